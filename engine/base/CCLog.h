@@ -1,0 +1,44 @@
+#pragma once
+// Engine and device logs with level and tag, written to stderr and capturable by tests.
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Verbose = 2, Debug = 3, Info = 4, Warn = 5, Error = 6 };
+
+struct LogEntry {
+    LogLevel level;
+    std::string tag;
+    std::string text;
+};
+
+class Log {
+public:
+    static void write(LogLevel level, const std::string& tag, const std::string& text);
+    static void writef(LogLevel level, const char* tag, const char* format, ...) __attribute__((format(printf, 3, 4)));
+
+    // Entries written since the last clear (kept while capture is on).
+    static void setCapture(bool on);
+    static std::vector<LogEntry> entries();
+    static bool contains(const std::string& fragment, LogLevel minLevel = LogLevel::Verbose);
+    static void clear();
+    // Entries below this level are not echoed to stderr (they are still captured).
+    static void setEchoLevel(LogLevel level);
+};
+
+// The engine's printf-style log.
+void CCLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// The engine's message box: recorded, never shown.
+struct MessageBoxRecord {
+    std::string text;
+    std::string title;
+};
+void CCMessageBox(const char* text, const char* title);
+std::vector<MessageBoxRecord> recordedMessageBoxes();
+void clearRecordedMessageBoxes();
+
+} // namespace engine

@@ -1,0 +1,53 @@
+#include "engine/base/CCMainThreadQueue.h"
+
+#include <deque>
+#include <mutex>
+
+namespace engine {
+
+namespace {
+struct QueueState {
+    std::mutex mutex;
+    std::deque<std::function<void()>> tasks;
+};
+QueueState& queueState()
+{
+    static QueueState* s = new QueueState();
+    return *s;
+}
+} // namespace
+
+void MainThreadQueue::post(std::function<void()> task)
+{
+    std::lock_guard<std::mutex> lock(queueState().mutex);
+    queueState().tasks.push_back(std::move(task));
+}
+
+int MainThreadQueue::drain()
+{
+    std::deque<std::function<void()>> batch;
+    {
+        std::lock_guard<std::mutex> lock(queueState().mutex);
+        batch.swap(queueState().tasks);
+    }
+    int n = 0;
+    for (auto& task : batch) {
+        task();
+        ++n;
+    }
+    return n;
+}
+
+size_t MainThreadQueue::pending()
+{
+    std::lock_guard<std::mutex> lock(queueState().mutex);
+    return queueState().tasks.size();
+}
+
+void MainThreadQueue::clear()
+{
+    std::lock_guard<std::mutex> lock(queueState().mutex);
+    queueState().tasks.clear();
+}
+
+} // namespace engine
