@@ -14,6 +14,8 @@ public:
     static CCArray* create();
     static CCArray* createWithCapacity(unsigned int capacity);
     static CCArray* createWithArray(CCArray* other);
+    // Root array of a property-list file (engine/platform/CCPlistReader.cpp); empty when unreadable.
+    static CCArray* createWithContentsOfFile(const char* fileName);
 
     unsigned int count() const { return static_cast<unsigned int>(m_data.size()); }
     CCObject* objectAtIndex(unsigned int index) const;  // null when out of range

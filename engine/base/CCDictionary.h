@@ -18,6 +18,8 @@ public:
     ~CCDictionary() override;
     static CCDictionary* create();
     static CCDictionary* createWithDictionary(CCDictionary* other);  // shares the values
+    // Root dict of a property-list file (engine/platform/CCPlistReader.cpp); empty when unreadable.
+    static CCDictionary* createWithContentsOfFile(const char* fileName);
 
     void setObject(CCObject* object, const std::string& key);  // the old value is released
     CCObject* objectForKey(const std::string& key) const;      // null when absent
