@@ -1,0 +1,202 @@
+#include "shell/PvpSocket.h"
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "engine/base/CCLog.h"
+#include "shell/EntryPoints.h"
+#include "shell/FakeMethods.h"
+#include "shell/socketio/SocketIoClient.h"
+
+namespace shell {
+
+namespace {
+
+const char* const kPvp = "PvpUtil";
+
+// A thread that runs posted work in order: the shell's socket thread for injected events.
+class ShellThread {
+public:
+    ~ShellThread() { stop(); }
+
+    void post(std::function<void()> task)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_thread.joinable()) {
+            m_stopping = false;
+            m_thread = std::thread([this] { run(); });
+        }
+        m_tasks.push_back(std::move(task));
+        m_changed.notify_all();
+    }
+
+    void flush()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_tasks.empty() && !m_busy; });
+    }
+
+    void stop()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stopping = true;
+            m_changed.notify_all();
+        }
+        if (m_thread.joinable()) {
+            m_thread.join();
+        }
+    }
+
+private:
+    void run()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            m_changed.wait(lock, [this] { return m_stopping || !m_tasks.empty(); });
+            if (m_tasks.empty()) {
+                return;
+            }
+            std::function<void()> task = std::move(m_tasks.front());
+            m_tasks.pop_front();
+            m_busy = true;
+            lock.unlock();
+            task();
+            lock.lock();
+            m_busy = false;
+            m_changed.notify_all();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<std::function<void()>> m_tasks;
+    std::thread m_thread;
+    bool m_stopping = false;
+    bool m_busy = false;
+};
+
+struct PvpState {
+    bool online = true;
+    std::optional<bool> sendResult;
+    std::unique_ptr<SocketIoClient> client;
+    ShellThread socketThread;
+};
+
+PvpState& pvp()
+{
+    static PvpState* s = new PvpState();
+    return *s;
+}
+
+// The socket entry points, called on the calling (socket) thread.
+void deliverEvent(const std::string& event, const std::string& text)
+{
+    // A plain send arrives as the event "message".
+    if (event == "message") {
+        EntryPoints::call(&EntryPointTable::PvpUtil_SocketIOonMessage, "PvpUtil_SocketIOonMessage", text);
+    } else {
+        EntryPoints::call(&EntryPointTable::PvpUtil_SocketIOonEventMessage, "PvpUtil_SocketIOonEventMessage", event,
+                          text);
+    }
+}
+
+void deliverOpen() { EntryPoints::call(&EntryPointTable::PvpUtil_SocketIOonOpen, "PvpUtil_SocketIOonOpen"); }
+void deliverClose() { EntryPoints::call(&EntryPointTable::PvpUtil_SocketIOonClose, "PvpUtil_SocketIOonClose"); }
+void deliverError() { EntryPoints::call(&EntryPointTable::PvpUtil_SocketIOonError, "PvpUtil_SocketIOonError"); }
+
+void connect(const std::string& host, const std::string& port)
+{
+    PvpState& s = pvp();
+    s.client.reset();  // an earlier connection ends first
+    if (!s.online) {
+        return;
+    }
+    SocketIoClient::Callbacks cb;
+    cb.onOpen = deliverOpen;
+    cb.onEvent = deliverEvent;
+    cb.onClose = deliverClose;
+    cb.onError = [](const std::string& reason) {
+        engine::Log::writef(engine::LogLevel::Info, "PvpUtil", "socket.io error: %s", reason.c_str());
+        deliverError();
+    };
+    s.client = std::make_unique<SocketIoClient>(cb);
+    s.client->connect(host, port);
+}
+
+bool emit(const std::string& event, const std::string& text)
+{
+    PvpState& s = pvp();
+    if (s.sendResult) {
+        if (*s.sendResult && s.client) {
+            s.client->emit(event, text);
+        }
+        return *s.sendResult;
+    }
+    return s.online ? s.client && s.client->emit(event, text) : true;
+}
+
+} // namespace
+
+void PvpSocket::install()
+{
+    shutdown();
+    pvp().online = true;
+    pvp().sendResult.reset();
+    ShellBridge::registerStatic(kPvp, "SocketIOConnect", "(Ljava/lang/String;Ljava/lang/String;)V",
+                                [](const JArgs& a) {
+                                    connect(a[0].asString(), a[1].asString());
+                                    return JValue::none();
+                                });
+    ShellBridge::registerStatic(kPvp, "SocketIOClose", "()V", [](const JArgs&) {
+        if (pvp().client) {
+            pvp().client->close();
+        }
+        return JValue::none();
+    });
+    ShellBridge::registerStatic(kPvp, "SocketIOsend", "(Ljava/lang/String;)Z",
+                                [](const JArgs& a) { return JValue::ofBool(emit("message", a[0].asString())); });
+    ShellBridge::registerStatic(kPvp, "SocketIOemit", "(Ljava/lang/String;Ljava/lang/String;)Z", [](const JArgs& a) {
+        return JValue::ofBool(emit(a[0].asString(), a[1].asString()));
+    });
+}
+
+void PvpSocket::setOnline(bool online) { pvp().online = online; }
+void PvpSocket::setSendResult(bool result) { pvp().sendResult = result; }
+void PvpSocket::clearSendResult() { pvp().sendResult.reset(); }
+
+void PvpSocket::injectOpen() { pvp().socketThread.post(deliverOpen); }
+void PvpSocket::injectClose() { pvp().socketThread.post(deliverClose); }
+void PvpSocket::injectError() { pvp().socketThread.post(deliverError); }
+
+void PvpSocket::injectMessage(const std::string& text)
+{
+    pvp().socketThread.post([text] {
+        EntryPoints::call(&EntryPointTable::PvpUtil_SocketIOonMessage, "PvpUtil_SocketIOonMessage", text);
+    });
+}
+
+void PvpSocket::injectEventMessage(const std::string& event, const std::string& text)
+{
+    pvp().socketThread.post([event, text] {
+        EntryPoints::call(&EntryPointTable::PvpUtil_SocketIOonEventMessage, "PvpUtil_SocketIOonEventMessage", event,
+                          text);
+    });
+}
+
+void PvpSocket::flush() { pvp().socketThread.flush(); }
+
+bool PvpSocket::isOpen() { return pvp().client && pvp().client->isOpen(); }
+
+void PvpSocket::shutdown()
+{
+    pvp().client.reset();
+    pvp().socketThread.stop();
+}
+
+} // namespace shell
