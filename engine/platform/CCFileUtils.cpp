@@ -1,0 +1,217 @@
+#include "engine/platform/CCFileUtils.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include <minizip/unzip.h>
+
+#include "engine/base/CCLog.h"
+
+namespace engine {
+
+namespace {
+
+CCFileUtils* s_sharedFileUtils = nullptr;
+
+std::string withSlash(std::string path)
+{
+    if (!path.empty() && path.back() != '/') {
+        path.push_back('/');
+    }
+    return path;
+}
+
+// Copies the bytes into a new[] buffer with a NUL after them.
+unsigned char* toBuffer(const std::string& bytes, unsigned long* size)
+{
+    auto* buffer = new unsigned char[bytes.size() + 1];
+    std::memcpy(buffer, bytes.data(), bytes.size());
+    buffer[bytes.size()] = 0;
+    if (size) {
+        *size = bytes.size();
+    }
+    return buffer;
+}
+
+bool readWholeFile(const std::string& path, const char* mode, std::string& out)
+{
+    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), mode), &std::fclose);
+    if (!file) {
+        return false;
+    }
+    char chunk[8192];
+    size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
+        out.append(chunk, n);
+    }
+    return !std::ferror(file.get());
+}
+
+// Reads the named entry whole; the declared size is not trusted, and a CRC mismatch fails.
+bool readZipEntry(const char* zipPath, const char* entry, std::string& out)
+{
+    std::unique_ptr<void, int (*)(unzFile)> zip(unzOpen(zipPath), &unzClose);
+    if (!zip || unzLocateFile(zip.get(), entry, 1) != UNZ_OK || unzOpenCurrentFile(zip.get()) != UNZ_OK) {
+        return false;
+    }
+    char chunk[8192];
+    int n;
+    while ((n = unzReadCurrentFile(zip.get(), chunk, sizeof chunk)) > 0) {
+        out.append(chunk, static_cast<size_t>(n));
+    }
+    bool closed = unzCloseCurrentFile(zip.get()) == UNZ_OK;
+    return n == 0 && closed;
+}
+
+} // namespace
+
+CCFileUtils* CCFileUtils::sharedFileUtils()
+{
+    if (!s_sharedFileUtils) {
+        s_sharedFileUtils = new CCFileUtils();
+    }
+    return s_sharedFileUtils;
+}
+
+void CCFileUtils::purgeFileUtils()
+{
+    delete s_sharedFileUtils;
+    s_sharedFileUtils = nullptr;
+}
+
+std::string CCFileUtils::getWritablePath()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_writablePath.empty()) {
+        char cwd[4096];
+        m_writablePath = withSlash(getcwd(cwd, sizeof cwd) ? cwd : ".");
+    }
+    return m_writablePath;
+}
+
+void CCFileUtils::setWritablePath(const std::string& path)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_writablePath = withSlash(path);
+}
+
+void CCFileUtils::setResourceRoot(const std::string& path)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_resourceRoot = withSlash(path);
+}
+
+std::string CCFileUtils::getResourceRoot()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_resourceRoot;
+}
+
+void CCFileUtils::setSearchPaths(const std::vector<std::string>& paths)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_searchPaths = paths;
+}
+
+std::vector<std::string> CCFileUtils::getSearchPaths()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_searchPaths;
+}
+
+void CCFileUtils::setSearchResolutionsOrder(const std::vector<std::string>& order)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_resolutionsOrder = order;
+}
+
+std::vector<std::string> CCFileUtils::getSearchResolutionsOrder()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_resolutionsOrder;
+}
+
+std::string CCFileUtils::rootedPath(const std::string& path)
+{
+    return isAbsolutePath(path) ? path : getResourceRoot() + path;
+}
+
+std::string CCFileUtils::fullPathForFilename(const char* fileName)
+{
+    const std::string name = fileName ? fileName : "";
+    if (name.empty() || isAbsolutePath(name)) {
+        return name;
+    }
+    std::vector<std::string> paths = getSearchPaths();
+    if (paths.empty()) {
+        paths.emplace_back();
+    }
+    std::vector<std::string> resolutions = getSearchResolutionsOrder();
+    resolutions.emplace_back();  // finally no resolution folder
+
+    const size_t slash = name.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : name.substr(0, slash + 1);
+    const std::string file = slash == std::string::npos ? name : name.substr(slash + 1);
+    for (const std::string& searchPath : paths) {
+        const std::string base = rootedPath(withSlash(searchPath)) + folder;
+        for (const std::string& resolution : resolutions) {
+            std::string candidate = base + withSlash(resolution) + file;
+            if (isFileExist(candidate)) {
+                return candidate;
+            }
+        }
+    }
+    return name;
+}
+
+unsigned char* CCFileUtils::getFileData(const char* fileName, const char* mode, unsigned long* size)
+{
+    if (size) {
+        *size = 0;
+    }
+    std::string bytes;
+    if (fileName && mode && readWholeFile(fullPathForFilename(fileName), mode, bytes)) {
+        return toBuffer(bytes, size);
+    }
+    if (isPopupNotify()) {
+        std::string text = std::string("Get data from file(") + (fileName ? fileName : "") + ") failed!";
+        CCMessageBox(text.c_str(), "Notification");
+    }
+    return nullptr;
+}
+
+unsigned char* CCFileUtils::getFileDataFromZip(const char* zipFilePath, const char* fileName, unsigned long* size)
+{
+    if (size) {
+        *size = 0;
+    }
+    std::string bytes;
+    if (!zipFilePath || !fileName || !readZipEntry(zipFilePath, fileName, bytes)) {
+        return nullptr;
+    }
+    return toBuffer(bytes, size);
+}
+
+bool CCFileUtils::isFileExist(const std::string& path)
+{
+    struct stat st;
+    return !path.empty() && stat(rootedPath(path).c_str(), &st) == 0;
+}
+
+void CCFileUtils::setPopupNotify(bool notify)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_popupNotify = notify;
+}
+
+bool CCFileUtils::isPopupNotify()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_popupNotify;
+}
+
+} // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+// File utilities: the writable folder, resource search paths and resolution folders, whole
+// file reads, zip entry reads. Relative search paths are taken below the resource root.
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class CCFileUtils {
+public:
+    static CCFileUtils* sharedFileUtils();
+    static void purgeFileUtils();  // forgets every setting (tests start afresh)
+
+    // The app's writable folder, always ending in "/" (default: the working directory).
+    std::string getWritablePath();
+    void setWritablePath(const std::string& path);
+
+    // Folder that relative search paths are taken from ("" = the working directory).
+    void setResourceRoot(const std::string& path);
+    std::string getResourceRoot();
+
+    // Kept as given; an empty list searches the resource root alone.
+    void setSearchPaths(const std::vector<std::string>& paths);
+    std::vector<std::string> getSearchPaths();
+    void setSearchResolutionsOrder(const std::vector<std::string>& order);
+    std::vector<std::string> getSearchResolutionsOrder();
+
+    // For each search path in order, each resolution folder in order and finally none:
+    // search path + folder part of the name + resolution folder + file part. The first that
+    // exists (file or folder) wins. An absolute name, or a name found nowhere, comes back as is.
+    std::string fullPathForFilename(const char* fileName);
+
+    // The whole file (resolved as above): a new[] buffer the caller delete[]s, with *size set,
+    // or null (and *size 0) when it cannot be read. The buffer holds one extra NUL after the data.
+    unsigned char* getFileData(const char* fileName, const char* mode, unsigned long* size);
+    // One entry of a zip archive (a full path), in the same form.
+    unsigned char* getFileDataFromZip(const char* zipFilePath, const char* fileName, unsigned long* size);
+
+    // A file or folder exists at the path (relative paths below the resource root).
+    bool isFileExist(const std::string& path);
+    bool isAbsolutePath(const std::string& path) const { return !path.empty() && path[0] == '/'; }
+
+    // When on, a failed getFileData shows (records) the engine's message box.
+    void setPopupNotify(bool notify);
+    bool isPopupNotify();
+
+private:
+    CCFileUtils() = default;
+    std::string rootedPath(const std::string& path);
+
+    std::mutex m_mutex;  // the worker threads read files too
+    std::string m_writablePath;
+    std::string m_resourceRoot;
+    std::vector<std::string> m_searchPaths;
+    std::vector<std::string> m_resolutionsOrder;
+    bool m_popupNotify = true;
+};
+
+} // namespace engine

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/base/CCLog.h"
+#include "engine/platform/CCFileUtils.h"
+#include "support/TestPaths.h"
+#include "support/TestZip.h"
+
+using namespace engine;
+using testing_support::TempDir;
+
+namespace {
+
+class FileUtilsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CCFileUtils::purgeFileUtils();
+        utils = CCFileUtils::sharedFileUtils();
+        utils->setResourceRoot(res.path());
+        utils->setWritablePath(cache.path());
+        utils->setPopupNotify(false);
+        clearRecordedMessageBoxes();
+    }
+    void TearDown() override
+    {
+        CCFileUtils::purgeFileUtils();
+        clearRecordedMessageBoxes();
+    }
+    std::string read(const std::string& name, const char* mode = "rb", unsigned long* sizeOut = nullptr)
+    {
+        unsigned long size = 99;
+        unsigned char* data = utils->getFileData(name.c_str(), mode, &size);
+        if (sizeOut) *sizeOut = size;
+        if (!data) return "<none>";
+        std::string s(reinterpret_cast<char*>(data), size);
+        delete[] data;
+        return s;
+    }
+
+    TempDir res;
+    TempDir cache;
+    CCFileUtils* utils = nullptr;
+};
+
+} // namespace
+
+TEST_F(FileUtilsTest, SearchPathsThenResolutionFoldersThenNone)
+{
+    res.write("A/images/motion/resources-iphonehd/MT_1.png", "hd");
+    res.write("A/images/resources-auto/y.png", "auto");
+    for (const char* f : {"A/images/resources-iphonehd/all.png", "A/images/resources-auto/all.png", "A/images/all.png",
+                          "A/images/resources-auto/two.png", "A/images/two.png"}) {
+        res.write(f, f);
+    }
+    res.write("A/images/z.png", "plain-A");
+    res.write("B/images/resources-iphonehd/z.png", "hd-B");
+    res.write("B/images/resources-auto/w.png", "auto-B");
+    res.write("A/resources-iphonehd/top.png", "top");
+    res.write("local/marker.txt", "");
+    cache.write("Published/data/d.bin", "cached");
+    utils->setSearchPaths({"A", "B/", cache.path() + "Published"});
+    utils->setSearchResolutionsOrder({"resources-iphonehd/", "resources-auto/"});
+
+    const struct { const char* name; std::string expected; } cases[] = {
+        {"images/motion/MT_1.png", res.path() + "A/images/motion/resources-iphonehd/MT_1.png"},
+        {"images/y.png", res.path() + "A/images/resources-auto/y.png"},
+        {"images/all.png", res.path() + "A/images/resources-iphonehd/all.png"},
+        {"images/two.png", res.path() + "A/images/resources-auto/two.png"},
+        // every folder of the first search path comes before the second search path
+        {"images/z.png", res.path() + "A/images/z.png"},
+        {"images/w.png", res.path() + "B/images/resources-auto/w.png"},
+        {"top.png", res.path() + "A/resources-iphonehd/top.png"},
+        {"data/d.bin", cache.path() + "Published/data/d.bin"},
+        {"missing.png", "missing.png"},
+        {"images/missing.png", "images/missing.png"},
+        {"/no/such/abs.png", "/no/such/abs.png"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(utils->fullPathForFilename(c.name), c.expected) << c.name;
+    }
+    EXPECT_EQ(read("images/z.png"), "plain-A");
+
+    // A folder is found too ("local" + "/" is a base folder for later lookups).
+    utils->setSearchPaths({""});
+    EXPECT_EQ(utils->fullPathForFilename("local"), res.path() + "local");
+}
+
+TEST_F(FileUtilsTest, SettingsReadBackAsGiven)
+{
+    const std::vector<std::string> paths = {"Published-iOS-VN", "html", cache.path()};
+    utils->setSearchPaths(paths);
+    utils->setSearchResolutionsOrder({"resources-iphonehd/", "resources-auto/"});
+    EXPECT_EQ(utils->getSearchPaths(), paths);
+    EXPECT_EQ(utils->getSearchResolutionsOrder(), (std::vector<std::string>{"resources-iphonehd/", "resources-auto/"}));
+
+    utils->setWritablePath("/tmp/somewhere");
+    EXPECT_EQ(utils->getWritablePath(), "/tmp/somewhere/");
+    CCFileUtils::purgeFileUtils();
+    const std::string byDefault = CCFileUtils::sharedFileUtils()->getWritablePath();
+    EXPECT_EQ(byDefault.back(), '/');
+}
+
+TEST_F(FileUtilsTest, NoSearchPathsMeansTheResourceRoot)
+{
+    res.write("data/a.txt", "a");
+    EXPECT_EQ(utils->fullPathForFilename("data/a.txt"), res.path() + "data/a.txt");
+}
+
+TEST_F(FileUtilsTest, ReadsWholeFilesOrNothing)
+{
+    const std::string binary("\x00\x01\xff\nend", 6);
+    res.write("bin/data.bin", binary);
+    res.write("empty.txt", "");
+    res.write("dir/inner.txt", "x");
+
+    unsigned long size = 0;
+    EXPECT_EQ(read("bin/data.bin", "rb", &size), binary);
+    EXPECT_EQ(size, binary.size());
+    EXPECT_EQ(read(res.file("bin/data.bin"), "r"), binary);
+    EXPECT_EQ(read("empty.txt", "rb", &size), "");
+    EXPECT_EQ(size, 0u);
+
+    for (const char* bad : {"missing.bin", "dir"}) {
+        EXPECT_EQ(read(bad, "rb", &size), "<none>") << bad;
+        EXPECT_EQ(size, 0u);
+    }
+    EXPECT_TRUE(recordedMessageBoxes().empty());
+}
+
+TEST_F(FileUtilsTest, PopupNoticeForMissingFileOnlyWhenSwitchedOn)
+{
+    utils->setPopupNotify(true);
+    EXPECT_TRUE(utils->isPopupNotify());
+    read("gone.png");
+    ASSERT_EQ(recordedMessageBoxes().size(), 1u);
+    EXPECT_NE(recordedMessageBoxes()[0].text.find("gone.png"), std::string::npos);
+
+    utils->setPopupNotify(false);
+    read("gone.png");
+    EXPECT_EQ(recordedMessageBoxes().size(), 1u);
+}
+
+TEST_F(FileUtilsTest, FileExistsRelativeToRootOrAbsolute)
+{
+    res.write("a/b.txt", "b");
+    cache.write("list_en.bin", "{}");
+    EXPECT_TRUE(utils->isFileExist("a/b.txt"));
+    EXPECT_TRUE(utils->isFileExist(cache.file("list_en.bin")));
+    EXPECT_FALSE(utils->isFileExist("a/c.txt"));
+    EXPECT_FALSE(utils->isFileExist(cache.file("nope.zip")));
+    EXPECT_FALSE(utils->isFileExist(""));
+}
+
+TEST_F(FileUtilsTest, ReadsOneZipEntry)
+{
+    const std::string image("\x89PNG\r\n\x1a\n-image-bytes", 20);
+    for (bool deflate : {true, false}) {
+        const std::string zip = cache.file(deflate ? "deflated.zip" : "stored.zip");
+        ASSERT_TRUE(testing_support::writeZip(zip, {{"pkg/", ""}, {"pkg/img.png", image}, {"other.txt", "o"}}, deflate));
+        unsigned long size = 0;
+        unsigned char* data = utils->getFileDataFromZip(zip.c_str(), "pkg/img.png", &size);
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(std::string(reinterpret_cast<char*>(data), size), image);
+        delete[] data;
+
+        EXPECT_EQ(utils->getFileDataFromZip(zip.c_str(), "pkg/none.png", &size), nullptr);
+        EXPECT_EQ(size, 0u);
+    }
+    unsigned long size = 1;
+    EXPECT_EQ(utils->getFileDataFromZip(cache.file("absent.zip").c_str(), "pkg/img.png", &size), nullptr);
+    cache.write("not-a.zip", "plain text");
+    EXPECT_EQ(utils->getFileDataFromZip(cache.file("not-a.zip").c_str(), "pkg/img.png", &size), nullptr);
+}
+
+TEST_F(FileUtilsTest, ZipEntryWithDamagedBytesIsRefused)
+{
+    const std::string zip = cache.file("damaged.zip");
+    const std::string content = "0123456789abcdefghij";
+    ASSERT_TRUE(testing_support::writeZip(zip, {{"a.txt", content}}, false));
+    std::string bytes;
+    {
+        std::ifstream in(zip, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    size_t at = bytes.find(content);
+    ASSERT_NE(at, std::string::npos);
+    bytes[at + 3] = 'X';
+    cache.write("damaged.zip", bytes);
+
+    unsigned long size = 0;
+    EXPECT_EQ(utils->getFileDataFromZip(zip.c_str(), "a.txt", &size), nullptr);
+}
