@@ -139,9 +139,8 @@ CCObject* CCPlistReader::readData(const char* xml, size_t length)
 
 CCObject* CCPlistReader::readFile(const std::string& fileName)
 {
-    CCFileUtils* utils = CCFileUtils::sharedFileUtils();
     unsigned long size = 0;
-    unsigned char* data = utils->getFileData(utils->fullPathForFilename(fileName.c_str()).c_str(), "rb", &size);
+    unsigned char* data = CCFileUtils::sharedFileUtils()->getFileData(fileName.c_str(), "rb", &size);
     if (!data) {
         return nullptr;
     }
