@@ -11,6 +11,7 @@
 #include "engine/core/CCScene.h"
 #include "engine/core/CCScheduler.h"
 #include "engine/core/CCTouch.h"
+#include "engine/network/CCHttpClient.h"
 
 namespace engine {
 
@@ -86,6 +87,7 @@ void CCDirector::tick(float dt)
     retain();  // a hook may reset the director
     m_fDeltaTime = dt;
     Clock::advance(dt);
+    CCHttpClient::pumpMainThread();
     MainThreadQueue::drain();
     auto runHooks = [this](TickPhase phase, float step) {
         std::vector<Hook> hooks = m_hooks;

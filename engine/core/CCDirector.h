@@ -1,7 +1,8 @@
 #pragma once
 // The director: owns the scheduler, action manager and dispatchers, keeps the scene stack and
 // runs one frame per tick(dt). Order inside a tick:
-//   1. advance the clocks, run work posted to the main thread, then the input hooks;
+//   1. advance the clocks, let transports hand over due answers, run work posted to the
+//      main thread, then the input hooks;
 //   2. the scheduler (timers and per-frame updates);
 //   3. the actions, in start order;
 //   4. the timeline hooks;

@@ -1,5 +1,8 @@
 #include "support/TestHost.h"
 
+#include "engine/platform/CCFileUtils.h"
+#include "engine/platform/CCUserDefault.h"
+
 namespace testing_support {
 
 using namespace engine;
@@ -14,6 +17,9 @@ TestHost::TestHost(const HostOptions& options)
     Clock::setTimeZoneOffset(options.timeZoneOffset);
     Log::clear();
     clearRecordedMessageBoxes();
+    CCFileUtils::purgeFileUtils();
+    CCFileUtils::sharedFileUtils()->setWritablePath(m_writable.path());
+    CCUserDefault::purgeSharedUserDefault();
     CCEGLView* view = CCEGLView::sharedOpenGLView();
     view->setFrameSize(options.frame.width, options.frame.height);
     view->setDesignResolutionSize(options.design.width, options.design.height, kResolutionShowAll);
@@ -25,6 +31,8 @@ TestHost::~TestHost()
     MainThreadQueue::clear();
     CCDirector::resetDirector();
     CCAutoreleasePool::drainDefault();
+    CCUserDefault::purgeSharedUserDefault();
+    CCFileUtils::purgeFileUtils();
     Clock::reset();
 }
 
