@@ -1,0 +1,171 @@
+#include "common/KvSettings.h"
+
+#include <picojson.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <mutex>
+
+#include "engine/base/CCLog.h"
+
+const char* const KvSettings::kDefaultPath = "config/settings.json";
+const char* const KvSettings::kPathVariable = "GAME_SETTINGS";
+
+namespace {
+
+const char* const kTag = "KvSettings";
+
+// How one setting is written in the file and which values it accepts.
+struct SettingRule {
+    KvSetting setting;
+    const char* name;
+    bool isText;
+    int64_t min;  // text: exact length when min == max, else no limit
+    int64_t max;
+};
+
+const SettingRule kRules[] = {
+    {KvSetting::UserIdCryptKey, "userIdCryptKey", true, 16, 16},
+    {KvSetting::UserIdRequestKey, "userIdRequestKey", true, 16, 16},
+    {KvSetting::ScramblerOffset, "scramblerOffset", false, 0, 255},
+    {KvSetting::TipsOffset, "tipsOffset", false, 0, 0xffffffffLL},
+    {KvSetting::TipsReplacementByte, "tipsReplacementByte", false, 1, 255},
+};
+
+struct Value {
+    std::string text;
+    int64_t number = 0;
+};
+
+struct State {
+    std::mutex mutex;
+    bool initialised = false;
+    std::map<KvSetting, Value> values;
+};
+
+State& state()
+{
+    static State s;
+    return s;
+}
+
+bool accept(const SettingRule& rule, const picojson::value& v, Value& out)
+{
+    if (rule.isText) {
+        if (!v.is<std::string>()) {
+            return false;
+        }
+        out.text = v.get<std::string>();
+        auto len = static_cast<int64_t>(out.text.size());
+        return rule.min != rule.max || len == rule.min;
+    }
+    if (!v.is<int64_t>()) {
+        return false;
+    }
+    out.number = v.get<int64_t>();
+    return out.number >= rule.min && out.number <= rule.max;
+}
+
+// Caller holds the mutex.
+bool loadLocked(State& s, const std::string& path)
+{
+    s.initialised = true;
+    s.values.clear();
+    std::ifstream in(path, std::ios::binary);
+    std::string text;
+    if (in) {
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    picojson::value doc;
+    if (text.empty() || !picojson::parse(doc, text).empty() || !doc.is<picojson::object>()) {
+        engine::Log::writef(engine::LogLevel::Error, kTag, "settings file %s cannot be read", path.c_str());
+        return false;
+    }
+    const picojson::object& obj = doc.get<picojson::object>();
+    for (const SettingRule& rule : kRules) {
+        auto it = obj.find(rule.name);
+        Value value;
+        if (it == obj.end() || !accept(rule, it->second, value)) {
+            engine::Log::writef(engine::LogLevel::Error, kTag, "setting %s is missing or invalid", rule.name);
+            continue;
+        }
+        s.values[rule.setting] = value;
+    }
+    return true;
+}
+
+std::string defaultPath()
+{
+    const char* fromEnv = std::getenv(KvSettings::kPathVariable);
+    return fromEnv && *fromEnv ? fromEnv : KvSettings::kDefaultPath;
+}
+
+// The value, loading the default file first when nothing was loaded or set.
+bool lookup(KvSetting setting, Value& out)
+{
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (!s.initialised) {
+        loadLocked(s, defaultPath());
+    }
+    auto it = s.values.find(setting);
+    if (it == s.values.end()) {
+        return false;
+    }
+    out = it->second;
+    return true;
+}
+
+} // namespace
+
+bool KvSettings::load(const std::string& path)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    return loadLocked(state(), path);
+}
+
+bool KvSettings::loadDefault()
+{
+    return load(defaultPath());
+}
+
+std::string KvSettings::getText(KvSetting setting)
+{
+    Value v;
+    return lookup(setting, v) ? v.text : std::string();
+}
+
+int64_t KvSettings::getNumber(KvSetting setting)
+{
+    Value v;
+    return lookup(setting, v) ? v.number : 0;
+}
+
+bool KvSettings::has(KvSetting setting)
+{
+    Value v;
+    return lookup(setting, v);
+}
+
+void KvSettings::set(KvSetting setting, const std::string& text)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().initialised = true;
+    state().values[setting].text = text;
+}
+
+void KvSettings::set(KvSetting setting, int64_t number)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().initialised = true;
+    state().values[setting].number = number;
+}
+
+void KvSettings::reset()
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().initialised = false;
+    state().values.clear();
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The client's built-in secrets and fixed values. Each is chosen once and never changed
+// between builds: the game server and the files already on devices depend on it.
+//
+// They are read once, at start-up, from a JSON settings file: one object with a member per
+// setting, named as in the table of KvSettings.cpp. The repository's development values are
+// in config/settings.json. The launch calls loadDefault(); reading a value before any load or
+// set() loads the default file first. The default file is the one the environment variable
+// GAME_SETTINGS names, else "config/settings.json" below the working directory.
+//
+// A setting the file lacks, or gives with the wrong type, length or range, stays unset and
+// reads as "" or 0, so what needs it fails (an empty key encrypts nothing) instead of running
+// on a made-up value. Only names and paths are ever logged, never values. Tests inject values
+// with set().
+
+#include <cstdint>
+#include <string>
+
+enum class KvSetting {
+    UserIdCryptKey,       // AES-128 key of the key files "001.bin" and "010.bin" (16 characters)
+    UserIdRequestKey,     // AES-128 key of the request field "usrId" (16 characters)
+    ScramblerOffset,      // byte offset of the text scrambler KvCommon::encode / decode (0-255)
+    TipsOffset,           // tips file: subtracted from the file length to give the key byte
+    TipsReplacementByte,  // tips file: the key byte when that low byte is 0 (1-255)
+};
+
+class KvSettings {
+public:
+    static const char* const kDefaultPath;   // "config/settings.json"
+    static const char* const kPathVariable;  // "GAME_SETTINGS"
+
+    // Replaces every value with those of the file; false (all unset) when the file cannot be
+    // read or is not a JSON object.
+    static bool load(const std::string& path);
+    static bool loadDefault();
+
+    static std::string getText(KvSetting setting);
+    static int64_t getNumber(KvSetting setting);
+    static bool has(KvSetting setting);
+
+    // Injection (tests): sets one value and counts as loaded.
+    static void set(KvSetting setting, const std::string& text);
+    static void set(KvSetting setting, int64_t number);
+    // Forgets every value; the next read loads the default file again.
+    static void reset();
+};

@@ -1,0 +1,3 @@
+#include "platform/android/DebugToast.h"
+
+void DebugToast::popToast(const char*) {}

@@ -1,0 +1,7 @@
+#pragma once
+// Debug toasts; this platform shows none.
+
+class DebugToast {
+public:
+    static void popToast(const char* text);
+};
