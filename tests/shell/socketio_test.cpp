@@ -1,0 +1,232 @@
+// The socket.io bridge against Node's socket.io server (server/pvp/channel.js) on loopback.
+// Skipped only when node is not installed.
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
+#include "shell/EntryPoints.h"
+#include "shell/PvpSocket.h"
+#include "shell/ShellBridge.h"
+#include "shell/socketio/SocketIoClient.h"
+#include "support/ScopedShell.h"
+#include "support/TestPaths.h"
+
+using namespace shell;
+
+namespace {
+
+bool haveNode() { return std::system("command -v node >/dev/null 2>&1") == 0; }
+
+// Installs the pinned npm packages once; parallel test processes wait on the lock.
+bool ensureServerPackages()
+{
+    std::string server = testing_support::sourceDir() + "/server";
+    std::string cmd = "cd '" + server + "' && flock .npm-install.lock sh -c "
+                      "'[ -d node_modules/socket.io ] || npm ci --no-audit --no-fund --loglevel=error' >&2";
+    return std::system(cmd.c_str()) == 0;
+}
+
+// The channel peer as a child process, listening on a free loopback port.
+class ChannelPeer {
+public:
+    explicit ChannelPeer(const std::string& repliesFile)
+    {
+        int out[2];
+        if (pipe(out) != 0) {
+            return;
+        }
+        std::string script = testing_support::sourceDir() + "/server/pvp/channel.js";
+        m_pid = fork();
+        if (m_pid == 0) {
+            dup2(out[1], STDOUT_FILENO);
+            close(out[0]);
+            close(out[1]);
+            execlp("node", "node", script.c_str(), "--replies", repliesFile.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(out[1]);
+        FILE* in = fdopen(out[0], "r");
+        char line[64] = {0};
+        if (in && std::fgets(line, sizeof line, in)) {
+            std::sscanf(line, "listening %d", &m_port);
+        }
+        if (in) {
+            std::fclose(in);
+        }
+    }
+    ~ChannelPeer() { stop(); }
+
+    int port() const { return m_port; }
+    void stop()
+    {
+        if (m_pid > 0) {
+            kill(m_pid, SIGTERM);
+            waitpid(m_pid, nullptr, 0);
+            m_pid = -1;
+        }
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_port = 0;
+};
+
+// A loopback port nothing listens on.
+int refusedPort()
+{
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    close(fd);
+    return ntohs(addr.sin_port);
+}
+
+// What the socket entry points received, on which thread.
+class Events {
+public:
+    void add(const std::string& e)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_events.push_back(e);
+        m_threads.push_back(std::this_thread::get_id());
+        m_changed.notify_all();
+    }
+    // Waits (bounded) until `n` events arrived.
+    std::vector<std::string> waitFor(size_t n, std::chrono::milliseconds limit = std::chrono::seconds(15))
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait_for(lock, limit, [&] { return m_events.size() >= n; });
+        return m_events;
+    }
+    std::vector<std::thread::id> threads()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_threads;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<std::string> m_events;
+    std::vector<std::thread::id> m_threads;
+};
+
+struct SocketIoTest : ::testing::Test {
+    testing_support::TempDir dir;
+    testing_support::ScopedShell shellStandIns;
+    Events events;
+
+    void SetUp() override
+    {
+        if (!haveNode()) {
+            GTEST_SKIP() << "node is not installed";
+        }
+        ASSERT_TRUE(ensureServerPackages());
+        using T = EntryPointTable;
+        EntryPoints::set(&T::PvpUtil_SocketIOonOpen, [this] { events.add("open"); });
+        EntryPoints::set(&T::PvpUtil_SocketIOonMessage, [this](const std::string& t) { events.add("message " + t); });
+        EntryPoints::set(&T::PvpUtil_SocketIOonEventMessage,
+                         [this](const std::string& e, const std::string& t) { events.add("event " + e + " " + t); });
+        EntryPoints::set(&T::PvpUtil_SocketIOonClose, [this] { events.add("close"); });
+        EntryPoints::set(&T::PvpUtil_SocketIOonError, [this] { events.add("error"); });
+    }
+    void TearDown() override
+    {
+        PvpSocket::shutdown();
+        EntryPoints::clear();
+    }
+
+    void connect(int port)
+    {
+        ShellBridge::callStatic("PvpUtil", "SocketIOConnect", "(Ljava/lang/String;Ljava/lang/String;)V",
+                                {JValue::ofString("127.0.0.1"), JValue::ofString(std::to_string(port))});
+    }
+    bool emit(const std::string& text)
+    {
+        return ShellBridge::callStatic("PvpUtil", "SocketIOemit", "(Ljava/lang/String;Ljava/lang/String;)Z",
+                                       {JValue::ofString("message"), JValue::ofString(text)})
+            .asBool();
+    }
+};
+
+} // namespace
+
+TEST_F(SocketIoTest, ExchangesMessagesWithARealServerAndReportsItsStop)
+{
+    dir.write("replies.json", R"({"pingstat": [{"uri": "getpingstat", "resultcode": 1}],
+                                  "hello": [{"$event": "notice", "$data": "plain text"}]})");
+    ChannelPeer peer(dir.file("replies.json"));
+    ASSERT_GT(peer.port(), 0);
+
+    EXPECT_FALSE(emit("{\"uri\":\"pingstat\"}"));  // not connected yet
+    connect(peer.port());
+    ASSERT_EQ(events.waitFor(1), std::vector<std::string>{"open"});
+    EXPECT_TRUE(PvpSocket::isOpen());
+
+    EXPECT_TRUE(emit("{\"hashcode\":\"0f\",\"uri\":\"pingstat\"}"));
+    EXPECT_TRUE(ShellBridge::callStatic("PvpUtil", "SocketIOsend", "(Ljava/lang/String;)Z",
+                                        {JValue::ofString("{\"uri\":\"hello\"}")})
+                    .asBool());
+    std::vector<std::string> got = events.waitFor(3);
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_EQ(got[1], "message {\"resultcode\":1,\"uri\":\"getpingstat\"}");
+    EXPECT_EQ(got[2], "event notice plain text");
+
+    peer.stop();
+    got = events.waitFor(4);
+    ASSERT_EQ(got.size(), 4u);
+    EXPECT_EQ(got[3], "close");
+    EXPECT_FALSE(PvpSocket::isOpen());
+    EXPECT_FALSE(emit("{\"uri\":\"pingstat\"}"));
+
+    // Every event came on the network thread, none on this one.
+    for (std::thread::id id : events.threads()) {
+        EXPECT_NE(id, std::this_thread::get_id());
+    }
+}
+
+TEST_F(SocketIoTest, ARefusedPortReportsAnError)
+{
+    connect(refusedPort());
+    EXPECT_EQ(events.waitFor(1), std::vector<std::string>{"error"});
+    PvpSocket::shutdown();
+    EXPECT_EQ(events.waitFor(2, std::chrono::milliseconds(200)).size(), 1u);  // nothing after the error
+}
+
+TEST_F(SocketIoTest, ClosingOurselvesReportsCloseOnce)
+{
+    dir.write("table.json", "{}");
+    ChannelPeer live(dir.file("table.json"));
+    ASSERT_GT(live.port(), 0);
+    connect(live.port());
+    ASSERT_EQ(events.waitFor(1), std::vector<std::string>{"open"});
+    ShellBridge::callStatic("PvpUtil", "SocketIOClose", "()V");
+    EXPECT_EQ(events.waitFor(2), (std::vector<std::string>{"open", "close"}));
+    PvpSocket::shutdown();
+    EXPECT_EQ(events.waitFor(3, std::chrono::milliseconds(200)).size(), 2u);
+}
+
+TEST(SocketIoFrames, PayloadsThatAreJsonGoAsJsonAndOtherTextAsAString)
+{
+    EXPECT_EQ(SocketIoClient::eventFrame("message", "{\"uri\":\"battle\"}"), "42[\"message\",{\"uri\":\"battle\"}]");
+    EXPECT_EQ(SocketIoClient::eventFrame("message", "[1,2]"), "42[\"message\",[1,2]]");
+    EXPECT_EQ(SocketIoClient::eventFrame("message", "hello \"you\""), "42[\"message\",\"hello \\\"you\\\"\"]");
+    EXPECT_EQ(SocketIoClient::eventFrame("message", "{broken"), "42[\"message\",\"{broken\"]");
+}
