@@ -1,0 +1,49 @@
+#pragma once
+// Deterministic text metrics of the headless labels. Every font has a fixed advance per
+// character (UTF-8 code point) and a fixed line height. Text wraps at the line width: a line
+// breaks at its last space that fits (the space is dropped), or after the last character that
+// fits when it has none; "\n" ends a line. The size is the widest line by the number of lines.
+//
+// Bitmap fonts: 10 x 20 points unless registered. TTF fonts: half the font size by the font size.
+
+#include <string>
+#include <vector>
+
+#include "engine/base/CCGeometry.h"
+
+namespace engine {
+
+struct FontMetrics {
+    float advance = 10.f;
+    float lineHeight = 20.f;
+};
+
+// Where one character of the text went.
+struct LabelGlyph {
+    std::string text;     // the character's UTF-8 bytes
+    unsigned int line;    // from the top, 0-based
+    unsigned int column;  // position in its line
+    bool visible;         // false for "\n" and for a space a line broke at
+};
+
+struct LabelLayout {
+    std::vector<LabelGlyph> glyphs;         // one per character, in text order
+    std::vector<unsigned int> lineLengths;  // visible characters per line
+    CCSize size;
+};
+
+class LabelMetrics {
+public:
+    static FontMetrics bitmapFont(const std::string& fntFile);
+    static void registerBitmapFont(const std::string& fntFile, const FontMetrics& metrics);
+    static FontMetrics ttfFont(const std::string& fontName, float fontSize);
+    // Forgets the registered fonts.
+    static void reset();
+
+    // A line width of 0 or less does not wrap.
+    static LabelLayout layout(const std::string& text, const FontMetrics& metrics, float lineWidth);
+    // The characters of a UTF-8 text; an invalid byte counts as one character.
+    static std::vector<std::string> characters(const std::string& text);
+};
+
+} // namespace engine
