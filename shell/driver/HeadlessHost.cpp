@@ -1,0 +1,291 @@
+#include "shell/driver/HeadlessHost.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "engine/base/CCAutoreleasePool.h"
+#include "engine/base/CCClock.h"
+#include "engine/core/CCApplication.h"
+#include "engine/core/CCDirector.h"
+#include "engine/core/CCEGLView.h"
+#include "engine/core/CCScene.h"
+#include "engine/core/CCTouchInput.h"
+#include "engine/network/HttpTransport.h"
+#include "engine/platform/CCFileUtils.h"
+#include "shell/DeviceServices.h"
+#include "shell/EntryPoints.h"
+#include "shell/HostSettings.h"
+#include "shell/PublisherSdk.h"
+#include "shell/PvpSocket.h"
+#include "shell/Shell.h"
+#include "shell/ShellBridge.h"
+#include "shell/StoreBilling.h"
+#include "shell/WebMailViews.h"
+#include "shell/audio/AudioKit.h"
+#include "shell/driver/HostScript.h"
+#include "shell/driver/Transcript.h"
+
+namespace shell {
+
+namespace {
+
+const float kFrame = 1.f / 60.f;
+
+// Stands in for the library's application while it registers none.
+class PlaceholderApplication : public engine::CCApplication {
+public:
+    bool applicationDidFinishLaunching() override
+    {
+        engine::CCDirector::sharedDirector()->runWithScene(engine::CCScene::create());
+        return true;
+    }
+    void applicationDidEnterBackground() override {}
+    void applicationWillEnterForeground() override {}
+};
+
+std::string programFolder()
+{
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string(".") : exe.parent_path().string();
+}
+
+std::string withSlash(std::string path)
+{
+    if (!path.empty() && path.back() != '/') {
+        path += '/';
+    }
+    return path;
+}
+
+float number(const std::string& s) { return std::strtof(s.c_str(), nullptr); }
+int integer(const std::string& s) { return static_cast<int>(std::strtol(s.c_str(), nullptr, 10)); }
+
+// Carries out one scripted action.
+void perform(const HostAction& a, engine::CCApplication* app, Transcript& t)
+{
+    t.add("host", a.describe());
+    const std::vector<std::string>& v = a.args;
+    if (a.verb == "tap") {
+        engine::CCPoint p(number(v[0]), number(v[1]));
+        engine::TouchInput::began(1, p);
+        engine::TouchInput::ended(1, p);
+    } else if (a.verb == "down" || a.verb == "move" || a.verb == "up") {
+        engine::CCPoint p(number(v[1]), number(v[2]));
+        auto fn = a.verb == "down" ? engine::TouchInput::began
+                                   : a.verb == "move" ? engine::TouchInput::moved : engine::TouchInput::ended;
+        fn(integer(v[0]), p);
+    } else if (a.verb == "back") {
+        engine::TouchInput::pressBack();
+    } else if (a.verb == "menu") {
+        engine::TouchInput::pressMenu();
+    } else if (a.verb == "background") {
+        app->applicationDidEnterBackground();
+    } else if (a.verb == "foreground") {
+        app->applicationWillEnterForeground();
+    } else if (a.verb == "login") {
+        if (v[0] == "ok") {
+            PublisherSdk::state().loginToken = v[1];
+            PublisherSdk::state().platform = integer(v[2]);
+            PublisherSdk::fireSaveLoginData(v[1], integer(v[2]));
+            PublisherSdk::fireGoNextScene();
+        } else {
+            PublisherSdk::fireSetLoginButtonsTouchEnabled();
+        }
+    } else if (a.verb == "pay") {
+        if (v[0] == "fail") {
+            PublisherSdk::firePayFail();
+        } else {
+            PublisherSdk::firePayFinished(integer(v[0]));
+        }
+    } else if (a.verb == "store") {
+        StoreBilling::fireStoreCallback(integer(v[0]));
+    } else if (a.verb == "music") {
+        DeviceServices::state().musicActive = v[0] == "on";
+    } else if (a.verb == "lock") {
+        DeviceServices::state().lockScreen = v[0] == "on";
+        if (v[0] == "off") {
+            DeviceServices::fireMusicResume(DeviceServices::state().musicActive);
+        }
+    } else if (a.verb == "mail") {
+        if (v[0] == "send") {
+            WebMailViews::firePressedSend(v[1]);
+        } else {
+            WebMailViews::firePressedCancel();
+        }
+    } else if (a.verb == "socket") {
+        if (v[0] == "open") PvpSocket::injectOpen();
+        else if (v[0] == "close") PvpSocket::injectClose();
+        else if (v[0] == "error") PvpSocket::injectError();
+        else PvpSocket::injectMessage(v[1]);
+        PvpSocket::flush();
+    } else if (a.verb == "finish") {
+        DeviceServices::fireNativeFinish();
+    }
+}
+
+void setUpEngine(const HostOptions& o)
+{
+    engine::CCDirector::resetDirector();
+    engine::CCFileUtils* files = engine::CCFileUtils::sharedFileUtils();
+    files->setWritablePath(o.writablePath);
+    files->setResourceRoot(o.resourcePath);
+    // The phone's screen: twice the design size.
+    engine::CCEGLView* view = engine::CCEGLView::sharedOpenGLView();
+    view->setFrameSize(640, 960);
+    view->setDesignResolutionSize(320, 480, engine::kResolutionShowAll);
+    engine::CCDirector::sharedDirector()->setOpenGLView(view);
+}
+
+} // namespace
+
+bool HostOptions::parse(int argc, const char* const* argv, HostOptions& out, std::string& error)
+{
+    HostOptions o;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= argc) {
+                error = arg + " needs a value";
+                return false;
+            }
+            into = argv[++i];
+            return true;
+        };
+        std::string seconds;
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--realtime") {
+            o.realTime = true;
+        } else if (arg == "--writable") {
+            if (!value(o.writablePath)) return false;
+        } else if (arg == "--resources") {
+            if (!value(o.resourcePath)) return false;
+        } else if (arg == "--server") {
+            if (!value(o.serverAddress)) return false;
+        } else if (arg == "--script") {
+            if (!value(o.scriptPath)) return false;
+        } else if (arg == "--seconds") {
+            if (!value(seconds)) return false;
+            char* end = nullptr;
+            o.seconds = std::strtod(seconds.c_str(), &end);
+            if (*end != '\0' || !std::isfinite(o.seconds) || o.seconds < 0) {
+                error = "--seconds needs a number of seconds, not " + seconds;
+                return false;
+            }
+        } else {
+            error = "unknown option " + arg;
+            return false;
+        }
+    }
+    std::string folder = programFolder();
+    o.writablePath = withSlash(o.writablePath.empty() ? folder + "/writable" : o.writablePath);
+    o.resourcePath = withSlash(o.resourcePath.empty() ? folder + "/resources" : o.resourcePath);
+    out = o;
+    return true;
+}
+
+std::string HostOptions::usage()
+{
+    return "Usage: game_host [options]\n"
+           "Runs the game's library headless, playing the app shell's part, and prints a transcript.\n"
+           "\n"
+           "  --seconds N       virtual seconds to run, at 60 frames a second (default 5)\n"
+           "  --realtime        pace the frames to the wall clock instead of running flat out\n"
+           "  --writable DIR    the app's writable folder (default: writable/ beside the program)\n"
+           "  --resources DIR   the resource pack (default: resources/ beside the program)\n"
+           "  --server ADDRESS  the game server's address, handed to the library\n"
+           "  --script FILE     actions to play at given times (below)\n"
+           "  --help            this text\n"
+           "\n"
+           "Script: one action a line, \"TIME ACTION ARGS\", TIME in virtual seconds since launch;\n"
+           "'#' starts a comment. Points are design points with the origin at the bottom left.\n"
+           "  tap X Y                 a touch down and up\n"
+           "  down ID X Y, move ID X Y, up ID X Y   one finger of a multi-touch\n"
+           "  back, menu              the device keys\n"
+           "  background, foreground  the app leaves the screen and comes back\n"
+           "  login ok TOKEN PLATFORM, login fail   the publisher SDK's login result\n"
+           "  pay GEMS, pay fail      the publisher SDK's payment result\n"
+           "  store CODE              the store's result code\n"
+           "  music on, music off     another app plays music, or stops\n"
+           "  lock on, lock off       the lock screen shows, or goes (and says so)\n"
+           "  mail send TEXT, mail cancel   the mail composer's buttons\n"
+           "  socket open, socket close, socket error, socket message TEXT   socket events\n"
+           "  finish                  the activity finishes the app\n"
+           "Example:\n"
+           "  0.5 tap 160 240\n"
+           "  2   login ok token-1 1\n"
+           "  3   background\n"
+           "  4   foreground\n";
+}
+
+int HeadlessHost::run(const HostOptions& o, std::ostream& out, std::unique_ptr<engine::HttpTransport> transport)
+{
+    HostScript script;
+    std::string error;
+    if (!o.scriptPath.empty() && !HostScript::load(o.scriptPath, script, error)) {
+        out << error << "\n";
+        return 2;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(o.writablePath, ec);
+
+    setUpEngine(o);
+    Shell::install();
+    AudioKit::setAssetsFolder(o.resourcePath);
+    HostSettings::current() = HostSettings{o.serverAddress, o.writablePath, o.resourcePath};
+
+    Transcript t(out);
+    t.attach(std::move(transport));
+    t.add("host", "writable folder " + o.writablePath);
+    t.add("host", "resources " + o.resourcePath);
+    if (!o.serverAddress.empty()) {
+        t.add("host", "server " + o.serverAddress);
+    }
+
+    if (auto create = EntryPoints::get(&EntryPointTable::createApplication)) {
+        create();
+    }
+    std::unique_ptr<PlaceholderApplication> placeholder;
+    engine::CCApplication* app = engine::CCApplication::sharedApplication();
+    if (!app) {
+        t.add("host", "the library registered no application: running a placeholder");
+        placeholder = std::make_unique<PlaceholderApplication>();
+        app = placeholder.get();
+    }
+    t.add("launch", app->applicationDidFinishLaunching() ? "finished" : "failed");
+    t.flush();
+
+    engine::CCDirector* director = engine::CCDirector::sharedDirector();
+    const long frames = std::lround(o.seconds * 60.0);
+    auto wallStart = std::chrono::steady_clock::now();
+    long frame = 0;
+    for (; frame < frames && !director->isEnded(); ++frame) {
+        for (const HostAction& a : script.takeDue(engine::Clock::now())) {
+            perform(a, app, t);
+        }
+        t.flush();
+        director->tick(kFrame);
+        t.flush();
+        ShellBridge::clearCalls();
+        AudioKit::clearCalls();
+        if (o.realTime) {
+            std::this_thread::sleep_until(wallStart + std::chrono::microseconds((frame + 1) * 1000000 / 60));
+        }
+    }
+    if (director->isEnded()) {
+        t.add("host", "the director ended");
+    }
+    t.add("host", "ran " + std::to_string(frame) + " frames");
+    t.finish();
+    t.detach();
+    PvpSocket::shutdown();
+    return 0;
+}
+
+} // namespace shell

@@ -1,0 +1,40 @@
+#pragma once
+// The headless host: plays the app shell's part for a run of the library. It sets up the
+// engine's director and file utilities, installs the shell stand-ins, makes the library's
+// application object (through its createApplication entry point; a placeholder with an
+// empty scene when the library registered none), launches it, ticks 60 frames per second
+// of virtual time (as fast as it can, or in real time), plays the script's actions when
+// they are due, relays background and foreground, and writes the transcript.
+
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "engine/network/HttpTransport.h"
+
+namespace shell {
+
+struct HostOptions {
+    std::string writablePath;   // created when missing
+    std::string resourcePath;   // the resource pack: the engine's resource root and the app's assets
+    std::string serverAddress;  // handed to the library through HostSettings
+    double seconds = 5;
+    bool realTime = false;
+    std::string scriptPath;
+    bool help = false;
+
+    // Reads the command line; false with a message for a bad one. Paths left out default to
+    // "writable/" and "resources/" beside the program.
+    static bool parse(int argc, const char* const* argv, HostOptions& out, std::string& error);
+    static std::string usage();
+};
+
+class HeadlessHost {
+public:
+    // Runs once; returns the process exit code (0 after a run, 2 for a bad script). The
+    // transport moves the HTTP requests (default: libcurl).
+    static int run(const HostOptions& options, std::ostream& out,
+                   std::unique_ptr<engine::HttpTransport> transport = nullptr);
+};
+
+} // namespace shell

@@ -1,0 +1,48 @@
+#pragma once
+// The headless host's script: what the player and the shell do, at given virtual times.
+// One action a line, "TIME VERB ARGS...", TIME in seconds since launch; blank lines and text
+// after '#' are ignored. Lines may come in any order; equal times keep their order.
+//
+//   tap X Y                  touch 1 down and up at (X, Y), design points, origin bottom-left
+//   down ID X Y | move ID X Y | up ID X Y    one finger of a multi-touch
+//   back | menu              the device keys
+//   background | foreground  the app leaves or returns to the screen
+//   login ok TOKEN PLATFORM  the SDK stores the login and reports success
+//   login fail               the SDK reports a failed login
+//   pay GEMS | pay fail      the SDK's payment result
+//   store CODE               the store's result code (-1, 0, other)
+//   music on | music off     another app starts or stops playing music
+//   lock on | lock off       the lock screen shows or goes ("lock off" also reports it)
+//   mail send TEXT... | mail cancel    the mail composer's buttons
+//   socket open | socket close | socket error | socket message TEXT...   socket events
+//   finish                   the activity finishes the app
+
+#include <string>
+#include <vector>
+
+namespace shell {
+
+struct HostAction {
+    double at = 0;
+    std::string verb;
+    std::vector<std::string> args;  // the words after the verb; a trailing text stays whole
+    int line = 0;
+    std::string describe() const;  // "tap 160 240"
+};
+
+class HostScript {
+public:
+    // False with a message naming the line for an unknown verb, wrong arguments or a bad time.
+    static bool parse(const std::string& text, HostScript& out, std::string& error);
+    static bool load(const std::string& path, HostScript& out, std::string& error);
+
+    // Removes and returns the actions due at or before `time` (to a microsecond), in order.
+    std::vector<HostAction> takeDue(double time);
+    bool empty() const { return m_actions.empty(); }
+    size_t size() const { return m_actions.size(); }
+
+private:
+    std::vector<HostAction> m_actions;  // sorted by time
+};
+
+} // namespace shell

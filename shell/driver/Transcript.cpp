@@ -1,0 +1,258 @@
+#include "shell/driver/Transcript.h"
+
+#include <cxxabi.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <set>
+#include <typeinfo>
+
+#include "engine/base/CCClock.h"
+#include "engine/base/CCLog.h"
+#include "engine/core/CCDirector.h"
+#include "engine/core/CCScene.h"
+#include "engine/network/CCHttpClient.h"
+#include "engine/network/CurlHttpTransport.h"
+#include "shell/ShellBridge.h"
+#include "shell/audio/AudioKit.h"
+
+namespace shell {
+
+namespace {
+
+// Calls whose texts are secrets or payment data (keys, tokens, receipts, the store key).
+bool isSecretCall(const ShellCall& c)
+{
+    static const std::set<std::string> secret = {
+        "Crypt.crypt",
+        "Crypt.crypt_userid",
+        "Quorvath.getLoginToken",
+        "Quorvath.setLoginToken",
+        "AppBillingUtil.getTransactionNotification",
+        "AppBillingUtil.urlEncode",
+        "AppBillingUtil.urlDecode",
+    };
+    return secret.count(c.shortClassName() + "." + c.method) != 0;
+}
+
+std::string sizeOnly(const JValue& v)
+{
+    switch (v.type()) {
+    case JValue::Type::String: return "text[" + std::to_string(v.asString().size()) + "]";
+    case JValue::Type::Bytes: return "byte[" + std::to_string(v.asBytes().size()) + "]";
+    case JValue::Type::Int:
+    case JValue::Type::Long:
+    case JValue::Type::Boolean: return "(value)";
+    default: return v.describe();
+    }
+}
+
+// The class name without its namespaces.
+std::string className(const std::type_info& type)
+{
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                std::free);
+    std::string n = status == 0 && name ? name.get() : type.name();
+    size_t scope = n.rfind("::");
+    return scope == std::string::npos ? n : n.substr(scope + 2);
+}
+
+// A scene is known by the class of its first child (the scene's layer), else its own.
+std::string sceneName(engine::CCScene* scene)
+{
+    engine::CCNode* shown = scene;
+    std::string suffix;
+    if (auto* t = dynamic_cast<engine::CCTransitionScene*>(scene)) {
+        suffix = " (transition)";
+        shown = t->getInScene() ? t->getInScene() : scene;
+    }
+    engine::CCArray* children = shown->getChildren();
+    if (children && children->count() > 0) {
+        engine::CCObject* first = children->objectAtIndex(0);
+        return className(typeid(*first)) + suffix;
+    }
+    return className(typeid(*shown)) + suffix;
+}
+
+} // namespace
+
+// The transcript a watched transport reports to; cleared when the transcript detaches.
+struct Transcript::Link {
+    std::mutex mutex;
+    Transcript* transcript = nullptr;
+    void add(const std::string& kind, const std::string& text)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (transcript) {
+            transcript->add(kind, text);
+        }
+    }
+};
+
+namespace {
+
+// Wraps the transport that moves the requests, to tell the transcript about them.
+class WatchedTransport : public engine::HttpTransport {
+public:
+    WatchedTransport(std::shared_ptr<Transcript::Link> link, std::unique_ptr<engine::HttpTransport> inner)
+        : m_link(std::move(link)), m_inner(std::move(inner))
+    {
+    }
+    void start(const engine::HttpTransfer& transfer, Done done) override
+    {
+        std::string url = Transcript::urlWithoutQuery(transfer.url);
+        m_link->add("request", std::string(transfer.post ? "POST " : "GET ") + url + " (" +
+                                   std::to_string(transfer.body.size()) + " bytes)");
+        std::shared_ptr<Transcript::Link> link = m_link;
+        m_inner->start(transfer, [link, url, done](unsigned long id, engine::HttpResult result) {
+            link->add("answer", result.transferred ? url + " " + std::to_string(result.code) + " (" +
+                                                         std::to_string(result.body.size()) + " bytes)"
+                                                   : url + " failed: " + result.error);
+            done(id, std::move(result));
+        });
+    }
+    void poll() override { m_inner->poll(); }
+
+private:
+    std::shared_ptr<Transcript::Link> m_link;
+    std::unique_ptr<engine::HttpTransport> m_inner;
+};
+
+bool isSoundEvent(const std::string& f)
+{
+    static const std::set<std::string> shown = {
+        "criAtomEx_Initialize_ANDROID",   "criAtomEx_Finalize_ANDROID",  "criAtomEx_RegisterAcfFile",
+        "criAtomExAcb_LoadAcbFile",       "criAtomExPlayer_Start",       "criAtomExPlayer_Stop",
+        "criAtomExPlayer_Pause",          "criAtomEx_StopSound_ANDROID", "criAtomEx_StartSound_ANDROID",
+    };
+    return shown.count(f) != 0;
+}
+
+} // namespace
+
+Transcript::Transcript(std::ostream& out) : m_out(out) {}
+
+Transcript::~Transcript() { detach(); }
+
+void Transcript::attach(std::unique_ptr<engine::HttpTransport> transport)
+{
+    if (m_attached) {
+        return;
+    }
+    m_attached = true;
+    ShellBridge::setObserver([this](const ShellCall& c) { add("shell", describeCall(c)); });
+    AudioKit::setObserver([this](const AudioKit::Call& c) {
+        if (isSoundEvent(c.function)) {
+            add("sound", c.describe());
+        }
+    });
+    m_link = std::make_shared<Link>();
+    m_link->transcript = this;
+    if (!transport) {
+        transport = std::make_unique<engine::CurlHttpTransport>();
+    }
+    engine::CCHttpClient::getInstance()->setTransport(std::make_unique<WatchedTransport>(m_link, std::move(transport)));
+}
+
+void Transcript::detach()
+{
+    if (!m_attached) {
+        return;
+    }
+    m_attached = false;
+    ShellBridge::setObserver(nullptr);
+    AudioKit::setObserver(nullptr);
+    std::lock_guard<std::mutex> lock(m_link->mutex);
+    m_link->transcript = nullptr;
+}
+
+void Transcript::add(const std::string& kind, const std::string& text)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_pending.emplace_back(kind, text);
+}
+
+void Transcript::pollEngine()
+{
+    engine::CCDirector* d = engine::CCDirector::sharedDirector();
+    engine::CCScene* scene = d->getRunningScene();
+    if (scene) {
+        std::string name = sceneName(scene);
+        if (scene != m_scene || name != m_sceneName) {
+            m_scene = scene;
+            m_sceneName = name;
+            add("scene", name + " (stack " + std::to_string(d->getSceneStackCount()) + ")");
+        }
+    }
+    std::vector<engine::MessageBoxRecord> boxes = engine::recordedMessageBoxes();
+    for (size_t i = m_messageBoxes; i < boxes.size(); ++i) {
+        add("dialog", boxes[i].title + ": " + boxes[i].text);
+    }
+    m_messageBoxes = boxes.size();
+}
+
+void Transcript::flush()
+{
+    pollEngine();
+    std::vector<std::pair<std::string, std::string>> lines;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        lines.swap(m_pending);
+    }
+    for (const auto& [kind, text] : lines) {
+        char head[16];
+        std::snprintf(head, sizeof head, "%-8s", kind.c_str());
+        write(head + text);
+    }
+}
+
+void Transcript::finish()
+{
+    flush();
+    write("");
+}
+
+void Transcript::write(const std::string& line)
+{
+    if (!line.empty() && line == m_lastLine) {
+        ++m_repeats;
+        return;
+    }
+    if (m_repeats > 0) {
+        m_out << "           (the line above " << m_repeats << " more time" << (m_repeats > 1 ? "s" : "") << ")\n";
+        m_repeats = 0;
+    }
+    m_lastLine = line;
+    if (!line.empty()) {
+        char stamp[24];
+        std::snprintf(stamp, sizeof stamp, "[%8.3f] ", engine::Clock::now());
+        m_out << stamp << line << "\n";
+    }
+    m_out.flush();
+}
+
+std::string Transcript::describeCall(const ShellCall& c)
+{
+    if (!isSecretCall(c)) {
+        return c.describe();
+    }
+    std::string text = c.shortClassName() + "." + c.method + "(";
+    for (size_t i = 0; i < c.args.size(); ++i) {
+        text += (i ? ", " : "") + sizeOnly(c.args[i]);
+    }
+    text += ")";
+    if (!c.found) {
+        return text + " -> (no such method)";
+    }
+    std::string r = sizeOnly(c.result);
+    return r.empty() ? text : text + " -> " + r;
+}
+
+std::string Transcript::urlWithoutQuery(const std::string& url)
+{
+    return url.substr(0, url.find('?'));
+}
+
+} // namespace shell

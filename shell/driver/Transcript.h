@@ -1,0 +1,64 @@
+#pragma once
+// The headless host's readable account of a run: scenes opened, requests sent and answered,
+// dialogs shown, sounds played, shell calls made and what the host itself did. Lines are
+// collected as they happen (from any thread) and written at each flush, stamped
+// with the virtual time; a line repeated frame after frame is written once with its count.
+// No secret goes in: request URLs lose their query, and the arguments and results of the
+// cipher, login-token and receipt calls are shown only by their size.
+
+#include <memory>
+#include <mutex>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/network/HttpTransport.h"
+
+namespace shell {
+
+struct ShellCall;
+
+class Transcript {
+public:
+    explicit Transcript(std::ostream& out);
+    ~Transcript();  // detaches
+    Transcript(const Transcript&) = delete;
+    Transcript& operator=(const Transcript&) = delete;
+
+    // Starts watching the shell bridge, the sound kit, the HTTP client (the transport given,
+    // by default libcurl, is installed wrapped), the director's running scene and the
+    // engine's message boxes.
+    void attach(std::unique_ptr<engine::HttpTransport> transport = nullptr);
+    void detach();
+
+    void add(const std::string& kind, const std::string& text);  // any thread
+    // Reads the scene and message boxes, then writes what was collected (after the script's
+    // actions and after each frame).
+    void flush();
+    // Writes the pending repeat count (at the end of the run).
+    void finish();
+
+    // How a shell call is written (secrets shown by size only).
+    static std::string describeCall(const ShellCall& call);
+    // A URL without its query.
+    static std::string urlWithoutQuery(const std::string& url);
+
+    struct Link;
+
+private:
+    void write(const std::string& line);
+    void pollEngine();
+
+    std::ostream& m_out;
+    std::mutex m_mutex;
+    std::vector<std::pair<std::string, std::string>> m_pending;
+    bool m_attached = false;
+    std::shared_ptr<Link> m_link;
+    const void* m_scene = nullptr;
+    std::string m_sceneName;
+    size_t m_messageBoxes = 0;
+    std::string m_lastLine;  // without the time
+    int m_repeats = 0;
+};
+
+} // namespace shell

@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/core/CCApplication.h"
+#include "engine/core/CCDirector.h"
+#include "engine/core/CCLayer.h"
+#include "engine/core/CCScene.h"
+#include "engine/network/CCHttpClient.h"
+#include "engine/network/CCHttpRequest.h"
+#include "engine/network/FakeHttpTransport.h"
+#include "shell/EntryPoints.h"
+#include "shell/HostSettings.h"
+#include "shell/ShellBridge.h"
+#include "shell/audio/CriAtomKit.h"
+#include "shell/driver/HeadlessHost.h"
+#include "shell/driver/HostScript.h"
+#include "support/ScopedShell.h"
+#include "support/TestHost.h"
+
+using namespace shell;
+
+namespace {
+
+struct TitleLayer : engine::CCLayer {};
+
+// A small library application: shows a scene, asks the shell, plays a cue, sends a request.
+struct TestApplication : engine::CCApplication {
+    std::vector<std::string> events;
+
+    bool applicationDidFinishLaunching() override
+    {
+        engine::CCScene* scene = engine::CCScene::create();
+        auto* layer = new TitleLayer();
+        layer->autorelease();
+        scene->addChild(layer);
+        engine::CCDirector::sharedDirector()->runWithScene(scene);
+
+        ShellBridge::callStatic("BuildInfo", "getModelName", "()Ljava/lang/String;");
+        ShellBridge::callStatic("Crypt", "crypt", "(I[BLjava/lang/String;Ljava/lang/String;)[B",
+                                {JValue::ofInt(0), JValue::ofBytes({'1', '2'}), JValue::ofString("SECRETKEY0123456"),
+                                 JValue::ofString("0123456789abcdef")});
+
+        criAtomEx_Initialize_ANDROID(nullptr, nullptr, 0);
+        CriAtomExPlayerHn player = criAtomExPlayer_Create(nullptr, nullptr, 0);
+        criAtomExPlayer_SetCueName(player, nullptr, "bg_0001");
+        criAtomExPlayer_Start(player);
+
+        auto* request = new engine::CCHttpRequest();
+        request->setRequestType(engine::CCHttpRequest::kHttpPost);
+        request->setUrl("http://127.0.0.1:8080/boot/index?token=SECRETTOKEN");
+        request->setRequestData("{}", 2);
+        engine::CCHttpClient::getInstance()->send(request);
+        request->release();
+        return true;
+    }
+    void applicationDidEnterBackground() override { events.push_back("background"); }
+    void applicationWillEnterForeground() override { events.push_back("foreground"); }
+};
+
+struct HostTest : ::testing::Test {
+    testing_support::TestHost engineHost;
+    testing_support::ScopedShell shellStandIns;
+    testing_support::TempDir folder;
+    std::unique_ptr<TestApplication> app;
+
+    void SetUp() override
+    {
+        EntryPoints::set(&EntryPointTable::createApplication, [this] { app = std::make_unique<TestApplication>(); });
+        EntryPoints::set(&EntryPointTable::Quorvath_nativeFinish, [] { engine::CCDirector::sharedDirector()->end(); });
+    }
+    void TearDown() override
+    {
+        EntryPoints::clear();
+        engine::CCHttpClient::destroyInstance();
+    }
+
+    std::string run(const std::string& script, double seconds = 2)
+    {
+        folder.write("script.txt", script);
+        HostOptions o;
+        const char* argv[] = {"game_host", "--seconds", "2", "--script", nullptr, "--writable", nullptr,
+                              "--resources", nullptr, "--server", "http://127.0.0.1:8080/"};
+        std::string scriptPath = folder.file("script.txt");
+        std::string writable = folder.file("w");
+        std::string resources = folder.file("r");
+        argv[4] = scriptPath.c_str();
+        argv[6] = writable.c_str();
+        argv[8] = resources.c_str();
+        std::string error;
+        EXPECT_TRUE(HostOptions::parse(static_cast<int>(std::size(argv)), argv, o, error)) << error;
+        o.seconds = seconds;
+        auto transport = std::make_unique<engine::FakeHttpTransport>();
+        transport->answer("boot/index", engine::FakeHttpAnswer::respond("{\"result_code\":1}"));
+        std::ostringstream out;
+        EXPECT_EQ(HeadlessHost::run(o, out, std::move(transport)), 0);
+        return out.str();
+    }
+};
+
+bool has(const std::string& transcript, const std::string& line)
+{
+    return transcript.find(line) != std::string::npos;
+}
+
+} // namespace
+
+TEST_F(HostTest, TheTranscriptTellsWhatTheLibraryDidAndWhatTheShellWasAsked)
+{
+    std::string t = run("0.5 background\n0.6 foreground\n");
+    SCOPED_TRACE(t);
+    EXPECT_TRUE(has(t, "launch  finished"));
+    EXPECT_TRUE(has(t, "scene   TitleLayer (stack 1)"));
+    EXPECT_TRUE(has(t, "shell   BuildInfo.getModelName() -> \"HOST-01\""));
+    EXPECT_TRUE(has(t, "sound   criAtomExPlayer_Start(player 0, bg_0001"));
+    EXPECT_TRUE(has(t, "request POST http://127.0.0.1:8080/boot/index (2 bytes)"));
+    EXPECT_TRUE(has(t, "answer  http://127.0.0.1:8080/boot/index 200 (17 bytes)"));
+    EXPECT_TRUE(has(t, "[   0.500] host    background"));
+    EXPECT_TRUE(has(t, "host    ran 120 frames"));
+    EXPECT_EQ(app->events, (std::vector<std::string>{"background", "foreground"}));
+    EXPECT_EQ(HostSettings::current().serverAddress, "http://127.0.0.1:8080/");
+
+    // Secrets stay out: the cipher's key and the URL's query.
+    EXPECT_FALSE(has(t, "SECRET"));
+    EXPECT_TRUE(has(t, "Crypt.crypt((value), byte[2], text[16], text[16]) -> byte[16]"));
+}
+
+TEST_F(HostTest, ScriptedShellEventsReachTheLibraryAndFinishEndsTheRun)
+{
+    std::vector<std::string> got;
+    EntryPoints::set(&EntryPointTable::MornetMobile_saveLoginData,
+                     [&got](const std::string& token, int platform) { got.push_back(token + "/" + std::to_string(platform)); });
+    EntryPoints::set(&EntryPointTable::MornetMobile_goNextScene, [&got] { got.push_back("next"); });
+    std::string t = run("0.2 login ok tok-9 2\n1.0 finish\n", 10);
+    SCOPED_TRACE(t);
+    EXPECT_EQ(got, (std::vector<std::string>{"tok-9/2", "next"}));
+    EXPECT_TRUE(has(t, "host    the director ended"));
+    EXPECT_FALSE(has(t, "ran 600 frames"));
+}
+
+TEST(HostScriptTest, ParsesEveryActionAndRejectsBadLinesByNumber)
+{
+    HostScript s;
+    std::string error;
+    ASSERT_TRUE(HostScript::parse("# a run\n"
+                                  "2 mail send hello  there \n"
+                                  "0.5 tap 160 240   # the start button\n"
+                                  "0.5 down 2 10.5 20\n"
+                                  "1 login ok tok 3\n"
+                                  "1 pay fail\n"
+                                  "1 pay 100\n"
+                                  "3 socket message {\"uri\": \"battle\"}\n",
+                                  s, error))
+        << error;
+    std::vector<HostAction> first = s.takeDue(0.5);
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(first[0].describe(), "tap 160 240");
+    EXPECT_EQ(first[1].describe(), "down 2 10.5 20");
+    std::vector<HostAction> second = s.takeDue(1);
+    ASSERT_EQ(second.size(), 3u);
+    EXPECT_EQ(second[0].args, (std::vector<std::string>{"ok", "tok", "3"}));
+    EXPECT_EQ(second[1].args, std::vector<std::string>{"fail"});
+    EXPECT_EQ(second[2].args, std::vector<std::string>{"100"});
+    std::vector<HostAction> rest = s.takeDue(10);
+    ASSERT_EQ(rest.size(), 2u);
+    EXPECT_EQ(rest[0].args, (std::vector<std::string>{"send", "hello  there"}));
+    EXPECT_EQ(rest[1].args, (std::vector<std::string>{"message", "{\"uri\": \"battle\"}"}));
+    EXPECT_TRUE(s.empty());
+
+    struct Bad {
+        const char* text;
+        const char* message;
+    } bad[] = {
+        {"1 tap 160\n", "script line 1: wrong arguments for \"tap\""},
+        {"\n1 jump\n", "script line 2: unknown action \"jump\""},
+        {"soon back\n", "script line 1: a line starts with its time in seconds"},
+        {"-1 back\n", "script line 1: a line starts with its time in seconds"},
+        {"1 login maybe\n", "script line 1: wrong arguments for \"login\""},
+        {"1 pay lots\n", "script line 1: wrong arguments for \"pay\""},
+        {"1 mail send\n", "script line 1: wrong arguments for \"mail\""},
+    };
+    for (const Bad& b : bad) {
+        HostScript ignored;
+        EXPECT_FALSE(HostScript::parse(b.text, ignored, error)) << b.text;
+        EXPECT_EQ(error, b.message);
+    }
+}
+
+TEST(HostOptionsTest, RefusesUnknownOptionsAndBadTimes)
+{
+    HostOptions o;
+    std::string error;
+    const char* unknown[] = {"game_host", "--fast"};
+    EXPECT_FALSE(HostOptions::parse(2, unknown, o, error));
+    EXPECT_EQ(error, "unknown option --fast");
+    const char* badTime[] = {"game_host", "--seconds", "5s"};
+    EXPECT_FALSE(HostOptions::parse(3, badTime, o, error));
+    const char* missing[] = {"game_host", "--script"};
+    EXPECT_FALSE(HostOptions::parse(2, missing, o, error));
+    EXPECT_EQ(error, "--script needs a value");
+    const char* fine[] = {"game_host", "--seconds", "0.5", "--realtime", "--writable", "/tmp/w"};
+    ASSERT_TRUE(HostOptions::parse(6, fine, o, error));
+    EXPECT_DOUBLE_EQ(o.seconds, 0.5);
+    EXPECT_TRUE(o.realTime);
+    EXPECT_EQ(o.writablePath, "/tmp/w/");
+}
