@@ -53,3 +53,5 @@
 #include "engine/extensions/CCScrollView.h"
 #include "engine/extensions/CCTableView.h"
 #include "engine/extensions/CCTableViewCell.h"
+#include "engine/menu/CCMenu.h"
+#include "engine/menu/CCMenuItem.h"
