@@ -2,6 +2,7 @@
 
 #include "engine/platform/CCFileUtils.h"
 #include "engine/platform/CCUserDefault.h"
+#include "engine/sprites/GraphicsCaches.h"
 
 namespace testing_support {
 
@@ -20,6 +21,7 @@ TestHost::TestHost(const HostOptions& options)
     CCFileUtils::purgeFileUtils();
     CCFileUtils::sharedFileUtils()->setWritablePath(m_writable.path());
     CCUserDefault::purgeSharedUserDefault();
+    purgeSharedGraphicsCaches();
     CCEGLView* view = CCEGLView::sharedOpenGLView();
     view->setFrameSize(options.frame.width, options.frame.height);
     view->setDesignResolutionSize(options.design.width, options.design.height, kResolutionShowAll);
@@ -31,6 +33,7 @@ TestHost::~TestHost()
     MainThreadQueue::clear();
     CCDirector::resetDirector();
     CCAutoreleasePool::drainDefault();
+    purgeSharedGraphicsCaches();
     CCUserDefault::purgeSharedUserDefault();
     CCFileUtils::purgeFileUtils();
     Clock::reset();
