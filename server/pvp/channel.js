@@ -6,7 +6,8 @@
 // Port 0 (the default) picks a free port. Once listening it prints "listening PORT".
 // The reply table is a JSON object: uri -> list of replies. A reply is a message object,
 // sent back as the event "message", or {"$event": NAME, "$data": VALUE} for another event.
-// Without a table the peer answers the keep-alive ("pingstat" -> "getpingstat").
+// A message reply may name keys to copy from the message it answers: "$copy": ["round"].
+// The default table, replies.json beside this file, plays a rival for the PvP message set.
 "use strict";
 
 const fs = require("fs");
@@ -23,11 +24,20 @@ function parseArgs(argv) {
   return args;
 }
 
-const defaultReplies = { pingstat: [{ uri: "getpingstat" }] };
+const path = require("path");
+
+// A reply to `message`: the reply object with the keys it names copied from the message.
+function fill(reply, message) {
+  const out = {};
+  for (const [k, v] of Object.entries(reply)) if (k !== "$copy") out[k] = v;
+  for (const k of reply.$copy || []) if (message && k in message) out[k] = message[k];
+  return out;
+}
 
 function main() {
   const args = parseArgs(process.argv.slice(2));
-  const replies = args.replies ? JSON.parse(fs.readFileSync(args.replies, "utf8")) : defaultReplies;
+  const table = args.replies || path.join(__dirname, "replies.json");
+  const replies = JSON.parse(fs.readFileSync(table, "utf8"));
   const server = http.createServer();
   const io = new Server(server, { transports: ["websocket"], serveClient: false });
 
@@ -44,7 +54,7 @@ function main() {
       const uri = message && typeof message.uri === "string" ? message.uri : "";
       for (const reply of replies[uri] || []) {
         if (reply && typeof reply.$event === "string") socket.emit(reply.$event, reply.$data);
-        else socket.emit("message", reply);
+        else socket.emit("message", fill(reply, message));
       }
     });
   });

@@ -39,10 +39,11 @@ bool ensureServerPackages()
     return std::system(cmd.c_str()) == 0;
 }
 
-// The channel peer as a child process, listening on a free loopback port.
+// The channel peer as a child process, listening on a free loopback port; without a
+// replies file it plays a rival from its default table.
 class ChannelPeer {
 public:
-    explicit ChannelPeer(const std::string& repliesFile)
+    explicit ChannelPeer(const std::string& repliesFile = "")
     {
         int out[2];
         if (pipe(out) != 0) {
@@ -54,7 +55,11 @@ public:
             dup2(out[1], STDOUT_FILENO);
             close(out[0]);
             close(out[1]);
-            execlp("node", "node", script.c_str(), "--replies", repliesFile.c_str(), static_cast<char*>(nullptr));
+            if (repliesFile.empty()) {
+                execlp("node", "node", script.c_str(), static_cast<char*>(nullptr));
+            } else {
+                execlp("node", "node", script.c_str(), "--replies", repliesFile.c_str(), static_cast<char*>(nullptr));
+            }
             _exit(127);
         }
         close(out[1]);
@@ -221,6 +226,21 @@ TEST_F(SocketIoTest, ClosingOurselvesReportsCloseOnce)
     EXPECT_EQ(events.waitFor(2), (std::vector<std::string>{"open", "close"}));
     PvpSocket::shutdown();
     EXPECT_EQ(events.waitFor(3, std::chrono::milliseconds(200)).size(), 2u);
+}
+
+TEST_F(SocketIoTest, TheDefaultPeerAnswersThePvpMessagesLikeARival)
+{
+    ChannelPeer peer;
+    ASSERT_GT(peer.port(), 0);
+    connect(peer.port());
+    ASSERT_EQ(events.waitFor(1), std::vector<std::string>{"open"});
+    EXPECT_TRUE(emit("{\"battlecode\":0,\"isMaster\":1,\"uri\":\"battlerequest\",\"userId\":\"7\"}"));
+    EXPECT_TRUE(emit("{\"battleTag\":\"tag-1\",\"round\":3,\"uri\":\"battle\",\"userId\":7}"));
+    std::vector<std::string> got = events.waitFor(3);
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_EQ(got[1], "message {\"battleTag\":\"tag-1\",\"isMaster\":1,\"uri\":\"battlerequestaccepted\"}");
+    EXPECT_EQ(got[2], "message {\"battleTag\":\"tag-1\",\"pvp_actioninfo_list\":[],\"pvp_statusinfo_list\":[],"
+                      "\"round\":3,\"uri\":\"battle\",\"userId\":900001}");
 }
 
 TEST(SocketIoFrames, PayloadsThatAreJsonGoAsJsonAndOtherTextAsAString)
