@@ -57,7 +57,7 @@ public:
                                                          const char* iv, unsigned* outLen);
     static std::unique_ptr<unsigned char[]> AES128Encode_Userid(const unsigned char* data, unsigned size,
                                                                 const char* key, const char* iv, unsigned* outLen);
-    static std::array<unsigned char, 16> generateIv();  // 16 values 0-15 from KvRandom
+    static std::array<unsigned char, 16> generateIv();  // 16 values 0-15, KvRandom's top four bits
     static std::string generateIvString();              // the same as 16 lower-case hex digits
     static std::string hextostr(const unsigned char* bytes);  // 16 bytes as 32 lower-case hex digits
     // The text scrambler of the identity header: "%04x" length, four characters per byte
@@ -68,7 +68,7 @@ public:
     static int crc32(const char* data, int len);  // zlib's CRC-32
 
     // ---- Random values (random) ----
-    // a + KvRandom::next() mod (b - a + 1): uniform in [a, b]; a when b < a.
+    // A uniform integer in [a, b] from KvRandom, one draw; a (and no draw) when b < a.
     static int getRandValue(int a, int b);
 
     // ---- State ----

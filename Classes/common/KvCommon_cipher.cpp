@@ -16,7 +16,11 @@ const int kEncodeMaxBytes = 250;
 
 char hexDigit(int v) { return kHex[v & 15]; }
 
-char randomHexDigit() { return hexDigit(KvRandom::next() % 16); }
+// The top four of the generator's 31 bits: its low four bits repeat every 16 draws, which
+// would make every IV the same sequence.
+int randomNibble() { return KvRandom::next() >> 27; }
+
+char randomHexDigit() { return hexDigit(randomNibble()); }
 
 int hexValue(char c)
 {
@@ -53,7 +57,7 @@ std::array<unsigned char, 16> KvCommon::generateIv()
 {
     std::array<unsigned char, 16> iv;
     for (unsigned char& v : iv) {
-        v = static_cast<unsigned char>(KvRandom::next() % 16);
+        v = static_cast<unsigned char>(randomNibble());
     }
     return iv;
 }
