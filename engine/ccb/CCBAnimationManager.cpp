@@ -1,0 +1,526 @@
+#include "engine/ccb/CCBAnimationManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <unordered_map>
+
+#include "engine/base/CCLog.h"
+#include "engine/actions/CCTweenFunction.h"
+#include "engine/ccb/CCBReader.h"
+#include "engine/ccb/CCBSelectorResolver.h"
+#include "engine/ccb/CCBUnits.h"
+#include "engine/core/CCDirector.h"
+#include "engine/core/CCNode.h"
+#include "engine/core/CCProtocols.h"
+#include "engine/sprites/CCSprite.h"
+
+namespace engine {
+
+namespace {
+
+const char* const kTickHookName = "scene-file timelines";
+constexpr size_t kMaxRecords = 10000;
+
+// Live managers and their ids, so a step never reaches one destroyed during the same tick.
+std::unordered_map<CCBAnimationManager*, unsigned int>& liveManagers()
+{
+    static std::unordered_map<CCBAnimationManager*, unsigned int> live;
+    return live;
+}
+std::vector<CCBAnimationManager*>& liveOrder()
+{
+    static std::vector<CCBAnimationManager*> order;
+    return order;
+}
+unsigned int g_hookDirectorId = 0;
+
+std::vector<TimelineRunRecord>& runRecords()
+{
+    static std::vector<TimelineRunRecord> records;
+    return records;
+}
+std::vector<TimelineSoundRecord>& soundRecords()
+{
+    static std::vector<TimelineSoundRecord> records;
+    return records;
+}
+template <class T>
+void keepRecord(std::vector<T>& records, T record)
+{
+    if (records.size() >= kMaxRecords) {
+        records.erase(records.begin(), records.begin() + kMaxRecords / 2);
+    }
+    records.push_back(std::move(record));
+}
+
+void stepLiveManagers(float dt)
+{
+    std::vector<std::pair<CCBAnimationManager*, unsigned int>> snapshot;
+    snapshot.reserve(liveOrder().size());
+    for (CCBAnimationManager* m : liveOrder()) {
+        snapshot.emplace_back(m, m->m_uID);
+    }
+    for (const auto& [manager, id] : snapshot) {
+        auto it = liveManagers().find(manager);
+        if (it == liveManagers().end() || it->second != id) {
+            continue;
+        }
+        CCNode* root = manager->getRootNode();
+        if (manager->getRunningSequenceName() && root && root->isRunning()) {
+            manager->update(dt);
+        }
+    }
+}
+
+bool isContinuous(const std::string& name)
+{
+    return name == "position" || name == "scale" || name == "rotation" || name == "rotationX" ||
+           name == "rotationY" || name == "skew" || name == "opacity" || name == "color";
+}
+
+GLubyte lerpByte(GLubyte a, GLubyte b, float t) { return static_cast<GLubyte>(a + (b - a) * t); }
+
+SceneValue interpolate(const SceneValue& a, const SceneValue& b, float t)
+{
+    SceneValue v = a;
+    for (int n = 0; n < 8; ++n) {
+        v.f[n] = a.f[n] + (b.f[n] - a.f[n]) * t;
+    }
+    for (int n = 0; n < 3; ++n) {
+        v.bytes[n] = lerpByte(a.bytes[n], b.bytes[n], t);
+    }
+    return v;
+}
+
+} // namespace
+
+CCBAnimationManager::CCBAnimationManager()
+{
+    liveManagers()[this] = m_uID;
+    liveOrder().push_back(this);
+    ensureTickHook();
+}
+
+CCBAnimationManager::~CCBAnimationManager()
+{
+    liveManagers().erase(this);
+    auto& order = liveOrder();
+    order.erase(std::remove(order.begin(), order.end(), this), order.end());
+    for (NodeAnimations& entry : m_nodes) {
+        if (entry.retained) {
+            entry.node->release();
+        }
+    }
+}
+
+void CCBAnimationManager::release()
+{
+    // The root releases its user object first thing in its destructor, with no reference left.
+    if (m_pRootNode && m_pRootNode->retainCount() == 0) {
+        m_pRootNode = nullptr;
+        clearRunning();
+        ++m_runGeneration;
+    }
+    CCObject::release();
+}
+
+void CCBAnimationManager::ensureTickHook()
+{
+    CCDirector* director = CCDirector::sharedDirector();
+    if (director->m_uID != g_hookDirectorId) {
+        g_hookDirectorId = director->m_uID;
+        director->addTickHook(TickPhase::Timelines, kTickHookName, stepLiveManagers);
+    }
+}
+
+CCBAnimationManager::NodeAnimations& CCBAnimationManager::entryFor(CCNode* node)
+{
+    for (NodeAnimations& entry : m_nodes) {
+        if (entry.node == node) {
+            return entry;
+        }
+    }
+    NodeAnimations entry;
+    entry.node = node;
+    entry.retained = node != m_pRootNode;
+    if (entry.retained) {
+        node->retain();
+    }
+    m_nodes.push_back(std::move(entry));
+    return m_nodes.back();
+}
+
+void CCBAnimationManager::addNodeProperty(CCNode* node, int sequenceId, const SceneAnimatedProperty& property)
+{
+    if (node) {
+        entryFor(node).sequences[sequenceId].push_back(property);
+    }
+}
+
+void CCBAnimationManager::setBaseValue(CCNode* node, const std::string& propertyName, const SceneValue& value)
+{
+    if (node) {
+        entryFor(node).baseValues[propertyName] = value;
+    }
+}
+
+void CCBAnimationManager::moveAnimationsFromNode(CCNode* from, CCNode* to)
+{
+    for (size_t i = 0; i < m_nodes.size(); ++i) {
+        if (m_nodes[i].node != from) {
+            continue;
+        }
+        NodeAnimations moved = std::move(m_nodes[i]);
+        m_nodes.erase(m_nodes.begin() + static_cast<std::ptrdiff_t>(i));
+        if (moved.retained) {
+            moved.node->release();
+        }
+        if (!to) {
+            return;
+        }
+        NodeAnimations& target = entryFor(to);
+        for (auto& [id, props] : moved.sequences) {
+            auto& into = target.sequences[id];
+            into.insert(into.end(), props.begin(), props.end());
+        }
+        for (auto& [name, value] : moved.baseValues) {
+            target.baseValues[name] = value;
+        }
+        return;
+    }
+}
+
+const SceneSequence* CCBAnimationManager::sequenceById(int id) const
+{
+    for (const SceneSequence& seq : m_sequences) {
+        if (seq.id == id) {
+            return &seq;
+        }
+    }
+    return nullptr;
+}
+
+int CCBAnimationManager::getSequenceId(const char* name) const
+{
+    if (name) {
+        for (const SceneSequence& seq : m_sequences) {
+            if (seq.name == name) {
+                return seq.id;
+            }
+        }
+    }
+    return -1;
+}
+
+float CCBAnimationManager::getSequenceDuration(const char* name) const
+{
+    const SceneSequence* seq = sequenceById(getSequenceId(name));
+    return seq ? seq->duration : 0.f;
+}
+
+const char* CCBAnimationManager::getRunningSequenceName() const
+{
+    return m_running ? m_running->name.c_str() : nullptr;
+}
+
+void CCBAnimationManager::setAnimationCompletedCallback(CCObject* target, SEL_CallFunc callback)
+{
+    m_pCompletedTarget = target;
+    m_completedCallback = target ? callback : nullptr;
+}
+
+void CCBAnimationManager::runAnimationsForSequenceNamed(const char* name)
+{
+    runAnimationsForSequenceNamedTweenDuration(name, 0.f);
+}
+
+void CCBAnimationManager::runAnimationsForSequenceNamedTweenDuration(const char* name, float tweenDuration)
+{
+    int id = getSequenceId(name);
+    if (id == -1) {
+        Log::writef(LogLevel::Warn, "ccb", "no timeline named \"%s\" in %s", name ? name : "",
+                    m_documentPath.c_str());
+        return;
+    }
+    runAnimationsForSequenceIdTweenDuration(id, tweenDuration);
+}
+
+void CCBAnimationManager::runAnimationsForSequenceIdTweenDuration(int sequenceId, float tweenDuration)
+{
+    ensureTickHook();
+    const SceneSequence* seq = sequenceById(sequenceId);
+    if (!seq) {
+        Log::writef(LogLevel::Warn, "ccb", "no timeline with id %d in %s", sequenceId, m_documentPath.c_str());
+        return;
+    }
+    clearRunning();
+    ++m_runGeneration;
+    float tween = tweenDuration > 0.f ? tweenDuration : 0.f;
+    keepRecord(runRecords(), TimelineRunRecord{m_documentPath, seq->name, tween, m_pRootNode ? m_pRootNode->m_uID : 0});
+    m_running = seq;
+    m_tween = tween;
+    m_elapsed = 0.f;
+    m_callbacks = seq->callbacks;
+    std::stable_sort(m_callbacks.begin(), m_callbacks.end(),
+                     [](const SceneCallbackKeyframe& a, const SceneCallbackKeyframe& b) { return a.time < b.time; });
+    m_sounds = seq->sounds;
+    std::stable_sort(m_sounds.begin(), m_sounds.end(),
+                     [](const SceneSoundKeyframe& a, const SceneSoundKeyframe& b) { return a.time < b.time; });
+    for (NodeAnimations& entry : m_nodes) {
+        startTracks(entry, sequenceId, tween);
+    }
+}
+
+void CCBAnimationManager::startTracks(NodeAnimations& entry, int sequenceId, float tweenDuration)
+{
+    std::set<std::string> animated;
+    auto found = entry.sequences.find(sequenceId);
+    if (found != entry.sequences.end()) {
+        for (const SceneAnimatedProperty& prop : found->second) {
+            if (prop.keyframes.empty()) {
+                continue;
+            }
+            animated.insert(prop.name);
+            std::vector<Point> points;
+            for (const SceneKeyframe& kf : prop.keyframes) {
+                points.push_back({kf.time + tweenDuration, kf.easing, kf.easingOpt,
+                                  absoluteValue(entry.node, prop.name, kf.value)});
+            }
+            addTrack(entry.node, prop.name, std::move(points), tweenDuration);
+        }
+    }
+    // Properties another timeline animates go back to the file's values.
+    for (const auto& [name, base] : entry.baseValues) {
+        if (!animated.count(name)) {
+            addTrack(entry.node, name, {{tweenDuration, kEaseLinear, 0.f, absoluteValue(entry.node, name, base)}},
+                     tweenDuration);
+        }
+    }
+}
+
+void CCBAnimationManager::addTrack(CCNode* node, const std::string& name, std::vector<Point> points,
+                                   float tweenDuration)
+{
+    if (tweenDuration > 0.f) {
+        points.insert(points.begin(), {0.f, kEaseLinear, 0.f, currentValue(node, name, points.front().value)});
+        if (points.size() > 1) {
+            m_tracks.push_back({node, name, std::move(points)});
+        }
+        return;
+    }
+    applyValue(node, name, points.front().value);
+    if (points.size() > 1) {
+        m_tracks.push_back({node, name, std::move(points)});
+    }
+}
+
+SceneValue CCBAnimationManager::absoluteValue(CCNode* node, const std::string& name, const SceneValue& value)
+{
+    SceneValue v = value;
+    auto kindOf = [&](const char* baseName) {
+        for (const NodeAnimations& entry : m_nodes) {
+            if (entry.node == node) {
+                auto it = entry.baseValues.find(baseName);
+                return it != entry.baseValues.end() ? it->second.i[0] : 0;
+            }
+        }
+        return 0;
+    };
+    if (name == "position") {
+        CCSize container = node->getParent() ? node->getParent()->getContentSize() : m_rootContainerSize;
+        CCPoint p = ccbAbsolutePosition(value.f[0], value.f[1], kindOf("position"), container);
+        v.f[0] = p.x;
+        v.f[1] = p.y;
+    } else if (name == "scale") {
+        int kind = kindOf("scale");
+        v.f[0] = ccbAbsoluteScale(value.f[0], kind);
+        v.f[1] = ccbAbsoluteScale(value.f[1], kind);
+    }
+    v.i[0] = 0;
+    return v;
+}
+
+SceneValue CCBAnimationManager::currentValue(CCNode* node, const std::string& name, const SceneValue& like) const
+{
+    SceneValue v = like;
+    auto* rgba = dynamic_cast<CCRGBAProtocol*>(node);
+    if (name == "position") {
+        v.f[0] = node->getPositionX();
+        v.f[1] = node->getPositionY();
+    } else if (name == "scale") {
+        v.f[0] = node->getScaleX();
+        v.f[1] = node->getScaleY();
+    } else if (name == "rotation" || name == "rotationX") {
+        v.f[0] = node->getRotationX();
+    } else if (name == "rotationY") {
+        v.f[0] = node->getRotationY();
+    } else if (name == "skew") {
+        v.f[0] = node->getSkewX();
+        v.f[1] = node->getSkewY();
+    } else if (name == "opacity" && rgba) {
+        v.bytes[0] = rgba->getOpacity();
+    } else if (name == "color" && rgba) {
+        const ccColor3B& c = rgba->getColor();
+        v.bytes[0] = c.r;
+        v.bytes[1] = c.g;
+        v.bytes[2] = c.b;
+    } else if (name == "visible") {
+        v.b[0] = node->isVisible();
+    }
+    return v;
+}
+
+void CCBAnimationManager::applyValue(CCNode* node, const std::string& name, const SceneValue& v)
+{
+    auto* rgba = dynamic_cast<CCRGBAProtocol*>(node);
+    if (name == "position") {
+        node->setPosition(CCPoint(v.f[0], v.f[1]));
+    } else if (name == "scale") {
+        node->setScaleX(v.f[0]);
+        node->setScaleY(v.f[1]);
+    } else if (name == "rotation") {
+        node->setRotation(v.f[0]);
+    } else if (name == "rotationX") {
+        node->setRotationX(v.f[0]);
+    } else if (name == "rotationY") {
+        node->setRotationY(v.f[0]);
+    } else if (name == "skew") {
+        node->setSkewX(v.f[0]);
+        node->setSkewY(v.f[1]);
+    } else if (name == "opacity" && rgba) {
+        rgba->setOpacity(v.bytes[0]);
+    } else if (name == "color" && rgba) {
+        rgba->setColor(ccc3(v.bytes[0], v.bytes[1], v.bytes[2]));
+    } else if (name == "visible") {
+        node->setVisible(v.b[0]);
+    } else if (name == "displayFrame") {
+        if (auto* sprite = dynamic_cast<CCSprite*>(node)) {
+            if (CCSpriteFrame* frame = CCBReader::spriteFrameFor(v.s[0], v.s[1])) {
+                sprite->setDisplayFrame(frame);
+            }
+        }
+    }
+}
+
+void CCBAnimationManager::stepTracks(float from, float to)
+{
+    for (const Track& track : m_tracks) {
+        const std::vector<Point>& p = track.points;
+        size_t last = p.size();  // the last point reached
+        for (size_t j = 0; j < p.size() && p[j].time <= to; ++j) {
+            last = j;
+        }
+        if (last < p.size() && last + 1 < p.size() && p[last].easing != kEaseInstant && isContinuous(track.name)) {
+            float span = p[last + 1].time - p[last].time;
+            float t = span > 0.f ? (to - p[last].time) / span : 1.f;
+            applyValue(track.node, track.name,
+                       interpolate(p[last].value, p[last + 1].value,
+                                   tweenfunc::tweenTo(t, static_cast<tweenfunc::TweenType>(p[last].easing), p[last].easingOpt)));
+        } else if (last < p.size() && p[last].time > from) {
+            applyValue(track.node, track.name, p[last].value);
+        }
+    }
+}
+
+bool CCBAnimationManager::fireKeyframes(float upTo)
+{
+    const unsigned int generation = m_runGeneration;
+    const std::string sequence = m_running->name;
+    auto recordSoundsUpTo = [&](float time) {
+        while (m_nextSound < m_sounds.size() && m_sounds[m_nextSound].time <= time) {
+            const SceneSoundKeyframe& s = m_sounds[m_nextSound++];
+            keepRecord(soundRecords(), TimelineSoundRecord{m_documentPath, sequence, s.file, s.pitch, s.pan, s.gain});
+        }
+    };
+    while (m_nextCallback < m_callbacks.size() && m_callbacks[m_nextCallback].time <= upTo) {
+        const SceneCallbackKeyframe cb = m_callbacks[m_nextCallback++];
+        recordSoundsUpTo(cb.time);
+        CCObject* target = cb.target == kSceneTargetDocumentRoot ? static_cast<CCObject*>(m_pRootNode)
+                           : cb.target == kSceneTargetOwner       ? m_pOwner
+                                                                  : nullptr;
+        auto* resolver = dynamic_cast<CCBSelectorResolver*>(target);
+        SEL_CallFuncN selector = resolver ? resolver->onResolveCCBCCCallFuncSelector(target, cb.name.c_str()) : nullptr;
+        if (!selector) {
+            Log::writef(LogLevel::Warn, "ccb", "timeline callback \"%s\" of %s: not taken by its target", cb.name.c_str(),
+                        m_documentPath.c_str());
+            continue;
+        }
+        (target->*selector)(m_pRootNode);
+        if (generation != m_runGeneration) {
+            return false;
+        }
+    }
+    recordSoundsUpTo(upTo);
+    return true;
+}
+
+void CCBAnimationManager::advance(float dt, bool toEnd)
+{
+    if (!m_running) {
+        return;
+    }
+    retain();  // a callback may let go of the document
+    const unsigned int generation = m_runGeneration;
+    const double total = double(m_tween) + m_running->duration;
+    const double from = m_elapsed;
+    m_elapsed = toEnd ? total : std::min(total, m_elapsed + double(dt));
+    stepTracks(static_cast<float>(from), static_cast<float>(m_elapsed));
+    if (fireKeyframes(static_cast<float>(m_elapsed - m_tween)) && generation == m_runGeneration &&
+        m_elapsed >= total) {
+        sequenceCompleted();
+    }
+    release();
+}
+
+void CCBAnimationManager::setSequences(const std::vector<SceneSequence>& sequences)
+{
+    clearRunning();
+    ++m_runGeneration;
+    m_sequences = sequences;
+}
+
+void CCBAnimationManager::update(float dt) { advance(dt, false); }
+
+void CCBAnimationManager::finishRunningSequence() { advance(0.f, true); }
+
+void CCBAnimationManager::sequenceCompleted()
+{
+    const std::string name = m_running->name;
+    const int next = m_running->chainedId;
+    clearRunning();
+    m_lastCompletedSequenceName = name;
+    if (next != -1) {
+        runAnimationsForSequenceIdTweenDuration(next, 0.f);
+    }
+    if (m_pDelegate) {
+        m_pDelegate->completedAnimationSequenceNamed(name.c_str());
+    }
+    if (m_pCompletedTarget && m_completedCallback) {
+        (m_pCompletedTarget->*m_completedCallback)();
+    }
+}
+
+void CCBAnimationManager::clearRunning()
+{
+    m_running = nullptr;
+    m_tracks.clear();
+    m_callbacks.clear();
+    m_sounds.clear();
+    m_nextCallback = 0;
+    m_nextSound = 0;
+    m_elapsed = 0.f;
+    m_tween = 0.f;
+}
+
+const std::vector<TimelineRunRecord>& CCBAnimationManager::recordedRuns() { return runRecords(); }
+
+const std::vector<TimelineSoundRecord>& CCBAnimationManager::recordedSounds() { return soundRecords(); }
+
+void CCBAnimationManager::clearRecords()
+{
+    runRecords().clear();
+    soundRecords().clear();
+}
+
+} // namespace engine

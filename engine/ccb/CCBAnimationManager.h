@@ -1,0 +1,164 @@
+#pragma once
+// The timeline manager of one scene document: its timelines ("sequences"), the keyframed
+// properties of its nodes, and the one timeline running now. The document's root node holds
+// it as its user object. Timelines advance in the director's timeline phase, on the scaled
+// clock, and only while the root node is running.
+//
+// At the end of a timeline T, in this order: the last completed name becomes T; T's chained
+// timeline starts; the delegate is told completedAnimationSequenceNamed(T); the completion
+// callback runs. A timeline the delegate starts replaces the chained one. Starting a timeline
+// stops the running one without reporting its end.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/base/CCGeometry.h"
+#include "engine/base/CCObject.h"
+#include "engine/ccb/SceneFile.h"
+
+namespace engine {
+
+class CCNode;
+
+class CCBAnimationManagerDelegate {
+public:
+    virtual ~CCBAnimationManagerDelegate() = default;
+    virtual void completedAnimationSequenceNamed(const char* name) = 0;
+};
+
+// What the test records hold: every timeline started, and every sound keyframe reached.
+struct TimelineRunRecord {
+    std::string document;  // the path the document was read from
+    std::string name;
+    float tweenDuration = 0.f;
+    unsigned int rootId = 0;  // m_uID of the document's root node
+};
+struct TimelineSoundRecord {
+    std::string document;
+    std::string sequence;
+    std::string file;
+    float pitch = 1.f, pan = 0.f, gain = 1.f;
+};
+
+class CCBAnimationManager : public CCObject {
+public:
+    CCBAnimationManager();
+    ~CCBAnimationManager() override;
+    // Forgets the root when the root itself lets go of this manager while being destroyed.
+    void release() override;
+
+    // The document, as the reader fills it.
+    void setSequences(const std::vector<SceneSequence>& sequences);
+    const std::vector<SceneSequence>& getSequences() const { return m_sequences; }
+    int getAutoPlaySequenceId() const { return m_autoPlaySequenceId; }
+    void setAutoPlaySequenceId(int id) { m_autoPlaySequenceId = id; }
+    // Not retained: the root holds this manager.
+    CCNode* getRootNode() const { return m_pRootNode; }
+    void setRootNode(CCNode* node) { m_pRootNode = node; }
+    // Not retained; the target of owner callbacks.
+    CCObject* getOwner() const { return m_pOwner; }
+    void setOwner(CCObject* owner) { m_pOwner = owner; }
+    const CCSize& getRootContainerSize() const { return m_rootContainerSize; }
+    void setRootContainerSize(const CCSize& size) { m_rootContainerSize = size; }
+    const std::string& getDocumentPath() const { return m_documentPath; }
+    void setDocumentPath(const std::string& path) { m_documentPath = path; }
+
+    // The keyframes of one property of a node in one timeline (nodes below the root are retained).
+    void addNodeProperty(CCNode* node, int sequenceId, const SceneAnimatedProperty& property);
+    // The value the file gives an animated property; timelines that do not animate it restore it.
+    void setBaseValue(CCNode* node, const std::string& propertyName, const SceneValue& value);
+    // The root of a sub-document takes over the animations of the node it replaced.
+    void moveAnimationsFromNode(CCNode* from, CCNode* to);
+
+    // Runs a timeline; an unknown name is logged and runs nothing.
+    void runAnimationsForSequenceNamed(const char* name);
+    void runAnimationsForSequenceNamedTweenDuration(const char* name, float tweenDuration);
+    void runAnimationsForSequenceIdTweenDuration(int sequenceId, float tweenDuration);
+    // Null when no timeline runs.
+    const char* getRunningSequenceName() const;
+    // Empty until a timeline has ended.
+    const std::string& getLastCompletedSequenceName() const { return m_lastCompletedSequenceName; }
+    // -1 when the document has no timeline of that name.
+    int getSequenceId(const char* name) const;
+    bool hasSequenceNamed(const char* name) const { return getSequenceId(name) != -1; }
+    // In seconds; 0 for an unknown name.
+    float getSequenceDuration(const char* name) const;
+
+    // Not retained.
+    CCBAnimationManagerDelegate* getDelegate() const { return m_pDelegate; }
+    void setDelegate(CCBAnimationManagerDelegate* delegate) { m_pDelegate = delegate; }
+    // Runs at every timeline end until it is replaced or cleared (a null target clears it).
+    void setAnimationCompletedCallback(CCObject* target, SEL_CallFunc callback);
+
+    // One step of the running timeline by the scaled dt.
+    void update(float dt);
+
+    // Test control: ends the running timeline now, as if its time had run out.
+    void finishRunningSequence();
+    static const std::vector<TimelineRunRecord>& recordedRuns();
+    static const std::vector<TimelineSoundRecord>& recordedSounds();
+    static void clearRecords();
+
+    // Makes sure the director steps the live managers (again after a director reset).
+    static void ensureTickHook();
+
+private:
+    struct NodeAnimations {
+        CCNode* node = nullptr;
+        bool retained = false;
+        std::map<int, std::vector<SceneAnimatedProperty>> sequences;
+        std::map<std::string, SceneValue> baseValues;
+    };
+    struct Point {
+        float time;
+        int easing;
+        float easingOpt;
+        SceneValue value;
+    };
+    // One property driven by the running timeline, its points on the run's clock.
+    struct Track {
+        CCNode* node;
+        std::string name;
+        std::vector<Point> points;
+    };
+
+    NodeAnimations& entryFor(CCNode* node);
+    const SceneSequence* sequenceById(int id) const;
+    void startTracks(NodeAnimations& entry, int sequenceId, float tweenDuration);
+    void addTrack(CCNode* node, const std::string& name, std::vector<Point> points, float tweenDuration);
+    SceneValue absoluteValue(CCNode* node, const std::string& name, const SceneValue& value);
+    SceneValue currentValue(CCNode* node, const std::string& name, const SceneValue& like) const;
+    void applyValue(CCNode* node, const std::string& name, const SceneValue& value);
+    void stepTracks(float from, float to);
+    bool fireKeyframes(float upTo);
+    void advance(float dt, bool toEnd);
+    void sequenceCompleted();
+    void clearRunning();
+
+    std::vector<SceneSequence> m_sequences;
+    int m_autoPlaySequenceId = -1;
+    CCNode* m_pRootNode = nullptr;
+    CCObject* m_pOwner = nullptr;
+    CCSize m_rootContainerSize;
+    std::string m_documentPath;
+    std::vector<NodeAnimations> m_nodes;
+
+    CCBAnimationManagerDelegate* m_pDelegate = nullptr;
+    CCObject* m_pCompletedTarget = nullptr;
+    SEL_CallFunc m_completedCallback = nullptr;
+    std::string m_lastCompletedSequenceName;
+
+    // The running timeline.
+    const SceneSequence* m_running = nullptr;
+    double m_elapsed = 0.0;
+    float m_tween = 0.f;
+    std::vector<Track> m_tracks;
+    std::vector<SceneCallbackKeyframe> m_callbacks;  // sorted by time
+    std::vector<SceneSoundKeyframe> m_sounds;        // sorted by time
+    size_t m_nextCallback = 0;
+    size_t m_nextSound = 0;
+    unsigned int m_runGeneration = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,18 @@
+#include "engine/ccb/CCBFileLoader.h"
+
+#include "engine/ccb/CCBFile.h"
+#include "engine/ccb/CCBReader.h"
+
+namespace engine {
+
+bool CCBFileLoader::onHandleProperty(CCNode* node, CCNode* parent, const SceneProperty& p, CCBReader* reader)
+{
+    auto* file = dynamic_cast<CCBFile*>(node);
+    if (file && p.value.type == kSceneCCBFile && p.name == "ccbFile") {
+        file->setCCBFileNode(reader->readSubDocument(p.value.s[0], parent));
+        return true;
+    }
+    return CCNodeLoader::onHandleProperty(node, parent, p, reader);
+}
+
+} // namespace engine

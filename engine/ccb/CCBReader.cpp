@@ -1,0 +1,382 @@
+#include "engine/ccb/CCBReader.h"
+
+#include <algorithm>
+#include <memory>
+#include <set>
+
+#include "engine/base/CCLog.h"
+#include "engine/ccb/CCBAnimationManager.h"
+#include "engine/ccb/CCBFile.h"
+#include "engine/ccb/CCBMemberVariableAssigner.h"
+#include "engine/ccb/CCBSelectorResolver.h"
+#include "engine/ccb/CCBUnits.h"
+#include "engine/ccb/CCBValue.h"
+#include "engine/ccb/CCNodeLoader.h"
+#include "engine/ccb/CCNodeLoaderLibrary.h"
+#include "engine/ccb/CCNodeLoaderListener.h"
+#include "engine/core/CCDirector.h"
+#include "engine/platform/CCFileUtils.h"
+#include "engine/sprites/CCSpriteFrame.h"
+#include "engine/sprites/CCSpriteFrameCache.h"
+#include "engine/textures/CCTexture2D.h"
+#include "engine/textures/CCTextureCache.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kDesktopPlatform = 2;
+constexpr size_t kMaxDocumentNesting = 16;
+
+// The custom-property form of a value; null for kinds that have none.
+CCBValue* customValue(const SceneValue& v)
+{
+    switch (v.type) {
+    case kSceneInteger:
+    case kSceneIntegerLabeled: return CCBValue::create(v.i[0]);
+    case kSceneFloat:
+    case kSceneDegrees: return CCBValue::create(v.f[0]);
+    case kSceneFloatScale: return CCBValue::create(ccbAbsoluteScale(v.f[0], v.i[0]));
+    case kSceneCheck: return CCBValue::create(v.b[0]);
+    case kSceneByte: return CCBValue::create(v.bytes[0]);
+    case kSceneString:
+    case kSceneText:
+    case kSceneFontTTF:
+    case kSceneFntFile:
+    case kSceneTexture:
+    case kSceneCCBFile: return CCBValue::create(v.s[0]);
+    default: return nullptr;
+    }
+}
+
+// "dir/name.ccb" -> "dir/name.ccbi": the editor records its source files' names.
+std::string publishedName(const std::string& name)
+{
+    size_t slash = name.find_last_of('/');
+    size_t dot = name.find_last_of('.');
+    std::string stem = dot != std::string::npos && (slash == std::string::npos || dot > slash) ? name.substr(0, dot) : name;
+    return stem + ".ccbi";
+}
+
+} // namespace
+
+CCBReader::CCBReader(CCNodeLoaderLibrary* library, CCBMemberVariableAssigner* assigner, CCBSelectorResolver* resolver,
+                     CCNodeLoaderListener* listener)
+    : m_pLibrary(library), m_pAssigner(assigner), m_pResolver(resolver), m_pListener(listener)
+{
+    CC_SAFE_RETAIN(m_pLibrary);
+}
+
+CCBReader::~CCBReader()
+{
+    CC_SAFE_RELEASE(m_pAnimationManager);
+    CC_SAFE_RELEASE(m_pLibrary);
+}
+
+float CCBReader::getResolutionScale() { return ccbResolutionScale(); }
+void CCBReader::setResolutionScale(float scale) { ccbSetResolutionScale(scale); }
+
+bool CCBReader::fail(const std::string& path, const std::string& why)
+{
+    m_lastError = path + ": " + why;
+    Log::writef(LogLevel::Error, "ccb", "cannot read scene file %s", m_lastError.c_str());
+    return false;
+}
+
+CCNode* CCBReader::readNodeGraphFromFile(const char* fileName, CCObject* owner)
+{
+    return readNodeGraphFromFile(fileName, owner, CCDirector::sharedDirector()->getWinSize());
+}
+
+CCNode* CCBReader::readNodeGraphFromFile(const char* fileName, CCObject* owner, const CCSize& parentSize)
+{
+    const std::string name = fileName ? fileName : "";
+    unsigned long size = 0;
+    std::unique_ptr<unsigned char[]> data(
+        name.empty() ? nullptr : CCFileUtils::sharedFileUtils()->getFileData(name.c_str(), "rb", &size));
+    if (!data) {
+        fail(name, "missing or unreadable");
+        return nullptr;
+    }
+    SceneDocument doc;
+    std::string error;
+    if (!decodeSceneFile(data.get(), size, doc, error)) {
+        fail(name, error);
+        return nullptr;
+    }
+    return build(doc, owner, parentSize, name);
+}
+
+CCNode* CCBReader::readNodeGraphFromData(const unsigned char* data, size_t size, CCObject* owner,
+                                         const CCSize& parentSize)
+{
+    SceneDocument doc;
+    std::string error;
+    if (!decodeSceneFile(data, size, doc, error)) {
+        fail("(data)", error);
+        return nullptr;
+    }
+    return build(doc, owner, parentSize, "");
+}
+
+CCNode* CCBReader::build(const SceneDocument& doc, CCObject* owner, const CCSize& parentSize, const std::string& path)
+{
+    m_lastError.clear();
+    m_pOwner = owner;
+    m_pRoot = nullptr;
+    CC_SAFE_RELEASE(m_pAnimationManager);
+    m_pAnimationManager = new CCBAnimationManager();
+    m_pAnimationManager->setDocumentPath(path);
+    m_pAnimationManager->setOwner(owner);
+    m_pAnimationManager->setRootContainerSize(parentSize);
+    m_pAnimationManager->setSequences(doc.sequences);
+    m_pAnimationManager->setAutoPlaySequenceId(doc.autoplaySequenceId);
+
+    m_documentChain.push_back(path);
+    CCNode* root = readNode(doc.root, nullptr);
+    m_documentChain.pop_back();
+    if (!root) {
+        m_pAnimationManager->setRootNode(nullptr);
+        if (m_lastError.empty()) {
+            m_lastError = path + ": the root node was not created";
+        }
+        return nullptr;
+    }
+    m_pAnimationManager->setRootNode(root);
+    root->setUserObject(m_pAnimationManager);
+    if (doc.autoplaySequenceId != -1) {
+        m_pAnimationManager->runAnimationsForSequenceIdTweenDuration(doc.autoplaySequenceId, 0.f);
+    }
+    return root;
+}
+
+CCObject* CCBReader::targetFor(int target) const
+{
+    switch (target) {
+    case kSceneTargetDocumentRoot: return m_pRoot;
+    case kSceneTargetOwner: return m_pOwner;
+    default: return nullptr;
+    }
+}
+
+CCNode* CCBReader::readNode(const SceneNode& data, CCNode* parent)
+{
+    CCNodeLoader* loader = m_pLibrary ? m_pLibrary->getCCNodeLoader(data.className.c_str()) : nullptr;
+    if (!loader) {
+        Log::writef(LogLevel::Error, "ccb", "no corresponding node loader for %s", data.className.c_str());
+        return nullptr;
+    }
+    m_currentClassName = data.className;
+    CCNode* node = loader->loadCCNode(parent, this);
+    if (!node) {
+        Log::writef(LogLevel::Error, "ccb", "the loader of %s made no node", data.className.c_str());
+        return nullptr;
+    }
+    if (!m_pRoot) {
+        m_pRoot = node;
+        m_pAnimationManager->setRootNode(node);
+    }
+
+    std::set<std::string> animated;
+    for (const SceneNodeAnimation& anim : data.animations) {
+        for (const SceneAnimatedProperty& prop : anim.properties) {
+            m_pAnimationManager->addNodeProperty(node, anim.sequenceId, prop);
+            animated.insert(prop.name);
+        }
+    }
+    for (const SceneProperty& prop : data.properties) {
+        if (prop.platform == kDesktopPlatform) {
+            continue;
+        }
+        m_currentClassName = data.className;
+        if (animated.count(prop.name)) {
+            m_pAnimationManager->setBaseValue(node, prop.name, prop.value);
+        }
+        if (!loader->onHandleProperty(node, parent, prop, this)) {
+            assignCustomProperty(node, prop);
+        }
+    }
+
+    bool replaced = false;
+    if (auto* file = dynamic_cast<CCBFile*>(node)) {
+        CCNode* embedded = file->getCCBFileNode();
+        if (!embedded) {
+            if (m_pRoot == node) {
+                m_pRoot = nullptr;
+            }
+            m_pAnimationManager->moveAnimationsFromNode(file, nullptr);
+            return nullptr;
+        }
+        embedded->setPosition(file->getPosition());
+        embedded->setRotationX(file->getRotationX());
+        embedded->setRotationY(file->getRotationY());
+        embedded->setScaleX(file->getScaleX());
+        embedded->setScaleY(file->getScaleY());
+        embedded->setVisible(file->isVisible());
+        if (m_pRoot == node) {
+            m_pRoot = embedded;
+            m_pAnimationManager->setRootNode(embedded);
+        }
+        m_pAnimationManager->moveAnimationsFromNode(file, embedded);
+        file->setCCBFileNode(nullptr);  // the autorelease pool keeps it until it has a parent
+        node = embedded;
+        replaced = true;
+    }
+
+    if (data.memberTarget != kSceneTargetNone) {
+        assignMember(data, node);
+    }
+    for (const SceneProperty& prop : data.extraProperties) {
+        if (prop.platform != kDesktopPlatform) {
+            m_currentClassName = data.className;
+            assignCustomProperty(node, prop);
+        }
+    }
+    for (const SceneNode& childData : data.children) {
+        if (CCNode* child = readNode(childData, node)) {
+            node->addChild(child);
+        }
+    }
+    if (replaced) {
+        return node;  // its own document has told its loaded hook
+    }
+    if (auto* listener = dynamic_cast<CCNodeLoaderListener*>(node)) {
+        listener->onNodeLoaded(node, loader);
+    } else if (m_pListener) {
+        m_pListener->onNodeLoaded(node, loader);
+    }
+    return node;
+}
+
+void CCBReader::assignMember(const SceneNode& data, CCNode* node)
+{
+    CCObject* target = targetFor(data.memberTarget);
+    const char* name = data.memberName.c_str();
+    bool taken = false;
+    if (auto* assigner = dynamic_cast<CCBMemberVariableAssigner*>(target)) {
+        taken = assigner->onAssignCCBMemberVariable(target, name, node);
+    }
+    if (!taken && m_pAssigner) {
+        taken = m_pAssigner->onAssignCCBMemberVariable(target, name, node);
+    }
+    if (!taken) {
+        Log::writef(LogLevel::Warn, "ccb", "member %s of %s not taken by its target (%s)", name, data.className.c_str(),
+                    data.memberTarget == kSceneTargetOwner ? "owner" : "document root");
+    }
+}
+
+void CCBReader::assignCustomProperty(CCNode* node, const SceneProperty& prop)
+{
+    bool taken = false;
+    if (CCBValue* value = customValue(prop.value)) {
+        if (auto* assigner = dynamic_cast<CCBMemberVariableAssigner*>(node)) {
+            taken = assigner->onAssignCCBCustomProperty(node, prop.name.c_str(), value);
+        }
+        if (!taken && m_pAssigner) {
+            taken = m_pAssigner->onAssignCCBCustomProperty(node, prop.name.c_str(), value);
+        }
+    }
+    if (!taken) {
+        Log::writef(LogLevel::Warn, "ccb", "property %s (type %d) of %s not taken", prop.name.c_str(), prop.value.type,
+                    m_currentClassName.c_str());
+    }
+}
+
+CCSize CCBReader::containerSize(CCNode* parent) const
+{
+    return parent ? parent->getContentSize()
+                  : (m_pAnimationManager ? m_pAnimationManager->getRootContainerSize() : CCSize());
+}
+
+CCPoint CCBReader::absolutePosition(const SceneValue& v, CCNode* parent) const
+{
+    return ccbAbsolutePosition(v.f[0], v.f[1], v.i[0], containerSize(parent));
+}
+
+CCSize CCBReader::absoluteSize(const SceneValue& v, CCNode* parent) const
+{
+    return ccbAbsoluteSize(v.f[0], v.f[1], v.i[0], containerSize(parent));
+}
+
+template <class Handler>
+Handler CCBReader::resolveSelector(CCObject* target, const std::string& name,
+                                  Handler (CCBSelectorResolver::*resolve)(CCObject*, const char*))
+{
+    Handler handler = nullptr;
+    if (auto* resolver = dynamic_cast<CCBSelectorResolver*>(target)) {
+        handler = (resolver->*resolve)(target, name.c_str());
+    }
+    if (!handler && m_pResolver) {
+        handler = (m_pResolver->*resolve)(target, name.c_str());
+    }
+    if (!handler) {
+        Log::writef(LogLevel::Warn, "ccb", "selector %s of %s not taken by its target", name.c_str(),
+                    m_currentClassName.c_str());
+    }
+    return handler;
+}
+
+CCBBlockData CCBReader::resolveBlock(const SceneValue& block)
+{
+    CCBBlockData out;
+    if (!block.s[0].empty()) {
+        CCObject* target = targetFor(block.i[0]);
+        out.selMenuHandler = resolveSelector(target, block.s[0], &CCBSelectorResolver::onResolveCCBCCMenuItemSelector);
+        out.target = out.selMenuHandler ? target : nullptr;
+    }
+    return out;
+}
+
+CCBBlockCCControlData CCBReader::resolveBlockCCControl(const SceneValue& block)
+{
+    CCBBlockCCControlData out;
+    if (!block.s[0].empty()) {
+        CCObject* target = targetFor(block.i[0]);
+        out.selCCControlHandler =
+            resolveSelector(target, block.s[0], &CCBSelectorResolver::onResolveCCBCCControlSelector);
+        out.target = out.selCCControlHandler ? target : nullptr;
+        out.controlEvents = out.selCCControlHandler ? static_cast<unsigned int>(block.i[1]) : 0;
+    }
+    return out;
+}
+
+CCNode* CCBReader::readSubDocument(const std::string& fileName, CCNode* parent)
+{
+    const std::string name = publishedName(fileName);
+    const std::string fullPath = CCFileUtils::sharedFileUtils()->fullPathForFilename(name.c_str());
+    for (const std::string& open : m_documentChain) {
+        if (!open.empty() && CCFileUtils::sharedFileUtils()->fullPathForFilename(open.c_str()) == fullPath) {
+            Log::writef(LogLevel::Error, "ccb", "scene file %s includes itself", name.c_str());
+            return nullptr;
+        }
+    }
+    if (m_documentChain.size() >= kMaxDocumentNesting) {
+        Log::writef(LogLevel::Error, "ccb", "scene file %s nested too deep", name.c_str());
+        return nullptr;
+    }
+    auto* sub = new CCBReader(m_pLibrary, m_pAssigner, m_pResolver, m_pListener);
+    sub->m_documentChain = m_documentChain;
+    CCNode* root = sub->readNodeGraphFromFile(name.c_str(), m_pOwner, containerSize(parent));
+    sub->release();
+    return root;
+}
+
+CCSpriteFrame* CCBReader::spriteFrameFor(const std::string& sheet, const std::string& frame)
+{
+    if (frame.empty()) {
+        return nullptr;
+    }
+    if (sheet.empty()) {
+        CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage(frame.c_str());
+        if (!texture) {
+            return nullptr;
+        }
+        const CCSize& size = texture->getContentSize();
+        return CCSpriteFrame::createWithTexture(texture, CCRect(0, 0, size.width, size.height));
+    }
+    CCSpriteFrameCache* cache = CCSpriteFrameCache::sharedSpriteFrameCache();
+    cache->addSpriteFramesWithFile(sheet.c_str());
+    return cache->spriteFrameByName(frame.c_str());
+}
+
+} // namespace engine

@@ -1,0 +1,108 @@
+#pragma once
+// The scene-file reader: builds the node tree of a version-5 scene file through the node
+// loader library. For each node: create it through its class's loader, apply the loader's
+// properties, bind the member, read the children, then tell the loaded hook. The document's
+// timeline manager becomes the root's user object, and its autoplay timeline starts.
+//
+// A file that cannot be decoded yields no node at all. A class with no loader is logged
+// ("no corresponding node loader for %s") and that node's subtree is skipped. Names that a
+// target does not take (members, selectors, custom properties) are logged; the read goes on.
+// Properties marked for desktop platforms (platform 2) are parsed and not applied.
+
+#include <string>
+#include <vector>
+
+#include "engine/base/CCGeometry.h"
+#include "engine/base/CCObject.h"
+#include "engine/ccb/SceneFile.h"
+
+namespace engine {
+
+class CCNode;
+class CCNodeLoader;
+class CCNodeLoaderLibrary;
+class CCNodeLoaderListener;
+class CCBAnimationManager;
+class CCBMemberVariableAssigner;
+class CCBSelectorResolver;
+class CCBValue;
+class CCSpriteFrame;
+
+struct CCBBlockData {
+    SEL_MenuHandler selMenuHandler = nullptr;
+    CCObject* target = nullptr;
+};
+
+struct CCBBlockCCControlData {
+    SEL_CCControlHandler selCCControlHandler = nullptr;
+    CCObject* target = nullptr;
+    unsigned int controlEvents = 0;
+};
+
+class CCBReader : public CCObject {
+public:
+    // The assigner, resolver and listener (not retained) are asked after the targets themselves.
+    explicit CCBReader(CCNodeLoaderLibrary* library, CCBMemberVariableAssigner* assigner = nullptr,
+                       CCBSelectorResolver* resolver = nullptr, CCNodeLoaderListener* listener = nullptr);
+    ~CCBReader() override;
+
+    // The root node (autoreleased), or null when the file is missing or cannot be read. The
+    // name is resolved through the file utilities' search paths; the parent size defaults to
+    // the window size.
+    CCNode* readNodeGraphFromFile(const char* fileName, CCObject* owner = nullptr);
+    CCNode* readNodeGraphFromFile(const char* fileName, CCObject* owner, const CCSize& parentSize);
+    CCNode* readNodeGraphFromData(const unsigned char* data, size_t size, CCObject* owner,
+                                  const CCSize& parentSize);
+
+    // The timeline manager of the last document read.
+    CCBAnimationManager* getAnimationManager() const { return m_pAnimationManager; }
+    CCObject* getOwner() const { return m_pOwner; }
+    CCNodeLoaderLibrary* getNodeLoaderLibrary() const { return m_pLibrary; }
+    CCBMemberVariableAssigner* getCCBMemberVariableAssigner() const { return m_pAssigner; }
+    CCBSelectorResolver* getCCBSelectorResolver() const { return m_pResolver; }
+    // Why the last read gave no node.
+    const std::string& getLastError() const { return m_lastError; }
+
+    static float getResolutionScale();
+    static void setResolutionScale(float scale);
+
+    // For the loaders, while a node is read.
+    CCSize containerSize(CCNode* parent) const;
+    CCPoint absolutePosition(const SceneValue& position, CCNode* parent) const;
+    CCSize absoluteSize(const SceneValue& size, CCNode* parent) const;
+    // Selectors resolved on their targets (type 21 and 25 values); a name not taken is logged.
+    CCBBlockData resolveBlock(const SceneValue& block);
+    CCBBlockCCControlData resolveBlockCCControl(const SceneValue& block);
+    // The root of another scene file, placed under the given parent (the ".ccb" extension the
+    // editor records is read as ".ccbi"); null, logged, when it cannot be read.
+    CCNode* readSubDocument(const std::string& fileName, CCNode* parent);
+    // A frame of a sheet, or the whole picture when the sheet is empty; null when missing.
+    static CCSpriteFrame* spriteFrameFor(const std::string& sheet, const std::string& frame);
+    // The class name of the node being read (for messages).
+    const std::string& currentClassName() const { return m_currentClassName; }
+
+private:
+    CCNode* build(const SceneDocument& doc, CCObject* owner, const CCSize& parentSize, const std::string& path);
+    CCNode* readNode(const SceneNode& data, CCNode* parent);
+    void assignMember(const SceneNode& data, CCNode* node);
+    void assignCustomProperty(CCNode* node, const SceneProperty& property);
+    CCObject* targetFor(int target) const;
+    template <class Handler>
+    Handler resolveSelector(CCObject* target, const std::string& name,
+                            Handler (CCBSelectorResolver::*resolve)(CCObject*, const char*));
+    bool fail(const std::string& path, const std::string& why);
+
+    CCNodeLoaderLibrary* m_pLibrary;
+    CCBMemberVariableAssigner* m_pAssigner;
+    CCBSelectorResolver* m_pResolver;
+    CCNodeLoaderListener* m_pListener;
+    CCObject* m_pOwner = nullptr;
+    CCNode* m_pRoot = nullptr;
+    CCBAnimationManager* m_pAnimationManager = nullptr;
+    std::string m_currentClassName;
+    std::string m_lastError;
+    // The documents being read, outermost first (a document that includes itself is refused).
+    std::vector<std::string> m_documentChain;
+};
+
+} // namespace engine

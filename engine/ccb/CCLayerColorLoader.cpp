@@ -1,0 +1,15 @@
+#include "engine/ccb/CCLayerColorLoader.h"
+
+#include "engine/core/CCLayer.h"
+
+namespace engine {
+
+bool CCLayerColorLoader::onHandleProperty(CCNode* node, CCNode* parent, const SceneProperty& p, CCBReader* reader)
+{
+    if (dynamic_cast<CCLayerColor*>(node) && handleColorOpacityBlend(node, p)) {
+        return true;
+    }
+    return CCLayerLoader::onHandleProperty(node, parent, p, reader);
+}
+
+} // namespace engine

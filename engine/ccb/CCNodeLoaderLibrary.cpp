@@ -1,0 +1,87 @@
+#include "engine/ccb/CCNodeLoaderLibrary.h"
+
+#include "engine/ccb/CCBFileLoader.h"
+#include "engine/ccb/CCLayerColorLoader.h"
+#include "engine/ccb/CCLayerGradientLoader.h"
+#include "engine/ccb/CCLayerLoader.h"
+#include "engine/ccb/CCNodeLoader.h"
+
+namespace engine {
+
+namespace {
+CCNodeLoaderLibrary* g_shared = nullptr;
+}
+
+CCNodeLoaderLibrary::~CCNodeLoaderLibrary() { purge(); }
+
+CCNodeLoaderLibrary* CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary()
+{
+    if (!g_shared) {
+        g_shared = newDefaultCCNodeLoaderLibrary();
+    }
+    return g_shared;
+}
+
+void CCNodeLoaderLibrary::purgeSharedCCNodeLoaderLibrary() { CC_SAFE_RELEASE_NULL(g_shared); }
+
+CCNodeLoaderLibrary* CCNodeLoaderLibrary::newDefaultCCNodeLoaderLibrary()
+{
+    auto* lib = new CCNodeLoaderLibrary();
+    lib->registerDefaultCCNodeLoaders();
+    return lib;
+}
+
+CCNodeLoaderLibrary* CCNodeLoaderLibrary::library()
+{
+    auto* lib = new CCNodeLoaderLibrary();
+    lib->autorelease();
+    return lib;
+}
+
+void CCNodeLoaderLibrary::registerDefaultCCNodeLoaders()
+{
+    registerCCNodeLoader("CCNode", CCNodeLoader::loader());
+    registerCCNodeLoader("CCLayer", CCLayerLoader::loader());
+    registerCCNodeLoader("CCLayerColor", CCLayerColorLoader::loader());
+    registerCCNodeLoader("CCLayerGradient", CCLayerGradientLoader::loader());
+    registerCCNodeLoader("CCBFile", CCBFileLoader::loader());
+}
+
+void CCNodeLoaderLibrary::registerCCNodeLoader(const char* className, CCNodeLoader* loader)
+{
+    if (!className || !loader || m_loaders.count(className)) {
+        return;
+    }
+    loader->retain();
+    m_loaders[className] = loader;
+}
+
+void CCNodeLoaderLibrary::unregisterCCNodeLoader(const char* className)
+{
+    if (!className) {
+        return;
+    }
+    auto it = m_loaders.find(className);
+    if (it != m_loaders.end()) {
+        CCNodeLoader* loader = it->second;
+        m_loaders.erase(it);
+        loader->release();
+    }
+}
+
+CCNodeLoader* CCNodeLoaderLibrary::getCCNodeLoader(const char* className) const
+{
+    auto it = className ? m_loaders.find(className) : m_loaders.end();
+    return it != m_loaders.end() ? it->second : nullptr;
+}
+
+void CCNodeLoaderLibrary::purge()
+{
+    std::map<std::string, CCNodeLoader*> loaders;
+    loaders.swap(m_loaders);
+    for (auto& [name, loader] : loaders) {
+        loader->release();
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,749 @@
+#include "engine/ccb/SceneFile.h"
+
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <unordered_map>
+
+namespace engine {
+
+namespace {
+
+// Field layouts: f FLOAT, u UINT, i SINT, b BOOL, y BYTE, s CSTRING.
+const char* const kValueLayouts[kSceneValueTypeCount] = {
+    "ffu", "ffu", "ff", "ff", "ffu", "f", "i", "f", "ff", "b", "ss", "s", "y", "yyy",
+    "ffffffff", "bb", "uu", "s", "s", "s", "i", "su", "ss", "s", "s", "suu", "fu", "ff",
+};
+
+const char* keyframeLayout(int type)
+{
+    switch (type) {
+    case kSceneCheck: return "b";
+    case kSceneByte: return "y";
+    case kSceneColor3: return "yyy";
+    case kSceneDegrees:
+    case kSceneFloat: return "f";
+    case kScenePosition:
+    case kSceneScaleLock:
+    case kScenePoint:
+    case kSceneFloatXY: return "ff";
+    case kSceneSpriteFrame: return "ss";
+    default: return nullptr;
+    }
+}
+
+bool easingHasOption(int easing) { return easing >= kEaseCubicIn && easing <= kEaseElasticInOut; }
+
+class Decoder {
+public:
+    Decoder(const unsigned char* data, size_t size) : m_data(data), m_size(size) {}
+
+    bool fail(const std::string& why)
+    {
+        if (m_error.empty()) {
+            m_error = why + " at byte " + std::to_string(m_pos);
+        }
+        return false;
+    }
+    const std::string& error() const { return m_error; }
+    size_t remaining() const { return m_size - m_pos; }
+
+    bool bytes(size_t n, const unsigned char*& out)
+    {
+        if (n > remaining()) {
+            return fail("truncated file");
+        }
+        out = m_data + m_pos;
+        m_pos += n;
+        return true;
+    }
+    bool byte(unsigned char& out)
+    {
+        const unsigned char* p;
+        if (!bytes(1, p)) {
+            return false;
+        }
+        out = *p;
+        return true;
+    }
+    bool boolean(bool& out)
+    {
+        unsigned char b;
+        if (!byte(b)) {
+            return false;
+        }
+        out = b != 0;
+        return true;
+    }
+
+    // Elias gamma code: k zero bits, a one bit, then k bits most significant first.
+    bool gamma(uint64_t& c)
+    {
+        int bit = 0;
+        int zeros = 0;
+        for (;;) {
+            if (m_pos >= m_size) {
+                return fail("truncated integer");
+            }
+            if ((m_data[m_pos] >> bit) & 1) {
+                break;
+            }
+            if (++zeros > 31) {
+                return fail("integer too large");
+            }
+            if (++bit == 8) {
+                bit = 0;
+                ++m_pos;
+            }
+        }
+        c = 1;
+        for (int n = 0; n < zeros; ++n) {
+            if (++bit == 8) {
+                bit = 0;
+                ++m_pos;
+            }
+            if (m_pos >= m_size) {
+                return fail("truncated integer");
+            }
+            c = (c << 1) | ((m_data[m_pos] >> bit) & 1);
+        }
+        ++m_pos;  // the rest of the byte is padding
+        return true;
+    }
+    bool uint(int& out)
+    {
+        uint64_t c;
+        if (!gamma(c)) {
+            return false;
+        }
+        if (c - 1 > static_cast<uint64_t>(INT_MAX)) {
+            return fail("integer too large");
+        }
+        out = static_cast<int>(c - 1);
+        return true;
+    }
+    bool sint(int& out)
+    {
+        uint64_t c;
+        if (!gamma(c)) {
+            return false;
+        }
+        out = (c & 1) ? static_cast<int>(c / 2) : -static_cast<int>(c / 2);
+        return true;
+    }
+    // A count of elements that each take at least one byte.
+    bool count(int& out)
+    {
+        if (!uint(out)) {
+            return false;
+        }
+        if (static_cast<size_t>(out) > remaining()) {
+            return fail("count runs past the end");
+        }
+        return true;
+    }
+    bool real(float& out)
+    {
+        unsigned char type;
+        if (!byte(type)) {
+            return false;
+        }
+        switch (type) {
+        case 0: out = 0.f; return true;
+        case 1: out = 1.f; return true;
+        case 2: out = -1.f; return true;
+        case 3: out = 0.5f; return true;
+        case 4: {
+            int v;
+            if (!sint(v)) {
+                return false;
+            }
+            out = static_cast<float>(v);
+            return true;
+        }
+        case 5: {
+            const unsigned char* p;
+            if (!bytes(4, p)) {
+                return false;
+            }
+            uint32_t bits = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+            std::memcpy(&out, &bits, sizeof out);
+            return true;
+        }
+        default: return fail("unknown float type " + std::to_string(type));
+        }
+    }
+    bool cstring(std::string& out)
+    {
+        int index;
+        if (!uint(index)) {
+            return false;
+        }
+        if (static_cast<size_t>(index) >= m_strings->size()) {
+            return fail("string index " + std::to_string(index) + " outside the cache");
+        }
+        out = (*m_strings)[static_cast<size_t>(index)];
+        return true;
+    }
+
+    bool value(const char* layout, SceneValue& v)
+    {
+        int nf = 0, ni = 0, nb = 0, ny = 0, ns = 0;
+        for (const char* c = layout; *c; ++c) {
+            bool ok = true;
+            switch (*c) {
+            case 'f': ok = real(v.f[nf++]); break;
+            case 'u': ok = uint(v.i[ni++]); break;
+            case 'i': ok = sint(v.i[ni++]); break;
+            case 'b': ok = boolean(v.b[nb++]); break;
+            case 'y': ok = byte(v.bytes[ny++]); break;
+            case 's': ok = cstring(v.s[ns++]); break;
+            }
+            if (!ok) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool document(SceneDocument& doc)
+    {
+        if (m_size < 4 || std::memcmp(m_data, "ibcc", 4) != 0) {
+            return fail("not a scene file");
+        }
+        m_pos = 4;
+        int version;
+        if (!uint(version)) {
+            return false;
+        }
+        if (version != kSceneFileVersion) {
+            return fail("unsupported version " + std::to_string(version));
+        }
+        if (!boolean(doc.jsControlled) || !stringCache(doc.strings)) {
+            return false;
+        }
+        m_strings = &doc.strings;
+        m_jsControlled = doc.jsControlled;
+        int sequences;
+        if (!count(sequences)) {
+            return false;
+        }
+        doc.sequences.resize(static_cast<size_t>(sequences));
+        for (SceneSequence& seq : doc.sequences) {
+            if (!sequence(seq)) {
+                return false;
+            }
+        }
+        if (!sint(doc.autoplaySequenceId) || !node(doc.root, 1)) {
+            return false;
+        }
+        if (m_pos != m_size) {
+            return fail("bytes left after the root node");
+        }
+        return true;
+    }
+
+private:
+    bool stringCache(std::vector<std::string>& strings)
+    {
+        int n;
+        if (!count(n)) {
+            return false;
+        }
+        strings.resize(static_cast<size_t>(n));
+        for (std::string& s : strings) {
+            const unsigned char* p;
+            if (!bytes(2, p)) {
+                return false;
+            }
+            size_t len = size_t(p[0]) << 8 | p[1];
+            if (!bytes(len, p)) {
+                return false;
+            }
+            s.assign(reinterpret_cast<const char*>(p), len);
+        }
+        return true;
+    }
+
+    bool sequence(SceneSequence& seq)
+    {
+        int n;
+        if (!real(seq.duration) || !cstring(seq.name) || !uint(seq.id) || !sint(seq.chainedId) || !count(n)) {
+            return false;
+        }
+        seq.callbacks.resize(static_cast<size_t>(n));
+        for (SceneCallbackKeyframe& cb : seq.callbacks) {
+            if (!real(cb.time) || !cstring(cb.name) || !uint(cb.target)) {
+                return false;
+            }
+        }
+        if (!count(n)) {
+            return false;
+        }
+        seq.sounds.resize(static_cast<size_t>(n));
+        for (SceneSoundKeyframe& s : seq.sounds) {
+            if (!real(s.time) || !cstring(s.file) || !real(s.pitch) || !real(s.pan) || !real(s.gain)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool properties(std::vector<SceneProperty>& out, int n)
+    {
+        out.resize(static_cast<size_t>(n));
+        for (SceneProperty& p : out) {
+            int type;
+            unsigned char platform;
+            if (!uint(type) || !cstring(p.name) || !byte(platform)) {
+                return false;
+            }
+            if (type >= kSceneValueTypeCount) {
+                return fail("unknown property type " + std::to_string(type));
+            }
+            p.platform = platform;
+            p.value.type = type;
+            if (!value(kValueLayouts[type], p.value)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool node(SceneNode& n, int depth)
+    {
+        if (depth > kSceneMaxNodeDepth) {
+            return fail("nodes nested too deep");
+        }
+        if (!cstring(n.className) || (m_jsControlled && !cstring(n.controllerName)) || !uint(n.memberTarget)) {
+            return false;
+        }
+        if (n.memberTarget != kSceneTargetNone && !cstring(n.memberName)) {
+            return false;
+        }
+        int count_;
+        if (!count(count_)) {
+            return false;
+        }
+        n.animations.resize(static_cast<size_t>(count_));
+        for (SceneNodeAnimation& anim : n.animations) {
+            if (!uint(anim.sequenceId) || !count(count_)) {
+                return false;
+            }
+            anim.properties.resize(static_cast<size_t>(count_));
+            for (SceneAnimatedProperty& prop : anim.properties) {
+                if (!cstring(prop.name) || !uint(prop.type) || !count(count_)) {
+                    return false;
+                }
+                const char* layout = keyframeLayout(prop.type);
+                if (!layout) {
+                    return fail("type " + std::to_string(prop.type) + " cannot be animated");
+                }
+                prop.keyframes.resize(static_cast<size_t>(count_));
+                for (SceneKeyframe& kf : prop.keyframes) {
+                    if (!real(kf.time) || !uint(kf.easing)) {
+                        return false;
+                    }
+                    if (easingHasOption(kf.easing) && !real(kf.easingOpt)) {
+                        return false;
+                    }
+                    kf.value.type = prop.type;
+                    if (!value(layout, kf.value)) {
+                        return false;
+                    }
+                }
+            }
+        }
+        int regular, extra;
+        if (!count(regular) || !count(extra) || !properties(n.properties, regular) ||
+            !properties(n.extraProperties, extra) || !count(count_)) {
+            return false;
+        }
+        n.children.resize(static_cast<size_t>(count_));
+        for (SceneNode& child : n.children) {
+            if (!node(child, depth + 1)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    const unsigned char* m_data;
+    size_t m_size;
+    size_t m_pos = 0;
+    std::string m_error;
+    const std::vector<std::string>* m_strings = nullptr;
+    bool m_jsControlled = false;
+};
+
+class Encoder {
+public:
+    explicit Encoder(const std::vector<std::string>& strings) : m_strings(strings)
+    {
+        if (m_strings.empty()) {
+            m_strings.push_back("");
+        }
+        for (size_t i = m_strings.size(); i-- > 0;) {
+            m_index[m_strings[i]] = static_cast<int>(i);
+        }
+    }
+
+    std::vector<unsigned char>& out() { return m_out; }
+    const std::vector<std::string>& strings() const { return m_strings; }
+
+    void byte(unsigned char b) { m_out.push_back(b); }
+    void gamma(uint64_t c)
+    {
+        int k = 0;
+        while ((c >> (k + 1)) != 0) {
+            ++k;
+        }
+        int bit = 0;
+        unsigned char cur = 0;
+        auto put = [&](int v) {
+            cur = static_cast<unsigned char>(cur | (v << bit));
+            if (++bit == 8) {
+                m_out.push_back(cur);
+                cur = 0;
+                bit = 0;
+            }
+        };
+        for (int n = 0; n < k; ++n) {
+            put(0);
+        }
+        for (int n = k; n >= 0; --n) {
+            put(static_cast<int>((c >> n) & 1));
+        }
+        if (bit != 0) {
+            m_out.push_back(cur);
+        }
+    }
+    void uint(int v) { gamma(static_cast<uint64_t>(v < 0 ? 0 : v) + 1); }
+    void sint(int v)
+    {
+        int64_t w = v;
+        gamma(w >= 0 ? static_cast<uint64_t>(2 * w + 1) : static_cast<uint64_t>(-2 * w));
+    }
+    void real(float v)
+    {
+        if (v == 0.f && !std::signbit(v)) {
+            byte(0);
+        } else if (v == 1.f) {
+            byte(1);
+        } else if (v == -1.f) {
+            byte(2);
+        } else if (v == 0.5f) {
+            byte(3);
+        } else if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 1073741824.f) {
+            byte(4);
+            sint(static_cast<int>(v));
+        } else {
+            byte(5);
+            uint32_t bits;
+            std::memcpy(&bits, &v, sizeof bits);
+            for (int n = 0; n < 4; ++n) {
+                byte(static_cast<unsigned char>(bits >> (8 * n)));
+            }
+        }
+    }
+    void cstring(const std::string& s)
+    {
+        auto it = m_index.find(s);
+        if (it == m_index.end()) {
+            it = m_index.emplace(s, static_cast<int>(m_strings.size())).first;
+            m_strings.push_back(s);
+        }
+        uint(it->second);
+    }
+    void value(const char* layout, const SceneValue& v)
+    {
+        int nf = 0, ni = 0, nb = 0, ny = 0, ns = 0;
+        for (const char* c = layout; *c; ++c) {
+            switch (*c) {
+            case 'f': real(v.f[nf++]); break;
+            case 'u': uint(v.i[ni++]); break;
+            case 'i': sint(v.i[ni++]); break;
+            case 'b': byte(v.b[nb++] ? 1 : 0); break;
+            case 'y': byte(v.bytes[ny++]); break;
+            case 's': cstring(v.s[ns++]); break;
+            }
+        }
+    }
+
+    void sequence(const SceneSequence& seq)
+    {
+        real(seq.duration);
+        cstring(seq.name);
+        uint(seq.id);
+        sint(seq.chainedId);
+        uint(static_cast<int>(seq.callbacks.size()));
+        for (const SceneCallbackKeyframe& cb : seq.callbacks) {
+            real(cb.time);
+            cstring(cb.name);
+            uint(cb.target);
+        }
+        uint(static_cast<int>(seq.sounds.size()));
+        for (const SceneSoundKeyframe& s : seq.sounds) {
+            real(s.time);
+            cstring(s.file);
+            real(s.pitch);
+            real(s.pan);
+            real(s.gain);
+        }
+    }
+
+    void properties(const std::vector<SceneProperty>& props)
+    {
+        for (const SceneProperty& p : props) {
+            int type = p.value.type >= 0 && p.value.type < kSceneValueTypeCount ? p.value.type : kSceneInteger;
+            uint(type);
+            cstring(p.name);
+            byte(static_cast<unsigned char>(p.platform));
+            value(kValueLayouts[type], p.value);
+        }
+    }
+
+    void node(const SceneNode& n, bool jsControlled)
+    {
+        cstring(n.className);
+        if (jsControlled) {
+            cstring(n.controllerName);
+        }
+        uint(n.memberTarget);
+        if (n.memberTarget != kSceneTargetNone) {
+            cstring(n.memberName);
+        }
+        uint(static_cast<int>(n.animations.size()));
+        for (const SceneNodeAnimation& anim : n.animations) {
+            uint(anim.sequenceId);
+            uint(static_cast<int>(anim.properties.size()));
+            for (const SceneAnimatedProperty& prop : anim.properties) {
+                const char* layout = keyframeLayout(prop.type);
+                cstring(prop.name);
+                uint(prop.type);
+                uint(layout ? static_cast<int>(prop.keyframes.size()) : 0);
+                for (const SceneKeyframe& kf : prop.keyframes) {
+                    if (!layout) {
+                        break;
+                    }
+                    real(kf.time);
+                    uint(kf.easing);
+                    if (easingHasOption(kf.easing)) {
+                        real(kf.easingOpt);
+                    }
+                    value(layout, kf.value);
+                }
+            }
+        }
+        uint(static_cast<int>(n.properties.size()));
+        uint(static_cast<int>(n.extraProperties.size()));
+        properties(n.properties);
+        properties(n.extraProperties);
+        uint(static_cast<int>(n.children.size()));
+        for (const SceneNode& child : n.children) {
+            node(child, jsControlled);
+        }
+    }
+
+private:
+    std::vector<std::string> m_strings;
+    std::unordered_map<std::string, int> m_index;
+    std::vector<unsigned char> m_out;
+};
+
+SceneValue make(int type) { SceneValue v; v.type = type; return v; }
+SceneValue makeXY(int type, float x, float y) { SceneValue v = make(type); v.f[0] = x; v.f[1] = y; return v; }
+SceneValue makeXYKind(int type, float x, float y, int kind) { SceneValue v = makeXY(type, x, y); v.i[0] = kind; return v; }
+SceneValue makeText(int type, const std::string& a, const std::string& b = std::string())
+{
+    SceneValue v = make(type);
+    v.s[0] = a;
+    v.s[1] = b;
+    return v;
+}
+
+} // namespace
+
+SceneValue SceneValue::position(float x, float y, int kind) { return makeXYKind(kScenePosition, x, y, kind); }
+SceneValue SceneValue::size(float w, float h, int kind) { return makeXYKind(kSceneSize, w, h, kind); }
+SceneValue SceneValue::point(float x, float y) { return makeXY(kScenePoint, x, y); }
+SceneValue SceneValue::pointLock(float x, float y) { return makeXY(kScenePointLock, x, y); }
+SceneValue SceneValue::scaleLock(float x, float y, int kind) { return makeXYKind(kSceneScaleLock, x, y, kind); }
+SceneValue SceneValue::degrees(float d) { SceneValue v = make(kSceneDegrees); v.f[0] = d; return v; }
+SceneValue SceneValue::integer(int n) { SceneValue v = make(kSceneInteger); v.i[0] = n; return v; }
+SceneValue SceneValue::floatValue(float f) { SceneValue v = make(kSceneFloat); v.f[0] = f; return v; }
+SceneValue SceneValue::floatVar(float base, float variance) { return makeXY(kSceneFloatVar, base, variance); }
+SceneValue SceneValue::check(bool on) { SceneValue v = make(kSceneCheck); v.b[0] = on; return v; }
+SceneValue SceneValue::spriteFrame(const std::string& sheet, const std::string& frame)
+{
+    return makeText(kSceneSpriteFrame, sheet, frame);
+}
+SceneValue SceneValue::texture(const std::string& file) { return makeText(kSceneTexture, file); }
+SceneValue SceneValue::byteValue(unsigned char b) { SceneValue v = make(kSceneByte); v.bytes[0] = b; return v; }
+SceneValue SceneValue::color3(unsigned char r, unsigned char g, unsigned char b)
+{
+    SceneValue v = make(kSceneColor3);
+    v.bytes[0] = r;
+    v.bytes[1] = g;
+    v.bytes[2] = b;
+    return v;
+}
+SceneValue SceneValue::color4FVar(const float rgba[4], const float variance[4])
+{
+    SceneValue v = make(kSceneColor4FVar);
+    for (int n = 0; n < 4; ++n) {
+        v.f[n] = rgba[n];
+        v.f[4 + n] = variance[n];
+    }
+    return v;
+}
+SceneValue SceneValue::flip(bool x, bool y)
+{
+    SceneValue v = make(kSceneFlip);
+    v.b[0] = x;
+    v.b[1] = y;
+    return v;
+}
+SceneValue SceneValue::blendFunc(int src, int dst)
+{
+    SceneValue v = make(kSceneBlendFunc);
+    v.i[0] = src;
+    v.i[1] = dst;
+    return v;
+}
+SceneValue SceneValue::fntFile(const std::string& file) { return makeText(kSceneFntFile, file); }
+SceneValue SceneValue::text(const std::string& t) { return makeText(kSceneText, t); }
+SceneValue SceneValue::fontTTF(const std::string& font) { return makeText(kSceneFontTTF, font); }
+SceneValue SceneValue::integerLabeled(int n) { SceneValue v = make(kSceneIntegerLabeled); v.i[0] = n; return v; }
+SceneValue SceneValue::block(const std::string& selector, int target)
+{
+    SceneValue v = makeText(kSceneBlock, selector);
+    v.i[0] = target;
+    return v;
+}
+SceneValue SceneValue::animation(const std::string& file, const std::string& name)
+{
+    return makeText(kSceneAnimation, file, name);
+}
+SceneValue SceneValue::ccbFile(const std::string& file) { return makeText(kSceneCCBFile, file); }
+SceneValue SceneValue::string(const std::string& s) { return makeText(kSceneString, s); }
+SceneValue SceneValue::blockCCControl(const std::string& selector, int target, int controlEvents)
+{
+    SceneValue v = makeText(kSceneBlockCCControl, selector);
+    v.i[0] = target;
+    v.i[1] = controlEvents;
+    return v;
+}
+SceneValue SceneValue::floatScale(float f, int kind)
+{
+    SceneValue v = make(kSceneFloatScale);
+    v.f[0] = f;
+    v.i[0] = kind;
+    return v;
+}
+SceneValue SceneValue::floatXY(float x, float y) { return makeXY(kSceneFloatXY, x, y); }
+
+bool SceneValue::operator==(const SceneValue& o) const
+{
+    return type == o.type && std::memcmp(f, o.f, sizeof f) == 0 && std::memcmp(i, o.i, sizeof i) == 0 &&
+           b[0] == o.b[0] && b[1] == o.b[1] && std::memcmp(bytes, o.bytes, sizeof bytes) == 0 && s[0] == o.s[0] &&
+           s[1] == o.s[1];
+}
+
+SceneNode& SceneNode::member(int target, const std::string& name)
+{
+    memberTarget = target;
+    memberName = name;
+    return *this;
+}
+
+SceneNode& SceneNode::set(const std::string& name, const SceneValue& value, int platform)
+{
+    properties.push_back({name, platform, value});
+    return *this;
+}
+
+SceneNode& SceneNode::extra(const std::string& name, const SceneValue& value)
+{
+    extraProperties.push_back({name, 0, value});
+    return *this;
+}
+
+SceneNode& SceneNode::add(const SceneNode& child)
+{
+    children.push_back(child);
+    return *this;
+}
+
+SceneNode& SceneNode::animate(int sequenceId, const std::string& name, const std::vector<SceneKeyframe>& keyframes)
+{
+    SceneNodeAnimation* anim = nullptr;
+    for (SceneNodeAnimation& a : animations) {
+        if (a.sequenceId == sequenceId) {
+            anim = &a;
+        }
+    }
+    if (!anim) {
+        animations.push_back({sequenceId, {}});
+        anim = &animations.back();
+    }
+    SceneAnimatedProperty prop;
+    prop.name = name;
+    prop.type = keyframes.empty() ? kSceneFloat : keyframes.front().value.type;
+    prop.keyframes = keyframes;
+    anim->properties.push_back(prop);
+    return *this;
+}
+
+const SceneSequence* SceneDocument::sequenceNamed(const std::string& name) const
+{
+    for (const SceneSequence& seq : sequences) {
+        if (seq.name == name) {
+            return &seq;
+        }
+    }
+    return nullptr;
+}
+
+bool sceneTypeIsAnimatable(int type) { return keyframeLayout(type) != nullptr; }
+
+bool decodeSceneFile(const unsigned char* data, size_t size, SceneDocument& doc, std::string& error)
+{
+    doc = SceneDocument();
+    Decoder decoder(data, data ? size : 0);
+    if (!decoder.document(doc)) {
+        error = decoder.error();
+        doc = SceneDocument();
+        return false;
+    }
+    error.clear();
+    return true;
+}
+
+std::vector<unsigned char> encodeSceneFile(const SceneDocument& doc)
+{
+    Encoder body(doc.strings);
+    body.uint(static_cast<int>(doc.sequences.size()));
+    for (const SceneSequence& seq : doc.sequences) {
+        body.sequence(seq);
+    }
+    body.sint(doc.autoplaySequenceId);
+    body.node(doc.root, doc.jsControlled);
+
+    Encoder head({});
+    std::vector<unsigned char>& out = head.out();
+    out.insert(out.end(), {'i', 'b', 'c', 'c'});
+    head.uint(kSceneFileVersion);
+    head.byte(doc.jsControlled ? 1 : 0);
+    head.uint(static_cast<int>(body.strings().size()));
+    for (const std::string& s : body.strings()) {
+        size_t len = s.size() > 0xffff ? 0xffff : s.size();  // the cache's length field is 16 bits
+        out.push_back(static_cast<unsigned char>(len >> 8));
+        out.push_back(static_cast<unsigned char>(len & 0xff));
+        out.insert(out.end(), s.begin(), s.begin() + static_cast<std::ptrdiff_t>(len));
+    }
+    out.insert(out.end(), body.out().begin(), body.out().end());
+    return out;
+}
+
+} // namespace engine

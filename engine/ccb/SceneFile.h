@@ -1,0 +1,202 @@
+#pragma once
+// The decoded form of a binary scene file (.ccbi, version 5), with its decoder and encoder.
+// One table of value layouts drives both directions, so a decoded document encodes back to
+// the bytes it came from, and a document built in code reads back field for field.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Property value types, numbered as the file numbers them.
+enum SceneValueType {
+    kScenePosition = 0,
+    kSceneSize = 1,
+    kScenePoint = 2,
+    kScenePointLock = 3,
+    kSceneScaleLock = 4,
+    kSceneDegrees = 5,
+    kSceneInteger = 6,
+    kSceneFloat = 7,
+    kSceneFloatVar = 8,
+    kSceneCheck = 9,
+    kSceneSpriteFrame = 10,
+    kSceneTexture = 11,
+    kSceneByte = 12,
+    kSceneColor3 = 13,
+    kSceneColor4FVar = 14,
+    kSceneFlip = 15,
+    kSceneBlendFunc = 16,
+    kSceneFntFile = 17,
+    kSceneText = 18,
+    kSceneFontTTF = 19,
+    kSceneIntegerLabeled = 20,
+    kSceneBlock = 21,
+    kSceneAnimation = 22,
+    kSceneCCBFile = 23,
+    kSceneString = 24,
+    kSceneBlockCCControl = 25,
+    kSceneFloatScale = 26,
+    kSceneFloatXY = 27,
+    kSceneValueTypeCount = 28,
+};
+
+// Position kinds (position values) and size kinds (size values).
+enum ScenePositionKind { kPositionBottomLeft, kPositionTopLeft, kPositionTopRight, kPositionBottomRight,
+                         kPositionPercent, kPositionMultiplyResolution };
+enum SceneSizeKind { kSizeAbsolute, kSizePercent, kSizeRelativeContainer, kSizeHorizontalPercent,
+                     kSizeVerticalPercent, kSizeMultiplyResolution };
+// Targets of member assignments, selectors and callbacks.
+enum SceneTarget { kSceneTargetNone = 0, kSceneTargetDocumentRoot = 1, kSceneTargetOwner = 2 };
+enum SceneEasing { kEaseInstant, kEaseLinear, kEaseCubicIn, kEaseCubicOut, kEaseCubicInOut, kEaseElasticIn,
+                   kEaseElasticOut, kEaseElasticInOut, kEaseBounceIn, kEaseBounceOut, kEaseBounceInOut,
+                   kEaseBackIn, kEaseBackOut, kEaseBackInOut, kEaseCount };
+
+// One value, its fields in the order the file stores them: FLOATs in f, UINTs and SINTs in
+// i, BOOLs in b, BYTEs in bytes and CSTRINGs in s.
+struct SceneValue {
+    int type = kSceneInteger;
+    float f[8] = {};
+    int i[3] = {};
+    bool b[2] = {};
+    unsigned char bytes[3] = {};
+    std::string s[2];
+
+    static SceneValue position(float x, float y, int kind = kPositionBottomLeft);
+    static SceneValue size(float w, float h, int kind = kSizeAbsolute);
+    static SceneValue point(float x, float y);
+    static SceneValue pointLock(float x, float y);
+    static SceneValue scaleLock(float x, float y, int kind = 0);
+    static SceneValue degrees(float d);
+    static SceneValue integer(int v);
+    static SceneValue floatValue(float v);
+    static SceneValue floatVar(float base, float variance);
+    static SceneValue check(bool v);
+    static SceneValue spriteFrame(const std::string& sheet, const std::string& frame);
+    static SceneValue texture(const std::string& file);
+    static SceneValue byteValue(unsigned char v);
+    static SceneValue color3(unsigned char r, unsigned char g, unsigned char b);
+    static SceneValue color4FVar(const float rgba[4], const float variance[4]);
+    static SceneValue flip(bool x, bool y);
+    static SceneValue blendFunc(int src, int dst);
+    static SceneValue fntFile(const std::string& file);
+    static SceneValue text(const std::string& text);
+    static SceneValue fontTTF(const std::string& font);
+    static SceneValue integerLabeled(int v);
+    static SceneValue block(const std::string& selector, int target);
+    static SceneValue animation(const std::string& file, const std::string& name);
+    static SceneValue ccbFile(const std::string& file);
+    static SceneValue string(const std::string& s);
+    static SceneValue blockCCControl(const std::string& selector, int target, int controlEvents);
+    static SceneValue floatScale(float v, int kind = 0);
+    static SceneValue floatXY(float x, float y);
+
+    bool operator==(const SceneValue& o) const;
+    bool operator!=(const SceneValue& o) const { return !(*this == o); }
+};
+
+struct SceneProperty {
+    std::string name;
+    int platform = 0;  // 0 every platform, 1 touch devices, 2 desktop
+    SceneValue value;
+};
+
+struct SceneKeyframe {
+    float time = 0.f;
+    int easing = kEaseLinear;
+    float easingOpt = 0.f;  // stored only for easings 2 to 7
+    SceneValue value;
+};
+
+inline SceneKeyframe sceneKeyframe(float time, const SceneValue& value, int easing = kEaseLinear, float easingOpt = 0.f)
+{
+    SceneKeyframe kf;
+    kf.time = time;
+    kf.value = value;
+    kf.easing = easing;
+    kf.easingOpt = easingOpt;
+    return kf;
+}
+
+struct SceneAnimatedProperty {
+    std::string name;
+    int type = 0;
+    std::vector<SceneKeyframe> keyframes;
+};
+
+// The properties one timeline animates on one node.
+struct SceneNodeAnimation {
+    int sequenceId = 0;
+    std::vector<SceneAnimatedProperty> properties;
+};
+
+struct SceneNode {
+    std::string className;
+    std::string controllerName;  // only in script-controlled documents
+    int memberTarget = kSceneTargetNone;
+    std::string memberName;
+    std::vector<SceneNodeAnimation> animations;
+    std::vector<SceneProperty> properties;
+    std::vector<SceneProperty> extraProperties;  // custom properties of a custom class
+    std::vector<SceneNode> children;
+
+    SceneNode() = default;
+    explicit SceneNode(const std::string& cls) : className(cls) {}
+
+    // Building in code (tests, sample resources).
+    SceneNode& member(int target, const std::string& name);
+    SceneNode& set(const std::string& name, const SceneValue& value, int platform = 0);
+    SceneNode& extra(const std::string& name, const SceneValue& value);
+    SceneNode& add(const SceneNode& child);
+    // The keyframes of one property in one timeline; the type is the first keyframe's.
+    SceneNode& animate(int sequenceId, const std::string& name, const std::vector<SceneKeyframe>& keyframes);
+};
+
+struct SceneCallbackKeyframe {
+    float time = 0.f;
+    std::string name;
+    int target = kSceneTargetDocumentRoot;
+};
+
+struct SceneSoundKeyframe {
+    float time = 0.f;
+    std::string file;
+    float pitch = 1.f, pan = 0.f, gain = 1.f;
+};
+
+struct SceneSequence {
+    float duration = 0.f;
+    std::string name;
+    int id = 0;
+    int chainedId = -1;
+    std::vector<SceneCallbackKeyframe> callbacks;
+    std::vector<SceneSoundKeyframe> sounds;
+};
+
+struct SceneDocument {
+    bool jsControlled = false;
+    // The string cache. Decoding fills it; encoding keeps its order and appends any string
+    // it lacks (an empty cache starts with "" and follows the order of first use).
+    std::vector<std::string> strings;
+    std::vector<SceneSequence> sequences;
+    int autoplaySequenceId = -1;
+    SceneNode root;
+
+    const SceneSequence* sequenceNamed(const std::string& name) const;
+};
+
+constexpr int kSceneFileVersion = 5;
+constexpr int kSceneMaxNodeDepth = 256;
+
+// Decodes a whole file. False (with a reason) on a wrong magic or version, a truncated file,
+// a string index outside the cache, a count that runs past the end, an unknown value type,
+// nesting deeper than kSceneMaxNodeDepth or bytes left over after the root node.
+bool decodeSceneFile(const unsigned char* data, size_t size, SceneDocument& doc, std::string& error);
+std::vector<unsigned char> encodeSceneFile(const SceneDocument& doc);
+
+// The keyframe value layout of a type exists only for the animatable types.
+bool sceneTypeIsAnimatable(int type);
+
+} // namespace engine

@@ -1,0 +1,380 @@
+// The scene-file reader: loaders by class name, properties, binding of members, selectors and
+// custom properties, sub-documents and refused files.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ccb/CCBAnimationManager.h"
+#include "engine/ccb/CCBFile.h"
+#include "engine/ccb/CCBMemberVariableAssigner.h"
+#include "engine/ccb/CCBReader.h"
+#include "engine/ccb/CCBSelectorResolver.h"
+#include "engine/ccb/CCBValue.h"
+#include "engine/ccb/CCLayerLoader.h"
+#include "engine/ccb/CCNodeLoaderLibrary.h"
+#include "engine/ccb/CCNodeLoaderListener.h"
+#include "engine/ccb/SceneFileWriter.h"
+#include "engine/platform/CCFileUtils.h"
+#include "support/TestHost.h"
+#include "support/TestLog.h"
+
+using namespace engine;
+using testing_support::ScopedLogCapture;
+using testing_support::TestHost;
+
+namespace {
+
+std::vector<std::string> g_events;
+
+// A game-like root class: takes the members it knows, a custom property and its loaded hook.
+class TestRoot : public CCLayer, public CCBMemberVariableAssigner, public CCNodeLoaderListener {
+public:
+    CREATE_FUNC(TestRoot)
+    ~TestRoot() override
+    {
+        CC_SAFE_RELEASE(m_node);
+        CC_SAFE_RELEASE(m_ownerLayer);
+    }
+    bool onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode) override
+    {
+        g_events.push_back(std::string("root member ") + pMemberVariableName);
+        CCB_MEMBERVARIABLEASSIGNER_GLUE(this, "_node", CCNode*, m_node);
+        return false;
+    }
+    bool onAssignCCBCustomProperty(CCObject* target, const char* name, CCBValue* value) override
+    {
+        if (target == this && std::string(name) == "speed") {
+            m_speed = value->getFloatValue();
+            return true;
+        }
+        return false;
+    }
+    void onNodeLoaded(CCNode* node, CCNodeLoader*) override
+    {
+        g_events.push_back("root loaded with " + std::to_string(node->getChildrenCount()) + " children");
+    }
+    CCNode* m_node = nullptr;
+    CCLayer* m_ownerLayer = nullptr;
+    float m_speed = 0;
+};
+
+class TestRootLoader : public CCLayerLoader {
+public:
+    CCB_STATIC_NEW_AUTORELEASE_OBJECT_METHOD(TestRootLoader, loader)
+protected:
+    CCB_VIRTUAL_NEW_AUTORELEASE_CREATECCNODE_METHOD(TestRoot)
+};
+
+// The owner passed to the reader.
+class TestOwner : public CCObject, public CCBMemberVariableAssigner {
+public:
+    ~TestOwner() override { CC_SAFE_RELEASE(m_layer); }
+    bool onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode) override
+    {
+        g_events.push_back(std::string("owner member ") + pMemberVariableName);
+        CCB_MEMBERVARIABLEASSIGNER_GLUE(this, "_ownerLayer", CCLayer*, m_layer);
+        return false;
+    }
+    CCLayer* m_layer = nullptr;
+};
+
+struct ReaderTest : ::testing::Test {
+    ReaderTest()
+    {
+        g_events.clear();
+        library = CCNodeLoaderLibrary::newDefaultCCNodeLoaderLibrary();
+        library->registerCCNodeLoader("TestRoot", TestRootLoader::loader());
+    }
+    ~ReaderTest() override { library->release(); }
+
+    CCNode* read(const SceneFileWriter& w, CCObject* owner = nullptr, CCSize parent = CCSize(320, 480))
+    {
+        std::vector<unsigned char> bytes = w.bytes();
+        auto* reader = new CCBReader(library);
+        CCNode* root = reader->readNodeGraphFromData(bytes.data(), bytes.size(), owner, parent);
+        reader->release();
+        return root;
+    }
+    CCNode* readFile(const std::string& name, CCObject* owner = nullptr)
+    {
+        auto* reader = new CCBReader(library);
+        CCNode* root = reader->readNodeGraphFromFile(name.c_str(), owner);
+        reader->release();
+        return root;
+    }
+
+    TestHost host;
+    ScopedLogCapture log;
+    CCNodeLoaderLibrary* library;
+};
+
+} // namespace
+
+TEST(NodeLoaderLibrary, FirstRegistrationWinsAndUnregisterReleases)
+{
+    CCNodeLoaderLibrary* lib = CCNodeLoaderLibrary::library();
+    CCNodeLoader* first = CCNodeLoader::loader();
+    CCNodeLoader* second = CCNodeLoader::loader();
+    lib->registerCCNodeLoader("X", first);
+    EXPECT_EQ(first->retainCount(), 2u) << "the library retains what it registers";
+    lib->registerCCNodeLoader("X", second);
+    EXPECT_EQ(lib->getCCNodeLoader("X"), first) << "a second registration changes nothing";
+    EXPECT_EQ(second->retainCount(), 1u);
+    lib->unregisterCCNodeLoader("X");
+    EXPECT_EQ(lib->getCCNodeLoader("X"), nullptr);
+    EXPECT_EQ(first->retainCount(), 1u);
+    lib->unregisterCCNodeLoader("X");  // passed over
+    lib->unregisterCCNodeLoader("never registered");
+    EXPECT_EQ(lib->size(), 0u);
+}
+
+TEST(NodeLoaderLibrary, SharedLibraryKnowsTheStandardClassNames)
+{
+    CCNodeLoaderLibrary* shared = CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary();
+    EXPECT_EQ(shared, CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
+    for (const char* name : {"CCNode", "CCLayer", "CCLayerColor", "CCLayerGradient", "CCBFile"}) {
+        EXPECT_NE(shared->getCCNodeLoader(name), nullptr) << name;
+    }
+    EXPECT_EQ(shared->getCCNodeLoader("CCLayerColour"), nullptr);
+    CCNodeLoaderLibrary::purgeSharedCCNodeLoaderLibrary();
+}
+
+TEST_F(ReaderTest, BindsMembersToRootAndOwnerAndCallsTheLoadedHookAfterTheChildren)
+{
+    SceneFileWriter w("TestRoot");
+    w.root().extra("speed", SceneValue::floatValue(2.5f));
+    w.root()
+        .add(SceneNode("CCNode").member(kSceneTargetDocumentRoot, "_node"))
+        .add(SceneNode("CCLayer").member(kSceneTargetOwner, "_ownerLayer"))
+        .add(SceneNode("CCLayerColor").member(kSceneTargetDocumentRoot, "_unknown"));
+    auto* owner = new TestOwner();
+    CCNode* root = read(w, owner);
+    ASSERT_NE(root, nullptr);
+    auto* testRoot = dynamic_cast<TestRoot*>(root);
+    ASSERT_NE(testRoot, nullptr) << "the registered class's loader made the root";
+    EXPECT_EQ(testRoot->m_node, root->getChildren()->objectAtIndex(0));
+    EXPECT_EQ(owner->m_layer, root->getChildren()->objectAtIndex(1));
+    EXPECT_FLOAT_EQ(testRoot->m_speed, 2.5f);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"root member _node", "owner member _ownerLayer",
+                                                  "root member _unknown", "root loaded with 3 children"}));
+    EXPECT_TRUE(log.contains("member _unknown of CCLayerColor not taken")) << "rejected, logged, read goes on";
+    owner->release();
+}
+
+TEST_F(ReaderTest, UnknownClassIsLoggedAndItsSubtreeSkipped)
+{
+    SceneFileWriter w("CCNode");
+    w.root()
+        .add(SceneNode("CCNode").set("tag", SceneValue::integer(1)))
+        .add(SceneNode("MysteryWidget").add(SceneNode("CCNode").set("tag", SceneValue::integer(99))))
+        .add(SceneNode("CCNode").set("tag", SceneValue::integer(3)));
+    CCNode* root = read(w);
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(log.contains("no corresponding node loader for MysteryWidget", LogLevel::Error));
+    ASSERT_EQ(root->getChildrenCount(), 2u);
+    EXPECT_NE(root->getChildByTag(1), nullptr);
+    EXPECT_NE(root->getChildByTag(3), nullptr);
+
+    SceneFileWriter unknownRoot("MysteryWidget");
+    EXPECT_EQ(read(unknownRoot), nullptr);
+}
+
+TEST_F(ReaderTest, AppliesTheNodeAndLayerPropertiesWithTheirUnits)
+{
+    CCBReader::setResolutionScale(2.f);
+    SceneFileWriter w("CCLayer");
+    w.root()
+        .set("contentSize", SceneValue::size(50, 100, kSizePercent))  // of the 320 x 480 parent: 160 x 480
+        .set("touchEnabled", SceneValue::check(true), 1)
+        .set("keyboardEnabled", SceneValue::check(true), 2);  // desktop only: not applied
+    struct Case {
+        SceneValue position;
+        CCPoint expected;
+    } cases[] = {
+        {SceneValue::position(10, 20, kPositionBottomLeft), {10, 20}},
+        {SceneValue::position(10, 20, kPositionTopLeft), {10, 460}},
+        {SceneValue::position(10, 20, kPositionTopRight), {150, 460}},
+        {SceneValue::position(10, 20, kPositionBottomRight), {150, 20}},
+        {SceneValue::position(50, 25, kPositionPercent), {80, 120}},
+        {SceneValue::position(10, 20, kPositionMultiplyResolution), {20, 40}},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        w.root().add(SceneNode("CCNode").set("position", cases[i].position).set("tag", SceneValue::integer(int(i))));
+    }
+    w.root().add(SceneNode("CCNode")
+                     .set("tag", SceneValue::integer(100))
+                     .set("contentSize", SceneValue::size(10, 20, kSizeRelativeContainer))
+                     .set("anchorPoint", SceneValue::point(0.25f, 0.75f))
+                     .set("scale", SceneValue::scaleLock(1.5f, 0.5f, 1))
+                     .set("rotation", SceneValue::degrees(30))
+                     .set("skew", SceneValue::floatXY(5, -5))
+                     .set("visible", SceneValue::check(false))
+                     .set("ignoreAnchorPointForPosition", SceneValue::check(true)));
+    CCNode* root = read(w);
+    CCBReader::setResolutionScale(1.f);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->getContentSize(), CCSize(160, 480));
+    auto* layer = dynamic_cast<CCLayer*>(root);
+    EXPECT_TRUE(layer->isTouchEnabled());
+    EXPECT_FALSE(layer->isKeypadEnabled());
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(root->getChildByTag(int(i))->getPosition(), cases[i].expected) << "kind " << cases[i].position.i[0];
+    }
+    CCNode* n = root->getChildByTag(100);
+    EXPECT_EQ(n->getContentSize(), CCSize(150, 460));
+    EXPECT_EQ(n->getAnchorPoint(), CCPoint(0.25f, 0.75f));
+    EXPECT_FLOAT_EQ(n->getScaleX(), 3.f);
+    EXPECT_FLOAT_EQ(n->getScaleY(), 1.f);
+    EXPECT_FLOAT_EQ(n->getRotation(), 30.f);
+    EXPECT_FLOAT_EQ(n->getSkewX(), 5.f);
+    EXPECT_FALSE(n->isVisible());
+    EXPECT_TRUE(n->isIgnoreAnchorPointForPosition());
+}
+
+TEST_F(ReaderTest, ColourLayersTakeColourOpacityBlendAndGradient)
+{
+    SceneFileWriter w("CCNode");
+    w.root().add(SceneNode("CCLayerColor")
+                     .set("color", SceneValue::color3(10, 20, 30))
+                     .set("opacity", SceneValue::byteValue(128))
+                     .set("blendFunc", SceneValue::blendFunc(1, 0)));
+    w.root().add(SceneNode("CCLayerGradient")
+                     .set("startColor", SceneValue::color3(1, 2, 3))
+                     .set("endColor", SceneValue::color3(4, 5, 6))
+                     .set("startOpacity", SceneValue::byteValue(7))
+                     .set("endOpacity", SceneValue::byteValue(8))
+                     .set("vector", SceneValue::point(1, 0)));
+    CCNode* root = read(w);
+    ASSERT_NE(root, nullptr);
+    auto* color = dynamic_cast<CCLayerColor*>(root->getChildren()->objectAtIndex(0));
+    ASSERT_NE(color, nullptr);
+    EXPECT_EQ(color->getColor(), ccc3(10, 20, 30));
+    EXPECT_EQ(color->getOpacity(), 128);
+    EXPECT_EQ(color->getBlendFunc(), (ccBlendFunc{1, 0}));
+    auto* gradient = dynamic_cast<CCLayerGradient*>(root->getChildren()->objectAtIndex(1));
+    ASSERT_NE(gradient, nullptr);
+    EXPECT_EQ(gradient->getStartColor(), ccc3(1, 2, 3));
+    EXPECT_EQ(gradient->getEndColor(), ccc3(4, 5, 6));
+    EXPECT_EQ(gradient->getStartOpacity(), 7);
+    EXPECT_EQ(gradient->getEndOpacity(), 8);
+    EXPECT_EQ(gradient->getVector(), CCPoint(1, 0));
+}
+
+TEST_F(ReaderTest, PropertiesNoLoaderKnowsGoToTheCustomHookOrTheLog)
+{
+    SceneFileWriter w("TestRoot");
+    w.root()
+        .set("speed", SceneValue::floatValue(4))                // unknown to the layer kind: taken by the node
+        .set("fntFile", SceneValue::fntFile("a.fnt"))          // not a layer's, and not taken
+        .set("position", SceneValue::size(1, 2))               // a known name with another type
+        .extra("colour", SceneValue::string("red"));           // an extra the node refuses
+    auto* root = dynamic_cast<TestRoot*>(read(w));
+    ASSERT_NE(root, nullptr);
+    EXPECT_FLOAT_EQ(root->m_speed, 4.f);
+    EXPECT_TRUE(log.contains("property fntFile (type 17) of TestRoot not taken"));
+    EXPECT_TRUE(log.contains("property position (type 1) of TestRoot not taken"));
+    EXPECT_TRUE(log.contains("property colour (type 24) of TestRoot not taken"));
+    EXPECT_EQ(root->getPosition(), CCPoint(0, 0));
+}
+
+TEST_F(ReaderTest, TheRootHoldsTheDocumentsTimelineManagerAndTheAutoplayTimelineRuns)
+{
+    SceneFileWriter w("CCNode");
+    w.addSequence("Default Timeline", 1.f);
+    w.addSequence("SceneIn", 1.f);
+    w.autoplay("SceneIn");
+    auto* reader = new CCBReader(library);
+    std::vector<unsigned char> bytes = w.bytes();
+    CCNode* root = reader->readNodeGraphFromData(bytes.data(), bytes.size(), nullptr, CCSize(320, 480));
+    ASSERT_NE(root, nullptr);
+    auto* manager = dynamic_cast<CCBAnimationManager*>(root->getUserObject());
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager, reader->getAnimationManager());
+    EXPECT_EQ(manager->getRootNode(), root);
+    ASSERT_NE(manager->getRunningSequenceName(), nullptr);
+    EXPECT_STREQ(manager->getRunningSequenceName(), "SceneIn");
+    reader->release();
+}
+
+TEST_F(ReaderTest, MissingUnreadableAndWrongVersionFilesGiveNoNode)
+{
+    host.writable().write("scene/empty.ccbi", "");
+    host.writable().write("scene/text.ccbi", "not a scene file at all");
+    std::vector<unsigned char> v5 = SceneFileWriter("CCNode").bytes();
+    std::string v4(v5.begin(), v5.end());
+    v4[4] = 0x14;  // version 4
+    host.writable().write("scene/old.ccbi", v4);
+    host.writable().write("scene/good.ccbi", std::string(v5.begin(), v5.end()));
+    CCFileUtils::sharedFileUtils()->setSearchPaths({host.writable().path()});
+    CCFileUtils::sharedFileUtils()->setPopupNotify(false);
+    EXPECT_NE(readFile("scene/good.ccbi"), nullptr) << "found through the search paths";
+    for (const char* name : {"scene/missing.ccbi", "scene/empty.ccbi", "scene/text.ccbi", "scene/old.ccbi"}) {
+        EXPECT_EQ(readFile(name), nullptr) << name;
+        EXPECT_TRUE(log.contains(std::string("cannot read scene file ") + name, LogLevel::Error)) << name;
+    }
+}
+
+TEST_F(ReaderTest, SubDocumentReplacesItsNodeAndKeepsItsOwnTimelines)
+{
+    SceneFileWriter sub("CCLayer");
+    sub.addSequence("Loop", 2.f);
+    sub.chain("Loop", "Loop").autoplay("Loop");
+    sub.root().set("contentSize", SceneValue::size(50, 50, kSizePercent)).set("tag", SceneValue::integer(7));
+    sub.root().add(SceneNode("CCLayer").member(kSceneTargetOwner, "_ownerLayer"));
+    std::vector<unsigned char> subBytes = sub.bytes();
+    host.writable().write("parts/Sub.ccbi", std::string(subBytes.begin(), subBytes.end()));
+
+    SceneFileWriter outer("TestRoot");
+    outer.addSequence("SceneIn", 1.f);
+    outer.root().set("contentSize", SceneValue::size(200, 100));
+    outer.root().add(SceneNode("CCBFile")
+                         .member(kSceneTargetDocumentRoot, "_node")
+                         .set("position", SceneValue::position(50, 50, kPositionPercent))
+                         .set("rotation", SceneValue::degrees(90))
+                         .set("scale", SceneValue::scaleLock(2, 3))
+                         .set("visible", SceneValue::check(false))
+                         .set("ccbFile", SceneValue::ccbFile("parts/Sub.ccb"))
+                         .extra("speed", SceneValue::floatValue(1)));
+    outer.root().add(SceneNode("CCBFile").set("ccbFile", SceneValue::ccbFile("parts/Missing.ccb")));
+    CCFileUtils::sharedFileUtils()->setSearchPaths({host.writable().path()});
+    CCFileUtils::sharedFileUtils()->setPopupNotify(false);
+
+    auto* owner = new TestOwner();
+    auto* root = dynamic_cast<TestRoot*>(read(outer, owner));
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->getChildrenCount(), 1u) << "the missing sub-document gives no node";
+    EXPECT_TRUE(log.contains("cannot read scene file parts/Missing.ccbi"));
+    CCNode* embedded = static_cast<CCNode*>(root->getChildren()->objectAtIndex(0));
+    EXPECT_EQ(embedded->getTag(), 7) << "the sub-document's root takes the node's place";
+    EXPECT_EQ(dynamic_cast<CCBFile*>(embedded), nullptr);
+    EXPECT_EQ(embedded->getContentSize(), CCSize(100, 50)) << "sized against the node's parent";
+    EXPECT_EQ(embedded->getPosition(), CCPoint(100, 50));
+    EXPECT_FLOAT_EQ(embedded->getRotation(), 90.f);
+    EXPECT_FLOAT_EQ(embedded->getScaleX(), 2.f);
+    EXPECT_FLOAT_EQ(embedded->getScaleY(), 3.f);
+    EXPECT_FALSE(embedded->isVisible());
+    EXPECT_EQ(root->m_node, embedded) << "the reference's member binds the sub-document's root";
+    EXPECT_NE(owner->m_layer, nullptr) << "the sub-document binds to the same owner";
+    EXPECT_TRUE(log.contains("property speed (type 7) of CCBFile not taken")) << "extras go to the new root";
+
+    auto* own = dynamic_cast<CCBAnimationManager*>(embedded->getUserObject());
+    ASSERT_NE(own, nullptr);
+    EXPECT_NE(own, root->getUserObject());
+    EXPECT_STREQ(own->getRunningSequenceName(), "Loop");
+    EXPECT_EQ(own->getSequenceId("SceneIn"), -1);
+    owner->release();
+}
+
+TEST_F(ReaderTest, DocumentIncludingItselfIsRefused)
+{
+    SceneFileWriter w("CCNode");
+    w.root().add(SceneNode("CCBFile").set("ccbFile", SceneValue::ccbFile("Loop.ccb")));
+    ASSERT_TRUE(w.writeTo(host.writable().file("Loop.ccbi")));
+    CCFileUtils::sharedFileUtils()->setSearchPaths({host.writable().path()});
+    CCNode* root = readFile("Loop.ccbi");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->getChildrenCount(), 0u);
+    EXPECT_TRUE(log.contains("scene file Loop.ccbi includes itself", LogLevel::Error));
+}
