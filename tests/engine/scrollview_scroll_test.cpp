@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/TestHost.h"
+#include "support/TestPress.h"
 
 using namespace engine;
 using testing_support::TestHost;
@@ -222,22 +223,15 @@ TEST_F(ListFixture, ClearingTheTouchMovedFlagBeforeTheEndPreventsTheGlide)
 
 TEST_F(ListFixture, TouchesOutsideTheViewOrOnAHiddenViewAreNotClaimed)
 {
-    struct Below : CCLayer {
-        bool ccTouchBegan(CCTouch*, CCEvent*) override { ++seen; return true; }
-        int seen = 0;
-    };
-    auto* below = new Below();
-    host.director()->getTouchDispatcher()->addTargetedDelegate(below, 5, true);
+    testing_support::TouchCatcher below(5);
     host.tap(CCPoint(160, 350));
     view->setVisible(false);
     host.tap(CCPoint(160, 150));
     EXPECT_TRUE(log.events.empty());
-    EXPECT_EQ(below->seen, 2);
+    EXPECT_EQ(below.claims(), 2);
     view->setVisible(true);
     host.tap(CCPoint(160, 150));
-    EXPECT_EQ(below->seen, 3) << "the view claims without swallowing";
-    host.director()->getTouchDispatcher()->removeDelegate(below);
-    below->release();
+    EXPECT_EQ(below.claims(), 3) << "the view claims without swallowing";
 }
 
 TEST_F(ListFixture, AnimatedOffsetRaisesTheFlagUntilItEnds)

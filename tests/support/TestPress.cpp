@@ -35,4 +35,27 @@ CCMenuItem* findMenuItem(CCNode* root, SEL_MenuHandler selector)
     return nullptr;
 }
 
+class TouchCatcher::Layer : public CCLayer {
+public:
+    bool ccTouchBegan(CCTouch*, CCEvent*) override
+    {
+        ++claims;
+        return true;
+    }
+    int claims = 0;
+};
+
+TouchCatcher::TouchCatcher(int priority) : m_layer(new Layer())
+{
+    CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(m_layer, priority, true);
+}
+
+TouchCatcher::~TouchCatcher()
+{
+    CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(m_layer);
+    m_layer->release();
+}
+
+int TouchCatcher::claims() const { return m_layer->claims; }
+
 } // namespace testing_support

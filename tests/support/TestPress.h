@@ -13,4 +13,19 @@ void press(engine::CCNode* node, int touchId = 1);
 // The first menu item under root (depth first) whose selector is the given one; null if none.
 engine::CCMenuItem* findMenuItem(engine::CCNode* root, engine::SEL_MenuHandler selector);
 
+// A swallowing targeted delegate at the given priority that claims every touch and counts the
+// touches that reach it; it leaves the dispatcher with the object.
+class TouchCatcher {
+public:
+    explicit TouchCatcher(int priority);
+    ~TouchCatcher();
+    TouchCatcher(const TouchCatcher&) = delete;
+    TouchCatcher& operator=(const TouchCatcher&) = delete;
+    int claims() const;
+
+private:
+    class Layer;
+    Layer* m_layer;
+};
+
 } // namespace testing_support
