@@ -1,6 +1,6 @@
 #pragma once
 // A sprite-frame animation: frames with delay units, a delay per unit, loops and whether the
-// original frame comes back at the end. The duration is delay units x delay per unit x loops.
+// original frame comes back at the end. One loop lasts delay units x delay per unit.
 
 #include "engine/base/CCArray.h"
 #include "engine/base/CCGeometry.h"
@@ -54,7 +54,7 @@ public:
     float getTotalDelayUnits() const { return m_fTotalDelayUnits; }
     float getDelayPerUnit() const { return m_fDelayPerUnit; }
     void setDelayPerUnit(float delay) { m_fDelayPerUnit = delay; }
-    float getDuration() const { return m_fTotalDelayUnits * m_fDelayPerUnit; }
+    float getDuration() const { return m_fTotalDelayUnits * m_fDelayPerUnit; }  // one loop
     unsigned int getLoops() const { return m_uLoops; }
     void setLoops(unsigned int loops) { m_uLoops = loops; }
     bool getRestoreOriginalFrame() const { return m_bRestoreOriginalFrame; }

@@ -1,24 +1,20 @@
 #include <gtest/gtest.h>
 
-#include "support/TestHost.h"
+#include "support/ResourceTest.h"
 #include "support/TestImages.h"
 
 using namespace engine;
 using testing_support::pngBytes;
 using testing_support::SheetFrame;
 using testing_support::sheetPlist;
-using testing_support::TempDir;
-using testing_support::TestHost;
 
 namespace {
 
-class FrameCacheTest : public ::testing::Test {
+class FrameCacheTest : public testing_support::ResourceTest {
 protected:
     void SetUp() override
     {
-        CCFileUtils::sharedFileUtils()->setSearchPaths({res.path()});
         CCFileUtils::sharedFileUtils()->setSearchResolutionsOrder({"resources-iphonehd/"});
-        CCFileUtils::sharedFileUtils()->setPopupNotify(false);
     }
     CCSpriteFrameCache* frames() { return CCSpriteFrameCache::sharedSpriteFrameCache(); }
     // "mc1_01.png" .. "mc1_<n>.png" in a row of 16-point cells.
@@ -33,9 +29,6 @@ protected:
         res.write(folder + "mc1.plist", sheetPlist(list));
         res.write(folder + "mc1.png", pngBytes(512, 16));
     }
-
-    TestHost host;
-    TempDir res;
 };
 
 } // namespace

@@ -1,29 +1,22 @@
 #include <gtest/gtest.h>
 
-#include "support/TestHost.h"
+#include "support/ResourceTest.h"
 #include "support/TestImages.h"
 #include "support/TestLog.h"
 
 using namespace engine;
 using testing_support::pngBytes;
-using testing_support::TempDir;
-using testing_support::TestHost;
 
 namespace {
 
-class SpriteTest : public ::testing::Test {
+class SpriteTest : public testing_support::ResourceTest {
 protected:
     void SetUp() override
     {
-        CCFileUtils::sharedFileUtils()->setSearchPaths({res.path()});
-        CCFileUtils::sharedFileUtils()->setPopupNotify(false);
         res.write("images/room.png", pngBytes(320, 320));
         res.write("images/other.png", pngBytes(16, 16));
         res.write("images/broken.png", "GIF89a");
     }
-
-    TestHost host;
-    TempDir res;
 };
 
 } // namespace

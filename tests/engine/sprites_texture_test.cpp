@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "support/TestHost.h"
+#include "support/ResourceTest.h"
 #include "support/TestImages.h"
 
 using namespace engine;
 using testing_support::jpegBytes;
 using testing_support::pngBytes;
-using testing_support::TempDir;
-using testing_support::TestHost;
 
 namespace {
 
@@ -32,17 +30,9 @@ std::string jpegWithDetours()
     return s + frame;
 }
 
-class TextureCacheTest : public ::testing::Test {
+class TextureCacheTest : public testing_support::ResourceTest {
 protected:
-    void SetUp() override
-    {
-        CCFileUtils::sharedFileUtils()->setSearchPaths({res.path()});
-        CCFileUtils::sharedFileUtils()->setPopupNotify(false);
-    }
     CCTextureCache* cache() { return CCTextureCache::sharedTextureCache(); }
-
-    TestHost host;
-    TempDir res;
 };
 
 } // namespace

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "support/TestHost.h"
+
+using namespace engine;
+using testing_support::TestHost;
+
+namespace {
+
+struct LayoutCase {
+    const char* text;
+    float lineWidth;
+    std::vector<unsigned int> lines;  // visible characters per line
+};
+
+} // namespace
+
+TEST(LabelMetrics, TextWrapsAtSpacesOrCharactersAndSizesByWidestLine)
+{
+    const FontMetrics font{10.f, 20.f};
+    const LayoutCase cases[] = {
+        {"", 0, {}},
+        {"abc", 0, {3}},
+        {"abc", 30, {3}},                      // fits exactly
+        {"abcd", 30, {3, 1}},                  // no space: cut after the last character that fits
+        {"ab cd ef", 50, {5, 2}},              // "ab cd" | "ef"
+        {"ab cdefgh", 50, {2, 5, 1}},          // break at the space; the long word is then cut
+        {"abc def", 30, {3, 3}},               // the breaking space is dropped
+        {"ab\ncd e", 0, {2, 4}},
+        {"ab\n", 0, {2, 0}},
+        {"\n\n", 0, {0, 0, 0}},
+        {"\xE3\x81\x82\xE3\x81\x84\xE3\x81\x86", 20, {2, 1}},  // three code points
+        {"a\xFF" "b", 0, {3}},                 // an invalid byte is one character
+        {"abcdef", 5, {1, 1, 1, 1, 1, 1}},     // narrower than one character still shows one a line
+        {"abcdefghij", 0.98f * 100.f, {9, 1}},
+        {"abcdefghijk", 200.f * 0.5f, {10, 1}},  // rounding does not lose a character
+    };
+    for (const LayoutCase& c : cases) {
+        LabelLayout l = LabelMetrics::layout(c.text, font, c.lineWidth);
+        EXPECT_EQ(l.lineLengths, c.lines) << c.text;
+        unsigned int widest = 0;
+        for (unsigned int n : c.lines) widest = std::max(widest, n);
+        EXPECT_EQ(l.size, CCSize(10.f * float(widest), 20.f * float(c.lines.size()))) << c.text;
+        EXPECT_EQ(l.glyphs.size(), LabelMetrics::characters(c.text).size()) << c.text;
+    }
+}
+
+TEST(LabelMetrics, FontsHaveTheirOwnAdvanceAndLineHeight)
+{
+    TestHost host;
+    EXPECT_EQ(LabelMetrics::bitmapFont("font/BF_UIMenu_S.fnt").advance, 10.f);
+    EXPECT_EQ(LabelMetrics::bitmapFont("font/BF_UIMenu_S.fnt").lineHeight, 20.f);
+    LabelMetrics::registerBitmapFont("font/BF_UIMenu_L.fnt", FontMetrics{16.f, 32.f});
+    EXPECT_EQ(LabelMetrics::bitmapFont("font/BF_UIMenu_L.fnt").advance, 16.f);
+    EXPECT_EQ(LabelMetrics::ttfFont("Arial", 15.f).advance, 7.5f);
+    EXPECT_EQ(LabelMetrics::ttfFont("Arial", 15.f).lineHeight, 15.f);
+}
