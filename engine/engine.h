@@ -55,3 +55,4 @@
 #include "engine/extensions/CCTableViewCell.h"
 #include "engine/menu/CCMenu.h"
 #include "engine/menu/CCMenuItem.h"
+#include "engine/actions/CCActions.h"
