@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "support/ResourceTest.h"
@@ -134,4 +136,49 @@ TEST_F(SpriteTest, BatchNodesDrawSpritesOfTheirTextureOnly)
     tile->removeFromParent();
     EXPECT_EQ(tile->getBatchNode(), nullptr);
     EXPECT_EQ(inner->getBatchNode(), nullptr);
+}
+
+TEST_F(SpriteTest, TexturesCanBeTakenFromUnbatchedSpritesAndGivenBackThroughTheCache)
+{
+    // What a texture phaser does: walk the sprites, skip batched ones, drop the texture, reload it.
+    CCTextureCache* cache = CCTextureCache::sharedTextureCache();
+    CCNode* root = CCNode::create();
+    CCSprite* bg = CCSprite::create("images/room.png");
+    CCSpriteBatchNode* batch = CCSpriteBatchNode::create("images/room.png", 1);
+    CCSprite* tile = CCSprite::createWithTexture(batch->getTexture());
+    batch->addChild(tile);
+    CCLabelBMFont* label = CCLabelBMFont::create("ab", "f.fnt");
+    root->addChild(bg);
+    root->addChild(batch);
+    root->addChild(label);
+    root->retain();
+
+    std::vector<CCSprite*> found;
+    std::function<void(CCNode*)> walk = [&](CCNode* n) {
+        if (auto* s = dynamic_cast<CCSprite*>(n)) found.push_back(s);
+        if (n->getChildren())
+            for (CCObject* c : n->getChildren()->data()) walk(static_cast<CCNode*>(c));
+    };
+    walk(root);
+    ASSERT_EQ(found.size(), 4u);  // bg, the tile and the label's two letters, depth first
+    EXPECT_EQ(found[0], bg);
+    EXPECT_EQ(found[1], tile);
+    std::string path = CCFileUtils::sharedFileUtils()->fullPathForFilename("images/room.png");
+    CCTexture2D* texture = cache->textureForKey(path.c_str());
+    for (CCSprite* s : found) {
+        if (!s->getBatchNode() && s->getTexture() == texture) {
+            s->setTexture(nullptr);
+            cache->removeTexture(texture);
+        }
+    }
+    EXPECT_EQ(bg->getTexture(), nullptr);
+    EXPECT_EQ(tile->getTexture(), texture);
+    EXPECT_EQ(cache->textureForKey(path.c_str()), nullptr);
+
+    host.tick();
+    CCTexture2D* again = cache->addImage(path.c_str());
+    ASSERT_NE(again, nullptr);
+    bg->setTexture(again);
+    EXPECT_EQ(bg->getContentSize(), CCSize(320, 320));
+    root->release();
 }
