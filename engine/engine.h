@@ -56,7 +56,4 @@
 #include "engine/extensions/CCTableViewCell.h"
 #include "engine/menu/CCMenu.h"
 #include "engine/menu/CCMenuItem.h"
-#include "engine/extensions/CCControl.h"
-#include "engine/extensions/CCControlButton.h"
-#include "engine/extensions/CCEditBox.h"
 #include "engine/actions/CCActions.h"
