@@ -396,11 +396,37 @@ void CCBAnimationManager::applyValue(CCNode* node, const std::string& name, cons
         node->setVisible(v.b[0]);
     } else if (name == "displayFrame") {
         if (auto* sprite = dynamic_cast<CCSprite*>(node)) {
-            if (CCSpriteFrame* frame = CCBReader::spriteFrameFor(v.s[0], v.s[1])) {
+            CCSpriteFrame* frame = CCBReader::spriteFrameFor(v.s[0], v.s[1]);
+            if (frame) {
                 sprite->setDisplayFrame(frame);
+            }
+            recordPicture(node, name, CCBPicture{v.s[0], v.s[1], frame != nullptr});
+        }
+    }
+}
+
+void CCBAnimationManager::recordPicture(CCNode* node, const std::string& property, const CCBPicture& picture)
+{
+    if (node) {
+        m_pictures[{node->m_uID, property}] = picture;
+    }
+}
+
+const CCBPicture* CCBAnimationManager::pictureOf(CCNode* node, const std::string& property)
+{
+    if (!node) {
+        return nullptr;
+    }
+    const std::pair<unsigned int, std::string> key{node->m_uID, property};
+    for (CCNode* n = node; n; n = n->getParent()) {
+        if (auto* manager = dynamic_cast<CCBAnimationManager*>(n->getUserObject())) {
+            auto it = manager->m_pictures.find(key);
+            if (it != manager->m_pictures.end()) {
+                return &it->second;
             }
         }
     }
+    return nullptr;
 }
 
 void CCBAnimationManager::stepTracks(float from, float to)

@@ -41,6 +41,13 @@ struct TimelineSoundRecord {
     float pitch = 1.f, pan = 0.f, gain = 1.f;
 };
 
+// The picture a scene file (or a sprite-frame keyframe) asked for on a node property.
+struct CCBPicture {
+    std::string sheet;  // empty when the name is a picture file
+    std::string name;
+    bool loaded = false;  // false: the picture was not found, and the node kept what it had
+};
+
 class CCBAnimationManager : public CCObject {
 public:
     CCBAnimationManager();
@@ -90,6 +97,12 @@ public:
     void setDelegate(CCBAnimationManagerDelegate* delegate) { m_pDelegate = delegate; }
     // Runs at every timeline end until it is replaced or cleared (a null target clears it).
     void setAnimationCompletedCallback(CCObject* target, SEL_CallFunc callback);
+
+    // Pictures of the document's nodes, by node and property name.
+    void recordPicture(CCNode* node, const std::string& property, const CCBPicture& picture);
+    // The picture last asked for the node's property, found through the managers of the node
+    // and its ancestors; null when none was.
+    static const CCBPicture* pictureOf(CCNode* node, const std::string& property);
 
     // One step of the running timeline by the scaled dt.
     void update(float dt);
@@ -143,6 +156,7 @@ private:
     CCSize m_rootContainerSize;
     std::string m_documentPath;
     std::vector<NodeAnimations> m_nodes;
+    std::map<std::pair<unsigned int, std::string>, CCBPicture> m_pictures;  // by node id
 
     CCBAnimationManagerDelegate* m_pDelegate = nullptr;
     CCObject* m_pCompletedTarget = nullptr;

@@ -361,6 +361,37 @@ CCNode* CCBReader::readSubDocument(const std::string& fileName, CCNode* parent)
     return root;
 }
 
+CCSpriteFrame* CCBReader::loadSpriteFrame(CCNode* node, const SceneProperty& property)
+{
+    const std::string& sheet = property.value.s[0];
+    const std::string& name = property.value.s[1];
+    if (name.empty()) {
+        return nullptr;
+    }
+    CCSpriteFrame* frame = spriteFrameFor(sheet, name);
+    m_pAnimationManager->recordPicture(node, property.name, CCBPicture{sheet, name, frame != nullptr});
+    if (!frame) {
+        Log::writef(LogLevel::Warn, "ccb", "picture %s%s%s (%s of %s) not found", sheet.c_str(), sheet.empty() ? "" : ":",
+                    name.c_str(), property.name.c_str(), m_currentClassName.c_str());
+    }
+    return frame;
+}
+
+CCTexture2D* CCBReader::loadTexture(CCNode* node, const SceneProperty& property)
+{
+    const std::string& name = property.value.s[0];
+    if (name.empty()) {
+        return nullptr;
+    }
+    CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage(name.c_str());
+    m_pAnimationManager->recordPicture(node, property.name, CCBPicture{"", name, texture != nullptr});
+    if (!texture) {
+        Log::writef(LogLevel::Warn, "ccb", "picture %s (%s of %s) not found", name.c_str(), property.name.c_str(),
+                    m_currentClassName.c_str());
+    }
+    return texture;
+}
+
 CCSpriteFrame* CCBReader::spriteFrameFor(const std::string& sheet, const std::string& frame)
 {
     if (frame.empty()) {

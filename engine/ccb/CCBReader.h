@@ -27,6 +27,7 @@ class CCBMemberVariableAssigner;
 class CCBSelectorResolver;
 class CCBValue;
 class CCSpriteFrame;
+class CCTexture2D;
 
 struct CCBBlockData {
     SEL_MenuHandler selMenuHandler = nullptr;
@@ -78,6 +79,11 @@ public:
     CCNode* readSubDocument(const std::string& fileName, CCNode* parent);
     // A frame of a sheet, or the whole picture when the sheet is empty; null when missing.
     static CCSpriteFrame* spriteFrameFor(const std::string& sheet, const std::string& frame);
+    // The frame of a sprite-frame value, recorded as the node property's picture; a missing
+    // picture is logged and gives null. An empty frame name gives null quietly.
+    CCSpriteFrame* loadSpriteFrame(CCNode* node, const SceneProperty& property);
+    // The texture of a texture value, recorded and logged the same way.
+    CCTexture2D* loadTexture(CCNode* node, const SceneProperty& property);
     // The class name of the node being read (for messages).
     const std::string& currentClassName() const { return m_currentClassName; }
 

@@ -1,10 +1,19 @@
 #include "engine/ccb/CCNodeLoaderLibrary.h"
 
 #include "engine/ccb/CCBFileLoader.h"
+#include "engine/ccb/CCControlButtonLoader.h"
+#include "engine/ccb/CCLabelBMFontLoader.h"
+#include "engine/ccb/CCLabelTTFLoader.h"
 #include "engine/ccb/CCLayerColorLoader.h"
 #include "engine/ccb/CCLayerGradientLoader.h"
 #include "engine/ccb/CCLayerLoader.h"
+#include "engine/ccb/CCMenuItemImageLoader.h"
+#include "engine/ccb/CCMenuLoader.h"
 #include "engine/ccb/CCNodeLoader.h"
+#include "engine/ccb/CCParticleSystemQuadLoader.h"
+#include "engine/ccb/CCScale9SpriteLoader.h"
+#include "engine/ccb/CCScrollViewLoader.h"
+#include "engine/ccb/CCSpriteLoader.h"
 
 namespace engine {
 
@@ -44,6 +53,15 @@ void CCNodeLoaderLibrary::registerDefaultCCNodeLoaders()
     registerCCNodeLoader("CCLayer", CCLayerLoader::loader());
     registerCCNodeLoader("CCLayerColor", CCLayerColorLoader::loader());
     registerCCNodeLoader("CCLayerGradient", CCLayerGradientLoader::loader());
+    registerCCNodeLoader("CCSprite", CCSpriteLoader::loader());
+    registerCCNodeLoader("CCScale9Sprite", CCScale9SpriteLoader::loader());
+    registerCCNodeLoader("CCLabelBMFont", CCLabelBMFontLoader::loader());
+    registerCCNodeLoader("CCLabelTTF", CCLabelTTFLoader::loader());
+    registerCCNodeLoader("CCMenu", CCMenuLoader::loader());
+    registerCCNodeLoader("CCMenuItemImage", CCMenuItemImageLoader::loader());
+    registerCCNodeLoader("CCControlButton", CCControlButtonLoader::loader());
+    registerCCNodeLoader("CCScrollView", CCScrollViewLoader::loader());
+    registerCCNodeLoader("CCParticleSystemQuad", CCParticleSystemQuadLoader::loader());
     registerCCNodeLoader("CCBFile", CCBFileLoader::loader());
 }
 

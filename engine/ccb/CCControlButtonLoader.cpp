@@ -1,0 +1,76 @@
+#include "engine/ccb/CCControlButtonLoader.h"
+
+#include "engine/base/CCValue.h"
+#include "engine/ccb/CCBReader.h"
+#include "engine/ccb/CCBUnits.h"
+
+namespace engine {
+
+namespace {
+
+// "title|2" -> ("title", highlighted); 0 for a name without a known state.
+CCControlState stateOf(const std::string& name, std::string& base)
+{
+    size_t bar = name.find('|');
+    if (bar == std::string::npos || bar + 2 != name.size()) {
+        return 0;
+    }
+    base = name.substr(0, bar);
+    switch (name[bar + 1]) {
+    case '1': return CCControlStateNormal;
+    case '2': return CCControlStateHighlighted;
+    case '3': return CCControlStateDisabled;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+bool CCControlButtonLoader::onHandleProperty(CCNode* node, CCNode* parent, const SceneProperty& p, CCBReader* reader)
+{
+    auto* button = dynamic_cast<CCControlButton*>(node);
+    if (!button) {
+        return CCControlLoader::onHandleProperty(node, parent, p, reader);
+    }
+    const SceneValue& v = p.value;
+    std::string base;
+    if (CCControlState state = stateOf(p.name, base)) {
+        if (v.type == kSceneString && base == "title") {
+            button->setTitleForState(CCString::create(v.s[0]), state);
+            return true;
+        }
+        if (v.type == kSceneFontTTF && base == "titleTTF") {
+            button->setTitleTTFForState(v.s[0].c_str(), state);
+            return true;
+        }
+        if (v.type == kSceneFloatScale && base == "titleTTFSize") {
+            button->setTitleTTFSizeForState(ccbAbsoluteScale(v.f[0], v.i[0]), state);
+            return true;
+        }
+        if (v.type == kSceneColor3 && base == "titleColor") {
+            button->setTitleColorForState(ccc3(v.bytes[0], v.bytes[1], v.bytes[2]), state);
+            return true;
+        }
+        if (v.type == kSceneSpriteFrame && base == "backgroundSpriteFrame") {
+            if (CCSpriteFrame* frame = reader->loadSpriteFrame(node, p)) {
+                button->setBackgroundSpriteFrameForState(frame, state);
+            }
+            return true;
+        }
+    }
+    if (v.type == kSceneSize && p.name == "preferedSize") {
+        button->setPreferredSize(reader->absoluteSize(v, parent));
+        return true;
+    }
+    if (v.type == kScenePoint && p.name == "labelAnchorPoint") {
+        button->setLabelAnchorPoint(CCPoint(v.f[0], v.f[1]));
+        return true;
+    }
+    if (v.type == kSceneCheck && p.name == "zoomOnTouchDown") {
+        button->setZoomOnTouchDown(v.b[0]);
+        return true;
+    }
+    return CCControlLoader::onHandleProperty(node, parent, p, reader);
+}
+
+} // namespace engine

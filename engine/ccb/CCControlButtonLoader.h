@@ -1,0 +1,15 @@
+#pragma once
+// Loader kind of control buttons: the control properties, and per control state ("|1" normal, "|2" highlighted, "|3" disabled) the title, its font, size and colour and the background frame; the preferred size, the label's anchor point and zooming on touch.
+
+#include "engine/ccb/CCControlLoader.h"
+#include "engine/extensions/CCControlButton.h"
+
+namespace engine {
+
+class CCControlButtonLoader : public CCNodeLoaderFor<CCControlButton, CCControlLoader> {
+public:
+    CCB_STATIC_NEW_AUTORELEASE_OBJECT_METHOD(CCControlButtonLoader, loader)
+    bool onHandleProperty(CCNode* node, CCNode* parent, const SceneProperty& property, CCBReader* reader) override;
+};
+
+} // namespace engine

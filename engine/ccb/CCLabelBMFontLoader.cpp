@@ -1,0 +1,23 @@
+#include "engine/ccb/CCLabelBMFontLoader.h"
+
+namespace engine {
+
+bool CCLabelBMFontLoader::onHandleProperty(CCNode* node, CCNode* parent, const SceneProperty& p, CCBReader* reader)
+{
+    if (auto* label = dynamic_cast<CCLabelBMFont*>(node)) {
+        if (p.value.type == kSceneFntFile && p.name == "fntFile") {
+            label->setFntFile(p.value.s[0].c_str());
+            return true;
+        }
+        if (p.value.type == kSceneText && p.name == "string") {
+            label->setString(p.value.s[0].c_str());
+            return true;
+        }
+        if (handleColorOpacityBlend(node, p)) {
+            return true;
+        }
+    }
+    return CCNodeLoader::onHandleProperty(node, parent, p, reader);
+}
+
+} // namespace engine

@@ -1,0 +1,45 @@
+#include "engine/ccb/CCLabelTTFLoader.h"
+
+#include "engine/ccb/CCBReader.h"
+#include "engine/ccb/CCBUnits.h"
+
+namespace engine {
+
+bool CCLabelTTFLoader::onHandleProperty(CCNode* node, CCNode* parent, const SceneProperty& p, CCBReader* reader)
+{
+    auto* label = dynamic_cast<CCLabelTTF*>(node);
+    if (!label) {
+        return CCNodeLoader::onHandleProperty(node, parent, p, reader);
+    }
+    const SceneValue& v = p.value;
+    if (v.type == kSceneFontTTF && p.name == "fontName") {
+        label->setFontName(v.s[0].c_str());
+        return true;
+    }
+    if (v.type == kSceneFloatScale && p.name == "fontSize") {
+        label->setFontSize(ccbAbsoluteScale(v.f[0], v.i[0]));
+        return true;
+    }
+    if (v.type == kSceneSize && p.name == "dimensions") {
+        label->setDimensions(reader->absoluteSize(v, parent));
+        return true;
+    }
+    if (v.type == kSceneIntegerLabeled && p.name == "horizontalAlignment") {
+        label->setHorizontalAlignment(static_cast<CCTextAlignment>(v.i[0]));
+        return true;
+    }
+    if (v.type == kSceneIntegerLabeled && p.name == "verticalAlignment") {
+        label->setVerticalAlignment(static_cast<CCVerticalTextAlignment>(v.i[0]));
+        return true;
+    }
+    if (v.type == kSceneText && p.name == "string") {
+        label->setString(v.s[0].c_str());
+        return true;
+    }
+    if (handleColorOpacityBlend(node, p)) {
+        return true;
+    }
+    return CCNodeLoader::onHandleProperty(node, parent, p, reader);
+}
+
+} // namespace engine

@@ -1,0 +1,25 @@
+#include "engine/ccb/CCMenuItemLoader.h"
+
+#include "engine/ccb/CCBReader.h"
+
+namespace engine {
+
+bool CCMenuItemLoader::onHandleProperty(CCNode* node, CCNode* parent, const SceneProperty& p, CCBReader* reader)
+{
+    if (auto* item = dynamic_cast<CCMenuItem*>(node)) {
+        if (p.value.type == kSceneBlock && p.name == "block") {
+            CCBBlockData block = reader->resolveBlock(p.value);
+            if (block.selMenuHandler) {
+                item->setTarget(block.target, block.selMenuHandler);
+            }
+            return true;
+        }
+        if (p.value.type == kSceneCheck && p.name == "isEnabled") {
+            item->setEnabled(p.value.b[0]);
+            return true;
+        }
+    }
+    return CCNodeLoader::onHandleProperty(node, parent, p, reader);
+}
+
+} // namespace engine

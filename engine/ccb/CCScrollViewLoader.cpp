@@ -1,0 +1,43 @@
+#include "engine/ccb/CCScrollViewLoader.h"
+
+#include "engine/ccb/CCBReader.h"
+
+namespace engine {
+
+bool CCScrollViewLoader::onHandleProperty(CCNode* node, CCNode* parent, const SceneProperty& p, CCBReader* reader)
+{
+    auto* view = dynamic_cast<CCScrollView*>(node);
+    if (!view) {
+        return CCNodeLoader::onHandleProperty(node, parent, p, reader);
+    }
+    const SceneValue& v = p.value;
+    if (v.type == kSceneCCBFile && p.name == "container") {
+        if (CCNode* container = reader->readSubDocument(v.s[0], parent)) {
+            view->setContainer(container);
+        }
+        return true;
+    }
+    if (v.type == kSceneSize && p.name == "contentSize") {
+        view->setViewSize(reader->absoluteSize(v, parent));
+        return true;
+    }
+    if (v.type == kSceneFloat && p.name == "scale") {
+        view->setScale(v.f[0]);
+        return true;
+    }
+    if (v.type == kSceneIntegerLabeled && p.name == "direction") {
+        view->setDirection(static_cast<CCScrollViewDirection>(v.i[0]));
+        return true;
+    }
+    if (v.type == kSceneCheck && p.name == "clipsToBounds") {
+        view->setClippingToBounds(v.b[0]);
+        return true;
+    }
+    if (v.type == kSceneCheck && p.name == "bounces") {
+        view->setBounceable(v.b[0]);
+        return true;
+    }
+    return CCNodeLoader::onHandleProperty(node, parent, p, reader);
+}
+
+} // namespace engine
