@@ -32,6 +32,11 @@ const SettingRule kRules[] = {
     {KvSetting::ScramblerOffset, "scramblerOffset", false, 0, 255},
     {KvSetting::TipsOffset, "tipsOffset", false, 0, 0xffffffffLL},
     {KvSetting::TipsReplacementByte, "tipsReplacementByte", false, 1, 255},
+    {KvSetting::SideFileIntMask, "sideFileIntMask", false, 0, 0xffffffffLL},
+    {KvSetting::SideFileBoolMask, "sideFileBoolMask", false, 0, 255},
+    {KvSetting::SideFileStringMask, "sideFileStringMask", false, 0, 255},
+    {KvSetting::SideFileLongHighMask, "sideFileLongHighMask", false, 0, 0xffffffffLL},
+    {KvSetting::SideFileLongLowMask, "sideFileLongLowMask", false, 0, 0xffffffffLL},
 };
 
 struct Value {

@@ -22,6 +22,11 @@ enum class KvSetting {
     ScramblerOffset,      // byte offset of the text scrambler KvCommon::encode / decode (0-255)
     TipsOffset,           // tips file: subtracted from the file length to give the key byte
     TipsReplacementByte,  // tips file: the key byte when that low byte is 0 (1-255)
+    SideFileIntMask,      // side files: XOR mask of int fields and string lengths (32 bits)
+    SideFileBoolMask,     // side files: XOR mask of bool fields (8 bits)
+    SideFileStringMask,   // side files: XOR mask of string bytes (8 bits)
+    SideFileLongHighMask, // side files: XOR mask of the high word of 64-bit fields (32 bits)
+    SideFileLongLowMask,  // side files: XOR mask of the low word of 64-bit fields (32 bits)
 };
 
 class KvSettings {

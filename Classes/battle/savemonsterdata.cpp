@@ -1,0 +1,6 @@
+#include "battle/savemonsterdata.h"
+
+void savemonsterdata::init()
+{
+    *this = savemonsterdata();  // the defaults are the reset values
+}
