@@ -1,5 +1,6 @@
 #include "engine/base/CCValue.h"
 
+#include <climits>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -55,7 +56,14 @@ CCString* CCString::createWithData(const unsigned char* data, unsigned long leng
     return create(std::string(reinterpret_cast<const char*>(data), length));
 }
 
-int CCString::intValue() const { return std::atoi(m_sString.c_str()); }
+int CCString::intValue() const
+{
+    // Out-of-range text clamps instead of overflowing.
+    long long v = std::strtoll(m_sString.c_str(), nullptr, 10);
+    if (v > INT_MAX) return INT_MAX;
+    if (v < INT_MIN) return INT_MIN;
+    return static_cast<int>(v);
+}
 unsigned int CCString::uintValue() const { return static_cast<unsigned int>(std::strtoul(m_sString.c_str(), nullptr, 10)); }
 float CCString::floatValue() const { return static_cast<float>(std::atof(m_sString.c_str())); }
 double CCString::doubleValue() const { return std::atof(m_sString.c_str()); }
