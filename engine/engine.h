@@ -57,3 +57,6 @@
 #include "engine/menu/CCMenu.h"
 #include "engine/menu/CCMenuItem.h"
 #include "engine/actions/CCActions.h"
+#include "engine/extensions/CCControl.h"
+#include "engine/extensions/CCControlButton.h"
+#include "engine/extensions/CCEditBox.h"
