@@ -8,6 +8,29 @@
 #include <string>
 #include <utility>
 
+// ---- Writable folder, files, unpacking and asset versions: includes ----
+#include <atomic>
+
+#include <picojson.h>
+
+class KvAssetsManager;
+namespace engine {
+class CCSprite;
+class CCTexture2D;
+} // namespace engine
+
+// What the asset download manager needs to fetch a package again after its unpacking failed.
+struct KvUnpackRetry {
+    std::string tag;
+    int version = 0;
+    std::string source;  // the package's download name
+    unsigned size = 0;
+    std::string folder;  // the destination folder
+    int flag = 0;        // the package's folder flag
+    std::string extra;
+};
+// ---- end of writable folder includes ----
+
 class KvCommon {
 public:
     // ---- Server switches (set from the server-check reply) ----
@@ -79,4 +102,82 @@ public:
     // the user id and UUID instead of the stored session id.
     static int reauth_flg;
     static std::pair<std::string, std::string> m_userKeyData;  // user id, device UUID
+
+    // ==== Writable folder, files, unpacking and asset versions (files) ====
+    // Names are relative to the writable folder; full paths are absolute. The unpack jobs run
+    // on threads of their own; their record and state are guarded by one lock, and the
+    // asset-version object by another, so the job may update it from its thread.
+    static std::string getCachePath();     // the writable folder, ending in "/"
+    static std::string getDocumentPath();  // the same folder
+    // True only when every byte was written and the file closed.
+    static bool writeFile(const char* name, unsigned char* data, unsigned long len);
+    static bool isFileExist(const char* name);
+    static bool isFileExistByFullPath(const char* path);
+    static void removeFile(const char* name);
+    static void removeFileByFullPath(const char* path);
+    static void renameFile(const char* from, const char* to);
+    static void renameFileByFullPath(const char* from, const char* to);
+    static int createDirectory(const char* name);  // non-zero on success
+    static int createDirectoryByFullPath(const char* path);
+    // Deletes name + ".tmp" when it exists; a name that leaves the folder is refused.
+    static void deleteTmpFile(const char* name);
+    // One picture of a zip, cached under fileName; null when missing or not a picture.
+    static engine::CCTexture2D* getTextureFromZip(const char* zipPath, const char* fileName);
+    static engine::CCSprite* createSprite(const char* file, const char* fallback);
+    static engine::CCTexture2D* createTexture(const char* file, const char* fallback);
+
+    // The whole archive into the folder, synchronously; non-zero on success. An entry whose
+    // name leaves the folder, or that cannot be written whole, stops it with 0.
+    static int uncompress(const char* folder, const char* zipPath);
+    // The expansion archive, unpacked on a detached thread.
+    static void uncompressObbThread(const char* folder, const char* obbPath);
+    static bool isUncompressObbThreadDone();
+    static void setLoadPartZeroResourceSuccess(bool success);
+    static bool isLoadPartZeroResourceSuccess();
+    static int getConfigValue();  // the publisher's build configuration, 2000 = no expansion archive
+
+    // One downloaded asset package, unpacked on a thread of its own; 1, or 0 when the job
+    // cannot be set up. Job states: 1 running, 2 ended, 3 file-system failure, 0 after
+    // waitThread. A package that fails to unpack goes back to the manager for a retry.
+    static int uncompressThread(const char* folder, const char* zipPath, int version, const char* tag,
+                                const char* source, const char* extra, unsigned size, int flag,
+                                KvAssetsManager* manager);
+    static bool isThreadData();
+    static bool isThreadAlive();
+    static int getThreadState();
+    static void waitThread();  // blocks until the job has ended
+    static void removeThreadFile();
+    static void removeThreadData();
+    // Called on the main thread with a package to fetch again (the asset manager sets it).
+    using UnpackRetryHandler = void (*)(KvAssetsManager* manager, const KvUnpackRetry& retry);
+    static void setUnpackRetryHandler(UnpackRetryHandler handler);
+
+    // The asset-version file of the current language ("list_en.bin" ...): compact JSON.
+    static void loadAssetsVersion();
+    static void flushAssetsVersion();
+    static void setResourceVersion(int version);
+    static int getResourceVersion();
+    static void flushResourceVersion();
+    static int getAssetsVersion(const char* tag);  // -1 when unknown
+    static void setAssetsVersion(const char* tag, int version);
+    static std::string getAssetsTag(const char* key);
+    static void setAssetsTag(const char* key, const char* text);
+    static picojson::object getAssetsList();
+    static void removeAssetsFile();
+
+    static bool checkFirstDlVersion();
+    static bool checkMonster(int id);
+    static bool isExistingMonsterDownLoadScene();
+    static void writeLog(const char* text);  // one line appended to "log.bin"
+    // Nothing to do on this platform.
+    static void registerSettingBundle() {}
+    static void getFileList() {}
+    static void setIdleTimer(bool) {}
+    static void setStatusBat(bool) {}
+
+    static picojson::value m_assetsListValue;
+    static int m_workResourceVersion;
+    static std::atomic<bool> m_loadPartZeroResourceSuccess;  // written by the expansion job's thread
+    static int m_configValue;  // -1 until fetched
+    // ==== end of writable folder, files, unpacking and asset versions ====
 };

@@ -1,0 +1,638 @@
+#include "common/KvCommon.h"
+
+#include <minizip/unzip.h>
+#include <semaphore.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "common/ContainedPath.h"
+#include "common/FileUtil.h"
+#include "data/DungeonClearInfo.h"
+#include "data/JsonUtil.h"
+#include "engine/base/CCAutoreleasePool.h"
+#include "engine/base/CCLog.h"
+#include "engine/base/CCMainThreadQueue.h"
+#include "engine/platform/CCFileUtils.h"
+#include "engine/platform/CCUserDefault.h"
+#include "engine/sprites/CCSprite.h"
+#include "engine/textures/CCImage.h"
+#include "engine/textures/CCTexture2D.h"
+#include "engine/textures/CCTextureCache.h"
+#include "platform/android/JavaShell.h"
+#include "platform/android/KvCommon_objc.h"
+
+picojson::value KvCommon::m_assetsListValue;
+int KvCommon::m_workResourceVersion = 0;
+std::atomic<bool> KvCommon::m_loadPartZeroResourceSuccess{false};
+int KvCommon::m_configValue = -1;
+
+namespace {
+
+const char* const kTag = "KvCommon";
+const char* const kResourceVersionKey = "resource_version";  // RESOURCE_VERSION_KEY
+const int kNoExpansionArchive = 2000;
+const size_t kReadBuffer = 8192;
+const size_t kMaxEntryName = 512;  // names this long or longer are refused, never cut
+const int kJobAttempts = 5;
+
+enum JobState { kIdle = 0, kRunning = 1, kEnded = 2, kFileSystemFailure = 3 };
+
+std::string withSlash(std::string folder)
+{
+    if (folder.empty() || folder.back() != '/') {
+        folder += '/';
+    }
+    return folder;
+}
+
+std::string text(const char* s)
+{
+    return s ? s : "";
+}
+
+// ---- Unpacking ----
+
+enum class Unpacked { Ok, Failed, FolderFailed };
+
+// Repeats a minizip step until it reports UNZ_OK, at most `attempts` times.
+template <typename Step>
+bool attempt(int attempts, Step step)
+{
+    for (int i = 0; i < attempts; ++i) {
+        if (step() == UNZ_OK) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Copies the current entry to the open file; a read fails the copy after `attempts`
+// failures in a row, a write at once.
+bool copyEntry(unzFile zip, std::FILE* out, int attempts)
+{
+    std::vector<char> buffer(kReadBuffer);
+    int failures = 0;
+    for (;;) {
+        int n = unzReadCurrentFile(zip, buffer.data(), static_cast<unsigned>(buffer.size()));
+        if (n < 0) {
+            if (++failures >= attempts) {
+                return false;
+            }
+            continue;
+        }
+        failures = 0;
+        if (n == 0) {
+            return true;
+        }
+        if (std::fwrite(buffer.data(), 1, static_cast<size_t>(n), out) != static_cast<size_t>(n)) {
+            return false;
+        }
+    }
+}
+
+// The current entry's name when it is one the unpacker may write below the folder.
+bool entryTarget(unzFile zip, const std::string& folder, int attempts, std::string& target)
+{
+    char name[kMaxEntryName + 1];
+    unz_file_info info;
+    if (!attempt(attempts, [&] { return unzGetCurrentFileInfo(zip, &info, name, sizeof name, nullptr, 0, nullptr, 0); })) {
+        return false;
+    }
+    if (info.size_filename >= kMaxEntryName || std::strlen(name) != info.size_filename ||
+        !ContainedPath::join(folder, name, target)) {
+        engine::Log::writef(engine::LogLevel::Error, kTag, "archive entry refused: %.64s", name);
+        return false;
+    }
+    return true;
+}
+
+Unpacked unpackEntry(unzFile zip, const std::string& target, int attempts)
+{
+    if (target.back() == '/') {
+        // The shell's folder creation also succeeds for a folder that exists.
+        return KvCommon::createDirectoryByFullPath(target.c_str()) ? Unpacked::Ok : Unpacked::FolderFailed;
+    }
+    if (!attempt(attempts, [&] { return unzOpenCurrentFile(zip); })) {
+        return Unpacked::Failed;
+    }
+    std::FILE* out = nullptr;
+    for (int i = 0; i < attempts && !out; ++i) {
+        out = std::fopen(target.c_str(), "wb");
+    }
+    bool copied = out && copyEntry(zip, out, attempts);
+    bool closed = out && std::fclose(out) == 0;
+    unzCloseCurrentFile(zip);
+    return copied && closed ? Unpacked::Ok : Unpacked::Failed;
+}
+
+// Every entry of the archive, in archive order, into the folder (ending in "/"); each
+// minizip step is tried `attempts` times.
+Unpacked unpackArchive(const std::string& folder, const std::string& zipPath, int attempts)
+{
+    unzFile zip = nullptr;
+    for (int i = 0; i < attempts && !zip; ++i) {
+        zip = unzOpen(zipPath.c_str());
+    }
+    if (!zip) {
+        return Unpacked::Failed;
+    }
+    unz_global_info global;
+    Unpacked result = Unpacked::Ok;
+    if (!attempt(attempts, [&] { return unzGetGlobalInfo(zip, &global); })) {
+        result = Unpacked::Failed;
+    }
+    for (uLong i = 0; result == Unpacked::Ok && i < global.number_entry; ++i) {
+        std::string target;
+        result = entryTarget(zip, folder, attempts, target) ? unpackEntry(zip, target, attempts) : Unpacked::Failed;
+        if (result == Unpacked::Ok && i + 1 < global.number_entry &&
+            !attempt(attempts, [&] { return unzGoToNextFile(zip); })) {
+            result = Unpacked::Failed;
+        }
+    }
+    unzClose(zip);
+    return result;
+}
+
+// ---- Jobs ----
+
+// The expansion-archive job; its thread keeps the record alive while it runs.
+struct ObbJob {
+    std::string folder;
+    std::string path;
+    std::atomic<int> state{kRunning};
+};
+
+// One asset-package job; fields other than state are fixed once the thread starts.
+struct AssetJob {
+    std::string folder;
+    std::string zipPath;
+    std::string tag;
+    int version = 0;
+    int state = kRunning;  // under s_jobLock
+    std::string source;
+    std::string extra;
+    unsigned size = 0;
+    int flag = 0;
+    KvAssetsManager* manager = nullptr;
+    std::string resourceFolder;  // the language's, taken on the main thread
+    sem_t ended;                 // posted once, as the thread's last act
+    bool semaphoreReady = false;
+    bool waited = false;
+
+    ~AssetJob()
+    {
+        if (semaphoreReady) {
+            sem_destroy(&ended);
+        }
+    }
+};
+
+std::shared_ptr<ObbJob> s_obbJob;
+std::mutex s_jobLock;
+bool s_lockReady = false;  // main thread only
+std::shared_ptr<AssetJob> s_assetJob;
+std::thread s_assetThread;
+KvCommon::UnpackRetryHandler s_retryHandler = nullptr;
+std::recursive_mutex s_assetsLock;  // the asset-version object and the working version
+
+void setJobState(AssetJob& job, int state)
+{
+    std::lock_guard<std::mutex> lock(s_jobLock);
+    job.state = state;
+}
+
+void removeJobFile(const AssetJob& job)
+{
+    std::lock_guard<std::mutex> lock(s_jobLock);
+    KvCommon::removeFileByFullPath(job.zipPath.c_str());
+}
+
+// Hands the package back to the manager on the main thread.
+void requestRetry(KvAssetsManager* manager, const KvUnpackRetry& retry)
+{
+    engine::MainThreadQueue::post([manager, retry] {
+        if (s_retryHandler) {
+            s_retryHandler(manager, retry);
+        } else {
+            engine::Log::writef(engine::LogLevel::Error, kTag, "no retry handler for package %s", retry.tag.c_str());
+        }
+    });
+}
+
+void uncompressThreadFunction(std::shared_ptr<AssetJob> job)
+{
+    engine::CCAutoreleasePool pool;
+    KvUnpackRetry retry{job->tag, job->version, job->source, job->size, job->folder, job->flag, job->extra};
+    std::string folder = withSlash(job->folder);
+    if (!KvCommon::createDirectoryByFullPath((folder + job->resourceFolder).c_str())) {
+        setJobState(*job, kFileSystemFailure);
+        removeJobFile(*job);
+    } else {
+        Unpacked result = unpackArchive(folder, job->zipPath, kJobAttempts);
+        if (result == Unpacked::Ok) {
+            setJobState(*job, kEnded);
+            KvCommon::setAssetsVersion(job->tag.c_str(), job->version);
+            KvCommon::flushAssetsVersion();
+        } else {
+            setJobState(*job, result == Unpacked::FolderFailed ? kFileSystemFailure : kEnded);
+        }
+        removeJobFile(*job);
+        if (result != Unpacked::Ok) {
+            requestRetry(job->manager, retry);
+        }
+    }
+    pool.clear();
+    sem_post(&job->ended);
+}
+
+void finishAssetThread(bool join)
+{
+    if (s_assetThread.joinable()) {
+        if (join) {
+            s_assetThread.join();
+        } else {
+            s_assetThread.detach();
+        }
+    }
+}
+
+// ---- Asset versions ----
+
+std::string listFileName()
+{
+    return DungeonClearInfo::getCurrentListFolder();
+}
+
+picojson::object& assetsObject()
+{
+    if (!KvCommon::m_assetsListValue.is<picojson::object>()) {
+        KvCommon::m_assetsListValue = picojson::value(picojson::object());
+    }
+    return KvCommon::m_assetsListValue.get<picojson::object>();
+}
+
+const picojson::value* assetsMember(const char* key)
+{
+    return JsonUtil::member(KvCommon::m_assetsListValue, text(key));
+}
+
+std::string writablePath(const char* name)
+{
+    return KvCommon::getCachePath() + text(name);
+}
+
+} // namespace
+
+// ---- Writable folder and files ----
+
+std::string KvCommon::getCachePath()
+{
+    return engine::CCFileUtils::sharedFileUtils()->getWritablePath();
+}
+
+std::string KvCommon::getDocumentPath()
+{
+    return engine::CCFileUtils::sharedFileUtils()->getWritablePath();
+}
+
+bool KvCommon::writeFile(const char* name, unsigned char* data, unsigned long len)
+{
+    return FileUtil::writeFile(name, data, len);
+}
+
+bool KvCommon::isFileExist(const char* name) { return FileUtil::isFileExist(name); }
+bool KvCommon::isFileExistByFullPath(const char* path) { return FileUtil::isFileExistByFullPath(path); }
+void KvCommon::removeFile(const char* name) { removeFileByFullPath(writablePath(name).c_str()); }
+void KvCommon::removeFileByFullPath(const char* path) { KvCommon_objc::removeFileByFullPath(path); }
+
+void KvCommon::renameFile(const char* from, const char* to)
+{
+    renameFileByFullPath(writablePath(from).c_str(), writablePath(to).c_str());
+}
+
+void KvCommon::renameFileByFullPath(const char* from, const char* to)
+{
+    KvCommon_objc::renameFileByFullPath(from, to);
+}
+
+int KvCommon::createDirectory(const char* name) { return createDirectoryByFullPath(writablePath(name).c_str()); }
+
+int KvCommon::createDirectoryByFullPath(const char* path)
+{
+    return KvCommon_objc::createDirectoryByFullPath(path) ? 1 : 0;
+}
+
+void KvCommon::deleteTmpFile(const char* name)
+{
+    std::string path;
+    if (!ContainedPath::join(getCachePath(), text(name) + ".tmp", path)) {
+        engine::Log::writef(engine::LogLevel::Error, kTag, "temporary file name refused");
+        return;
+    }
+    if (engine::CCFileUtils::sharedFileUtils()->isFileExist(path)) {
+        removeFileByFullPath(path.c_str());
+    }
+}
+
+engine::CCTexture2D* KvCommon::getTextureFromZip(const char* zipPath, const char* fileName)
+{
+    unsigned long size = 0;
+    std::unique_ptr<unsigned char[]> data(
+        engine::CCFileUtils::sharedFileUtils()->getFileDataFromZip(zipPath, fileName, &size));
+    if (!data) {
+        return nullptr;
+    }
+    auto* image = new engine::CCImage();
+    engine::CCTexture2D* texture = nullptr;
+    if (image->initWithImageData(data.get(), size)) {
+        texture = engine::CCTextureCache::sharedTextureCache()->addUIImage(image, text(fileName).c_str());
+    }
+    image->release();
+    return texture;
+}
+
+engine::CCSprite* KvCommon::createSprite(const char* file, const char* fallback)
+{
+    engine::CCSprite* sprite = engine::CCSprite::create(file);
+    return sprite ? sprite : engine::CCSprite::create(fallback);
+}
+
+engine::CCTexture2D* KvCommon::createTexture(const char* file, const char* fallback)
+{
+    engine::CCTextureCache* cache = engine::CCTextureCache::sharedTextureCache();
+    engine::CCTexture2D* texture = cache->addImage(file);
+    return texture ? texture : cache->addImage(fallback);
+}
+
+// ---- Unpacking ----
+
+int KvCommon::uncompress(const char* folder, const char* zipPath)
+{
+    return unpackArchive(withSlash(text(folder)), text(zipPath), 1) == Unpacked::Ok ? 1 : 0;
+}
+
+void KvCommon::uncompressObbThread(const char* folder, const char* obbPath)
+{
+    auto job = std::make_shared<ObbJob>();
+    job->folder = text(folder);
+    job->path = text(obbPath);
+    s_obbJob = job;
+    std::thread([job] {
+        engine::CCAutoreleasePool pool;
+        setLoadPartZeroResourceSuccess(uncompress(job->folder.c_str(), job->path.c_str()) != 0);
+        job->state = kEnded;
+    }).detach();
+}
+
+bool KvCommon::isUncompressObbThreadDone()
+{
+    return getConfigValue() == kNoExpansionArchive || !s_obbJob || s_obbJob->state == kEnded;
+}
+
+void KvCommon::setLoadPartZeroResourceSuccess(bool success) { m_loadPartZeroResourceSuccess = success; }
+
+bool KvCommon::isLoadPartZeroResourceSuccess()
+{
+    if (getConfigValue() != kNoExpansionArchive) {
+        engine::CCUserDefault* settings = engine::CCUserDefault::sharedUserDefault();
+        settings->setBoolForKey("obb_uncompress_success", m_loadPartZeroResourceSuccess);
+        settings->flush();
+    }
+    return m_loadPartZeroResourceSuccess;
+}
+
+int KvCommon::getConfigValue()
+{
+    if (m_configValue == -1) {
+        m_configValue = JavaShell::callInt("Quorvath", "getConfigValue", "()I");
+    }
+    return m_configValue;
+}
+
+int KvCommon::uncompressThread(const char* folder, const char* zipPath, int version, const char* tag,
+                               const char* source, const char* extra, unsigned size, int flag,
+                               KvAssetsManager* manager)
+{
+    s_lockReady = true;
+    auto job = std::make_shared<AssetJob>();
+    if (sem_init(&job->ended, 0, 0) != 0) {
+        return 0;
+    }
+    job->semaphoreReady = true;
+    job->folder = text(folder);
+    job->zipPath = text(zipPath);
+    job->tag = text(tag);
+    job->version = version;
+    job->source = text(source);
+    job->extra = text(extra);
+    job->size = size;
+    job->flag = flag;
+    job->manager = manager;
+    job->resourceFolder = DungeonClearInfo::getCurrentFolder();
+    // A job that was never waited for keeps running on its own record.
+    finishAssetThread(false);
+    {
+        std::lock_guard<std::mutex> lock(s_jobLock);
+        s_assetJob = job;
+    }
+    s_assetThread = std::thread(uncompressThreadFunction, job);
+    return 1;
+}
+
+bool KvCommon::isThreadData() { return s_assetJob != nullptr; }
+
+bool KvCommon::isThreadAlive()
+{
+    if (!s_lockReady) {
+        s_lockReady = true;
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(s_jobLock);
+    return s_assetJob && s_assetJob->state != kIdle;
+}
+
+int KvCommon::getThreadState()
+{
+    std::lock_guard<std::mutex> lock(s_jobLock);
+    return s_assetJob ? s_assetJob->state : kIdle;
+}
+
+void KvCommon::waitThread()
+{
+    std::shared_ptr<AssetJob> job = s_assetJob;
+    if (!job || job->waited) {
+        return;
+    }
+    while (sem_wait(&job->ended) != 0 && errno == EINTR) {
+    }
+    job->waited = true;
+    {
+        std::lock_guard<std::mutex> lock(s_jobLock);
+        if (job->state != kFileSystemFailure) {
+            job->state = kIdle;
+        }
+    }
+    finishAssetThread(true);
+}
+
+void KvCommon::removeThreadFile()
+{
+    if (s_assetJob) {
+        removeJobFile(*s_assetJob);
+    }
+}
+
+void KvCommon::removeThreadData()
+{
+    std::shared_ptr<AssetJob> job;
+    {
+        std::lock_guard<std::mutex> lock(s_jobLock);
+        job.swap(s_assetJob);
+    }
+    // A thread not waited for goes on alone; it holds its own reference to the record.
+    finishAssetThread(false);
+    s_lockReady = false;
+}
+
+void KvCommon::setUnpackRetryHandler(UnpackRetryHandler handler) { s_retryHandler = handler; }
+
+// ---- Asset versions ----
+
+void KvCommon::loadAssetsVersion()
+{
+    std::lock_guard<std::recursive_mutex> lock(s_assetsLock);
+    unsigned long size = 0;
+    std::string name = listFileName();
+    std::unique_ptr<unsigned char[]> data;
+    if (!name.empty() && FileUtil::isFileExist(name.c_str())) {
+        data = FileUtil::openFile(name.c_str(), &size);
+    }
+    if (!data) {
+        m_assetsListValue = picojson::value();
+        m_workResourceVersion = 0;
+        return;
+    }
+    const char* begin = reinterpret_cast<const char*>(data.get());
+    JsonUtil::parse(begin, begin + size, m_assetsListValue);
+}
+
+void KvCommon::flushAssetsVersion()
+{
+    std::lock_guard<std::recursive_mutex> lock(s_assetsLock);
+    std::string name = listFileName();
+    if (name.empty() || !m_assetsListValue.is<picojson::object>()) {
+        return;
+    }
+    std::string json = JsonUtil::serialize(m_assetsListValue);
+    FileUtil::writeFile(name.c_str(), reinterpret_cast<const unsigned char*>(json.data()), json.size());
+}
+
+void KvCommon::setResourceVersion(int version)
+{
+    std::lock_guard<std::recursive_mutex> lock(s_assetsLock);
+    m_workResourceVersion = version;
+}
+
+int KvCommon::getResourceVersion()
+{
+    std::lock_guard<std::recursive_mutex> lock(s_assetsLock);
+    const picojson::value* v = assetsMember(kResourceVersionKey);
+    return v && v->is<double>() ? JsonUtil::toInt(*v) : 0;
+}
+
+void KvCommon::flushResourceVersion()
+{
+    std::lock_guard<std::recursive_mutex> lock(s_assetsLock);
+    assetsObject()[kResourceVersionKey] = picojson::value(static_cast<int64_t>(m_workResourceVersion));
+    flushAssetsVersion();
+}
+
+int KvCommon::getAssetsVersion(const char* tag)
+{
+    std::lock_guard<std::recursive_mutex> lock(s_assetsLock);
+    const picojson::value* v = assetsMember(tag);
+    return v && v->is<double>() ? JsonUtil::toInt(*v) : -1;
+}
+
+void KvCommon::setAssetsVersion(const char* tag, int version)
+{
+    std::lock_guard<std::recursive_mutex> lock(s_assetsLock);
+    assetsObject()[text(tag)] = picojson::value(static_cast<int64_t>(version));
+}
+
+std::string KvCommon::getAssetsTag(const char* key)
+{
+    std::lock_guard<std::recursive_mutex> lock(s_assetsLock);
+    const picojson::value* v = assetsMember(key);
+    return v && v->is<std::string>() ? v->get<std::string>() : std::string();
+}
+
+void KvCommon::setAssetsTag(const char* key, const char* value)
+{
+    std::lock_guard<std::recursive_mutex> lock(s_assetsLock);
+    assetsObject()[text(key)] = picojson::value(text(value));
+}
+
+picojson::object KvCommon::getAssetsList()
+{
+    std::lock_guard<std::recursive_mutex> lock(s_assetsLock);
+    return m_assetsListValue.is<picojson::object>() ? m_assetsListValue.get<picojson::object>() : picojson::object();
+}
+
+void KvCommon::removeAssetsFile()
+{
+    std::lock_guard<std::recursive_mutex> lock(s_assetsLock);
+    std::string name = listFileName();
+    if (!name.empty()) {
+        removeFile(name.c_str());
+    }
+    m_assetsListValue = picojson::value();
+}
+
+// ---- Probes and the log file ----
+
+bool KvCommon::checkFirstDlVersion()
+{
+    const char* const name = "firstDl.bin";
+    unsigned long size = 0;
+    std::unique_ptr<unsigned char[]> data = FileUtil::isFileExist(name) ? FileUtil::openFile(name, &size) : nullptr;
+    return data && std::string(reinterpret_cast<const char*>(data.get()), size) == getVersionString();
+}
+
+bool KvCommon::checkMonster(int id)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, "/images/motion/resources-iphonehd/MT_%d.png", id);
+    return isFileExistByFullPath((getCachePath() + DungeonClearInfo::getCurrentFolder() + name).c_str());
+}
+
+bool KvCommon::isExistingMonsterDownLoadScene()
+{
+    static const int kMonsters[] = {110000163, 140000064, 160000111, 140000082,
+                                    110000015, 130000058, 150000106, 140000092};
+    for (int id : kMonsters) {
+        if (checkMonster(id)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void KvCommon::writeLog(const char* line)
+{
+    const char* const name = "log.bin";
+    std::string content;
+    if (FileUtil::isFileExist(name)) {
+        if (std::unique_ptr<unsigned char[]> old = FileUtil::openFile(name)) {
+            content = reinterpret_cast<const char*>(old.get());  // up to its first NUL
+        }
+    }
+    content += text(line);
+    content += '\n';
+    FileUtil::writeFile(name, reinterpret_cast<const unsigned char*>(content.c_str()), content.size() + 1);
+}

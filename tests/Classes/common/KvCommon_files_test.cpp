@@ -1,0 +1,358 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
+#include <vector>
+
+#include "CommonTest.h"
+#include "common/ContainedPath.h"
+#include "data/DungeonClearInfo.h"
+#include "engine/base/CCMainThreadQueue.h"
+#include "engine/platform/CCUserDefault.h"
+#include "shell/PublisherSdk.h"
+#include "support/TestZip.h"
+
+namespace {
+
+using testing_support::CommonTest;
+using testing_support::writeZip;
+using testing_support::ZipEntries;
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+bool isFolder(const std::string& path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool exists(const std::string& path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0;
+}
+
+std::vector<KvUnpackRetry> g_retries;
+KvAssetsManager* const kManager = reinterpret_cast<KvAssetsManager*>(0x1234);
+
+void recordRetry(KvAssetsManager* manager, const KvUnpackRetry& retry)
+{
+    EXPECT_EQ(manager, kManager);
+    g_retries.push_back(retry);
+}
+
+class KvCommonFilesTest : public CommonTest {
+protected:
+    KvCommonFilesTest()
+    {
+        DungeonClearInfo::setCurrentLanguage(0);
+        KvCommon::m_assetsListValue = picojson::value();
+        KvCommon::m_workResourceVersion = 0;
+        KvCommon::m_configValue = -1;
+        KvCommon::setLoadPartZeroResourceSuccess(false);
+        KvCommon::setUnpackRetryHandler(recordRetry);
+        g_retries.clear();
+    }
+    ~KvCommonFilesTest() override
+    {
+        KvCommon::waitThread();
+        KvCommon::removeThreadData();
+        KvCommon::setUnpackRetryHandler(nullptr);
+        KvCommon::m_assetsListValue = picojson::value();
+    }
+
+    std::string zip(const std::string& name, const ZipEntries& entries)
+    {
+        std::string path = writablePath(name);
+        EXPECT_TRUE(writeZip(path, entries));
+        return path;
+    }
+
+    // Starts an asset job for the archive into the writable folder + "cache".
+    int startJob(const std::string& zipPath, const char* tag = "pack1", int version = 3)
+    {
+        mkdir(writablePath("cache").c_str(), 0755);
+        return KvCommon::uncompressThread(writablePath("cache").c_str(), zipPath.c_str(), version, tag,
+                                          "pack1_%03d.zip", "http://dl/pack1", 4096, 1, kManager);
+    }
+};
+
+TEST_F(KvCommonFilesTest, UnpacksFoldersAndFilesIntoAFolderGivenWithoutSlash)
+{
+    std::string archive = zip("a.zip", {{"a/", ""}, {"a/b.txt", "hello"}});
+    ASSERT_TRUE(isFolder(writablePath("x")) || mkdir(writablePath("x").c_str(), 0755) == 0);
+
+    EXPECT_NE(KvCommon::uncompress(writablePath("x").c_str(), archive.c_str()), 0);
+    EXPECT_TRUE(isFolder(writablePath("x/a/")));
+    EXPECT_EQ(readFile(writablePath("x/a/b.txt")), "hello");
+}
+
+TEST_F(KvCommonFilesTest, SynchronousUnpackStopsWithZero)
+{
+    struct Case {
+        const char* what;
+        ZipEntries entries;
+        const char* outside;  // a file that must not appear, relative to the writable folder
+    };
+    const Case cases[] = {
+        {"parent component", {{"../evil.txt", "x"}}, "evil.txt"},
+        {"nested parent component", {{"a/", ""}, {"a/../../evil2.txt", "x"}}, "evil2.txt"},
+        {"absolute name", {{"/tmp/evil3.txt", "x"}}, nullptr},
+        {"backslash", {{"a\\b.txt", "x"}}, nullptr},
+        {"drive prefix", {{"C:evil.txt", "x"}}, nullptr},
+        {"file in a folder the archive does not create", {{"missing/b.txt", "x"}}, nullptr},
+    };
+    for (const Case& c : cases) {
+        std::string archive = zip("bad.zip", c.entries);
+        std::string folder = writablePath("out");
+        mkdir(folder.c_str(), 0755);
+        EXPECT_EQ(KvCommon::uncompress(folder.c_str(), archive.c_str()), 0) << c.what;
+        if (c.outside) {
+            EXPECT_FALSE(exists(writablePath(c.outside))) << c.what;
+        }
+    }
+    EXPECT_EQ(KvCommon::uncompress(writablePath("out").c_str(), writablePath("none.zip").c_str()), 0);
+    std::string notZip = writablePath("text.zip");
+    std::ofstream(notZip) << "not an archive";
+    EXPECT_EQ(KvCommon::uncompress(writablePath("out").c_str(), notZip.c_str()), 0);
+}
+
+TEST_F(KvCommonFilesTest, AssetJobRecordsTheVersionAndEndsIdleAfterWaiting)
+{
+    std::string archive = zip("pack1.zip", {{"Published-iOS-EN/", ""}, {"Published-iOS-EN/a.png", "png"}});
+    EXPECT_FALSE(KvCommon::isThreadData());
+    EXPECT_FALSE(KvCommon::isThreadAlive());
+
+    ASSERT_EQ(startJob(archive), 1);
+    EXPECT_TRUE(KvCommon::isThreadData());
+    EXPECT_TRUE(KvCommon::isThreadAlive());
+    int state = KvCommon::getThreadState();
+    EXPECT_TRUE(state == 1 || state == 2) << state;
+
+    KvCommon::waitThread();
+    EXPECT_EQ(KvCommon::getThreadState(), 0);
+    EXPECT_FALSE(KvCommon::isThreadAlive());
+    EXPECT_EQ(readFile(writablePath("cache/Published-iOS-EN/a.png")), "png");
+    EXPECT_FALSE(exists(archive));
+    EXPECT_EQ(KvCommon::getAssetsVersion("pack1"), 3);
+    EXPECT_EQ(readFile(writablePath("list_en.bin")), "{\"pack1\":3}");
+
+    engine::MainThreadQueue::drain();
+    EXPECT_TRUE(g_retries.empty());
+    KvCommon::waitThread();  // a second wait returns at once
+}
+
+TEST_F(KvCommonFilesTest, AssetJobThatCannotOpenItsArchiveAsksTheManagerToRetry)
+{
+    ASSERT_EQ(startJob(writablePath("missing.zip"), "pack2", 7), 1);
+    KvCommon::waitThread();
+    EXPECT_EQ(KvCommon::getThreadState(), 0);
+    EXPECT_EQ(KvCommon::getAssetsVersion("pack2"), -1);
+
+    // The retry reaches the manager on the main thread.
+    EXPECT_TRUE(g_retries.empty());
+    engine::MainThreadQueue::drain();
+    ASSERT_EQ(g_retries.size(), 1u);
+    const KvUnpackRetry& r = g_retries[0];
+    EXPECT_EQ(r.tag, "pack2");
+    EXPECT_EQ(r.version, 7);
+    EXPECT_EQ(r.source, "pack1_%03d.zip");
+    EXPECT_EQ(r.size, 4096u);
+    EXPECT_EQ(r.folder, writablePath("cache"));
+    EXPECT_EQ(r.flag, 1);
+    EXPECT_EQ(r.extra, "http://dl/pack1");
+}
+
+TEST_F(KvCommonFilesTest, AssetJobFailures)
+{
+    struct Case {
+        const char* what;
+        ZipEntries entries;
+        bool blockFolder;  // "cache" is a file, so no folder can be made in it
+        int stateAfterWait;
+        size_t retries;
+    };
+    const Case cases[] = {
+        {"entry leaving the folder", {{"../../evil.txt", "x"}}, false, 0, 1},
+        {"unwritable entry", {{"nofolder/a.txt", "x"}}, false, 0, 1},
+        {"destination folder cannot be made", {{"a.txt", "x"}}, true, 3, 0},
+    };
+    for (const Case& c : cases) {
+        g_retries.clear();
+        std::string archive = zip("job.zip", c.entries);
+        if (c.blockFolder) {
+            std::filesystem::remove_all(writablePath("cache"));
+            std::ofstream(writablePath("cache")) << "file";
+        }
+        ASSERT_EQ(startJob(archive), 1) << c.what;
+        KvCommon::waitThread();
+        EXPECT_EQ(KvCommon::getThreadState(), c.stateAfterWait) << c.what;
+        EXPECT_EQ(KvCommon::isThreadAlive(), c.stateAfterWait != 0) << c.what;
+        EXPECT_FALSE(exists(archive)) << c.what;
+        EXPECT_FALSE(exists(writablePath("evil.txt"))) << c.what;
+        engine::MainThreadQueue::drain();
+        EXPECT_EQ(g_retries.size(), c.retries) << c.what;
+        KvCommon::removeThreadData();
+        EXPECT_FALSE(KvCommon::isThreadData());
+    }
+}
+
+TEST_F(KvCommonFilesTest, ExpansionArchiveJob)
+{
+    EXPECT_TRUE(KvCommon::isUncompressObbThreadDone());  // no job started
+
+    std::string archive = zip("main.obb", {{"pack0/", ""}, {"pack0/x.txt", "x"}});
+    KvCommon::uncompressObbThread(KvCommon::getCachePath().c_str(), archive.c_str());
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!KvCommon::isUncompressObbThreadDone() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(KvCommon::isUncompressObbThreadDone());
+    EXPECT_EQ(readFile(writablePath("pack0/x.txt")), "x");
+    EXPECT_TRUE(KvCommon::isLoadPartZeroResourceSuccess());
+    EXPECT_TRUE(engine::CCUserDefault::sharedUserDefault()->getBoolForKey("obb_uncompress_success"));
+}
+
+TEST_F(KvCommonFilesTest, EditionWithoutExpansionArchive)
+{
+    shell::PublisherSdk::state().configValue = 2000;
+    EXPECT_TRUE(KvCommon::isUncompressObbThreadDone());
+    EXPECT_FALSE(KvCommon::isLoadPartZeroResourceSuccess());
+    EXPECT_TRUE(engine::CCUserDefault::sharedUserDefault()->flushes().empty());
+    // Asked once, then kept.
+    shell::PublisherSdk::state().configValue = 0;
+    EXPECT_EQ(KvCommon::getConfigValue(), 2000);
+}
+
+TEST_F(KvCommonFilesTest, AssetVersionsBeforeLoadingAndAfterFlushing)
+{
+    EXPECT_EQ(KvCommon::getAssetsVersion("unknown"), -1);
+    EXPECT_EQ(KvCommon::getResourceVersion(), 0);
+    EXPECT_EQ(KvCommon::getAssetsTag("unknown"), "");
+    EXPECT_TRUE(KvCommon::getAssetsList().empty());
+
+    KvCommon::loadAssetsVersion();  // no file
+    EXPECT_TRUE(KvCommon::m_assetsListValue.is<picojson::null>());
+
+    KvCommon::setResourceVersion(12);
+    KvCommon::flushResourceVersion();
+    EXPECT_EQ(readFile(writablePath("list_en.bin")), "{\"resource_version\":12}");
+
+    KvCommon::setAssetsVersion("pack1", 3);
+    KvCommon::setAssetsTag("note", "a/b");
+    KvCommon::flushAssetsVersion();
+    EXPECT_EQ(readFile(writablePath("list_en.bin")), "{\"note\":\"a\\/b\",\"pack1\":3,\"resource_version\":12}");
+
+    KvCommon::m_assetsListValue = picojson::value();
+    KvCommon::loadAssetsVersion();
+    EXPECT_EQ(KvCommon::getAssetsVersion("pack1"), 3);
+    EXPECT_EQ(KvCommon::getResourceVersion(), 12);
+    EXPECT_EQ(KvCommon::getAssetsTag("note"), "a/b");
+    EXPECT_EQ(KvCommon::getAssetsList().size(), 3u);
+    // A tag holding text is not a version.
+    EXPECT_EQ(KvCommon::getAssetsVersion("note"), -1);
+
+    KvCommon::removeAssetsFile();
+    EXPECT_FALSE(exists(writablePath("list_en.bin")));
+    EXPECT_EQ(KvCommon::getAssetsVersion("pack1"), -1);
+}
+
+TEST_F(KvCommonFilesTest, AssetVersionFilePerLanguageAndUnreadableFiles)
+{
+    const char* const names[] = {"list_en.bin", "list_th.bin", "list_vn.bin", "list_cn.bin"};
+    for (int language = 0; language < 4; ++language) {
+        DungeonClearInfo::setCurrentLanguage(language);
+        KvCommon::m_assetsListValue = picojson::value();
+        KvCommon::setAssetsVersion("p", language);
+        KvCommon::flushAssetsVersion();
+        EXPECT_EQ(readFile(writablePath(names[language])), "{\"p\":" + std::to_string(language) + "}");
+    }
+    DungeonClearInfo::setCurrentLanguage(0);
+    for (const char* content : {"{\"pack1\":", "[1,2]", "\"text\""}) {
+        std::ofstream(writablePath("list_en.bin"), std::ios::binary) << content;
+        KvCommon::loadAssetsVersion();
+        EXPECT_EQ(KvCommon::getAssetsVersion("pack1"), -1) << content;
+        EXPECT_EQ(KvCommon::getResourceVersion(), 0) << content;
+        EXPECT_EQ(KvCommon::getAssetsTag("pack1"), "") << content;
+    }
+}
+
+TEST_F(KvCommonFilesTest, LogFileKeepsLinesAndEndsWithOneNul)
+{
+    KvCommon::writeLog("a");
+    KvCommon::writeLog("b");
+    EXPECT_EQ(readFile(writablePath("log.bin")), std::string("a\nb\n\0", 5));
+}
+
+TEST_F(KvCommonFilesTest, Probes)
+{
+    EXPECT_FALSE(KvCommon::checkFirstDlVersion());
+    std::ofstream(writablePath("firstDl.bin")) << KvCommon::getVersionString();
+    EXPECT_TRUE(KvCommon::checkFirstDlVersion());
+    std::ofstream(writablePath("firstDl.bin")) << KvCommon::getVersionString() << "\n";
+    EXPECT_FALSE(KvCommon::checkFirstDlVersion());
+
+    EXPECT_FALSE(KvCommon::isExistingMonsterDownLoadScene());
+    host.writable().write("Published-iOS-EN/images/motion/resources-iphonehd/MT_140000092.png", "png");
+    EXPECT_TRUE(KvCommon::checkMonster(140000092));
+    EXPECT_FALSE(KvCommon::checkMonster(110000163));
+    EXPECT_TRUE(KvCommon::isExistingMonsterDownLoadScene());
+}
+
+TEST_F(KvCommonFilesTest, SmallFileHelpers)
+{
+    unsigned char bytes[] = {1, 2, 3};
+    EXPECT_TRUE(KvCommon::writeFile("f.bin", bytes, 3));
+    EXPECT_FALSE(KvCommon::writeFile("no/such/folder/f.bin", bytes, 3));
+    EXPECT_TRUE(KvCommon::isFileExist("f.bin"));
+    KvCommon::renameFile("f.bin", "g.bin");
+    EXPECT_FALSE(KvCommon::isFileExist("f.bin"));
+    EXPECT_TRUE(KvCommon::isFileExistByFullPath(writablePath("g.bin").c_str()));
+    KvCommon::removeFile("g.bin");
+    EXPECT_FALSE(KvCommon::isFileExist("g.bin"));
+
+    EXPECT_NE(KvCommon::createDirectory("d"), 0);
+    EXPECT_TRUE(isFolder(writablePath("d")));
+
+    std::ofstream(writablePath("pack.tmp")) << "part";
+    std::ofstream(writablePath("outside.tmp")) << "keep";
+    KvCommon::deleteTmpFile("d/../outside");  // refused
+    EXPECT_TRUE(exists(writablePath("outside.tmp")));
+    KvCommon::deleteTmpFile("pack");
+    EXPECT_FALSE(exists(writablePath("pack.tmp")));
+}
+
+TEST(ContainedPathTest, AcceptsOnlyNamesThatStayInsideTheFolder)
+{
+    struct Case {
+        const char* name;
+        bool contained;
+    };
+    const Case cases[] = {
+        {"a.txt", true},      {"a/", true},          {"a/b/c.png", true},  {"./a", true},
+        {"a..b/c", true},     {"..a", true},         {"", false},          {"/etc/passwd", false},
+        {"..", false},        {"../a", false},       {"a/../b", false},    {"a/..", false},
+        {"a\\b", false},      {"C:a", false},        {"c:/a", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ContainedPath::isContained(c.name), c.contained) << c.name;
+    }
+    EXPECT_FALSE(ContainedPath::isContained(std::string("a\0b", 3)));
+    std::string out;
+    EXPECT_TRUE(ContainedPath::join("/base", "a/b", out));
+    EXPECT_EQ(out, "/base/a/b");
+    EXPECT_TRUE(ContainedPath::join("/base/", "a", out));
+    EXPECT_EQ(out, "/base/a");
+    EXPECT_FALSE(ContainedPath::join("/base/", "../a", out));
+}
+
+} // namespace
