@@ -79,7 +79,12 @@ bool isContinuous(const std::string& name)
            name == "rotationY" || name == "skew" || name == "opacity" || name == "color";
 }
 
-GLubyte lerpByte(GLubyte a, GLubyte b, float t) { return static_cast<GLubyte>(a + (b - a) * t); }
+// Easings may overshoot: the value stays within a byte.
+GLubyte lerpByte(GLubyte a, GLubyte b, float t)
+{
+    float v = a + (b - a) * t;
+    return v >= 255.f ? 255 : v >= 0.f ? static_cast<GLubyte>(v) : 0;
+}
 
 SceneValue interpolate(const SceneValue& a, const SceneValue& b, float t)
 {

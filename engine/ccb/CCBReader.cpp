@@ -223,7 +223,7 @@ CCNode* CCBReader::readNode(const SceneNode& data, CCNode* parent)
         replaced = true;
     }
 
-    if (data.memberTarget != kSceneTargetNone) {
+    if (data.memberTarget != kSceneTargetNone && !data.memberName.empty()) {
         assignMember(data, node);
     }
     for (const SceneProperty& prop : data.extraProperties) {

@@ -1,5 +1,7 @@
 #include "engine/ccb/CCBValue.h"
 
+#include <climits>
+
 namespace engine {
 
 namespace {
@@ -52,7 +54,14 @@ CCBValue* CCBValue::create(const std::string& value)
 
 int CCBValue::getIntValue() const
 {
-    return m_type == kFloatValue ? static_cast<int>(m_float) : m_int;
+    if (m_type != kFloatValue) {
+        return m_int;
+    }
+    // Truncated, within the range of int (NaN gives 0).
+    if (!(m_float > -2147483648.f)) {
+        return m_float < 0.f ? INT_MIN : 0;
+    }
+    return m_float < 2147483648.f ? static_cast<int>(m_float) : INT_MAX;
 }
 
 float CCBValue::getFloatValue() const

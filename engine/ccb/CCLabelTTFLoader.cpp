@@ -24,11 +24,12 @@ bool CCLabelTTFLoader::onHandleProperty(CCNode* node, CCNode* parent, const Scen
         label->setDimensions(reader->absoluteSize(v, parent));
         return true;
     }
-    if (v.type == kSceneIntegerLabeled && p.name == "horizontalAlignment") {
+    const bool alignment = v.i[0] >= 0 && v.i[0] <= 2;
+    if (v.type == kSceneIntegerLabeled && alignment && p.name == "horizontalAlignment") {
         label->setHorizontalAlignment(static_cast<CCTextAlignment>(v.i[0]));
         return true;
     }
-    if (v.type == kSceneIntegerLabeled && p.name == "verticalAlignment") {
+    if (v.type == kSceneIntegerLabeled && alignment && p.name == "verticalAlignment") {
         label->setVerticalAlignment(static_cast<CCVerticalTextAlignment>(v.i[0]));
         return true;
     }

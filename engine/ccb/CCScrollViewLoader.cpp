@@ -25,7 +25,8 @@ bool CCScrollViewLoader::onHandleProperty(CCNode* node, CCNode* parent, const Sc
         view->setScale(v.f[0]);
         return true;
     }
-    if (v.type == kSceneIntegerLabeled && p.name == "direction") {
+    if (v.type == kSceneIntegerLabeled && p.name == "direction" && v.i[0] >= kCCScrollViewDirectionNone &&
+        v.i[0] <= kCCScrollViewDirectionBoth) {
         view->setDirection(static_cast<CCScrollViewDirection>(v.i[0]));
         return true;
     }

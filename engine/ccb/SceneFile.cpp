@@ -707,6 +707,36 @@ const SceneSequence* SceneDocument::sequenceNamed(const std::string& name) const
 
 bool sceneTypeIsAnimatable(int type) { return keyframeLayout(type) != nullptr; }
 
+const char* sceneValueLayout(int type)
+{
+    return type >= 0 && type < kSceneValueTypeCount ? kValueLayouts[type] : nullptr;
+}
+
+const char* sceneKeyframeLayout(int type) { return keyframeLayout(type); }
+
+namespace {
+const char* const kValueTypeNames[kSceneValueTypeCount] = {
+    "position", "size", "point", "pointLock", "scaleLock", "degrees", "integer", "float", "floatVar", "check",
+    "spriteFrame", "texture", "byte", "color3", "color4FVar", "flip", "blendFunc", "fntFile", "text", "fontTTF",
+    "integerLabeled", "block", "animation", "ccbFile", "string", "blockCCControl", "floatScale", "floatXY",
+};
+} // namespace
+
+const char* sceneValueTypeName(int type)
+{
+    return type >= 0 && type < kSceneValueTypeCount ? kValueTypeNames[type] : nullptr;
+}
+
+int sceneValueTypeNamed(const std::string& name)
+{
+    for (int t = 0; t < kSceneValueTypeCount; ++t) {
+        if (name == kValueTypeNames[t]) {
+            return t;
+        }
+    }
+    return -1;
+}
+
 bool decodeSceneFile(const unsigned char* data, size_t size, SceneDocument& doc, std::string& error)
 {
     doc = SceneDocument();

@@ -198,5 +198,12 @@ std::vector<unsigned char> encodeSceneFile(const SceneDocument& doc);
 
 // The keyframe value layout of a type exists only for the animatable types.
 bool sceneTypeIsAnimatable(int type);
+// A value type's fields in file order (f FLOAT, u UINT, i SINT, b BOOL, y BYTE, s CSTRING), as a
+// property and as a keyframe (null for an unknown type, or one that cannot be animated).
+const char* sceneValueLayout(int type);
+const char* sceneKeyframeLayout(int type);
+// The type names of the SceneValue factories ("position", "scaleLock", "blockCCControl", ...).
+const char* sceneValueTypeName(int type);
+int sceneValueTypeNamed(const std::string& name);  // -1 when unknown
 
 } // namespace engine

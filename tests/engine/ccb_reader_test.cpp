@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -377,4 +380,46 @@ TEST_F(ReaderTest, DocumentIncludingItselfIsRefused)
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->getChildrenCount(), 0u);
     EXPECT_TRUE(log.contains("scene file Loop.ccbi includes itself", LogLevel::Error));
+}
+
+TEST_F(ReaderTest, CorruptedExampleFilesNeverCrashTheReaderOrTheirTimelines)
+{
+    for (const char* name : {"HelloCocosBuilder", "TestAnimations", "TestButtons", "TestHeader", "TestLabels",
+                             "TestMenus", "TestParticleSystems", "TestScrollViews", "TestSprites",
+                             "TimelineCallbackTestLayer"}) {
+        library->registerCCNodeLoader(name, CCLayerLoader::loader());
+    }
+    const std::string dir = testing_support::fixturesDir() + "/scene-files/";
+    CCFileUtils::sharedFileUtils()->setSearchPaths({dir});
+    CCFileUtils::sharedFileUtils()->setPopupNotify(false);
+    Log::setEchoLevel(LogLevel::Error);
+    uint32_t seed = 7;
+    int built = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), {});
+        for (int round = 0; round < 60; ++round) {
+            std::vector<unsigned char> bad = bytes;
+            for (int n = 0; n <= round % 4; ++n) {
+                seed = seed * 1103515245u + 12345u;
+                bad[(seed >> 8) % bad.size()] ^= static_cast<unsigned char>(1u << ((seed >> 4) % 8));
+            }
+            auto* reader = new CCBReader(library);
+            CCNode* root = reader->readNodeGraphFromData(bad.data(), bad.size(), nullptr, CCSize(320, 480));
+            reader->release();
+            if (root) {
+                ++built;
+                auto* manager = static_cast<CCBAnimationManager*>(root->getUserObject());
+                for (const SceneSequence& seq : manager->getSequences()) {
+                    manager->runAnimationsForSequenceIdTweenDuration(seq.id, 0.5f);
+                    manager->update(0.3f);
+                    manager->finishRunningSequence();
+                }
+            }
+            CCAutoreleasePool::drainDefault();
+            Log::clear();
+        }
+    }
+    Log::setEchoLevel(LogLevel::Info);
+    EXPECT_GT(built, 0) << "some damage leaves a readable file";
 }

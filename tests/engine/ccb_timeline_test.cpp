@@ -14,6 +14,7 @@
 #include "engine/ccb/CCLayerLoader.h"
 #include "engine/ccb/CCNodeLoaderLibrary.h"
 #include "engine/ccb/SceneFileWriter.h"
+#include "engine/platform/CCFileUtils.h"
 #include "support/TestHost.h"
 #include "support/TestLog.h"
 
@@ -384,4 +385,35 @@ TEST_F(TimelineTest, DirectorResetDoesNotStopTimelinesOfDocumentsReadAfterIt)
     root->manager()->runAnimationsForSequenceNamed("SceneOut");
     host.advance(0.55f);
     EXPECT_EQ(takeEvents().size(), 1u);
+}
+
+TEST_F(TimelineTest, AnimationsExampleFilePlaysIntroThenIdleWhileItsSubDocumentPlaysItsOwn)
+{
+    CCFileUtils::sharedFileUtils()->setSearchPaths({testing_support::fixturesDir() + "/scene-files/"});
+    CCFileUtils::sharedFileUtils()->setPopupNotify(false);
+    library->registerCCNodeLoader("TestAnimations", TimelineRootLoader::loader());
+    library->registerCCNodeLoader("TestHeader", CCLayerLoader::loader());
+    auto* reader = new CCBReader(library);
+    auto* root = dynamic_cast<TimelineRoot*>(reader->readNodeGraphFromFile("TestAnimations.ccbi", nullptr));
+    reader->release();
+    ASSERT_NE(root, nullptr);
+    root->manager()->setDelegate(root);
+    scene->addChild(root);
+    EXPECT_STREQ(root->manager()->getRunningSequenceName(), "Intro");
+    CCNode* figure = static_cast<CCNode*>(root->getChildren()->objectAtIndex(4));
+    EXPECT_EQ(figure->getPosition(), CCPoint(78, 576)) << "the first keyframe, in percent of the window";
+    EXPECT_FLOAT_EQ(figure->getRotation(), -46.75f);
+    auto* sub = static_cast<CCNode*>(root->getChildren()->objectAtIndex(1));
+    auto* subManager = dynamic_cast<CCBAnimationManager*>(sub->getUserObject());
+    ASSERT_NE(subManager, nullptr);
+    EXPECT_STREQ(subManager->getRunningSequenceName(), "Intro");
+
+    host.advance(1.f);
+    EXPECT_NE(figure->getPosition(), CCPoint(78, 576));
+    host.advance(1.05f);
+    EXPECT_EQ(takeEvents(), (std::vector<std::string>{"completed Intro (last Intro, running Idle)"}));
+    EXPECT_EQ(figure->getPosition(), CCPoint(160, 240));
+    EXPECT_FLOAT_EQ(figure->getRotation(), 0.f);
+    EXPECT_STREQ(subManager->getRunningSequenceName(), "Intro") << "ten seconds long, on its own manager";
+    EXPECT_EQ(subManager->getLastCompletedSequenceName(), "");
 }
