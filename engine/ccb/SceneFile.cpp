@@ -59,7 +59,7 @@ public:
     }
     bool byte(unsigned char& out)
     {
-        const unsigned char* p;
+        const unsigned char* p = nullptr;
         if (!bytes(1, p)) {
             return false;
         }
@@ -68,7 +68,7 @@ public:
     }
     bool boolean(bool& out)
     {
-        unsigned char b;
+        unsigned char b = 0;
         if (!byte(b)) {
             return false;
         }
@@ -112,7 +112,7 @@ public:
     }
     bool uint(int& out)
     {
-        uint64_t c;
+        uint64_t c = 0;
         if (!gamma(c)) {
             return false;
         }
@@ -124,7 +124,7 @@ public:
     }
     bool sint(int& out)
     {
-        uint64_t c;
+        uint64_t c = 0;
         if (!gamma(c)) {
             return false;
         }
@@ -144,7 +144,7 @@ public:
     }
     bool real(float& out)
     {
-        unsigned char type;
+        unsigned char type = 0;
         if (!byte(type)) {
             return false;
         }
@@ -154,7 +154,7 @@ public:
         case 2: out = -1.f; return true;
         case 3: out = 0.5f; return true;
         case 4: {
-            int v;
+            int v = 0;
             if (!sint(v)) {
                 return false;
             }
@@ -162,7 +162,7 @@ public:
             return true;
         }
         case 5: {
-            const unsigned char* p;
+            const unsigned char* p = nullptr;
             if (!bytes(4, p)) {
                 return false;
             }
@@ -175,7 +175,7 @@ public:
     }
     bool cstring(std::string& out)
     {
-        int index;
+        int index = 0;
         if (!uint(index)) {
             return false;
         }
@@ -212,7 +212,7 @@ public:
             return fail("not a scene file");
         }
         m_pos = 4;
-        int version;
+        int version = 0;
         if (!uint(version)) {
             return false;
         }
@@ -224,7 +224,7 @@ public:
         }
         m_strings = &doc.strings;
         m_jsControlled = doc.jsControlled;
-        int sequences;
+        int sequences = 0;
         if (!count(sequences)) {
             return false;
         }
@@ -246,13 +246,13 @@ public:
 private:
     bool stringCache(std::vector<std::string>& strings)
     {
-        int n;
+        int n = 0;
         if (!count(n)) {
             return false;
         }
         strings.resize(static_cast<size_t>(n));
         for (std::string& s : strings) {
-            const unsigned char* p;
+            const unsigned char* p = nullptr;
             if (!bytes(2, p)) {
                 return false;
             }
@@ -267,7 +267,7 @@ private:
 
     bool sequence(SceneSequence& seq)
     {
-        int n;
+        int n = 0;
         if (!real(seq.duration) || !cstring(seq.name) || !uint(seq.id) || !sint(seq.chainedId) || !count(n)) {
             return false;
         }
@@ -293,8 +293,8 @@ private:
     {
         out.resize(static_cast<size_t>(n));
         for (SceneProperty& p : out) {
-            int type;
-            unsigned char platform;
+            int type = 0;
+            unsigned char platform = 0;
             if (!uint(type) || !cstring(p.name) || !byte(platform)) {
                 return false;
             }
@@ -321,7 +321,7 @@ private:
         if (n.memberTarget != kSceneTargetNone && !cstring(n.memberName)) {
             return false;
         }
-        int count_;
+        int count_ = 0;
         if (!count(count_)) {
             return false;
         }
@@ -354,7 +354,7 @@ private:
                 }
             }
         }
-        int regular, extra;
+        int regular = 0, extra = 0;
         if (!count(regular) || !count(extra) || !properties(n.properties, regular) ||
             !properties(n.extraProperties, extra) || !count(count_)) {
             return false;
