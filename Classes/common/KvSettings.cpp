@@ -22,7 +22,7 @@ struct SettingRule {
     KvSetting setting;
     const char* name;
     bool isText;
-    int64_t min;  // text: exact length when min == max, else no limit
+    int64_t min;  // text: the length range
     int64_t max;
 };
 
@@ -37,6 +37,10 @@ const SettingRule kRules[] = {
     {KvSetting::SideFileStringMask, "sideFileStringMask", false, 0, 255},
     {KvSetting::SideFileLongHighMask, "sideFileLongHighMask", false, 0, 0xffffffffLL},
     {KvSetting::SideFileLongLowMask, "sideFileLongLowMask", false, 0, 0xffffffffLL},
+    {KvSetting::SidSalt, "sidSalt", true, 11, 11},
+    {KvSetting::UrlScheme, "urlScheme", true, 1, 16},
+    {KvSetting::ServerDomain, "serverDomain", true, 1, 255},
+    {KvSetting::StagingServerDomain, "stagingServerDomain", true, 1, 255},
 };
 
 struct Value {
@@ -64,7 +68,7 @@ bool accept(const SettingRule& rule, const picojson::value& v, Value& out)
         }
         out.text = v.get<std::string>();
         auto len = static_cast<int64_t>(out.text.size());
-        return rule.min != rule.max || len == rule.min;
+        return len >= rule.min && len <= rule.max;
     }
     if (!v.is<int64_t>()) {
         return false;

@@ -27,6 +27,10 @@ enum class KvSetting {
     SideFileStringMask,   // side files: XOR mask of string bytes (8 bits)
     SideFileLongHighMask, // side files: XOR mask of the high word of 64-bit fields (32 bits)
     SideFileLongLowMask,  // side files: XOR mask of the low word of 64-bit fields (32 bits)
+    SidSalt,              // appended to the session id before the session header's MD5 (11 characters)
+    UrlScheme,            // scheme of the game server's request URLs ("http" when unset)
+    ServerDomain,         // the game server's host (and port), followed by "/"
+    StagingServerDomain,  // the same for the staging server (server mode not 0)
 };
 
 class KvSettings {
