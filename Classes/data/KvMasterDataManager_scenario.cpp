@@ -31,9 +31,8 @@ std::string unescapeLineBreaks(std::string text)
 bool parseLocalTime(const std::string& text, int64_t* out)
 {
     std::tm t{};
-    char rest = 0;
-    int n = std::sscanf(text.c_str(), "%d/%d/%d %d:%d:%d%c", &t.tm_year, &t.tm_mon, &t.tm_mday, &t.tm_hour,
-                        &t.tm_min, &t.tm_sec, &rest);
+    int n = std::sscanf(text.c_str(), "%d/%d/%d %d:%d:%d", &t.tm_year, &t.tm_mon, &t.tm_mday, &t.tm_hour, &t.tm_min,
+                        &t.tm_sec);
     if (n != 6) {
         return false;
     }

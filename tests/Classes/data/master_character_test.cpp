@@ -33,7 +33,7 @@ TEST_F(MasterCharacterTest, AMonsterReadsEveryKeyWithItsOptionalDefaults)
     // Without "short_name", with a number for "text" and "get_text", a text for "leader_skill".
     load(masterTable("character", "monster_data",
                      R"({"100000009": {"no": 9, "name": "Bare", "text": 4, "get_text": null, "leader_skill": "3"},
-                         "100000010": {"no": 10, "name": "Plain"}})"));
+                         "100000010": {"no": 10, "name": "Plain"}, "7": {"no": 7}})"));
     MasterMonsterData bare = pup;
     ASSERT_TRUE(master()->getMonsterData(100000009, &bare));
     EXPECT_EQ(bare.id, 100000009);
@@ -45,6 +45,9 @@ TEST_F(MasterCharacterTest, AMonsterReadsEveryKeyWithItsOptionalDefaults)
     MasterMonsterData plain;
     ASSERT_TRUE(master()->getMonsterData(100000010, &plain));
     EXPECT_EQ(plain.leader_skill, -1);
+    // A shorter id is read under the key that was found, not under its nine-digit form.
+    ASSERT_TRUE(master()->getMonsterData(7, &plain));
+    EXPECT_EQ(plain.no, 7);
 }
 
 TEST_F(MasterCharacterTest, CatalogueNumbersOfVariantIds)
