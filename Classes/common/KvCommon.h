@@ -8,6 +8,18 @@
 #include <string>
 #include <utility>
 
+// ---- Clocks, server values and game formulas: includes ----
+#include <cstdint>
+
+#include "engine/base/CCGeometry.h"
+
+struct savemonsterdata;
+struct SavePartyData;
+namespace engine {
+class CCLabelBMFont;
+} // namespace engine
+// ---- end of clocks and formulas includes ----
+
 // ---- Writable folder, files, unpacking and asset versions: includes ----
 #include <atomic>
 
@@ -93,6 +105,124 @@ public:
     // ---- Random values (random) ----
     // A uniform integer in [a, b] from KvRandom, one draw; a (and no draw) when b < a.
     static int getRandValue(int a, int b);
+
+    // ==== Clocks, server values and game formulas (clock, formula) ====
+    // The server's "now" is the last server time carried forward by the local clock; a stored
+    // time of 0 or below counts as none received. Server times are 64-bit seconds.
+    static int getUnixTime();
+    static float getTimeMilliSeconds();  // low 32 bits of the millisecond count; differences only
+    static void setServerClock(int64_t t);
+    static int64_t getServerClock();
+    static void setStaminaHealClock(int64_t t);
+    static int64_t getStaminaHealClock();
+    // The game day of a server time: days since the epoch in UTC+9, each beginning at 04:00.
+    static int64_t getGameDay(int64_t t);
+
+    // Values of the last server reply.
+    static void setParamVersion(std::string v);  // kept in the option block, written on change
+    static std::string getParamVersion();
+    // Each message: "" keeps it, "none" empties it, other texts replace it with their date.
+    // The top-message file is written once when either changed.
+    static void setTopMessage(std::string dev, std::string support, std::string devDate, std::string supportDate);
+    static std::string getTopMessageFutureDevelopment();
+    static std::string getTopMessageFromSupport();
+    static void setStepupKeepLevel(bool keep);
+    static bool getStepupKeepLevel();
+    static void setAllowMaxLvIncrease(bool allow);
+    static bool getAllowMaxLvIncrease();  // always false: the raised level cap is off
+    static int getRealMaxLevel(int maxLevel, int step);
+    static int getRealMaxLevel(const savemonsterdata& m);
+    static void setDynamicItemMax(int max);
+    static int getDynamicItemMax();
+    static void setAreaSixteenEnabled(int enabled);
+    static bool isAreaSixteenEnabled();
+    static void setCancelSelectLan(bool cancel);
+    static bool getCancelSelectLan();
+
+    // Stone (premium currency) costs and coin formulas.
+    static int getStoneValueContinue();
+    static int getStoneValueStamina();       // master coin cost 1
+    static int getStoneValueExpansionBox();  // master coin cost 2
+    static int getStoneValueRareGacha();     // master coin cost 5
+    static int getStoneValueNewClearReward();
+    static int getStoneValueStoryOpenReward();
+    static int getStoneValueTutorialReward();
+    static int getPurchaseLimit(int ageGroup);  // -666 for an unknown age group
+    static int getPlusHpValue(int n);
+    static int getPlusAtkValue(int n);
+    static int getPlusHealValue(int n);
+    static int calcSellValue(int price, int count);
+    static int calcSellValue(int price, int count, int extra);
+    static int calcNeedPowerUpCoin(int a, int ignored, int count);
+    static int calcNeedEvolveCoin(int a, int b);
+    static int calcNeedStepUpCoin(int a, int b);
+    // a x b, or 1.5 times that rounded up for a material of the base's own type (c == d).
+    static int calcPowerUpMaterialExp(int a, int b, int c, int d);
+
+    // Experience curve (rate: the kind's "grow_type") and player ranks.
+    static int calcNextLvNeedTotalExp(int level, float rate);  // total to finish the level
+    static int calcNowLvNeedTotalExp(int level, float rate);
+    static int calcNextLvNeedExp(int level, float rate);
+    static const char* getRankSerialIdFromRank(int rank);  // "UR%06d", held by an autoreleased string
+    static int getUserMaxRank();
+    static int getPreUserRankAccumulateExpFormRank(int rank);
+    static int getNextUserRankAccumulateExpFormRank(int rank);
+    static int getNextRank(int rank, int exp);
+    static int stepUpGetMaxStep();
+    static float stepUpGetAdjustValue(int step);
+    static int stepUpGetResultStep(int invA, int invB);  // -1 past the last step
+    static int calcStatusParameter(int level, int maxLevel, int low, int high, int growth);
+    static int calcStatusParameter(int level, int maxLevel, int low, int high, int growth, int step);
+
+    // Monsters, quests and parties.
+    static void calcPartyTotalStatus(SavePartyData& party);
+    static int getMainAttribute(int a);
+    static int getSubAttribute(int a);
+    static bool isContainAttribute(int a, int b);
+    static bool isNormalSkill(const char* id);
+    static bool isLeaderSkill(const char* id);
+    static bool isSkill(const char* id);
+    static int getStoryTypeFromQuestId(const char* id);  // the id's third digit
+    static int getStoryTypeFromAreaId(const char* id);
+    static bool isSpecialQuestId(const char* id);
+    static bool isSpecialAreaId(const char* id);
+    static int getMixRegion(int a, int b);
+    static int getHpGaugeWigth(int index);               // 0 outside the table
+    static engine::CCSize getShadowSize(int sizeClass);  // zero outside the table
+    static int getLevelMaxColor();
+    static void setLabelColorForLevel(engine::CCLabelBMFont* label, int level, int serialId, int step);
+
+    // Tie-breaking chains of the list sorts: the key for step n, -1 at the end.
+    static int getFriendSortTargetPriority(int target, int n);
+    static int getMonsterSortTargetPriority(int target, int n);
+    static int getFriendHelperButtonListPriority(int target, int n);
+    static int getExtraMapSortTargetPriority(int target, int n);
+
+    // Interpolation between two values over a duration.
+    static float getPosToPosMoveNormal(float start, float now, float duration, float from, float to);
+    static float getPosToPosMoveHigh(float start, float now, float duration, float from, float to);
+    static float getPosToPosMoveEaseInOut(float start, float now, float duration, float from, float to);
+    static float getPosToPosMoveFirst(float a, float b, float c, float d, float e, float f);
+
+    // More random values: KvRandom again, and the C library's 48-bit generator.
+    static int getRandValueArc4(int a, int b);
+    static void setRandomSeed(long seed);
+    static int getRandom(int a, int b);  // a when b < a
+
+    // The text from its second character on read as a number.
+    static double convertFloatingPointDouble(std::string s);
+    static float convertFloatingPointFloat(std::string s);
+
+    static int64_t m_serverTime;
+    static int64_t m_localTime;
+    static int64_t m_staminaHealTime;
+    static int64_t m_staminaHealLocalTime;
+    static bool m_stepupLevelKeep;
+    static bool m_allowMaxLvInc;
+    static int m_dynamicItemMax;
+    static int m_areaSixteenEnabled;
+    static bool m_cancelSelectLan;
+    // ==== end of clocks, server values and game formulas ====
 
     // ---- State ----
     static int servermode;

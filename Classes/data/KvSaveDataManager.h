@@ -1,0 +1,268 @@
+#pragma once
+// The player's save data. The game server is its source: the "savedata" object of each load
+// reply replaces the whole tree, and changes made through the accessors last in memory until
+// the next load (serialize stores nothing). The same singleton keeps the option and
+// top-message records and their side files.
+//
+// Accessor conventions: a getter resets the caller's record, then fills it from the entry and
+// answers whether the entry exists; a setter replaces the entry wholesale with the keys it
+// writes; a missing section reads as empty. Inventory and slot ids are keyed "%04d", quest,
+// area, extra-map and friend ids "%d". Numbers are read truncated toward zero; flags are true
+// when stored as 1. Main thread only.
+
+#include <picojson.h>
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "battle/savemonsterdata.h"
+#include "data/ElapsedTimePts.h"
+#include "data/ExtraQuestData.h"
+#include "data/SaveAreaData.h"
+#include "data/SaveCharacterData.h"
+#include "data/SaveFriendData.h"
+#include "data/SaveItemData.h"
+#include "data/SaveLibraryData.h"
+#include "data/SaveOptionData.h"
+#include "data/SavePartyData.h"
+#include "data/SavePlayerData.h"
+#include "data/SavePvpTeamData.h"
+#include "data/SaveQuestData.h"
+#include "data/SaveQuestInfoData.h"
+#include "data/SaveTeamData.h"
+#include "data/SaveTopMessage.h"
+
+extern const char* const SAVEDATA_FILENAME;         // "savedata.bin" in the writable folder
+extern const char* const SAVEDATA_FORMAT_FILENAME;  // "data/savedata_format.plist" (JSON text)
+
+// The player-section flag a first-time tutorial value selects.
+enum FirstTutorialType {
+    FIRST_TUTORIAL_POWERUP = 0,
+    FIRST_TUTORIAL_TRANSMIGRATION = 1,
+    FIRST_TUTORIAL_TRANSMIGRATION_SKILL = 2,
+    FIRST_TUTORIAL_SELL = 3,
+    FIRST_TUTORIAL_GACHA_STATE = 4,
+    FIRST_TUTORIAL_STEPUP = 5,
+    FIRST_TUTORIAL_FRIEND = 6,
+    FIRST_TUTORIAL_PAUSE = 7,
+    FIRST_TUTORIAL_VENTURE = 8,
+    FIRST_TUTORIAL_PVP = 9,
+    FIRST_TUTORIAL_EXTRA_MAP_SKIP = 10,
+    FIRST_TUTORIAL_GET_MAP_KEY = 11,  // readable only
+};
+
+class KvSaveDataManager {
+public:
+    static KvSaveDataManager* sharedSaveDataManager();
+    // Deleted (and cleared) by the language-choice and interruption scenes; the next call
+    // starts again with an empty tree.
+    static KvSaveDataManager* m_SharedSaveDataManager;
+
+    KvSaveDataManager();
+    ~KvSaveDataManager();
+    KvSaveDataManager(const KvSaveDataManager&) = delete;
+    KvSaveDataManager& operator=(const KvSaveDataManager&) = delete;
+
+    // ---- Tree: load, template and store ----
+    bool loadSaveDataFromJsonString(const char* text);
+    // Parses the text into the tree; a text that does not parse leaves the tree as it was.
+    // A null text loads the template instead and writes it to the save-tree file.
+    bool loadSaveData(const char* text, size_t length);
+    void createSaveDataObject();
+    void saveLocalStorage(const std::string& text);
+    std::string serializeDebug();  // the tree as text, also written to the save-tree file
+    std::string serialize();       // stores nothing: ""
+    bool loadSaveDataFromFile();   // reads nothing: true
+    bool isLoaded() const { return m_loaded; }
+
+    // ---- Player ----
+    void initPlayerData(SavePlayerData* data);
+    bool getPlayerData(SavePlayerData* data);
+    bool setPlayerData(const SavePlayerData* data);
+
+    // ---- Monster box ----
+    void initMonsterData(savemonsterdata* data);
+    // With recompute (or without stored stats) the stats are rebuilt from master data and the
+    // rebuilt monster replaces the stored entry.
+    bool getMonsterData(const std::string& key, savemonsterdata* data, bool recompute = true);
+    bool getMonsterDataFromInventoryId(int id, savemonsterdata* data, bool recompute = true);
+    bool setMonsterData(const std::string& key, const savemonsterdata* data);
+    bool setMonsterDataFromInventoryId(int id, const savemonsterdata* data);
+    bool addMonsterData(const savemonsterdata* data, int* id);
+    bool removeMonsterData(const std::string& key);
+    bool removeMonsterDataFromInventoryId(int id);
+    int getEmptyMonsterInventoryId();
+    int getMonsterDataNum();
+    bool getMonsterDataList(picojson::object& out);
+    int getSerialIdFromInventoryId(int id);  // 0 when absent
+    void copyMonsterData(savemonsterdata* dst, const savemonsterdata* src);
+    void copyPvpMonsterData(savemonsterdata* dst, const savemonsterdata* src);
+    void CalcMonsterSkillForMail(savemonsterdata* data);
+
+    // ---- Characters ----
+    void initCharacterData(SaveCharacterData* data);
+    bool getCharacterData(const std::string& key, SaveCharacterData* data);
+    bool setCharacterData(const std::string& key, const SaveCharacterData* data);
+    bool getCharacterDataFromInventoryId(int id, SaveCharacterData* data);
+    bool setCharacterDataFromInventoryId(int id, const SaveCharacterData* data);
+    bool removeCharacterData(const std::string& key);
+    bool removeCharacterDataFromInventoryId(int id);
+    bool isContainsKeyFromCharacter(const std::string& key);
+    int getCharacterDataNum();
+    bool getCharacterDatas(picojson::object& out);
+    int getEmptyCharacterInventoryId();
+    void getEmptyCharacterInventoryIds(int* ids, int count);
+    void clearNewFlagCharacterData();
+    void copyCharacterData(SaveCharacterData* dst, const SaveCharacterData* src);
+
+    // ---- Items ----
+    void initItemData(SaveItemData* data);
+    bool getItemData(const std::string& key, SaveItemData* data);
+    bool setItemData(const std::string& key, const SaveItemData* data);
+    bool getItemDataFromInventoryId(int id, SaveItemData* data);
+    bool setItemDataFromInventoryId(int id, const SaveItemData* data);
+    bool removeItemData(const std::string& key);
+    bool removeItemDataFromInventoryId(int id);
+    bool isContainsKeyFromItem(const std::string& key);
+    int getItemDataNum();
+    bool getItemDatas(picojson::object& out);
+    int getEmptyItemInventoryId();
+    void getEmptyItemInventoryIds(int* ids, int count);
+    void clearNewFlagItemData();
+    void copyItemData(SaveItemData* dst, const SaveItemData* src);
+    int getInventoryTotalNum();  // characters plus items
+
+    // ---- Libraries ----
+    bool getItemLibraryData(const std::string& id, SaveItemLibraryData* data);
+    bool getCharacterLibraryData(const std::string& id, SaveCharacterLibraryData* data);
+    bool getMonsterLibraryData(const std::string& id, SaveMonsterLibraryData* data);
+    bool setItemLibraryData(const std::string& id, const SaveItemLibraryData* data);
+    bool setCharacterLibraryData(const std::string& id, const SaveCharacterLibraryData* data);
+    bool setMonsterLibraryData(const std::string& id, const SaveMonsterLibraryData* data);
+    bool removeItemLibraryData(const std::string& id);
+    bool removeCharacterLibraryData(const std::string& id);
+    bool removeMonsterLibraryData(const std::string& id);
+    int getItemLibraryDataNum();
+    int getCharacterLibraryDataNum();
+    int getMonsterLibraryDataNum();
+    bool isContainsKeyFromItemLibrary(const std::string& id);
+    // Some registered monster of the catalogue number (master "no").
+    bool hasMonsterLibByNo(int no);
+
+    // ---- Quests and areas (getters leave the record untouched when absent) ----
+    bool getQuestData(const std::string& key, SaveQuestData* data);
+    bool getQuestData(int questId, SaveQuestData* data);
+    void setQuestData(const std::string& key, const SaveQuestData* data);
+    void setQuestData(int questId, const SaveQuestData* data);
+    bool getAllQuestList(picojson::object& out);
+    void initAreaData(SaveAreaData* data);
+    bool getAreaData(const std::string& key, SaveAreaData* data);  // the state only
+    bool getAreaData(int areaId, SaveAreaData* data);
+    bool setAreaData(const std::string& key, const SaveAreaData* data);
+    bool setAreaData(int areaId, const SaveAreaData* data);
+    bool removeAreaData(const std::string& key);
+    bool isContainsKeyFromAreas(const std::string& key);
+    int getAreaDataNum();
+    bool getAllAreaList(picojson::object& out);
+    void initQuestInfoData(SaveQuestInfoData* data);
+    bool getQuestInfoData(SaveQuestInfoData* data);
+    bool setQuestInfoData(const SaveQuestInfoData* data);
+
+    // ---- Extra maps ----
+    bool getExtraQuestData(int id, ExtraQuestData* data);
+    bool setExtraQuestData(int id, const ExtraQuestData* data);
+    bool addExtraQuestData(const ExtraQuestData* data);
+    int getEmptyExtraQuestInventoryId();
+    bool removeExtraQuestData(const std::string& key);
+    int getExtraQuestDataNum();
+    int getExtraQuestDataNumBySerialId(int serialId);
+    picojson::object getExtraQuestDatas();
+
+    // ---- Party and team slots ("0000" is the default slot) ----
+    bool getTeamData(const std::string& key, SaveTeamData* data);
+    bool getTeamData(SaveTeamData* data);
+    bool setTeamData(const std::string& key, const SaveTeamData* data);
+    bool setTeamData(const SaveTeamData* data);
+    bool getTeamDataFromSlotId(int slot, SaveTeamData* data);
+    bool setTeamDataFromSlotId(int slot, const SaveTeamData* data);
+    // The five ids and the totals of the members' current HP, MP, attack, defence and speed,
+    // read with their stats rebuilt.
+    bool getPartyData(const std::string& key, SavePartyData* data);
+    bool getPartyData(SavePartyData* data);
+    bool getPartyDataFromSlotId(int slot, SavePartyData* data);
+    bool getPartyDataMemberFromSlotId(int slot, SavePartyData* data);  // ids only
+    bool setPartyData(const std::string& key, const SavePartyData* data);
+    bool setPartyData(const SavePartyData* data);
+    bool setPartyDataFromSlotId(int slot, const SavePartyData* data);
+    // The members' average level rounded up; 0 for an empty party.
+    int computeSupporterLevelMax(const SavePartyData* party);
+    void initPvpTeamData(SavePvpTeamData* data);
+    bool getPvpTeamData(const std::string& key, SavePvpTeamData* data);  // the five AI values
+    bool getPvpTeamData(SavePvpTeamData* data);                          // no effect
+    bool getPvpTeamDataFromSlotId(int slot, SavePvpTeamData* data);      // no effect
+    bool setPvpTeamData(const std::string& key, const SavePvpTeamData* data);  // no effect
+    bool setPvpTeamData(const SavePvpTeamData* data);                         // no effect
+    bool setPvpTeamDataFromSlotId(int slot, const SavePvpTeamData* data);     // no effect
+
+    // ---- Friends ----
+    void initFriendData(SaveFriendData* data);
+    bool getFriendData(const std::string& key, SaveFriendData* data, bool recompute = true);
+    bool getFriendData(const std::string& key, const std::string& section, SaveFriendData* data, bool recompute);
+    bool getRaidFriendData(const std::string& key, int raid, SaveFriendData* data);
+    // The raid friend with its leader's level held to the party's average level.
+    bool getRaidFriendDataAvg(int friendId, const std::string& key, int raid, SaveFriendData* data);
+    bool setFriendData(int friendId, const SaveFriendData* data);
+    bool setRaidFriendData(int friendId, int raid, const SaveFriendData* data);
+    bool setFriendMonsterData(const std::string& key, const savemonsterdata* leader);
+    bool setFriendMonsterData(const std::string& key, const std::string& section, const savemonsterdata* leader);
+    bool getFriendList(picojson::object& out);
+
+    // ---- Player flags, interruption message and stamina ----
+    int getFirstTutorialState(int type);  // 1 when the key or the type is unknown
+    void setFirstTutorialState(int type, int value);  // only keys that already exist
+    void setPauseMessage(const std::string& text);
+    std::string getPuseMessage();
+    int getStamina();
+    int getStaminaForFixing(int base);
+    int getStaminaUpRemainTime();
+    void setStamina(int points);
+
+    // ---- Option and top-message records and their side files "000.bin" and "003.bin" ----
+    SaveOptionData& getSaveOptionData() { return m_optionData; }
+    SaveTopMessage& getSaveTopMessage() { return m_topMessage; }
+    void setDefaultOptionData(SaveOptionData* data);
+    void setDefaultTopMessage(SaveTopMessage* data);
+    // Defaults, then the file; a bad file (2 or 3) is deleted. The read result code.
+    int loadOptionData();
+    int loadTopMessage();
+    bool saveOptionData();
+    bool saveTopMessage();
+    bool setOptionDataFromLocalStrage(SaveOptionData* data);
+    int getOptionDataFromLocalStrage(SaveOptionData* data);
+    bool setTopMessageFromLocalStrage(SaveTopMessage* data);
+    int getTopMessageFromLocalStrage(SaveTopMessage* data);
+
+private:
+    // The section object, or null when the tree or the section is missing.
+    picojson::object* section(const std::string& name);
+    // The section object, created (with the tree) when missing.
+    picojson::object& sectionForWrite(const std::string& name);
+    // The entry object of a section, or null.
+    const picojson::object* entry(const std::string& sectionName, const std::string& key);
+    bool hasEntry(const std::string& sectionName, const std::string& key);
+    bool eraseEntry(const std::string& sectionName, const std::string& key);
+    int entryCount(const std::string& sectionName);
+    bool copySection(const std::string& sectionName, picojson::object& out);
+    // Smallest n >= 0 whose key (four digits or plain) is free.
+    int emptyId(const std::string& sectionName, bool fourDigits, int from = 0);
+    bool readFriend(const std::string& sectionName, const std::string& key, SaveFriendData* data, bool recompute,
+                    bool withSection);
+    bool writeFriend(const std::string& sectionName, int friendId, const SaveFriendData* data, bool withSpeed);
+
+    picojson::value m_tree;
+    bool m_loaded = false;
+    std::unique_ptr<ElapsedTimePts> m_stamina;
+    SaveOptionData m_optionData;
+    SaveTopMessage m_topMessage;
+};

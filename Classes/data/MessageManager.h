@@ -1,0 +1,26 @@
+#pragma once
+// Texts from the per-language message tables: property lists whose root dictionary maps text
+// keys (for the error tables, codes and reasons in decimal) to strings. A backslash followed
+// by n in a text is a line break. Each lookup reads its table file; absent keys give null.
+
+#include <string>
+
+namespace engine {
+class CCString;
+}
+
+class MessageManager {
+public:
+    engine::CCString* getStoryValue(const char* key);  // "data/StoryMessage.plist"
+    engine::CCString* getMessageLabelValue(const char* key);
+    engine::CCString* getTopGuideValue(const char* key);
+    engine::CCString* getDungeonValue(const char* key);
+    engine::CCString* getTutorialValue(const char* key);
+    engine::CCString* getValue(const char* key);
+    // Codes 82, 501 to 507 and 3000 from the table; every other code the generic text.
+    engine::CCString* getErrorMessageByNode(int code);
+    engine::CCString* getErrorMessagePvpRequestByReson(int reason);
+
+    // The text under the key in the table (an autoreleased string), or null.
+    engine::CCString* getValueBase_(const char* key, const std::string& tablePath);
+};

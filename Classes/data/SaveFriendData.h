@@ -1,0 +1,10 @@
+#pragma once
+// A friend (save section "friend", or "raid_friend_%d" for a raid): the player fields and the
+// leader monster, stored under "leader".
+
+#include "battle/savemonsterdata.h"
+#include "data/SavePlayerData.h"
+
+struct SaveFriendData : SavePlayerData {
+    savemonsterdata leader;
+};
