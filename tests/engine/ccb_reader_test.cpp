@@ -63,6 +63,14 @@ public:
     float m_speed = 0;
 };
 
+// A class whose node factory fails (its initialisation returned false).
+class FailingLoader : public CCNodeLoader {
+public:
+    CCB_STATIC_NEW_AUTORELEASE_OBJECT_METHOD(FailingLoader, loader)
+protected:
+    CCNode* createCCNode(CCNode*, CCBReader*) override { return nullptr; }
+};
+
 class TestRootLoader : public CCLayerLoader {
 public:
     CCB_STATIC_NEW_AUTORELEASE_OBJECT_METHOD(TestRootLoader, loader)
@@ -137,9 +145,12 @@ TEST(NodeLoaderLibrary, SharedLibraryKnowsTheStandardClassNames)
 {
     CCNodeLoaderLibrary* shared = CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary();
     EXPECT_EQ(shared, CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    for (const char* name : {"CCNode", "CCLayer", "CCLayerColor", "CCLayerGradient", "CCBFile"}) {
+    for (const char* name : {"CCNode", "CCLayer", "CCLayerColor", "CCLayerGradient", "CCSprite", "CCScale9Sprite",
+                             "CCLabelBMFont", "CCLabelTTF", "CCMenu", "CCMenuItemImage", "CCControlButton",
+                             "CCScrollView", "CCParticleSystemQuad", "CCBFile"}) {
         EXPECT_NE(shared->getCCNodeLoader(name), nullptr) << name;
     }
+    EXPECT_EQ(shared->size(), 14u);
     EXPECT_EQ(shared->getCCNodeLoader("CCLayerColour"), nullptr);
     CCNodeLoaderLibrary::purgeSharedCCNodeLoaderLibrary();
 }
@@ -166,16 +177,19 @@ TEST_F(ReaderTest, BindsMembersToRootAndOwnerAndCallsTheLoadedHookAfterTheChildr
     owner->release();
 }
 
-TEST_F(ReaderTest, UnknownClassIsLoggedAndItsSubtreeSkipped)
+TEST_F(ReaderTest, UnknownClassOrFailedFactoryIsLoggedAndItsSubtreeSkipped)
 {
+    library->registerCCNodeLoader("FailingWidget", FailingLoader::loader());
     SceneFileWriter w("CCNode");
     w.root()
         .add(SceneNode("CCNode").set("tag", SceneValue::integer(1)))
         .add(SceneNode("MysteryWidget").add(SceneNode("CCNode").set("tag", SceneValue::integer(99))))
+        .add(SceneNode("FailingWidget").add(SceneNode("CCNode").set("tag", SceneValue::integer(98))))
         .add(SceneNode("CCNode").set("tag", SceneValue::integer(3)));
     CCNode* root = read(w);
     ASSERT_NE(root, nullptr);
     EXPECT_TRUE(log.contains("no corresponding node loader for MysteryWidget", LogLevel::Error));
+    EXPECT_TRUE(log.contains("the loader of FailingWidget made no node", LogLevel::Error));
     ASSERT_EQ(root->getChildrenCount(), 2u);
     EXPECT_NE(root->getChildByTag(1), nullptr);
     EXPECT_NE(root->getChildByTag(3), nullptr);
