@@ -283,8 +283,11 @@ private:
     bool readRowOrShow(const char* category, const std::string& table, const char* id, R* data,
                        const char* title) const
     {
-        if (id == nullptr || readRow(category, table, id, data)) {
-            return id != nullptr;
+        if (id == nullptr) {
+            return false;
+        }
+        if (readRow(category, table, id, data)) {
+            return true;
         }
         showNotFound(id, title);
         return false;
