@@ -1,0 +1,259 @@
+// The local game server: an HTTP peer on loopback that checks every request as the real
+// server does and answers from the fixtures under server/fixtures.
+//
+//   node game/server.js [--port N] [--settings FILE] [--fixtures DIR] [--exit-with-stdin]
+//
+// Port 0 (the default) picks a free port; once listening it prints "listening PORT". The
+// settings file is the client's (config/settings.json by default): the scrambler offset, the
+// user-id request key and the SID salt come from it.
+//
+// A request is POST /quorvath/<api> with a JSON body. The server decodes the ID header (the
+// device UUID), decodes "usrId" (AES-128-CBC, the IV in front, Base64), recomputes the PARAM
+// signature and rejects a mismatch with 403; it recomputes the SID digest from the session it
+// issued (none yet: the empty session; re-authentication: user id + UUID) and answers result
+// code 82 on a mismatch. A user's first UUID is bound to it; another UUID without an RID
+// header is answered with result code 49, and an RID header binds the new UUID.
+//
+// With --exit-with-stdin it ends when its standard input closes (a test that started it has
+// gone). Tests steer it with one JSON object per line on stdin; each is acknowledged with a line
+// "ok CMD" (or "log [...]" for "log") on stdout:
+//   {"cmd":"delay","path":"load","ms":3000}   answers to the path wait that long
+//   {"cmd":"reorder","count":2}               the next 2 answers go out in reverse order
+//   {"cmd":"fail","path":"load"}              the next request to the path loses its connection
+//   {"cmd":"answer49","path":"load"}          the next request to the path gets result code 49
+//   {"cmd":"log"}                             the checked requests so far, with the order
+//                                             in which their answers went out ("sent")
+//   {"cmd":"reset"}                           forgets the commands above (not users or sessions)
+"use strict";
+
+const crypto = require("crypto");
+const fs = require("fs");
+const http = require("http");
+const path = require("path");
+const readline = require("readline");
+const zlib = require("zlib");
+
+const API_NAME = "quorvath";
+const LOGIN_PATH = "alliance/zep_api/login";
+
+function parseArgs(argv) {
+  const args = {
+    port: 0,
+    settings: path.join(__dirname, "..", "..", "config", "settings.json"),
+    fixtures: path.join(__dirname, "..", "fixtures"),
+    exitWithStdin: false,
+  };
+  for (let i = 0; i < argv.length; i++) {
+    if (argv[i] === "--port") args.port = Number(argv[++i]);
+    else if (argv[i] === "--settings") args.settings = argv[++i];
+    else if (argv[i] === "--fixtures") args.fixtures = argv[++i];
+    else if (argv[i] === "--exit-with-stdin") args.exitWithStdin = true;
+    else throw new Error("unknown argument " + argv[i]);
+  }
+  return args;
+}
+
+const readJson = (file) => JSON.parse(fs.readFileSync(file, "utf8"));
+const sha1 = (text) => crypto.createHash("sha1").update(text, "latin1").digest("hex");
+const md5 = (text) => crypto.createHash("md5").update(text, "latin1").digest("hex");
+
+// The client's text scrambler: "%04x" byte count, four characters per byte (filler, filler,
+// byte + offset, filler), a 16-digit tail. Null when the text is not of that form.
+function unscramble(text, offset) {
+  if (typeof text !== "string" || !/^[0-9a-f]{4}/.test(text)) return null;
+  const count = parseInt(text.slice(0, 4), 16);
+  const bytes = Buffer.from(text, "latin1");
+  if (bytes.length !== 4 + 4 * count + 16) return null;
+  const out = Buffer.alloc(count);
+  for (let i = 0; i < count; i++) out[i] = (bytes[6 + 4 * i] - offset + 256) & 0xff;
+  return out.toString("latin1");
+}
+
+// "usrId": Base64 of a 16-byte IV and the AES-128-CBC (PKCS#7) ciphertext of the user id.
+function decodeUserId(text, key) {
+  try {
+    const bytes = Buffer.from(text, "base64");
+    if (bytes.length < 32 || key.length !== 16) return null;
+    const decipher = crypto.createDecipheriv("aes-128-cbc", Buffer.from(key, "latin1"), bytes.subarray(0, 16));
+    return Buffer.concat([decipher.update(bytes.subarray(16)), decipher.final()]).toString("latin1");
+  } catch (e) {
+    return null;
+  }
+}
+
+// The binary master file of "tool/resource": inflated length (u32, little-endian), then zlib.
+function masterFile(fixtures) {
+  const text = fs.readFileSync(path.join(fixtures, "master.json"));
+  const length = Buffer.alloc(4);
+  length.writeUInt32LE(text.length, 0);
+  return Buffer.concat([length, zlib.deflateSync(text)]);
+}
+
+function main() {
+  const args = parseArgs(process.argv.slice(2));
+  const settings = readJson(args.settings);
+  const offset = Number(settings.scramblerOffset) & 0xff;
+  const requestKey = String(settings.userIdRequestKey || "");
+  const salt = String(settings.sidSalt || "");
+  const savedata = readJson(path.join(args.fixtures, "savedata.json"));
+  const replies = readJson(path.join(args.fixtures, "replies.json"));
+
+  const sessions = new Map(); // user id -> issued session id
+  const devices = new Map(); // user id -> bound device UUID
+  const checked = [];
+  let steer = { delay: {}, fail: {}, answer49: {}, reorder: 0 };
+  let held = [];
+
+  function send(res, reply) {
+    if (steer.reorder > 0) {
+      held.push([res, reply]);
+      if (held.length < steer.reorder) return;
+      const batch = held.reverse();
+      held = [];
+      steer.reorder = 0;
+      for (const [r, a] of batch) write(r, a);
+      return;
+    }
+    write(res, reply);
+  }
+
+  let sentCount = 0;
+  function write(res, reply) {
+    if (reply.entry) reply.entry.sent = ++sentCount;
+    const body = Buffer.isBuffer(reply.body) ? reply.body : Buffer.from(JSON.stringify(reply.body));
+    res.writeHead(reply.status || 200, Object.assign({ "Content-Length": body.length }, reply.headers || {}));
+    res.end(body);
+  }
+
+  // The answer to a checked request, or the reason it is refused.
+  function answer(req, raw) {
+    const url = req.url.split("?")[0];
+    const prefix = "/" + API_NAME + "/";
+    const entry = { api: url.startsWith(prefix) ? url.slice(prefix.length) : url };
+    checked.push(entry);
+    const refuse = (status, code, reason) => {
+      entry.refused = reason;
+      return { status, body: { result_code: code, error: reason } };
+    };
+    if (req.method !== "POST" || !url.startsWith(prefix)) return refuse(404, 0, "no such api");
+
+    const uuid = unscramble(req.headers["http_quorvath_id"], offset);
+    if (uuid === null) return refuse(403, 0, "id header");
+    if (req.headers["device"] !== "2") return refuse(403, 0, "device header");
+    let body;
+    try {
+      body = JSON.parse(raw.toString("latin1"));
+    } catch (e) {
+      return refuse(400, 0, "body is not JSON");
+    }
+    if (!body || body.api !== API_NAME) return refuse(400, 0, "api word");
+    let userId = "";
+    if (body.usrId !== undefined) {
+      userId = decodeUserId(String(body.usrId), requestKey);
+      if (!userId) return refuse(403, 0, "usrId");
+    }
+    const fullUrl = "http://" + req.headers.host + url;
+    let signed = uuid + "+" + fullUrl + "?" + raw.toString("latin1");
+    if (userId && !fullUrl.includes(LOGIN_PATH)) signed += "&" + userId;
+    if (req.headers["http_quorvath_param"] !== "=====" + sha1(signed)) return refuse(403, 0, "param signature");
+
+    const sessionIds = [sessions.has(userId) ? sessions.get(userId) : ""];
+    if (userId) sessionIds.push(userId + uuid);
+    if (!sessionIds.some((s) => req.headers["sid"] === md5(s + salt))) {
+      entry.refused = "sid";
+      return { body: { result_code: 82 } };
+    }
+
+    entry.userId = userId;
+    entry.uuid = uuid;
+    const rid = req.headers["http_quorvath_rid"];
+    if (rid !== undefined) {
+      const fresh = unscramble(rid, offset);
+      if (fresh === null) return refuse(403, 0, "rid header");
+      entry.rid = fresh;
+      if (userId) devices.set(userId, fresh);
+    } else if (userId && devices.has(userId) && devices.get(userId) !== uuid) {
+      entry.answered49 = true;
+      return { body: { result_code: 49 } };
+    } else if (userId) {
+      devices.set(userId, uuid);
+    }
+    if (steer.answer49[entry.api]) {
+      delete steer.answer49[entry.api];
+      entry.answered49 = true;
+      return { body: { result_code: 49 } };
+    }
+    return reply(entry.api, body, userId);
+  }
+
+  function reply(api, body, userId) {
+    const servertime = Math.floor(Date.now() / 1000);
+    if (api === "tool/resource") {
+      return { headers: { result_code: "1", "Content-Type": "application/octet-stream" }, body: masterFile(args.fixtures) };
+    }
+    if (api === "load") {
+      if (!sessions.has(userId)) sessions.set(userId, crypto.randomBytes(16).toString("hex"));
+      const out = { result_code: 1, servertime, sid: sessions.get(userId), resource: replies.resource || 0 };
+      for (const section of body.cmd || ["savedata"]) out[section] = section === "savedata" ? savedata : {};
+      return { body: out };
+    }
+    if (replies.api && replies.api[api]) return { body: Object.assign({ servertime }, replies.api[api]) };
+    return { status: 404, body: { result_code: 0, error: "no fixture for " + api } };
+  }
+
+  const server = http.createServer((req, res) => {
+    const chunks = [];
+    req.on("data", (c) => chunks.push(c));
+    req.on("end", () => {
+      const raw = Buffer.concat(chunks);
+      const api = req.url.split("?")[0].replace("/" + API_NAME + "/", "");
+      if (steer.fail[api]) {
+        delete steer.fail[api];
+        req.socket.destroy();
+        return;
+      }
+      const out = answer(req, raw);
+      out.entry = checked[checked.length - 1];
+      const delay = steer.delay[api] || 0;
+      if (delay > 0) setTimeout(() => send(res, out), delay);
+      else send(res, out);
+    });
+  });
+
+  const commands = readline.createInterface({ input: process.stdin });
+  if (args.exitWithStdin) commands.on("close", () => process.exit(0));
+  commands.on("line", (line) => {
+    let c;
+    try {
+      c = JSON.parse(line);
+    } catch (e) {
+      process.stdout.write("error not JSON\n");
+      return;
+    }
+    if (c.cmd === "delay") steer.delay[c.path] = Number(c.ms) || 0;
+    else if (c.cmd === "reorder") steer.reorder = Number(c.count) || 0;
+    else if (c.cmd === "fail") steer.fail[c.path] = true;
+    else if (c.cmd === "answer49") steer.answer49[c.path] = true;
+    else if (c.cmd === "reset") steer = { delay: {}, fail: {}, answer49: {}, reorder: 0 };
+    else if (c.cmd === "log") {
+      process.stdout.write("log " + JSON.stringify(checked) + "\n");
+      return;
+    } else {
+      process.stdout.write("error unknown command\n");
+      return;
+    }
+    process.stdout.write("ok " + c.cmd + "\n");
+  });
+
+  server.listen(args.port, "127.0.0.1", () => {
+    process.stdout.write("listening " + server.address().port + "\n");
+  });
+  const stop = () => {
+    server.close();
+    process.exit(0);
+  };
+  process.on("SIGTERM", stop);
+  process.on("SIGINT", stop);
+}
+
+main();

@@ -1,0 +1,222 @@
+// The HTTP client over libcurl against the local game server, which checks every signature.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <thread>
+
+#include "HttpClientTest.h"
+#include "LocalGameServer.h"
+#include "data/JsonUtil.h"
+#include "engine/network/CCHttpClient.h"
+#include "support/TestPaths.h"
+
+namespace {
+
+using testing_support::Caller;
+using testing_support::HttpClientTest;
+using testing_support::LocalGameServer;
+using testing_support::TestSettings;
+
+picojson::value parseFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    picojson::value v;
+    EXPECT_TRUE(JsonUtil::parse(text, v)) << path;
+    return v;
+}
+
+picojson::object member(const std::string& body, const char* key)
+{
+    picojson::value root;
+    picojson::object out;
+    if (JsonUtil::parse(body, root)) {
+        JsonUtil::getinstance()->getObject(root, out, key);
+    }
+    return out;
+}
+
+class KvHttpClientEndToEndTest : public HttpClientTest {
+protected:
+    void SetUp() override
+    {
+        if (!LocalGameServer::nodeAvailable()) {
+            GTEST_SKIP() << "node is not installed";
+        }
+        settingsFile = host.writable().file("server-settings.json");
+        std::ofstream(settingsFile) << "{\"userIdCryptKey\":\"" << TestSettings::kFileKey << "\",\"userIdRequestKey\":\""
+                                    << TestSettings::kRequestKey << "\",\"scramblerOffset\":"
+                                    << TestSettings::kScramblerOffset << ",\"sidSalt\":\"" << kSidSalt << "\"}";
+        ASSERT_TRUE(server.start(settingsFile));
+        KvSettings::set(KvSetting::ServerDomain, server.domain());
+        KvCommon::m_userKeyData = {"10001", "00000000-0000-4000-8000-0000000000aa"};
+    }
+    void TearDown() override
+    {
+        KvHttpClient::purgeSharedKvHttpClient();
+        engine::CCHttpClient::destroyInstance();  // stops the transfer thread
+        server.stop();
+        a->release();
+        b->release();
+    }
+
+    KvHttpClient* client() { return KvHttpClient::sharedKvHttpClient(); }
+    int send(const char* api, Caller* who, const picojson::object* params = nullptr)
+    {
+        return client()->request(api, params, who, Caller::done(), Caller::start(), Caller::end());
+    }
+    // Ticks (the director hands the answers over) until the log holds n entries.
+    bool waitForLog(size_t n, double seconds = 20)
+    {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (log.size() < n) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                return false;
+            }
+            host.tick();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
+    }
+    picojson::array serverLog()
+    {
+        std::string line = server.command("{\"cmd\":\"log\"}");
+        picojson::value v;
+        EXPECT_EQ(line.rfind("log ", 0), 0u) << line;
+        JsonUtil::parse(line.size() > 4 ? line.substr(4) : "", v);
+        return v.is<picojson::array>() ? v.get<picojson::array>() : picojson::array();
+    }
+    static std::string field(const picojson::value& entry, const char* key)
+    {
+        const picojson::value* v = JsonUtil::member(entry, key);
+        return v ? (v->is<std::string>() ? v->get<std::string>() : v->serialize()) : "";
+    }
+
+    LocalGameServer server;
+    std::string settingsFile;
+    std::vector<std::string> log;
+    Caller* a = new Caller("A", log);
+    Caller* b = new Caller("B", log);
+};
+
+TEST_F(KvHttpClientEndToEndTest, LoadIsVerifiedAndBringsTheFixtureSaveData)
+{
+    picojson::object params;
+    params["cmd"] = picojson::value(picojson::array{picojson::value(std::string("savedata"))});
+    ASSERT_EQ(send("load", a, &params), 1);
+    ASSERT_TRUE(waitForLog(2));
+    EXPECT_EQ(log, (std::vector<std::string>{"A:load:1", "A:end"}));
+    ASSERT_EQ(a->succeeded, (std::vector<bool>{true}));
+    picojson::value fixture = parseFile(testing_support::sourceDir() + "/server/fixtures/savedata.json");
+    EXPECT_EQ(picojson::value(member(a->bodies[0], "savedata")).serialize(), fixture.serialize());
+    std::string sid = KvCommon::loadSidData();
+    EXPECT_EQ(sid.size(), 32u);
+
+    // The next request carries the stored session, which the server accepts.
+    send("user/profile", b);
+    ASSERT_TRUE(waitForLog(4));
+    EXPECT_EQ(log[2], "B:user/profile:1");
+    picojson::array checked = serverLog();
+    ASSERT_EQ(checked.size(), 2u);
+    for (const picojson::value& entry : checked) {
+        EXPECT_EQ(field(entry, "refused"), "") << entry.serialize();
+        EXPECT_EQ(field(entry, "userId"), "10001");
+        EXPECT_EQ(field(entry, "uuid"), KvCommon::getUUID());
+    }
+}
+
+TEST_F(KvHttpClientEndToEndTest, AnswersSentInReverseArriveInRequestOrder)
+{
+    EXPECT_EQ(server.command("{\"cmd\":\"reorder\",\"count\":2}"), "ok reorder");
+    send("user/profile", a);
+    send("home/top", b);
+    ASSERT_TRUE(waitForLog(3));
+    EXPECT_EQ(log, (std::vector<std::string>{"A:user/profile:1", "B:home/top:1", "B:end"}));
+    picojson::array checked = serverLog();
+    ASSERT_EQ(checked.size(), 2u);
+    std::string first = field(checked[0], "api") == "user/profile" ? field(checked[0], "sent") : field(checked[1], "sent");
+    EXPECT_EQ(first, "2");  // the first request's answer went out last
+}
+
+TEST_F(KvHttpClientEndToEndTest, AStoppedServerGivesAFailedResponse)
+{
+    server.stop();
+    send("load", a);
+    ASSERT_TRUE(waitForLog(2));
+    EXPECT_EQ(log, (std::vector<std::string>{"A:load:0", "A:end"}));
+    EXPECT_EQ(a->succeeded, (std::vector<bool>{false}));
+}
+
+TEST_F(KvHttpClientEndToEndTest, AnAnswerSlowerThanTheReadTimeOutFails)
+{
+    EXPECT_EQ(server.command("{\"cmd\":\"delay\",\"path\":\"load\",\"ms\":30000}"), "ok delay");
+    client();
+    engine::CCHttpClient::getInstance()->setTimeoutForRead(1);
+    send("load", a);
+    // The transport measures the byte rate over a few seconds, the sent body included, so a
+    // 1-second time-out ends the wait after some seconds, well before the answer.
+    ASSERT_TRUE(waitForLog(2, 25));
+    EXPECT_EQ(log.at(0), "A:load:0");
+    EXPECT_EQ(a->succeeded, (std::vector<bool>{false}));
+}
+
+TEST_F(KvHttpClientEndToEndTest, ResultCode49RegistersANewDeviceThatTheServerThenAccepts)
+{
+    EXPECT_EQ(server.command("{\"cmd\":\"answer49\",\"path\":\"user/profile\"}"), "ok answer49");
+    std::string oldUuid = KvCommon::getUUID();
+    send("user/profile", a);
+    ASSERT_TRUE(waitForLog(3));
+    EXPECT_EQ(log, (std::vector<std::string>{"A:end", "A:load:1", "A:end"}));
+    EXPECT_FALSE(member(a->bodies.at(0), "savedata").empty());
+    std::string newUuid = KvCommon::getUUID();
+    EXPECT_NE(newUuid, oldUuid);
+
+    send("home/top", b);
+    ASSERT_TRUE(waitForLog(5));
+    EXPECT_EQ(log[3], "B:home/top:1");
+    picojson::array checked = serverLog();
+    ASSERT_EQ(checked.size(), 3u);
+    EXPECT_EQ(field(checked[0], "answered49"), "true");
+    EXPECT_EQ(field(checked[1], "api"), "load");
+    EXPECT_EQ(field(checked[1], "uuid"), oldUuid);
+    EXPECT_EQ(field(checked[1], "rid"), newUuid);
+    EXPECT_EQ(field(checked[2], "uuid"), newUuid);
+    EXPECT_EQ(field(checked[2], "refused"), "");
+    EXPECT_EQ(field(checked[2], "answered49"), "");
+}
+
+TEST_F(KvHttpClientEndToEndTest, TheServerRefusesWhatItCannotVerify)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> misconfigure;  // the client's side only
+        const char* expected;                // the completion's log line
+        const char* reason;                  // the server's
+    };
+    const Case cases[] = {
+        {"another SID salt", [] { KvSettings::set(KvSetting::SidSalt, std::string("OtherSalt00")); },
+         "A:home/top:82", "sid"},
+        {"another user-id key",
+         [] { KvSettings::set(KvSetting::UserIdRequestKey, std::string("AnotherKey000000")); }, "A:home/top:0",
+         "usrId"},
+        {"another scrambler offset", [] { KvSettings::set(KvSetting::ScramblerOffset, int64_t{9}); },
+         "A:home/top:0", "param signature"},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        c.misconfigure();
+        send("home/top", a);
+        ASSERT_TRUE(waitForLog(2)) << c.what;
+        EXPECT_EQ(log[0], c.expected) << c.what;
+        EXPECT_EQ(field(serverLog().back(), "refused"), c.reason) << c.what;
+        KvSettings::set(KvSetting::SidSalt, std::string(kSidSalt));
+        KvSettings::set(KvSetting::UserIdRequestKey, std::string(TestSettings::kRequestKey));
+        KvSettings::set(KvSetting::ScramblerOffset, int64_t{TestSettings::kScramblerOffset});
+    }
+}
+
+} // namespace

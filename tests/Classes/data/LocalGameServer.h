@@ -1,0 +1,38 @@
+#pragma once
+// The local game server (server/game/server.js) as a child process of one test: started on a
+// free loopback port, steered through its command lines, stopped with the test.
+
+#include <sys/types.h>
+
+#include <string>
+
+namespace testing_support {
+
+class LocalGameServer {
+public:
+    LocalGameServer() = default;
+    ~LocalGameServer() { stop(); }
+    LocalGameServer(const LocalGameServer&) = delete;
+    LocalGameServer& operator=(const LocalGameServer&) = delete;
+
+    static bool nodeAvailable();
+    // False when it does not come up within a few seconds.
+    bool start(const std::string& settingsPath);
+    void stop();
+    bool running() const { return m_pid > 0; }
+    int port() const { return m_port; }
+    std::string domain() const { return "127.0.0.1:" + std::to_string(m_port) + "/"; }
+    // Sends one command object and returns the server's reply line ("" on a time-out).
+    std::string command(const std::string& json);
+
+private:
+    bool readLine(std::string& line, int timeoutMs);
+
+    pid_t m_pid = -1;
+    int m_toServer = -1;
+    int m_fromServer = -1;
+    int m_port = 0;
+    std::string m_buffer;
+};
+
+} // namespace testing_support
