@@ -1,0 +1,13 @@
+#pragma once
+// Tutorial monster status.
+
+#include "ccb/scene/CCBSceneLayer.h"
+
+class CCBSceneTutorialStatus : public CCBSceneLayer {
+public:
+    CCBSceneTutorialStatus() = default;
+    ~CCBSceneTutorialStatus() override = default;
+    CREATE_FUNC(CCBSceneTutorialStatus);
+};
+
+CCB_DECLARE_LOADER(CCBSceneTutorialStatusLoader, CCBSceneTutorialStatus, engine::CCLayerLoader);
