@@ -2,9 +2,9 @@
 #include "data/KvMasterDataManager.h"
 
 #include <algorithm>
-#include <sstream>
 
 #include "common/CCLocalizedString.h"
+#include "common/KvCommon.h"
 
 namespace {
 
@@ -16,20 +16,6 @@ const int kVariantIdLast = 209999999;
 int regionBits(int region, int firstBit)
 {
     return region >= 1 && region <= 5 ? 1 << (firstBit + region - 1) : 0;
-}
-
-// The text after its first character read as a decimal number, as the server writes the
-// power factor ("x1.5"); 0 when there is none.
-float powerAdjust(const std::string& text)
-{
-    float value = 0.f;
-    if (text.size() > 1) {
-        std::istringstream in(text.substr(1));
-        if (!(in >> value)) {
-            value = 0.f;
-        }
-    }
-    return value;
 }
 
 } // namespace
@@ -141,7 +127,8 @@ bool KvMasterDataManager::getStepUpData(int id, MasterStepUpData* data)
         return false;
     }
     data->id = id;
-    data->power_adjust = powerAdjust(masterdata::stringAt(*row, "power_adjust"));
+    // The server writes the factor after one letter ("x1.5").
+    data->power_adjust = KvCommon::convertFloatingPointFloat(masterdata::stringAt(*row, "power_adjust"));
     return true;
 }
 

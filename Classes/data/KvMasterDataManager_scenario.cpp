@@ -9,7 +9,6 @@
 
 #include "common/KvCommon.h"
 #include "data/GuerrillaQuestList.h"
-#include "data/MasterDataClock.h"
 #include "engine/base/CCClock.h"
 
 namespace {
@@ -139,7 +138,7 @@ std::vector<MasterAreaData> KvMasterDataManager::getCurrentOpenedAreaDatas(int w
         ids.insert(masterdata::keyNumber(key));
         return false;
     });
-    int64_t now = masterDataNow();
+    int64_t now = KvCommon::getServerClock();
     int weekday = engine::Clock::localTime(static_cast<time_t>(now)).tm_wday;
     std::vector<MasterAreaData> opened;
     for (int id : ids) {

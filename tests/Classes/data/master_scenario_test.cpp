@@ -19,8 +19,9 @@ using testing_support::MasterDataTest;
 class MasterScenarioTest : public MasterDataTest {
 protected:
     MasterScenarioTest() { engine::Clock::setTimeZoneOffset(9 * 3600); }
+    ~MasterScenarioTest() override { KvCommon::setServerClock(0); }
 
-    // Sets the wall clock to a local time of the device's zone; returns its Unix seconds.
+    // Sets the server clock to a local time of the device's zone; returns its Unix seconds.
     static int64_t setLocalNow(int year, int month, int day, int hour, int minute, int second)
     {
         std::tm t{};
@@ -31,7 +32,7 @@ protected:
         t.tm_min = minute;
         t.tm_sec = second;
         auto seconds = static_cast<int64_t>(engine::Clock::makeTime(t));
-        engine::Clock::setWallClockBase((seconds - static_cast<int64_t>(engine::Clock::now())) * 1000);
+        KvCommon::setServerClock(seconds);  // the device's own clock stays where it is
         return seconds;
     }
 
