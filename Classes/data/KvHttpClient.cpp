@@ -1,6 +1,5 @@
 #include "data/KvHttpClient.h"
 
-#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -12,7 +11,6 @@
 #include "data/KvHttpResponseData.h"
 #include "data/KvRequestQueue.h"
 #include "engine/base/CCArray.h"
-#include "engine/base/CCClock.h"
 #include "engine/base/CCMainThreadQueue.h"
 #include "engine/base/CCValue.h"
 #include "engine/network/CCHttpClient.h"
@@ -53,21 +51,6 @@ std::string settingOr(KvSetting setting, const char* fallback)
 {
     std::string value = KvSettings::getText(setting);
     return value.empty() ? fallback : value;
-}
-
-// The low 32 bits of the wall clock's milliseconds (tags only need them to differ).
-float timeMilliSeconds()
-{
-    int64_t seconds = 0;
-    int64_t micros = 0;
-    engine::Clock::wallTimeval(seconds, micros);
-    return static_cast<float>(static_cast<uint32_t>(seconds) * 1000u + static_cast<uint32_t>(micros / 1000));
-}
-
-// a + lrand48() mod (b - a + 1), from the injectable 48-bit generator.
-int randomBetween(int a, int b)
-{
-    return a + static_cast<int>(engine::Random::lrand48() % (b - a + 1));
 }
 
 // The request's tag without the suffix that made it unique.
@@ -231,11 +214,11 @@ int KvHttpClient::queueRaw(const char* url, const char* tag, bool post, CCObject
 // their entries by tag, so a suffix that a queued entry already has is drawn again.
 CCString* KvHttpClient::uniqueTag(const std::string& name, bool withNumber)
 {
-    auto millis = static_cast<unsigned long>(timeMilliSeconds());
+    auto millis = static_cast<unsigned long>(KvCommon::getTimeMilliSeconds());
     for (;;) {
         char suffix[40];
         if (withNumber) {
-            std::snprintf(suffix, sizeof suffix, "%s%lu%04d", kTagMarker, millis, randomBetween(100, 9999));
+            std::snprintf(suffix, sizeof suffix, "%s%lu%04d", kTagMarker, millis, KvCommon::getRandom(100, 9999));
         } else {
             std::snprintf(suffix, sizeof suffix, "%s%lu", kTagMarker, millis++);
         }

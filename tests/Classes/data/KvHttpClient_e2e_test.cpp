@@ -151,6 +151,16 @@ TEST_F(KvHttpClientEndToEndTest, AStoppedServerGivesAFailedResponse)
     EXPECT_EQ(a->succeeded, (std::vector<bool>{false}));
 }
 
+TEST_F(KvHttpClientEndToEndTest, AConnectionTheServerDropsGivesAFailedResponseInOrder)
+{
+    EXPECT_EQ(server.command("{\"cmd\":\"fail\",\"path\":\"user/profile\"}"), "ok fail");
+    send("user/profile", a);
+    send("home/top", b);
+    ASSERT_TRUE(waitForLog(3));
+    EXPECT_EQ(log, (std::vector<std::string>{"A:user/profile:0", "B:home/top:1", "B:end"}));
+    EXPECT_EQ(a->succeeded, (std::vector<bool>{false}));
+}
+
 TEST_F(KvHttpClientEndToEndTest, AnAnswerSlowerThanTheReadTimeOutFails)
 {
     EXPECT_EQ(server.command("{\"cmd\":\"delay\",\"path\":\"load\",\"ms\":30000}"), "ok delay");
