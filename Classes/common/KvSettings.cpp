@@ -41,6 +41,8 @@ const SettingRule kRules[] = {
     {KvSetting::UrlScheme, "urlScheme", true, 1, 16},
     {KvSetting::ServerDomain, "serverDomain", true, 1, 255},
     {KvSetting::StagingServerDomain, "stagingServerDomain", true, 1, 255},
+    {KvSetting::VolumeHashPrefix, "volumeHashPrefix", true, 3, 3},
+    {KvSetting::StorePublicKey, "storePublicKey", true, 392, 392},
 };
 
 struct Value {

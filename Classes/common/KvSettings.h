@@ -31,6 +31,8 @@ enum class KvSetting {
     UrlScheme,            // scheme of the game server's request URLs ("http" when unset)
     ServerDomain,         // the game server's host (and port), followed by "/"
     StagingServerDomain,  // the same for the staging server (server mode not 0)
+    VolumeHashPrefix,     // three letters before the gem volume in the payment volume hash
+    StorePublicKey,       // Base64 X.509 public key of the store listing (392 characters)
 };
 
 class KvSettings {
