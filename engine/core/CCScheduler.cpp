@@ -77,24 +77,34 @@ void CCScheduler::collect()
     }
 }
 
-void CCScheduler::scheduleSelector(SEL_SCHEDULE selector, CCObject* target, float interval, unsigned int repeat,
-                                   float delay, bool paused)
+void CCScheduler::addTimer(SEL_SCHEDULE selector, const std::function<void(float)>& callback, const std::string& key,
+                           CCObject* target, float interval, unsigned int repeat, float delay, bool paused)
 {
-    if (!selector || !target) {
-        return;
-    }
-    if (Entry* existing = findTimer(selector, std::string(), target)) {
+    if (Entry* existing = findTimer(selector, key, target)) {
         existing->interval = interval;
+        if (callback) {
+            existing->callback = callback;
+        }
         return;
     }
     auto e = std::make_shared<Entry>();
     e->target = target;
     e->selector = selector;
+    e->callback = callback;
+    e->key = key;
     e->interval = interval;
     e->repeat = repeat;
     e->delay = delay;
     e->useDelay = delay > 0.f;
     addEntry(e, paused);
+}
+
+void CCScheduler::scheduleSelector(SEL_SCHEDULE selector, CCObject* target, float interval, unsigned int repeat,
+                                   float delay, bool paused)
+{
+    if (selector && target) {
+        addTimer(selector, nullptr, std::string(), target, interval, repeat, delay, paused);
+    }
 }
 
 void CCScheduler::scheduleSelector(SEL_SCHEDULE selector, CCObject* target, float interval, bool paused)
@@ -117,23 +127,9 @@ bool CCScheduler::isScheduled(SEL_SCHEDULE selector, CCObject* target) const
 void CCScheduler::scheduleCallback(const std::function<void(float)>& callback, CCObject* owner, const std::string& key,
                                    float interval, unsigned int repeat, float delay, bool paused)
 {
-    if (!callback || !owner || key.empty()) {
-        return;
+    if (callback && owner && !key.empty()) {
+        addTimer(nullptr, callback, key, owner, interval, repeat, delay, paused);
     }
-    if (Entry* existing = findTimer(nullptr, key, owner)) {
-        existing->interval = interval;
-        existing->callback = callback;
-        return;
-    }
-    auto e = std::make_shared<Entry>();
-    e->target = owner;
-    e->callback = callback;
-    e->key = key;
-    e->interval = interval;
-    e->repeat = repeat;
-    e->delay = delay;
-    e->useDelay = delay > 0.f;
-    addEntry(e, paused);
 }
 
 void CCScheduler::unscheduleCallback(const std::string& key, CCObject* owner)

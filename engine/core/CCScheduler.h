@@ -70,6 +70,8 @@ private:
     using EntryPtr = std::shared_ptr<Entry>;
 
     Entry* findTimer(SEL_SCHEDULE selector, const std::string& key, CCObject* target) const;
+    void addTimer(SEL_SCHEDULE selector, const std::function<void(float)>& callback, const std::string& key,
+                  CCObject* target, float interval, unsigned int repeat, float delay, bool paused);
     void addEntry(const EntryPtr& entry, bool paused);
     void kill(Entry& entry);
     void fire(Entry& entry, float dt);

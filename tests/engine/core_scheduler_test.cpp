@@ -21,6 +21,17 @@ struct TimerNode : CCNode {
     int once = 0;
     float updated = 0;
 };
+// A running scene with one timer node in it.
+struct RunningNode {
+    RunningNode() : scene(CCScene::create()), node(TimerNode::make())
+    {
+        scene->addChild(node);  // before the first tick drains the pool
+        host.runScene(scene);
+    }
+    TestHost host;
+    CCScene* scene;
+    TimerNode* node;
+};
 } // namespace
 
 TEST(Scheduler, IntervalSelectorFiresEveryTenthOfASecondOnlyWhileRunning)
@@ -42,11 +53,9 @@ TEST(Scheduler, IntervalSelectorFiresEveryTenthOfASecondOnlyWhileRunning)
 
 TEST(Scheduler, OneShotDelayFiresOnceAndRescheduleKeepsTheDelay)
 {
-    TestHost host;
-    CCScene* scene = CCScene::create();
-    host.runScene(scene);
-    TimerNode* node = TimerNode::make();
-    scene->addChild(node);
+    RunningNode r;
+    TestHost& host = r.host;
+    TimerNode* node = r.node;
     node->scheduleOnce(schedule_selector(TimerNode::onOnce), 0.5f);
     host.advance(0.3f);
     node->scheduleOnce(schedule_selector(TimerNode::onOnce), 0.5f);  // does not restart
@@ -59,11 +68,9 @@ TEST(Scheduler, OneShotDelayFiresOnceAndRescheduleKeepsTheDelay)
 
 TEST(Scheduler, ZeroDelayRunsAtTheNextTickNotInsideTheCall)
 {
-    TestHost host;
-    CCScene* scene = CCScene::create();
-    host.runScene(scene);
-    TimerNode* node = TimerNode::make();
-    scene->addChild(node);
+    RunningNode r;
+    TestHost& host = r.host;
+    TimerNode* node = r.node;
     node->scheduleOnce(schedule_selector(TimerNode::onOnce), 0.f);
     EXPECT_EQ(node->once, 0);
     host.tick();
@@ -72,11 +79,9 @@ TEST(Scheduler, ZeroDelayRunsAtTheNextTickNotInsideTheCall)
 
 TEST(Scheduler, TimeScaleScalesTimersAndUpdates)
 {
-    TestHost host;
-    CCScene* scene = CCScene::create();
-    host.runScene(scene);
-    TimerNode* node = TimerNode::make();
-    scene->addChild(node);
+    RunningNode r;
+    TestHost& host = r.host;
+    TimerNode* node = r.node;
     node->schedule(schedule_selector(TimerNode::onTick), 0.1f);
     node->scheduleUpdate();
     host.director()->getScheduler()->setTimeScale(2.f);
@@ -87,11 +92,9 @@ TEST(Scheduler, TimeScaleScalesTimersAndUpdates)
 
 TEST(Scheduler, PauseHoldsTimersAndCleanupStopsThem)
 {
-    TestHost host;
-    CCScene* scene = CCScene::create();
-    host.runScene(scene);
-    TimerNode* node = TimerNode::make();
-    scene->addChild(node);
+    RunningNode r;
+    TestHost& host = r.host;
+    TimerNode* node = r.node;
     node->schedule(schedule_selector(TimerNode::onTick), 0.1f);
     node->pauseSchedulerAndActions();
     host.advance(0.5f);
