@@ -43,6 +43,17 @@ struct KvUnpackRetry {
 };
 // ---- end of writable folder includes ----
 
+// ---- Text, formatting, icon names, guest and mail records: includes ----
+#include <vector>
+
+struct GuestUserData;
+struct MailData;
+namespace engine {
+class CCDictionary;
+class CCTouch;
+} // namespace engine
+// ---- end of text includes ----
+
 class KvCommon {
 public:
     // ---- Server switches (set from the server-check reply) ----
@@ -310,4 +321,66 @@ public:
     static std::atomic<bool> m_loadPartZeroResourceSuccess;  // written by the expansion job's thread
     static int m_configValue;  // -1 until fetched
     // ==== end of writable folder, files, unpacking and asset versions ====
+
+    // ==== Text, formatting, icon names, guest and mail records (text) ====
+    // Search and replace; the search text must not be empty (nothing happens then).
+    static void strReplace(std::string& s, std::string from, std::string to);
+    static int strWordCount(std::string& s, std::string word);  // non-overlapping occurrences
+    // Occurrences of word from pos on; one found exactly at pos is erased (one character)
+    // instead of counted.
+    static int countString(std::string& s, int pos, std::string word);
+    static std::string getEndLineCode(std::string& s);  // "\r\n", "\r", "\n" or ""
+    static void strReplaceEndLineCode(std::string& s, const char* to);
+    static std::string convertBreakLine(std::string s);  // backslash + n becomes a newline
+    static std::vector<std::string> split(std::string s, std::string sep);
+    static bool isNumber(std::string s);
+    static bool isBirthday(int year, int month);  // local time
+    static int getCharByte(unsigned char lead);  // UTF-8 sequence length of a lead byte
+    // Characters and substrings as the shell's string helper counts them.
+    static int mblenWord(const char* s);
+    static int mblenWord(std::string& s);
+    static int mblenWordWith3ByteChara(const char* s);
+    static int mblenWordWith3ByteChara(std::string& s);
+    static std::string mbSubstr(const char* s, int start, int count);
+    static std::string mbSubstr(std::string& s, int start, int count);
+    static std::string mbSubstrWith3ByteChara(const char* s, int start, int count);
+    static std::string mbSubstrWith3ByteChara(std::string& s, int start, int count);
+    // One line break at the space nearest before character 39 (English texts of 40
+    // characters or more without a newline).
+    static std::string getLineBreakerProcessedMessage(const char* message);
+    // The time from "from" to "to" as a localised text; the count and its unit text go to
+    // number and unit (either may be null). Held by an autoreleased string.
+    static const char* getLastPlayTimeStr(int from, int to, std::string* number, std::string* unit);
+
+    // Thousands separators: "," before every third character from the end ("USD " first
+    // when usd is set); negative numbers group their digits only.
+    static std::string stringThousandsSeparator(const char* digits, bool usd);
+    static std::string stringThousandsSeparator(const char* digits);
+    static std::string stringThousandsSeparator(int v, bool usd);
+    static std::string stringThousandsSeparator(int v);
+    static std::string stringThousandsSeparator(double v, bool usd);
+    static std::string stringThousandsSeparatorUserId(const char* id);  // spaces: "123 456 789"
+
+    // Picture names; the texts are held by autoreleased strings.
+    static const char* getThumbnailFileNameFormSerialId(const char* serialId);
+    static const char* getCharactorFileNameFormSerialId(const char* serialId);
+    static const char* getItemFileNameFormSerialId(const char* id);
+    static const char* getItemLFileNameFormSerialId(const char* id);
+    static engine::CCTexture2D* createAreaBgTexture(const char* questId, bool& isDummy);
+
+    // Server lists read into records, and records published as engine dictionaries.
+    static void parseGuestUserData(std::vector<GuestUserData>& out, const picojson::object& users);
+    static void parseMailData(std::vector<MailData>& out, const picojson::object& mails);
+    static engine::CCDictionary* convertGuestUserData(GuestUserData* g);
+    static engine::CCDictionary* convertMailData(MailData* m);
+
+    // Screen and touch.
+    static bool isALittleDistance(engine::CCTouch* touch, const engine::CCPoint& start);
+    static engine::CCRect getUIScreenBounds();
+    static engine::CCRect getUIScreenFrame();
+    static void confirmFinishApplication();
+    static void cntAddInstanceClass(const char* name);
+    static void cntDelInstanceClass(const char* name);
+    static void showCntInstanceClass();
+    // ==== end of text, formatting, icon names, guest and mail records ====
 };

@@ -1,8 +1,75 @@
 #include "data/GuerrillaQuestList.h"
 
+#include <string>
+
+#include "common/CCLocalizedString.h"
+#include "common/DataTextFormat.h"
+#include "common/JsonRead.h"
+#include "common/KvCommon.h"
+#include "common/KvMacro.h"
+#include "data/DungeonClearInfo.h"
+#include "engine/base/CCClock.h"
+#include "engine/base/CCValue.h"
+
 std::vector<GuerrillaQuestData> GuerrillaQuestList::guerrillaList;
+
+namespace {
+
+const char* formatted(const char* key, int count, const char* plural, const char* one, const char* many)
+{
+    std::string text = CCLocalizedString(key, nullptr);
+    if (plural && DungeonClearInfo::getCurrentLanguage() == 0 && text.find(plural) != std::string::npos) {
+        text = KvMacro::replaceStr(text.c_str(), plural, count == 1 ? one : many);
+    }
+    return engine::CCString::create(DataTextFormat::format(text, {int64_t{count}}))->getCString();
+}
+
+} // namespace
+
+void GuerrillaQuestList::parseGuerrillaData(const picojson::array& list)
+{
+    guerrillaList.clear();
+    for (const picojson::value& element : list) {
+        const picojson::object& o = JsonRead::asObject(element);
+        GuerrillaQuestData g;
+        g.commence_date = JsonRead::num64(o, "commence_date");
+        g.complete_date = JsonRead::num64(o, "complete_date");
+        g.area_id = JsonRead::num(o, "area_id");
+        guerrillaList.push_back(g);
+    }
+}
 
 void GuerrillaQuestList::clear()
 {
     guerrillaList.clear();
+}
+
+const char* GuerrillaQuestList::getGuerrillaText()
+{
+    int64_t now = KvCommon::getServerClock();
+    std::tm n = engine::Clock::localTime(static_cast<time_t>(now));
+    for (const GuerrillaQuestData& g : guerrillaList) {
+        if (g.commence_date > now || now > g.complete_date) {
+            continue;
+        }
+        std::tm c = engine::Clock::localTime(static_cast<time_t>(g.complete_date));
+        int months = (c.tm_year - n.tm_year) * 12 + (c.tm_mon - n.tm_mon);
+        int days = c.tm_mday - n.tm_mday;
+        int hours = c.tm_hour - n.tm_hour;
+        int minutes = c.tm_min - n.tm_min;
+        if (months > 0) {
+            return formatted("KVGLOBALDATA_1562_0", months, "Month(s)", "Month", "Months");
+        }
+        if (days > 0) {
+            return formatted("KVGLOBALDATA_1565_0", days, nullptr, nullptr, nullptr);
+        }
+        if (hours > 0) {
+            return formatted("KVGLOBALDATA_1568_0", hours, "Hr(s)", "Hr", "Hrs");
+        }
+        if (minutes > 0) {
+            return formatted("KVGLOBALDATA_1571_0", minutes, nullptr, nullptr, nullptr);
+        }
+        return nullptr;
+    }
+    return nullptr;
 }

@@ -4,11 +4,17 @@
 
 #include <vector>
 
+#include <picojson.h>
+
 #include "data/GuerrillaQuestData.h"
 
 class GuerrillaQuestList {
 public:
+    static void parseGuerrillaData(const picojson::array& list);
     static void clear();
+    // The remaining time of the first running guerrilla quest, or null; held by an
+    // autoreleased string.
+    static const char* getGuerrillaText();
 
     static std::vector<GuerrillaQuestData> guerrillaList;
 };

@@ -1,0 +1,19 @@
+#include "battle/BattleManager.h"
+
+BattleManager* BattleManager::sharedBattleManager()
+{
+    static BattleManager* instance = new BattleManager();
+    return instance;
+}
+
+void BattleManager::reset()
+{
+    int supportFriend = m_supportFriendId;
+    *this = BattleManager();
+    m_supportFriendId = supportFriend;
+}
+
+void BattleManager::createFellowIconStartUp(int serialId, int level)
+{
+    m_fellows.push_back(FellowIds{serialId, level});
+}

@@ -1,0 +1,3 @@
+#include "battle/RandomGenerator.h"
+
+int RandomGenerator::s_seed = 0;

@@ -1,0 +1,17 @@
+#pragma once
+// One mail with its sender (types 2 and 3 carry one).
+
+#include <string>
+
+#include "common/GuestUserData.h"
+
+struct MailData {
+    int type = 0;
+    std::string text;
+    int time = 0;
+    std::string mail_id;
+    GuestUserData user;
+    int newmail = 0;
+    int reward = 0;
+    int protect = 0;
+};

@@ -1,0 +1,67 @@
+#include "data/DailyBattleResultInfo.h"
+
+#include <string>
+
+#include "common/JsonRead.h"
+#include "data/DailyBattleRewardData.h"
+#include "data/KvHttpResponseData.h"
+#include "engine/base/CCArray.h"
+
+engine::CCArray* DailyBattleResultInfo::getJoinData = new engine::CCArray();
+engine::CCArray* DailyBattleResultInfo::getWinData = new engine::CCArray();
+
+namespace {
+
+void readRewards(const picojson::object& group, engine::CCArray* into)
+{
+    int n = JsonRead::num(group, "bonus_count");
+    for (int i = 0; i < n; ++i) {
+        const picojson::object& o = JsonRead::object(group, std::to_string(i));
+        DailyBattleRewardData* reward = DailyBattleRewardData::create();
+        struct Kind {
+            const char* key;
+            int type;
+            bool isId;
+        };
+        static const Kind kKinds[] = {
+            {"gold", 1, false}, {"friendPt", 2, false}, {"coin", 3, false}, {"monster", 4, true}, {"map_id", 7, true},
+        };
+        for (const Kind& kind : kKinds) {
+            if (!JsonRead::has(o, kind.key)) {
+                continue;
+            }
+            int value = JsonRead::num(o, kind.key);
+            reward->setRewardType(kind.type);
+            reward->setCount(kind.isId ? 1 : value);
+            if (kind.isId) {
+                reward->setId(value);
+            }
+            break;
+        }
+        into->addObject(reward);
+    }
+}
+
+} // namespace
+
+bool DailyBattleResultInfo::saveByServerData(KvHttpResponseData* response)
+{
+    clear();
+    picojson::object bonus;
+    if (response) {
+        response->getObject(bonus, "daily_battle_bonus");
+    }
+    if (JsonRead::has(bonus, "join")) {
+        readRewards(JsonRead::object(bonus, "join"), getJoinData);
+    }
+    if (JsonRead::has(bonus, "win")) {
+        readRewards(JsonRead::object(bonus, "win"), getWinData);
+    }
+    return true;
+}
+
+void DailyBattleResultInfo::clear()
+{
+    getJoinData->removeAllObjects();
+    getWinData->removeAllObjects();
+}

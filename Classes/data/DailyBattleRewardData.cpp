@@ -1,0 +1,8 @@
+#include "data/DailyBattleRewardData.h"
+
+DailyBattleRewardData* DailyBattleRewardData::create()
+{
+    auto* reward = new DailyBattleRewardData();
+    reward->autorelease();
+    return reward;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The cached friend list of the load reply and the friend scenes, with its age.
+
+#include <vector>
+
+#include "common/GuestUserData.h"
+
+class FriendList {
+public:
+    // Stores the list, counts its new friends for the badge and marks it fresh.
+    static void setFriendlist(const std::vector<GuestUserData>& list);
+    static std::vector<GuestUserData> getFriendlist();
+    // True when forced, never set, or older than 3,599 seconds.
+    static bool is_update();
+
+    static std::vector<GuestUserData> p_friendlist;
+    static int last_updatetime;
+    static bool is_forceUpdate;
+};

@@ -1,0 +1,3 @@
+#include "data/GachaResultDispInfo.h"
+
+bool GachaResultDispInfo::m_showed = false;

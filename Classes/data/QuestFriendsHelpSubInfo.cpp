@@ -1,0 +1,3 @@
+#include "data/QuestFriendsHelpSubInfo.h"
+
+std::string QuestFriendsHelpSubInfo::m_backScene;

@@ -1,0 +1,3 @@
+#include "data/QuestStartInfo.h"
+
+int QuestStartInfo::m_slot = 0;

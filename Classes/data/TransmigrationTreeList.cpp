@@ -1,0 +1,110 @@
+#include "data/TransmigrationTreeList.h"
+
+#include <map>
+#include <string>
+
+#include "common/JsonRead.h"
+#include "data/KvMasterDataManager.h"
+#include "data/KvSaveDataManager.h"
+#include "data/MasterMonsterData.h"
+#include "data/MasterTransmigrationData.h"
+#include "engine/base/CCValue.h"
+
+std::vector<TransmigrationData> TransmigrationTreeList::transmigrationList;
+
+namespace {
+
+int libraryState(int serialId)
+{
+    SaveMonsterLibraryData library;
+    return KvSaveDataManager::sharedSaveDataManager()->getMonsterLibraryData(std::to_string(serialId), &library)
+               ? library.state
+               : 0;
+}
+
+// The player's monsters: inventory id text to serial id.
+std::map<std::string, int> ownedMonsters()
+{
+    picojson::object monsters;
+    KvSaveDataManager::sharedSaveDataManager()->getMonsterDataList(monsters);
+    std::map<std::string, int> out;
+    for (const auto& m : monsters) {
+        out[m.first] = JsonRead::num(m.second, "serialid");
+    }
+    return out;
+}
+
+int countOf(const std::map<std::string, int>& owned, int serialId)
+{
+    int n = 0;
+    for (const auto& m : owned) {
+        n += m.second == serialId ? 1 : 0;
+    }
+    return n;
+}
+
+} // namespace
+
+TransmigrationData TransmigrationTreeList::getTransmigrationDataBySerialId(int serialId)
+{
+    TransmigrationData data;
+    data.serialId = serialId;
+    data.fromSerialId = true;
+    data.inventoryId = -1;
+    std::map<std::string, int> owned = ownedMonsters();
+    data.ownedCount = countOf(owned, serialId);
+    data.libraryState = libraryState(serialId);
+
+    KvMasterDataManager* master = KvMasterDataManager::sharedMasterDataManager();
+    MasterTransmigrationData recipe;
+    MasterMonsterData target;
+    if (!master->getTransmigrationData(serialId, &recipe) || !master->getMonsterData(recipe.trans_id, &target)) {
+        return data;
+    }
+    data.hasTransmigration = true;
+    data.transmigrationId = recipe.trans_id;
+    const int slots[5] = {recipe.material_01, recipe.material_02, recipe.material_03, recipe.material_04,
+                          recipe.material_05};
+    for (int i = 0; i < 5; ++i) {
+        if (slots[i] == 0) {
+            continue;
+        }
+        ++data.materialCount;
+        TransmigrationMaterialData& material = data.materials[i];
+        material.serialId = slots[i];
+        material.count = slots[i] > 0 ? countOf(owned, slots[i]) : 0;
+        material.libraryState = libraryState(slots[i]);
+    }
+    return data;
+}
+
+TransmigrationData TransmigrationTreeList::getTransmigrationDataByInventoryId(int inventoryId)
+{
+    int serialId = KvSaveDataManager::sharedSaveDataManager()->getSerialIdFromInventoryId(inventoryId);
+    TransmigrationData data = getTransmigrationDataBySerialId(serialId);
+    data.inventoryId = inventoryId;
+    data.fromSerialId = false;
+    data.libraryState = 2;
+    return data;
+}
+
+void TransmigrationTreeList::load(int inventoryId, int serialId)
+{
+    clear();
+    transmigrationList.push_back(inventoryId == -1 ? getTransmigrationDataBySerialId(serialId)
+                                                   : getTransmigrationDataByInventoryId(inventoryId));
+    // A chain that comes back to a kind already listed stops there.
+    while (transmigrationList.back().transmigrationId != 0 && transmigrationList.size() < 64) {
+        int next = transmigrationList.back().transmigrationId;
+        bool seen = false;
+        for (const TransmigrationData& step : transmigrationList) {
+            seen = seen || step.serialId == next;
+        }
+        if (seen) {
+            break;
+        }
+        transmigrationList.push_back(getTransmigrationDataBySerialId(next));
+    }
+}
+
+void TransmigrationTreeList::clear() { transmigrationList.clear(); }
