@@ -1,9 +1,12 @@
 #include "data/MonsterParameter.h"
 
 #include "battle/savemonsterdata.h"
+#include "ccb/scene/friend/CCBSceneFriendsList.h"
 #include "common/KvCommon.h"
 #include "common/QuorvathCommon.h"
 #include "data/KvMasterDataManager.h"
+#include "data/FriendHelpList.h"
+#include "data/FriendList.h"
 #include "data/KvSaveDataManager.h"
 #include "engine/base/CCValue.h"
 
@@ -14,6 +17,17 @@ MasterMonsterData masterOf(int serialId)
     MasterMonsterData master;
     KvMasterDataManager::sharedMasterDataManager()->getMonsterData(serialId, &master);
     return master;
+}
+
+// The first guest of the user in the list, or null.
+const GuestUserData* findGuest(const std::vector<GuestUserData>& list, int userId)
+{
+    for (const GuestUserData& guest : list) {
+        if (guest.userId == userId) {
+            return &guest;
+        }
+    }
+    return nullptr;
 }
 
 // A new name object held only by the caller's setName.
@@ -168,5 +182,51 @@ bool MonsterParameter::getMonsterParameterFromInventoryId(int inventoryId)
     }
     getMonsterParameterFromSaveData(record);
     setInventoryId(inventoryId);
+    return true;
+}
+
+bool MonsterParameter::getMonsterParameterFromFriendId(int userId)
+{
+    const std::vector<GuestUserData> friends = FriendList::getFriendlist();
+    const GuestUserData* guest = findGuest(CCBSceneFriendsList::m_GuestList, userId);
+    if (!guest) {
+        guest = findGuest(FriendHelpList::guestList, userId);
+    }
+    if (!guest) {
+        guest = findGuest(friends, userId);
+    }
+    if (!guest) {
+        return true;
+    }
+    const savemonsterdata& leader = guest->leader;
+    MasterMonsterData m = masterOf(leader.serialid);
+    setInventoryId(-1);
+    setSerialID(m.id);
+    setName(nameObject(m.name));
+    setNo(m.no);
+    setRairty(m.rarity);
+    setAttribute(static_cast<ATTRIBUTE_KIND>(m.type));
+    setGrowType(m.grow_type);
+    setBaseExp(m.exp);
+    setLevel(leader.lv);
+    setStep(leader.step);
+    setMaxLevel(KvCommon::getRealMaxLevel(leader));
+    setExp(0);
+    setNextExp(KvCommon::calcNextLvNeedExp(leader.lv, m.grow_type));
+    setMaxHP(leader.max_hp + leader.hpPlus);
+    setMaxMP(leader.max_mp + leader.mpPlus);
+    setAttack(leader.atk + leader.atkPlus);
+    setDefense(leader.def + leader.defPlus);
+    setSpeed(leader.spd + leader.spdPlus);
+    setIntelli(leader.intelli + leader.intPlus);
+    setMType(m.monster_type);
+    setSkill1(leader.skill[0]);
+    setSkill2(leader.skill[1]);
+    setSkill3(leader.skill[2]);
+    setSkill4(leader.skill[3]);
+    setFavorite(false);
+    setGetNew(false);
+    setGetTime(0);
+    setNickName(leader.nick_name);
     return true;
 }

@@ -80,6 +80,10 @@ public:
     bool getMonsterParameterFromSaveData(const savemonsterdata& record);
     // False (nothing changed) when the player owns no monster with that id.
     bool getMonsterParameterFromInventoryId(int inventoryId);
+    // The leader of a friend or helper, from the friends-list scene's guests, the helper list
+    // or the friend list (the first that has the user), with its stored stats; a user in none
+    // of them changes nothing.
+    bool getMonsterParameterFromFriendId(int userId);
 
 private:
     void setKindAtLevel(const MasterMonsterData& master, int serialId, int level, int step);

@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "ccb/scene/friend/CCBSceneFriendsList.h"
 #include "data/CharacterParameter.h"
+#include "data/FriendHelpList.h"
+#include "data/FriendList.h"
 #include "data/MonsterParameter.h"
 #include "data/TeamParameter.h"
 #include "engine/base/CCValue.h"
@@ -115,6 +118,46 @@ TEST_F(ParameterTest, AnOwnedMonster)
     // No such monster: false and nothing changed.
     EXPECT_FALSE(m.getMonsterParameterFromInventoryId(9));
     EXPECT_EQ(m.getInventoryId(), 8);
+}
+
+TEST_F(ParameterTest, AFriendsLeaderFromTheFirstListThatHasTheUser)
+{
+    auto guest = [](int userId, int lv, int maxHp) {
+        GuestUserData g;
+        g.userId = userId;
+        g.leader.serialid = 100000001;
+        g.leader.lv = lv;
+        g.leader.max_hp = maxHp;
+        g.leader.hpPlus = 3;
+        g.leader.atk = 40;
+        g.leader.nick_name = "Buddy";
+        g.leader.skill[0] = 55;
+        return g;
+    };
+    FriendList::p_friendlist = {guest(7, 30, 300), guest(8, 31, 310)};
+    FriendHelpList::guestList = {guest(7, 20, 200)};
+    CCBSceneFriendsList::m_GuestList = {guest(9, 10, 100)};
+    MonsterParameter m;
+    m.setNowHP(4);
+    ASSERT_TRUE(m.getMonsterParameterFromFriendId(7));
+    EXPECT_EQ(m.getLevel(), 20);  // the helper list comes before the friend list
+    EXPECT_EQ(m.getMaxHP(), 203);  // stored stats plus the plus value, no curve
+    EXPECT_EQ(m.getAttack(), 40);
+    EXPECT_EQ(m.getNowHP(), 4);   // not set
+    EXPECT_EQ(m.getExp(), 0);
+    EXPECT_EQ(m.getNextExp(), 1480 - 1292);  // levels 20 to 21
+    EXPECT_EQ(m.getSkill1(), 55);
+    EXPECT_STREQ(m.getName()->getCString(), "Buddy");
+    EXPECT_EQ(m.getInventoryId(), -1);
+    ASSERT_TRUE(m.getMonsterParameterFromFriendId(9));
+    EXPECT_EQ(m.getLevel(), 10);
+    ASSERT_TRUE(m.getMonsterParameterFromFriendId(8));
+    EXPECT_EQ(m.getLevel(), 31);
+    ASSERT_TRUE(m.getMonsterParameterFromFriendId(1));  // nobody: nothing changes
+    EXPECT_EQ(m.getLevel(), 31);
+    FriendList::p_friendlist.clear();
+    FriendHelpList::guestList.clear();
+    CCBSceneFriendsList::m_GuestList.clear();
 }
 
 TEST_F(ParameterTest, NicknamesAndTheNameObject)

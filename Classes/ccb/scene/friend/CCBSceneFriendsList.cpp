@@ -1,0 +1,3 @@
+#include "ccb/scene/friend/CCBSceneFriendsList.h"
+
+std::vector<GuestUserData> CCBSceneFriendsList::m_GuestList;
