@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/CampaignDataList.h"
 #include "data/ElapsedTimePts.h"
 #include "data/ForceKeyManager.h"
 #include "data/MissionManager.h"
@@ -155,6 +156,28 @@ TEST_F(ElapsedTimePtsTest, PointsStayWithinBounds)
     none.setMaxPts(5);
     EXPECT_EQ(none.getPtsForFixingPts(2), 2);
     EXPECT_EQ(none.getPtsUpRemainTime(), 0);
+}
+
+TEST_F(ElapsedTimePtsTest, ARecoveryCampaignShortensThePointInterval)
+{
+    engine::Clock::setWallClockBase(1000 * 1000LL);
+    KvCommon::setServerClock(10000);
+    KvCommon::setStaminaHealClock(10000);
+    CampaignData doubleSpeed;
+    doubleSpeed.type = 301;  // 2.0 while it runs
+    doubleSpeed.commence_date = 9000;
+    doubleSpeed.complete_date = 20000;
+    CampaignDataList::campaignDataList = {doubleSpeed};
+    ElapsedTimePts pts;
+    pts.initialize(60);
+    pts.setMaxPts(10);
+    pts.setPts(0);
+    EXPECT_EQ(pts.getFullRecvMSecLeft(), 300);  // 10 x 60 / 2
+    engine::Clock::advance(95);
+    EXPECT_EQ(pts.getPts(), 3);  // 95 / 30
+    EXPECT_EQ(pts.getPtsUpRemainTime(), 25);
+    CampaignDataList::campaignDataList.clear();
+    EXPECT_EQ(pts.getPts(), 1);
 }
 
 using ForceKeyTest = GameDataTest;
