@@ -1,30 +1,50 @@
 // The real-time channel peer: a socket.io server on loopback that answers each "message"
 // event by the message's "uri", from a reply table.
 //
-//   node pvp/channel.js [--port N] [--replies FILE]
+//   node pvp/channel.js [--port N] [--replies FILE] [--identity UUID[:USERID]]... [--exit-with-stdin]
 //
 // Port 0 (the default) picks a free port. Once listening it prints "listening PORT".
 // The reply table is a JSON object: uri -> list of replies. A reply is a message object,
 // sent back as the event "message", or {"$event": NAME, "$data": VALUE} for another event.
 // A message reply may name keys to copy from the message it answers: "$copy": ["round"].
-// The default table, replies.json beside this file, plays a rival for the PvP message set.
+// The default table, replies.json beside this file, plays a rival for the PvP message set
+// (it answers "pingstat" with "getpingstat").
+//
+// Signatures: once an identity is known (--identity, or the "identity" command), every
+// message must carry "hashcode", the client's SHA-1 of UUID "+" uri "?" the message's compact
+// JSON with "hashcode" empty, and "&" user id when the client has one; a message that no
+// known identity signed is refused (not answered). Without identities messages go unchecked,
+// as the shell's transport tests send them.
+//
+// With --exit-with-stdin it ends when its standard input closes. Tests steer it with one JSON
+// object per line on stdin; each is acknowledged with a line "ok CMD" (or "log {...}"):
+//   {"cmd":"identity","uuid":"U","usrId":"7"}   accepts messages that identity signed
+//   {"cmd":"send","message":{"uri":"battle"}}   sends the message to every connected client
+//   {"cmd":"log"}                               connections and the messages received so far:
+//                                               {"connections":N,"messages":[{"uri","accepted"}]}
+//   {"cmd":"disconnect"}                        closes every client connection
 "use strict";
 
+const crypto = require("crypto");
 const fs = require("fs");
 const http = require("http");
+const path = require("path");
+const readline = require("readline");
 const { Server } = require("socket.io");
 
 function parseArgs(argv) {
-  const args = { port: 0, replies: null };
+  const args = { port: 0, replies: null, identities: [], exitWithStdin: false };
   for (let i = 0; i < argv.length; i++) {
     if (argv[i] === "--port") args.port = Number(argv[++i]);
     else if (argv[i] === "--replies") args.replies = argv[++i];
+    else if (argv[i] === "--identity") {
+      const [uuid, usrId] = String(argv[++i]).split(":");
+      args.identities.push({ uuid, usrId: usrId || "" });
+    } else if (argv[i] === "--exit-with-stdin") args.exitWithStdin = true;
     else throw new Error("unknown argument " + argv[i]);
   }
   return args;
 }
-
-const path = require("path");
 
 // A reply to `message`: the reply object with the keys it names copied from the message.
 function fill(reply, message) {
@@ -34,10 +54,55 @@ function fill(reply, message) {
   return out;
 }
 
+// The client's compact JSON: keys in ascending byte order, "/" escaped, control characters
+// as \u00xx, every number a decimal integer (truncated), other text as UTF-8.
+function escapeString(s) {
+  const map = { '"': '\\"', "\\": "\\\\", "/": "\\/", "\b": "\\b", "\f": "\\f", "\n": "\\n", "\r": "\\r", "\t": "\\t" };
+  let out = '"';
+  for (const ch of s) {
+    const code = ch.codePointAt(0);
+    if (map[ch]) out += map[ch];
+    else if (code < 0x20 || code === 0x7f) out += "\\u" + code.toString(16).padStart(4, "0");
+    else out += ch;
+  }
+  return out + '"';
+}
+
+function byteOrder(a, b) {
+  return Buffer.compare(Buffer.from(a, "utf8"), Buffer.from(b, "utf8"));
+}
+
+function canonical(v) {
+  if (v === null || v === undefined) return "null";
+  if (typeof v === "boolean") return v ? "true" : "false";
+  if (typeof v === "number") return String(Math.trunc(v) || 0);
+  if (typeof v === "string") return escapeString(v);
+  if (Array.isArray(v)) return "[" + v.map(canonical).join(",") + "]";
+  const keys = Object.keys(v).sort(byteOrder);
+  return "{" + keys.map((k) => escapeString(k) + ":" + canonical(v[k])).join(",") + "}";
+}
+
+const sha1 = (text) => crypto.createHash("sha1").update(text, "utf8").digest("hex");
+
+function signature(message, identity) {
+  const unsigned = Object.assign({}, message, { hashcode: "" });
+  let text = identity.uuid + "+" + message.uri + "?" + canonical(unsigned);
+  if (identity.usrId) text += "&" + identity.usrId;
+  return sha1(text);
+}
+
+function signedByOneOf(message, identities) {
+  if (identities.length === 0) return true;
+  if (typeof message.hashcode !== "string" || typeof message.uri !== "string") return false;
+  return identities.some((id) => signature(message, id) === message.hashcode);
+}
+
 function main() {
   const args = parseArgs(process.argv.slice(2));
   const table = args.replies || path.join(__dirname, "replies.json");
   const replies = JSON.parse(fs.readFileSync(table, "utf8"));
+  const identities = args.identities;
+  const received = [];
   const server = http.createServer();
   const io = new Server(server, { transports: ["websocket"], serveClient: false });
 
@@ -51,13 +116,44 @@ function main() {
           return;
         }
       }
-      const uri = message && typeof message.uri === "string" ? message.uri : "";
+      if (!message || typeof message !== "object" || Array.isArray(message)) return;
+      const uri = typeof message.uri === "string" ? message.uri : "";
+      const accepted = signedByOneOf(message, identities);
+      received.push({ uri, accepted });
+      if (!accepted) return;
       for (const reply of replies[uri] || []) {
         if (reply && typeof reply.$event === "string") socket.emit(reply.$event, reply.$data);
         else socket.emit("message", fill(reply, message));
       }
     });
   });
+
+  const commands = {
+    identity: (c) => identities.push({ uuid: String(c.uuid || ""), usrId: String(c.usrId || "") }),
+    send: (c) => io.emit("message", c.message),
+    disconnect: () => io.disconnectSockets(true),
+  };
+  if (args.exitWithStdin) {
+    const lines = readline.createInterface({ input: process.stdin });
+    lines.on("line", (line) => {
+      let c;
+      try {
+        c = JSON.parse(line);
+      } catch (e) {
+        process.stdout.write("error bad command\n");
+        return;
+      }
+      if (c.cmd === "log") {
+        process.stdout.write("log " + JSON.stringify({ connections: io.engine.clientsCount, messages: received }) + "\n");
+      } else if (commands[c.cmd]) {
+        commands[c.cmd](c);
+        process.stdout.write("ok " + c.cmd + "\n");
+      } else {
+        process.stdout.write("error unknown command\n");
+      }
+    });
+    lines.on("close", () => stop());
+  }
 
   server.listen(args.port, "127.0.0.1", () => {
     process.stdout.write("listening " + server.address().port + "\n");

@@ -33,6 +33,11 @@ bool LocalGameServer::nodeAvailable()
 
 bool LocalGameServer::start(const std::string& settingsPath)
 {
+    return startScript("game/server.js", {"--settings", settingsPath});
+}
+
+bool LocalGameServer::startScript(const std::string& script, const std::vector<std::string>& scriptArgs)
+{
     int in[2];
     int out[2];
     if (pipe2(in, O_CLOEXEC) != 0) {
@@ -47,8 +52,8 @@ bool LocalGameServer::start(const std::string& settingsPath)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, in[0], 0);
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    std::string script = sourceDir() + "/server/game/server.js";
-    std::vector<std::string> args = {"node", script, "--port", "0", "--settings", settingsPath, "--exit-with-stdin"};
+    std::vector<std::string> args = {"node", sourceDir() + "/server/" + script, "--port", "0", "--exit-with-stdin"};
+    args.insert(args.end(), scriptArgs.begin(), scriptArgs.end());
     std::vector<char*> argv;
     for (std::string& a : args) {
         argv.push_back(&a[0]);

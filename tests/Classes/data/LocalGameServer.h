@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -18,6 +19,9 @@ public:
     static bool nodeAvailable();
     // False when it does not come up within a few seconds.
     bool start(const std::string& settingsPath);
+    // Another of the local servers (a script below server/, such as "pvp/channel.js") with
+    // its own arguments, on a free port, ending with the test's standard input.
+    bool startScript(const std::string& script, const std::vector<std::string>& scriptArgs);
     void stop();
     bool running() const { return m_pid > 0; }
     int port() const { return m_port; }
