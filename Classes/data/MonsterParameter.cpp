@@ -171,6 +171,8 @@ bool MonsterParameter::getMonsterParameterFromSaveData(const savemonsterdata& r)
     setSkill2(r.skill[1]);
     setSkill3(r.skill[2]);
     setSkill4(r.skill[3]);
+    // A nicknamed monster hands out its nickname as a new name object each time.
+    setNickName(r.nick_name);
     return true;
 }
 

@@ -115,6 +115,13 @@ TEST_F(ParameterTest, AnOwnedMonster)
     EXPECT_EQ(fromRecord.getInventoryId(), -1);
     EXPECT_EQ(fromRecord.getMaxHP(), 107);
 
+    // A nicknamed monster: a new name object holding the nickname at every call.
+    record.nick_name = "Bob";
+    ASSERT_TRUE(fromRecord.getMonsterParameterFromSaveData(record));
+    engine::CCString* first = fromRecord.getName();
+    EXPECT_STREQ(first->getCString(), "Bob");
+    EXPECT_NE(fromRecord.getName(), first);
+
     // No such monster: false and nothing changed.
     EXPECT_FALSE(m.getMonsterParameterFromInventoryId(9));
     EXPECT_EQ(m.getInventoryId(), 8);
