@@ -1,36 +1,58 @@
 #pragma once
-// The game's sound service over the CRI sound kit: three players (music, effects, jingles),
-// the pre-installed and downloaded cue banks, pausing with the app and the kit's main
-// processing from a timer. Main thread only.
+// The game's sound service over the sound kit: one player each for music (BGM), effects (SE)
+// and jingles (ME); per-cue volumes from "sound_volume_data.csv" and the two volume
+// settings; music fades with a queued cue, resume positions per cue, jingles that interrupt
+// the music and bring it back; downloaded banks; the kit's main processing pumped by exec,
+// which the scenes schedule every 0.02 s. Main thread only.
+
+#include <istream>
+#include <string>
 
 class CriManager {
 public:
-    virtual ~CriManager();
-    static CriManager* sharedCriManager();  // made on first use, never freed
+    virtual ~CriManager() = default;
+    static CriManager* sharedCriManager();
 
-    // Starts the kit, loads the banks and makes the players; once at launch.
     void initializeADX();
-    // Destroys the players and pools, releases the banks and finalises the kit.
     void unInitializeADX();
-    // One tick of the kit's main processing.
     void exec(float dt);
 
-    // Pauses each player not yet paused / un-pauses each paused player.
+    void playADXBGM(const char* cue, bool restart, float fade);
+    void stopADXBGM(float fade);
+    void forceStopADXBGM();
+    void playADXME(const char* cue, bool stopsBgm, float fade);
+    void forceStopADXME();
+    void playADXSE(const char* cue, bool muteBgm);
+    void stopADXAll();
+    bool playingBGM();
+    bool playingSE();
+    bool playingME();
+    int getMELength(const char* cue);  // milliseconds, 0 when no bank has the cue
+    float getVolume(const char* cue);
+
+    void setADXBGMVolume(float v);
+    void setADXSEVolume(float v);
+    void setADXMEVolume(float v);
+    void updateVolume();
+    void setOtherApplicationPlaying(bool playing);
+    void refreshSoundVolume();
     void pause();
     void resume();
-    // Either call stops the kit's sound output when the app is not marked as in the
-    // background and marks it; otherwise starts the output again and clears the mark.
     void enterBackground();
     void enterForeground();
+    // Loads a downloaded bank from the writable folder; 1 when it loaded.
+    int addAcb(const char* acb, const char* awb);
+    // One line with LF, CR or CR LF endings; end of input with nothing read sets eof.
+    static std::istream& safeGetline(std::istream& in, std::string& line);
 
-    void setADXBGMVolume(float v);  // applies to the music playing now as well
-    void setADXSEVolume(float v);   // applies to the next start
-    void setADXMEVolume(float v);   // applies to the next start
+    bool isBackground() const { return m_background; }
+    // The sound state as at launch, before initializeADX (tests start from it).
+    static void resetState();
 
     static CriManager* s_SharedCriManager;
+    static bool m_isOtherApplicationPlaying;
 
 private:
     CriManager() = default;
-    void switchBackground();
     bool m_background = false;
 };

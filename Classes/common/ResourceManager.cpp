@@ -11,7 +11,7 @@ ResourceManager* ResourceManager::sharedSoundManager()
 
 void ResourceManager::settingSound()
 {
-    const SaveOptionData& option = KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData();
-    CriManager::sharedCriManager()->setADXBGMVolume(option.bgmVolume / 100.0f);
-    CriManager::sharedCriManager()->setADXSEVolume(option.seVolume / 100.0f);
+    SaveOptionData& options = KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData();
+    CriManager::sharedCriManager()->setADXBGMVolume(options.bgmVolume / 100.0f);
+    CriManager::sharedCriManager()->setADXSEVolume(options.seVolume / 100.0f);
 }

@@ -1,10 +1,10 @@
 #pragma once
-// What is left of an older sound layer: copies the player's two volume settings onto the
-// music and effect players.
+// What is left of the older sound layer: copying the two volume settings onto the music and
+// effect players at launch.
 
 class ResourceManager {
 public:
-    static ResourceManager* sharedSoundManager();  // made on first use, never freed
+    static ResourceManager* sharedSoundManager();
     void settingSound();
 
 private:

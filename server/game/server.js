@@ -32,6 +32,7 @@ const http = require("http");
 const path = require("path");
 const readline = require("readline");
 const zlib = require("zlib");
+const assets = require("./assets");
 
 const API_NAME = "quorvath";
 const LOGIN_PATH = "alliance/zep_api/login";
@@ -212,6 +213,7 @@ function main() {
         req.socket.destroy();
         return;
       }
+      if (assets.handle(req, res)) return;
       const out = answer(req, raw);
       out.entry = checked[checked.length - 1];
       const delay = steer.delay[api] || 0;
