@@ -9,10 +9,10 @@ const char* const kFlags = "-+ #0'";
 
 // One snprintf into a growing string.
 template <class T>
-std::string printOne(const std::string& spec, T value)
+std::string printOne(const std::string& conversion, T value)
 {
     char small[64];
-    int n = std::snprintf(small, sizeof(small), spec.c_str(), value);
+    int n = std::snprintf(small, sizeof(small), conversion.c_str(), value);
     if (n < 0) {
         return std::string();
     }
@@ -20,7 +20,7 @@ std::string printOne(const std::string& spec, T value)
         return std::string(small, static_cast<size_t>(n));
     }
     std::string out(static_cast<size_t>(n) + 1, '\0');
-    std::snprintf(&out[0], out.size(), spec.c_str(), value);
+    std::snprintf(&out[0], out.size(), conversion.c_str(), value);
     out.resize(static_cast<size_t>(n));
     return out;
 }
