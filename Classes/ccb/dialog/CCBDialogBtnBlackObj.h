@@ -1,10 +1,10 @@
 #pragma once
-// Dialog part placed by scene files: dialog btn black obj.
+// A dialog button in the black look; otherwise a dialog button like any other.
 
 #include "ccb/CCBNodeFactory.h"
-#include "engine/core/CCNode.h"
+#include "ccb/dialog/CCBDialogBtnObj.h"
 
-class CCBDialogBtnBlackObj : public engine::CCNode {
+class CCBDialogBtnBlackObj : public CCBDialogBtnObj {
 public:
     CCBDialogBtnBlackObj() = default;
     ~CCBDialogBtnBlackObj() override = default;

@@ -1,10 +1,10 @@
 #pragma once
-// Dialog part placed by scene files: dialog check box obj.
+// The check box widget of a dialog's check box item, read from its scene file.
 
 #include "ccb/CCBNodeFactory.h"
-#include "engine/core/CCNode.h"
+#include "ccb/dialog/DialogSwitchWidget.h"
 
-class CCBDialogCheckBoxObj : public engine::CCNode {
+class CCBDialogCheckBoxObj : public DialogSwitchWidget {
 public:
     CCBDialogCheckBoxObj() = default;
     ~CCBDialogCheckBoxObj() override = default;

@@ -1,10 +1,10 @@
 #pragma once
-// Dialog part placed by scene files: dialog toggle box obj.
+// The toggle box widget of a dialog's toggle box item, read from its scene file.
 
 #include "ccb/CCBNodeFactory.h"
-#include "engine/core/CCNode.h"
+#include "ccb/dialog/DialogSwitchWidget.h"
 
-class CCBDialogToggleBoxObj : public engine::CCNode {
+class CCBDialogToggleBoxObj : public DialogSwitchWidget {
 public:
     CCBDialogToggleBoxObj() = default;
     ~CCBDialogToggleBoxObj() override = default;

@@ -1,0 +1,86 @@
+#include "ccb/dialog/CCBDialogBtnObj.h"
+
+#include "ccb/dialog/DialogNodeUtil.h"
+#include "ccb/scene/CCBSceneManager.h"
+#include "engine/base/CCLog.h"
+#include "engine/base/CCValue.h"
+#include "engine/extensions/CCControlButton.h"
+
+using namespace engine;
+
+CCBDialogBtnObj* CCBDialogBtnObj::readObjFile(const char* file)
+{
+    CCNode* root = CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(file);
+    auto* button = dynamic_cast<CCBDialogBtnObj*>(root);
+    if (!button) {
+        Log::writef(LogLevel::Error, "dialog", "no dialog button in %s", file ? file : "(null)");
+    }
+    return button;
+}
+
+void CCBDialogBtnObj::onNodeLoaded(CCNode* node, CCNodeLoader* nodeLoader)
+{
+    (void)node;
+    (void)nodeLoader;
+    m_button = findFirstDescendant<CCControlButton>(this);
+    wireDialogControl(m_button, this, cccontrol_selector(CCBDialogBtnObj::pressedButton));
+}
+
+void CCBDialogBtnObj::setString(const char* title)
+{
+    if (m_button) {
+        m_button->setTitleForState(CCString::create(title ? title : ""), CCControlStateNormal);
+    }
+}
+
+const char* CCBDialogBtnObj::getString() const
+{
+    CCString* title = m_button ? m_button->getTitleForState(CCControlStateNormal) : nullptr;
+    return title ? title->getCString() : "";
+}
+
+void CCBDialogBtnObj::setStringColor(const ccColor3B& colour)
+{
+    if (m_button) {
+        m_button->setTitleColorForState(colour, CCControlStateNormal);
+    }
+}
+
+ccColor3B CCBDialogBtnObj::getStringColor() const
+{
+    return m_button ? m_button->getTitleColorForState(CCControlStateNormal) : ccColor3B{255, 255, 255};
+}
+
+void CCBDialogBtnObj::setDisenable(bool disabled)
+{
+    m_disabled = disabled;
+    if (m_button) {
+        m_button->setEnabled(!disabled);
+    }
+}
+
+CCSize CCBDialogBtnObj::getButtonSize() const
+{
+    const CCSize& own = getContentSize();
+    if ((own.width > 0.f && own.height > 0.f) || !m_button) {
+        return own;
+    }
+    return m_button->getContentSize();
+}
+
+void CCBDialogBtnObj::setButtonSize(const CCSize& size)
+{
+    if (m_button) {
+        m_button->setPreferredSize(size);
+    }
+    setContentSize(size);
+}
+
+void CCBDialogBtnObj::pressedButton(CCObject* sender, unsigned int event)
+{
+    (void)sender;
+    (void)event;
+    if (!m_disabled && m_delegate) {
+        m_delegate->pressedDialogButton(this);
+    }
+}

@@ -1,0 +1,18 @@
+#include "ccb/dialog/DialogItemCheckBox.h"
+
+DialogItemCheckBox* DialogItemCheckBox::create(engine::CCNode* dialog, const std::string& title,
+                                               const std::string& itemId, const std::string& groupId, bool checked)
+{
+    auto* item = new DialogItemCheckBox();
+    item->autorelease();
+    item->initSwitch(dialog, DIALOG_CHECK_BOX_FILE, title, itemId, groupId, 0.f, checked);
+    return item;
+}
+
+void DialogItemCheckBox::pressedSwitchWidget(DialogSwitchWidget* widget)
+{
+    widget->setCheck(!widget->getCheck());
+    if (m_delegate) {
+        m_delegate->pressedDialogCheckBox(widget);
+    }
+}

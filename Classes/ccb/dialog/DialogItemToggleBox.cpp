@@ -1,0 +1,29 @@
+#include "ccb/dialog/DialogItemToggleBox.h"
+
+#include "ccb/dialog/DialogObj.h"
+
+DialogItemToggleBox* DialogItemToggleBox::create(engine::CCNode* dialog, const std::string& title,
+                                                 const std::string& itemId, float padding,
+                                                 const std::string& groupId, bool on)
+{
+    auto* item = new DialogItemToggleBox();
+    item->autorelease();
+    item->initSwitch(dialog, DIALOG_TOGGLE_BOX_FILE, title, itemId, groupId, padding, on);
+    return item;
+}
+
+void DialogItemToggleBox::pressedSwitchWidget(DialogSwitchWidget* widget)
+{
+    if (DialogObj* dialog = DialogObj::dialogOf(this)) {
+        for (DialogItemBaseObj* item : dialog->getContents()) {
+            auto* other = dynamic_cast<DialogItemToggleBox*>(item);
+            if (other && other != this && other->getGroupId() == m_groupId) {
+                other->setCheck(false);
+            }
+        }
+    }
+    widget->setCheck(true);
+    if (m_delegate) {
+        m_delegate->pressedDialogToggleBox(widget);
+    }
+}

@@ -1,0 +1,104 @@
+#include "ccb/scene/CCBSceneHandler.h"
+
+#include "engine/base/CCLog.h"
+#include "engine/base/CCValue.h"
+#include "engine/core/CCScene.h"
+
+using namespace engine;
+
+namespace {
+
+// The timeline name the scene manager stored on the node's scene; null when there is none.
+const char* storedTimeline(CCNode* node)
+{
+    CCScene* scene = node ? dynamic_cast<CCScene*>(node->getParent()) : nullptr;
+    CCString* name = scene ? dynamic_cast<CCString*>(scene->getUserObject()) : nullptr;
+    return name && name->getCString()[0] != '\0' ? name->getCString() : nullptr;
+}
+
+} // namespace
+
+CCBSceneHandler::~CCBSceneHandler()
+{
+    releaseAnimationManager();
+}
+
+SEL_MenuHandler CCBSceneHandler::onResolveCCBCCMenuItemSelector(CCObject* pTarget, const char* pSelectorName)
+{
+    (void)pTarget;
+    (void)pSelectorName;
+    return nullptr;
+}
+
+SEL_CCControlHandler CCBSceneHandler::onResolveCCBCCControlSelector(CCObject* pTarget, const char* pSelectorName)
+{
+    (void)pTarget;
+    (void)pSelectorName;
+    return nullptr;
+}
+
+SEL_CallFuncN CCBSceneHandler::onResolveCCBCCCallFuncSelector(CCObject* pTarget, const char* pSelectorName)
+{
+    (void)pTarget;
+    (void)pSelectorName;
+    return nullptr;
+}
+
+bool CCBSceneHandler::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
+{
+    (void)pTarget;
+    (void)pMemberVariableName;
+    (void)pNode;
+    return false;
+}
+
+bool CCBSceneHandler::onAssignCCBCustomProperty(CCObject* pTarget, const char* pMemberVariableName,
+                                                CCBValue* pCCBValue)
+{
+    (void)pTarget;
+    (void)pMemberVariableName;
+    (void)pCCBValue;
+    return false;
+}
+
+void CCBSceneHandler::completedAnimationSequenceNamed(const char* name)
+{
+    (void)name;
+}
+
+void CCBSceneHandler::setAnimationManager(CCObject* manager, CCNode* node)
+{
+    auto* next = dynamic_cast<CCBAnimationManager*>(manager);
+    if (!next) {
+        return;
+    }
+    next->retain();
+    releaseAnimationManager();
+    m_pAnimationManager = next;
+    m_pAnimationManager->setDelegate(this);
+    startAnimation(node);
+}
+
+void CCBSceneHandler::releaseAnimationManager()
+{
+    if (!m_pAnimationManager) {
+        return;
+    }
+    if (m_pAnimationManager->getDelegate() == this) {
+        m_pAnimationManager->setDelegate(nullptr);
+    }
+    CC_SAFE_RELEASE_NULL(m_pAnimationManager);
+}
+
+void CCBSceneHandler::startAnimation(CCNode* node)
+{
+    const char* timeline = storedTimeline(node);
+    if (m_pAnimationManager && timeline) {
+        m_pAnimationManager->runAnimationsForSequenceNamed(timeline);
+    }
+}
+
+void CCBSceneHandler::logBindingError(const char* file, const char* function, int line)
+{
+    Log::writef(LogLevel::Error, "ccb", "%s function:%s line:%d", file, function, line);
+}
