@@ -352,8 +352,8 @@ public:
     // number and unit (either may be null). Held by an autoreleased string.
     static const char* getLastPlayTimeStr(int from, int to, std::string* number, std::string* unit);
 
-    // Thousands separators: "," before every third character from the end ("USD " first
-    // when usd is set); negative numbers group their digits only.
+    // Thousands separators: "," before every third digit from the end of the leading digits
+    // ("USD " first when usd is set); a minus sign or a fraction is kept as it stands.
     static std::string stringThousandsSeparator(const char* digits, bool usd);
     static std::string stringThousandsSeparator(const char* digits);
     static std::string stringThousandsSeparator(int v, bool usd);

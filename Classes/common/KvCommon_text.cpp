@@ -41,18 +41,27 @@ std::string localized(const char* key)
     return CCLocalizedString(key, nullptr);
 }
 
+// Separators within the leading run of digits (after a minus sign); what follows the run,
+// such as a fraction, is kept as it is.
 std::string grouped(const std::string& text, const char* separator)
 {
     size_t start = !text.empty() && text[0] == '-' ? 1 : 0;
+    size_t end = start;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9') {
+        ++end;
+    }
+    if (end == start) {
+        end = text.size();  // no digits: group the characters
+    }
     std::string out = text.substr(0, start);
-    size_t length = text.size() - start;
+    size_t length = end - start;
     for (size_t i = 0; i < length; ++i) {
         if (i >= 1 && (length - i) % 3 == 0) {
             out += separator;
         }
         out += text[start + i];
     }
-    return out;
+    return out + text.substr(end);
 }
 
 // The first numbers of a JSON array, at most four; missing slots keep their value.
