@@ -1,0 +1,3 @@
+#include "data/CaravanQuestBattleCheerList.h"
+
+std::vector<CaravanQuestBattleCheer> CaravanQuestBattleCheerList::cheerList;

@@ -1,0 +1,3 @@
+#include "data/CaravanQuestDataList.h"
+
+std::vector<CaravanQuestData> CaravanQuestDataList::caravanQuestList;
