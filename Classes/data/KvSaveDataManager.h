@@ -13,12 +13,15 @@
 #include <picojson.h>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/savemonsterdata.h"
 #include "data/ElapsedTimePts.h"
 #include "data/ExtraQuestData.h"
+#include "data/MasterQuestData.h"
 #include "data/SaveAreaData.h"
 #include "data/SaveCharacterData.h"
 #include "data/SaveFriendData.h"
@@ -33,8 +36,13 @@
 #include "data/SaveTeamData.h"
 #include "data/SaveTopMessage.h"
 
+namespace engine {
+class CCArray;
+} // namespace engine
+
 extern const char* const SAVEDATA_FILENAME;         // "savedata.bin" in the writable folder
 extern const char* const SAVEDATA_FORMAT_FILENAME;  // "data/savedata_format.plist" (JSON text)
+extern const char* const TUTORIAL_FRIEND;           // the tutorial's built-in friend (JSON text)
 
 // The player-section flag a first-time tutorial value selects.
 enum FirstTutorialType {
@@ -242,6 +250,26 @@ public:
     int getOptionDataFromLocalStrage(SaveOptionData* data);
     bool setTopMessageFromLocalStrage(SaveTopMessage* data);
     int getTopMessageFromLocalStrage(SaveTopMessage* data);
+
+    // ---- Raid resume file "R101.bin", the tutorial friend and save-data queries ----
+    // Writes the snapshot of a raid battle at a checkpoint: the party (friend list, then back
+    // list), and the turn state when the friend, enemy and all-character lists (arrays of
+    // BattleCharacter, each may be null) are all given. Only once the tutorial is finished;
+    // true when the file was written.
+    bool setRaidDataFromLocalStrage(engine::CCArray* friends, engine::CCArray* enemies, engine::CCArray* all,
+                                    int turn, int actingIndex, engine::CCArray* back);
+    // The built-in friend of the first-run tutorial under the key; false for another key.
+    bool getTutorialFriendData(const std::string& key, SaveFriendData* data);
+    bool getTutorialFriendList(picojson::object& out);
+    // The master quests whose member key equals value (id order, 99999999 left out): the
+    // save record when the predicate accepts it, a not-yet-open record (state -1) when the
+    // save has none.
+    std::vector<SaveQuestData> filterQuest(const std::string& key, int value,
+                                           const std::function<bool(SaveQuestData)>& predicate);
+    // The master records of the area's quests the save knows as opened (state not -1).
+    std::vector<MasterQuestData> getClearedQuestDataByAreaid(int areaId);
+    // The current party's leader and four members, then the support friend's leader.
+    std::vector<savemonsterdata> getPartyFriendStatus(bool skipEmpty);
 
 private:
     // The section object, or null when the tree or the section is missing.
