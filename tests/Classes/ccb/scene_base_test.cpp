@@ -1,0 +1,283 @@
+// The scene base: header and footer binding, the request road with its connection indicator,
+// the common reply fields, the day roll-over, pause, the tutorial step and the support pop-up.
+
+#include <gtest/gtest.h>
+
+#include "Classes/ccb/SceneTest.h"
+#include "ccb/scene/SceneServices.h"
+#include "ccb/sceneparts/CCBScenePartsFooter.h"
+#include "ccb/sceneparts/CCBScenePartsHeader.h"
+#include "ccb/sceneparts/CCBScenePartsPopSupport.h"
+#include "common/KvCommon.h"
+#include "data/KvHttpClient.h"
+#include "data/KvHttpResponseData.h"
+#include "engine/ccb/CCBReader.h"
+#include "engine/ccb/CCNodeLoaderLibrary.h"
+#include "engine/core/CCNotificationCenter.h"
+#include "shell/ShellBridge.h"
+#include "support/TestLog.h"
+
+namespace ccb_test {
+namespace {
+
+using namespace engine;
+
+// A scene that shows its header and footer and the requests it lets through.
+class SceneBaseTest : public SceneTest {
+protected:
+    TestScene* open(const char* name)
+    {
+        writeScene(name);
+        return runScene(name);
+    }
+};
+
+TEST_F(SceneBaseTest, EverySceneBindsTheSharedHeaderAndFooterAndLogsABadOne)
+{
+    TestScene* scene = open("CCBSceneMyPage.ccbi");
+    ASSERT_NE(scene, nullptr);
+    CCNode* other = CCNode::create();
+    testing_support::ScopedLogCapture log;
+    EXPECT_FALSE(scene->onAssignCCBMemberVariable(scene, "_ccbHeader", other));
+    EXPECT_TRUE(log.contains("function:onAssignCCBMemberVariable line:", LogLevel::Error));
+    EXPECT_FALSE(scene->onAssignCCBMemberVariable(scene, "_ccbCaption", other)) << "the subclass's name";
+    EXPECT_FALSE(log.contains("not taken", LogLevel::Error));
+
+    // The scene file's own binding took both parts.
+    SceneFileWriter file("TestScene");
+    file.root().add(SceneNode("CCBScenePartsFooter").member(kSceneTargetDocumentRoot, "_ccbFooter"));
+    std::vector<unsigned char> bytes = file.bytes();
+    auto* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
+    auto* read = dynamic_cast<TestScene*>(reader->readNodeGraphFromData(bytes.data(), bytes.size(), nullptr, CCSizeZero));
+    reader->release();
+    ASSERT_NE(read, nullptr);
+    EXPECT_NE(read->footer(), nullptr);
+}
+
+TEST_F(SceneBaseTest, RequestsRememberTheirPathAndAFifthWhileFourWaitIsRefused)
+{
+    TestScene* scene = open("CCBSceneQuest.ccbi");
+    http->hold(true);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(scene->httpRequest("dungeon/start", nullptr, scene, callfuncND_selector(TestScene::onReply)), 1);
+    }
+    EXPECT_EQ(scene->httpRequest("dungeon/finish", nullptr, scene, callfuncND_selector(TestScene::onReply)), 0);
+    EXPECT_EQ(scene->getLastRequestPath(), "dungeon/finish");
+    EXPECT_EQ(http->pending(), 4u);
+    http->releaseAll();
+    http.deliver();
+    EXPECT_EQ(scene->replyCodes.size(), 4u) << "the refused request gets no completion";
+}
+
+TEST_F(SceneBaseTest, TheConnectionIndicatorShowsAfterASecondOfWaitingAndGoesWithTheLastAnswer)
+{
+    TestScene* scene = open("CCBSceneQuest.ccbi");
+    http->answer("load", FakeHttpAnswer::respond(R"({"result_code": 1})"));
+    http->hold(true);
+    scene->httpRequest("load", nullptr, scene, callfuncND_selector(TestScene::onReply));
+    scene->httpRequest("load", nullptr, scene, callfuncND_selector(TestScene::onReply));
+    host.advance(0.8f);
+    EXPECT_FALSE(scene->isConnectionDialogDisplay());
+    host.advance(0.4f);
+    EXPECT_TRUE(scene->isConnectionDialogDisplay());
+    http->release(0);
+    http.deliver();
+    EXPECT_FALSE(scene->isConnectionDialogDisplay()) << "the check of the first answer closes it";
+    http->release(0);
+    http.deliver();
+    EXPECT_EQ(scene->getConnectionDialogCount(), 0) << "never below 0";
+    EXPECT_EQ(scene->checkResults, (std::vector<bool>{false, false}));
+}
+
+TEST_F(SceneBaseTest, TheConnectionDialogCountsItsOpensAndAPendingShowIsCancelled)
+{
+    TestScene* scene = open("CCBSceneQuest.ccbi");
+    scene->openConnectionDialog(1.f);
+    scene->openConnectionDialog(1.f);
+    host.advance(0.5f);
+    scene->closeConnectionDialog();
+    host.advance(0.7f);
+    EXPECT_TRUE(scene->isConnectionDialogDisplay()) << "one request still waits";
+    scene->closeConnectionDialog();
+    scene->closeConnectionDialog();
+    EXPECT_FALSE(scene->isConnectionDialogDisplay());
+    EXPECT_EQ(scene->getConnectionDialogCount(), 0);
+
+    scene->openConnectionDialog(1.f);
+    scene->closeConnectionDialog();
+    host.advance(1.5f);
+    EXPECT_FALSE(scene->isConnectionDialogDisplay()) << "the pending show was cancelled";
+}
+
+TEST_F(SceneBaseTest, ATargetThatIsNoSceneGetsItsAnswerWithoutTheScenesCallbacks)
+{
+    TestScene* scene = open("CCBSceneQuest.ccbi");
+    testing_support::HttpResponseRecorder* part = new testing_support::HttpResponseRecorder();
+    http->answer("load", FakeHttpAnswer::respond(R"({"result_code": 1})").after(1.5));
+    scene->httpRequest("load", nullptr, part, part->selector());
+    host.advance(2.f);
+    http.deliver();
+    EXPECT_EQ(part->responses.size(), 1u);
+    EXPECT_FALSE(scene->isConnectionDialogDisplay());
+    part->release();
+}
+
+TEST_F(SceneBaseTest, UpdateServerDataTakesTheCommonFieldsThatTheReplyCarries)
+{
+    loadSave(R"({"player": {"usrId": 5, "stamina": 3, "staminaMax": 20, "tutorial": 100}})");
+    TestScene* scene = open("CCBSceneQuest.ccbi");
+    KvCommon::setServerClock(1767225600);
+    KvCommon::setStepupKeepLevel(true);
+    http->answerOnce("load", FakeHttpAnswer::respond(R"({"result_code": 1, "apiexecutedstamina": 12,
+        "servertime": 1767300000, "staminaheal_time": 1767300300, "param_version": "v7",
+        "top_message_future_development": "Soon", "top_message_future_development_date": "2026/01/02",
+        "top_message_from_support": "Hello", "top_message_from_support_date": "2026/01/01",
+        "stepup_lv_keep": 0})"));
+    scene->httpRequest("load", nullptr, scene, callfuncND_selector(TestScene::onReply));
+    http.deliver();
+    SavePlayerData player;
+    ASSERT_TRUE(save()->getPlayerData(&player));
+    EXPECT_EQ(player.stamina, 12);
+    EXPECT_EQ(KvCommon::getServerClock(), 1767300000);
+    EXPECT_EQ(KvCommon::getStaminaHealClock(), 1767300300);
+    EXPECT_EQ(KvCommon::getParamVersion(), "v7");
+    EXPECT_EQ(KvCommon::getTopMessageFutureDevelopment(), "Soon");
+    EXPECT_EQ(KvCommon::getTopMessageFromSupport(), "Hello");
+    EXPECT_FALSE(KvCommon::getStepupKeepLevel());
+    EXPECT_EQ(scene->header()->getShownPlayerData().stamina, 12);
+
+    // A reply without those keys leaves them alone: its getters would read 0.
+    http->answerOnce("load", FakeHttpAnswer::respond(R"({"result_code": 1})"));
+    scene->httpRequest("load", nullptr, scene, callfuncND_selector(TestScene::onReply));
+    http.deliver();
+    ASSERT_TRUE(save()->getPlayerData(&player));
+    EXPECT_EQ(player.stamina, 12);
+    EXPECT_EQ(KvCommon::getServerClock(), 1767300000);
+    EXPECT_EQ(KvCommon::getParamVersion(), "v7");
+    EXPECT_EQ(KvCommon::getTopMessageFromSupport(), "Hello");
+}
+
+TEST_F(SceneBaseTest, TheGameDayBeginsAt0400InUtcPlus9)
+{
+    const int64_t day = 86400;
+    const struct {
+        int64_t t;
+        int64_t gameDay;
+    } cases[] = {
+        {0, 0},                         // 09:00 in UTC+9
+        {19 * 3600 - 1, 0},             // 03:59:59 the next morning
+        {19 * 3600, 1},                 // 04:00
+        {19 * 3600 + day - 1, 1},
+        {-5 * 3600, 0},                 // 04:00 on the first day
+        {-5 * 3600 - 1, -1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CCBSceneLayer::gameDayOf(c.t), c.gameDay) << c.t;
+    }
+}
+
+TEST_F(SceneBaseTest, TheDayRollOverOpensTheNoticeAtTheEndOfSceneIdleAndItsOkGoesToTheTitle)
+{
+    writeScene("CCBSceneTop.ccbi");
+    const int64_t beforeFour = 1767293999;  // 2026-01-02 03:59:59 in UTC+9
+    for (const char* name : {"CCBSceneFriends.ccbi", "CCBSceneQuest.ccbi"}) {
+        SCOPED_TRACE(name);
+        KvCommon::setServerClock(beforeFour);
+        CCBSceneLayer::setDateChanged(false);
+        writeScene(name);
+        CCBSceneManager::sharedCCBSceneManager()->openScene(name, "SceneIn", nullptr);
+        host.tick();
+        TestScene* scene = runningScene();
+        finishTimeline(scene, "SceneIdle");
+        EXPECT_TRUE(CCBSceneLayer::isDateChanged());
+        const bool shows = std::string(name) == "CCBSceneFriends.ccbi";
+        EXPECT_EQ(scene->isOpenDateChangedDialog(), shows);
+        if (shows) {
+            settle();
+            std::vector<DialogObj*> dialogs = openDialogs(scene);
+            ASSERT_EQ(dialogs.size(), 1u);
+            EXPECT_EQ(buttonNames(dialogs[0]), (std::vector<std::string>{"datechanged_dialog_ok"}));
+            pressButton(dialogs[0], "datechanged_dialog_ok");
+            host.tick();
+            EXPECT_EQ(runningScene()->getSceneName(), "CCBSceneTop.ccbi");
+            EXPECT_EQ(dungeonResets, 1);
+        }
+    }
+}
+
+TEST_F(SceneBaseTest, APauseWithTheRealTimeChannelOpenEndsItWithError501)
+{
+    writeScene("pvp/CCBScenePvpRealTimeBattleMenu.ccbi");
+    TestScene* scene = open("CCBScenePvpBattle.ccbi");
+    int finished = 0;
+    SceneServices::isRealTimeChannelOpen = [] { return true; };
+    SceneServices::finishSocketProcess = [&finished] { ++finished; };
+    scene->onApplicationPause();
+    EXPECT_TRUE(scene->isPaused());
+    EXPECT_GE(finished, 1);
+    EXPECT_TRUE(SceneServices::getShowErrorDiaFlg());
+    settle();
+    std::vector<DialogObj*> dialogs = openDialogs(scene);
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(buttonNames(dialogs[0]), (std::vector<std::string>{"pvp_conn_err_ok"}));
+    scene->pvpErrorDialogHandle(0, 502, 0);
+    EXPECT_EQ(openDialogs(scene).size(), 1u) << "one error dialog at a time";
+
+    scene->onApplicationResume();
+    EXPECT_FALSE(scene->isPaused());
+    pressButton(dialogs[0], "pvp_conn_err_ok");
+    host.tick();
+    EXPECT_FALSE(SceneServices::getShowErrorDiaFlg());
+    EXPECT_EQ(runningScene()->getSceneName(), "pvp/CCBScenePvpRealTimeBattleMenu.ccbi");
+}
+
+TEST_F(SceneBaseTest, TheTutorialStepIsThePlayerRecordsField)
+{
+    loadSave(R"({"player": {"usrId": 5, "tutorial": 20}})");
+    TestScene* scene = open("CCBSceneTutorialGacha.ccbi");
+    EXPECT_EQ(scene->getTutorialStep(), 20);
+    scene->setTutorialStep(31);
+    EXPECT_EQ(scene->getTutorialStep(), 31);
+    EXPECT_EQ(entryOf("player", "tutorial").empty(), true) << "a number, not an object";
+    EXPECT_EQ(section("player")["tutorial"].get<double>(), 31);
+}
+
+TEST_F(SceneBaseTest, TheSupportPopUpOpensOnTopAndItsButtonsReachTheBase)
+{
+    TestScene* scene = open("CCBSceneEtc.ccbi");
+    scene->openPrivacyCheckDialog();
+    CCBScenePartsPopSupport* shown = nullptr;
+    for (CCObject* child : scene->getChildren()->data()) {
+        if (auto* part = dynamic_cast<CCBScenePartsPopSupport*>(child)) {
+            shown = part;
+        }
+    }
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(shown->getDelegate(), scene);
+    shown->pressedCancel(nullptr, 0);
+    EXPECT_EQ(sounds, (std::vector<std::string>{"se_00003"}));
+    shown->pressedOk(nullptr, 0);
+    EXPECT_EQ(sounds.back(), "se_00002");
+    EXPECT_EQ(shown->getParent(), nullptr) << "OK closes the pop-up";
+    EXPECT_EQ(shell::ShellBridge::textsPassedTo("WebViewUtil", "launchUrl"),
+              (std::vector<std::string>{SUPPORT_URL2}));
+}
+
+TEST_F(SceneBaseTest, AReplacedSceneLeavesTheFooterAndTheNotificationCentre)
+{
+    writeScene("CCBSceneQuest.ccbi");
+    TestScene* scene = open("CCBSceneMyPage.ccbi");
+    CCBScenePartsFooter* footer = scene->footer();
+    footer->retain();
+    footer->registerObserver(scene, callfuncO_selector(CCBSceneLayer::pressedFooterMenu));
+    EXPECT_TRUE(footer->isObserverRegistered());
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneQuest.ccbi", nullptr, nullptr);
+    host.tick();
+    EXPECT_FALSE(footer->isObserverRegistered());
+    CCNotificationCenter::sharedNotificationCenter()->postNotification("pressedFooterMenu");
+    footer->release();
+}
+
+} // namespace
+} // namespace ccb_test
