@@ -35,6 +35,7 @@
 #include "data/SaveQuestInfoData.h"
 #include "data/SaveTeamData.h"
 #include "data/SaveTopMessage.h"
+#include "data/ResumeSideFiles.h"
 
 namespace engine {
 class CCArray;
@@ -250,6 +251,26 @@ public:
     int getOptionDataFromLocalStrage(SaveOptionData* data);
     bool setTopMessageFromLocalStrage(SaveTopMessage* data);
     int getTopMessageFromLocalStrage(SaveTopMessage* data);
+
+    // ---- Resume side files "C001.bin", "M001.bin" and "D101.bin" (kept in ResumeSideFiles) ----
+    bool setMiniMapnDataFromLocalStrage(const std::vector<SAVE_MINIMAP_DATA>& list)
+    {
+        return ResumeSideFiles::setMiniMapnDataFromLocalStrage(list);
+    }
+    std::vector<SAVE_MINIMAP_DATA> getMiniMapDataFromLocalStrage() { return ResumeSideFiles::getMiniMapDataFromLocalStrage(); }
+    bool setMissionDataFromLocalStrage(const MissionParam& param) { return ResumeSideFiles::setMissionDataFromLocalStrage(param); }
+    int getMissionDataFromLocalStrage() { return ResumeSideFiles::getMissionDataFromLocalStrage(); }
+    bool setDungeonDataFromLocalStrage(int room, engine::CCArray* party, engine::CCArray* enemies, engine::CCArray* order,
+                                       int turn, int actingIndex)
+    {
+        return ResumeSideFiles::setDungeonDataFromLocalStrage(room, party, enemies, order, turn, actingIndex);
+    }
+    int getDungeonDataFromLocalStrage() { return ResumeSideFiles::getDungeonDataFromLocalStrage(); }
+    bool deleteOptionDataFromLocalStrage() { return ResumeSideFiles::deleteOptionDataFromLocalStrage(); }
+    bool deleteTopMessageFromLocalStrage() { return ResumeSideFiles::deleteTopMessageFromLocalStrage(); }
+    bool deleteMiniMapDataFromLocalStrage() { return ResumeSideFiles::deleteMiniMapDataFromLocalStrage(); }
+    bool deleteMissionDataFromLocalStrage() { return ResumeSideFiles::deleteMissionDataFromLocalStrage(); }
+    bool deleteDungeonDataFromLocalStrage() { return ResumeSideFiles::deleteDungeonDataFromLocalStrage(); }
 
     // ---- Raid resume file "R101.bin", the tutorial friend and save-data queries ----
     // Writes the snapshot of a raid battle at a checkpoint: the party (friend list, then back
