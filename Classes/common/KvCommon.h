@@ -54,6 +54,10 @@ class CCTouch;
 } // namespace engine
 // ---- end of text includes ----
 
+namespace engine {
+class CCNode;
+} // namespace engine
+
 class KvCommon {
 public:
     // ---- Server switches (set from the server-check reply) ----
@@ -383,4 +387,15 @@ public:
     static void cntDelInstanceClass(const char* name);
     static void showCntInstanceClass();
     // ==== end of text, formatting, icon names, guest and mail records ====
+
+    // ---- Last-resort error dialog (SystemErrorDialog) ----
+    // Above every other child of the node (z order 2147483647).
+    static void openSystemErrorDialog(engine::CCNode* node, const char* title, const char* info);
+    // As a scene of its own, replacing the running scene through a 0.6 s fade.
+    static void openSystemErrorDialog(const char* title, const char* info);
+
+    // ---- Load-time tables ----
+    static const char* const m_monstersRarity[8];  // rarity 0 to 7: "F" to "SS"
 };
+
+extern const char* const SKILL_NONE_TEXT;  // "None"
