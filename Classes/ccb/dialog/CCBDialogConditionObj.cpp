@@ -25,6 +25,25 @@ void collectButtons(CCNode* node, std::vector<CCControlButton*>& out)
     }
 }
 
+// The first label below the node that is not a control's own title.
+CCLabelProtocol* findText(CCNode* node)
+{
+    CCArray* children = node->getChildren();
+    for (unsigned int i = 0; children && i < children->count(); ++i) {
+        auto* child = static_cast<CCNode*>(children->objectAtIndex(i));
+        if (dynamic_cast<CCControlButton*>(child)) {
+            continue;
+        }
+        if (auto* label = dynamic_cast<CCLabelProtocol*>(child)) {
+            return label;
+        }
+        if (CCLabelProtocol* label = findText(child)) {
+            return label;
+        }
+    }
+    return nullptr;
+}
+
 void setArrow(CCControlButton* arrow, bool active)
 {
     if (!arrow) {
@@ -44,7 +63,7 @@ void CCBDialogConditionObj::onNodeLoaded(CCNode* node, CCNodeLoader* nodeLoader)
 {
     (void)node;
     (void)nodeLoader;
-    m_text = findFirstDescendant<CCLabelProtocol>(this);
+    m_text = findText(this);
     std::vector<CCControlButton*> buttons;
     collectButtons(this, buttons);
     m_left = buttons.size() > 0 ? buttons[0] : nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 // The picker widget of a dialog's condition item, read from its scene file: a text (the
-// file's first label) between two arrows (its first and second control buttons, left and
+// file's first label outside its controls) between two arrows (its first and second control buttons, left and
 // right). Arrow presses go to the listener with the direction, -1 or +1.
 
 #include <string>

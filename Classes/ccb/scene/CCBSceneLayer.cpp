@@ -11,6 +11,8 @@
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
 #include "ccb/sceneparts/CCBScenePartsPopSupport.h"
 #include "common/KvCommon.h"
+#include "data/ConnectionStateManager.h"
+#include "data/GameWebSocket.h"
 #include "data/KvHttpClient.h"
 #include "data/KvSaveDataManager.h"
 #include "data/MessageManager.h"
@@ -164,8 +166,8 @@ void CCBSceneLayer::cancelRegistrations()
 void CCBSceneLayer::onApplicationPause()
 {
     m_paused = true;
-    if (SceneServices::isRealTimeChannelOpen()) {
-        SceneServices::finishSocketProcess();
+    if (GameWebSocket::sharedManager()->getOpen()) {
+        ConnectionStateManager::getinstance()->finishSocketProcess();
         pvpErrorDialogHandle(0, 501, 0);
     }
 }

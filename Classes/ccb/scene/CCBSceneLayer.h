@@ -241,6 +241,8 @@ protected:
     void showConnectionError(int code, int place, const char* buttonName);
     // The result code table; true when the caller must stop.
     bool handleResultCode(KvHttpResponseData* response, int mode);
+    // The running dungeon back to room 0 and the battle manager reset.
+    void resetRunningGame();
     void returnToScene(const char* scene, bool reset);
     void playSE(const char* name);
 

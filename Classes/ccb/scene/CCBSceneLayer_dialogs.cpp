@@ -12,6 +12,8 @@
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
 #include "common/KvCommon.h"
+#include "data/ConnectionStateManager.h"
+#include "data/GameWebSocket.h"
 #include "data/KvHttpClient.h"
 #include "data/MessageManager.h"
 #include "engine/base/CCValue.h"
@@ -431,7 +433,7 @@ void CCBSceneLayer::closePvpConnectionDialog()
 
 void CCBSceneLayer::pvpErrorDialogHandle(int nodeErrorCode, int code, int subCode, const char* body)
 {
-    if (isConnectionErrorDialogOpen() || SceneServices::getShowErrorDiaFlg()) {
+    if (isConnectionErrorDialogOpen() || ConnectionStateManager::getinstance()->getShowErrorDiaFlg()) {
         return;
     }
     closePvpConnectionDialog();
@@ -452,24 +454,29 @@ void CCBSceneLayer::pvpErrorDialogHandle(int nodeErrorCode, int code, int subCod
     addButton(dialog, "OK", "pvp_conn_err_ok");
     setKeypadEnabled(false);
     dialog->open();
-    SceneServices::setShowErrorDiaFlg(true);
-    SceneServices::finishSocketProcess();
+    ConnectionStateManager::getinstance()->setShowErrorDiaFlg(true);
+    ConnectionStateManager::getinstance()->finishSocketProcess();
 }
 
 // ---- Routes ----
 
+void CCBSceneLayer::resetRunningGame()
+{
+    SceneServices::resetRunningDungeon();
+    BattleManager::sharedBattleManager()->reset();
+}
+
 void CCBSceneLayer::returnToScene(const char* scene, bool reset)
 {
     if (reset) {
-        SceneServices::resetRunningDungeon();
-        BattleManager::sharedBattleManager()->reset();
+        resetRunningGame();
     }
     CCBSceneManager::sharedCCBSceneManager()->openScene(scene, nullptr, nullptr);
 }
 
 void CCBSceneLayer::pressedDialogButtonName(const std::string& name)
 {
-    SceneServices::setShowErrorDiaFlg(false);
+    ConnectionStateManager::getinstance()->setShowErrorDiaFlg(false);
     if (name == "http_errdig_ok") {
         if (m_connectionErrorReload) {
             playSE("se_00001");
@@ -484,8 +491,7 @@ void CCBSceneLayer::pressedDialogButtonName(const std::string& name)
         returnToScene("CCBSceneTop.ccbi", true);
     } else if (name == "http_maintenance_dialog_ok" || name == "http_maintenance_dialog_announce") {
         closeMaintenanceDialog();
-        SceneServices::resetRunningDungeon();
-        BattleManager::sharedBattleManager()->reset();
+        resetRunningGame();
         BrowserLauncher::launchUrl(name == "http_maintenance_dialog_ok" ? GAME_WEB_SITE_URL
                                                                         : m_maintenanceAnnounceLink.c_str());
         returnToScene("CCBSceneTop.ccbi", false);

@@ -7,7 +7,6 @@ namespace {
 // Until the PvP setup is built the pickers keep their values here, at the setup's defaults.
 int g_timerCounter = 30;
 int g_levelSyncVal = 10;
-bool g_showErrorDiaFlg = false;
 
 } // namespace
 
@@ -15,10 +14,6 @@ std::function<void(float)> SceneServices::soundTick;
 std::function<void(const std::string&)> SceneServices::playSE;
 std::function<void()> SceneServices::resetRunningDungeon;
 std::function<bool()> SceneServices::isDungeonRunning;
-std::function<bool()> SceneServices::getShowErrorDiaFlg;
-std::function<void(bool)> SceneServices::setShowErrorDiaFlg;
-std::function<void()> SceneServices::finishSocketProcess;
-std::function<bool()> SceneServices::isRealTimeChannelOpen;
 std::function<int()> SceneServices::getTimerCounter;
 std::function<void(int)> SceneServices::setTimerCounter;
 std::function<int()> SceneServices::getLevelSyncVal;
@@ -28,15 +23,10 @@ void SceneServices::reset()
 {
     g_timerCounter = 30;
     g_levelSyncVal = 10;
-    g_showErrorDiaFlg = false;
     soundTick = [](float dt) { CriManager::sharedCriManager()->exec(dt); };
     playSE = [](const std::string& cue) { CriManager::sharedCriManager()->playADXSE(cue.c_str(), false); };
     resetRunningDungeon = [] {};
     isDungeonRunning = [] { return false; };
-    getShowErrorDiaFlg = [] { return g_showErrorDiaFlg; };
-    setShowErrorDiaFlg = [](bool on) { g_showErrorDiaFlg = on; };
-    finishSocketProcess = [] {};
-    isRealTimeChannelOpen = [] { return false; };
     getTimerCounter = [] { return g_timerCounter; };
     setTimerCounter = [](int v) { g_timerCounter = v; };
     getLevelSyncVal = [] { return g_levelSyncVal; };

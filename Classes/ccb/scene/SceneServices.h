@@ -1,9 +1,8 @@
 #pragma once
 // What the scene framework asks of services outside it: the sound kit's tick and effects
-// (CriManager), and, until their owners are built, the running dungeon and battle, the
-// real-time channel's connection state and the PvP setup values. Each is one hook; the sound
-// hooks call CriManager, the others have harmless defaults that their owners replace at
-// start-up. Tests install recorders.
+// (CriManager), and, until their owners are built, the running dungeon and the PvP setup
+// values. Each is one hook; the sound hooks call CriManager, the others have harmless
+// defaults that their owners replace at start-up. Tests install recorders.
 
 #include <functional>
 #include <string>
@@ -18,12 +17,6 @@ struct SceneServices {
     static std::function<void()> resetRunningDungeon;
     // Whether a dungeon is running (the purchase dialog returns to its quest map).
     static std::function<bool()> isDungeonRunning;
-    // The connection state manager's error-dialog flag and its end of a socket session.
-    static std::function<bool()> getShowErrorDiaFlg;
-    static std::function<void(bool)> setShowErrorDiaFlg;
-    static std::function<void()> finishSocketProcess;
-    // Whether the real-time channel is open (GameWebSocket::getOpen).
-    static std::function<bool()> isRealTimeChannelOpen;
     // The PvP setup's turn timer and level-sync values, as the condition pickers step them.
     static std::function<int()> getTimerCounter;
     static std::function<void(int)> setTimerCounter;

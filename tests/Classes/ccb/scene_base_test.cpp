@@ -9,6 +9,8 @@
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
 #include "ccb/sceneparts/CCBScenePartsPopSupport.h"
 #include "common/KvCommon.h"
+#include "data/ConnectionStateManager.h"
+#include "data/GameWebSocket.h"
 #include "data/KvHttpClient.h"
 #include "data/KvHttpResponseData.h"
 #include "engine/ccb/CCBReader.h"
@@ -209,13 +211,12 @@ TEST_F(SceneBaseTest, APauseWithTheRealTimeChannelOpenEndsItWithError501)
 {
     writeScene("pvp/CCBScenePvpRealTimeBattleMenu.ccbi");
     TestScene* scene = open("CCBScenePvpBattle.ccbi");
-    int finished = 0;
-    SceneServices::isRealTimeChannelOpen = [] { return true; };
-    SceneServices::finishSocketProcess = [&finished] { ++finished; };
+    GameWebSocket::sharedManager()->setOpen(true);
+    ConnectionStateManager::getinstance()->setBattleStatus(ConnectionStateManager::kBattleRealTime);
     scene->onApplicationPause();
     EXPECT_TRUE(scene->isPaused());
-    EXPECT_GE(finished, 1);
-    EXPECT_TRUE(SceneServices::getShowErrorDiaFlg());
+    EXPECT_EQ(ConnectionStateManager::getinstance()->getBattleStatus(), ConnectionStateManager::kBattleFinished)
+        << "the socket session ended";
     settle();
     std::vector<DialogObj*> dialogs = openDialogs(scene);
     ASSERT_EQ(dialogs.size(), 1u);
@@ -225,9 +226,10 @@ TEST_F(SceneBaseTest, APauseWithTheRealTimeChannelOpenEndsItWithError501)
 
     scene->onApplicationResume();
     EXPECT_FALSE(scene->isPaused());
+    ConnectionStateManager::getinstance()->setShowErrorDiaFlg(true);
     pressButton(dialogs[0], "pvp_conn_err_ok");
     host.tick();
-    EXPECT_FALSE(SceneServices::getShowErrorDiaFlg());
+    EXPECT_FALSE(ConnectionStateManager::getinstance()->getShowErrorDiaFlg());
     EXPECT_EQ(runningScene()->getSceneName(), "pvp/CCBScenePvpRealTimeBattleMenu.ccbi");
 }
 

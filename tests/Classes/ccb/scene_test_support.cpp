@@ -5,6 +5,8 @@
 #include "ccb/dialog/DialogItemTextObj.h"
 #include "ccb/scene/SceneServices.h"
 #include "common/KvSettings.h"
+#include "data/ConnectionStateManager.h"
+#include "data/GameWebSocket.h"
 #include "data/KvHttpClient.h"
 #include "data/KvHttpResponseData.h"
 #include "engine/ccb/CCNodeLoaderLibrary.h"
@@ -163,6 +165,8 @@ SceneTest::SceneTest()
     SceneServices::playSE = [this](const std::string& cue) { sounds.push_back(cue); };
     SceneServices::soundTick = [this](float) { ++soundTicks; };
     SceneServices::resetRunningDungeon = [this] { ++dungeonResets; };
+    ConnectionStateManager::getinstance()->reset();
+    GameWebSocket::sharedManager()->setOpen(false);
     CCBSceneLayer::setDateChanged(false);
     writeDialogParts(res);
 }
@@ -174,6 +178,8 @@ SceneTest::~SceneTest()
     CCBSceneManager::sharedCCBSceneManager()->reset();
     KvHttpClient::purgeSharedKvHttpClient();
     SceneServices::reset();
+    ConnectionStateManager::getinstance()->reset();
+    GameWebSocket::sharedManager()->setOpen(false);
     CCBCustomClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
     CCNodeLoaderLibrary::purgeSharedCCNodeLoaderLibrary();
     KvCommon::reauth_flg = 0;
