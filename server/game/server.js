@@ -21,6 +21,9 @@
 //   {"cmd":"reorder","count":2}               the next 2 answers go out in reverse order
 //   {"cmd":"fail","path":"load"}              the next request to the path loses its connection
 //   {"cmd":"answer49","path":"load"}          the next request to the path gets result code 49
+//   {"cmd":"result","path":"load","code":40,"fields":{...}}
+//                                             the next checked request to the path is answered
+//                                             with that result code and those fields
 //   {"cmd":"log"}                             the checked requests so far, with the order
 //                                             in which their answers went out ("sent")
 //   {"cmd":"reset"}                           forgets the commands above (not users or sessions)
@@ -102,7 +105,7 @@ function main() {
   const sessions = new Map(); // user id -> issued session id
   const devices = new Map(); // user id -> bound device UUID
   const checked = [];
-  let steer = { delay: {}, fail: {}, answer49: {}, reorder: 0 };
+  let steer = { delay: {}, fail: {}, answer49: {}, result: {}, reorder: 0 };
   let held = [];
 
   function send(res, reply) {
@@ -184,6 +187,11 @@ function main() {
       entry.answered49 = true;
       return { body: { result_code: 49 } };
     }
+    if (steer.result[entry.api]) {
+      const told = steer.result[entry.api];
+      delete steer.result[entry.api];
+      return { body: Object.assign({ servertime: Math.floor(Date.now() / 1000) }, told.fields, { result_code: told.code }) };
+    }
     return reply(entry.api, body, userId);
   }
 
@@ -236,7 +244,8 @@ function main() {
     else if (c.cmd === "reorder") steer.reorder = Number(c.count) || 0;
     else if (c.cmd === "fail") steer.fail[c.path] = true;
     else if (c.cmd === "answer49") steer.answer49[c.path] = true;
-    else if (c.cmd === "reset") steer = { delay: {}, fail: {}, answer49: {}, reorder: 0 };
+    else if (c.cmd === "result") steer.result[c.path] = { code: Number(c.code) || 0, fields: c.fields || {} };
+    else if (c.cmd === "reset") steer = { delay: {}, fail: {}, answer49: {}, result: {}, reorder: 0 };
     else if (c.cmd === "log") {
       process.stdout.write("log " + JSON.stringify(checked) + "\n");
       return;
