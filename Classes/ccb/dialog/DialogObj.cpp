@@ -8,6 +8,7 @@
 #include "ccb/dialog/DialogItemCheckBox.h"
 #include "ccb/dialog/DialogItemCondition.h"
 #include "ccb/dialog/DialogItemEditBoxObj.h"
+#include "ccb/dialog/DialogItemOptionToggleGroupObj.h"
 #include "ccb/dialog/DialogItemSortGroupObj.h"
 #include "ccb/dialog/DialogItemTextInFrameObj.h"
 #include "ccb/dialog/DialogItemTextObj.h"
@@ -306,6 +307,19 @@ DialogItemToggleBox* DialogObj::addItemToggleBoxSetingsPading(const std::string&
 DialogItemCondition* DialogObj::addItemCondition(const std::string& itemId)
 {
     return DialogItemCondition::create(this, itemId);
+}
+
+DialogItemOptionToggleGroupObj* DialogObj::addItemOptionToggleGroupSetings_2(const std::string& title,
+                                                                             const std::string& itemId, float padding)
+{
+    return DialogItemOptionToggleGroupObj::create(this, title, itemId, padding, true);
+}
+
+DialogItemOptionToggleGroupObj* DialogObj::addItemOptionToggleGroupSetings_2_NoLine(const std::string& title,
+                                                                                    const std::string& itemId,
+                                                                                    float labelWidth)
+{
+    return DialogItemOptionToggleGroupObj::create(this, title, itemId, labelWidth, false);
 }
 
 DialogIconImgGroupObj* DialogObj::addPictures(const std::vector<CCNode*>& nodes, const std::string& itemId,

@@ -26,6 +26,7 @@ class DialogItemButtonGroupObj;
 class DialogItemCheckBox;
 class DialogItemCondition;
 class DialogItemEditBoxObj;
+class DialogItemOptionToggleGroupObj;
 class DialogItemSortGroupObj;
 class DialogItemTextInFrameObj;
 class DialogItemTextObj;
@@ -113,6 +114,13 @@ public:
     DialogItemToggleBox* addItemToggleBoxSetingsPading(const std::string& title, const std::string& itemId,
                                                        float padding, const std::string& groupId, bool on);
     DialogItemCondition* addItemCondition(const std::string& itemId);
+    // The labelled row of an option toggle group, its title after the padding, over a divider.
+    DialogItemOptionToggleGroupObj* addItemOptionToggleGroupSetings_2(const std::string& title,
+                                                                      const std::string& itemId, float padding);
+    // The same without the divider, the title after the label width.
+    DialogItemOptionToggleGroupObj* addItemOptionToggleGroupSetings_2_NoLine(const std::string& title,
+                                                                             const std::string& itemId,
+                                                                             float labelWidth);
 
     // Rows of pictures, in the order given (rows of five for monster icons).
     template <class Icon>

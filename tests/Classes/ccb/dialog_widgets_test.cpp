@@ -8,10 +8,12 @@
 #include "ccb/dialog/DialogItemButtonGroupObj.h"
 #include "ccb/dialog/DialogItemCheckBox.h"
 #include "ccb/dialog/DialogItemCondition.h"
+#include "ccb/dialog/DialogItemOptionToggleGroupObj.h"
 #include "ccb/dialog/DialogItemSortGroupObj.h"
 #include "ccb/dialog/DialogItemToggleBox.h"
 #include "ccb/scene/SceneServices.h"
 #include "engine/extensions/CCControlButton.h"
+#include "engine/labels/CCLabelTTF.h"
 #include "engine/sprites/CCSprite.h"
 #include "support/TestPress.h"
 
@@ -174,6 +176,19 @@ TEST_F(DialogWidgetTest, MonsterIconsStandInRowsOfFiveInTheirOrder)
     EXPECT_FLOAT_EQ(group->getItemContentSize().width, 5 * 40 + 4 * 4);
     EXPECT_EQ(dialog->addIconSpriteWithPoint("images/menu/icon_menu_52.png", CCPoint(-85, 0)), nullptr)
         << "a picture that cannot be loaded adds nothing";
+}
+
+TEST_F(DialogWidgetTest, AnOptionRowPlacesItsTitleAfterItsOffset)
+{
+    DialogItemOptionToggleGroupObj* row = dialog->addItemOptionToggleGroupSetings_2_NoLine("Level sync", "group_1", 25);
+    DialogItemOptionToggleGroupObj* lined = dialog->addItemOptionToggleGroupSetings_2("Timer", "group_2", 15);
+    EXPECT_FALSE(row->isLineVisible());
+    EXPECT_TRUE(lined->isLineVisible());
+    const CCSize size = row->getItemContentSize();
+    EXPECT_FLOAT_EQ(size.width, row->getLabelObj()->getContentSize().width + 25);
+    EXPECT_FLOAT_EQ(row->getLabelObj()->getPositionX() - row->getLabelObj()->getContentSize().width / 2,
+                    -size.width / 2 + 25);
+    EXPECT_EQ(row->getDialogAlignment(), kDialogItemAlignLeft);
 }
 
 } // namespace

@@ -13,6 +13,9 @@
 #include "data/GameWebSocket.h"
 #include "data/KvHttpClient.h"
 #include "data/KvHttpResponseData.h"
+#include "data/MessageManager.h"
+#include "engine/ccb/CCBAnimationManager.h"
+#include "engine/labels/CCLabelTTF.h"
 #include "engine/ccb/CCBReader.h"
 #include "engine/ccb/CCNodeLoaderLibrary.h"
 #include "engine/core/CCNotificationCenter.h"
@@ -279,6 +282,44 @@ TEST_F(SceneBaseTest, AReplacedSceneLeavesTheFooterAndTheNotificationCentre)
     EXPECT_FALSE(footer->isObserverRegistered());
     CCNotificationCenter::sharedNotificationCenter()->postNotification("pressedFooterMenu");
     footer->release();
+}
+
+TEST_F(SceneBaseTest, TheHandlerKeepsOneTimelineManagerAndANullOneChangesNothing)
+{
+    TestScene* scene = open("CCBSceneQuest.ccbi");
+    CCBAnimationManager* kept = scene->getAnimationManager();
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->getDelegate(), scene);
+    scene->setAnimationManager(nullptr, scene);
+    EXPECT_EQ(scene->getAnimationManager(), kept);
+    scene->setAnimationManager(CCNode::create(), scene);
+    EXPECT_EQ(scene->getAnimationManager(), kept) << "an object that is no timeline manager";
+    scene->releaseAnimationManager();
+    EXPECT_EQ(scene->getAnimationManager(), nullptr);
+    EXPECT_EQ(kept->getDelegate(), nullptr);
+}
+
+TEST_F(SceneBaseTest, LabelsTakeTheirMessageTextAndTaggedNodesAreFoundAtAnyDepth)
+{
+    res.write("data-en/MessageLabel.plist", R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict><key>MESSAGE_LEVEL_COLON</key><string>Lv:</string></dict></plist>)");
+    TestScene* scene = open("CCBSceneStatus.ccbi");
+    CCLabelTTF* label = CCLabelTTF::create("", "Helvetica", 12);
+    MessageManager messages;
+    EXPECT_TRUE(scene->setLabel2NodeFromMessageLabel_("_text_Lv", "MESSAGE_LEVEL_COLON", &messages, scene, "_text_Exp",
+                                                      label));
+    EXPECT_STREQ(label->getString(), "") << "another member's name";
+    EXPECT_TRUE(scene->setLabel2NodeFromMessageLabel_("_text_Lv", "MESSAGE_LEVEL_COLON", &messages, scene, "_text_Lv",
+                                                      label));
+    EXPECT_STREQ(label->getString(), "Lv:");
+
+    CCNode* deep = CCNode::create();
+    deep->setTag(77);
+    CCNode* middle = CCNode::create();
+    middle->addChild(deep);
+    scene->addChild(middle);
+    EXPECT_EQ(CCBSceneLayer::getChildByTagWithLoop(scene, 77), deep);
+    EXPECT_EQ(CCBSceneLayer::getChildByTagWithLoop(scene, 78), nullptr);
 }
 
 } // namespace
