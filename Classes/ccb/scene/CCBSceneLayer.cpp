@@ -19,7 +19,9 @@
 #include "engine/base/CCValue.h"
 #include "engine/core/CCNotificationCenter.h"
 #include "engine/labels/CCLabelProtocol.h"
+#include "common/MyStoreHandler.h"
 #include "platform/android/AndroidPay.h"
+#include "platform/android/MyStoreHandler_android.h"
 
 using namespace engine;
 
@@ -157,6 +159,9 @@ void CCBSceneLayer::cancelRegistrations()
     CCNotificationCenter::sharedNotificationCenter()->removeAllObservers(this);
     if (auto* receiver = dynamic_cast<AndroidPay::Receiver*>(this)) {
         AndroidPay::sharedinstance()->clearScene(receiver);
+    }
+    if (auto* store = dynamic_cast<MyStoreHandler*>(this); store && MyStoreHandler_android::handler == store) {
+        MyStoreHandler::setCallback(nullptr);
     }
     if (m_popSupport) {
         m_popSupport->setDelegate(nullptr);

@@ -8,12 +8,25 @@
 #include "data/KvHttpClient.h"
 #include "engine/base/CCValue.h"
 #include "engine/ccb/CCBAnimationManager.h"
+#include "common/MyStoreHandler.h"
+#include "engine/ccb/CCNodeLoaderLibrary.h"
+#include "platform/android/AndroidPay.h"
+#include "platform/android/MyStoreHandler_android.h"
 #include "shell/ShellBridge.h"
 
 namespace ccb_test {
 namespace {
 
 using namespace engine;
+
+// A scene that buys through both payment routes.
+class PurchasingScene : public TestScene, public AndroidPay::Receiver, public MyStoreHandler {
+public:
+    CREATE_FUNC(PurchasingScene);
+    void callbackFunc(int result) override { results.push_back(result); }
+    std::vector<int> results;
+};
+CCB_DECLARE_LOADER(PurchasingSceneLoader, PurchasingScene, engine::CCLayerLoader);
 
 class SceneManagerTest : public SceneTest {
 protected:
@@ -208,6 +221,28 @@ TEST_F(SceneManagerTest, AReplacedSceneGetsNoAnswerAndTheNextScenesAnswersComeIn
     EXPECT_EQ(next->replyCodes, (std::vector<int>{25, 45}));
     EXPECT_EQ(KvHttpClient::m_queueCount, 0);
     old->release();
+}
+
+TEST_F(SceneManagerTest, AReplacedSceneLeavesItsPaymentSlotAndTheStoreHandler)
+{
+    CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary()->registerCCNodeLoader("PurchasingScene",
+                                                                           PurchasingSceneLoader::loader());
+    SceneFileWriter file("PurchasingScene");
+    std::vector<unsigned char> bytes = file.bytes();
+    res.write("interface/scene/CCBSceneShop.ccbi", std::string(bytes.begin(), bytes.end()));
+    writeScene("CCBSceneMyPage.ccbi");
+    manager()->openScene("CCBSceneShop.ccbi", nullptr, nullptr);
+    host.tick();
+    auto* shop = dynamic_cast<PurchasingScene*>(runningScene());
+    ASSERT_NE(shop, nullptr);
+    AndroidPay::sharedinstance()->setScene(AndroidPay::kTagShop, shop);
+    AndroidPay::sharedinstance()->setSceneTag(AndroidPay::kTagShop);
+    MyStoreHandler::setCallback(shop);
+    manager()->openScene("CCBSceneMyPage.ccbi", nullptr, nullptr);
+    host.tick();
+    EXPECT_EQ(AndroidPay::sharedinstance()->getScene(AndroidPay::kTagShop), nullptr);
+    EXPECT_EQ(MyStoreHandler_android::handler, nullptr);
+    AndroidPay::sharedinstance()->onPayFailed();  // dropped: nobody is in the slot
 }
 
 TEST_F(SceneManagerTest, APushDoesNotCancelTheRequestsOfTheSceneBelow)
