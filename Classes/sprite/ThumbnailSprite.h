@@ -4,6 +4,7 @@
 #include "ccb/CCBNodeFactory.h"
 #include "engine/ccb/CCSpriteLoader.h"
 #include "engine/sprites/CCSprite.h"
+#include "sprite/ThumbnailSpriteDelegate.h"
 
 class ThumbnailSprite : public engine::CCSprite {
 public:
@@ -17,6 +18,13 @@ public:
         engine::CCSprite::init();
         return true;
     }
+
+    // Not retained.
+    void setDelegate(ThumbnailSpriteDelegate* delegate) { m_delegate = delegate; }
+    ThumbnailSpriteDelegate* getDelegate() const { return m_delegate; }
+
+private:
+    ThumbnailSpriteDelegate* m_delegate = nullptr;
 };
 
 CCB_DECLARE_LOADER(ThumbnailSpriteLoader, ThumbnailSprite, engine::CCSpriteLoader);

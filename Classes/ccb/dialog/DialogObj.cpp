@@ -13,6 +13,7 @@
 #include "ccb/dialog/DialogItemTextInFrameObj.h"
 #include "ccb/dialog/DialogItemTextObj.h"
 #include "ccb/dialog/DialogItemToggleBox.h"
+#include "ccb/dialog/DialogItemUserInfoBarObj.h"
 #include "ccb/dialog/DialogNodeUtil.h"
 #include "ccb/dialog/DialogTouchPriority.h"
 #include "engine/actions/CCActionInstant.h"
@@ -326,6 +327,49 @@ DialogIconImgGroupObj* DialogObj::addPictures(const std::vector<CCNode*>& nodes,
                                               int columns)
 {
     return DialogIconImgGroupObj::create(this, nodes, itemId, columns);
+}
+
+DialogItemUserInfoBarObj* DialogObj::addItemUserInfoBar(int rank, int friendType, long long friendActive,
+                                                        const std::string& name, MonsterParameter* leader,
+                                                        ThumbnailSpriteDelegate* delegate, const std::string& itemId)
+{
+    return DialogItemUserInfoBarObj::create(this, rank, friendType, friendActive, name, leader, delegate, itemId);
+}
+
+DialogItemUserInfoBarObj* DialogObj::addItemUserInfoBarWithFriendCount(
+    int rank, int friendFlag, int point, const std::string& name, const std::string& message,
+    MonsterParameter* leaderParameter, ThumbnailSpriteDelegate* thumbnailDelegate, const std::string& itemId,
+    int friendCount, int friendMax)
+{
+    return DialogItemUserInfoBarObj::createWithFriendCount(this, rank, friendFlag, point, name, message,
+                                                           leaderParameter, thumbnailDelegate, itemId, friendCount,
+                                                           friendMax);
+}
+
+DialogItemUserInfoBarObj* DialogObj::addItemPVPUserInfoBar(const pvpbattledata::pvpbattleuserinfo& user,
+                                                           int leaderLevel, int value1, int value2,
+                                                           MonsterParameter* leader, ThumbnailSpriteDelegate* delegate,
+                                                           const std::string& itemId, bool levelSync, bool firstMatch)
+{
+    return DialogItemUserInfoBarObj::createPvp(this, user, leaderLevel, value1, value2, leader, delegate, itemId,
+                                               levelSync, firstMatch);
+}
+
+DialogItemUserInfoBarObj* DialogObj::addItemPVPUserInfoBar(const std::string& name, int rank, int leaderLevel,
+                                                           int leaderStep, int value1, int value2,
+                                                           MonsterParameter* leader, ThumbnailSpriteDelegate* delegate,
+                                                           const std::string& itemId, const std::string& comment,
+                                                           int pvpRank, int averageLevel, bool levelSync,
+                                                           bool firstMatch)
+{
+    pvpbattledata::pvpbattleuserinfo user;
+    user.name = name;
+    user.rank = rank;
+    user.leaderStep = leaderStep;
+    user.comment = comment;
+    user.pvpRank = pvpRank;
+    user.averageMonsterLevel = averageLevel;
+    return addItemPVPUserInfoBar(user, leaderLevel, value1, value2, leader, delegate, itemId, levelSync, firstMatch);
 }
 
 DialogIconImgGroupObj* DialogObj::addItemThumbnailThumbnailSprites(const std::vector<ThumbnailSprite*>& thumbnails,

@@ -31,7 +31,13 @@ class DialogItemSortGroupObj;
 class DialogItemTextInFrameObj;
 class DialogItemTextObj;
 class DialogItemToggleBox;
+class DialogItemUserInfoBarObj;
+class MonsterParameter;
 class ThumbnailSprite;
+class ThumbnailSpriteDelegate;
+namespace pvpbattledata {
+struct pvpbattleuserinfo;
+}
 
 // Open animations: scale in from 0, or slide in from beyond the window's right edge.
 enum DialogAnimeType { kDialogAnimeScale = 0, kDialogAnimeSlideFromRight = 2 };
@@ -121,6 +127,28 @@ public:
     DialogItemOptionToggleGroupObj* addItemOptionToggleGroupSetings_2_NoLine(const std::string& title,
                                                                              const std::string& itemId,
                                                                              float labelWidth);
+
+    // Player bars with the leader's thumbnail (taps go to the delegate; the parameter is
+    // retained): the plain bar, the bar with the friend count against capacity, and the PvP
+    // card from a user record or from its fields.
+    DialogItemUserInfoBarObj* addItemUserInfoBar(int rank, int friendType, long long friendActive,
+                                                 const std::string& name, MonsterParameter* leader,
+                                                 ThumbnailSpriteDelegate* delegate, const std::string& itemId);
+    DialogItemUserInfoBarObj* addItemUserInfoBarWithFriendCount(int rank, int friendFlag, int point,
+                                                                const std::string& name, const std::string& message,
+                                                                MonsterParameter* leaderParameter,
+                                                                ThumbnailSpriteDelegate* thumbnailDelegate,
+                                                                const std::string& itemId, int friendCount,
+                                                                int friendMax);
+    DialogItemUserInfoBarObj* addItemPVPUserInfoBar(const pvpbattledata::pvpbattleuserinfo& user, int leaderLevel,
+                                                    int value1, int value2, MonsterParameter* leader,
+                                                    ThumbnailSpriteDelegate* delegate, const std::string& itemId,
+                                                    bool levelSync, bool firstMatch);
+    DialogItemUserInfoBarObj* addItemPVPUserInfoBar(const std::string& name, int rank, int leaderLevel, int leaderStep,
+                                                    int value1, int value2, MonsterParameter* leader,
+                                                    ThumbnailSpriteDelegate* delegate, const std::string& itemId,
+                                                    const std::string& comment, int pvpRank, int averageLevel,
+                                                    bool levelSync, bool firstMatch);
 
     // Rows of pictures, in the order given (rows of five for monster icons).
     template <class Icon>
