@@ -10,7 +10,7 @@
 
 #include "Classes/ccb/SceneTest.h"
 #include "Classes/common/CommonTest.h"
-#include "Classes/data/LocalGameServer.h"
+#include "support/LocalGameServer.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
 #include "common/KvCommon.h"
 #include "common/KvSettings.h"

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "HttpClientTest.h"
-#include "LocalGameServer.h"
+#include "support/LocalGameServer.h"
 #include "data/JsonUtil.h"
 #include "engine/network/CCHttpClient.h"
 #include "support/TestPaths.h"

@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "HttpClientTest.h"
-#include "LocalGameServer.h"
+#include "support/LocalGameServer.h"
 #include "data/JsonUtil.h"
 #include "data/KvAssetsManager.h"
 #include "data/KvSaveDataManager.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Classes/common/CommonTest.h"
-#include "LocalGameServer.h"
+#include "support/LocalGameServer.h"
 #include "data/ConnectionStateManager.h"
 #include "data/GameWebSocket.h"
 #include "data/JsonUtil.h"

@@ -1,4 +1,4 @@
-#include "LocalGameServer.h"
+#include "support/LocalGameServer.h"
 
 #include <fcntl.h>
 #include <poll.h>
