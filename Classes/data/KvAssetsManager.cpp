@@ -30,6 +30,7 @@ const unsigned kPartSize = 0x100000;
 const size_t kPartNameLimit = 63;   // the part name's buffer holds 64 bytes
 const size_t kPathLimit = 255;      // URL, temporary and finished names: 256 bytes
 const int kFinishedPart = 999;
+const char* const kVersionSuffix = ".version";  // the temporary file's companion
 // Downloads of one pack whose unpacking failed before the failure is reported to the scene.
 const int kUnpackAttempts = 3;
 
@@ -130,7 +131,7 @@ const char* refusal(const AssetsDataElement& e, const std::string& base)
     if (!ContainedPath::join(cache, finished, joined) || !ContainedPath::join(cache, e.file, joined)) {
         return "file name leaves the folder";
     }
-    if (finished.size() > kPathLimit || e.tag.size() + 4 > kPathLimit) {
+    if (finished.size() > kPathLimit || (e.tag + ".tmp" + kVersionSuffix).size() > kPathLimit) {
         return "file name too long";
     }
     return nullptr;
@@ -146,7 +147,7 @@ KvAssetsManager::KvAssetsManager()
 // ---- Temporary files ----
 
 // The temporary file's companion records the pack version its parts belong to.
-std::string KvAssetsManager::tempVersionName(const std::string& tag) { return createTempFileName(tag) + ".version"; }
+std::string KvAssetsManager::tempVersionName(const std::string& tag) { return createTempFileName(tag) + kVersionSuffix; }
 
 void KvAssetsManager::dropTempFile(const std::string& tag)
 {

@@ -171,7 +171,7 @@ TEST_F(AssetsManagerTest, ThePartAskedForComesFromWhatTheTemporaryFileHoldsForTh
 TEST_F(AssetsManagerTest, ListElementsThatCannotBeUsedAreDropped)
 {
     struct Case {
-        const char* tag;
+        std::string tag;
         std::string file;
         bool kept;
     };
@@ -188,6 +188,8 @@ TEST_F(AssetsManagerTest, ListElementsThatCannotBeUsedAreDropped)
         {"up", "../up_%03d.zip", false},
         {"absolute", "/abs_%03d.zip", false},
         {"long", std::string(60, 'l') + "_%03d.zip", false},
+        {std::string(243, 't'), "t_%03d.zip", true},
+        {std::string(244, 't'), "t_%03d.zip", false},  // its temporary files' names would not fit
     };
     for (const Case& c : cases) {
         loadList({element(c.tag, 1, c.file, 10)});
