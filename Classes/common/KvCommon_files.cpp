@@ -113,8 +113,9 @@ bool entryTarget(unzFile zip, const std::string& folder, int attempts, std::stri
     }
     // minizip inflates no further than the declared size, so this bounds what is written.
     if (info.uncompressed_size > kMaxEntrySize) {
-        engine::Log::writef(engine::LogLevel::Error, kTag, "archive entry %.64s refused: %lu bytes is over the %lu-byte limit",
-                            name, static_cast<unsigned long>(info.uncompressed_size), kMaxEntrySize);
+        engine::Log::writef(engine::LogLevel::Error, kTag,
+                            "archive entry %.64s refused: %lu bytes is over the %lu-byte limit", name,
+                            static_cast<unsigned long>(info.uncompressed_size), kMaxEntrySize);
         return false;
     }
     return true;
@@ -180,7 +181,8 @@ Unpacked unpackArchive(const std::string& folder, const std::string& zipPath, in
     }
     for (uLong i = 0; result == Unpacked::Ok && i < global.number_entry; ++i) {
         std::string target;
-        result = entryTarget(zip, folder, attempts, target) ? unpackEntry(zip, folder, target, attempts) : Unpacked::Failed;
+        result = entryTarget(zip, folder, attempts, target) ? unpackEntry(zip, folder, target, attempts)
+                                                            : Unpacked::Failed;
         if (result == Unpacked::Ok && i + 1 < global.number_entry &&
             !attempt(attempts, [&] { return unzGoToNextFile(zip); })) {
             result = Unpacked::Failed;

@@ -147,7 +147,10 @@ KvAssetsManager::KvAssetsManager()
 // ---- Temporary files ----
 
 // The temporary file's companion records the pack version its parts belong to.
-std::string KvAssetsManager::tempVersionName(const std::string& tag) { return createTempFileName(tag) + kVersionSuffix; }
+std::string KvAssetsManager::tempVersionName(const std::string& tag)
+{
+    return createTempFileName(tag) + kVersionSuffix;
+}
 
 void KvAssetsManager::dropTempFile(const std::string& tag)
 {

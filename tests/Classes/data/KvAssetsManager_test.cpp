@@ -161,9 +161,8 @@ TEST_F(AssetsManagerTest, ThePartAskedForComesFromWhatTheTemporaryFileHoldsForTh
         ASSERT_EQ(http->sent().size(), 1u) << c.asked;
         EXPECT_EQ(http->sent()[0].url, std::string("dl.test/assets/") + c.asked);
         std::string tmp = host.writable().file("pack.tmp");
-        EXPECT_EQ(KvCommon::isFileExistByFullPath(tmp.c_str()) ? static_cast<long>(KvAssetsManager::getFileSize(tmp)) : -1,
-                  c.keptBytes)
-            << c.asked;
+        long kept = KvCommon::isFileExistByFullPath(tmp.c_str()) ? static_cast<long>(KvAssetsManager::getFileSize(tmp)) : -1;
+        EXPECT_EQ(kept, c.keptBytes) << c.asked;
         run();  // the fake's 404 ends the download
     }
 }
