@@ -19,13 +19,19 @@ bool FileUtil::writeFile(const char* name, const unsigned char* data, unsigned l
     if (!name || (!data && len > 0)) {
         return false;
     }
-    std::FILE* file = std::fopen(writablePath(name).c_str(), "wb");
+    std::string path = writablePath(name);
+    std::string tmp = path + ".tmp";
+    std::FILE* file = std::fopen(tmp.c_str(), "wb");
     if (!file) {
         return false;
     }
     bool written = len == 0 || std::fwrite(data, 1, len, file) == len;
     bool closed = std::fclose(file) == 0;
-    return written && closed;
+    if (!written || !closed || std::rename(tmp.c_str(), path.c_str()) != 0) {
+        std::remove(tmp.c_str());
+        return false;
+    }
+    return true;
 }
 
 std::unique_ptr<unsigned char[]> FileUtil::openFile(const char* name, unsigned long* size)

@@ -5,7 +5,8 @@
 
 class FileUtil {
 public:
-    // Writes len bytes (mode "wb"); true only when every byte was written and the file closed.
+    // Writes len bytes to name + ".tmp" and renames it over the file: true only when every byte
+    // was written and the file closed; on false the old file is left as it was.
     static bool writeFile(const char* name, const unsigned char* data, unsigned long len);
     // The file's bytes followed by a NUL (callers read them as text); null when it cannot
     // be read. *size, when given, receives the byte count without the NUL.

@@ -299,10 +299,11 @@ public:
 
     // The asset-version file of the current language ("list_en.bin" ...): compact JSON.
     static void loadAssetsVersion();
-    static void flushAssetsVersion();
+    // Written whole through a temporary file; false (the old file kept) when that fails.
+    static bool flushAssetsVersion();
     static void setResourceVersion(int version);
     static int getResourceVersion();
-    static void flushResourceVersion();
+    static bool flushResourceVersion();
     static int getAssetsVersion(const char* tag);  // -1 when unknown
     static void setAssetsVersion(const char* tag, int version);
     static std::string getAssetsTag(const char* key);

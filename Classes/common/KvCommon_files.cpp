@@ -13,6 +13,7 @@
 #include "common/ContainedPath.h"
 #include "common/FileUtil.h"
 #include "data/DungeonClearInfo.h"
+#include "data/KvAssetsManager.h"
 #include "data/JsonUtil.h"
 #include "engine/base/CCAutoreleasePool.h"
 #include "engine/base/CCLog.h"
@@ -39,6 +40,7 @@ const int kNoExpansionArchive = 2000;
 const size_t kReadBuffer = 8192;
 const size_t kMaxEntryName = 512;  // names this long or longer are refused, never cut
 const int kJobAttempts = 5;
+const unsigned long kMaxEntrySize = engine::CCFileUtils::kMaxZipEntrySize;
 
 enum JobState { kIdle = 0, kRunning = 1, kEnded = 2, kFileSystemFailure = 3 };
 
@@ -95,7 +97,8 @@ bool copyEntry(unzFile zip, std::FILE* out, int attempts)
     }
 }
 
-// The current entry's name when it is one the unpacker may write below the folder.
+// The current entry's name when it is one the unpacker may write below the folder and its
+// size is within the entry limit.
 bool entryTarget(unzFile zip, const std::string& folder, int attempts, std::string& target)
 {
     char name[kMaxEntryName + 1];
@@ -108,13 +111,36 @@ bool entryTarget(unzFile zip, const std::string& folder, int attempts, std::stri
         engine::Log::writef(engine::LogLevel::Error, kTag, "archive entry refused: %.64s", name);
         return false;
     }
+    // minizip inflates no further than the declared size, so this bounds what is written.
+    if (info.uncompressed_size > kMaxEntrySize) {
+        engine::Log::writef(engine::LogLevel::Error, kTag,
+                            "archive entry %.64s refused: %lu bytes is over the %lu-byte limit", name,
+                            static_cast<unsigned long>(info.uncompressed_size), kMaxEntrySize);
+        return false;
+    }
     return true;
 }
 
-Unpacked unpackEntry(unzFile zip, const std::string& target, int attempts)
+// Creates the folders between the unpack folder and the target that the archive has no
+// entries for; the target passed the contained-path check, so each stays inside.
+bool createParents(const std::string& folder, const std::string& target)
 {
+    for (size_t slash = target.find('/', folder.size()); slash != std::string::npos && slash + 1 < target.size();
+         slash = target.find('/', slash + 1)) {
+        if (!KvCommon::createDirectoryByFullPath(target.substr(0, slash + 1).c_str())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+Unpacked unpackEntry(unzFile zip, const std::string& folder, const std::string& target, int attempts)
+{
+    // The shell's folder creation also succeeds for a folder that exists.
+    if (!createParents(folder, target)) {
+        return Unpacked::FolderFailed;
+    }
     if (target.back() == '/') {
-        // The shell's folder creation also succeeds for a folder that exists.
         return KvCommon::createDirectoryByFullPath(target.c_str()) ? Unpacked::Ok : Unpacked::FolderFailed;
     }
     if (!attempt(attempts, [&] { return unzOpenCurrentFile(zip); })) {
@@ -126,8 +152,15 @@ Unpacked unpackEntry(unzFile zip, const std::string& target, int attempts)
     }
     bool copied = out && copyEntry(zip, out, attempts);
     bool closed = out && std::fclose(out) == 0;
-    unzCloseCurrentFile(zip);
-    return copied && closed ? Unpacked::Ok : Unpacked::Failed;
+    // A damaged entry (checksum mismatch) fails like any other error.
+    bool intact = unzCloseCurrentFile(zip) == UNZ_OK;
+    if (copied && closed && intact) {
+        return Unpacked::Ok;
+    }
+    if (out) {
+        std::remove(target.c_str());  // no damaged or partial file where the game reads its resources
+    }
+    return Unpacked::Failed;
 }
 
 // Every entry of the archive, in archive order, into the folder (ending in "/"); each
@@ -148,7 +181,8 @@ Unpacked unpackArchive(const std::string& folder, const std::string& zipPath, in
     }
     for (uLong i = 0; result == Unpacked::Ok && i < global.number_entry; ++i) {
         std::string target;
-        result = entryTarget(zip, folder, attempts, target) ? unpackEntry(zip, target, attempts) : Unpacked::Failed;
+        result = entryTarget(zip, folder, attempts, target) ? unpackEntry(zip, folder, target, attempts)
+                                                            : Unpacked::Failed;
         if (result == Unpacked::Ok && i + 1 < global.number_entry &&
             !attempt(attempts, [&] { return unzGoToNextFile(zip); })) {
             result = Unpacked::Failed;
@@ -179,6 +213,7 @@ struct AssetJob {
     unsigned size = 0;
     int flag = 0;
     KvAssetsManager* manager = nullptr;
+    std::shared_ptr<const bool> managerAlive;  // the retry is dropped once the manager is gone
     std::string resourceFolder;  // the language's, taken on the main thread
     sem_t ended;                 // posted once, as the thread's last act
     bool semaphoreReady = false;
@@ -212,11 +247,16 @@ void removeJobFile(const AssetJob& job)
     KvCommon::removeFileByFullPath(job.zipPath.c_str());
 }
 
-// Hands the package back to the manager on the main thread.
-void requestRetry(KvAssetsManager* manager, const KvUnpackRetry& retry)
+// Hands the package back to the manager on the main thread, unless it was destroyed meanwhile.
+void requestRetry(const AssetJob& job, const KvUnpackRetry& retry)
 {
-    engine::MainThreadQueue::post([manager, retry] {
-        if (s_retryHandler) {
+    KvAssetsManager* manager = job.manager;
+    std::shared_ptr<const bool> alive = job.managerAlive;
+    engine::MainThreadQueue::post([manager, alive, retry] {
+        if (manager && !(alive && *alive)) {
+            engine::Log::writef(engine::LogLevel::Error, kTag, "retry of package %s dropped: its manager is gone",
+                                retry.tag.c_str());
+        } else if (s_retryHandler) {
             s_retryHandler(manager, retry);
         } else {
             engine::Log::writef(engine::LogLevel::Error, kTag, "no retry handler for package %s", retry.tag.c_str());
@@ -235,15 +275,15 @@ void uncompressThreadFunction(std::shared_ptr<AssetJob> job)
     } else {
         Unpacked result = unpackArchive(folder, job->zipPath, kJobAttempts);
         if (result == Unpacked::Ok) {
-            setJobState(*job, kEnded);
             KvCommon::setAssetsVersion(job->tag.c_str(), job->version);
-            KvCommon::flushAssetsVersion();
+            // The pack is in place; a version that cannot be stored is a file-system failure.
+            setJobState(*job, KvCommon::flushAssetsVersion() ? kEnded : kFileSystemFailure);
         } else {
             setJobState(*job, result == Unpacked::FolderFailed ? kFileSystemFailure : kEnded);
         }
         removeJobFile(*job);
         if (result != Unpacked::Ok) {
-            requestRetry(job->manager, retry);
+            requestRetry(*job, retry);
         }
     }
     pool.clear();
@@ -433,6 +473,7 @@ int KvCommon::uncompressThread(const char* folder, const char* zipPath, int vers
     job->size = size;
     job->flag = flag;
     job->manager = manager;
+    job->managerAlive = manager ? manager->lifeFlag() : nullptr;
     job->resourceFolder = DungeonClearInfo::getCurrentFolder();
     // A job that was never waited for keeps running on its own record.
     finishAssetThread(false);
@@ -521,15 +562,19 @@ void KvCommon::loadAssetsVersion()
     JsonUtil::parse(begin, begin + size, m_assetsListValue);
 }
 
-void KvCommon::flushAssetsVersion()
+bool KvCommon::flushAssetsVersion()
 {
     std::lock_guard<std::recursive_mutex> lock(s_assetsLock);
     std::string name = listFileName();
     if (name.empty() || !m_assetsListValue.is<picojson::object>()) {
-        return;
+        return true;  // nothing to write
     }
     std::string json = JsonUtil::serialize(m_assetsListValue);
-    FileUtil::writeFile(name.c_str(), reinterpret_cast<const unsigned char*>(json.data()), json.size());
+    if (!FileUtil::writeFile(name.c_str(), reinterpret_cast<const unsigned char*>(json.data()), json.size())) {
+        engine::Log::writef(engine::LogLevel::Error, kTag, "asset-version file %s not written", name.c_str());
+        return false;
+    }
+    return true;
 }
 
 void KvCommon::setResourceVersion(int version)
@@ -545,11 +590,11 @@ int KvCommon::getResourceVersion()
     return v && v->is<double>() ? JsonUtil::toInt(*v) : 0;
 }
 
-void KvCommon::flushResourceVersion()
+bool KvCommon::flushResourceVersion()
 {
     std::lock_guard<std::recursive_mutex> lock(s_assetsLock);
     assetsObject()[kResourceVersionKey] = picojson::value(static_cast<int64_t>(m_workResourceVersion));
-    flushAssetsVersion();
+    return flushAssetsVersion();
 }
 
 int KvCommon::getAssetsVersion(const char* tag)

@@ -66,14 +66,7 @@ bool writeKeyFile(const char* name, const std::string& plain)
         return false;
     }
     std::string bytes = iv + std::string(reinterpret_cast<const char*>(cipher.get()), len);
-    std::string tmpName = std::string(name) + ".tmp";
-    bool written = FileUtil::writeFile(tmpName.c_str(), reinterpret_cast<const unsigned char*>(bytes.data()),
-                                       bytes.size());
-    if (!written || std::rename(writablePath(tmpName.c_str()).c_str(), writablePath(name).c_str()) != 0) {
-        FileUtil::deleteFile(tmpName.c_str());
-        return false;
-    }
-    return true;
+    return FileUtil::writeFile(name, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
 }
 
 // The decrypted plaintext; false when the file is missing, too short or does not decrypt.

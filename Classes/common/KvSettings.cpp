@@ -43,6 +43,7 @@ const SettingRule kRules[] = {
     {KvSetting::StagingServerDomain, "stagingServerDomain", true, 1, 255},
     {KvSetting::VolumeHashPrefix, "volumeHashPrefix", true, 3, 3},
     {KvSetting::StorePublicKey, "storePublicKey", true, 392, 392},
+    {KvSetting::ReplyBodyLimit, "replyBodyLimit", false, 1LL << 20, 1LL << 30},
 };
 
 struct Value {

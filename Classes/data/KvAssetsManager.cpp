@@ -1,12 +1,14 @@
 #include "data/KvAssetsManager.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
 
 #include "common/ContainedPath.h"
 #include "common/DataTextFormat.h"
+#include "common/FileUtil.h"
 #include "common/JsonRead.h"
 #include "common/KvCommon.h"
 #include "data/DungeonClearInfo.h"
@@ -28,6 +30,9 @@ const unsigned kPartSize = 0x100000;
 const size_t kPartNameLimit = 63;   // the part name's buffer holds 64 bytes
 const size_t kPathLimit = 255;      // URL, temporary and finished names: 256 bytes
 const int kFinishedPart = 999;
+const char* const kVersionSuffix = ".version";  // the temporary file's companion
+// Downloads of one pack whose unpacking failed before the failure is reported to the scene.
+const int kUnpackAttempts = 3;
 
 // True for a format with exactly one integer conversion (flags and width allowed) and no
 // other "%" than "%%".
@@ -126,7 +131,7 @@ const char* refusal(const AssetsDataElement& e, const std::string& base)
     if (!ContainedPath::join(cache, finished, joined) || !ContainedPath::join(cache, e.file, joined)) {
         return "file name leaves the folder";
     }
-    if (finished.size() > kPathLimit || e.tag.size() + 4 > kPathLimit) {
+    if (finished.size() > kPathLimit || (e.tag + ".tmp" + kVersionSuffix).size() > kPathLimit) {
         return "file name too long";
     }
     return nullptr;
@@ -137,6 +142,56 @@ const char* refusal(const AssetsDataElement& e, const std::string& base)
 KvAssetsManager::KvAssetsManager()
 {
     KvCommon::setUnpackRetryHandler(handleRetry);
+}
+
+// ---- Temporary files ----
+
+// The temporary file's companion records the pack version its parts belong to.
+std::string KvAssetsManager::tempVersionName(const std::string& tag)
+{
+    return createTempFileName(tag) + kVersionSuffix;
+}
+
+void KvAssetsManager::dropTempFile(const std::string& tag)
+{
+    KvCommon::deleteTmpFile(tag.c_str());
+    FileUtil::deleteFile(tempVersionName(tag).c_str());
+}
+
+// Cuts the file back to whole parts, so that a resume appends the next part where it belongs.
+// False when the file cannot be cut.
+bool KvAssetsManager::cutToWholeParts(const std::string& path, unsigned long size)
+{
+    unsigned long whole = size / kPartSize * kPartSize;
+    if (whole == size) {
+        return true;
+    }
+    engine::Log::writef(engine::LogLevel::Error, kTag, "torn temporary file cut from %lu to %lu bytes", size, whole);
+    return ::truncate(path.c_str(), static_cast<off_t>(whole)) == 0;
+}
+
+// The bytes of the element's temporary file that a download can go on from: none when the
+// file was started for another version of the pack (it is dropped), whole parts only when a
+// write was torn (the rest is cut off).
+unsigned long KvAssetsManager::resumableBytes(const AssetsDataElement& element)
+{
+    std::string tmp = tempPath(element.tag);
+    if (!KvCommon::isFileExistByFullPath(tmp.c_str())) {
+        return 0;
+    }
+    std::unique_ptr<unsigned char[]> started = FileUtil::openFile(tempVersionName(element.tag).c_str());
+    if (!started || std::to_string(element.version) != reinterpret_cast<const char*>(started.get())) {
+        engine::Log::writef(engine::LogLevel::Error, kTag, "temporary file of %s dropped: not of version %u",
+                            element.tag.c_str(), element.version);
+        dropTempFile(element.tag);
+        return 0;
+    }
+    unsigned long size = getFileSize(tmp);
+    if (size < element.size && !cutToWholeParts(tmp, size)) {
+        dropTempFile(element.tag);
+        return 0;
+    }
+    return size < element.size ? size / kPartSize * kPartSize : size;
 }
 
 KvAssetsManager::~KvAssetsManager()
@@ -231,9 +286,25 @@ void KvAssetsManager::resumeDownload()
 
 void KvAssetsManager::retryDownload(const AssetsDataElement& element)
 {
-    KvCommon::deleteTmpFile(element.tag.c_str());
+    dropTempFile(element.tag);
     m_total += element.size;
     m_queue.push_back(element);
+    int failures = ++m_unpackFailures[element.tag];
+    if (!m_awaitingRetry) {
+        return;  // the download loop is still running and comes to the pack in turn
+    }
+    // The loop ended waiting for this retry.
+    m_awaitingRetry = false;
+    if (failures >= kUnpackAttempts) {
+        m_unpackFailures.erase(element.tag);
+        engine::Log::writef(engine::LogLevel::Error, kTag, "pack %s failed to unpack %d times", element.tag.c_str(),
+                            failures);
+        if (m_delegate) {
+            m_delegate->fileSystemError(3);  // the scene's retry resumes the queue
+        }
+        return;
+    }
+    download();
 }
 
 void KvAssetsManager::createDownloadQueue()
@@ -257,13 +328,11 @@ void KvAssetsManager::createDownloadQueue()
         if (!considered) {
             continue;
         }
-        std::string tmp = tempPath(e.tag);
-        bool hasTmp = KvCommon::isFileExistByFullPath(tmp.c_str());
         int stored = KvCommon::getAssetsVersion(e.tag.c_str());
         if (cacheFolderMissing()) {
             m_total += e.size;
         } else if (stored == -1) {
-            m_done += hasTmp ? getFileSize(tmp) : 0;
+            m_done += resumableBytes(e);
             m_total += e.size;
         } else if (stored < static_cast<int>(e.version)) {
             std::string old;
@@ -271,7 +340,7 @@ void KvAssetsManager::createDownloadQueue()
                 KvCommon::isFileExistByFullPath(old.c_str())) {
                 KvCommon::removeFileByFullPath(old.c_str());
             }
-            m_done += hasTmp ? getFileSize(tmp) : 0;
+            m_done += resumableBytes(e);
             m_total += e.size;
         } else {
             continue;
@@ -294,13 +363,12 @@ void KvAssetsManager::download()
     while (!m_queue.empty()) {
         AssetsDataElement& e = m_queue.front();
         if (m_stop) {
-            KvCommon::deleteTmpFile(e.tag.c_str());
+            dropTempFile(e.tag);
             return;
         }
         setDownloadingElem(engine::CCString::create(e.tag));
-        std::string tmp = tempPath(e.tag);
-        bool hasTmp = KvCommon::isFileExistByFullPath(tmp.c_str());
-        unsigned long onDisk = hasTmp ? getFileSize(tmp) : 0;
+        unsigned long onDisk = resumableBytes(e);
+        bool hasTmp = KvCommon::isFileExistByFullPath(tempPath(e.tag).c_str());
         if (hasTmp && onDisk >= e.size) {
             if (!finishFile(e)) {
                 if (m_delegate) {
@@ -308,6 +376,7 @@ void KvAssetsManager::download()
                 }
                 return;
             }
+            m_unpacking.push_back(e);
             m_queue.erase(m_queue.begin());
             continue;
         }
@@ -322,8 +391,17 @@ void KvAssetsManager::complete()
     KvCommon::waitThread();
     KvCommon::removeThreadFile();
     if (KvCommon::getThreadState() == 3) {
-        return;  // the failed pack is queued again; the scene resumes
+        return;  // the scene sees the failed state and resumes
     }
+    for (const AssetsDataElement& e : m_unpacking) {
+        if (KvCommon::getAssetsVersion(e.tag.c_str()) != static_cast<int>(e.version)) {
+            // Its unpacking failed: the retry on its way queues it again and goes on from here.
+            m_awaitingRetry = true;
+            return;
+        }
+    }
+    m_unpacking.clear();
+    m_unpackFailures.clear();
     if (tutorialStep() > 74) {
         KvCommon::flushResourceVersion();
     }
@@ -378,13 +456,24 @@ bool KvAssetsManager::writeTempFile(const AssetsDataElement& element, const char
         return false;
     }
     KvCommon::createDirectoryByFullPath(KvCommon::getCachePath().c_str());
-    FILE* file = std::fopen(tempPath(element.tag).c_str(), "ab+");
+    std::string tmp = tempPath(element.tag);
+    if (!KvCommon::isFileExistByFullPath(tmp.c_str())) {
+        std::string version = std::to_string(element.version);
+        if (!FileUtil::writeFile(tempVersionName(element.tag).c_str(),
+                                 reinterpret_cast<const unsigned char*>(version.data()), version.size())) {
+            return false;
+        }
+    }
+    FILE* file = std::fopen(tmp.c_str(), "ab+");
     if (!file) {
         return false;
     }
     size_t written = std::fwrite(bytes, 1, length, file);
     bool ok = written == length && !std::ferror(file);
     ok = std::fclose(file) == 0 && ok;
+    if (!ok && !cutToWholeParts(tmp, getFileSize(tmp))) {
+        dropTempFile(element.tag);
+    }
     return ok;
 }
 
@@ -392,6 +481,7 @@ bool KvAssetsManager::finishFile(const AssetsDataElement& element)
 {
     std::string finished = KvCommon::getCachePath() + finishedName(element);
     KvCommon::renameFileByFullPath(tempPath(element.tag).c_str(), finished.c_str());
+    FileUtil::deleteFile(tempVersionName(element.tag).c_str());
     bool previousGood;
     if (KvCommon::isThreadAlive()) {
         KvCommon::waitThread();

@@ -11,6 +11,7 @@
 // part name, URL and file names must fit their limits. Elements that fail are dropped and
 // logged.
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,10 @@ public:
 
 private:
     std::string tempPath(const std::string& tag);
+    std::string tempVersionName(const std::string& tag);
+    void dropTempFile(const std::string& tag);
+    static bool cutToWholeParts(const std::string& path, unsigned long size);
+    unsigned long resumableBytes(const AssetsDataElement& element);
     std::string finishedName(const AssetsDataElement& element);
     void complete();
 
@@ -90,6 +95,9 @@ private:
     bool m_stop = false;
     KvAssetsManagerDelegate* m_delegate = nullptr;
     engine::CCString* m_downloadingElem = nullptr;
+    std::vector<AssetsDataElement> m_unpacking;  // handed to unpacking in this download
+    std::map<std::string, int> m_unpackFailures; // by tag
+    bool m_awaitingRetry = false;                // the loop ended on a pack whose unpacking failed
 
     static std::string s_downloadBase;
 };

@@ -41,6 +41,8 @@ const int kResultReRegister = 49;
 const int kConnectTimeout = 15;
 const int kReadTimeout = 50;
 const int kPlatformAndroid = 2;
+// Reply bodies are held whole in memory; the master data, the largest, stays well below this.
+const int64_t kDefaultReplyBodyLimit = 64LL << 20;
 
 std::string text(const char* s)
 {
@@ -91,6 +93,9 @@ KvHttpClient::KvHttpClient() : m_queue(new engine::CCArray())
     CCHttpClient* http = CCHttpClient::getInstance();
     http->setTimeoutForConnect(kConnectTimeout);
     http->setTimeoutForRead(kReadTimeout);
+    int64_t limit = KvSettings::has(KvSetting::ReplyBodyLimit) ? KvSettings::getNumber(KvSetting::ReplyBodyLimit)
+                                                              : kDefaultReplyBodyLimit;
+    http->setMaxResponseSize(static_cast<size_t>(limit));
 }
 
 KvHttpClient::~KvHttpClient()

@@ -21,10 +21,16 @@ void KvRequestQueue::releaseTag()
     CC_SAFE_RELEASE_NULL(m_tag);
 }
 
+void KvRequestQueue::setTarget(engine::CCObject* target)
+{
+    m_target = target;
+    m_targetAlive = target ? target->lifeFlag() : nullptr;
+}
+
 void KvRequestQueue::cancelTarget()
 {
     m_state = kCancelled;
-    m_target = nullptr;
+    setTarget(nullptr);
     m_selector = nullptr;
     m_startCallback = nullptr;
     m_endCallback = nullptr;

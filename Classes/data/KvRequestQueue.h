@@ -2,6 +2,8 @@
 // One outstanding request of the HTTP client: who gets its answer, and the answer itself
 // while earlier requests are still waiting for theirs.
 
+#include <memory>
+
 #include "engine/base/CCObject.h"
 
 namespace engine {
@@ -21,9 +23,10 @@ public:
     void setTag(engine::CCString* tag);
     void releaseTag();
 
-    // The target is not retained: it cancels its requests when it goes (cancelTarget).
-    engine::CCObject* getTarget() const { return m_target; }
-    void setTarget(engine::CCObject* target) { m_target = target; }
+    // The target is not retained: a scene cancels its requests when it goes (cancelTarget),
+    // and any other target reads as null once it is destroyed, so its answer reaches no one.
+    engine::CCObject* getTarget() const { return m_targetAlive && *m_targetAlive ? m_target : nullptr; }
+    void setTarget(engine::CCObject* target);
     engine::SEL_CallFuncND getSelector() const { return m_selector; }
     void setSelector(engine::SEL_CallFuncND selector) { m_selector = selector; }
     engine::SEL_CallFunc getStartCallback() const { return m_startCallback; }
@@ -43,6 +46,7 @@ public:
 private:
     engine::CCString* m_tag = nullptr;
     engine::CCObject* m_target = nullptr;
+    std::shared_ptr<const bool> m_targetAlive;
     engine::SEL_CallFuncND m_selector = nullptr;
     engine::SEL_CallFunc m_startCallback = nullptr;
     engine::SEL_CallFunc m_endCallback = nullptr;

@@ -6,7 +6,6 @@
 
 #include "common/FileUtil.h"
 #include "common/KvCommon.h"
-#include "engine/platform/CCFileUtils.h"
 
 namespace {
 
@@ -24,11 +23,6 @@ uint32_t readBE(const char* p)
 {
     const auto* u = reinterpret_cast<const unsigned char*>(p);
     return (uint32_t{u[0]} << 24) | (uint32_t{u[1]} << 16) | (uint32_t{u[2]} << 8) | uint32_t{u[3]};
-}
-
-std::string writablePath(const std::string& name)
-{
-    return engine::CCFileUtils::sharedFileUtils()->getWritablePath() + name;
 }
 
 } // namespace
@@ -94,14 +88,7 @@ int ReadWriteBytes::parseFrame(const char* bytes, size_t size, std::string& payl
 bool ReadWriteBytes::writeFrameFile(const std::string& fileName, const std::string& payload)
 {
     std::string frame = buildFrame(payload);
-    std::string tmpName = fileName + ".tmp";
-    bool written =
-        FileUtil::writeFile(tmpName.c_str(), reinterpret_cast<const unsigned char*>(frame.data()), frame.size());
-    if (!written || std::rename(writablePath(tmpName).c_str(), writablePath(fileName).c_str()) != 0) {
-        FileUtil::deleteFile(tmpName.c_str());
-        return false;
-    }
-    return true;
+    return FileUtil::writeFile(fileName.c_str(), reinterpret_cast<const unsigned char*>(frame.data()), frame.size());
 }
 
 int ReadWriteBytes::readFrameFile(const std::string& fileName, std::string& payload)

@@ -13,7 +13,20 @@ std::atomic<unsigned int> g_nextId{1};
 
 CCObject::CCObject() : m_uID(g_nextId++), m_uReference(1) {}
 
-CCObject::~CCObject() = default;
+CCObject::~CCObject()
+{
+    if (m_lifeFlag) {
+        *m_lifeFlag = false;
+    }
+}
+
+std::shared_ptr<const bool> CCObject::lifeFlag()
+{
+    if (!m_lifeFlag) {
+        m_lifeFlag = std::make_shared<bool>(true);
+    }
+    return m_lifeFlag;
+}
 
 void CCObject::retain()
 {

@@ -1,6 +1,7 @@
 #pragma once
 // Reference-counted base of every engine object, with the selector types used for callbacks.
 
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -20,6 +21,9 @@ public:
     CCObject* autorelease();
     unsigned int retainCount() const { return m_uReference; }
     bool isSingleReference() const { return m_uReference == 1; }
+    // True while this object exists: a holder that does not retain it (a callback slot)
+    // keeps the flag and checks it before each call.
+    std::shared_ptr<const bool> lifeFlag();
 
     unsigned int m_uID;        // unique per object, never reused in a run
     int m_nLuaID = 0;          // unused, kept for the callers' layout
@@ -28,6 +32,9 @@ protected:
     unsigned int m_uReference; // a new object holds one reference
     unsigned int m_uAutoReleaseCount = 0;
     friend class CCAutoreleasePool;
+
+private:
+    std::shared_ptr<bool> m_lifeFlag;  // made on first request
 };
 
 typedef void (CCObject::*SEL_SCHEDULE)(float);

@@ -76,6 +76,7 @@ void CCHttpClient::send(CCHttpRequest* request)
     transfer.tag = request->getTag();
     transfer.connectTimeout = m_nTimeoutForConnect;
     transfer.readTimeout = m_nTimeoutForRead;
+    transfer.maxBody = m_maxResponseSize;
 
     m_pending[transfer.id] = new CCHttpResponse(request);
     if (request->getRequestType() == CCHttpRequest::kHttpUnknown) {
@@ -85,6 +86,11 @@ void CCHttpClient::send(CCHttpRequest* request)
         return;
     }
     getTransport()->start(transfer, &postResult);
+}
+
+std::string CCHttpClient::overLimitError(size_t limit)
+{
+    return "reply body over the limit of " + std::to_string(limit) + " bytes";
 }
 
 void CCHttpClient::postResult(unsigned long id, HttpResult result)
@@ -104,6 +110,12 @@ void CCHttpClient::deliverResult(unsigned long id, HttpResult result)
     }
     CCHttpResponse* response = it->second;
     s_instance->m_pending.erase(it);
+    size_t limit = s_instance->m_maxResponseSize;
+    if (limit > 0 && result.body.size() > limit) {
+        result.transferred = false;
+        result.body.clear();
+        result.error = overLimitError(limit);
+    }
     response->setSucceed(result.transferred && result.code >= 200 && result.code < 300);
     response->setResponseCode(result.code);
     response->setResponseData(&result.body);

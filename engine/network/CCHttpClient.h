@@ -10,6 +10,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 #include "engine/base/CCObject.h"
 #include "engine/network/HttpTransport.h"
@@ -34,6 +35,11 @@ public:
     int getTimeoutForConnect() const { return m_nTimeoutForConnect; }
     void setTimeoutForRead(int seconds) { m_nTimeoutForRead = seconds; }
     int getTimeoutForRead() const { return m_nTimeoutForRead; }
+    // A reply whose body is longer fails with an error naming the limit (0: no limit). The
+    // libcurl transport stops reading it at the limit.
+    void setMaxResponseSize(size_t bytes) { m_maxResponseSize = bytes; }
+    size_t getMaxResponseSize() const { return m_maxResponseSize; }
+    static std::string overLimitError(size_t limit);
 
     // Replaces the transport (tests install a fake); transfers in flight are dropped.
     void setTransport(std::unique_ptr<HttpTransport> transport);
@@ -50,6 +56,7 @@ private:
 
     int m_nTimeoutForConnect = 30;
     int m_nTimeoutForRead = 60;
+    size_t m_maxResponseSize = 0;
     std::unique_ptr<HttpTransport> m_transport;
     std::map<unsigned long, CCHttpResponse*> m_pending;  // retained until delivered
 };

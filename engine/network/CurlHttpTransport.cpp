@@ -5,6 +5,8 @@
 
 #include <curl/curl.h>
 
+#include "engine/network/CCHttpClient.h"
+
 namespace engine {
 
 struct CurlHttpTransport::Job {
@@ -14,6 +16,7 @@ struct CurlHttpTransport::Job {
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     char error[CURL_ERROR_SIZE] = {};
+    bool overLimit = false;  // the body went past transfer.maxBody
 
     ~Job()
     {
@@ -31,8 +34,27 @@ size_t appendBytes(char* data, size_t size, size_t count, void* out)
     return size * count;
 }
 
-bool configure(CURL* easy, HttpTransfer& t, HttpResult& r, curl_slist*& headers, char* error)
+// Stops the transfer (a write error) at the body limit instead of holding a reply of any size.
+size_t appendBody(char* data, size_t size, size_t count, void* out)
 {
+    auto* job = static_cast<CurlHttpTransport::Job*>(out);
+    size_t n = size * count;
+    size_t limit = job->transfer.maxBody;
+    if (limit > 0 && job->result.body.size() + n > limit) {
+        job->overLimit = true;
+        return 0;
+    }
+    job->result.body.insert(job->result.body.end(), data, data + n);
+    return n;
+}
+
+bool configure(CurlHttpTransport::Job& job)
+{
+    CURL* easy = job.easy;
+    HttpTransfer& t = job.transfer;
+    HttpResult& r = job.result;
+    curl_slist*& headers = job.headers;
+    char* error = job.error;
     for (const std::string& line : t.headers) {
         headers = curl_slist_append(headers, line.c_str());
     }
@@ -46,8 +68,12 @@ bool configure(CURL* easy, HttpTransfer& t, HttpResult& r, curl_slist*& headers,
     // The read time-out: fail when no byte arrives for that long (a long download may take longer).
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(t.readTimeout));
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &appendBytes);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &r.body);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &appendBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &job);
+    if (t.maxBody > 0) {
+        // Refused before the body when the length is announced.
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.maxBody));
+    }
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &appendBytes);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &r.header);
     if (t.post) {
@@ -108,7 +134,7 @@ void CurlHttpTransport::run()
         }
         for (auto& job : arrived) {
             job->easy = curl_easy_init();
-            if (!job->easy || !configure(job->easy, job->transfer, job->result, job->headers, job->error)
+            if (!job->easy || !configure(*job)
                 || curl_multi_add_handle(multi, job->easy) != CURLM_OK) {
                 job->result.error = "cannot start the transfer";
                 job->done(job->transfer.id, std::move(job->result));
@@ -135,7 +161,10 @@ void CurlHttpTransport::run()
             curl_easy_getinfo(job->easy, CURLINFO_RESPONSE_CODE, &code);
             job->result.code = static_cast<int>(code);
             job->result.transferred = msg->data.result == CURLE_OK;
-            if (!job->result.transferred) {
+            if (job->overLimit || msg->data.result == CURLE_FILESIZE_EXCEEDED) {
+                job->result.body.clear();
+                job->result.error = CCHttpClient::overLimitError(job->transfer.maxBody);
+            } else if (!job->result.transferred) {
                 job->result.error = job->error[0] ? job->error : curl_easy_strerror(msg->data.result);
             }
             curl_multi_remove_handle(multi, job->easy);

@@ -17,8 +17,9 @@ public:
     ~CurlHttpTransport() override;  // stops the worker; unfinished transfers are abandoned
     void start(const HttpTransfer& transfer, Done done) override;
 
+    struct Job;  // one transfer; defined in the source
+
 private:
-    struct Job;
     void run();
 
     void* m_multi = nullptr;  // CURLM*

@@ -17,6 +17,7 @@ struct HttpTransfer {
     std::string tag;
     int connectTimeout = 0;  // seconds
     int readTimeout = 0;     // seconds without data before the transfer fails
+    size_t maxBody = 0;      // bytes of reply body accepted; 0: no limit
 };
 
 struct HttpResult {

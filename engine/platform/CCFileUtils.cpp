@@ -55,9 +55,21 @@ bool readWholeFile(const std::string& path, const char* mode, std::string& out)
 bool readZipEntry(const char* zipPath, const char* entry, std::string& out)
 {
     std::unique_ptr<void, int (*)(unzFile)> zip(unzOpen(zipPath), &unzClose);
-    if (!zip || unzLocateFile(zip.get(), entry, 1) != UNZ_OK || unzOpenCurrentFile(zip.get()) != UNZ_OK) {
+    unz_file_info info;
+    if (!zip || unzLocateFile(zip.get(), entry, 1) != UNZ_OK ||
+        unzGetCurrentFileInfo(zip.get(), &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) {
         return false;
     }
+    // The reader never inflates past the declared size, so checking it bounds the memory.
+    if (info.uncompressed_size > CCFileUtils::kMaxZipEntrySize) {
+        Log::writef(LogLevel::Error, "CCFileUtils", "zip entry %s refused: %lu bytes is over the %lu-byte limit", entry,
+                    static_cast<unsigned long>(info.uncompressed_size), CCFileUtils::kMaxZipEntrySize);
+        return false;
+    }
+    if (unzOpenCurrentFile(zip.get()) != UNZ_OK) {
+        return false;
+    }
+    out.reserve(info.uncompressed_size);
     char chunk[8192];
     int n;
     while ((n = unzReadCurrentFile(zip.get(), chunk, sizeof chunk)) > 0) {

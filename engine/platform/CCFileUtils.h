@@ -35,7 +35,9 @@ public:
     // The whole file (resolved as above): a new[] buffer the caller delete[]s, with *size set,
     // or null (and *size 0) when it cannot be read. The buffer holds one extra NUL after the data.
     unsigned char* getFileData(const char* fileName, const char* mode, unsigned long* size);
-    // One entry of a zip archive (a full path), in the same form.
+    // One entry of a zip archive (a full path), in the same form. An entry larger than
+    // kMaxZipEntrySize is refused unread.
+    static const unsigned long kMaxZipEntrySize = 256ul << 20;
     unsigned char* getFileDataFromZip(const char* zipFilePath, const char* fileName, unsigned long* size);
 
     // A file or folder exists at the path (relative paths below the resource root).

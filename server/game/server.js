@@ -14,6 +14,9 @@
 // code 82 on a mismatch. A user's first UUID is bound to it; another UUID without an RID
 // header is answered with result code 49, and an RID header binds the new UUID.
 //
+// The ID and DEVICE headers are checked as soon as the headers arrive, before any of the body is
+// read; a body over MAX_BODY bytes is refused with 413. Either ends the connection.
+//
 // With --exit-with-stdin it ends when its standard input closes (a test that started it has
 // gone). Tests steer it with one JSON object per line on stdin; each is acknowledged with a line
 // "ok CMD" (or "log [...]" for "log") on stdout:
@@ -39,6 +42,10 @@ const assets = require("./assets");
 
 const API_NAME = "quorvath";
 const LOGIN_PATH = "alliance/zep_api/login";
+// Request bodies are small JSON objects; anything near this is not the client.
+const MAX_BODY = 1 << 20;
+
+const emptySteer = () => ({ delay: new Map(), fail: new Set(), answer49: new Set(), result: new Map(), reorder: 0 });
 
 function parseArgs(argv) {
   const args = {
@@ -101,11 +108,12 @@ function main() {
   const salt = String(settings.sidSalt || "");
   const savedata = readJson(path.join(args.fixtures, "savedata.json"));
   const replies = readJson(path.join(args.fixtures, "replies.json"));
+  const fixtureReplies = new Map(Object.entries((replies && replies.api) || {}));
 
   const sessions = new Map(); // user id -> issued session id
   const devices = new Map(); // user id -> bound device UUID
   const checked = [];
-  let steer = { delay: {}, fail: {}, answer49: {}, result: {}, reorder: 0 };
+  let steer = emptySteer();
   let held = [];
 
   function send(res, reply) {
@@ -129,28 +137,48 @@ function main() {
     res.end(body);
   }
 
+  const apiOf = (req) => {
+    const url = req.url.split("?")[0];
+    const prefix = "/" + API_NAME + "/";
+    return url.startsWith(prefix) ? url.slice(prefix.length) : url;
+  };
+  const refusal = (entry, status, code, reason) => {
+    entry.refused = reason;
+    return { status, body: { result_code: code, error: reason } };
+  };
+
+  // What the headers alone refuse, before any of the body is read; null when they pass.
+  function refuseByHeaders(req) {
+    const url = req.url.split("?")[0];
+    const entry = { api: apiOf(req) };
+    let out = null;
+    if (req.method !== "POST" || !url.startsWith("/" + API_NAME + "/")) out = refusal(entry, 404, 0, "no such api");
+    else if (unscramble(req.headers["http_quorvath_id"], offset) === null) out = refusal(entry, 403, 0, "id header");
+    else if (req.headers["device"] !== "2") out = refusal(entry, 403, 0, "device header");
+    else if (Number(req.headers["content-length"]) > MAX_BODY) out = refusal(entry, 413, 0, "body too large");
+    if (out) {
+      checked.push(entry);
+      out.entry = entry;
+    }
+    return out;
+  }
+
   // The answer to a checked request, or the reason it is refused.
   function answer(req, raw) {
     const url = req.url.split("?")[0];
-    const prefix = "/" + API_NAME + "/";
-    const entry = { api: url.startsWith(prefix) ? url.slice(prefix.length) : url };
+    const entry = { api: apiOf(req) };
     checked.push(entry);
-    const refuse = (status, code, reason) => {
-      entry.refused = reason;
-      return { status, body: { result_code: code, error: reason } };
-    };
-    if (req.method !== "POST" || !url.startsWith(prefix)) return refuse(404, 0, "no such api");
-
+    const refuse = (status, code, reason) => refusal(entry, status, code, reason);
     const uuid = unscramble(req.headers["http_quorvath_id"], offset);
-    if (uuid === null) return refuse(403, 0, "id header");
-    if (req.headers["device"] !== "2") return refuse(403, 0, "device header");
     let body;
     try {
       body = JSON.parse(raw.toString("latin1"));
     } catch (e) {
       return refuse(400, 0, "body is not JSON");
     }
-    if (!body || body.api !== API_NAME) return refuse(400, 0, "api word");
+    if (!body || typeof body !== "object" || Array.isArray(body) || body.api !== API_NAME) {
+      return refuse(400, 0, "api word");
+    }
     let userId = "";
     if (body.usrId !== undefined) {
       userId = decodeUserId(String(body.usrId), requestKey);
@@ -182,49 +210,72 @@ function main() {
     } else if (userId) {
       devices.set(userId, uuid);
     }
-    if (steer.answer49[entry.api]) {
-      delete steer.answer49[entry.api];
+    if (steer.answer49.delete(entry.api)) {
       entry.answered49 = true;
       return { body: { result_code: 49 } };
     }
-    if (steer.result[entry.api]) {
-      const told = steer.result[entry.api];
-      delete steer.result[entry.api];
+    if (steer.result.has(entry.api)) {
+      const told = steer.result.get(entry.api);
+      steer.result.delete(entry.api);
       return { body: Object.assign({ servertime: Math.floor(Date.now() / 1000) }, told.fields, { result_code: told.code }) };
     }
-    return reply(entry.api, body, userId);
+    return reply(entry, body, userId);
   }
 
-  function reply(api, body, userId) {
+  function reply(entry, body, userId) {
+    const api = entry.api;
     const servertime = Math.floor(Date.now() / 1000);
     if (api === "tool/resource") {
       return { headers: { result_code: "1", "Content-Type": "application/octet-stream" }, body: masterFile(args.fixtures) };
     }
     if (api === "load") {
+      const cmd = body.cmd === undefined ? ["savedata"] : body.cmd;
+      if (!Array.isArray(cmd) || !cmd.every((c) => typeof c === "string")) {
+        return refusal(entry, 400, 0, "cmd is not a list of names");
+      }
       if (!sessions.has(userId)) sessions.set(userId, crypto.randomBytes(16).toString("hex"));
       const out = { result_code: 1, servertime, sid: sessions.get(userId), resource: replies.resource || 0 };
-      for (const section of body.cmd || ["savedata"]) out[section] = section === "savedata" ? savedata : {};
+      for (const section of cmd) out[section] = section === "savedata" ? savedata : {};
       return { body: out };
     }
-    if (replies.api && replies.api[api]) return { body: Object.assign({ servertime }, replies.api[api]) };
+    if (fixtureReplies.has(api)) return { body: Object.assign({ servertime }, fixtureReplies.get(api)) };
     return { status: 404, body: { result_code: 0, error: "no fixture for " + api } };
   }
 
+  // Answers at once and drops the connection, so that a body still coming is never read.
+  function refuseNow(res, out) {
+    res.setHeader("Connection", "close");
+    write(res, out);
+    res.on("finish", () => res.socket && res.socket.destroy());
+  }
+
   const server = http.createServer((req, res) => {
+    const api = apiOf(req);
+    if (steer.fail.delete(api)) {
+      req.socket.destroy();
+      return;
+    }
+    if (assets.handle(req, res)) return;
+    const early = refuseByHeaders(req);
+    if (early) return refuseNow(res, early);
     const chunks = [];
-    req.on("data", (c) => chunks.push(c));
-    req.on("end", () => {
-      const raw = Buffer.concat(chunks);
-      const api = req.url.split("?")[0].replace("/" + API_NAME + "/", "");
-      if (steer.fail[api]) {
-        delete steer.fail[api];
-        req.socket.destroy();
-        return;
+    let size = 0;
+    let over = false;
+    req.on("data", (c) => {
+      size += c.length;
+      if (size > MAX_BODY && !over) {
+        over = true;
+        const entry = { api };
+        checked.push(entry);
+        refuseNow(res, Object.assign(refusal(entry, 413, 0, "body too large"), { entry }));
       }
-      if (assets.handle(req, res)) return;
-      const out = answer(req, raw);
+      if (!over) chunks.push(c);
+    });
+    req.on("end", () => {
+      if (over) return;
+      const out = answer(req, Buffer.concat(chunks));
       out.entry = checked[checked.length - 1];
-      const delay = steer.delay[api] || 0;
+      const delay = steer.delay.get(api) || 0;
       if (delay > 0) setTimeout(() => send(res, out), delay);
       else send(res, out);
     });
@@ -240,12 +291,14 @@ function main() {
       process.stdout.write("error not JSON\n");
       return;
     }
-    if (c.cmd === "delay") steer.delay[c.path] = Number(c.ms) || 0;
+    if (!c || typeof c !== "object") c = {};
+    const where = String(c.path);
+    if (c.cmd === "delay") steer.delay.set(where, Number(c.ms) || 0);
     else if (c.cmd === "reorder") steer.reorder = Number(c.count) || 0;
-    else if (c.cmd === "fail") steer.fail[c.path] = true;
-    else if (c.cmd === "answer49") steer.answer49[c.path] = true;
-    else if (c.cmd === "result") steer.result[c.path] = { code: Number(c.code) || 0, fields: c.fields || {} };
-    else if (c.cmd === "reset") steer = { delay: {}, fail: {}, answer49: {}, result: {}, reorder: 0 };
+    else if (c.cmd === "fail") steer.fail.add(where);
+    else if (c.cmd === "answer49") steer.answer49.add(where);
+    else if (c.cmd === "result") steer.result.set(where, { code: Number(c.code) || 0, fields: c.fields || {} });
+    else if (c.cmd === "reset") steer = emptySteer();
     else if (c.cmd === "log") {
       process.stdout.write("log " + JSON.stringify(checked) + "\n");
       return;

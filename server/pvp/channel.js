@@ -14,7 +14,8 @@
 // message must carry "hashcode", the client's SHA-1 of UUID "+" uri "?" the message's compact
 // JSON with "hashcode" empty, and "&" user id when the client has one; a message that no
 // known identity signed is refused (not answered). Without identities messages go unchecked,
-// as the shell's transport tests send them.
+// as the shell's transport tests send them. A message nested deeper than MAX_DEPTH is refused
+// before anything else; a message that fails in any other way is logged and dropped.
 //
 // With --exit-with-stdin it ends when its standard input closes. Tests steer it with one JSON
 // object per line on stdin; each is acknowledged with a line "ok CMD" (or "log {...}"):
@@ -31,6 +32,9 @@ const http = require("http");
 const path = require("path");
 const readline = require("readline");
 const { Server } = require("socket.io");
+
+// The client's messages are a few levels deep; signing walks the message recursively.
+const MAX_DEPTH = 32;
 
 function parseArgs(argv) {
   const args = { port: 0, replies: null, identities: [], exitWithStdin: false };
@@ -91,6 +95,18 @@ function signature(message, identity) {
   return sha1(text);
 }
 
+// True when no value in v is nested deeper than `limit` (walked without recursion).
+function withinDepth(v, limit) {
+  const stack = [[v, 1]];
+  while (stack.length > 0) {
+    const [item, depth] = stack.pop();
+    if (item === null || typeof item !== "object") continue;
+    if (depth > limit) return false;
+    for (const child of Object.values(item)) stack.push([child, depth + 1]);
+  }
+  return true;
+}
+
 function signedByOneOf(message, identities) {
   if (identities.length === 0) return true;
   if (typeof message.hashcode !== "string" || typeof message.uri !== "string") return false;
@@ -100,39 +116,48 @@ function signedByOneOf(message, identities) {
 function main() {
   const args = parseArgs(process.argv.slice(2));
   const table = args.replies || path.join(__dirname, "replies.json");
-  const replies = JSON.parse(fs.readFileSync(table, "utf8"));
+  const replies = new Map(Object.entries(JSON.parse(fs.readFileSync(table, "utf8"))));
   const identities = args.identities;
   const received = [];
   const server = http.createServer();
   const io = new Server(server, { transports: ["websocket"], serveClient: false });
 
+  function answer(socket, payload) {
+    let message = payload;
+    if (typeof payload === "string") {
+      try {
+        message = JSON.parse(payload);
+      } catch (e) {
+        return;
+      }
+    }
+    if (!message || typeof message !== "object" || Array.isArray(message)) return;
+    const uri = typeof message.uri === "string" ? message.uri : "";
+    const accepted = withinDepth(message, MAX_DEPTH) && signedByOneOf(message, identities);
+    received.push({ uri, accepted });
+    if (!accepted) return;
+    const answers = replies.get(uri);
+    for (const reply of Array.isArray(answers) ? answers : []) {
+      if (reply && typeof reply.$event === "string") socket.emit(reply.$event, reply.$data);
+      else if (reply && typeof reply === "object") socket.emit("message", fill(reply, message));
+    }
+  }
+
   io.on("connection", (socket) => {
     socket.on("message", (payload) => {
-      let message = payload;
-      if (typeof payload === "string") {
-        try {
-          message = JSON.parse(payload);
-        } catch (e) {
-          return;
-        }
-      }
-      if (!message || typeof message !== "object" || Array.isArray(message)) return;
-      const uri = typeof message.uri === "string" ? message.uri : "";
-      const accepted = signedByOneOf(message, identities);
-      received.push({ uri, accepted });
-      if (!accepted) return;
-      for (const reply of replies[uri] || []) {
-        if (reply && typeof reply.$event === "string") socket.emit(reply.$event, reply.$data);
-        else socket.emit("message", fill(reply, message));
+      try {
+        answer(socket, payload);
+      } catch (e) {
+        process.stderr.write("message dropped: " + e.message + "\n");
       }
     });
   });
 
-  const commands = {
+  const commands = new Map(Object.entries({
     identity: (c) => identities.push({ uuid: String(c.uuid || ""), usrId: String(c.usrId || "") }),
     send: (c) => io.emit("message", c.message),
     disconnect: () => io.disconnectSockets(true),
-  };
+  }));
   if (args.exitWithStdin) {
     const lines = readline.createInterface({ input: process.stdin });
     lines.on("line", (line) => {
@@ -143,10 +168,10 @@ function main() {
         process.stdout.write("error bad command\n");
         return;
       }
-      if (c.cmd === "log") {
+      if (c && c.cmd === "log") {
         process.stdout.write("log " + JSON.stringify({ connections: io.engine.clientsCount, messages: received }) + "\n");
-      } else if (commands[c.cmd]) {
-        commands[c.cmd](c);
+      } else if (c && commands.has(c.cmd)) {
+        commands.get(c.cmd)(c);
         process.stdout.write("ok " + c.cmd + "\n");
       } else {
         process.stdout.write("error unknown command\n");

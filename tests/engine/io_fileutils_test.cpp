@@ -193,3 +193,13 @@ TEST_F(FileUtilsTest, ZipEntryWithDamagedBytesIsRefused)
     unsigned long size = 0;
     EXPECT_EQ(utils->getFileDataFromZip(zip.c_str(), "a.txt", &size), nullptr);
 }
+
+TEST_F(FileUtilsTest, ZipEntryDeclaredOverTheLimitIsRefusedUnread)
+{
+    const std::string zip = cache.file("bomb.zip");
+    ASSERT_TRUE(testing_support::writeZip(zip, {{"a.png", "small"}}, false));
+    ASSERT_TRUE(testing_support::declareEntrySizes(zip, CCFileUtils::kMaxZipEntrySize + 1));
+    unsigned long size = 0;
+    EXPECT_EQ(utils->getFileDataFromZip(zip.c_str(), "a.png", &size), nullptr);
+    EXPECT_TRUE(Log::contains("over the " + std::to_string(CCFileUtils::kMaxZipEntrySize) + "-byte limit"));
+}

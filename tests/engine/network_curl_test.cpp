@@ -305,3 +305,27 @@ TEST_F(CurlTransportTest, RefusedConnectionIsAFailedResponse)
     EXPECT_FALSE(recorder->responses[0]->isSucceed());
     EXPECT_STRNE(recorder->responses[0]->getErrorBuffer(), "");
 }
+
+TEST_F(CurlTransportTest, AReplyOverTheBodyLimitFailsNamingTheLimit)
+{
+    const std::string big(5000, 'b');
+    LoopbackServer server([&](const SeenRequest& r) {
+        if (r.head.rfind("GET /chunked ", 0) == 0) {  // the length is not announced
+            return "HTTP/1.1 200 X\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n1388\r\n" + big +
+                   "\r\n0\r\n\r\n";
+        }
+        return LoopbackServer::reply(200, r.head.rfind("GET /small ", 0) == 0 ? big.substr(0, 4096) : big);
+    });
+    client->setMaxResponseSize(4096);
+    send(server.url("/announced"), false);
+    send(server.url("/chunked"), false);
+    send(server.url("/small"), false);
+    ASSERT_TRUE(waitFor(3));
+    for (CCHttpResponse* r : recorder->responses) {
+        std::string url = r->getHttpRequest()->getUrl();
+        bool small = url.find("/small") != std::string::npos;
+        EXPECT_EQ(r->isSucceed(), small) << url;
+        EXPECT_EQ(r->getResponseData()->size(), small ? 4096u : 0u) << url;
+        EXPECT_STREQ(r->getErrorBuffer(), small ? "" : "reply body over the limit of 4096 bytes") << url;
+    }
+}

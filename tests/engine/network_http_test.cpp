@@ -103,6 +103,22 @@ TEST_F(HttpClientTest, FailuresAndErrorStatusesAreNotSuccesses)
     EXPECT_TRUE(recorder->responses[0]->getResponseHeader()->empty());
 }
 
+TEST_F(HttpClientTest, ABodyOverTheLimitIsRefusedWhateverTheTransport)
+{
+    CCHttpClient::getInstance()->setMaxResponseSize(8);
+    http->answer("fits", FakeHttpAnswer::respond("12345678"));
+    http->answer("over", FakeHttpAnswer::respond("123456789"));
+    send("fits");
+    send("over");
+    http.deliver();
+    ASSERT_EQ(recorder->responses.size(), 2u);
+    EXPECT_TRUE(recorder->responses[0]->isSucceed());
+    EXPECT_EQ(recorder->body(0), "12345678");
+    EXPECT_FALSE(recorder->responses[1]->isSucceed());
+    EXPECT_EQ(recorder->body(1), "");
+    EXPECT_STREQ(recorder->responses[1]->getErrorBuffer(), "reply body over the limit of 8 bytes");
+}
+
 TEST_F(HttpClientTest, HeldAnswersArriveInTheOrderTheTestReleasesThem)
 {
     http->hold(true);

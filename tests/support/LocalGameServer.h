@@ -28,6 +28,9 @@ public:
     std::string domain() const { return "127.0.0.1:" + std::to_string(m_port) + "/"; }
     // Sends one command object and returns the server's reply line ("" on a time-out).
     std::string command(const std::string& json);
+    // Sends the bytes over a new connection to the server's port and returns what comes back
+    // until the server closes it or the time is up.
+    std::string exchange(const std::string& bytes, int timeoutMs = 5000);
 
 private:
     bool readLine(std::string& line, int timeoutMs);

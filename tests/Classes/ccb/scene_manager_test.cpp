@@ -6,6 +6,7 @@
 #include "Classes/ccb/SceneTest.h"
 #include "ccb/scene/ConnectStatus.h"
 #include "data/KvHttpClient.h"
+#include "data/KvHttpResponseData.h"
 #include "engine/base/CCValue.h"
 #include "engine/ccb/CCBAnimationManager.h"
 #include "common/MyStoreHandler.h"
@@ -221,6 +222,50 @@ TEST_F(SceneManagerTest, AReplacedSceneGetsNoAnswerAndTheNextScenesAnswersComeIn
     EXPECT_EQ(next->replyCodes, (std::vector<int>{25, 45}));
     EXPECT_EQ(KvHttpClient::m_queueCount, 0);
     old->release();
+}
+
+// A part of a scene that sends its own requests and takes the answers itself.
+class RequestingPart : public CCNode {
+public:
+    explicit RequestingPart(std::vector<int>& codes) : m_codes(codes) {}
+    void onReply(CCNode*, void* response)
+    {
+        m_codes.push_back(KvHttpResponseData(static_cast<CCHttpResponse*>(response)).getResultCode());
+    }
+
+private:
+    std::vector<int>& m_codes;
+};
+
+TEST_F(SceneManagerTest, ARequestWhoseTargetIsAPartOfAReplacedSceneReachesNoOne)
+{
+    writeScene("CCBSceneQuest.ccbi");
+    writeScene("CCBSceneMyPage.ccbi");
+    http->answer("load", FakeHttpAnswer::respond(R"({"result_code": 1})"));
+    http->answer("friend/list", FakeHttpAnswer::respond(R"({"result_code": 25})"));
+    http->hold(true);
+    TestScene* old = runScene("CCBSceneQuest.ccbi");
+    std::vector<int> partCodes;
+    auto* part = new RequestingPart(partCodes);
+    old->addChild(part);
+    std::shared_ptr<const bool> partAlive = part->lifeFlag();
+    part->release();
+    ASSERT_EQ(old->httpRequest("load", nullptr, part, callfuncND_selector(RequestingPart::onReply)), 1);
+
+    manager()->openScene("CCBSceneMyPage.ccbi", nullptr, nullptr);
+    host.tick(2);
+    ASSERT_FALSE(*partAlive) << "the replaced scene and its part are gone";
+    TestScene* next = runningScene();
+    next->checkReplies = false;
+    next->httpRequest("friend/list", nullptr, next, callfuncND_selector(TestScene::onReply));
+    http->release(1);
+    http->release(0);
+    http.deliver();
+    host.tick();
+
+    EXPECT_TRUE(partCodes.empty());
+    EXPECT_EQ(next->replyCodes, (std::vector<int>{25}));
+    EXPECT_EQ(KvHttpClient::m_queueCount, 0);
 }
 
 TEST_F(SceneManagerTest, AReplacedSceneLeavesItsPaymentSlotAndTheStoreHandler)

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <thread>
@@ -11,10 +12,14 @@
 
 #include "CommonTest.h"
 #include "common/ContainedPath.h"
+#include "common/FileUtil.h"
+#include "data/KvAssetsManager.h"
 #include "data/DungeonClearInfo.h"
 #include "engine/base/CCMainThreadQueue.h"
+#include "engine/platform/CCFileUtils.h"
 #include "engine/platform/CCUserDefault.h"
 #include "shell/PublisherSdk.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestZip.h"
 
 namespace {
@@ -42,11 +47,11 @@ bool exists(const std::string& path)
 }
 
 std::vector<KvUnpackRetry> g_retries;
-KvAssetsManager* const kManager = reinterpret_cast<KvAssetsManager*>(0x1234);
+KvAssetsManager* g_manager = nullptr;
 
 void recordRetry(KvAssetsManager* manager, const KvUnpackRetry& retry)
 {
-    EXPECT_EQ(manager, kManager);
+    EXPECT_EQ(manager, g_manager);
     g_retries.push_back(retry);
 }
 
@@ -59,6 +64,7 @@ protected:
         KvCommon::m_workResourceVersion = 0;
         KvCommon::m_configValue = -1;
         KvCommon::setLoadPartZeroResourceSuccess(false);
+        g_manager = new KvAssetsManager();
         KvCommon::setUnpackRetryHandler(recordRetry);
         g_retries.clear();
     }
@@ -66,7 +72,10 @@ protected:
     {
         KvCommon::waitThread();
         KvCommon::removeThreadData();
+        engine::MainThreadQueue::drain();
         KvCommon::setUnpackRetryHandler(nullptr);
+        g_manager->release();
+        g_manager = nullptr;
         KvCommon::m_assetsListValue = picojson::value();
     }
 
@@ -82,7 +91,7 @@ protected:
     {
         mkdir(writablePath("cache").c_str(), 0755);
         return KvCommon::uncompressThread(writablePath("cache").c_str(), zipPath.c_str(), version, tag,
-                                          "pack1_%03d.zip", "http://dl/pack1", 4096, 1, kManager);
+                                          "pack1_%03d.zip", "http://dl/pack1", 4096, 1, g_manager);
     }
 };
 
@@ -94,6 +103,77 @@ TEST_F(KvCommonFilesTest, UnpacksFoldersAndFilesIntoAFolderGivenWithoutSlash)
     EXPECT_NE(KvCommon::uncompress(writablePath("x").c_str(), archive.c_str()), 0);
     EXPECT_TRUE(isFolder(writablePath("x/a/")));
     EXPECT_EQ(readFile(writablePath("x/a/b.txt")), "hello");
+}
+
+TEST_F(KvCommonFilesTest, FilesInFoldersWithoutEntriesOfTheirOwnAreUnpacked)
+{
+    std::string archive = zip("implicit.zip", {{"a/b/c.txt", "deep"}, {"d/e/", ""}, {"top.txt", "top"}});
+    mkdir(writablePath("x").c_str(), 0755);
+    EXPECT_NE(KvCommon::uncompress(writablePath("x").c_str(), archive.c_str()), 0);
+    EXPECT_EQ(readFile(writablePath("x/a/b/c.txt")), "deep");
+    EXPECT_TRUE(isFolder(writablePath("x/d/e")));
+    EXPECT_EQ(readFile(writablePath("x/top.txt")), "top");
+
+    // A pack as many tools write it: no folder entries at all.
+    ASSERT_EQ(startJob(zip("pack1.zip", {{"Published-iOS-EN/images/icon/a.png", "png"}})), 1);
+    KvCommon::waitThread();
+    EXPECT_EQ(readFile(writablePath("cache/Published-iOS-EN/images/icon/a.png")), "png");
+    EXPECT_EQ(KvCommon::getAssetsVersion("pack1"), 3);
+    engine::MainThreadQueue::drain();
+    EXPECT_TRUE(g_retries.empty());
+}
+
+TEST_F(KvCommonFilesTest, ADamagedOrOversizedEntryFailsTheUnpackAndLeavesNoFile)
+{
+    struct Case {
+        const char* what;
+        std::function<bool(const std::string&)> damage;
+    };
+    const Case cases[] = {
+        {"one flipped byte", [](const std::string& path) { return testing_support::flipByteOf(path, "payload"); }},
+        {"declared over the entry limit",
+         [](const std::string& path) {
+             return testing_support::declareEntrySizes(path, engine::CCFileUtils::kMaxZipEntrySize + 1);
+         }},
+    };
+    mkdir(writablePath("x").c_str(), 0755);
+    for (const Case& c : cases) {
+        g_retries.clear();
+        std::string archive = writablePath("damaged.zip");
+        ASSERT_TRUE(writeZip(archive, {{"Published-iOS-EN/a.bin", "payload bytes"}}, false)) << c.what;
+        ASSERT_TRUE(c.damage(archive)) << c.what;
+        EXPECT_EQ(KvCommon::uncompress(writablePath("x").c_str(), archive.c_str()), 0) << c.what;
+        EXPECT_FALSE(exists(writablePath("x/Published-iOS-EN/a.bin"))) << c.what;
+
+        ASSERT_EQ(startJob(archive, "pack9", 4), 1) << c.what;
+        KvCommon::waitThread();
+        EXPECT_FALSE(exists(writablePath("cache/Published-iOS-EN/a.bin"))) << c.what;
+        EXPECT_EQ(KvCommon::getAssetsVersion("pack9"), -1) << c.what;
+        engine::MainThreadQueue::drain();
+        EXPECT_EQ(g_retries.size(), 1u) << c.what;
+    }
+}
+
+TEST_F(KvCommonFilesTest, AFailedWriteLeavesTheOldFile)
+{
+    KvCommon::setAssetsVersion("pack1", 3);
+    ASSERT_TRUE(KvCommon::flushAssetsVersion());
+    const std::string good = readFile(writablePath("list_en.bin"));
+    ASSERT_EQ(good, "{\"pack1\":3}");
+    std::string longer(4096, 'x');
+    {
+        testing_support::ScopedFileSizeLimit fullDisk(8);
+        EXPECT_FALSE(FileUtil::writeFile("list_en.bin", reinterpret_cast<const unsigned char*>(longer.data()),
+                                         longer.size()));
+        KvCommon::setAssetsVersion("pack2", 5);
+        EXPECT_FALSE(KvCommon::flushAssetsVersion());
+        EXPECT_FALSE(KvCommon::flushResourceVersion());
+    }
+    EXPECT_EQ(readFile(writablePath("list_en.bin")), good);
+    EXPECT_FALSE(exists(writablePath("list_en.bin.tmp")));
+    EXPECT_TRUE(KvCommon::flushAssetsVersion());
+    KvCommon::loadAssetsVersion();
+    EXPECT_EQ(KvCommon::getAssetsVersion("pack2"), 5);
 }
 
 TEST_F(KvCommonFilesTest, SynchronousUnpackStopsWithZero)
@@ -109,7 +189,8 @@ TEST_F(KvCommonFilesTest, SynchronousUnpackStopsWithZero)
         {"absolute name", {{"/tmp/evil3.txt", "x"}}, nullptr},
         {"backslash", {{"a\\b.txt", "x"}}, nullptr},
         {"drive prefix", {{"C:evil.txt", "x"}}, nullptr},
-        {"file in a folder the archive does not create", {{"missing/b.txt", "x"}}, nullptr},
+        {"file where a folder is", {{"d/", ""}, {"d", "x"}}, nullptr},
+        {"folder under a file", {{"f", "x"}, {"f/a.txt", "x"}}, nullptr},
     };
     for (const Case& c : cases) {
         std::string archive = zip("bad.zip", c.entries);
@@ -183,7 +264,8 @@ TEST_F(KvCommonFilesTest, AssetJobFailures)
     };
     const Case cases[] = {
         {"entry leaving the folder", {{"../../evil.txt", "x"}}, false, 0, 1},
-        {"unwritable entry", {{"nofolder/a.txt", "x"}}, false, 0, 1},
+        {"unwritable entry", {{"d/", ""}, {"d", "x"}}, false, 0, 1},
+        {"folder that cannot be made", {{"f", "x"}, {"f/a.txt", "x"}}, false, 3, 1},
         {"destination folder cannot be made", {{"a.txt", "x"}}, true, 3, 0},
     };
     for (const Case& c : cases) {

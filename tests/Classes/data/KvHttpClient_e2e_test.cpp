@@ -230,3 +230,60 @@ TEST_F(KvHttpClientEndToEndTest, TheServerRefusesWhatItCannotVerify)
 }
 
 } // namespace
+
+namespace {
+
+class LocalGameServerHardeningTest : public KvHttpClientEndToEndTest {
+protected:
+    bool waitForBodies(size_t n)
+    {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (a->bodies.size() < n && std::chrono::steady_clock::now() < deadline) {
+            host.tick();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return a->bodies.size() >= n;
+    }
+    static std::string post(const std::string& headers)
+    {
+        return "POST /quorvath/load HTTP/1.1\r\nHost: 127.0.0.1\r\n" + headers + "Content-Length: 1000000000\r\n\r\n";
+    }
+};
+
+TEST_F(LocalGameServerHardeningTest, PathsNamedAfterBuiltInMembersAndLoadsWithoutACommandListAreAnswered)
+{
+    for (const char* api : {"constructor", "__proto__", "toString"}) {
+        ASSERT_EQ(send(api, a), 1) << api;
+    }
+    ASSERT_TRUE(waitForBodies(3));
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_NE(a->bodies[i].find("no fixture for"), std::string::npos) << a->bodies[i];
+    }
+
+    const picojson::value notLists[] = {picojson::value(5.0), picojson::value(std::string("savedata")),
+                                        picojson::value(picojson::object{{"savedata", picojson::value(true)}})};
+    for (const picojson::value& cmd : notLists) {
+        picojson::object params{{"cmd", cmd}};
+        ASSERT_EQ(send("load", a, &params), 1);
+    }
+    ASSERT_TRUE(waitForBodies(6));
+    for (size_t i = 3; i < 6; ++i) {
+        EXPECT_NE(a->bodies[i].find("cmd is not a list of names"), std::string::npos) << a->bodies[i];
+    }
+    ASSERT_EQ(send("load", a), 1);  // still running
+    ASSERT_TRUE(waitForBodies(7));
+    EXPECT_NE(a->bodies[6].find("\"result_code\":1"), std::string::npos) << a->bodies[6];
+}
+
+TEST_F(LocalGameServerHardeningTest, HeadersAreCheckedBeforeTheBodyIsReadAndTheBodyIsCapped)
+{
+    // Neither body is ever sent: the answer comes from the headers alone.
+    EXPECT_EQ(server.exchange(post("")).rfind("HTTP/1.1 403", 0), 0u);
+    std::string id = client()->createHeaderID();
+    std::string checkedHeaders = id.insert(id.find(':') + 1, " ") + "\r\nDEVICE: 2\r\n";
+    EXPECT_EQ(server.exchange(post(checkedHeaders)).rfind("HTTP/1.1 413", 0), 0u);
+    ASSERT_EQ(send("load", a), 1);
+    ASSERT_TRUE(waitForBodies(1));
+}
+
+} // namespace

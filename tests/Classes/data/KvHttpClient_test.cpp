@@ -459,6 +459,24 @@ TEST_F(KvHttpClientTest, EngineClientTimeoutsAndResourceVersionFromTheVersionFil
     EXPECT_EQ(JsonUtil::toInt(sentBody()["resource"]), 33);
 }
 
+TEST_F(KvHttpClientTest, AReplyBodyOverTheSettingsLimitReachesItsCompletionAsAFailure)
+{
+    EXPECT_EQ(client()->getPhpRequestStat(), 0);
+    EXPECT_EQ(engine::CCHttpClient::getInstance()->getMaxResponseSize(), 64u << 20);  // unset
+    KvHttpClient::purgeSharedKvHttpClient();
+    KvSettings::set(KvSetting::ReplyBodyLimit, int64_t{1} << 20);
+    EXPECT_EQ(client()->getPhpRequestStat(), 0);
+    EXPECT_EQ(engine::CCHttpClient::getInstance()->getMaxResponseSize(), 1u << 20);
+
+    fake->answer("tool/resource", FakeHttpAnswer::respond(answer(1, ",\"pad\":\"" + std::string(1 << 20, 'x') + "\"")));
+    send("tool/resource", a);
+    send("load", a);
+    deliver();
+    EXPECT_EQ(a->succeeded, (std::vector<bool>{false, true}));
+    EXPECT_EQ(log[0], "A:tool/resource:0");
+    EXPECT_EQ(a->bodies[0], "");
+}
+
 // A completion that runs a nested drain while another answer is due: the second waits.
 class NestingCaller : public Caller {
 public:

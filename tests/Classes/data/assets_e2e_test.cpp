@@ -190,9 +190,12 @@ TEST_F(AssetsEndToEndTest, PackWithAnEscapingEntryIsRefusedAndWritesNothingOutsi
     writeList("evil", "evil");
     fetchList();
     manager->startDownload();
-    ASSERT_TRUE(tickUntil([this] { return !reports.completed.empty() || reports.fileErrors > 0; }));
-    // The unpacking failed: the pack comes back to the queue through the main thread.
-    ASSERT_TRUE(tickUntil([this] { return manager->getQueue().size() == 1; }));
+    // The unpacking fails each time the pack is fetched again; then the failure is reported,
+    // never a completion, and the pack waits in the queue for the scene's retry.
+    ASSERT_TRUE(tickUntil([this] { return reports.fileErrors > 0; }));
+    EXPECT_TRUE(reports.completed.empty());
+    EXPECT_EQ(reports.fileErrors, 1);
+    EXPECT_EQ(manager->getQueue().size(), 1u);
 
     std::string writable = host.writable().path();
     std::string parent = writable.substr(0, writable.rfind('/', writable.size() - 2) + 1);

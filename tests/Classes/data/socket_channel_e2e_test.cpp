@@ -153,3 +153,25 @@ TEST_F(SocketChannelEndToEndTest, SignedMessagesAreAcceptedServerMessagesRoutedA
     EXPECT_TRUE(ws()->getDisableConnect());
     EXPECT_FALSE(ws()->connectSend(R"({"uri":"pingstat"})"));
 }
+
+TEST_F(SocketChannelEndToEndTest, ThePeerOutlivesUrisNamedAfterBuiltInMembersAndDeepMessages)
+{
+    ws()->connectOpen("127.0.0.1");
+    ASSERT_TRUE(until([&] { return scene.open; }));
+    for (const char* uri : {"constructor", "toString", "__proto__"}) {
+        picojson::object message{{"uri", picojson::value(std::string(uri))}};
+        ASSERT_TRUE(ws()->connectSendWithObj(message, uri)) << uri;
+    }
+    std::string deep = R"({"hashcode":"0123","uri":"pingstat","x":)" + std::string(20000, '[') +
+                       std::string(20000, ']') + "}";
+    ASSERT_TRUE(ws()->connectSend(deep.c_str()));
+    ASSERT_TRUE(until([&] { return serverLog().get("messages").get<picojson::array>().size() == 4; }));
+    const picojson::array messages = serverLog().get("messages").get<picojson::array>();
+    EXPECT_EQ(JsonUtil::serialize(messages[0]), R"({"accepted":true,"uri":"constructor"})");
+    EXPECT_EQ(JsonUtil::serialize(messages[3]), R"({"accepted":false,"uri":"pingstat"})");
+
+    // Still answering.
+    picojson::object ping{{"uri", picojson::value(std::string("pingstat"))}};
+    ASSERT_TRUE(ws()->connectSendWithObj(ping, "pingstat"));
+    ASSERT_TRUE(until([&] { return scene.received("getpingstat"); }));
+}
