@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "engine/base/CCClock.h"
+#include "engine/ccb/CCBAnimationManager.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCLayer.h"
 #include "engine/core/CCScene.h"
@@ -100,6 +101,7 @@ private:
     void drawPrimitives(CCDrawNode* node);
 
     void labelledBox(const Box& box, const std::string& name, const Rgba& c);
+    void missingPicture(CCNode* node, const char* property);
     void picture(cairo_surface_t* image, double pixelsPerPoint, const Region& from, const Box& to, double alpha);
     void textLine(const std::string& text, double x, double centreY, double width, double fontSize,
                   CCTextAlignment alignment, const Rgba& c);
@@ -336,10 +338,20 @@ void Painter::labelledBox(const Box& box, const std::string& name, const Rgba& c
     cairo_restore(m_cr);
 }
 
+// A node whose scene file named a picture that was not found shows as a box with its name.
+void Painter::missingPicture(CCNode* node, const char* property)
+{
+    const CCBPicture* p = CCBAnimationManager::pictureOf(node, property);
+    if (p && !p->loaded) {
+        labelledBox({0, 0, node->getContentSize().width, node->getContentSize().height}, p->name, displayed(node));
+    }
+}
+
 void Painter::drawSprite(CCSprite* sprite)
 {
     CCTexture2D* texture = sprite->getTexture();
     if (!texture) {
+        missingPicture(sprite, "displayFrame");
         return;
     }
     Rgba c = displayed(sprite);
@@ -371,6 +383,7 @@ void Painter::drawNineSlice(CCScale9Sprite* sprite)
 {
     CCSpriteFrame* frame = sprite->getSpriteFrame();
     if (!frame || !frame->getTexture()) {
+        missingPicture(sprite, "spriteFrame");
         return;
     }
     Rgba c = displayed(sprite);
@@ -690,12 +703,11 @@ std::vector<std::string> ScreenPictureWatch::afterFrame()
     if (m_waiting.empty()) {
         return {};
     }
-    // A dialog's nodes are the layer's parent's (a dialog node holding its background), or the
-    // layer's own when it stands in the scene.
+    // A layer that holds nodes is the dialog; a bare one is the background of its parent's.
     bool settling = false;
     for (CCNode* layer : open) {
         if (m_waiting.count(layer)) {
-            CCNode* dialog = layer->getParent() && layer->getParent() != scene ? layer->getParent() : layer;
+            CCNode* dialog = layer->getChildrenCount() == 0 && layer->getParent() ? layer->getParent() : layer;
             settling = settling || moving(dialog);
         }
     }

@@ -5,7 +5,8 @@
 // place, size and drawing order with its displayed colour and opacity:
 //  - a sprite or nine-slice sprite whose texture is a readable PNG file shows that picture
 //    (its rectangle, trimmed, rotated or flipped; a nine-slice keeps its borders and
-//    stretches the rest); any other picture shows as a box labelled with its file name;
+//    stretches the rest); any other picture, or one its scene file named but that was not
+//    found, shows as a box labelled with its file name;
 //  - labels and edit boxes show their text (a password as dots), buttons their title labels;
 //  - colour and gradient layers and draw nodes are filled;
 //  - a clipping node shows its children only inside (or, inverted, outside) its stencil: the

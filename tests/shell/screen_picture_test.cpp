@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/actions/CCActions.h"
+#include "engine/ccb/CCBAnimationManager.h"
 #include "engine/core/CCApplication.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCLayer.h"
@@ -13,6 +14,7 @@
 #include "engine/draw/CCDrawNode.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/extensions/CCScale9Sprite.h"
+#include "engine/labels/CCLabelBMFont.h"
 #include "engine/labels/CCLabelTTF.h"
 #include "engine/network/FakeHttpTransport.h"
 #include "engine/sprites/CCSprite.h"
@@ -143,6 +145,20 @@ TEST(ScreenPictureTest, DrawsEachShownNodeInItsPlaceOrderColourAndClip)
     missing->setPosition(CCPoint(160, 60));
     scene->addChild(missing);
 
+    // A nine-slice whose scene file named a picture that was not found.
+    CCNode* document = CCNode::create();
+    auto* manager = new CCBAnimationManager();
+    document->setUserObject(manager);
+    manager->release();
+    CCScale9Sprite* unfound = CCScale9Sprite::create();
+    unfound->setPreferredSize(CCSize(40, 40));
+    unfound->setAnchorPoint(CCPointZero);
+    unfound->setColor(ccc3(255, 0, 0));
+    unfound->setPosition(CCPoint(200, 240));
+    manager->recordPicture(unfound, "spriteFrame", CCBPicture{"", "gone.png", false});
+    document->addChild(unfound);
+    scene->addChild(document);
+
     CCLayerColor* half = colourLayer(kWhite, 40, 20, 140, 150, 0, scene);
     half->setOpacity(128);
     colourLayer(kRed, 40, 40, 140, 200, 0, scene)->setVisible(false);
@@ -174,6 +190,11 @@ TEST(ScreenPictureTest, DrawsEachShownNodeInItsPlaceOrderColourAndClip)
     button->setPosition(CCPoint(260, 420));
     scene->addChild(button);
 
+    CCLabelBMFont* digits = CCLabelBMFont::create("12", "digits.fnt");
+    digits->getCharacterSprite(1)->setColor(ccc3(255, 0, 0));
+    digits->setPosition(CCPoint(60, 360));
+    scene->addChild(digits);
+
     host.runScene(scene);
     std::string path = folder.file("screen.png"), error;
     ASSERT_TRUE(ScreenPicture::write(path, error)) << error;
@@ -198,6 +219,7 @@ TEST(ScreenPictureTest, DrawsEachShownNodeInItsPlaceOrderColourAndClip)
         {"turned frame, top left", 145, 275, kGreen},
         {"turned frame, bottom right", 175, 245, kYellow},
         {"box of a picture without a file", 145, 45, {0, 128, 0}},
+        {"box of a picture not found", 205, 245, {128, 0, 0}},
         {"half-opaque white on blue", 150, 160, {128, 128, 255}},
         {"hidden layer", 150, 210, kBlue},
         {"child below its parent", 245, 45, kRed},
@@ -213,8 +235,15 @@ TEST(ScreenPictureTest, DrawsEachShownNodeInItsPlaceOrderColourAndClip)
         EXPECT_TRUE(p.at(probe.x, probe.y).near(probe.want))
             << probe.what << ": " << p.at(probe.x, probe.y) << " instead of " << probe.want;
     }
-    // Texts: the label's in white, the button's title in its colour.
+    // Texts: the label's in white, the button's title in its colour, the bitmap-font label's
+    // characters each in its own.
     EXPECT_TRUE(p.anywhere(label->boundingBox(), kWhite));
+    CCRect first = digits->boundingBox(), second = first;
+    first.size.width = second.size.width = first.size.width / 2;
+    second.origin.x += first.size.width;
+    EXPECT_TRUE(p.anywhere(first, kWhite));
+    EXPECT_FALSE(p.anywhere(first, kRed));
+    EXPECT_TRUE(p.anywhere(second, kRed));
     EXPECT_TRUE(p.anywhere(button->boundingBox(), kYellow));
     EXPECT_FALSE(p.anywhere(CCRect(200, 400, 20, 40), kWhite));
 
