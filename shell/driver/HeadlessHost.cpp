@@ -29,6 +29,7 @@
 #include "shell/audio/AudioKit.h"
 #include "shell/driver/HostScript.h"
 #include "shell/driver/ScreenPicture.h"
+#include "shell/driver/ScreenPictureWatch.h"
 #include "shell/driver/Transcript.h"
 
 namespace shell {

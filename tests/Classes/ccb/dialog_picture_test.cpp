@@ -5,7 +5,7 @@
 
 #include "Classes/ccb/SceneTest.h"
 #include "common/KvCommon.h"
-#include "shell/driver/ScreenPicture.h"
+#include "shell/driver/ScreenPictureWatch.h"
 #include "support/TestPaths.h"
 
 namespace ccb_test {
