@@ -28,6 +28,8 @@
 #include "shell/WebMailViews.h"
 #include "shell/audio/AudioKit.h"
 #include "shell/driver/HostScript.h"
+#include "shell/driver/ScreenPicture.h"
+#include "shell/driver/ScreenPictureWatch.h"
 #include "shell/driver/Transcript.h"
 
 namespace shell {
@@ -126,6 +128,9 @@ void perform(const HostAction& a, engine::CCApplication* app, Transcript& t)
         PvpSocket::flush();
     } else if (a.verb == "finish") {
         DeviceServices::fireNativeFinish();
+    } else if (a.verb == "picture") {
+        std::string error;
+        t.add("picture", ScreenPicture::write(v[0], error) ? "wrote " + v[0] : error);
     }
 }
 
@@ -170,6 +175,8 @@ bool HostOptions::parse(int argc, const char* const* argv, HostOptions& out, std
             if (!value(o.serverAddress)) return false;
         } else if (arg == "--script") {
             if (!value(o.scriptPath)) return false;
+        } else if (arg == "--pictures") {
+            if (!value(o.picturesFolder)) return false;
         } else if (arg == "--seconds") {
             if (!value(seconds)) return false;
             char* end = nullptr;
@@ -201,6 +208,7 @@ std::string HostOptions::usage()
            "  --resources DIR   the resource pack (default: resources/ beside the program)\n"
            "  --server ADDRESS  the game server's address, handed to the library\n"
            "  --script FILE     actions to play at given times (below)\n"
+           "  --pictures DIR    write a PNG of the screen at each new scene and dialog\n"
            "  --help            this text\n"
            "\n"
            "Script: one action a line, \"TIME ACTION ARGS\", TIME in virtual seconds since launch;\n"
@@ -217,6 +225,7 @@ std::string HostOptions::usage()
            "  mail send TEXT, mail cancel   the mail composer's buttons\n"
            "  socket open, socket close, socket error, socket message TEXT   socket events\n"
            "  finish                  the activity finishes the app\n"
+           "  picture FILE            write a PNG of the screen now\n"
            "Example:\n"
            "  0.5 tap 160 240\n"
            "  2   login ok token-1 1\n"
@@ -234,6 +243,14 @@ int HeadlessHost::run(const HostOptions& o, std::ostream& out, std::unique_ptr<e
     }
     std::error_code ec;
     std::filesystem::create_directories(o.writablePath, ec);
+    std::unique_ptr<ScreenPictureWatch> pictures;
+    if (!o.picturesFolder.empty()) {
+        if (!std::filesystem::create_directories(o.picturesFolder, ec) && ec) {
+            out << "cannot make the pictures folder " << o.picturesFolder << ": " << ec.message() << "\n";
+            return 2;
+        }
+        pictures = std::make_unique<ScreenPictureWatch>(o.picturesFolder);
+    }
 
     setUpEngine(o);
     Shell::install();
@@ -272,6 +289,9 @@ int HeadlessHost::run(const HostOptions& o, std::ostream& out, std::unique_ptr<e
         t.flush();
         director->tick(kFrame);
         t.flush();
+        for (const std::string& line : pictures ? pictures->afterFrame() : std::vector<std::string>()) {
+            t.add("picture", line);  // written with the frame's other lines at the next flush
+        }
         ShellBridge::clearCalls();
         AudioKit::clearCalls();
         if (o.realTime) {

@@ -4,7 +4,8 @@
 // application object (through its createApplication entry point; a placeholder with an
 // empty scene when the library registered none), launches it, ticks 60 frames per second
 // of virtual time (as fast as it can, or in real time), plays the script's actions when
-// they are due, relays background and foreground, and writes the transcript.
+// they are due, relays background and foreground, and writes the transcript (and, when asked,
+// pictures of the screen).
 
 #include <memory>
 #include <ostream>
@@ -21,6 +22,7 @@ struct HostOptions {
     double seconds = 5;
     bool realTime = false;
     std::string scriptPath;
+    std::string picturesFolder;  // pictures of each new scene and dialog; created when missing
     bool help = false;
 
     // Reads the command line; false with a message for a bad one. Paths left out default to
@@ -31,8 +33,9 @@ struct HostOptions {
 
 class HeadlessHost {
 public:
-    // Runs once; returns the process exit code (0 after a run, 2 for a bad script). The
-    // transport moves the HTTP requests (default: libcurl).
+    // Runs once; returns the process exit code (0 after a run, 2 for a bad script or a
+    // pictures folder that cannot be made). The transport moves the HTTP requests (default:
+    // libcurl).
     static int run(const HostOptions& options, std::ostream& out,
                    std::unique_ptr<engine::HttpTransport> transport = nullptr);
 };

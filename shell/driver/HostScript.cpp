@@ -46,6 +46,7 @@ const std::vector<VerbForm>& forms()
         {"socket", "error", {}},
         {"socket", "message", {Arg::Text}},
         {"finish", nullptr, {}},
+        {"picture", nullptr, {Arg::Text}},
     };
     return f;
 }

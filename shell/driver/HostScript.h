@@ -16,6 +16,7 @@
 //   mail send TEXT... | mail cancel    the mail composer's buttons
 //   socket open | socket close | socket error | socket message TEXT...   socket events
 //   finish                   the activity finishes the app
+//   picture FILE             a PNG of the screen now
 
 #include <string>
 #include <vector>

@@ -1,0 +1,338 @@
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "engine/actions/CCActions.h"
+#include "engine/ccb/CCBAnimationManager.h"
+#include "engine/core/CCApplication.h"
+#include "engine/core/CCDirector.h"
+#include "engine/core/CCLayer.h"
+#include "engine/core/CCScene.h"
+#include "engine/draw/CCClippingNode.h"
+#include "engine/draw/CCDrawNode.h"
+#include "engine/extensions/CCControlButton.h"
+#include "engine/extensions/CCScale9Sprite.h"
+#include "engine/labels/CCLabelBMFont.h"
+#include "engine/labels/CCLabelTTF.h"
+#include "engine/network/FakeHttpTransport.h"
+#include "engine/sprites/CCSprite.h"
+#include "engine/sprites/CCSpriteFrame.h"
+#include "engine/textures/CCTextureCache.h"
+#include "shell/EntryPoints.h"
+#include "shell/driver/HeadlessHost.h"
+#include "shell/driver/ScreenPicture.h"
+#include "support/ScopedShell.h"
+#include "support/TestHost.h"
+
+using namespace engine;
+using namespace shell;
+
+namespace {
+
+struct Colour {
+    int r, g, b;
+    bool near(const Colour& o) const { return std::abs(r - o.r) <= 3 && std::abs(g - o.g) <= 3 && std::abs(b - o.b) <= 3; }
+};
+
+std::ostream& operator<<(std::ostream& out, const Colour& c)
+{
+    return out << "(" << c.r << ", " << c.g << ", " << c.b << ")";
+}
+
+// Writes a PNG whose pixels are given row by row from the top.
+void writePng(const std::string& path, const std::vector<std::vector<Colour>>& rows)
+{
+    int h = int(rows.size()), w = int(rows[0].size());
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    cairo_t* cr = cairo_create(s);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const Colour& c = rows[size_t(y)][size_t(x)];
+            cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0);
+            cairo_rectangle(cr, x, y, 1, 1);
+            cairo_fill(cr);
+        }
+    }
+    cairo_destroy(cr);
+    ASSERT_EQ(cairo_surface_write_to_png(s, path.c_str()), CAIRO_STATUS_SUCCESS);
+    cairo_surface_destroy(s);
+}
+
+// A picture read back, sampled at design points (origin bottom-left) of a 320 x 480 window.
+class Picture {
+public:
+    explicit Picture(const std::string& path) : m_surface(cairo_image_surface_create_from_png(path.c_str())) {}
+    ~Picture() { cairo_surface_destroy(m_surface); }
+    bool ok() const { return cairo_surface_status(m_surface) == CAIRO_STATUS_SUCCESS; }
+    int width() const { return cairo_image_surface_get_width(m_surface); }
+    int height() const { return cairo_image_surface_get_height(m_surface); }
+    Colour at(double x, double y) const
+    {
+        double scale = width() / 320.0;
+        int px = int(x * scale), py = int((480 - y) * scale);
+        const unsigned char* p = cairo_image_surface_get_data(m_surface) + py * cairo_image_surface_get_stride(m_surface) + px * 4;
+        return {p[2], p[1], p[0]};
+    }
+    // Whether any pixel of the design rectangle has the colour.
+    bool anywhere(const CCRect& r, const Colour& c) const
+    {
+        for (double y = r.getMinY(); y < r.getMaxY(); y += 0.5) {
+            for (double x = r.getMinX(); x < r.getMaxX(); x += 0.5) {
+                if (at(x, y).near(c)) return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    cairo_surface_t* m_surface;
+};
+
+const Colour kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kYellow{255, 255, 0}, kWhite{255, 255, 255};
+
+CCLayerColor* colourLayer(const Colour& c, float w, float h, float x, float y, int z, CCNode* parent)
+{
+    CCLayerColor* layer = CCLayerColor::create(ccc4(GLubyte(c.r), GLubyte(c.g), GLubyte(c.b), 255), w, h);
+    layer->setPosition(CCPoint(x, y));
+    parent->addChild(layer, z);
+    return layer;
+}
+
+TEST(ScreenPictureTest, DrawsEachShownNodeInItsPlaceOrderColourAndClip)
+{
+    testing_support::TestHost host;
+    testing_support::TempDir folder;
+    host.director()->setContentScaleFactor(2);
+    // 8 x 8 pixels (4 x 4 points): quadrants red, green / yellow, white from the top.
+    std::vector<std::vector<Colour>> quads(8, std::vector<Colour>(8));
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) quads[size_t(y)][size_t(x)] = y < 4 ? (x < 4 ? kRed : kGreen) : (x < 4 ? kYellow : kWhite);
+    }
+    writePng(folder.file("quads.png"), quads);
+    // 6 x 6 pixels: a red border one point wide round a white middle.
+    std::vector<std::vector<Colour>> frame(6, std::vector<Colour>(6, kRed));
+    for (int y = 2; y < 4; ++y) {
+        for (int x = 2; x < 4; ++x) frame[size_t(y)][size_t(x)] = kWhite;
+    }
+    writePng(folder.file("frame.png"), frame);
+    CCTextureCache::registerImageSize(folder.file("nofile.png"), CCSize(80, 80));
+
+    CCScene* scene = CCScene::create();
+    colourLayer(kBlue, 320, 480, 0, 0, -10, scene);
+
+    // Each 40 x 40 points round its place.
+    auto shown = [scene](CCSprite* sprite, float x, float y) {
+        sprite->setScale(10);
+        sprite->setPosition(CCPoint(x, y));
+        scene->addChild(sprite);
+        return sprite;
+    };
+    CCSprite* sprite = CCSprite::create(folder.file("quads.png").c_str());
+    ASSERT_TRUE(sprite);
+    shown(sprite, 60, 60);
+    shown(CCSprite::create(folder.file("quads.png").c_str()), 60, 160)->setFlipX(true);
+    shown(CCSprite::create(folder.file("quads.png").c_str()), 60, 260)->setColor(ccc3(0, 255, 0));
+    // A frame stored turned a quarter clockwise in its sheet shows turned back.
+    shown(CCSprite::createWithSpriteFrame(CCSpriteFrame::createWithTexture(sprite->getTexture(), CCRect(0, 0, 4, 4),
+                                                                           true, CCPointZero, CCSize(4, 4))),
+          160, 260);
+
+    CCSprite* missing = CCSprite::create(folder.file("nofile.png").c_str());
+    ASSERT_TRUE(missing);  // 40 x 40 points round (160, 60)
+    missing->setColor(ccc3(0, 255, 0));
+    missing->setPosition(CCPoint(160, 60));
+    scene->addChild(missing);
+
+    // A nine-slice whose scene file named a picture that was not found.
+    CCNode* document = CCNode::create();
+    auto* manager = new CCBAnimationManager();
+    document->setUserObject(manager);
+    manager->release();
+    CCScale9Sprite* unfound = CCScale9Sprite::create();
+    unfound->setPreferredSize(CCSize(40, 40));
+    unfound->setAnchorPoint(CCPointZero);
+    unfound->setColor(ccc3(255, 0, 0));
+    unfound->setPosition(CCPoint(200, 240));
+    manager->recordPicture(unfound, "spriteFrame", CCBPicture{"", "gone.png", false});
+    document->addChild(unfound);
+    scene->addChild(document);
+
+    CCLayerColor* half = colourLayer(kWhite, 40, 20, 140, 150, 0, scene);
+    half->setOpacity(128);
+    colourLayer(kRed, 40, 40, 140, 200, 0, scene)->setVisible(false);
+
+    CCLayerColor* parent = colourLayer(kRed, 40, 40, 240, 40, 0, scene);
+    colourLayer(kGreen, 20, 20, 0, 0, -1, parent);
+    colourLayer(kYellow, 20, 20, 20, 20, 1, parent);
+
+    CCDrawNode* stencil = CCDrawNode::create();
+    CCPoint square[] = {CCPoint(0, 0), CCPoint(20, 0), CCPoint(20, 20), CCPoint(0, 20)};
+    stencil->drawPolygon(square, 4, ccc4f(1, 1, 1, 1), 0, ccc4f(0, 0, 0, 0));
+    CCClippingNode* clip = CCClippingNode::create(stencil);
+    clip->setPosition(CCPoint(240, 140));
+    colourLayer(kGreen, 60, 60, 0, 0, 0, clip);
+    scene->addChild(clip);
+
+    CCScale9Sprite* nine = CCScale9Sprite::create(folder.file("frame.png").c_str(), CCRectZero, CCRect(1, 1, 1, 1));
+    ASSERT_TRUE(nine);
+    nine->setPreferredSize(CCSize(60, 30));
+    nine->setAnchorPoint(CCPointZero);
+    nine->setPosition(CCPoint(100, 300));
+    scene->addChild(nine);
+
+    CCLabelTTF* label = CCLabelTTF::create("Hello", "Helvetica", 20);
+    label->setPosition(CCPoint(160, 420));
+    scene->addChild(label);
+    CCControlButton* button = CCControlButton::create("OK", "Helvetica", 20);
+    button->setTitleColorForState(ccc3(255, 255, 0), CCControlStateNormal);
+    button->setPosition(CCPoint(260, 420));
+    scene->addChild(button);
+
+    CCLabelBMFont* digits = CCLabelBMFont::create("12", "digits.fnt");
+    digits->getCharacterSprite(1)->setColor(ccc3(255, 0, 0));
+    digits->setPosition(CCPoint(60, 360));
+    scene->addChild(digits);
+
+    host.runScene(scene);
+    std::string path = folder.file("screen.png"), error;
+    ASSERT_TRUE(ScreenPicture::write(path, error)) << error;
+    Picture p(path);
+    ASSERT_TRUE(p.ok());
+    EXPECT_EQ(p.width(), 640);
+    EXPECT_EQ(p.height(), 960);
+
+    struct Probe {
+        const char* what;
+        double x, y;
+        Colour want;
+    } probes[] = {
+        {"background", 5, 5, kBlue},
+        {"picture, top left", 45, 75, kRed},
+        {"picture, top right", 75, 75, kGreen},
+        {"picture, bottom left", 45, 45, kYellow},
+        {"picture, bottom right", 75, 45, kWhite},
+        {"flipped picture, top left", 45, 175, kGreen},
+        {"tinted picture, bottom right", 75, 245, kGreen},
+        {"tinted picture, top left", 45, 275, {0, 0, 0}},
+        {"turned frame, top left", 145, 275, kGreen},
+        {"turned frame, bottom right", 175, 245, kYellow},
+        {"box of a picture without a file", 145, 45, {0, 128, 0}},
+        {"box of a picture not found", 205, 245, {128, 0, 0}},
+        {"half-opaque white on blue", 150, 160, {128, 128, 255}},
+        {"hidden layer", 150, 210, kBlue},
+        {"child below its parent", 245, 45, kRed},
+        {"child above its parent", 275, 75, kYellow},
+        {"inside the stencil", 250, 150, kGreen},
+        {"outside the stencil", 270, 180, kBlue},
+        {"nine-slice border", 100.5, 315, kRed},
+        {"nine-slice middle", 105, 315, kWhite},
+        {"nine-slice corner", 159.5, 329.5, kRed},
+        {"outside the nine-slice", 165, 315, kBlue},
+    };
+    for (const Probe& probe : probes) {
+        EXPECT_TRUE(p.at(probe.x, probe.y).near(probe.want))
+            << probe.what << ": " << p.at(probe.x, probe.y) << " instead of " << probe.want;
+    }
+    // Texts: the label's in white, the button's title in its colour, the bitmap-font label's
+    // characters each in its own.
+    EXPECT_TRUE(p.anywhere(label->boundingBox(), kWhite));
+    CCRect first = digits->boundingBox(), second = first;
+    first.size.width = second.size.width = first.size.width / 2;
+    second.origin.x += first.size.width;
+    EXPECT_TRUE(p.anywhere(first, kWhite));
+    EXPECT_FALSE(p.anywhere(first, kRed));
+    EXPECT_TRUE(p.anywhere(second, kRed));
+    EXPECT_TRUE(p.anywhere(button->boundingBox(), kYellow));
+    EXPECT_FALSE(p.anywhere(CCRect(200, 400, 20, 40), kWhite));
+
+    EXPECT_FALSE(ScreenPicture::write(folder.file("no/such/folder.png"), error));
+    EXPECT_NE(error.find("cannot write " + folder.file("no/such/folder.png")), std::string::npos) << error;
+}
+
+// Shows a blue scene, then at 0.5 s a dialog: a window-sized touch layer ahead of the menus and a
+// green box that grows in from nothing over 0.2 s.
+struct DialogApplication : CCApplication {
+    bool applicationDidFinishLaunching() override
+    {
+        CCScene* scene = CCScene::create();
+        CCLayer* layer = CCLayer::create();
+        scene->addChild(layer);
+        colourLayer(kBlue, 320, 480, 0, 0, 0, layer);
+        layer->schedule(
+            [layer](float) {
+                CCNode* dialog = CCNode::create();
+                CCLayer* back = CCLayer::create();
+                back->setTouchMode(kCCTouchesOneByOne);
+                back->setTouchPriority(-129);
+                back->setTouchEnabled(true);
+                back->setVisible(false);
+                dialog->addChild(back);
+                CCNode* content = CCNode::create();
+                content->setPosition(CCPoint(160, 240));
+                colourLayer(kGreen, 100, 100, -50, -50, 0, content);
+                content->setScale(0);
+                content->runAction(CCScaleTo::create(0.2f, 1));
+                dialog->addChild(content);
+                layer->addChild(dialog, 10);
+            },
+            "dialog", 0, 0, 0.5f);
+        CCDirector::sharedDirector()->runWithScene(scene);
+        return true;
+    }
+    void applicationDidEnterBackground() override {}
+    void applicationWillEnterForeground() override {}
+};
+
+TEST(ScreenPictureTest, TheHostPicturesEachNewSceneAndDialogAndWhenTheScriptSaysSo)
+{
+    testing_support::TestHost engineHost;
+    testing_support::ScopedShell shellStandIns;
+    testing_support::TempDir folder;
+    std::unique_ptr<DialogApplication> app;
+    EntryPoints::set(&EntryPointTable::createApplication, [&app] { app = std::make_unique<DialogApplication>(); });
+    folder.write("script.txt", "0.1 picture " + folder.file("now.png") + "\n0.2 picture " +
+                                   folder.file("none/now.png") + "\n");
+    std::string script = folder.file("script.txt"), writable = folder.file("w"), pictures = folder.file("pictures");
+    const char* argv[] = {"game_host",  "--seconds",       "1.5",           "--script", script.c_str(),
+                          "--writable", writable.c_str(), "--pictures", pictures.c_str()};
+    HostOptions o;
+    std::string error;
+    ASSERT_TRUE(HostOptions::parse(int(std::size(argv)), argv, o, error)) << error;
+    std::ostringstream out;
+    EXPECT_EQ(HeadlessHost::run(o, out, std::make_unique<FakeHttpTransport>()), 0);
+    EntryPoints::clear();
+    std::string t = out.str();
+    SCOPED_TRACE(t);
+
+    // The time stamp of the line that has the text.
+    auto when = [&t](const std::string& text) {
+        size_t at = t.find(text);
+        return at == std::string::npos ? -1.0 : std::stod(t.substr(t.rfind('[', at) + 1));
+    };
+    EXPECT_LT(when("picture wrote " + pictures + "/001-scene.png"), 0.05);
+    EXPECT_GE(when("picture wrote " + folder.file("now.png")), 0.1);
+    EXPECT_GE(when("picture cannot write " + folder.file("none/now.png")), 0.2);
+    // The dialog's picture waits for its box to have grown.
+    EXPECT_NEAR(when("picture wrote " + pictures + "/002-dialog.png"), 0.72, 0.03);
+    EXPECT_EQ(t.find(pictures + "/003-"), std::string::npos);
+
+    Picture scene(pictures + "/001-scene.png");
+    ASSERT_TRUE(scene.ok());
+    EXPECT_TRUE(scene.at(160, 240).near(kBlue));
+    Picture opened(pictures + "/002-dialog.png");
+    ASSERT_TRUE(opened.ok());
+    EXPECT_TRUE(opened.at(115, 195).near(kGreen)) << opened.at(115, 195);
+    EXPECT_TRUE(opened.at(105, 185).near(kBlue));
+    EXPECT_TRUE(Picture(folder.file("now.png")).ok());
+
+    // A pictures folder that cannot be made stops the run before it starts.
+    folder.write("file", "x");
+    o.picturesFolder = folder.file("file/pictures");
+    std::ostringstream refused;
+    EXPECT_EQ(HeadlessHost::run(o, refused), 2);
+    EXPECT_NE(refused.str().find("cannot make the pictures folder " + o.picturesFolder), std::string::npos);
+}
+
+} // namespace
