@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <thread>
 
 #include "engine/base/CCAutoreleasePool.h"
@@ -28,6 +29,7 @@
 #include "shell/WebMailViews.h"
 #include "shell/audio/AudioKit.h"
 #include "shell/driver/HostScript.h"
+#include "shell/driver/NamedPress.h"
 #include "shell/driver/Transcript.h"
 
 namespace shell {
@@ -66,12 +68,21 @@ std::string withSlash(std::string path)
 float number(const std::string& s) { return std::strtof(s.c_str(), nullptr); }
 int integer(const std::string& s) { return static_cast<int>(std::strtol(s.c_str(), nullptr, 10)); }
 
-// Carries out one scripted action.
-void perform(const HostAction& a, engine::CCApplication* app, Transcript& t)
+// Carries out one scripted action; false with a message naming the script line when it
+// cannot be.
+bool perform(const HostAction& a, engine::CCApplication* app, Transcript& t, std::string& error)
 {
     t.add("host", a.describe());
     const std::vector<std::string>& v = a.args;
-    if (a.verb == "tap") {
+    if (a.verb == "press") {
+        engine::CCNode* target = findNamedControl(v[0]);
+        if (!target) {
+            error = "script line " + std::to_string(a.line) + ": press " + v[0] +
+                    ": no control or menu item of that name is on screen";
+            return false;
+        }
+        pressNode(target);
+    } else if (a.verb == "tap") {
         engine::CCPoint p(number(v[0]), number(v[1]));
         engine::TouchInput::began(1, p);
         engine::TouchInput::ended(1, p);
@@ -127,6 +138,7 @@ void perform(const HostAction& a, engine::CCApplication* app, Transcript& t)
     } else if (a.verb == "finish") {
         DeviceServices::fireNativeFinish();
     }
+    return true;
 }
 
 void setUpEngine(const HostOptions& o)
@@ -206,6 +218,9 @@ std::string HostOptions::usage()
            "Script: one action a line, \"TIME ACTION ARGS\", TIME in virtual seconds since launch;\n"
            "'#' starts a comment. Points are design points with the origin at the bottom left.\n"
            "  tap X Y                 a touch down and up\n"
+           "  press NAME              a touch on the control or menu item the scene file binds to NAME,\n"
+           "                          or on the dialog button titled by the text key NAME (the one on\n"
+           "                          top); the run stops with status 1 when there is none\n"
            "  down ID X Y, move ID X Y, up ID X Y   one finger of a multi-touch\n"
            "  back, menu              the device keys\n"
            "  background, foreground  the app leaves the screen and comes back\n"
@@ -265,9 +280,15 @@ int HeadlessHost::run(const HostOptions& o, std::ostream& out, std::unique_ptr<e
     const long frames = std::lround(o.seconds * 60.0);
     auto wallStart = std::chrono::steady_clock::now();
     long frame = 0;
+    std::string failure;
     for (; frame < frames && !director->isEnded(); ++frame) {
         for (const HostAction& a : script.takeDue(engine::Clock::now())) {
-            perform(a, app, t);
+            if (!perform(a, app, t, failure)) {
+                break;
+            }
+        }
+        if (!failure.empty()) {
+            break;
         }
         t.flush();
         director->tick(kFrame);
@@ -281,10 +302,17 @@ int HeadlessHost::run(const HostOptions& o, std::ostream& out, std::unique_ptr<e
     if (director->isEnded()) {
         t.add("host", "the director ended");
     }
+    if (!failure.empty()) {
+        t.add("host", failure);
+    }
     t.add("host", "ran " + std::to_string(frame) + " frames");
     t.finish();
     t.detach();
     PvpSocket::shutdown();
+    if (!failure.empty()) {
+        std::cerr << failure << "\n";
+        return 1;
+    }
     return 0;
 }
 

@@ -131,11 +131,17 @@ TEST_F(HostTest, ScriptedShellEventsReachTheLibraryAndFinishEndsTheRun)
     EntryPoints::set(&EntryPointTable::MornetMobile_saveLoginData,
                      [&got](const std::string& token, int platform) { got.push_back(token + "/" + std::to_string(platform)); });
     EntryPoints::set(&EntryPointTable::MornetMobile_goNextScene, [&got] { got.push_back("next"); });
-    std::string t = run("0.2 login ok tok-9 2\n1.0 finish\n", 10);
+    std::string t = run("0.2 login ok tok-9 2\n0.3 mail send the hidden text\n1.0 finish\n", 10);
     SCOPED_TRACE(t);
     EXPECT_EQ(got, (std::vector<std::string>{"tok-9/2", "next"}));
     EXPECT_TRUE(has(t, "host    the director ended"));
     EXPECT_FALSE(has(t, "ran 600 frames"));
+
+    // The token and the mail text are secrets: the transcript shows their sizes.
+    EXPECT_TRUE(has(t, "host    login ok text[5] 2"));
+    EXPECT_TRUE(has(t, "host    mail send text[15]"));
+    EXPECT_FALSE(has(t, "tok-9"));
+    EXPECT_FALSE(has(t, "hidden"));
 }
 
 TEST(HostScriptTest, ParsesEveryActionAndRejectsBadLinesByNumber)
