@@ -78,7 +78,7 @@ bool perform(const HostAction& a, engine::CCApplication* app, Transcript& t, std
         engine::CCNode* target = findNamedControl(v[0]);
         if (!target) {
             error = "script line " + std::to_string(a.line) + ": press " + v[0] +
-                    ": no control or menu item of that name is on screen";
+                    ": no enabled control or menu item of that name is on screen";
             return false;
         }
         pressNode(target);

@@ -15,13 +15,19 @@ namespace {
 
 using engine::CCNode;
 
+// An enabled control or menu item that covers some of the screen (a dialog that has just
+// begun to open is still scaled to nothing).
 bool isPressable(CCNode* node)
 {
-    if (auto* control = dynamic_cast<engine::CCControl*>(node)) {
-        return control->isEnabled();
-    }
+    auto* control = dynamic_cast<engine::CCControl*>(node);
     auto* item = dynamic_cast<engine::CCMenuItem*>(node);
-    return item && item->isEnabled();
+    if (!(control && control->isEnabled()) && !(item && item->isEnabled())) {
+        return false;
+    }
+    const engine::CCSize& size = node->CCNode::getContentSize();
+    engine::CCRect onScreen = engine::CCRectApplyAffineTransform(engine::CCRect(0, 0, size.width, size.height),
+                                                                 node->nodeToWorldTransform());
+    return onScreen.size.width > 0 && onScreen.size.height > 0;
 }
 
 // The shown children in drawing order: by z, then by arrival.

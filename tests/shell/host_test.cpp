@@ -151,6 +151,7 @@ TEST(HostScriptTest, ParsesEveryActionAndRejectsBadLinesByNumber)
     ASSERT_TRUE(HostScript::parse("# a run\n"
                                   "2 mail send hello  there \n"
                                   "0.5 tap 160 240   # the start button\n"
+                                  "0.5 press button_start\n"
                                   "0.5 down 2 10.5 20\n"
                                   "1 login ok tok 3\n"
                                   "1 pay fail\n"
@@ -159,9 +160,10 @@ TEST(HostScriptTest, ParsesEveryActionAndRejectsBadLinesByNumber)
                                   s, error))
         << error;
     std::vector<HostAction> first = s.takeDue(0.5);
-    ASSERT_EQ(first.size(), 2u);
+    ASSERT_EQ(first.size(), 3u);
     EXPECT_EQ(first[0].describe(), "tap 160 240");
-    EXPECT_EQ(first[1].describe(), "down 2 10.5 20");
+    EXPECT_EQ(first[1].describe(), "press button_start");
+    EXPECT_EQ(first[2].describe(), "down 2 10.5 20");
     std::vector<HostAction> second = s.takeDue(1);
     ASSERT_EQ(second.size(), 3u);
     EXPECT_EQ(second[0].args, (std::vector<std::string>{"ok", "tok", "3"}));
@@ -184,6 +186,8 @@ TEST(HostScriptTest, ParsesEveryActionAndRejectsBadLinesByNumber)
         {"1 login maybe\n", "script line 1: wrong arguments for \"login\""},
         {"1 pay lots\n", "script line 1: wrong arguments for \"pay\""},
         {"1 mail send\n", "script line 1: wrong arguments for \"mail\""},
+        {"1 press\n", "script line 1: wrong arguments for \"press\""},
+        {"1 press ok cancel\n", "script line 1: wrong arguments for \"press\""},
     };
     for (const Bad& b : bad) {
         HostScript ignored;

@@ -147,7 +147,7 @@ TEST_F(HostDialogsTest, APressOfANameNotOnScreenStopsTheRunNamingTheLine)
         SCOPED_TRACE(t);
         EXPECT_EQ(status, 1);
         EXPECT_TRUE(has(t, std::string("host    script line 3: press ") + name +
-                               ": no control or menu item of that name is on screen\n"));
+                               ": no enabled control or menu item of that name is on screen\n"));
         EXPECT_TRUE(has(t, "host    ran 60 frames")) << "the run stops at the failed press";
         EXPECT_TRUE(app->layer->dialogPresses.empty());
     }
