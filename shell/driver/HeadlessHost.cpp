@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <iostream>
 #include <thread>
 
 #include "engine/base/CCAutoreleasePool.h"
@@ -309,11 +308,7 @@ int HeadlessHost::run(const HostOptions& o, std::ostream& out, std::unique_ptr<e
     t.finish();
     t.detach();
     PvpSocket::shutdown();
-    if (!failure.empty()) {
-        std::cerr << failure << "\n";
-        return 1;
-    }
-    return 0;
+    return failure.empty() ? 0 : 1;
 }
 
 } // namespace shell
