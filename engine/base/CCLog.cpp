@@ -15,6 +15,7 @@ struct LogState {
     LogLevel echo = LogLevel::Info;
     std::vector<LogEntry> entries;
     std::vector<MessageBoxRecord> boxes;
+    std::function<void(const LogEntry&)> observer;
 };
 
 LogState& state()
@@ -70,6 +71,16 @@ void Log::write(LogLevel level, const std::string& tag, const std::string& text)
     if (level >= s.echo) {
         std::fprintf(stderr, "%s/%s: %s\n", levelName(level), tag.c_str(), text.c_str());
     }
+    if (s.observer) {
+        s.observer(LogEntry{level, tag, text});
+    }
+}
+
+void Log::setObserver(std::function<void(const LogEntry&)> observer)
+{
+    LogState& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.observer = std::move(observer);
 }
 
 void Log::writef(LogLevel level, const char* tag, const char* format, ...)

@@ -1,6 +1,7 @@
 #pragma once
 // Engine and device logs with level and tag, written to stderr and capturable by tests.
 
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ public:
     static void clear();
     // Entries below this level are not echoed to stderr (they are still captured).
     static void setEchoLevel(LogLevel level);
+    // Hears every entry as it is written, on the writer's thread and under the log's lock (it
+    // must not write to the log itself); an empty function removes it.
+    static void setObserver(std::function<void(const LogEntry&)> observer);
 };
 
 // The engine's printf-style log.

@@ -224,6 +224,7 @@ CCNode* CCBReader::readNode(const SceneNode& data, CCNode* parent)
     }
 
     if (data.memberTarget != kSceneTargetNone && !data.memberName.empty()) {
+        node->setLookupName(data.memberName);
         assignMember(data, node);
     }
     for (const SceneProperty& prop : data.extraProperties) {

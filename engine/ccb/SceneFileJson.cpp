@@ -35,14 +35,20 @@ void appendString(std::string& out, const std::string& s)
     out += '"';
 }
 
-// The shortest decimal that reads back as the same float; null for values JSON cannot hold.
+// A whole number as an integer, else the shortest decimal that reads back as the same float;
+// null for values JSON cannot hold.
 void appendNumber(std::string& out, float v)
 {
     if (!std::isfinite(v)) {
         out += "null";
         return;
     }
-    char text[32];
+    char text[48];
+    if (v == std::trunc(v) && std::fabs(v) < 1e15f) {
+        std::snprintf(text, sizeof text, "%.0f", static_cast<double>(v));
+        out += text;
+        return;
+    }
     for (int precision = 1; precision <= 9; ++precision) {
         std::snprintf(text, sizeof text, "%.*g", precision, static_cast<double>(v));
         if (std::strtof(text, nullptr) == v) {

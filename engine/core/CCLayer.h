@@ -81,6 +81,7 @@ public:
     static CCLayerGradient* create(const ccColor4B& start, const ccColor4B& end);
     static CCLayerGradient* create(const ccColor4B& start, const ccColor4B& end, const CCPoint& vector);
     bool init() override;
+    using CCLayerColor::initWithColor;
     virtual bool initWithColor(const ccColor4B& start, const ccColor4B& end, const CCPoint& vector);
     void setStartColor(const ccColor3B& c) { setColor(c); }
     const ccColor3B& getStartColor() const { return m_realColor; }

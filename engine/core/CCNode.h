@@ -94,6 +94,10 @@ public:
     bool isIgnoreAnchorPointForPosition() const { return m_bIgnoreAnchorPointForPosition; }
     CCRect boundingBox() const;
     unsigned int getOrderOfArrival() const { return m_uOrderOfArrival; }
+    // The name tools and the host's script look the node up by: the member name its scene file
+    // binds it to, or what the code that made it gives (a dialog button: its title key).
+    void setLookupName(const std::string& name) { m_lookupName = name; }
+    const std::string& getLookupName() const { return m_lookupName; }
 
     // Transforms between spaces.
     CCAffineTransform nodeToParentTransform() const;
@@ -177,6 +181,7 @@ protected:
     CCNode* m_pParent = nullptr;
     void* m_pUserData = nullptr;
     CCObject* m_pUserObject = nullptr;
+    std::string m_lookupName;
     bool m_bRunning = false;
     bool m_bReorderChildDirty = false;
 };

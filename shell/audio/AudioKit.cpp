@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "engine/base/CCClock.h"
@@ -65,9 +66,9 @@ KitState& kit()
 }
 
 void record(const char* function, const CriAtomExPlayerObj* p = nullptr, const std::string& text = {},
-            double value = 0)
+            std::optional<double> value = std::nullopt, bool failed = false)
 {
-    AudioKit::Call c{function, p ? p->index : -1, text, value};
+    AudioKit::Call c{function, p ? p->index : -1, text, value.value_or(0), value.has_value(), failed};
     kit().calls.push_back(c);
     if (kit().observer) {
         kit().observer(c);
@@ -173,10 +174,10 @@ std::string AudioKit::Call::describe() const
         out += sep + text;
         sep = ", ";
     }
-    if (value != 0) {
+    if (hasValue) {
         out += sep + describeNumber(value);
     }
-    return out + ")";
+    return out + (failed ? ") -> failed" : ")");
 }
 
 void AudioKit::reset()
@@ -407,13 +408,14 @@ CriAtomDbasId criAtomDbas_Create(const void*, void*, int32_t)
 CriBool criAtomEx_RegisterAcfFile(void*, const char* path, void*, int32_t)
 {
     std::string p = path ? path : "";
-    record("criAtomEx_RegisterAcfFile", nullptr, p);
     std::string full;
     std::string bytes;
     if (!shell::resolve(p, full) || !shell::readFile(full, bytes)) {
+        record("criAtomEx_RegisterAcfFile", nullptr, p, std::nullopt, true);
         shell::reportError("criAtomEx_RegisterAcfFile: cannot read " + p);
         return CRI_FALSE;
     }
+    record("criAtomEx_RegisterAcfFile", nullptr, p);
     kit().acf = p;
     return CRI_TRUE;
 }
@@ -427,16 +429,19 @@ void criAtomEx_UnregisterAcf()
 CriAtomExAcbHn criAtomExAcb_LoadAcbFile(void*, const char* acb_path, void*, const char* awb_path, void*, int32_t)
 {
     std::string acb = acb_path ? acb_path : "";
-    record("criAtomExAcb_LoadAcbFile", nullptr, acb + (awb_path ? std::string(" + ") + awb_path : std::string()));
+    std::string given = acb + (awb_path ? std::string(" + ") + awb_path : std::string());
     std::string full;
     std::string text;
     std::vector<shell::CueSpec> cues;
+    std::string error;
     if (!shell::resolve(acb, full) || !shell::readFile(full, text)) {
-        shell::reportError("criAtomExAcb_LoadAcbFile: cannot read " + acb);
-        return nullptr;
+        error = "cannot read " + acb;
+    } else if (!shell::AudioKit::parseBank(text, cues)) {
+        error = "not a cue sheet: " + acb;
     }
-    if (!shell::AudioKit::parseBank(text, cues)) {
-        shell::reportError("criAtomExAcb_LoadAcbFile: not a cue sheet: " + acb);
+    record("criAtomExAcb_LoadAcbFile", nullptr, given, std::nullopt, !error.empty());
+    if (!error.empty()) {
+        shell::reportError("criAtomExAcb_LoadAcbFile: " + error);
         return nullptr;
     }
     auto bank = std::make_unique<CriAtomExAcbObj>();

@@ -37,7 +37,9 @@ public:
         int player = -1;       // player index in creation order, -1 for none
         std::string text;      // name or path argument
         double value = 0;      // numeric argument (volume, milliseconds, switch, playback id)
-        std::string describe() const;
+        bool hasValue = false; // whether the function takes the numeric argument (it may be 0)
+        bool failed = false;   // a load that failed
+        std::string describe() const;  // "criAtomExPlayer_Pause(player 0, 0)", " -> failed" after a failed load
     };
 
     struct PlayerView {

@@ -28,6 +28,7 @@
 #include "shell/WebMailViews.h"
 #include "shell/audio/AudioKit.h"
 #include "shell/driver/HostScript.h"
+#include "shell/driver/NamedPress.h"
 #include "shell/driver/ScreenPicture.h"
 #include "shell/driver/ScreenPictureWatch.h"
 #include "shell/driver/Transcript.h"
@@ -68,12 +69,21 @@ std::string withSlash(std::string path)
 float number(const std::string& s) { return std::strtof(s.c_str(), nullptr); }
 int integer(const std::string& s) { return static_cast<int>(std::strtol(s.c_str(), nullptr, 10)); }
 
-// Carries out one scripted action.
-void perform(const HostAction& a, engine::CCApplication* app, Transcript& t)
+// Carries out one scripted action; false with a message naming the script line when it
+// cannot be.
+bool perform(const HostAction& a, engine::CCApplication* app, Transcript& t, std::string& error)
 {
     t.add("host", a.describe());
     const std::vector<std::string>& v = a.args;
-    if (a.verb == "tap") {
+    if (a.verb == "press") {
+        engine::CCNode* target = findNamedControl(v[0]);
+        if (!target) {
+            error = "script line " + std::to_string(a.line) + ": press " + v[0] +
+                    ": no enabled control or menu item of that name is on screen";
+            return false;
+        }
+        pressNode(target);
+    } else if (a.verb == "tap") {
         engine::CCPoint p(number(v[0]), number(v[1]));
         engine::TouchInput::began(1, p);
         engine::TouchInput::ended(1, p);
@@ -132,6 +142,7 @@ void perform(const HostAction& a, engine::CCApplication* app, Transcript& t)
         std::string error;
         t.add("picture", ScreenPicture::write(v[0], error) ? "wrote " + v[0] : error);
     }
+    return true;
 }
 
 void setUpEngine(const HostOptions& o)
@@ -214,6 +225,9 @@ std::string HostOptions::usage()
            "Script: one action a line, \"TIME ACTION ARGS\", TIME in virtual seconds since launch;\n"
            "'#' starts a comment. Points are design points with the origin at the bottom left.\n"
            "  tap X Y                 a touch down and up\n"
+           "  press NAME              a touch on the control or menu item the scene file binds to NAME,\n"
+           "                          or on the dialog button titled by the text key NAME (the one on\n"
+           "                          top); the run stops with status 1 when there is none\n"
            "  down ID X Y, move ID X Y, up ID X Y   one finger of a multi-touch\n"
            "  back, menu              the device keys\n"
            "  background, foreground  the app leaves the screen and comes back\n"
@@ -282,9 +296,15 @@ int HeadlessHost::run(const HostOptions& o, std::ostream& out, std::unique_ptr<e
     const long frames = std::lround(o.seconds * 60.0);
     auto wallStart = std::chrono::steady_clock::now();
     long frame = 0;
+    std::string failure;
     for (; frame < frames && !director->isEnded(); ++frame) {
         for (const HostAction& a : script.takeDue(engine::Clock::now())) {
-            perform(a, app, t);
+            if (!perform(a, app, t, failure)) {
+                break;
+            }
+        }
+        if (!failure.empty()) {
+            break;
         }
         t.flush();
         director->tick(kFrame);
@@ -301,11 +321,14 @@ int HeadlessHost::run(const HostOptions& o, std::ostream& out, std::unique_ptr<e
     if (director->isEnded()) {
         t.add("host", "the director ended");
     }
+    if (!failure.empty()) {
+        t.add("host", failure);
+    }
     t.add("host", "ran " + std::to_string(frame) + " frames");
     t.finish();
     t.detach();
     PvpSocket::shutdown();
-    return 0;
+    return failure.empty() ? 0 : 1;
 }
 
 } // namespace shell

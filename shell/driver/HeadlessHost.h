@@ -33,9 +33,9 @@ struct HostOptions {
 
 class HeadlessHost {
 public:
-    // Runs once; returns the process exit code (0 after a run, 2 for a bad script or a
-    // pictures folder that cannot be made). The transport moves the HTTP requests (default:
-    // libcurl).
+    // Runs once; returns the process exit code (0 after a run, 1 when a scripted press finds
+    // nothing to press, 2 for a bad script or a pictures folder that cannot be made). The
+    // transport moves the HTTP requests (default: libcurl).
     static int run(const HostOptions& options, std::ostream& out,
                    std::unique_ptr<engine::HttpTransport> transport = nullptr);
 };

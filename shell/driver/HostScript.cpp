@@ -10,7 +10,8 @@ namespace shell {
 
 namespace {
 
-enum class Arg { Number, Integer, Word, Text };
+// Secret arguments (login tokens, mail text) are shown by their size only.
+enum class Arg { Number, Integer, Word, Text, SecretWord, SecretText };
 
 struct VerbForm {
     const char* verb;
@@ -23,6 +24,7 @@ const std::vector<VerbForm>& forms()
 {
     static const std::vector<VerbForm> f = {
         {"tap", nullptr, {Arg::Number, Arg::Number}},
+        {"press", nullptr, {Arg::Word}},
         {"down", nullptr, {Arg::Integer, Arg::Number, Arg::Number}},
         {"move", nullptr, {Arg::Integer, Arg::Number, Arg::Number}},
         {"up", nullptr, {Arg::Integer, Arg::Number, Arg::Number}},
@@ -30,7 +32,7 @@ const std::vector<VerbForm>& forms()
         {"menu", nullptr, {}},
         {"background", nullptr, {}},
         {"foreground", nullptr, {}},
-        {"login", "ok", {Arg::Word, Arg::Integer}},
+        {"login", "ok", {Arg::SecretWord, Arg::Integer}},
         {"login", "fail", {}},
         {"pay", "fail", {}},
         {"pay", nullptr, {Arg::Integer}},
@@ -39,7 +41,7 @@ const std::vector<VerbForm>& forms()
         {"music", "off", {}},
         {"lock", "on", {}},
         {"lock", "off", {}},
-        {"mail", "send", {Arg::Text}},
+        {"mail", "send", {Arg::SecretText}},
         {"mail", "cancel", {}},
         {"socket", "open", {}},
         {"socket", "close", {}},
@@ -95,6 +97,8 @@ std::string tailFrom(const std::string& line, size_t index)
     return line.substr(pos, end - pos + 1);
 }
 
+bool isText(Arg a) { return a == Arg::Text || a == Arg::SecretText; }
+
 bool matches(const VerbForm& f, const std::vector<std::string>& w)
 {
     size_t at = 2;  // after time and verb
@@ -105,7 +109,7 @@ bool matches(const VerbForm& f, const std::vector<std::string>& w)
         at = 3;
     }
     size_t given = w.size() - at;
-    bool text = !f.args.empty() && f.args.back() == Arg::Text;
+    bool text = !f.args.empty() && isText(f.args.back());
     if (text ? given < f.args.size() : given != f.args.size()) {
         return false;
     }
@@ -123,8 +127,8 @@ bool matches(const VerbForm& f, const std::vector<std::string>& w)
 std::string HostAction::describe() const
 {
     std::string out = verb;
-    for (const std::string& a : args) {
-        out += " " + a;
+    for (size_t i = 0; i < args.size(); ++i) {
+        out += " " + (static_cast<int>(i) == secret ? "text[" + std::to_string(args[i].size()) + "]" : args[i]);
     }
     return out;
 }
@@ -169,11 +173,17 @@ bool HostScript::parse(const std::string& text, HostScript& out, std::string& er
         a.verb = w[1];
         a.line = lineNo;
         size_t fixed = 2 + (form->first ? 1 : 0) + form->args.size();
-        bool text = !form->args.empty() && form->args.back() == Arg::Text;
+        bool text = !form->args.empty() && isText(form->args.back());
         size_t plainEnd = text ? fixed - 1 : fixed;
         a.args.assign(w.begin() + 2, w.begin() + static_cast<long>(plainEnd));
         if (text) {
             a.args.push_back(tailFrom(line, plainEnd));
+        }
+        size_t firstArg = a.args.size() - form->args.size();
+        for (size_t i = 0; i < form->args.size(); ++i) {
+            if (form->args[i] == Arg::SecretWord || form->args[i] == Arg::SecretText) {
+                a.secret = static_cast<int>(firstArg + i);
+            }
         }
         actions.push_back(a);
     }

@@ -4,6 +4,8 @@
 // after '#' are ignored. Lines may come in any order; equal times keep their order.
 //
 //   tap X Y                  touch 1 down and up at (X, Y), design points, origin bottom-left
+//   press NAME               a touch on the control or menu item of that member name or dialog
+//                            button title key that lies on top (the run stops when there is none)
 //   down ID X Y | move ID X Y | up ID X Y    one finger of a multi-touch
 //   back | menu              the device keys
 //   background | foreground  the app leaves or returns to the screen
@@ -28,7 +30,8 @@ struct HostAction {
     std::string verb;
     std::vector<std::string> args;  // the words after the verb; a trailing text stays whole
     int line = 0;
-    std::string describe() const;  // "tap 160 240"
+    int secret = -1;  // the argument that is a secret (a login token, a mail text), or -1
+    std::string describe() const;  // "tap 160 240", "login ok text[7] 1": a secret by its size only
 };
 
 class HostScript {

@@ -148,6 +148,12 @@ void Transcript::attach(std::unique_ptr<engine::HttpTransport> transport)
             add("sound", c.describe());
         }
     });
+    // The library's dialogs log their openings, presses and closings under this tag.
+    engine::Log::setObserver([this](const engine::LogEntry& e) {
+        if (e.tag == "dialog") {
+            add("dialog", e.text);
+        }
+    });
     m_link = std::make_shared<Link>();
     m_link->transcript = this;
     if (!transport) {
@@ -164,6 +170,7 @@ void Transcript::detach()
     m_attached = false;
     ShellBridge::setObserver(nullptr);
     AudioKit::setObserver(nullptr);
+    engine::Log::setObserver(nullptr);
     std::lock_guard<std::mutex> lock(m_link->mutex);
     m_link->transcript = nullptr;
 }

@@ -1,10 +1,11 @@
 #pragma once
 // The headless host's readable account of a run: scenes opened, requests sent and answered,
-// dialogs shown, sounds played, shell calls made and what the host itself did. Lines are
-// collected as they happen (from any thread) and written at each flush, stamped
+// dialogs opened, pressed and closed, sounds played, shell calls made and what the host itself
+// did. Lines are collected as they happen (from any thread) and written at each flush, stamped
 // with the virtual time; a line repeated frame after frame is written once with its count.
 // No secret goes in: request URLs lose their query, and the arguments and results of the
-// cipher, login-token and receipt calls are shown only by their size.
+// cipher, login-token and receipt calls, and the script's login tokens and mail texts, are
+// shown only by their size.
 
 #include <memory>
 #include <mutex>
@@ -26,8 +27,8 @@ public:
     Transcript& operator=(const Transcript&) = delete;
 
     // Starts watching the shell bridge, the sound kit, the HTTP client (the transport given,
-    // by default libcurl, is installed wrapped), the director's running scene and the
-    // engine's message boxes.
+    // by default libcurl, is installed wrapped), the director's running scene, the engine's
+    // message boxes and the dialogs the log tells of.
     void attach(std::unique_ptr<engine::HttpTransport> transport = nullptr);
     void detach();
 

@@ -37,9 +37,11 @@ TEST(SceneFileJson, SummaryEscapesTextAndWritesShortNumbers)
     seq.name = "héllo";
     seq.duration = 0.1f;
     seq.callbacks.push_back({2.5f, "cb", 2});
+    seq.callbacks.push_back({120.f, "whole", 1});  // whole numbers as integers, not 1e+02
     doc.sequences.push_back(seq);
     EXPECT_EQ(sceneFileSummaryJson(doc),
-              "{\"sequences\":[{\"name\":\"héllo\",\"duration\":0.1,\"chained\":-1,\"callbacks\":[[2.5,\"cb\",2]]}],"
+              "{\"sequences\":[{\"name\":\"héllo\",\"duration\":0.1,\"chained\":-1,\"callbacks\":[[2.5,\"cb\",2],"
+              "[120,\"whole\",1]]}],"
               "\"autoplay\":-1,\"root\":{\"class\":\"A\\\"b\\\\c\\n\\u0001\",\"assign\":[0,\"\"],\"children\":[]}}");
 }
 

@@ -174,6 +174,12 @@ TEST_F(ReaderTest, BindsMembersToRootAndOwnerAndCallsTheLoadedHookAfterTheChildr
     EXPECT_EQ(g_events, (std::vector<std::string>{"root member _node", "owner member _ownerLayer",
                                                   "root member _unknown", "root loaded with 3 children"}));
     EXPECT_TRUE(log.contains("member _unknown of CCLayerColor not taken")) << "rejected, logged, read goes on";
+    std::vector<std::string> lookupNames;
+    for (CCObject* child : root->getChildren()->data()) {
+        lookupNames.push_back(static_cast<CCNode*>(child)->getLookupName());
+    }
+    EXPECT_EQ(lookupNames, (std::vector<std::string>{"_node", "_ownerLayer", "_unknown"}))
+        << "every bound node is known by its member name, taken or not";
     owner->release();
 }
 

@@ -214,3 +214,29 @@ TEST_F(AudioKitTest, VolumesAndCommandsAreRecordedPerPlayer)
     EXPECT_FALSE(AudioKit::player(0).exists);
     EXPECT_EQ(criAtomExPlayer_GetStatus(player), CRIATOMEXPLAYER_STATUS_ERROR);  // a destroyed handle
 }
+
+TEST_F(AudioKitTest, CallDescriptionsKeepZeroArgumentsAndShowFailedLoads)
+{
+    criAtomExPlayer_Pause(player, CRI_TRUE);
+    criAtomExPlayer_Pause(player, CRI_FALSE);
+    criAtomExPlayer_SetVolume(player, 0.f);
+    std::vector<AudioKit::Call> pauses = AudioKit::callsTo("criAtomExPlayer_Pause");
+    ASSERT_EQ(pauses.size(), 2u);
+    EXPECT_EQ(pauses[0].describe(), "criAtomExPlayer_Pause(player 0, 1)");
+    EXPECT_EQ(pauses[1].describe(), "criAtomExPlayer_Pause(player 0, 0)");
+    EXPECT_EQ(AudioKit::callsTo("criAtomExPlayer_SetVolume")[0].describe(), "criAtomExPlayer_SetVolume(player 0, 0)");
+
+    assets.write(kSound + "broken.acb", "not,a,cue,table,at,all\n");
+    EXPECT_EQ(load("missing"), nullptr);
+    EXPECT_EQ(load("broken"), nullptr);
+    criAtomEx_RegisterAcfFile(nullptr, "missing.acf", nullptr, 0);
+    std::vector<AudioKit::Call> loads = AudioKit::callsTo("criAtomExAcb_LoadAcbFile");
+    ASSERT_EQ(loads.size(), 3u);
+    EXPECT_EQ(loads[0].describe(), "criAtomExAcb_LoadAcbFile(" + kSound + "preinstall.acb + " + kSound +
+                                       "preinstall.awb)");
+    EXPECT_TRUE(loads[1].failed);
+    EXPECT_EQ(loads[2].describe(), "criAtomExAcb_LoadAcbFile(" + kSound + "broken.acb + " + kSound +
+                                       "broken.awb) -> failed");
+    EXPECT_EQ(AudioKit::callsTo("criAtomEx_RegisterAcfFile")[0].describe(),
+              "criAtomEx_RegisterAcfFile(missing.acf) -> failed");
+}

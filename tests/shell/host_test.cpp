@@ -131,11 +131,17 @@ TEST_F(HostTest, ScriptedShellEventsReachTheLibraryAndFinishEndsTheRun)
     EntryPoints::set(&EntryPointTable::MornetMobile_saveLoginData,
                      [&got](const std::string& token, int platform) { got.push_back(token + "/" + std::to_string(platform)); });
     EntryPoints::set(&EntryPointTable::MornetMobile_goNextScene, [&got] { got.push_back("next"); });
-    std::string t = run("0.2 login ok tok-9 2\n1.0 finish\n", 10);
+    std::string t = run("0.2 login ok tok-9 2\n0.3 mail send the hidden text\n1.0 finish\n", 10);
     SCOPED_TRACE(t);
     EXPECT_EQ(got, (std::vector<std::string>{"tok-9/2", "next"}));
     EXPECT_TRUE(has(t, "host    the director ended"));
     EXPECT_FALSE(has(t, "ran 600 frames"));
+
+    // The token and the mail text are secrets: the transcript shows their sizes.
+    EXPECT_TRUE(has(t, "host    login ok text[5] 2"));
+    EXPECT_TRUE(has(t, "host    mail send text[15]"));
+    EXPECT_FALSE(has(t, "tok-9"));
+    EXPECT_FALSE(has(t, "hidden"));
 }
 
 TEST(HostScriptTest, ParsesEveryActionAndRejectsBadLinesByNumber)
@@ -145,6 +151,7 @@ TEST(HostScriptTest, ParsesEveryActionAndRejectsBadLinesByNumber)
     ASSERT_TRUE(HostScript::parse("# a run\n"
                                   "2 mail send hello  there \n"
                                   "0.5 tap 160 240   # the start button\n"
+                                  "0.5 press button_start\n"
                                   "0.5 down 2 10.5 20\n"
                                   "1 login ok tok 3\n"
                                   "1 pay fail\n"
@@ -153,9 +160,10 @@ TEST(HostScriptTest, ParsesEveryActionAndRejectsBadLinesByNumber)
                                   s, error))
         << error;
     std::vector<HostAction> first = s.takeDue(0.5);
-    ASSERT_EQ(first.size(), 2u);
+    ASSERT_EQ(first.size(), 3u);
     EXPECT_EQ(first[0].describe(), "tap 160 240");
-    EXPECT_EQ(first[1].describe(), "down 2 10.5 20");
+    EXPECT_EQ(first[1].describe(), "press button_start");
+    EXPECT_EQ(first[2].describe(), "down 2 10.5 20");
     std::vector<HostAction> second = s.takeDue(1);
     ASSERT_EQ(second.size(), 3u);
     EXPECT_EQ(second[0].args, (std::vector<std::string>{"ok", "tok", "3"}));
@@ -178,6 +186,8 @@ TEST(HostScriptTest, ParsesEveryActionAndRejectsBadLinesByNumber)
         {"1 login maybe\n", "script line 1: wrong arguments for \"login\""},
         {"1 pay lots\n", "script line 1: wrong arguments for \"pay\""},
         {"1 mail send\n", "script line 1: wrong arguments for \"mail\""},
+        {"1 press\n", "script line 1: wrong arguments for \"press\""},
+        {"1 press ok cancel\n", "script line 1: wrong arguments for \"press\""},
     };
     for (const Bad& b : bad) {
         HostScript ignored;

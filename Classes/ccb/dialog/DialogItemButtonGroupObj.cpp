@@ -36,6 +36,7 @@ bool DialogItemButtonGroupObj::initButtons(const DialogCustomBtnSeting* settings
             continue;
         }
         button->setName(settings[i].name);
+        button->setLookupName(settings[i].title);
         button->setString(CCLocalizedString(settings[i].title.c_str(), ""));
         if (buttonSize.width > 0.f && buttonSize.height > 0.f) {
             button->setButtonSize(buttonSize);

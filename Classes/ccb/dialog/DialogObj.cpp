@@ -18,6 +18,7 @@
 #include "ccb/dialog/DialogTouchPriority.h"
 #include "engine/actions/CCActionInstant.h"
 #include "engine/actions/CCActionInterval.h"
+#include "engine/base/CCLog.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCLayer.h"
 #include "engine/extensions/CCScale9Sprite.h"
@@ -47,6 +48,30 @@ public:
 private:
     DialogObj* m_dialog;  // the parent
 };
+
+// How the log (and the host's transcript) names a dialog: by its title text (the key itself
+// while the string table has none), else by its tag.
+std::string dialogLabel(const DialogObj* dialog)
+{
+    for (const char* id : {"title", kMailboxTitle}) {
+        if (auto* title = dynamic_cast<DialogItemTextObj*>(dialog->getObjFromitemId(id))) {
+            return std::string("\"") + title->getString() + "\"";
+        }
+    }
+    return dialog->getTag() != kCCNodeTagInvalid ? "tag " + std::to_string(dialog->getTag()) : "(untitled)";
+}
+
+// A button as the host's script presses it (its title key) and as the delegate hears it.
+std::string buttonLabel(const CCBDialogBtnObj* button)
+{
+    return "[" + button->getLookupName() + " -> " + button->getName() + "]";
+}
+
+// The one place where the dialogs tell the log that they open, close and are pressed.
+void logDialog(const std::string& text)
+{
+    Log::write(LogLevel::Info, "dialog", text);
+}
 
 bool shownOnScreen(const CCNode* node)
 {
@@ -553,6 +578,15 @@ void DialogObj::startOpen(bool mailbox)
     m_backLayer->setVisible(m_backLayerVisible);
     setVisible(true);
     m_state = kOpening;
+    std::string opened = "opened " + dialogLabel(this);
+    for (DialogItemBaseObj* item : m_contents) {
+        if (auto* row = dynamic_cast<DialogItemButtonGroupObj*>(item)) {
+            for (CCBDialogBtnObj* button : row->getButtons()) {
+                opened += " " + buttonLabel(button);
+            }
+        }
+    }
+    logDialog(opened);
     m_content->runAction(
         CCSequence::createWithTwoActions(motion, CCCallFunc::create(this, callfunc_selector(DialogObj::openFinished))));
 }
@@ -572,6 +606,7 @@ void DialogObj::close()
         return;
     }
     m_state = kClosing;
+    logDialog("closed " + dialogLabel(this));
     m_content->stopAllActions();
     CCFiniteTimeAction* motion = m_animeType == kDialogAnimeSlideFromRight
                                      ? static_cast<CCFiniteTimeAction*>(CCMoveTo::create(kAnimeDuration, offscreenRight()))
@@ -605,6 +640,7 @@ void DialogObj::pressedDialogButton(CCBDialogBtnObj* button)
     // The delegate may remove this dialog while it handles the press.
     retain();
     button->retain();
+    logDialog("pressed " + buttonLabel(button) + " in " + dialogLabel(this));
     m_delegate->pressedDialogButtonName(button->getName());
     button->release();
     release();

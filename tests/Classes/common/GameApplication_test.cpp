@@ -1,6 +1,8 @@
 // Start-up and the lifecycle of the game application: the launch steps, the first scene, and
 // what the background and foreground do to the sound and the running scene.
 
+#include <cctype>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -91,6 +93,22 @@ struct ReturnCase {
     bool notices;
 };
 
+void PrintTo(const ReturnCase& c, std::ostream* out)
+{
+    *out << c.device << (c.otherMusic ? " with" : " without") << " another app's music";
+}
+
+std::string returnCaseName(const ::testing::TestParamInfo<ReturnCase>& info)
+{
+    std::string device;
+    for (const char* p = info.param.device; *p; ++p) {
+        if (std::isalnum(static_cast<unsigned char>(*p))) {
+            device += *p;
+        }
+    }
+    return device + (info.param.otherMusic ? "_withOtherMusic" : "_withoutOtherMusic");
+}
+
 class GameApplicationLifecycle : public LaunchTest, public ::testing::WithParamInterface<ReturnCase> {};
 
 TEST_P(GameApplicationLifecycle, pausesTheSoundAndResumesItUnlessAnotherAppPlaysMusic)
@@ -124,7 +142,8 @@ INSTANTIATE_TEST_SUITE_P(Devices, GameApplicationLifecycle,
                          ::testing::Values(ReturnCase{"HOST-01", false, true, true},
                                            ReturnCase{"HOST-01", true, false, true},
                                            ReturnCase{"SC-06D", false, true, false},
-                                           ReturnCase{"SC-06D", true, true, false}));
+                                           ReturnCase{"SC-06D", true, true, false}),
+                         returnCaseName);
 
 // A scene layer that counts the notices it gets.
 class CountingSceneLayer : public CCBSceneLayer {

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each one for a bounded time, the targets in
+# parallel, on a copy of its corpus (the run replays the corpus first). The repository is never
+# written: the copies, logs and crashing inputs stay under build/fuzz/runs. A crash, leak or
+# time-out fails the run and prints the input's path.
+#   bash scripts/fuzz.sh [SECONDS]     seconds a target (default 20, or FUZZ_SECONDS)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-${FUZZ_SECONDS:-20}}
+if ! command -v clang++ >/dev/null 2>&1; then
+  echo "fuzz: clang++ is not installed; the libFuzzer targets are skipped"
+  exit 0
+fi
+jobs=$(nproc)
+cmake -S . -B build/fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+      -DGAME_SANITIZE=ON -DGAME_BUILD_TESTS=ON -DCMAKE_CXX_FLAGS="-O1 -g" >/dev/null
+cmake --build build/fuzz -j "$jobs" --target fuzz_targets
+
+runs=$PWD/build/fuzz/runs
+rm -rf "$runs"
+mkdir -p "$runs"
+names=()
+while read -r name exe; do
+  [ -n "$name" ] || continue
+  names+=("$name")
+  work=$runs/$name
+  mkdir -p "$work/corpus"
+  if [ -d "fuzz/corpus/$name" ]; then
+    cp -R "fuzz/corpus/$name/." "$work/corpus/"
+  else
+    echo "fuzz: $name has no corpus folder fuzz/corpus/$name; it starts from nothing"
+  fi
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+  (
+    status=0
+    "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$work/" \
+           "$work/corpus" >"$work/log" 2>&1 || status=$?
+    echo "$status" >"$work/status"
+  ) &
+done < build/fuzz/fuzz/libfuzzer-targets.txt
+wait
+
+failed=0
+for name in "${names[@]}"; do
+  work=$runs/$name
+  status=$(cat "$work/status" 2>/dev/null || echo "none")
+  if [ "$status" = 0 ]; then
+    echo "fuzz: $name ran ${seconds} s: $(grep -o 'cov: [0-9]*' "$work/log" | tail -n 1)"
+    continue
+  fi
+  failed=1
+  echo "fuzz: $name FAILED (status $status); its log: $work/log"
+  tail -n 30 "$work/log" | sed 's/^/    /'
+  for input in "$work"/crash-* "$work"/leak-* "$work"/timeout-* "$work"/oom-* "$work"/slow-unit-*; do
+    [ -e "$input" ] && echo "fuzz: $name: the failing input: $input"
+  done
+done
+[ ${#names[@]} -gt 0 ] || { echo "fuzz: no libFuzzer targets were listed" >&2; exit 1; }
+exit "$failed"
