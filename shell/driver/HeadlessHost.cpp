@@ -88,6 +88,7 @@ void perform(const HostAction& a, engine::CCApplication* app, Transcript& t)
         app->applicationDidEnterBackground();
     } else if (a.verb == "foreground") {
         app->applicationWillEnterForeground();
+        app->applicationDidBecomeActive();
     } else if (a.verb == "login") {
         if (v[0] == "ok") {
             PublisherSdk::state().loginToken = v[1];
@@ -208,7 +209,7 @@ std::string HostOptions::usage()
            "  tap X Y                 a touch down and up\n"
            "  down ID X Y, move ID X Y, up ID X Y   one finger of a multi-touch\n"
            "  back, menu              the device keys\n"
-           "  background, foreground  the app leaves the screen and comes back\n"
+           "  background, foreground  the app leaves the screen, and comes back and becomes active\n"
            "  login ok TOKEN PLATFORM, login fail   the publisher SDK's login result\n"
            "  pay GEMS, pay fail      the publisher SDK's payment result\n"
            "  store CODE              the store's result code\n"
