@@ -21,7 +21,7 @@ public:
     // Tell the running scene (its first child, when that is a scene layer) that the app left
     // or regained the active state.
     virtual void applicationWillResignActive();
-    virtual void applicationDidBecomeActive();
+    void applicationDidBecomeActive() override;
     virtual void startStoreHandler();  // nothing in this build
 
     // Hands the shell the platform glue's application maker and the native entry points of

@@ -66,8 +66,7 @@ void stepLiveManagers(float dt)
         if (it == liveManagers().end() || it->second != id) {
             continue;
         }
-        CCNode* root = manager->getRootNode();
-        if (manager->getRunningSequenceName() && root && root->isRunning()) {
+        if (manager->canStep()) {
             manager->update(dt);
         }
     }
@@ -226,7 +225,17 @@ float CCBAnimationManager::getSequenceDuration(const char* name) const
 
 const char* CCBAnimationManager::getRunningSequenceName() const
 {
-    return m_running ? m_running->name.c_str() : nullptr;
+    return m_running && !outlivedByCleanup() ? m_running->name.c_str() : nullptr;
+}
+
+bool CCBAnimationManager::outlivedByCleanup() const
+{
+    return m_pRootNode && m_pRootNode->getCleanupCount() != m_rootCleanups;
+}
+
+bool CCBAnimationManager::canStep() const
+{
+    return m_running && m_pRootNode && m_pRootNode->isRunning() && !m_pRootNode->isSchedulerAndActionsPaused();
 }
 
 void CCBAnimationManager::setAnimationCompletedCallback(CCObject* target, SEL_CallFunc callback)
@@ -264,6 +273,7 @@ void CCBAnimationManager::runAnimationsForSequenceIdTweenDuration(int sequenceId
     float tween = tweenDuration > 0.f ? tweenDuration : 0.f;
     keepRecord(runRecords(), TimelineRunRecord{m_documentPath, seq->name, tween, m_pRootNode ? m_pRootNode->m_uID : 0});
     m_running = seq;
+    m_rootCleanups = m_pRootNode ? m_pRootNode->getCleanupCount() : 0;
     m_tween = tween;
     m_elapsed = 0.f;
     m_callbacks = seq->callbacks;
@@ -488,6 +498,10 @@ bool CCBAnimationManager::fireKeyframes(float upTo)
 
 void CCBAnimationManager::advance(float dt, bool toEnd)
 {
+    if (m_running && outlivedByCleanup()) {
+        clearRunning();
+        ++m_runGeneration;
+    }
     if (!m_running) {
         return;
     }

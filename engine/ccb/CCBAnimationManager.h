@@ -2,7 +2,8 @@
 // The timeline manager of one scene document: its timelines ("sequences"), the keyframed
 // properties of its nodes, and the one timeline running now. The document's root node holds
 // it as its user object. Timelines advance in the director's timeline phase, on the scaled
-// clock, and only while the root node is running.
+// clock, and only while the root node runs with its scheduler and actions not paused; the
+// root's clean-up ends the running timeline without reporting anything.
 //
 // At the end of a timeline T, in this order: the last completed name becomes T; T's chained
 // timeline starts; the delegate is told completedAnimationSequenceNamed(T); the completion
@@ -106,6 +107,8 @@ public:
 
     // One step of the running timeline by the scaled dt.
     void update(float dt);
+    // The director's timeline phase steps the manager only then.
+    bool canStep() const;
 
     // Test control: ends the running timeline now, as if its time had run out.
     void finishRunningSequence();
@@ -148,6 +151,7 @@ private:
     void advance(float dt, bool toEnd);
     void sequenceCompleted();
     void clearRunning();
+    bool outlivedByCleanup() const;
 
     std::vector<SceneSequence> m_sequences;
     int m_autoPlaySequenceId = -1;
@@ -173,6 +177,7 @@ private:
     size_t m_nextCallback = 0;
     size_t m_nextSound = 0;
     unsigned int m_runGeneration = 0;
+    unsigned int m_rootCleanups = 0;  // the root's clean-up count when the timeline started
 };
 
 } // namespace engine

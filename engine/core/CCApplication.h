@@ -1,5 +1,6 @@
 #pragma once
-// The application delegate the host drives: launch once, then background and foreground.
+// The application delegate the host drives: launch once, then background and foreground; the
+// host tells it it became active again right after each foreground callback.
 
 namespace engine {
 
@@ -12,6 +13,7 @@ public:
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() = 0;
     virtual void applicationWillEnterForeground() = 0;
+    virtual void applicationDidBecomeActive() {}
 
     void setAnimationInterval(double interval);
 };

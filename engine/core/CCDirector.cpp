@@ -43,7 +43,8 @@ CCDirector::CCDirector()
       m_pActionManager(new CCActionManager()),
       m_pTouchDispatcher(new CCTouchDispatcher()),
       m_pKeypadDispatcher(new CCKeypadDispatcher()),
-      m_pobScenesStack(new CCArray())
+      m_pobScenesStack(new CCArray()),
+      m_pDeparted(new CCArray())
 {
 }
 
@@ -51,14 +52,12 @@ CCDirector::~CCDirector()
 {
     // Tear down the scenes while the director's services still exist.
     g_director = this;
-    if (m_pRunningScene) {
-        m_pRunningScene->onExit();
-        m_pRunningScene->cleanup();
-        m_pRunningScene->release();
-        m_pRunningScene = nullptr;
-    }
     CC_SAFE_RELEASE_NULL(m_pNextScene);
+    clearStack();
+    cleanUpDeparted();
+    leaveRunningScene();
     m_pobScenesStack->release();
+    m_pDeparted->release();
     m_pTouchDispatcher->removeAllDelegates();
     m_pScheduler->unscheduleAll();
     m_pActionManager->removeAllActions();
@@ -87,8 +86,12 @@ void CCDirector::tick(float dt)
     retain();  // a hook may reset the director
     m_fDeltaTime = dt;
     Clock::advance(dt);
-    CCHttpClient::pumpMainThread();
-    MainThreadQueue::drain();
+    // Like the scheduler, handed-over work waits while the loop is stopped and then runs in order.
+    const bool looping = m_bAnimating && !m_bPaused;
+    if (looping) {
+        CCHttpClient::pumpMainThread();
+        MainThreadQueue::drain();
+    }
     auto runHooks = [this](TickPhase phase, float step) {
         std::vector<Hook> hooks = m_hooks;
         for (const Hook& h : hooks) {
@@ -98,54 +101,142 @@ void CCDirector::tick(float dt)
         }
     };
     runHooks(TickPhase::Input, dt);
-    if (m_bAnimating && !m_bPaused) {
+    if (looping) {
         const float scaled = dt * m_pScheduler->getTimeScale();
         m_pScheduler->update(dt);
         m_pActionManager->update(scaled);
         runHooks(TickPhase::Timelines, scaled);
     }
-    if (m_pNextScene || m_bPurgeDirectorInNextLoop) {
-        setNextScene();
-    }
+    switchScenes();
     ++m_uTotalFrames;
     CCAutoreleasePool::drainDefault();
     release();
 }
 
-void CCDirector::setNextScene()
+void CCDirector::switchScenes()
 {
+    cleanUpDeparted();
     if (m_bPurgeDirectorInNextLoop) {
         m_bPurgeDirectorInNextLoop = false;
-        if (m_pRunningScene) {
-            m_pRunningScene->onExitTransitionDidStart();
-            m_pRunningScene->onExit();
-            m_pRunningScene->cleanup();
-            CC_SAFE_RELEASE_NULL(m_pRunningScene);
-        }
         CC_SAFE_RELEASE_NULL(m_pNextScene);
+        leaveRunningScene();
         return;
     }
-    CCScene* next = m_pNextScene;
+    CCScene* next = m_pNextScene;  // the reference held for it moves on or is released
     m_pNextScene = nullptr;
-    bool runningIsTransition = dynamic_cast<CCTransitionScene*>(m_pRunningScene) != nullptr;
-    bool newIsTransition = dynamic_cast<CCTransitionScene*>(next) != nullptr;
-    if (next == m_pRunningScene) {
-        next->release();
+    auto* fade = dynamic_cast<CCTransitionScene*>(m_pRunningScene);
+    if (fade && (!next || next == fade->getInScene())) {
+        // Nothing else was asked for: the fade runs on, or ends when its time is up.
+        CC_SAFE_RELEASE(next);
+        if (fade->isDone()) {
+            finishFade(fade);
+        }
         return;
     }
-    if (!newIsTransition && m_pRunningScene) {
-        m_pRunningScene->onExitTransitionDidStart();
-        m_pRunningScene->onExit();
-        if (m_bSendCleanupToScene) {
-            m_pRunningScene->cleanup();
+    if (!next || next == m_pRunningScene) {
+        CC_SAFE_RELEASE(next);
+        return;
+    }
+    startScene(next);
+}
+
+void CCDirector::cutShortRunningFade()
+{
+    auto* fade = dynamic_cast<CCTransitionScene*>(m_pRunningScene);
+    if (!fade) {
+        return;
+    }
+    fade->cutShort();
+    cleanUpIfOffStack(fade->getOutScene());
+    m_pRunningScene = fade->getInScene();
+    m_pRunningScene->retain();
+    fade->release();
+}
+
+void CCDirector::startScene(CCScene* next)
+{
+    cutShortRunningFade();
+    CCScene* current = m_pRunningScene;
+    auto* fade = dynamic_cast<CCTransitionScene*>(next);
+    if (fade && fade->getInScene() == current) {
+        next->release();  // a fade to the scene shown already: nothing changes
+        return;
+    }
+    if (fade) {
+        // The scene shown now is the one that fades out; it leaves when the fade ends.
+        fade->setOutScene(current);
+    } else if (current) {
+        current->onExitTransitionDidStart();
+        current->onExit();
+        cleanUpIfOffStack(current);
+    }
+    m_pRunningScene = next;
+    CC_SAFE_RELEASE(current);
+    next->onEnter();
+    next->onEnterTransitionDidFinish();
+}
+
+void CCDirector::finishFade(CCTransitionScene* fade)
+{
+    m_pRunningScene = fade->getInScene();
+    m_pRunningScene->retain();
+    fade->onExit();  // the outgoing scene exits and the incoming scene's entry finishes
+    fade->cleanup();
+    cleanUpIfOffStack(fade->getOutScene());
+    fade->release();
+}
+
+void CCDirector::leaveRunningScene()
+{
+    cutShortRunningFade();
+    if (CCScene* current = m_pRunningScene) {
+        current->onExitTransitionDidStart();
+        current->onExit();
+        cleanUpIfOffStack(current);
+        m_pRunningScene = nullptr;
+        current->release();
+    }
+}
+
+void CCDirector::cleanUpIfOffStack(CCScene* scene)
+{
+    if (scene && !m_pobScenesStack->containsObject(scene)) {
+        scene->cleanup();
+    }
+}
+
+void CCDirector::noteDeparture(CCScene* scene)
+{
+    if (scene && !m_pDeparted->containsObject(scene)) {
+        m_pDeparted->addObject(scene);
+    }
+}
+
+void CCDirector::cleanUpDeparted()
+{
+    if (m_pDeparted->count() == 0) {
+        return;
+    }
+    CCArray* departed = m_pDeparted;
+    m_pDeparted = new CCArray();
+    // The running scene and a fade's scenes are left by the switch itself.
+    auto* fade = dynamic_cast<CCTransitionScene*>(m_pRunningScene);
+    for (CCObject* o : departed->data()) {
+        auto* scene = static_cast<CCScene*>(o);
+        const bool shown = scene == m_pRunningScene || (fade && (scene == fade->getInScene() || scene == fade->getOutScene()));
+        if (!shown && !m_pobScenesStack->containsObject(scene)) {
+            scene->cleanup();
         }
     }
-    CC_SAFE_RELEASE(m_pRunningScene);
-    m_pRunningScene = next;  // the reference held for m_pNextScene moves here
-    if (!runningIsTransition) {
-        m_pRunningScene->onEnter();
-        m_pRunningScene->onEnterTransitionDidFinish();
+    departed->release();
+}
+
+void CCDirector::clearStack()
+{
+    for (CCObject* o : m_pobScenesStack->data()) {
+        noteDeparture(static_cast<CCScene*>(o));
     }
+    m_pobScenesStack->removeAllObjects();
 }
 
 static void setNext(CCScene*& slot, CCScene* scene)
@@ -153,6 +244,13 @@ static void setNext(CCScene*& slot, CCScene* scene)
     CC_SAFE_RETAIN(scene);
     CC_SAFE_RELEASE(slot);
     slot = scene;
+}
+
+// What the stack holds for a scene asked for: a fade's incoming scene stands for the fade.
+static CCScene* stackEntryFor(CCScene* scene)
+{
+    auto* fade = dynamic_cast<CCTransitionScene*>(scene);
+    return fade ? fade->getInScene() : scene;
 }
 
 void CCDirector::runWithScene(CCScene* scene)
@@ -171,9 +269,10 @@ void CCDirector::replaceScene(CCScene* scene)
     }
     unsigned int n = m_pobScenesStack->count();
     if (n == 0) {
-        m_pobScenesStack->addObject(scene);
+        m_pobScenesStack->addObject(stackEntryFor(scene));
     } else {
-        m_pobScenesStack->replaceObjectAtIndex(n - 1, scene);
+        noteDeparture(static_cast<CCScene*>(m_pobScenesStack->lastObject()));
+        m_pobScenesStack->replaceObjectAtIndex(n - 1, stackEntryFor(scene));
     }
     m_bSendCleanupToScene = true;
     setNext(m_pNextScene, scene);
@@ -185,7 +284,7 @@ void CCDirector::pushScene(CCScene* scene)
         return;
     }
     m_bSendCleanupToScene = false;
-    m_pobScenesStack->addObject(scene);
+    m_pobScenesStack->addObject(stackEntryFor(scene));
     setNext(m_pNextScene, scene);
 }
 
@@ -194,6 +293,7 @@ void CCDirector::popScene()
     if (m_pobScenesStack->count() == 0) {
         return;
     }
+    noteDeparture(static_cast<CCScene*>(m_pobScenesStack->lastObject()));
     m_pobScenesStack->removeLastObject();
     if (m_pobScenesStack->count() == 0) {
         end();
@@ -215,6 +315,7 @@ void CCDirector::popToSceneStackLevel(int level)
         return;
     }
     while (m_pobScenesStack->count() > static_cast<unsigned int>(level)) {
+        noteDeparture(static_cast<CCScene*>(m_pobScenesStack->lastObject()));
         m_pobScenesStack->removeLastObject();
     }
     m_bSendCleanupToScene = true;
@@ -225,7 +326,7 @@ void CCDirector::end()
 {
     m_bEnded = true;
     m_bPurgeDirectorInNextLoop = true;
-    m_pobScenesStack->removeAllObjects();
+    clearStack();
 }
 
 CCEGLView* CCDirector::getOpenGLView() const { return CCEGLView::sharedOpenGLView(); }

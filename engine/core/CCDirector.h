@@ -6,9 +6,15 @@
 //   2. the scheduler (timers and per-frame updates);
 //   3. the actions, in start order;
 //   4. the timeline hooks;
-//   5. switch to the scene the last stack operation named, if any;
+//   5. switch to the scene the last stack operation named, if any, or end a fade whose time
+//      is up;
 //   6. drain the autorelease pool.
-// Stack operations take effect at once; the running scene changes only in step 5.
+// Stack operations take effect at once; the running scene changes only in step 5. A fade
+// (CCTransitionScene) runs in place of its incoming scene, which is what the stack holds. A
+// change asked for during a fade cuts it short: its outgoing scene exits at once, and its
+// incoming scene counts as the scene running. Every scene that entered exits once when it
+// leaves, and is cleaned up then unless it is still on the stack (covered by a push); scenes
+// that left the stack without running are cleaned up at the next switch.
 
 #include <functional>
 #include <string>
@@ -21,6 +27,7 @@
 namespace engine {
 
 class CCScene;
+class CCTransitionScene;
 class CCScheduler;
 class CCActionManager;
 class CCTouchDispatcher;
@@ -54,7 +61,7 @@ public:
     CCScene* getNextScene() const { return m_pNextScene; }
     unsigned int getSceneStackCount() const { return m_pobScenesStack->count(); }
     CCArray* getSceneStack() const { return m_pobScenesStack; }
-    // False after a push: the scene below is not cleaned up.
+    // False after a push (the scene below stays on the stack), true after a replace or pop.
     bool isSendCleanupToScene() const { return m_bSendCleanupToScene; }
     void end();
     bool isEnded() const { return m_bEnded; }
@@ -104,7 +111,15 @@ public:
 private:
     CCDirector();
     ~CCDirector() override;
-    void setNextScene();
+    void switchScenes();
+    void startScene(CCScene* next);
+    void finishFade(CCTransitionScene* fade);
+    void cutShortRunningFade();
+    void leaveRunningScene();
+    void cleanUpIfOffStack(CCScene* scene);
+    void noteDeparture(CCScene* scene);
+    void cleanUpDeparted();
+    void clearStack();
 
     struct Hook {
         TickPhase phase;
@@ -119,6 +134,7 @@ private:
     CCTouchDispatcher* m_pTouchDispatcher;
     CCKeypadDispatcher* m_pKeypadDispatcher;
     CCArray* m_pobScenesStack;
+    CCArray* m_pDeparted;  // scenes taken off the stack since the last switch
     CCScene* m_pRunningScene = nullptr;
     CCScene* m_pNextScene = nullptr;
     bool m_bSendCleanupToScene = false;

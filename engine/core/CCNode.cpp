@@ -382,6 +382,7 @@ void CCNode::onExit()
 
 void CCNode::cleanup()
 {
+    ++m_uCleanupCount;
     stopAllActions();
     unscheduleAllSelectors();
     if (m_pChildren) {
@@ -447,12 +448,14 @@ void CCNode::unscheduleAllSelectors() { getScheduler()->unscheduleAllForTarget(t
 
 void CCNode::pauseSchedulerAndActions()
 {
+    m_bSchedulerAndActionsPaused = true;
     getScheduler()->pauseTarget(this);
     getActionManager()->pauseTarget(this);
 }
 
 void CCNode::resumeSchedulerAndActions()
 {
+    m_bSchedulerAndActionsPaused = false;
     getScheduler()->resumeTarget(this);
     getActionManager()->resumeTarget(this);
 }

@@ -145,6 +145,10 @@ public:
     void unscheduleAllSelectors();
     void pauseSchedulerAndActions();
     void resumeSchedulerAndActions();
+    // From pauseSchedulerAndActions (or onExit) until resumeSchedulerAndActions (or onEnter).
+    bool isSchedulerAndActionsPaused() const { return m_bSchedulerAndActionsPaused; }
+    // Clean-ups of this node so far: work bound to the node (its timeline too) ends at each.
+    unsigned int getCleanupCount() const { return m_uCleanupCount; }
 
     // Actions.
     CCAction* runAction(CCAction* action);
@@ -183,6 +187,8 @@ protected:
     CCObject* m_pUserObject = nullptr;
     std::string m_lookupName;
     bool m_bRunning = false;
+    bool m_bSchedulerAndActionsPaused = false;
+    unsigned int m_uCleanupCount = 0;
     bool m_bReorderChildDirty = false;
 };
 

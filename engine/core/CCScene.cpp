@@ -56,10 +56,18 @@ bool CCTransitionScene::initWithDuration(float duration, CCScene* scene)
     return m_pInScene != m_pOutScene;
 }
 
+void CCTransitionScene::setOutScene(CCScene* scene)
+{
+    if (scene && scene != m_pOutScene) {
+        scene->retain();
+        CC_SAFE_RELEASE(m_pOutScene);
+        m_pOutScene = scene;
+    }
+}
+
 void CCTransitionScene::onEnter()
 {
     CCScene::onEnter();
-    m_bIsSendCleanupToScene = CCDirector::sharedDirector()->isSendCleanupToScene();
     m_pOutScene->onExitTransitionDidStart();
     m_pInScene->onEnter();
     scheduleOnce(schedule_selector(CCTransitionScene::finishTimer), m_fDuration);
@@ -71,22 +79,24 @@ void CCTransitionScene::finish()
 {
     m_pInScene->setVisible(true);
     m_pOutScene->setVisible(false);
-    CCDirector::sharedDirector()->replaceScene(m_pInScene);
+    m_bDone = true;
 }
 
 void CCTransitionScene::onExit()
 {
     CCScene::onExit();
     m_pOutScene->onExit();
+    m_pOutScene->setVisible(true);  // shown again should it come back (a pop after a push)
     m_pInScene->onEnterTransitionDidFinish();
 }
 
-void CCTransitionScene::cleanup()
+void CCTransitionScene::cutShort()
 {
+    CCScene::onExit();
     CCScene::cleanup();
-    if (m_bIsSendCleanupToScene) {
-        m_pOutScene->cleanup();
-    }
+    m_pOutScene->onExit();
+    m_pOutScene->setVisible(true);
+    m_pInScene->setVisible(true);
 }
 
 CCTransitionFade* CCTransitionFade::create(float duration, CCScene* scene)

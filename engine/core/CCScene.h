@@ -11,9 +11,11 @@ public:
     bool init() override;
 };
 
-// A transition is the running scene for its duration: the incoming scene enters at the start;
-// when the time is up the outgoing scene exits (and is cleaned up when it was replaced) and the
-// incoming scene's entry finishes.
+// A transition is the running scene for its duration; the scene stack holds its incoming scene.
+// The incoming scene enters at the start and the outgoing one (the scene shown when the fade
+// starts) begins to leave; when the time is up the director ends the fade: the outgoing scene
+// exits (and is cleaned up when it is off the stack) and the incoming scene's entry finishes.
+// A scene change asked for during the fade cuts it short (CCDirector).
 class CCTransitionScene : public CCScene {
 public:
     ~CCTransitionScene() override;
@@ -21,10 +23,16 @@ public:
     virtual bool initWithDuration(float duration, CCScene* scene);
     void onEnter() override;
     void onExit() override;
-    void cleanup() override;
+    // The time is up: the director ends the fade in its next scene switch.
     void finish();
+    bool isDone() const { return m_bDone; }
+    // Ends the fade before its time: its timers stop and the outgoing scene exits; the
+    // incoming scene stays entered.
+    void cutShort();
     CCScene* getInScene() const { return m_pInScene; }
     CCScene* getOutScene() const { return m_pOutScene; }
+    // The director names the outgoing scene when the fade starts.
+    void setOutScene(CCScene* scene);
     float getDuration() const { return m_fDuration; }
 
 protected:
@@ -32,7 +40,7 @@ protected:
     CCScene* m_pInScene = nullptr;
     CCScene* m_pOutScene = nullptr;
     float m_fDuration = 0.f;
-    bool m_bIsSendCleanupToScene = false;
+    bool m_bDone = false;
 };
 
 class CCTransitionFade : public CCTransitionScene {

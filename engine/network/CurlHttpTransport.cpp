@@ -1,5 +1,7 @@
 #include "engine/network/CurlHttpTransport.h"
 
+#include <algorithm>
+#include <chrono>
 #include <map>
 #include <vector>
 
@@ -9,6 +11,11 @@
 
 namespace engine {
 
+namespace {
+using Clock = std::chrono::steady_clock;
+constexpr long long kIdlePollMillis = 1000;  // the worker's wait when no read time-out is near
+} // namespace
+
 struct CurlHttpTransport::Job {
     HttpTransfer transfer;
     Done done;
@@ -17,6 +24,27 @@ struct CurlHttpTransport::Job {
     curl_slist* headers = nullptr;
     char error[CURL_ERROR_SIZE] = {};
     bool overLimit = false;  // the body went past transfer.maxBody
+    // The read time-out counts from the last time bytes moved: received, or sent while the
+    // request is still going out.
+    Clock::time_point lastTraffic = Clock::now();
+    curl_off_t moved = 0;
+
+    Clock::time_point readDeadline() const { return lastTraffic + std::chrono::seconds(transfer.readTimeout); }
+    // Notes the bytes moved since the last look; true once the read time-out has passed.
+    bool idleTooLong(Clock::time_point now)
+    {
+        curl_off_t sent = 0, received = 0;
+        long headerBytes = 0;
+        curl_easy_getinfo(easy, CURLINFO_SIZE_UPLOAD_T, &sent);
+        curl_easy_getinfo(easy, CURLINFO_SIZE_DOWNLOAD_T, &received);
+        curl_easy_getinfo(easy, CURLINFO_HEADER_SIZE, &headerBytes);
+        const curl_off_t total = sent + received + headerBytes;
+        if (total != moved) {
+            moved = total;
+            lastTraffic = now;
+        }
+        return transfer.readTimeout > 0 && now >= readDeadline();
+    }
 
     ~Job()
     {
@@ -65,9 +93,7 @@ bool configure(CurlHttpTransport::Job& job)
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(t.connectTimeout));
-    // The read time-out: fail when no byte arrives for that long (a long download may take longer).
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(t.readTimeout));
+    // The read time-out is watched by the worker (failIdleTransfers).
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &appendBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &job);
     if (t.maxBody > 0) {
@@ -141,6 +167,7 @@ void CurlHttpTransport::run()
                 continue;
             }
             CURL* easy = job->easy;
+            job->lastTraffic = Clock::now();
             active[easy] = std::move(job);
         }
 
@@ -170,11 +197,35 @@ void CurlHttpTransport::run()
             curl_multi_remove_handle(multi, job->easy);
             job->done(job->transfer.id, std::move(job->result));
         }
-        curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+        curl_multi_poll(multi, nullptr, 0, failIdleTransfers(active), nullptr);
     }
     for (auto& kv : active) {
         curl_multi_remove_handle(multi, kv.first);
     }
+}
+
+int CurlHttpTransport::failIdleTransfers(std::map<CURL*, std::unique_ptr<Job>>& active)
+{
+    const Clock::time_point now = Clock::now();
+    Clock::time_point wake = now + std::chrono::milliseconds(kIdlePollMillis);
+    for (auto it = active.begin(); it != active.end();) {
+        Job& job = *it->second;
+        if (!job.idleTooLong(now)) {
+            if (job.transfer.readTimeout > 0) {
+                wake = std::min(wake, job.readDeadline());
+            }
+            ++it;
+            continue;
+        }
+        std::unique_ptr<Job> idle = std::move(it->second);
+        it = active.erase(it);
+        curl_multi_remove_handle(static_cast<CURLM*>(m_multi), idle->easy);
+        HttpResult failed;
+        failed.error = "no data received for " + std::to_string(idle->transfer.readTimeout) + " s";
+        idle->done(idle->transfer.id, std::move(failed));
+    }
+    const long long wait = std::chrono::duration_cast<std::chrono::milliseconds>(wake - now).count() + 1;
+    return static_cast<int>(std::clamp(wait, 0LL, kIdlePollMillis));
 }
 
 } // namespace engine

@@ -1,8 +1,10 @@
 #pragma once
 // The libcurl transport: one worker thread drives every transfer at once through a curl
-// multi handle. Results are passed to the client's callback on that worker thread.
+// multi handle. Results are passed to the client's callback on that worker thread. The read
+// time-out is an idle limit: a transfer fails when no byte moved for that many seconds.
 
 #include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -21,6 +23,9 @@ public:
 
 private:
     void run();
+    // Fails the transfers that moved no byte for their read time-out; returns how long the
+    // worker may wait, in milliseconds, before the next such deadline.
+    int failIdleTransfers(std::map<void*, std::unique_ptr<Job>>& active);
 
     void* m_multi = nullptr;  // CURLM*
     std::mutex m_mutex;

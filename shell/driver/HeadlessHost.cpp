@@ -100,6 +100,7 @@ bool perform(const HostAction& a, engine::CCApplication* app, Transcript& t, std
         app->applicationDidEnterBackground();
     } else if (a.verb == "foreground") {
         app->applicationWillEnterForeground();
+        app->applicationDidBecomeActive();
     } else if (a.verb == "login") {
         if (v[0] == "ok") {
             PublisherSdk::state().loginToken = v[1];
@@ -230,7 +231,7 @@ std::string HostOptions::usage()
            "                          top); the run stops with status 1 when there is none\n"
            "  down ID X Y, move ID X Y, up ID X Y   one finger of a multi-touch\n"
            "  back, menu              the device keys\n"
-           "  background, foreground  the app leaves the screen and comes back\n"
+           "  background, foreground  the app leaves the screen, and comes back and becomes active\n"
            "  login ok TOKEN PLATFORM, login fail   the publisher SDK's login result\n"
            "  pay GEMS, pay fail      the publisher SDK's payment result\n"
            "  store CODE              the store's result code\n"

@@ -4,8 +4,8 @@
 // application object (through its createApplication entry point; a placeholder with an
 // empty scene when the library registered none), launches it, ticks 60 frames per second
 // of virtual time (as fast as it can, or in real time), plays the script's actions when
-// they are due, relays background and foreground, and writes the transcript (and, when asked,
-// pictures of the screen).
+// they are due, relays background and foreground (the latter followed by become-active), and
+// writes the transcript (and, when asked, pictures of the screen).
 
 #include <memory>
 #include <ostream>

@@ -124,6 +124,16 @@ SceneFileWriter sceneInIdleOut()
     return w;
 }
 
+// The same, with a child tagged 1 moving from the origin to (x, y) during SceneIn.
+SceneFileWriter sceneInMovingTo(float x, float y)
+{
+    SceneFileWriter w = sceneInIdleOut();
+    w.root().add(SceneNode("CCNode").set("tag", SceneValue::integer(1))
+                     .animate(0, "position", {sceneKeyframe(0, SceneValue::position(0, 0)),
+                                              sceneKeyframe(1, SceneValue::position(x, y))}));
+    return w;
+}
+
 } // namespace
 
 TEST_F(TimelineTest, EndOfATimelineReportsOnceThenItsChainLoops)
@@ -225,13 +235,53 @@ TEST_F(TimelineTest, TimelinesAdvanceOnlyWhileTheRootRunsAndOnTheScaledClock)
     host.director()->getScheduler()->setTimeScale(1.f);
 }
 
-TEST_F(TimelineTest, FinishingTheRunningTimelineNowReportsItsEndAndSetsItsEndValues)
+TEST_F(TimelineTest, ATimelinePausesAndResumesWithItsRootsSchedulerAndActions)
+{
+    TimelineRoot* root = load(sceneInMovingTo(100, 0));
+    CCNode* moving = root->getChildByTag(1);
+    root->manager()->runAnimationsForSequenceNamed("SceneIn");
+    host.advance(0.5f);
+    root->pauseSchedulerAndActions();
+    host.advance(1.5f);
+    EXPECT_TRUE(takeEvents().empty()) << "a 1 s timeline paused half-way has not ended";
+    EXPECT_NEAR(moving->getPositionX(), 50.f, 2.f);
+    EXPECT_STREQ(root->manager()->getRunningSequenceName(), "SceneIn");
+
+    root->resumeSchedulerAndActions();
+    host.advance(0.45f);
+    EXPECT_TRUE(takeEvents().empty());
+    host.advance(0.1f);
+    EXPECT_EQ(takeEvents(), (std::vector<std::string>{"completed SceneIn (last SceneIn, running SceneIdle)"}));
+}
+
+TEST_F(TimelineTest, AfterItsRootsCleanupNoCallbackOfTheRunningTimelineReachesAnyone)
 {
     SceneFileWriter w = sceneInIdleOut();
-    w.root().add(SceneNode("CCNode").set("tag", SceneValue::integer(1))
-                     .animate(0, "position", {sceneKeyframe(0, SceneValue::position(0, 0)),
-                                              sceneKeyframe(1, SceneValue::position(100, 50))}));
+    w.callback("SceneIn", 0.5f, "onCallback1");
     TimelineRoot* root = load(w);
+    root->retain();
+    root->manager()->setAnimationCompletedCallback(root, callfunc_selector(TimelineRoot::onCompleted));
+    root->manager()->runAnimationsForSequenceNamed("SceneIn");
+    host.advance(0.25f);
+    root->removeFromParentAndCleanup(true);
+    EXPECT_EQ(root->manager()->getRunningSequenceName(), nullptr);
+    host.advance(0.5f);
+    scene->addChild(root);  // back on screen later
+    root->release();
+    host.advance(2.f);
+    root->manager()->finishRunningSequence();
+    EXPECT_TRUE(takeEvents().empty()) << "no keyframe callback, delegate call or completion callback";
+
+    // A timeline started after the clean-up runs as usual.
+    root->manager()->runAnimationsForSequenceNamed("SceneOut");
+    host.advance(0.55f);
+    EXPECT_EQ(takeEvents(), (std::vector<std::string>{"completed SceneOut (last SceneOut, running none)",
+                                                      "completion callback"}));
+}
+
+TEST_F(TimelineTest, FinishingTheRunningTimelineNowReportsItsEndAndSetsItsEndValues)
+{
+    TimelineRoot* root = load(sceneInMovingTo(100, 50));
     root->manager()->runAnimationsForSequenceNamed("SceneIn");
     host.tick();
     root->manager()->finishRunningSequence();

@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -69,6 +70,12 @@ public:
     }
     std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_port) + path; }
     bool stopping() const { return m_stop; }
+    // Sends each reply in pieces of that many bytes with a pause between them.
+    void trickle(size_t bytes, int pauseMillis)
+    {
+        m_trickleBytes = bytes;
+        m_tricklePauseMillis = pauseMillis;
+    }
     std::vector<SeenRequest> seen()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -128,8 +135,12 @@ private:
         std::string out = m_handler(seen);
         if (out.empty()) {
             while (!m_stop) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        } else {
-            send(c, out.data(), out.size(), MSG_NOSIGNAL);
+        }
+        const size_t trickle = m_trickleBytes;
+        const size_t piece = trickle ? trickle : out.size();
+        for (size_t at = 0; at < out.size() && !m_stop; at += piece) {
+            if (at > 0) std::this_thread::sleep_for(std::chrono::milliseconds(m_tricklePauseMillis));
+            send(c, out.data() + at, std::min(piece, out.size() - at), MSG_NOSIGNAL);
         }
         close(c);
     }
@@ -138,6 +149,8 @@ private:
     int m_fd = -1;
     int m_port = 0;
     std::atomic<bool> m_stop{false};
+    std::atomic<size_t> m_trickleBytes{0};
+    std::atomic<int> m_tricklePauseMillis{0};
     std::thread m_acceptor;
     std::vector<std::thread> m_connections;  // touched by the acceptor thread only, until join
     std::mutex m_mutex;
@@ -257,16 +270,36 @@ TEST_F(CurlTransportTest, ManyTransfersRunAtOnce)
     }
 }
 
-TEST_F(CurlTransportTest, SilentServerFailsAfterTheReadTimeout)
+TEST_F(CurlTransportTest, SilentServerFailsSoonAfterTheReadTimeoutWhateverTheBodySize)
 {
     LoopbackServer server([](const SeenRequest&) { return std::string(); });
     client->setTimeoutForRead(1);
-    send(server.url("/quorvath/load"), true, "{}");
-    // With the read time-out ignored this would wait for the 20 s guard and fail.
+    for (size_t bodySize : {size_t(2), size_t(20000)}) {
+        SCOPED_TRACE(bodySize);
+        const size_t before = recorder->responses.size();
+        const auto start = std::chrono::steady_clock::now();
+        send(server.url("/quorvath/load"), true, std::string(bodySize, 'x'));
+        ASSERT_TRUE(waitFor(before + 1));
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_GE(seconds, 0.95);
+        EXPECT_LT(seconds, 1.8) << "an idle limit of 1 s, not an averaged rate";
+        CCHttpResponse* r = recorder->responses[before];
+        EXPECT_FALSE(r->isSucceed());
+        EXPECT_EQ(r->getResponseCode(), 0);
+        EXPECT_STRNE(r->getErrorBuffer(), "");
+    }
+}
+
+TEST_F(CurlTransportTest, ASlowAnswerThatKeepsComingOutlastsTheReadTimeout)
+{
+    const std::string body(8, 'b');
+    LoopbackServer server([&](const SeenRequest&) { return LoopbackServer::reply(200, body); });
+    server.trickle(8, 300);  // 8 pieces 0.3 s apart: about 2.1 s in all
+    client->setTimeoutForRead(1);
+    send(server.url("/pack/slow"), false);
     ASSERT_TRUE(waitFor(1));
-    CCHttpResponse* r = recorder->responses[0];
-    EXPECT_FALSE(r->isSucceed());
-    EXPECT_STRNE(r->getErrorBuffer(), "");
+    EXPECT_TRUE(recorder->responses[0]->isSucceed()) << recorder->responses[0]->getErrorBuffer();
+    EXPECT_EQ(recorder->body(0), body);
 }
 
 TEST_F(CurlTransportTest, UnansweredConnectFailsAfterTheConnectTimeout)

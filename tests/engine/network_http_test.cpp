@@ -6,6 +6,7 @@
 #include "engine/network/CCHttpRequest.h"
 #include "engine/network/CCHttpResponse.h"
 #include "support/FakeHttp.h"
+#include "support/TestHost.h"
 
 using namespace engine;
 using testing_support::HttpResponseRecorder;
@@ -270,4 +271,25 @@ TEST_F(HttpClientTest, DroppedTransfersNeverCallBack)
     MainThreadQueue::drain();
     ASSERT_EQ(recorder->responses.size(), 1u);
     EXPECT_FALSE(recorder->responses[0]->isSucceed());
+}
+
+TEST_F(HttpClientTest, AnswersWaitWhileTheDirectorsLoopIsStoppedAndThenArriveInOrder)
+{
+    testing_support::TestHost host;
+    http->answer("now", FakeHttpAnswer::respond("now"));
+    http->answer("later", FakeHttpAnswer::respond("later").after(0.5));
+    send("now", "now");
+    size_t answersBeforeTask = 99;
+    MainThreadQueue::post([&] { answersBeforeTask = recorder->responses.size(); });
+    send("later", "later");
+
+    host.director()->stopAnimation();  // the app went to the background
+    host.advance(1.f);
+    EXPECT_TRUE(recorder->responses.empty());
+    EXPECT_EQ(answersBeforeTask, 99u) << "other handed-over work waits too";
+
+    host.director()->startAnimation();
+    host.tick();
+    EXPECT_EQ(recorder->tags(), (std::vector<std::string>{"now", "later"}));
+    EXPECT_EQ(answersBeforeTask, 1u) << "in the order they were handed over";
 }

@@ -22,7 +22,17 @@ using namespace shell;
 
 namespace {
 
-struct TitleLayer : engine::CCLayer {};
+// The scene layer the test application tells when the app leaves and regains the active state.
+struct TitleLayer : engine::CCLayer {
+    std::vector<std::string> heard;
+};
+
+TitleLayer* runningTitle()
+{
+    engine::CCScene* scene = engine::CCDirector::sharedDirector()->getRunningScene();
+    return scene && scene->getChildrenCount() ? dynamic_cast<TitleLayer*>(scene->getChildren()->objectAtIndex(0))
+                                              : nullptr;
+}
 
 // A small library application: shows a scene, asks the shell, plays a cue, sends a request.
 struct TestApplication : engine::CCApplication {
@@ -54,8 +64,17 @@ struct TestApplication : engine::CCApplication {
         request->release();
         return true;
     }
-    void applicationDidEnterBackground() override { events.push_back("background"); }
+    void applicationDidEnterBackground() override
+    {
+        events.push_back("background");
+        if (TitleLayer* title = runningTitle()) title->heard.push_back("pause");
+    }
     void applicationWillEnterForeground() override { events.push_back("foreground"); }
+    void applicationDidBecomeActive() override
+    {
+        events.push_back("active");
+        if (TitleLayer* title = runningTitle()) title->heard.push_back("resume");
+    }
 };
 
 struct HostTest : ::testing::Test {
@@ -117,7 +136,10 @@ TEST_F(HostTest, TheTranscriptTellsWhatTheLibraryDidAndWhatTheShellWasAsked)
     EXPECT_TRUE(has(t, "answer  http://127.0.0.1:8080/boot/index 200 (17 bytes)"));
     EXPECT_TRUE(has(t, "[   0.500] host    background"));
     EXPECT_TRUE(has(t, "host    ran 120 frames"));
-    EXPECT_EQ(app->events, (std::vector<std::string>{"background", "foreground"}));
+    EXPECT_EQ(app->events, (std::vector<std::string>{"background", "foreground", "active"}))
+        << "the host makes the app active again right after the foreground callback";
+    ASSERT_NE(runningTitle(), nullptr);
+    EXPECT_EQ(runningTitle()->heard, (std::vector<std::string>{"pause", "resume"}));
     EXPECT_EQ(HostSettings::current().serverAddress, "http://127.0.0.1:8080/");
 
     // Secrets stay out: the cipher's key and the URL's query.
