@@ -27,7 +27,11 @@ public:
     static void flush();
 
     static bool isOpen();  // online: the connection is open
-    // Closes the connection and stops the socket thread (the host calls it at exit).
+    // Online, connect and close run in order on the stand-in's connection thread (a replaced
+    // connection's close handshake never holds up the caller); waits until those asked so
+    // far have run.
+    static void flushConnections();
+    // Closes the connection and stops the stand-in's threads (the host calls it at exit).
     static void shutdown();
 };
 
