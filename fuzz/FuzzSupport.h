@@ -25,8 +25,13 @@ inline void check(bool ok)
 
 inline std::string text(const uint8_t* data, size_t size) { return std::string(reinterpret_cast<const char*>(data), size); }
 
-// Refused inputs log errors by the million: nothing is echoed.
-inline void quietLog() { engine::Log::setEchoLevel(static_cast<engine::LogLevel>(static_cast<int>(engine::LogLevel::Error) + 1)); }
+// Refused inputs log errors by the million: nothing is echoed or kept. Called per input.
+inline void quietLog()
+{
+    engine::Log::setEchoLevel(static_cast<engine::LogLevel>(static_cast<int>(engine::LogLevel::Error) + 1));
+    engine::Log::setCapture(false);
+    engine::clearRecordedMessageBoxes();
+}
 
 // A fresh folder made at the first call and removed at exit; ends in "/". Kept for the whole
 // process (the exit handler still needs it).

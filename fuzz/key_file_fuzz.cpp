@@ -11,6 +11,7 @@
 #include "common/KvSettings.h"
 #include "engine/platform/CCFileUtils.h"
 #include "shell/Shell.h"
+#include "shell/ShellBridge.h"
 
 namespace {
 
@@ -21,7 +22,6 @@ void setUp()
 {
     static bool done = false;
     if (!done) {
-        fuzz::quietLog();
         shell::Shell::install();
         KvSettings::set(KvSetting::UserIdCryptKey, std::string(kKey));
         engine::CCFileUtils::sharedFileUtils()->setWritablePath(fuzz::scratchFolder());
@@ -34,6 +34,8 @@ void setUp()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     setUp();
+    fuzz::quietLog();
+    shell::ShellBridge::clearCalls();  // the stand-in records every cipher call
     if (size < 1) {
         return 0;
     }

@@ -30,7 +30,6 @@ void setUp()
         return;
     }
     done = true;
-    fuzz::quietLog();
     engine::CCFileUtils::sharedFileUtils()->setWritablePath(fuzz::scratchFolder());
     KvSettings::set(KvSetting::SideFileIntMask, int64_t{0x5a3c96e1});
     KvSettings::set(KvSetting::SideFileBoolMask, int64_t{0xa7});
@@ -48,6 +47,7 @@ void setUp()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     setUp();
+    fuzz::quietLog();
     if (size < 1) {
         return 0;
     }

@@ -230,8 +230,6 @@ bool PvpSocket::isOpen()
     return s.client && s.client->isOpen();
 }
 
-void PvpSocket::flushConnections() { pvp().connectionThread.flush(); }
-
 void PvpSocket::shutdown()
 {
     pvp().connectionThread.stop();
