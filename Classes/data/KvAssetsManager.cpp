@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -30,7 +31,8 @@ const size_t kPathLimit = 255;      // URL, temporary and finished names: 256 by
 const int kFinishedPart = 999;
 
 // True for a format with exactly one integer conversion (flags and width allowed) and no
-// other "%" than "%%".
+// other "%" than "%%". A width the part name's buffer cannot hold is refused before any
+// name is formatted (a width of hundreds of millions would be formatted in full).
 bool isPartFormat(const std::string& format)
 {
     int conversions = 0;
@@ -46,10 +48,12 @@ bool isPartFormat(const std::string& format)
         while (j < format.size() && std::strchr("-+ #0", format[j])) {
             ++j;
         }
+        size_t width = 0;
         while (j < format.size() && format[j] >= '0' && format[j] <= '9') {
+            width = std::min(width * 10 + static_cast<size_t>(format[j] - '0'), kPartNameLimit + 1);
             ++j;
         }
-        if (j >= format.size() || !std::strchr("diu", format[j])) {
+        if (j >= format.size() || !std::strchr("diu", format[j]) || width > kPartNameLimit) {
             return false;
         }
         ++conversions;
