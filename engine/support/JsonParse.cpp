@@ -122,7 +122,9 @@ bool parseJson(const char* begin, const char* end, picojson::value& out, std::st
         return refuse(out, error, "number out of range");
     }
     if (!syntax.empty()) {
-        return refuse(out, error, syntax);
+        // picojson adds the rest of the line; the reason never repeats the text (replies and
+        // save data carry session values).
+        return refuse(out, error, syntax.substr(0, syntax.find(" near:")));
     }
     while (rest != end && isJsonSpace(*rest)) {
         ++rest;

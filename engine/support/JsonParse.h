@@ -15,7 +15,7 @@ namespace engine {
 constexpr size_t kJsonMaxDepth = 100;
 
 // Parses the whole text as one JSON value; white space may surround it. On failure out is
-// null and error (when given) says why.
+// null and error (when given) says why, without quoting the text.
 bool parseJson(const char* begin, const char* end, picojson::value& out, std::string* error = nullptr);
 bool parseJson(const std::string& text, picojson::value& out, std::string* error = nullptr);
 

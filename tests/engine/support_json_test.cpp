@@ -75,8 +75,13 @@ TEST(JsonParse, RefusalsSayWhyAndNothingIsThrown)
         EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.text << ": " << error;
         EXPECT_TRUE(v.is<picojson::null>()) << c.text;
     }
+    // The reason never quotes the text.
     picojson::value v;
-    std::string error = "stale";
+    std::string error;
+    EXPECT_FALSE(parseJson("{\"sid\": \"secret-session\",", v, &error));
+    EXPECT_EQ(error, "syntax error at line 1");
+
+    error = "stale";
     ASSERT_TRUE(parseJson(" \n{\"n\": 1e308, \"i\": -9223372036854775808, \"s\": \"x\"}\t", v, &error));
     EXPECT_EQ(error, "");
     EXPECT_EQ(v.get("n").get<double>(), 1e308);
