@@ -261,7 +261,8 @@ TEST_F(SocketIoTest, ReconnectingNeverWaitsForTheOldConnectionsCloseHandshake)
     silent.freeze();  // the close handshake now lasts until its time-out (2 s)
     auto start = std::chrono::steady_clock::now();
     connect(next.port());
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    EXPECT_LT(waited.count(), 500);
     // The old connection's end is still reported, before the new one opens.
     EXPECT_EQ(events.waitFor(3), (std::vector<std::string>{"open", "close", "open"}));
     EXPECT_TRUE(PvpSocket::isOpen());
