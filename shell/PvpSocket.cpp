@@ -84,8 +84,13 @@ private:
 struct PvpState {
     bool online = true;
     std::optional<bool> sendResult;
+    std::mutex clientMutex;  // the client is swapped on the connection thread, used on the caller's
     std::unique_ptr<SocketIoClient> client;
     ShellThread socketThread;
+    // Connects and closes in the order asked: an old connection's close handshake (up to its
+    // time-out when the peer is silent) waits here, never on the caller's thread, and ends
+    // before the next connection starts, so its close is reported before the new one opens.
+    ShellThread connectionThread;
 };
 
 PvpState& pvp()
@@ -110,13 +115,8 @@ void deliverOpen() { EntryPoints::call(&EntryPointTable::PvpUtil_SocketIOonOpen,
 void deliverClose() { EntryPoints::call(&EntryPointTable::PvpUtil_SocketIOonClose, "PvpUtil_SocketIOonClose"); }
 void deliverError() { EntryPoints::call(&EntryPointTable::PvpUtil_SocketIOonError, "PvpUtil_SocketIOonError"); }
 
-void connect(const std::string& host, const std::string& port)
+SocketIoClient::Callbacks clientCallbacks()
 {
-    PvpState& s = pvp();
-    s.client.reset();  // an earlier connection ends first
-    if (!s.online) {
-        return;
-    }
     SocketIoClient::Callbacks cb;
     cb.onOpen = deliverOpen;
     cb.onEvent = deliverEvent;
@@ -125,13 +125,47 @@ void connect(const std::string& host, const std::string& port)
         engine::Log::writef(engine::LogLevel::Info, "PvpUtil", "socket.io error: %s", reason.c_str());
         deliverError();
     };
-    s.client = std::make_unique<SocketIoClient>(cb);
-    s.client->connect(host, port);
+    return cb;
+}
+
+// Takes the connection out (it is then closed by the caller's destroying it).
+std::unique_ptr<SocketIoClient> takeClient()
+{
+    PvpState& s = pvp();
+    std::lock_guard<std::mutex> lock(s.clientMutex);
+    return std::move(s.client);
+}
+
+void connect(const std::string& host, const std::string& port)
+{
+    bool online = pvp().online;
+    pvp().connectionThread.post([host, port, online] {
+        takeClient().reset();  // an earlier connection ends first
+        if (!online) {
+            return;
+        }
+        PvpState& s = pvp();
+        std::lock_guard<std::mutex> lock(s.clientMutex);
+        s.client = std::make_unique<SocketIoClient>(clientCallbacks());
+        s.client->connect(host, port);
+    });
+}
+
+void close()
+{
+    pvp().connectionThread.post([] {
+        PvpState& s = pvp();
+        std::lock_guard<std::mutex> lock(s.clientMutex);
+        if (s.client) {
+            s.client->close();
+        }
+    });
 }
 
 bool emit(const std::string& event, const std::string& text)
 {
     PvpState& s = pvp();
+    std::lock_guard<std::mutex> lock(s.clientMutex);
     if (s.sendResult) {
         if (*s.sendResult && s.client) {
             s.client->emit(event, text);
@@ -154,9 +188,7 @@ void PvpSocket::install()
                                     return JValue::none();
                                 });
     ShellBridge::registerStatic(kPvp, "SocketIOClose", "()V", [](const JArgs&) {
-        if (pvp().client) {
-            pvp().client->close();
-        }
+        close();
         return JValue::none();
     });
     ShellBridge::registerStatic(kPvp, "SocketIOsend", "(Ljava/lang/String;)Z",
@@ -191,11 +223,17 @@ void PvpSocket::injectEventMessage(const std::string& event, const std::string& 
 
 void PvpSocket::flush() { pvp().socketThread.flush(); }
 
-bool PvpSocket::isOpen() { return pvp().client && pvp().client->isOpen(); }
+bool PvpSocket::isOpen()
+{
+    PvpState& s = pvp();
+    std::lock_guard<std::mutex> lock(s.clientMutex);
+    return s.client && s.client->isOpen();
+}
 
 void PvpSocket::shutdown()
 {
-    pvp().client.reset();
+    pvp().connectionThread.stop();
+    takeClient().reset();
     pvp().socketThread.stop();
 }
 

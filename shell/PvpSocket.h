@@ -1,9 +1,11 @@
 #pragma once
 // Stand-in for the shell's socket.io bridge (PvpUtil). Online, connect opens a real
 // socket.io connection whose network thread calls the library's socket entry points, as
-// the phone's shell does. Offline (tests), nothing goes to the network: connect, close and
-// every sent text are recorded, and tests inject the events, which the stand-in's own
-// socket thread delivers to the entry points in order.
+// the phone's shell does; connect and close run in order on the stand-in's connection
+// thread, so a replaced connection's close handshake never holds up the caller. Offline
+// (tests), nothing goes to the network: connect, close and every sent text are recorded,
+// and tests inject the events, which the stand-in's own socket thread delivers to the
+// entry points in order.
 
 #include <string>
 
@@ -27,7 +29,7 @@ public:
     static void flush();
 
     static bool isOpen();  // online: the connection is open
-    // Closes the connection and stops the socket thread (the host calls it at exit).
+    // Closes the connection and stops the stand-in's threads (the host calls it at exit).
     static void shutdown();
 };
 

@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 
+#include "data/JsonUtil.h"
 #include "engine/base/CCLog.h"
 
 const char* const KvSettings::kDefaultPath = "config/settings.json";
@@ -91,7 +92,7 @@ bool loadLocked(State& s, const std::string& path)
         text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     picojson::value doc;
-    if (text.empty() || !picojson::parse(doc, text).empty() || !doc.is<picojson::object>()) {
+    if (!JsonUtil::parse(text, doc) || !doc.is<picojson::object>()) {
         engine::Log::writef(engine::LogLevel::Error, kTag, "settings file %s cannot be read", path.c_str());
         return false;
     }

@@ -5,6 +5,8 @@
 #include "common/KvCommon.h"
 #include "common/KvSettings.h"
 #include "data/DungeonClearInfo.h"
+#include "data/JsonUtil.h"
+#include "engine/base/CCLog.h"
 #include "engine/platform/CCFileUtils.h"
 
 std::unique_ptr<TipsData> TipsData::m_SharedTipsData;
@@ -92,8 +94,8 @@ bool TipsData::loadTipsData(unsigned char* bytes, unsigned long len)
     picojson::value doc;
     const char* begin = reinterpret_cast<const char*>(bytes);
     std::string error;
-    picojson::parse(doc, begin, begin + len, &error);
-    if (!error.empty()) {
+    if (!JsonUtil::parse(begin, begin + len, doc, &error)) {
+        engine::Log::writef(engine::LogLevel::Error, "TipsData", "tips data refused: %s", error.c_str());
         return false;
     }
     m_data = doc;

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
-#include <stdexcept>
 
 #include "engine/base/CCArray.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/base/CCValue.h"
+#include "engine/support/JsonParse.h"
 
 using engine::CCArray;
 using engine::CCBool;
@@ -20,11 +20,6 @@ using engine::CCString;
 JsonUtil* JsonUtil::__instance = nullptr;
 
 namespace {
-
-bool isJsonSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
 
 int64_t truncated(double d)
 {
@@ -138,33 +133,14 @@ void JsonUtil::destroyInstance()
     __instance = nullptr;
 }
 
-bool JsonUtil::parse(const char* begin, const char* end, picojson::value& out)
+bool JsonUtil::parse(const char* begin, const char* end, picojson::value& out, std::string* error)
 {
-    out = picojson::value();
-    if (!begin || begin == end) {
-        return false;
-    }
-    std::string error;
-    const char* rest = end;
-    try {
-        rest = picojson::parse(out, begin, end, &error);
-    } catch (const std::exception&) {
-        // picojson throws for a number that overflows a double.
-        error = "number out of range";
-    }
-    while (error.empty() && rest != end && isJsonSpace(*rest)) {
-        ++rest;
-    }
-    if (!error.empty() || rest != end) {
-        out = picojson::value();
-        return false;
-    }
-    return true;
+    return engine::parseJson(begin, end, out, error);
 }
 
-bool JsonUtil::parse(const std::string& text, picojson::value& out)
+bool JsonUtil::parse(const std::string& text, picojson::value& out, std::string* error)
 {
-    return parse(text.data(), text.data() + text.size(), out);
+    return engine::parseJson(text, out, error);
 }
 
 std::string JsonUtil::serialize(const picojson::value& value)

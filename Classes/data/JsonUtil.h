@@ -51,11 +51,12 @@ public:
     int getObject(const picojson::value& value, picojson::object& out, const std::string& key);
 
     // ---- Shared by the reply, request and socket code ----
-    // Parses the whole text as one JSON value (white space around it allowed). False for
-    // anything else, including nesting deeper than the reader's limit and numbers that do
-    // not fit a double; out is then null.
-    static bool parse(const char* begin, const char* end, picojson::value& out);
-    static bool parse(const std::string& text, picojson::value& out);
+    // Parses the whole text as one JSON value (white space around it allowed) through the
+    // engine's guarded reader. False for anything else, including nesting deeper than
+    // engine::kJsonMaxDepth and numbers that do not fit a double; out is then null and
+    // error (when given) says why.
+    static bool parse(const char* begin, const char* end, picojson::value& out, std::string* error = nullptr);
+    static bool parse(const std::string& text, picojson::value& out, std::string* error = nullptr);
     // Compact JSON: object keys in ascending byte order, "/" escaped, every number written
     // as a decimal integer (fractions truncated toward zero).
     static std::string serialize(const picojson::value& value);

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -35,7 +36,8 @@ const char* const kVersionSuffix = ".version";  // the temporary file's companio
 const int kUnpackAttempts = 3;
 
 // True for a format with exactly one integer conversion (flags and width allowed) and no
-// other "%" than "%%".
+// other "%" than "%%". A width the part name's buffer cannot hold is refused before any
+// name is formatted (a width of hundreds of millions would be formatted in full).
 bool isPartFormat(const std::string& format)
 {
     int conversions = 0;
@@ -51,10 +53,12 @@ bool isPartFormat(const std::string& format)
         while (j < format.size() && std::strchr("-+ #0", format[j])) {
             ++j;
         }
+        size_t width = 0;
         while (j < format.size() && format[j] >= '0' && format[j] <= '9') {
+            width = std::min(width * 10 + static_cast<size_t>(format[j] - '0'), kPartNameLimit + 1);
             ++j;
         }
-        if (j >= format.size() || !std::strchr("diu", format[j])) {
+        if (j >= format.size() || !std::strchr("diu", format[j]) || width > kPartNameLimit) {
             return false;
         }
         ++conversions;

@@ -1,8 +1,8 @@
 #include "data/KvMasterDataManager.h"
 
-#include <cctype>
 #include <memory>
 
+#include "data/JsonUtil.h"
 #include "engine/base/CCLog.h"
 #include "engine/platform/CCFileUtils.h"
 
@@ -51,15 +51,10 @@ bool KvMasterDataManager::loadMasterData(const unsigned char* bytes, unsigned lo
         return false;
     }
     const char* first = reinterpret_cast<const char*>(bytes);
-    const char* last = first + length;
-    std::string err;
-    const char* end = picojson::parse(m_root, first, last, &err);
-    while (err.empty() && end != last && std::isspace(static_cast<unsigned char>(*end))) {
-        ++end;
-    }
-    if (!err.empty() || end != last) {
-        // Half a document is no master data: a failed load leaves the tree empty.
-        m_root = picojson::value();
+    std::string error;
+    // Half a document is no master data: a failed load leaves the tree empty.
+    if (!JsonUtil::parse(first, first + length, m_root, &error)) {
+        engine::Log::writef(engine::LogLevel::Error, "KvMasterDataManager", "master data refused: %s", error.c_str());
         return false;
     }
     return true;

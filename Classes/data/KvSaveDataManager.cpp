@@ -1,10 +1,11 @@
 #include "data/KvSaveDataManager.h"
 
-#include <cctype>
 #include <memory>
 
 #include "common/FileUtil.h"
+#include "data/JsonUtil.h"
 #include "data/SaveDataJson.h"
+#include "engine/base/CCLog.h"
 #include "engine/platform/CCFileUtils.h"
 
 const char* const SAVEDATA_FILENAME = "savedata.bin";
@@ -16,18 +17,13 @@ namespace {
 
 const int kStaminaInterval = 600;  // seconds per stamina point
 
-// Parses the whole text as one JSON value; trailing text other than white space is an error.
+// Parses the whole text as one JSON value; a refusal is logged.
 bool parseWhole(const char* begin, const char* end, picojson::value& out)
 {
-    std::string err;
-    const char* rest = picojson::parse(out, begin, end, &err);
-    if (!err.empty()) {
+    std::string error;
+    if (!JsonUtil::parse(begin, end, out, &error)) {
+        engine::Log::writef(engine::LogLevel::Error, "KvSaveDataManager", "save data refused: %s", error.c_str());
         return false;
-    }
-    for (; rest != end; ++rest) {
-        if (!std::isspace(static_cast<unsigned char>(*rest))) {
-            return false;
-        }
     }
     return true;
 }

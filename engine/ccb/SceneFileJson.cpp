@@ -6,6 +6,8 @@
 
 #include <picojson.h>
 
+#include "engine/support/JsonParse.h"
+
 namespace engine {
 
 namespace {
@@ -376,8 +378,8 @@ bool sceneDocumentFromJson(const std::string& text, SceneDocument& doc, std::str
 {
     doc = SceneDocument();
     value root;
-    std::string parseError = picojson::parse(root, text);
-    if (!parseError.empty()) {
+    std::string parseError;
+    if (!parseJson(text, root, &parseError)) {
         error = "not JSON: " + parseError;
         return false;
     }

@@ -13,6 +13,9 @@
 #include <deque>
 #include <thread>
 
+#include "engine/support/JsonParse.h"
+#include "shell/socketio/SocketIoPacket.h"
+
 namespace shell {
 
 namespace beast = boost::beast;
@@ -28,8 +31,7 @@ const std::chrono::seconds kCloseTimeout(2);   // for our closing handshake
 bool isJsonContainer(const std::string& text)
 {
     picojson::value v;
-    std::string err = picojson::parse(v, text);
-    return err.empty() && (v.is<picojson::object>() || v.is<picojson::array>());
+    return engine::parseJson(text, v) && (v.is<picojson::object>() || v.is<picojson::array>());
 }
 } // namespace
 
@@ -55,7 +57,7 @@ struct SocketIoClient::Impl : std::enable_shared_from_this<SocketIoClient::Impl>
     bool closing = false;     // we asked for the close
     bool writing = false;
     bool finished = false;    // close or error was reported
-    std::chrono::milliseconds pingWindow{45000};
+    std::chrono::milliseconds pingWindow = kDefaultPingWindow;
 
     void start()
     {
@@ -105,55 +107,24 @@ struct SocketIoClient::Impl : std::enable_shared_from_this<SocketIoClient::Impl>
         });
     }
 
-    // One Engine.IO packet.
     void onPacket(const std::string& p)
     {
-        if (p.empty()) {
-            return;
-        }
-        switch (p[0]) {
-        case '0': {  // open: the session's ping timing, then connect the default namespace
-            picojson::value v;
-            if (picojson::parse(v, p.substr(1)).empty() && v.is<picojson::object>()) {
-                const picojson::object& o = v.get<picojson::object>();
-                auto num = [&o](const char* k, double dflt) {
-                    auto it = o.find(k);
-                    return it != o.end() && it->second.is<double>() ? it->second.get<double>() : dflt;
-                };
-                pingWindow = std::chrono::milliseconds(static_cast<long long>(num("pingInterval", 25000) +
-                                                                               num("pingTimeout", 20000)));
-            }
+        SocketIoPacket packet = parseSocketIoPacket(p);
+        using Type = SocketIoPacket::Type;
+        switch (packet.type) {
+        case Type::Open:  // the session's ping timing, then connect the default namespace
+            pingWindow = packet.pingWindow;
             send("40");
             break;
-        }
-        case '1': finish(false, ""); break;
-        case '2':
+        case Type::Close:
+        case Type::Disconnected: finish(false, ""); break;
+        case Type::Ping:
             send("3");
             if (opened) {
                 armWatchdog(pingWindow, "ping time-out");
             }
             break;
-        case '4': onSocketIoPacket(p.substr(1)); break;
-        default: break;  // pong, upgrade, noop
-        }
-    }
-
-    // One socket.io packet of the default namespace.
-    void onSocketIoPacket(const std::string& s)
-    {
-        if (s.empty()) {
-            return;
-        }
-        size_t pos = 1;
-        if (pos < s.size() && s[pos] == '/') {  // another namespace: not ours
-            return;
-        }
-        while (pos < s.size() && s[pos] >= '0' && s[pos] <= '9') {  // an acknowledgement id
-            ++pos;
-        }
-        std::string data = s.substr(pos);
-        switch (s[0]) {
-        case '0':
+        case Type::Connected:
             if (!opened) {
                 opened = true;
                 open = true;
@@ -161,28 +132,12 @@ struct SocketIoClient::Impl : std::enable_shared_from_this<SocketIoClient::Impl>
                 if (callbacks.onOpen) callbacks.onOpen();
             }
             break;
-        case '1': finish(false, ""); break;
-        case '2': onEvent(data); break;
-        case '4': fail("refused by the server: " + data); break;
-        default: break;  // acknowledgements and binary packets are not used
+        case Type::Event:
+            if (callbacks.onEvent) callbacks.onEvent(packet.event, packet.text);
+            break;
+        case Type::Refused: fail("refused by the server: " + packet.text); break;
+        case Type::Ignored: break;
         }
-    }
-
-    void onEvent(const std::string& data)
-    {
-        picojson::value v;
-        if (!picojson::parse(v, data).empty() || !v.is<picojson::array>()) {
-            return;
-        }
-        const picojson::array& args = v.get<picojson::array>();
-        if (args.empty() || !args[0].is<std::string>()) {
-            return;
-        }
-        std::string text;
-        if (args.size() > 1) {
-            text = args[1].is<std::string>() ? args[1].get<std::string>() : args[1].serialize();
-        }
-        if (callbacks.onEvent) callbacks.onEvent(args[0].get<std::string>(), text);
     }
 
     void send(std::string frame)

@@ -21,6 +21,8 @@
 #include "shell/PvpSocket.h"
 #include "shell/ShellBridge.h"
 #include "shell/socketio/SocketIoClient.h"
+#include "shell/socketio/SocketIoPacket.h"
+#include "support/HostileJson.h"
 #include "support/ScopedShell.h"
 #include "support/TestPaths.h"
 
@@ -75,9 +77,12 @@ public:
     ~ChannelPeer() { stop(); }
 
     int port() const { return m_port; }
+    // The peer stops answering anything (its socket stays open).
+    void freeze() { kill(m_pid, SIGSTOP); }
     void stop()
     {
         if (m_pid > 0) {
+            kill(m_pid, SIGCONT);
             kill(m_pid, SIGTERM);
             waitpid(m_pid, nullptr, 0);
             m_pid = -1;
@@ -241,6 +246,85 @@ TEST_F(SocketIoTest, TheDefaultPeerAnswersThePvpMessagesLikeARival)
     EXPECT_EQ(got[1], "message {\"battleTag\":\"tag-1\",\"isMaster\":1,\"uri\":\"battlerequestaccepted\"}");
     EXPECT_EQ(got[2], "message {\"battleTag\":\"tag-1\",\"pvp_actioninfo_list\":[],\"pvp_statusinfo_list\":[],"
                       "\"round\":3,\"uri\":\"battle\",\"userId\":900001}");
+}
+
+TEST_F(SocketIoTest, ReconnectingNeverWaitsForTheOldConnectionsCloseHandshake)
+{
+    dir.write("table.json", "{}");
+    ChannelPeer silent(dir.file("table.json"));
+    ChannelPeer next(dir.file("table.json"));
+    ASSERT_GT(silent.port(), 0);
+    ASSERT_GT(next.port(), 0);
+    connect(silent.port());
+    ASSERT_EQ(events.waitFor(1), std::vector<std::string>{"open"});
+
+    silent.freeze();  // the close handshake now lasts until its time-out (2 s)
+    auto start = std::chrono::steady_clock::now();
+    connect(next.port());
+    auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    EXPECT_LT(waited.count(), 500);
+    // The old connection's end is still reported, before the new one opens.
+    EXPECT_EQ(events.waitFor(3), (std::vector<std::string>{"open", "close", "open"}));
+    EXPECT_TRUE(PvpSocket::isOpen());
+}
+
+TEST(SocketIoFrames, EveryReceivedFrameIsReadByOneFunction)
+{
+    using Type = SocketIoPacket::Type;
+    const std::string tooDeep = "42[\"message\"," + testing_support::nestedObjects(testing_support::kFarTooDeep) + "]";
+    const struct {
+        std::string frame;
+        Type type;
+        std::string event;
+        std::string text;
+    } cases[] = {
+        {"2", Type::Ping, "", ""},
+        {"1", Type::Close, "", ""},
+        {"40", Type::Connected, "", ""},
+        {"41", Type::Disconnected, "", ""},
+        {"42[\"message\",{\"uri\":\"battle\",\"n\":1}]", Type::Event, "message", "{\"n\":1,\"uri\":\"battle\"}"},
+        {"4217[\"notice\",\"plain text\"]", Type::Event, "notice", "plain text"},  // acknowledgement id skipped
+        {"42[\"notice\"]", Type::Event, "notice", ""},
+        {"44{\"message\":\"no\"}", Type::Refused, "", "{\"message\":\"no\"}"},
+        // Refused or not ours: dropped without a crash.
+        {"42[\"message\",1e400]", Type::Ignored, "", ""},
+        {tooDeep, Type::Ignored, "", ""},
+        {"42[1,\"x\"]", Type::Ignored, "", ""},
+        {"42{\"a\":1}", Type::Ignored, "", ""},
+        {"42/chat,[\"message\",\"x\"]", Type::Ignored, "", ""},
+        {"43[]", Type::Ignored, "", ""},
+        {"4", Type::Ignored, "", ""},
+        {"3", Type::Ignored, "", ""},
+        {"", Type::Ignored, "", ""},
+    };
+    for (const auto& c : cases) {
+        SocketIoPacket p = parseSocketIoPacket(c.frame);
+        std::string shown = c.frame.substr(0, 40);
+        EXPECT_EQ(p.type, c.type) << shown;
+        EXPECT_EQ(p.event, c.event) << shown;
+        EXPECT_EQ(p.text, c.text) << shown;
+    }
+}
+
+TEST(SocketIoFrames, ThePingTimingOfTheOpenPacketIsHeldToASaneRange)
+{
+    using std::chrono::milliseconds;
+    const struct {
+        const char* frame;
+        milliseconds window;
+    } cases[] = {
+        {"0{\"sid\":\"s\",\"pingInterval\":25000,\"pingTimeout\":20000}", milliseconds(45000)},
+        {"0{\"pingInterval\":1e300,\"pingTimeout\":-1e300}", milliseconds(kPingMaxMs + kPingMinMs)},
+        {"0{\"pingInterval\":-5,\"pingTimeout\":9.5e18}", milliseconds(kPingMinMs + kPingMaxMs)},
+        {"0{\"pingInterval\":\"soon\"}", milliseconds(45000)},
+        {"0{\"pingInterval\":1e400}", kDefaultPingWindow},
+        {"0not json", kDefaultPingWindow},
+    };
+    for (const auto& c : cases) {
+        SocketIoPacket p = parseSocketIoPacket(c.frame);
+        EXPECT_EQ(p.type, SocketIoPacket::Type::Open) << c.frame;
+        EXPECT_EQ(p.pingWindow, c.window) << c.frame;
+    }
 }
 
 TEST(SocketIoFrames, PayloadsThatAreJsonGoAsJsonAndOtherTextAsAString)

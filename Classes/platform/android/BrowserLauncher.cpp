@@ -1,5 +1,6 @@
 #include "platform/android/BrowserLauncher.h"
 
+#include "common/MyStoreHandler.h"
 #include "engine/base/CCLog.h"
 #include "platform/android/JavaShell.h"
 
@@ -17,13 +18,6 @@ bool findMethod(const char* className, const char* method, const char* signature
     return false;
 }
 
-// The store bridge's encoder (the shell's AppBillingUtil.urlEncode); "" when missing.
-std::string urlEncode(const char* text)
-{
-    return JavaShell::callText("AppBillingUtil", "urlEncode", "(Ljava/lang/String;)Ljava/lang/String;",
-                               {JavaShell::text(text)});
-}
-
 } // namespace
 
 void BrowserLauncher::launchUrl(const char* url)
@@ -36,7 +30,7 @@ void BrowserLauncher::launchUrl(const char* url)
 bool BrowserLauncher::URLScheme(const char* scheme, const char* text)
 {
     const char* const signature = "(Ljava/lang/String;Ljava/lang/String;)Z";
-    std::string encoded = urlEncode(text);
+    std::string encoded = MyStoreHandler::urlEncode(text);
     if (!findMethod(kWebView, "urlScheme", signature)) {
         return false;
     }

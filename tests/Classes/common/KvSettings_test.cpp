@@ -58,7 +58,8 @@ TEST_F(KvSettingsTest, AnUnreadableFileLeavesEverythingUnset)
 {
     dir.write("broken.json", "{\"userIdCryptKey\": ");
     dir.write("array.json", "[1, 2]");
-    for (const char* name : {"missing.json", "broken.json", "array.json"}) {
+    dir.write("huge.json", "{\"tipsOffset\": 1e400}");
+    for (const char* name : {"missing.json", "broken.json", "array.json", "huge.json"}) {
         KvSettings::set(KvSetting::TipsOffset, int64_t{9});
         ScopedLogCapture log;
         EXPECT_FALSE(KvSettings::load(dir.file(name))) << name;

@@ -8,6 +8,7 @@
 #include "common/TipsData.h"
 #include "data/DungeonClearInfo.h"
 #include "engine/platform/CCFileUtils.h"
+#include "support/HostileJson.h"
 
 namespace {
 
@@ -116,10 +117,12 @@ TEST_F(TipsDataTest, AMissingOrBrokenFileGivesNoTips)
     // A parse error keeps what was loaded before.
     std::string good = R"({"tips": {"0000": {"title": "A"}}})";
     ASSERT_TRUE(tips->loadTipsData(reinterpret_cast<unsigned char*>(&good[0]), good.size()));
-    std::string bad = R"({"tips": {"0000": )";
-    EXPECT_FALSE(tips->loadTipsData(reinterpret_cast<unsigned char*>(&bad[0]), bad.size()));
-    EXPECT_EQ(static_cast<const TipsData*>(tips)->getTitleMax(), 1);
-    EXPECT_TRUE(tips->getTitle(0, title));
+    for (std::string bad : {std::string(R"({"tips": {"0000": )"), std::string(R"({"tips": {"0000": {"n": 1e400}}})"),
+                            testing_support::nestedObjects(testing_support::kFarTooDeep)}) {
+        EXPECT_FALSE(tips->loadTipsData(reinterpret_cast<unsigned char*>(&bad[0]), bad.size())) << bad.substr(0, 40);
+        EXPECT_EQ(static_cast<const TipsData*>(tips)->getTitleMax(), 1);
+        EXPECT_TRUE(tips->getTitle(0, title));
+    }
 }
 
 TEST_F(TipsDataTest, ARandomEntryIsDrawnOnlyWhenThereIsOne)

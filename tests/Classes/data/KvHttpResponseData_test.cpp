@@ -11,6 +11,7 @@
 #include "data/KvHttpResponseData.h"
 #include "engine/network/CCHttpRequest.h"
 #include "engine/network/CCHttpResponse.h"
+#include "support/HostileJson.h"
 #include "support/TestPaths.h"
 
 namespace {
@@ -234,6 +235,18 @@ TEST_F(KvHttpResponseDataTest, JsonTestSuiteBodies)
                              "i_structure_500_nested_arrays.json"}) {
         Response response(readFile(folder + deep));
         EXPECT_FALSE(KvHttpResponseData(response.get()).isValid()) << deep;
+    }
+}
+
+TEST(KvHttpResponseData, DeeplyNestedObjectsAndOutOfRangeNumbersAreRefusedReplies)
+{
+    for (const std::string& body : {testing_support::nestedObjects(testing_support::kFarTooDeep),
+                                    std::string(testing_support::kOutOfRangeNumber),
+                                    std::string("{\"resultCode\": 1, \"resource\": -1e400}")}) {
+        Response response(body);
+        KvHttpResponseData data(response.get());
+        EXPECT_FALSE(data.isValid()) << body.substr(0, 40);
+        EXPECT_EQ(data.getResultCode(), 0);
     }
 }
 

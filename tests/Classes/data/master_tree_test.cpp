@@ -6,6 +6,7 @@
 #include "MasterDataTest.h"
 #include "engine/base/CCLog.h"
 #include "engine/platform/CCFileUtils.h"
+#include "support/HostileJson.h"
 
 namespace {
 
@@ -33,17 +34,19 @@ TEST_F(MasterTreeTest, ALaterLoadReplacesEveryTable)
 
 TEST_F(MasterTreeTest, TextThatIsNotOneJsonDocumentLeavesAnEmptyTree)
 {
-    const char* const broken[] = {
+    const std::string broken[] = {
         R"({"character": {"item_data": {"IT1": {"name": "Potion"}}})",    // cut short
         R"({"character": {}} trailing)",                                  // more than one value
         "",
+        testing_support::nestedObjects(testing_support::kFarTooDeep),     // once a stack overflow
+        R"({"character": {"item_data": {"IT1": {"price": 1e400}}}})",     // once an uncaught throw
     };
-    for (const char* text : broken) {
+    for (const std::string& text : broken) {
         load(masterTable("character", "item_data", R"({"IT1": {"name": "Potion"}})"));
         std::string copy = text;
-        EXPECT_FALSE(master()->loadMasterData(reinterpret_cast<const unsigned char*>(copy.data()), copy.size())) << text;
+        EXPECT_FALSE(master()->loadMasterData(reinterpret_cast<const unsigned char*>(copy.data()), copy.size())) << text.substr(0, 40);
         MasterItemData item;
-        EXPECT_FALSE(master()->getItemData("IT1", &item)) << text;
+        EXPECT_FALSE(master()->getItemData("IT1", &item)) << text.substr(0, 40);
     }
     std::string spaced = masterTable("character", "item_data", R"({"IT1": {"name": "Potion"}})") + " \n";
     EXPECT_TRUE(master()->loadMasterData(reinterpret_cast<const unsigned char*>(spaced.data()), spaced.size()));

@@ -4,6 +4,7 @@
 
 #include "data/KvSaveDataManager.h"
 #include "support/GameDataTest.h"
+#include "support/HostileJson.h"
 
 namespace {
 
@@ -30,9 +31,11 @@ TEST_F(SaveTreeTest, ALoadReplacesTheWholeTree)
 TEST_F(SaveTreeTest, ATextThatDoesNotParseKeepsThePreviousTree)
 {
     loadSave(R"({"player": {"usrId": 5}})");
-    const char* const bad[] = {"{\"player\": ", "", "{} trailing", "[1,]", "\xff"};
-    for (const char* text : bad) {
-        EXPECT_FALSE(save()->loadSaveDataFromJsonString(text)) << text;
+    const std::string bad[] = {"{\"player\": ", "", "{} trailing", "[1,]", "\xff",
+                               testing_support::nestedObjects(testing_support::kFarTooDeep),
+                               R"({"player": {"usrId": 1e400}})"};
+    for (const std::string& text : bad) {
+        EXPECT_FALSE(save()->loadSaveDataFromJsonString(text.c_str())) << text.substr(0, 40);
     }
     EXPECT_FALSE(save()->loadSaveData("{\"a\":1}", 3));  // the length counts, not the NUL
     SavePlayerData player;

@@ -1,0 +1,51 @@
+// Fuzz target for server replies: the body through KvHttpResponseData and its getters, and
+// the reply into engine dictionaries as the socket and scene code read it.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "FuzzSupport.h"
+#include "data/JsonUtil.h"
+#include "data/KvHttpResponseData.h"
+#include "engine/base/CCAutoreleasePool.h"
+#include "engine/base/CCDictionary.h"
+#include "engine/network/CCHttpRequest.h"
+#include "engine/network/CCHttpResponse.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzz::quietLog();
+    auto* request = new engine::CCHttpRequest();
+    auto* response = new engine::CCHttpResponse(request);
+    request->release();
+    std::vector<char> body(data, data + size);
+    response->setResponseData(&body);
+    response->setSucceed(true);
+    {
+        KvHttpResponseData reply(response);
+        reply.getResultCode();
+        reply.getSid();
+        reply.getIntegerObject("resource");
+        reply.getDoubleObject("servertime");
+        reply.getTimeObject("servertime");
+        reply.getStringObject("message");
+        reply.getBoolObject("flag");
+        picojson::array list;
+        reply.getArrayObject(list, "list");
+        picojson::object object;
+        reply.getObject(object, "savedata");
+        if (reply.isValid()) {
+            // What parsed writes out again and parses back.
+            picojson::value again;
+            fuzz::check(JsonUtil::parse(JsonUtil::serialize(reply.getRoot()), again));
+        }
+    }
+    response->release();
+
+    engine::CCDictionary* dict = engine::CCDictionary::create();
+    JsonUtil::getinstance()->json2dict(dict, fuzz::text(data, size));
+    JsonUtil::getinstance()->dict2json(dict);
+    engine::CCAutoreleasePool::drainDefault();
+    return 0;
+}
