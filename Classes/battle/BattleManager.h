@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "battle/CharacterCondition.h"
 #include "battle/CombinationManager.h"
 #include "battle/FellowIds.h"
 
@@ -27,6 +28,11 @@ public:
     int getEscapeRate() const { return m_escapeRate; }
     void setEscapeRate(int rate) { m_escapeRate = rate; }
     CombinationManager* getCombinationManager() { return &m_combination; }
+    // The interrupted battle to take up: its combatants, the one that moved last and the turn.
+    void setContinueBattle(const std::vector<CONTINUE_CHARACTER_DATA>& list, int lastMoveIndex, int turn);
+    const std::vector<CONTINUE_CHARACTER_DATA>& getContinueList() const { return m_continue; }
+    int getContinueLastMoveIndex() const { return m_continueLastMove; }
+    int getContinueTurn() const { return m_continueTurn; }
 
 private:
     BattleManager() = default;
@@ -37,4 +43,7 @@ private:
     std::vector<FellowIds> m_fellows;
     int m_escapeRate = 0;
     CombinationManager m_combination;
+    std::vector<CONTINUE_CHARACTER_DATA> m_continue;
+    int m_continueLastMove = 0;
+    int m_continueTurn = 0;
 };

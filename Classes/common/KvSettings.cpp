@@ -45,6 +45,8 @@ const SettingRule kRules[] = {
     {KvSetting::VolumeHashPrefix, "volumeHashPrefix", true, 3, 3},
     {KvSetting::StorePublicKey, "storePublicKey", true, 392, 392},
     {KvSetting::ReplyBodyLimit, "replyBodyLimit", false, 1LL << 20, 1LL << 30},
+    {KvSetting::ExitNumberScramble, "exitNumberScramble", false, 1, 4095},
+    {KvSetting::EventValueMaskOffset, "eventValueMaskOffset", false, 0, 0xffffffffLL},
 };
 
 struct Value {

@@ -34,6 +34,8 @@ enum class KvSetting {
     VolumeHashPrefix,     // three letters before the gem volume in the payment volume hash
     StorePublicKey,       // Base64 X.509 public key of the store listing (392 characters)
     ReplyBodyLimit,       // bytes of one HTTP reply body the client accepts (1 MiB-1 GiB; unset: 64 MiB)
+    ExitNumberScramble,   // scramble constant of the floor exit number sent as "stair" (1-4095)
+    EventValueMaskOffset, // added to an event variable's number to give its value mask (32 bits)
 };
 
 class KvSettings {

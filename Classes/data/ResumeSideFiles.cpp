@@ -175,8 +175,8 @@ struct DungeonRecord {
     std::vector<FellowIds> fellows;
     std::vector<std::pair<int, int>> enemyStatus;
     std::vector<int> encountered;
-    std::vector<MapTreasureBox> boxes;
-    std::vector<MapTool> tools;
+    std::vector<MAP_TREASURE_BOX> boxes;
+    std::vector<MAP_TOOL> tools;
     int room = 0;
     std::vector<int> visited;
     std::vector<EventInfo> events;
@@ -257,19 +257,19 @@ bool readDungeonBody(ReadCursor& c, DungeonRecord& r)
         return false;
     }
     for (int i = 0; i < n; ++i) {
-        MapTreasureBox box;
-        box.room = W::GetIntPtrBE(&c);
-        box.box = W::GetIntPtrBE(&c);
-        box.opened = W::GetIntPtrBE(&c) != 0;
+        MAP_TREASURE_BOX box;
+        box.roomNo = W::GetIntPtrBE(&c);
+        box.tileIndex = W::GetIntPtrBE(&c);
+        box.state = W::GetIntPtrBE(&c) != 0 ? 1 : 0;
         r.boxes.push_back(box);
     }
     if (!readCount(c, 12, n)) {
         return false;
     }
     for (int i = 0; i < n; ++i) {
-        MapTool tool;
+        MAP_TOOL tool;
         tool.toolId = W::GetIntPtrBE(&c);
-        tool.count = W::GetIntPtrBE(&c);
+        tool.heldCount = W::GetIntPtrBE(&c);
         tool.usedCount = W::GetIntPtrBE(&c);
         r.tools.push_back(tool);
     }
@@ -452,9 +452,9 @@ void apply(DungeonRecord& r)
         dungeon->setEnemyStatus(e.first, e.second);
     }
     dungeon->setEncounteredEnemyList(r.encountered);
-    for (const MapTreasureBox& box : r.boxes) {
-        if (box.opened) {
-            dungeon->setTreasureBoxStatus(box.room, box.box);
+    for (const MAP_TREASURE_BOX& box : r.boxes) {
+        if (box.state == 1) {
+            dungeon->setTreasureBoxStatus(box.roomNo, box.tileIndex);
         }
     }
     dungeon->setMapToolList(r.tools);
@@ -629,43 +629,43 @@ bool ResumeSideFiles::setDungeonDataFromLocalStrage(int room, engine::CCArray* p
         W::SetIntPtrBE(p, f.serialId);
         W::SetIntPtrBE(p, f.level);
     }
-    std::vector<MapEnemySlot> occupied;
-    for (const MapEnemyGroup& group : dungeon->getMapEnemyGroupList()) {
-        for (const MapEnemySlot& slot : group.slots) {
-            if (slot.enemyId > 0) {
-                occupied.push_back(slot);
+    std::vector<MAP_ENEMY> occupied;
+    for (const MAP_ENEMY_GROUP& group : dungeon->getMapEnemyGroupList()) {
+        for (const MAP_ENEMY_SLOT& slot : group.slots) {
+            if (slot.enemy.enemyId > 0) {
+                occupied.push_back(slot.enemy);
             }
         }
     }
     W::SetIntPtrBE(p, static_cast<int>(occupied.size()));
-    for (const MapEnemySlot& slot : occupied) {
-        W::SetIntPtrBE(p, slot.number);
-        W::SetIntPtrBE(p, slot.status);
+    for (const MAP_ENEMY& enemy : occupied) {
+        W::SetIntPtrBE(p, enemy.serial);
+        W::SetIntPtrBE(p, enemy.result);
     }
     std::vector<int> encountered = dungeon->getEncounteredEnemyList();
     W::SetIntPtrBE(p, static_cast<int>(encountered.size()));
     for (int e : encountered) {
         W::SetIntPtrBE(p, e);
     }
-    std::vector<MapTreasureBox> boxes = dungeon->getMapTreasureBoxList();
+    std::vector<MAP_TREASURE_BOX> boxes = dungeon->getMapTreasureBoxList();
     W::SetIntPtrBE(p, static_cast<int>(boxes.size()));
-    for (const MapTreasureBox& box : boxes) {
-        W::SetIntPtrBE(p, box.room);
-        W::SetIntPtrBE(p, box.box);
-        W::SetIntPtrBE(p, box.opened ? 1 : 0);
+    for (const MAP_TREASURE_BOX& box : boxes) {
+        W::SetIntPtrBE(p, box.roomNo);
+        W::SetIntPtrBE(p, box.tileIndex);
+        W::SetIntPtrBE(p, box.state == 1 ? 1 : 0);
     }
-    std::vector<MapTool> tools = dungeon->getMapToolList();
+    std::vector<MAP_TOOL> tools = dungeon->getMapToolList();
     W::SetIntPtrBE(p, static_cast<int>(tools.size()));
-    for (const MapTool& tool : tools) {
+    for (const MAP_TOOL& tool : tools) {
         W::SetIntPtrBE(p, tool.toolId);
-        W::SetIntPtrBE(p, tool.count);
+        W::SetIntPtrBE(p, tool.heldCount);
         W::SetIntPtrBE(p, tool.usedCount);
     }
     W::SetIntPtrBE(p, room);
     std::vector<int> visited;
-    for (const MapRoom& r : dungeon->getMapRoomList()) {
-        if (r.visited) {
-            visited.push_back(r.number);
+    for (const MAP_ROOM& r : dungeon->getMapRoomList()) {
+        if (r.state == 1) {
+            visited.push_back(r.roomNo);
         }
     }
     W::SetIntPtrBE(p, static_cast<int>(visited.size()));

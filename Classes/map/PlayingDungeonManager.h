@@ -1,7 +1,7 @@
 #pragma once
-// The running dungeon. For now the state the dungeon file stores and restores: the quest and
-// its session key, the save object, the map's enemies, treasure boxes, tools and rooms, the
-// per-floor values and the battle to resume.
+// The running dungeon: which quest, area and floor is played, the floor's rooms, tiles,
+// enemies and boxes, what the player did on it, the run's totals that go back to the server
+// and the snapshot of an interrupted battle. No drawing, no engine objects.
 
 #include <string>
 #include <vector>
@@ -14,76 +14,167 @@
 class PlayingDungeonManager {
 public:
     static PlayingDungeonManager* sharedPlayingDungeonManager();
-    // Back to an empty dungeon.
+    // Back to a new manager's state (tests).
     void reset() { *this = PlayingDungeonManager(); }
 
-    int getQuestId() const { return m_questId; }
-    void setQuestId(int id) { m_questId = id; }
+    PlayingDungeonManager() = default;
+    PlayingDungeonManager(const PlayingDungeonManager&) = default;
+    PlayingDungeonManager& operator=(const PlayingDungeonManager&) = default;
+    virtual ~PlayingDungeonManager();
+
+    virtual int getNextFloorId() const { return m_nextFloorId; }
+    virtual void setNextFloorId(int id) { m_nextFloorId = id; }
+    virtual int getQuestId() const { return m_questId; }
+    virtual void setQuestId(int id) { m_questId = id; }
+    virtual int getVariationId() const { return m_variationId; }
+    virtual void setVariationId(int id) { m_variationId = id; }
+    virtual int getAreaId() const { return m_areaId; }
+    virtual void setAreaId(int id) { m_areaId = id; }
+    virtual int getNowRoomNo() const { return m_nowRoom; }
+    virtual void setNowRoomNo(int room) { m_nowRoom = room; }
+    virtual int getPrevRoomNo() const { return m_prevRoom; }
+    virtual void setPrevRoomNo(int room) { m_prevRoom = room; }
+    virtual int getLocalSaveDataStatus() const { return m_localSaveStatus; }
+    virtual void setLocalSaveDataStatus(int status) { m_localSaveStatus = status; }
+    virtual std::string getBgImage() const { return m_bgImage; }
+    virtual void setBgImage(const std::string& name) { m_bgImage = name; }
+    virtual std::string getBossBgImage() const { return m_bossBgImage; }
+    virtual void setBossBgImage(const std::string& name) { m_bossBgImage = name; }
+    virtual std::string getBattleBgm() const { return m_battleBgm; }
+    virtual void setBattleBgm(const std::string& name) { m_battleBgm = name; }
+    virtual std::string getBossBattleBgm() const { return m_bossBattleBgm; }
+    virtual void setBossBattleBgm(const std::string& name) { m_bossBattleBgm = name; }
+    virtual std::string getQuestBgm() const { return m_questBgm; }
+    virtual void setQuestBgm(const std::string& name) { m_questBgm = name; }
+    virtual std::vector<CONTINUE_CHARACTER_DATA> getContinueCharaList() const { return m_continue; }
+    virtual void setContinueCharaList(const std::vector<CONTINUE_CHARACTER_DATA>& list) { m_continue = list; }
+    virtual int getLastMoveCharaIndex() const { return m_lastMove; }
+    virtual void setLastMoveCharaIndex(int index) { m_lastMove = index; }
+    virtual int getNowTurn() const { return m_nowTurn; }
+    virtual void setNowTurn(int turn) { m_nowTurn = turn; }
+    virtual bool getNowInDungeon() const { return m_nowInDungeon; }
+    virtual void setNowInDungeon(bool in) { m_nowInDungeon = in; }
+    virtual bool getGetExpAtEscape() const { return m_expAtEscape; }
+    virtual void setGetExpAtEscape(bool keep) { m_expAtEscape = keep; }
+    virtual int getRemainFloorwardCount() const { return m_remainFloorward; }
+    virtual void setRemainFloorwardCount(int n) { m_remainFloorward = n; }
+    virtual int getEscapeCount() const { return m_escapeCount; }
+    virtual void setEscapeCount(int n) { m_escapeCount = n; }
+    virtual int getFloorExitNumber() const { return m_floorExit; }
+    virtual void setFloorExitNumber(int n) { m_floorExit = n; }
+    virtual int getTotalGetJem() const { return m_totalJem; }
+    virtual void setTotalGetJem(int n) { m_totalJem = n; }
+    virtual int getTotalGetSupportPoint() const { return m_supportPoint; }
+    virtual void setTotalGetSupportPoint(int n) { m_supportPoint = n; }
+    virtual int getFirstQuestId() const { return m_firstQuestId; }
+    virtual void setFirstQuestId(int id) { m_firstQuestId = id; }
+    virtual int getVirtualNowRoomNo() const { return m_virtualRoom; }
+    virtual void setVirtualNowRoomNo(int n) { m_virtualRoom = n; }
+    virtual bool getBattleFinish() const { return m_battleFinish; }
+    virtual void setBattleFinish(bool finished) { m_battleFinish = finished; }
+    virtual bool getVirtualStairUsed() const { return m_virtualStair; }
+    virtual void setVirtualStairUsed(bool used) { m_virtualStair = used; }
+    virtual int getAddFriendPt() const { return m_addFriendPt; }
+    virtual void setAddFriendPt(int n) { m_addFriendPt = n; }
+
+    bool isStartUpDungeon() const { return m_startUpDungeon; }
+    bool isStartUpBattle() const { return m_startUpBattle; }
+    void setStartUpBattle(bool startUp) { m_startUpBattle = startUp; }
+    double getRateExp() const { return m_rateExp; }
+    double getRateGold() const { return m_rateGold; }
     std::string getSessionKey() const { return m_sessionKey; }
     void setSessionKey(const std::string& key) { m_sessionKey = key; }
     picojson::object getDungeonSaveJson() const { return m_saveJson; }
     void setDungeonSaveJson(const picojson::object& json) { m_saveJson = json; }
+    void saveFloorExitNumber(int n) { setFloorExitNumber(n); }
+    int loadFloorExitNumber() const { return getFloorExitNumber(); }
 
-    std::vector<MapEnemyGroup> getMapEnemyGroupList() const { return m_enemyGroups; }
-    void setMapEnemyGroupList(const std::vector<MapEnemyGroup>& groups) { m_enemyGroups = groups; }
-    // Sets the status of the slot with that running number in every group.
-    void setEnemyStatus(int number, int status);
+    std::vector<MAP_STAGE> getMapStageList() const { return m_stages; }
+    std::vector<MAP_ROOM> getMapRoomList() const { return m_rooms; }
+    std::vector<MAP_ROOM_TILE> getMapRoomTileList() const { return m_roomTiles; }
+    std::vector<MAP_ENEMY_GROUP> getMapEnemyGroupList() const { return m_enemyGroups; }
+    std::vector<MAP_MONSTER_EVENT> getMapMonsterEventList() const { return m_monsterEvents; }
+    std::vector<MAP_TREASURE_BOX> getMapTreasureBoxList() const { return m_boxes; }
+    std::vector<MAP_TREASURE> getMapTreasureList() const { return m_treasures; }
+    std::vector<MAP_TOOL> getMapToolList() const { return m_tools; }
     std::vector<int> getEncounteredEnemyList() const { return m_encountered; }
+    // Callers copy the list, append an id met for the first time and set it back.
     void setEncounteredEnemyList(const std::vector<int>& list) { m_encountered = list; }
-    std::vector<MapTreasureBox> getMapTreasureBoxList() const { return m_boxes; }
-    void setMapTreasureBoxList(const std::vector<MapTreasureBox>& boxes) { m_boxes = boxes; }
-    void setTreasureBoxStatus(int room, int box);
-    std::vector<MapTool> getMapToolList() const { return m_tools; }
-    void setMapToolList(const std::vector<MapTool>& tools) { m_tools = tools; }
-    std::vector<MapRoom> getMapRoomList() const { return m_rooms; }
-    void setMapRoomList(const std::vector<MapRoom>& rooms) { m_rooms = rooms; }
-    // Marks the room visited and makes it the current room.
+    void resetMapToolList() { m_tools.clear(); }
+    // Filled from the floor file and the save object until the floor loader does it.
+    void setMapStageList(const std::vector<MAP_STAGE>& list) { m_stages = list; }
+    void setMapRoomList(const std::vector<MAP_ROOM>& list) { m_rooms = list; }
+    void setMapRoomTileList(const std::vector<MAP_ROOM_TILE>& list) { m_roomTiles = list; }
+    void setMapEnemyGroupList(const std::vector<MAP_ENEMY_GROUP>& list) { m_enemyGroups = list; }
+    void setMapMonsterEventList(const std::vector<MAP_MONSTER_EVENT>& list) { m_monsterEvents = list; }
+    void setMapTreasureBoxList(const std::vector<MAP_TREASURE_BOX>& list) { m_boxes = list; }
+    void setMapToolList(const std::vector<MAP_TOOL>& list) { m_tools = list; }
+
+    // Marks the room visited and makes it the current room; the previous room changes only
+    // when the room changes.
     void setRoomStatus(int room);
+    // In every group, the first slot with that serial takes the status.
+    void setEnemyStatus(int serial, int status);
+    void setTreasureBoxStatus(int room, int tileIndex);
+    // Counts a gain (1) or a use (2) of a tool; a tool without a record gets {held 1, used 0}.
+    void setToolStatus(int toolId, int status);
+    void setToolStatus(int toolId, int status, int subKey);
 
-    int getRemainFloorwardCount() const { return m_remainFloorward; }
-    void setRemainFloorwardCount(int n) { m_remainFloorward = n; }
-    int getFloorExitNumber() const { return m_floorExit; }
-    void setFloorExitNumber(int n) { m_floorExit = n; }
-    int getVirtualNowRoomNo() const { return m_virtualRoom; }
-    void setVirtualNowRoomNo(int n) { m_virtualRoom = n; }
-    bool getBattleFinish() const { return m_battleFinish; }
-    void setBattleFinish(bool finished) { m_battleFinish = finished; }
-    bool getVirtualStairUsed() const { return m_virtualStair; }
-    void setVirtualStairUsed(bool used) { m_virtualStair = used; }
-    int getTotalGetSupportPoint() const { return m_supportPoint; }
+    // The "stair" value of the progress requests: a random r of 100-999 carries the exit's
+    // last four digits scrambled with the shared constant.
+    int encodeExitNumber(int exitNumber);
+    int decodeExitNumber(int value) const;
 
-    const std::vector<CONTINUE_CHARACTER_DATA>& getContinueCharaList() const { return m_continue; }
-    void setContinueCharaList(const std::vector<CONTINUE_CHARACTER_DATA>& list) { m_continue = list; }
-    int getNowTurn() const { return m_nowTurn; }
-    void setNowTurn(int turn) { m_nowTurn = turn; }
-    int getLastMoveCharaIndex() const { return m_lastMove; }
-    void setLastMoveCharaIndex(int index) { m_lastMove = index; }
-    bool isStartUpBattle() const { return m_startUpBattle; }
-    void setStartUpBattle(bool startUp) { m_startUpBattle = startUp; }
-    int getNowRoomNo() const { return m_nowRoom; }
-    void setNowRoomNo(int room) { m_nowRoom = room; }
-    int getPrevRoomNo() const { return m_prevRoom; }
-    void setPrevRoomNo(int room) { m_prevRoom = room; }
+    static void saveMissionData();
+    std::string getMissionStateString(int missionId) const;
+    // The resume id of the first enemy of the battle to resume; -1 when there is none.
+    int getLastBattleMonsterIndex() const;
+    void deserializeForBattle();
+    void deserializeForRaidBattle();
+    // Ends the run on the client.
+    void unset();
 
 private:
+    int m_nextFloorId = 0;
     int m_questId = 0;
-    std::string m_sessionKey;
-    picojson::object m_saveJson;
-    std::vector<MapEnemyGroup> m_enemyGroups;
-    std::vector<int> m_encountered;
-    std::vector<MapTreasureBox> m_boxes;
-    std::vector<MapTool> m_tools;
-    std::vector<MapRoom> m_rooms;
+    int m_variationId = 0;
+    int m_areaId = 0;
+    int m_nowRoom = 0;
+    int m_prevRoom = 0;
+    int m_localSaveStatus = 1;
+    int m_lastMove = 0;
+    int m_nowTurn = 0;
+    bool m_nowInDungeon = false;
+    bool m_expAtEscape = false;
     int m_remainFloorward = 0;
+    int m_escapeCount = 0;
     int m_floorExit = 0;
+    int m_totalJem = 0;
+    int m_supportPoint = 0;
+    int m_firstQuestId = 0;
     int m_virtualRoom = 0;
     bool m_battleFinish = false;
     bool m_virtualStair = false;
-    int m_supportPoint = 0;
-    std::vector<CONTINUE_CHARACTER_DATA> m_continue;
-    int m_nowTurn = 0;
-    int m_lastMove = 0;
+    int m_addFriendPt = 0;
+    double m_rateExp = 1.0;
+    double m_rateGold = 1.0;
+    std::string m_sessionKey;
+    bool m_startUpDungeon = false;
     bool m_startUpBattle = false;
-    int m_nowRoom = 0;
-    int m_prevRoom = 0;
+    std::string m_bgImage;
+    std::string m_bossBgImage;
+    std::string m_battleBgm;
+    std::string m_bossBattleBgm;
+    std::string m_questBgm;
+    picojson::object m_saveJson;
+    std::vector<MAP_STAGE> m_stages;
+    std::vector<MAP_ROOM> m_rooms;
+    std::vector<MAP_ROOM_TILE> m_roomTiles;
+    std::vector<MAP_ENEMY_GROUP> m_enemyGroups;
+    std::vector<MAP_MONSTER_EVENT> m_monsterEvents;
+    std::vector<MAP_TREASURE_BOX> m_boxes;
+    std::vector<MAP_TREASURE> m_treasures;
+    std::vector<MAP_TOOL> m_tools;
+    std::vector<CONTINUE_CHARACTER_DATA> m_continue;
+    std::vector<int> m_encountered;
 };

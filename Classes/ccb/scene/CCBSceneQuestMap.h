@@ -8,6 +8,12 @@ public:
     CCBSceneQuestMap() = default;
     ~CCBSceneQuestMap() override = default;
     CREATE_FUNC(CCBSceneQuestMap);
+
+    // Takes a finished pop-up message scene off this scene after 0.5 s.
+    void removePopupMessage();
+
+private:
+    void removeFinishedPopups(float dt);
 };
 
 CCB_DECLARE_LOADER(CCBSceneQuestMapLoader, CCBSceneQuestMap, engine::CCLayerLoader);

@@ -41,15 +41,31 @@ protected:
     }
     PlayingDungeonManager* dungeon() { return PlayingDungeonManager::sharedPlayingDungeonManager(); }
     EventManager* events() { return EventManager::sharedEventManager(); }
+    static MAP_ROOM room(int number, int state)
+    {
+        MAP_ROOM r;
+        r.roomNo = number;
+        r.state = state;
+        return r;
+    }
+    static MAP_TREASURE_BOX box(int roomNo, int tileIndex, int state)
+    {
+        MAP_TREASURE_BOX b;
+        b.roomNo = roomNo;
+        b.tileIndex = tileIndex;
+        b.state = state;
+        return b;
+    }
 
     // A running dungeon with a battle of one party member and one enemy.
     void writeDungeon(bool battle)
     {
-        MapEnemyGroup group;
-        group.slots[0] = MapEnemySlot{7, 0, 3};
+        MAP_ENEMY_GROUP group;
+        group.slots[0].enemy.enemyId = 7;
+        group.slots[0].enemy.serial = 3;
         dungeon()->setMapEnemyGroupList({group});
-        dungeon()->setMapTreasureBoxList({MapTreasureBox{2, 1, true}});
-        dungeon()->setMapRoomList({MapRoom{1, true}, MapRoom{2, false}, MapRoom{4, true}});
+        dungeon()->setMapTreasureBoxList({box(2, 1, 1)});
+        dungeon()->setMapRoomList({room(1, 1), room(2, 0), room(4, 1)});
         dungeon()->setRemainFloorwardCount(6);
         dungeon()->setVirtualStairUsed(true);
         events()->addEventInfoList(EventInfo{5, 2, 3, 4, true});
@@ -85,18 +101,18 @@ protected:
     }
     void freshDungeon()
     {
-        std::vector<MapEnemyGroup> groups = dungeon()->getMapEnemyGroupList();
-        std::vector<MapTreasureBox> boxes = dungeon()->getMapTreasureBoxList();
+        std::vector<MAP_ENEMY_GROUP> groups = dungeon()->getMapEnemyGroupList();
+        std::vector<MAP_TREASURE_BOX> boxes = dungeon()->getMapTreasureBoxList();
         dungeon()->reset();
         events()->reset();
         BattleManager::sharedBattleManager()->reset();
         RandomGenerator::setSeed(0);
-        for (MapTreasureBox& b : boxes) {
-            b.opened = false;
+        for (MAP_TREASURE_BOX& b : boxes) {
+            b.state = 0;
         }
         dungeon()->setMapTreasureBoxList(boxes);
         dungeon()->setMapEnemyGroupList(groups);
-        dungeon()->setMapRoomList({MapRoom{1, false}, MapRoom{2, false}, MapRoom{4, false}});
+        dungeon()->setMapRoomList({room(1, 0), room(2, 0), room(4, 0)});
         dungeon()->setQuestId(10010101);
         dungeon()->setSessionKey("session-A");
     }
@@ -157,10 +173,10 @@ TEST_F(SideFilesTest, DungeonRoundTripsWithItsBattle)
     EXPECT_EQ(BattleManager::sharedBattleManager()->getTotalGetGold(), 70);
     EXPECT_EQ(BattleManager::sharedBattleManager()->getFellowIds().size(), 1u);
     EXPECT_EQ(BattleManager::sharedBattleManager()->getCombinationManager()->comboCount, 4);
-    EXPECT_TRUE(dungeon()->getMapTreasureBoxList()[0].opened);
-    std::vector<MapRoom> rooms = dungeon()->getMapRoomList();
-    EXPECT_TRUE(rooms[0].visited);
-    EXPECT_FALSE(rooms[1].visited);
+    EXPECT_EQ(dungeon()->getMapTreasureBoxList()[0].state, 1);
+    std::vector<MAP_ROOM> rooms = dungeon()->getMapRoomList();
+    EXPECT_EQ(rooms[0].state, 1);
+    EXPECT_EQ(rooms[1].state, 0);
     EXPECT_EQ(dungeon()->getNowRoomNo(), 4);
     EXPECT_EQ(dungeon()->getPrevRoomNo(), 4);
     EXPECT_EQ(dungeon()->getRemainFloorwardCount(), 6);
@@ -212,7 +228,7 @@ TEST_F(SideFilesTest, DamagedDungeonIsDeletedWithNothingApplied)
     EXPECT_EQ(ResumeSideFiles::getDungeonDataFromLocalStrage(), 3);
     EXPECT_FALSE(FileUtil::isFileExist("D101.bin"));
     EXPECT_EQ(BattleManager::sharedBattleManager()->getTotalGetGold(), 0);
-    EXPECT_FALSE(dungeon()->getMapTreasureBoxList()[0].opened);
+    EXPECT_EQ(dungeon()->getMapTreasureBoxList()[0].state, 0);
     EXPECT_TRUE(events()->getEventInfoList().empty());
 }
 

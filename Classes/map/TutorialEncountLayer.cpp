@@ -1,0 +1,10 @@
+#include "map/TutorialEncountLayer.h"
+
+#include "ccb/scene/CCBSceneManager.h"
+
+engine::CCScene* TutorialEncountLayer::scene() { return sceneWith(create()); }
+
+void TutorialEncountLayer::doEncounter()
+{
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneTutorialBattle.ccbi", nullptr, nullptr);
+}
