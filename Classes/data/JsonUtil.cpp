@@ -3,7 +3,9 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <iterator>
+#include <memory>
 #include <stdexcept>
 
 #include "engine/base/CCArray.h"
@@ -138,14 +140,82 @@ void JsonUtil::destroyInstance()
     __instance = nullptr;
 }
 
-bool JsonUtil::parse(const char* begin, const char* end, picojson::value& out)
+namespace {
+
+// A file read forwards through one small buffer, for the parser: the text is never held whole.
+class FileReader {
+public:
+    explicit FileReader(const std::string& path) : m_file(std::fopen(path.c_str(), "rb")) {}
+    ~FileReader()
+    {
+        if (m_file) {
+            std::fclose(m_file);
+        }
+    }
+    FileReader(const FileReader&) = delete;
+    FileReader& operator=(const FileReader&) = delete;
+
+    bool opened() const { return m_file != nullptr; }
+    bool failed() const { return m_file && std::ferror(m_file); }
+
+    // The next chunk; false at the end of the file or on a read error.
+    bool fill(const char*& first, const char*& last)
+    {
+        size_t n = m_file ? std::fread(m_buffer, 1, sizeof m_buffer, m_file) : 0;
+        first = m_buffer;
+        last = m_buffer + n;
+        return n > 0;
+    }
+
+    // One pass over the bytes; the end iterator has no reader.
+    class Iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = char;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const char*;
+        using reference = const char&;
+
+        Iterator() = default;
+        explicit Iterator(FileReader* reader) : m_reader(reader)
+        {
+            if (!m_reader->fill(m_at, m_last)) {
+                m_reader = nullptr;
+                m_at = m_last = nullptr;
+            }
+        }
+        const char& operator*() const { return *m_at; }
+        Iterator& operator++()
+        {
+            if (++m_at == m_last && !m_reader->fill(m_at, m_last)) {
+                m_reader = nullptr;
+                m_at = m_last = nullptr;
+            }
+            return *this;
+        }
+        bool operator==(const Iterator& o) const { return m_reader == o.m_reader && m_at == o.m_at; }
+        bool operator!=(const Iterator& o) const { return !(*this == o); }
+
+    private:
+        FileReader* m_reader = nullptr;
+        const char* m_at = nullptr;
+        const char* m_last = nullptr;
+    };
+
+private:
+    std::FILE* m_file;
+    char m_buffer[64 * 1024];
+};
+
+template <class Iter>
+bool parseRange(Iter begin, Iter end, picojson::value& out)
 {
     out = picojson::value();
-    if (!begin || begin == end) {
+    if (begin == end) {
         return false;
     }
     std::string error;
-    const char* rest = end;
+    Iter rest = end;
     try {
         rest = picojson::parse(out, begin, end, &error);
     } catch (const std::exception&) {
@@ -160,6 +230,32 @@ bool JsonUtil::parse(const char* begin, const char* end, picojson::value& out)
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool JsonUtil::parse(const char* begin, const char* end, picojson::value& out)
+{
+    if (!begin) {
+        out = picojson::value();
+        return false;
+    }
+    return parseRange(begin, end, out);
+}
+
+bool JsonUtil::parseFile(const std::string& path, picojson::value& out)
+{
+    auto reader = std::make_unique<FileReader>(path);
+    if (!reader->opened()) {
+        out = picojson::value();
+        return false;
+    }
+    bool ok = parseRange(FileReader::Iterator(reader.get()), FileReader::Iterator(), out);
+    if (ok && reader->failed()) {
+        out = picojson::value();
+        ok = false;
+    }
+    return ok;
 }
 
 bool JsonUtil::parse(const std::string& text, picojson::value& out)

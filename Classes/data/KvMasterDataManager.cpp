@@ -1,8 +1,11 @@
 #include "data/KvMasterDataManager.h"
 
+#include <unistd.h>
+
 #include <cctype>
 #include <memory>
 
+#include "data/JsonUtil.h"
 #include "engine/base/CCLog.h"
 #include "engine/platform/CCFileUtils.h"
 
@@ -73,6 +76,14 @@ void KvMasterDataManager::loadMasterDataFromJsonString(const char* text)
 
 void KvMasterDataManager::loadMasterDataFromFile()
 {
+    // Parsed as it is read, so the text is never held beside the tree.
+    engine::CCFileUtils* files = engine::CCFileUtils::sharedFileUtils();
+    const std::string path = files->fullPathForFilename(MASTER_DATA_FILE);
+    if (access(path.c_str(), R_OK) == 0) {
+        m_root = picojson::value();  // the old tree goes first
+        JsonUtil::parseFile(path, m_root);
+        return;
+    }
     unsigned long size = 0;
     std::unique_ptr<unsigned char[]> bytes(
         engine::CCFileUtils::sharedFileUtils()->getFileData(MASTER_DATA_FILE, "rb", &size));

@@ -72,8 +72,18 @@ void Log::write(LogLevel level, const std::string& tag, const std::string& text)
     }
 }
 
+bool Log::wanted(LogLevel level)
+{
+    LogState& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.capture || level >= s.echo;
+}
+
 void Log::writef(LogLevel level, const char* tag, const char* format, ...)
 {
+    if (!wanted(level)) {
+        return;  // neither kept nor shown: not worth formatting
+    }
     va_list args;
     va_start(args, format);
     std::string text = vformat(format, args);
@@ -117,6 +127,9 @@ void Log::setEchoLevel(LogLevel level)
 
 void CCLog(const char* format, ...)
 {
+    if (!Log::wanted(LogLevel::Debug)) {
+        return;
+    }
     va_list args;
     va_start(args, format);
     std::string text = vformat(format, args);

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/base/CCLog.h"
+#include "engine/base/KindCast.h"
 #include "engine/ccb/CCBAnimationManager.h"
 #include "engine/ccb/CCBFile.h"
 #include "engine/ccb/CCBMemberVariableAssigner.h"
@@ -58,6 +59,80 @@ std::string publishedName(const std::string& name)
     return stem + ".ccbi";
 }
 
+// Decoded documents by file name, the most recently used last. Each keeps its file's bytes, so
+// a file changed on disk (or found elsewhere on the search paths) is decoded again; the
+// engine's purge of cached data empties it.
+class DocumentCache {
+public:
+    static DocumentCache& shared()
+    {
+        static DocumentCache cache;
+        cache.ensurePurgeHook();
+        return cache;
+    }
+
+    std::shared_ptr<const SceneDocument> find(const std::string& path, const unsigned char* data, size_t size)
+    {
+        for (size_t i = 0; i < m_entries.size(); ++i) {
+            Entry& e = m_entries[i];
+            if (e.path != path) {
+                continue;
+            }
+            if (e.bytes.size() != size || !std::equal(e.bytes.begin(), e.bytes.end(), data)) {
+                m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(i));
+                return nullptr;
+            }
+            std::rotate(m_entries.begin() + static_cast<std::ptrdiff_t>(i),
+                        m_entries.begin() + static_cast<std::ptrdiff_t>(i) + 1, m_entries.end());
+            return m_entries.back().doc;
+        }
+        return nullptr;
+    }
+
+    void add(const std::string& path, const unsigned char* data, size_t size, std::shared_ptr<const SceneDocument> doc)
+    {
+        if (path.empty() || size > kMaxBytes) {
+            return;
+        }
+        while (!m_entries.empty() && (m_entries.size() >= kMaxDocuments || m_bytes + size > kMaxBytes)) {
+            m_bytes -= m_entries.front().bytes.size();
+            m_entries.erase(m_entries.begin());
+        }
+        m_entries.push_back({path, std::vector<unsigned char>(data, data + size), std::move(doc)});
+        m_bytes += size;
+    }
+
+    void clear()
+    {
+        m_entries.clear();
+        m_bytes = 0;
+    }
+
+private:
+    static constexpr size_t kMaxDocuments = 32;
+    static constexpr size_t kMaxBytes = 4u << 20;  // of file bytes; decoded they take several times more
+
+    struct Entry {
+        std::string path;
+        std::vector<unsigned char> bytes;
+        std::shared_ptr<const SceneDocument> doc;
+    };
+
+    void ensurePurgeHook()
+    {
+        // A fresh director (tests reset it) needs the hook again.
+        CCDirector* director = CCDirector::sharedDirector();
+        if (director->m_uID != m_hookedDirector) {
+            m_hookedDirector = director->m_uID;
+            director->addPurgeHook("CCBReader", [] { shared().clear(); });
+        }
+    }
+
+    std::vector<Entry> m_entries;
+    size_t m_bytes = 0;
+    unsigned int m_hookedDirector = 0;
+};
+
 } // namespace
 
 CCBReader::CCBReader(CCNodeLoaderLibrary* library, CCBMemberVariableAssigner* assigner, CCBSelectorResolver* resolver,
@@ -98,13 +173,19 @@ CCNode* CCBReader::readNodeGraphFromFile(const char* fileName, CCObject* owner, 
         fail(name, "missing or unreadable");
         return nullptr;
     }
-    SceneDocument doc;
-    std::string error;
-    if (!decodeSceneFile(data.get(), size, doc, error)) {
-        fail(name, error);
-        return nullptr;
+    DocumentCache& cache = DocumentCache::shared();
+    std::shared_ptr<const SceneDocument> doc = cache.find(name, data.get(), size);
+    if (!doc) {
+        auto decoded = std::make_shared<SceneDocument>();
+        std::string error;
+        if (!decodeSceneFile(data.get(), size, *decoded, error)) {
+            fail(name, error);
+            return nullptr;
+        }
+        cache.add(name, data.get(), size, decoded);
+        doc = std::move(decoded);
     }
-    return build(doc, owner, parentSize, name);
+    return build(*doc, owner, parentSize, name);
 }
 
 CCNode* CCBReader::readNodeGraphFromData(const unsigned char* data, size_t size, CCObject* owner,
@@ -196,9 +277,10 @@ CCNode* CCBReader::readNode(const SceneNode& data, CCNode* parent)
             assignCustomProperty(node, prop);
         }
     }
+    loader->onPropertiesApplied(node);
 
     bool replaced = false;
-    if (auto* file = dynamic_cast<CCBFile*>(node)) {
+    if (auto* file = kindCast<CCBFile>(node)) {
         CCNode* embedded = file->getCCBFileNode();
         if (!embedded) {
             if (m_pRoot == node) {
@@ -240,7 +322,7 @@ CCNode* CCBReader::readNode(const SceneNode& data, CCNode* parent)
     if (replaced) {
         return node;  // its own document has told its loaded hook
     }
-    if (auto* listener = dynamic_cast<CCNodeLoaderListener*>(node)) {
+    if (auto* listener = kindCast<CCNodeLoaderListener>(node)) {
         listener->onNodeLoaded(node, loader);
     } else if (m_pListener) {
         m_pListener->onNodeLoaded(node, loader);

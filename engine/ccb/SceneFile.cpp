@@ -76,9 +76,30 @@ public:
         return true;
     }
 
-    // Elias gamma code: k zero bits, a one bit, then k bits most significant first.
+    // Elias gamma code: k zero bits, a one bit, then k bits most significant first. A code
+    // starts on a byte boundary and pads its last byte.
     bool gamma(uint64_t& c)
     {
+        // Whole codes within the next 8 bytes (all but the file's last few) are read from one
+        // word; anything else, errors included, takes the bit-by-bit path below.
+        if (remaining() >= 8) {
+            uint64_t word = 0;
+            for (int n = 7; n >= 0; --n) {
+                word = word << 8 | m_data[m_pos + static_cast<size_t>(n)];
+            }
+            if (word != 0) {
+                const int zeros = __builtin_ctzll(word);
+                if (zeros <= 31) {
+                    uint64_t code = 1;
+                    for (int n = 1; n <= zeros; ++n) {
+                        code = code << 1 | ((word >> (zeros + n)) & 1);
+                    }
+                    c = code;
+                    m_pos += static_cast<size_t>(2 * zeros) / 8 + 1;
+                    return true;
+                }
+            }
+        }
         int bit = 0;
         int zeros = 0;
         for (;;) {

@@ -1,6 +1,7 @@
 #pragma once
 // The libcurl transport: one worker thread drives every transfer at once through a curl
-// multi handle. Results are passed to the client's callback on that worker thread.
+// multi handle, both started by the first transfer. Results are passed to the client's callback
+// on that worker thread.
 
 #include <deque>
 #include <memory>
@@ -19,8 +20,10 @@ public:
 
 private:
     struct Job;
+    void startWorker();
     void run();
 
+    std::once_flag m_started;
     void* m_multi = nullptr;  // CURLM*
     std::mutex m_mutex;
     std::deque<std::unique_ptr<Job>> m_incoming;
