@@ -18,6 +18,7 @@
 #include "engine/ccb/SceneFile.h"
 #include "engine/ccb/SceneFileWriter.h"
 #include "engine/core/CCDirector.h"
+#include "engine/labels/LabelMetrics.h"
 #include "engine/platform/CCFileUtils.h"
 #include "engine/textures/CCTextureCache.h"
 
@@ -124,6 +125,41 @@ int64_t totalBytes(const Files& files)
     return n;
 }
 
+// Every picture and bitmap font a document names without a sheet, given as present (the
+// fixtures come without them): a game reads its scenes with their pictures there.
+void presentPictures(const SceneNode& node)
+{
+    for (const auto* list : {&node.properties, &node.extraProperties}) {
+        for (const SceneProperty& p : *list) {
+            const SceneValue& v = p.value;
+            if (v.type == kSceneSpriteFrame && v.s[0].empty() && !v.s[1].empty()) {
+                CCTextureCache::registerImageSize(v.s[1], CCSize(64, 64));
+            } else if (v.type == kSceneTexture && !v.s[0].empty()) {
+                CCTextureCache::registerImageSize(v.s[0], CCSize(64, 64));
+            } else if (v.type == kSceneFntFile && !v.s[0].empty()) {
+                FontMetrics font;
+                font.advance = 12.f;
+                font.lineHeight = 24.f;
+                LabelMetrics::registerBitmapFont(v.s[0], font);
+            }
+        }
+    }
+    for (const SceneNode& child : node.children) {
+        presentPictures(child);
+    }
+}
+
+void presentPictures(const Files& files)
+{
+    for (const auto& f : files) {
+        SceneDocument doc;
+        std::string error;
+        if (decodeSceneFile(f.data(), f.size(), doc, error)) {
+            presentPictures(doc.root);
+        }
+    }
+}
+
 Files filesFor(int64_t kilobytes)
 {
     return kilobytes == 0 ? exampleFiles() : Files{generatedFile(static_cast<size_t>(kilobytes) * 1024)};
@@ -149,7 +185,9 @@ BENCHMARK_CAPTURE(BM_DecodeSceneFiles, generated_20kB, 20);
 BENCHMARK_CAPTURE(BM_DecodeSceneFiles, generated_200kB, 200);
 BENCHMARK_CAPTURE(BM_DecodeSceneFiles, generated_2MB, 2048);
 
-static void BM_ReadSceneFilesIntoNodes(benchmark::State& state, int64_t kilobytes)
+// The examples with their pictures present, and as they come, without them (each missing
+// picture is looked for again on every read).
+static void BM_ReadSceneFilesIntoNodes(benchmark::State& state, int64_t kilobytes, bool pictures)
 {
     const Files files = filesFor(kilobytes);
     // One example file names a sub-document that is not among them: keep and echo nothing.
@@ -159,6 +197,9 @@ static void BM_ReadSceneFilesIntoNodes(benchmark::State& state, int64_t kilobyte
     CCFileUtils::sharedFileUtils()->setSearchPaths({kFixtures});
     CCFileUtils::sharedFileUtils()->setPopupNotify(false);
     CCTextureCache::registerImageSize(kPicture, CCSize(64, 64));
+    if (pictures) {
+        presentPictures(files);
+    }
     CCNodeLoaderLibrary* library = CCNodeLoaderLibrary::newDefaultCCNodeLoaderLibrary();
     for (const char* name : {"HelloCocosBuilder", "TestAnimations", "TestButtons", "TestHeader", "TestLabels",
                              "TestMenus", "TestParticleSystems", "TestScrollViews", "TestSprites",
@@ -177,12 +218,14 @@ static void BM_ReadSceneFilesIntoNodes(benchmark::State& state, int64_t kilobyte
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(files.size()));
     library->release();
     CCTextureCache::purgeSharedTextureCache();
+    LabelMetrics::reset();
     CCFileUtils::purgeFileUtils();
     CCDirector::resetDirector();
     Log::setEchoLevel(LogLevel::Info);
     Log::setCapture(true);
 }
-BENCHMARK_CAPTURE(BM_ReadSceneFilesIntoNodes, examples, 0);
-BENCHMARK_CAPTURE(BM_ReadSceneFilesIntoNodes, generated_20kB, 20);
-BENCHMARK_CAPTURE(BM_ReadSceneFilesIntoNodes, generated_200kB, 200);
-BENCHMARK_CAPTURE(BM_ReadSceneFilesIntoNodes, generated_2MB, 2048);
+BENCHMARK_CAPTURE(BM_ReadSceneFilesIntoNodes, examples, 0, true);
+BENCHMARK_CAPTURE(BM_ReadSceneFilesIntoNodes, examples_pictures_missing, 0, false);
+BENCHMARK_CAPTURE(BM_ReadSceneFilesIntoNodes, generated_20kB, 20, true);
+BENCHMARK_CAPTURE(BM_ReadSceneFilesIntoNodes, generated_200kB, 200, true);
+BENCHMARK_CAPTURE(BM_ReadSceneFilesIntoNodes, generated_2MB, 2048, true);

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACKAGES=(g++ cmake make ccache pkg-config picojson-dev zlib1g-dev libminizip-dev libssl-dev
-          libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev libboost-dev nodejs)
+          libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev libboost-dev nodejs python3)
 # Debian's nodejs comes without npm; some nodejs builds bring their own.
 command -v npm >/dev/null 2>&1 || PACKAGES+=(npm)
 

@@ -1,5 +1,7 @@
 #include "engine/ccb/CCBReader.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <memory>
 #include <set>
@@ -59,9 +61,39 @@ std::string publishedName(const std::string& name)
     return stem + ".ccbi";
 }
 
-// Decoded documents by file name, the most recently used last. Each keeps its file's bytes, so
-// a file changed on disk (or found elsewhere on the search paths) is decoded again; the
-// engine's purge of cached data empties it.
+// What identifies a file's contents without reading it: which file, its size and its times
+// (to the nanosecond). A file written again reads as another stamp.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    struct timespec modified = {};
+    struct timespec changed = {};
+
+    static bool of(const std::string& path, FileStamp& out)
+    {
+        struct stat st;
+        if (path.empty() || stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+            return false;
+        }
+        out.device = st.st_dev;
+        out.inode = st.st_ino;
+        out.size = st.st_size;
+        out.modified = st.st_mtim;
+        out.changed = st.st_ctim;
+        return true;
+    }
+    bool operator==(const FileStamp& o) const
+    {
+        return device == o.device && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec &&
+               modified.tv_nsec == o.modified.tv_nsec && changed.tv_sec == o.changed.tv_sec &&
+               changed.tv_nsec == o.changed.tv_nsec;
+    }
+};
+
+// Decoded documents by full path, the most recently used last, each with the stamp of the file
+// it came from: a file changed on disk is decoded again. The engine's purge of cached data
+// empties it.
 class DocumentCache {
 public:
     static DocumentCache& shared()
@@ -71,14 +103,14 @@ public:
         return cache;
     }
 
-    std::shared_ptr<const SceneDocument> find(const std::string& path, const unsigned char* data, size_t size)
+    std::shared_ptr<const SceneDocument> find(const std::string& path, const FileStamp& stamp)
     {
         for (size_t i = 0; i < m_entries.size(); ++i) {
-            Entry& e = m_entries[i];
-            if (e.path != path) {
+            if (m_entries[i].path != path) {
                 continue;
             }
-            if (e.bytes.size() != size || !std::equal(e.bytes.begin(), e.bytes.end(), data)) {
+            if (!(m_entries[i].stamp == stamp)) {
+                m_bytes -= m_entries[i].bytes;
                 m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(i));
                 return nullptr;
             }
@@ -89,17 +121,17 @@ public:
         return nullptr;
     }
 
-    void add(const std::string& path, const unsigned char* data, size_t size, std::shared_ptr<const SceneDocument> doc)
+    void add(const std::string& path, const FileStamp& stamp, size_t bytes, std::shared_ptr<const SceneDocument> doc)
     {
-        if (path.empty() || size > kMaxBytes) {
+        if (bytes > kMaxBytes) {
             return;
         }
-        while (!m_entries.empty() && (m_entries.size() >= kMaxDocuments || m_bytes + size > kMaxBytes)) {
-            m_bytes -= m_entries.front().bytes.size();
+        while (!m_entries.empty() && (m_entries.size() >= kMaxDocuments || m_bytes + bytes > kMaxBytes)) {
+            m_bytes -= m_entries.front().bytes;
             m_entries.erase(m_entries.begin());
         }
-        m_entries.push_back({path, std::vector<unsigned char>(data, data + size), std::move(doc)});
-        m_bytes += size;
+        m_entries.push_back({path, stamp, bytes, std::move(doc)});
+        m_bytes += bytes;
     }
 
     void clear()
@@ -114,7 +146,8 @@ private:
 
     struct Entry {
         std::string path;
-        std::vector<unsigned char> bytes;
+        FileStamp stamp;
+        size_t bytes;
         std::shared_ptr<const SceneDocument> doc;
     };
 
@@ -166,23 +199,34 @@ CCNode* CCBReader::readNodeGraphFromFile(const char* fileName, CCObject* owner)
 CCNode* CCBReader::readNodeGraphFromFile(const char* fileName, CCObject* owner, const CCSize& parentSize)
 {
     const std::string name = fileName ? fileName : "";
-    unsigned long size = 0;
-    std::unique_ptr<unsigned char[]> data(
-        name.empty() ? nullptr : CCFileUtils::sharedFileUtils()->getFileData(name.c_str(), "rb", &size));
-    if (!data) {
-        fail(name, "missing or unreadable");
-        return nullptr;
-    }
+    return readFile(name, name.empty() ? name : CCFileUtils::sharedFileUtils()->fullPathForFilename(name.c_str()),
+                    owner, parentSize);
+}
+
+CCNode* CCBReader::readFile(const std::string& name, const std::string& fullPath, CCObject* owner,
+                            const CCSize& parentSize)
+{
     DocumentCache& cache = DocumentCache::shared();
-    std::shared_ptr<const SceneDocument> doc = cache.find(name, data.get(), size);
+    FileStamp stamp;
+    const bool stamped = FileStamp::of(fullPath, stamp);
+    std::shared_ptr<const SceneDocument> doc = stamped ? cache.find(fullPath, stamp) : nullptr;
     if (!doc) {
+        unsigned long size = 0;
+        std::unique_ptr<unsigned char[]> data(
+            name.empty() ? nullptr : CCFileUtils::sharedFileUtils()->getFileData(name.c_str(), "rb", &size));
+        if (!data) {
+            fail(name, "missing or unreadable");
+            return nullptr;
+        }
         auto decoded = std::make_shared<SceneDocument>();
         std::string error;
         if (!decodeSceneFile(data.get(), size, *decoded, error)) {
             fail(name, error);
             return nullptr;
         }
-        cache.add(name, data.get(), size, decoded);
+        if (stamped && static_cast<off_t>(size) == stamp.size) {
+            cache.add(fullPath, stamp, size, decoded);
+        }
         doc = std::move(decoded);
     }
     return build(*doc, owner, parentSize, name);
@@ -438,7 +482,7 @@ CCNode* CCBReader::readSubDocument(const std::string& fileName, CCNode* parent)
     }
     auto* sub = new CCBReader(m_pLibrary, m_pAssigner, m_pResolver, m_pListener);
     sub->m_documentChain = m_documentChain;
-    CCNode* root = sub->readNodeGraphFromFile(name.c_str(), m_pOwner, containerSize(parent));
+    CCNode* root = sub->readFile(name, fullPath, m_pOwner, containerSize(parent));
     sub->release();
     return root;
 }
