@@ -61,7 +61,7 @@ enum SceneEasing { kEaseInstant, kEaseLinear, kEaseCubicIn, kEaseCubicOut, kEase
 class SceneString {
 public:
     SceneString() = default;
-    SceneString(const std::string& text);  // NOLINT: strings convert both ways
+    SceneString(const std::string& text);
     SceneString(const char* text) : SceneString(std::string(text ? text : "")) {}
     explicit SceneString(std::shared_ptr<const std::string> shared) : m_text(std::move(shared)) {}
 
@@ -84,7 +84,7 @@ public:
 
 private:
     static const std::string& emptyText();
-    std::shared_ptr<const std::string> m_text;  // null for ""
+    std::shared_ptr<const std::string> m_text;  // null reads as ""
 };
 
 // One value, its fields in the order the file stores them: FLOATs in f, UINTs and SINTs in
