@@ -1,9 +1,11 @@
-// Master data at the real document's scale (about 20 MB): loading it from its text, random
-// record lookups, the process's peak memory, and, in the same run, the time Python's json.load
-// takes on the same file, so the two can be compared. Build with -DCMAKE_BUILD_TYPE=Release.
+// Master data at the real document's scale (about 20 MB), in one run: the central load from
+// the file beside a bare picojson parse of the same bytes (goals: time <= 1.2 x the bare parse,
+// peak <= 1.05 x the tree), Python's json.load timed inside its own process, and random record
+// lookups. Build with -DCMAKE_BUILD_TYPE=Release.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <picojson.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,46 +14,26 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "data/KvMasterDataManager.h"
+#include "engine/platform/CCFileUtils.h"
 #include "master_data_document.h"
+#include "process_memory.h"
 
 namespace {
 
-double residentMegabytes()
+double secondsSince(std::chrono::steady_clock::time_point start)
 {
-    long pages = 0;
-    long resident = 0;
-    std::ifstream statm("/proc/self/statm");
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The resident high-water mark since the last resetPeak (VmHWM).
-double peakMegabytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0) {
-            return std::strtod(line.c_str() + 6, nullptr) / 1024.0;  // kilobytes
-        }
-    }
-    return 0.0;
-}
-
-// Lets the high-water mark start again from the current size, so that it measures what
-// follows and not the making of the document.
-void resetPeak()
-{
-    malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-// The generated document, written once into a temporary folder removed at exit.
+// The generated document, written once as the resource folder's master file (removed at exit);
+// the text itself is not kept.
 class LargeDocument {
 public:
     static LargeDocument& get()
@@ -59,41 +41,54 @@ public:
         static LargeDocument doc;
         return doc;
     }
-    const std::string& text() const { return m_text; }
     const std::string& path() const { return m_path; }
+    const std::string& folder() const { return m_folder; }
+    double megabytes() const { return static_cast<double>(m_size) / (1024.0 * 1024.0); }
+    size_t size() const { return m_size; }
     const MasterDocumentIds& ids() const { return m_ids; }
 
-    // Median wall time of the Python command on the file, measured once.
+    std::string text() const
+    {
+        std::ifstream in(m_path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    // Python's json.load on the file, timed by the script inside its own process (median of
+    // three); 0 when Python is missing. Measured once.
     double pythonSeconds()
     {
         if (m_pythonSeconds < 0) {
-            std::string command = "python3 -c \"import json,sys; json.load(open(sys.argv[1]))\" '" + m_path + "'";
-            std::vector<double> runs;
-            for (int i = 0; i < 3; ++i) {
-                auto start = std::chrono::steady_clock::now();
-                int status = std::system(command.c_str());
-                std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-                runs.push_back(status == 0 ? took.count() : 0.0);
+            m_pythonSeconds = 0;
+            const std::string script = std::string(GAME_SOURCE_DIR) + "/bench/json_load_time.py";
+            const std::string command = "python3 '" + script + "' '" + m_path + "' 3";
+            if (FILE* out = popen(command.c_str(), "r")) {
+                char line[64] = {};
+                if (std::fgets(line, sizeof line, out)) {
+                    m_pythonSeconds = std::strtod(line, nullptr);
+                }
+                pclose(out);
             }
-            std::sort(runs.begin(), runs.end());
-            m_pythonSeconds = runs[1];
         }
         return m_pythonSeconds;
     }
 
+    // Points the file utilities at the folder, for loadMasterDataFromFile.
+    void useAsResources() const { engine::CCFileUtils::sharedFileUtils()->setResourceRoot(m_folder); }
+
 private:
     LargeDocument()
     {
-        m_text = makeMasterDocument(m_ids);
+        std::string text = makeMasterDocument(m_ids);
+        m_size = text.size();
         std::string folder = (std::filesystem::temp_directory_path() / "master-bench-XXXXXX").string();
         if (mkdtemp(&folder[0]) == nullptr) {
             std::perror("mkdtemp");
             std::abort();
         }
         m_folder = folder;
-        m_path = folder + "/master.json";
-        std::ofstream(m_path, std::ios::binary) << m_text;
-        resetPeak();
+        std::filesystem::create_directories(m_folder + "/data");
+        m_path = m_folder + "/" + MASTER_DATA_FILE;
+        std::ofstream(m_path, std::ios::binary) << text;
     }
     ~LargeDocument()
     {
@@ -101,57 +96,96 @@ private:
         std::filesystem::remove_all(m_folder, ec);
     }
 
-    std::string m_text;
+    size_t m_size = 0;
     std::string m_folder;
     std::string m_path;
     MasterDocumentIds m_ids;
     double m_pythonSeconds = -1;
 };
 
-bool load(KvMasterDataManager& manager, const std::string& text)
+// The document as the game reads it: metadata and every hundredth monster.
+bool looksWhole(KvMasterDataManager& manager, const MasterDocumentIds& ids)
 {
-    return manager.loadMasterData(reinterpret_cast<const unsigned char*>(text.data()), text.size());
+    MasterMetaData meta;
+    if (!manager.getMetaData(&meta) || meta.version != "9.9.9") {
+        return false;
+    }
+    MasterMonsterData monster;
+    for (size_t i = 0; i < ids.monsters.size(); i += 100) {
+        if (!manager.getMonsterData(ids.monsters[i], &monster)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
 
+// Each iteration: a bare picojson parse of the file's bytes (read first, so its peak holds the
+// text and the tree), then the central load from the file. The load's time excludes the
+// tree's destruction; its peak and tree are measured from the size before it.
 static void BM_MasterDataLoad(benchmark::State& state)
 {
     LargeDocument& doc = LargeDocument::get();
-    double before = residentMegabytes();
-    double seconds = 0;
+    doc.useAsResources();
+    double load = 0, bare = 0, tree = 0, loadPeak = 0, barePeak = 0;
     for (auto _ : state) {
-        KvMasterDataManager manager;
+        {
+            double before = resetPeak();
+            auto text = std::make_unique<std::string>(doc.text());
+            picojson::value value;
+            std::string error;
+            auto start = std::chrono::steady_clock::now();
+            picojson::parse(value, text->begin(), text->end(), &error);
+            bare += secondsSince(start);
+            barePeak = std::max(barePeak, peakMegabytes() - before);
+            if (!error.empty()) {
+                state.SkipWithError("the bare parse failed");
+                return;
+            }
+        }
+        auto manager = std::make_unique<KvMasterDataManager>();
+        double before = resetPeak();
         auto start = std::chrono::steady_clock::now();
-        bool ok = load(manager, doc.text());
-        std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        seconds += took.count();
-        if (!ok) {
+        manager->loadMasterDataFromFile();
+        double took = secondsSince(start);
+        state.SetIterationTime(took);
+        load += took;
+        tree = residentMegabytes() - before;
+        loadPeak = std::max(loadPeak, peakMegabytes() - before);
+        if (!looksWhole(*manager, doc.ids())) {
             state.SkipWithError("the document did not load");
             return;
         }
-        state.PauseTiming();
-        state.counters["tree_MB"] = residentMegabytes() - before;
-        state.ResumeTiming();
+        manager.reset();
     }
-    double loadSeconds = seconds / static_cast<double>(state.iterations());
-    double python = doc.pythonSeconds();
-    state.counters["document_MB"] = static_cast<double>(doc.text().size()) / (1024.0 * 1024.0);
-    state.counters["load_s"] = loadSeconds;
+    const double n = static_cast<double>(state.iterations());
+    const double python = doc.pythonSeconds();
+    state.counters["document_MB"] = doc.megabytes();
+    state.counters["load_s"] = load / n;
+    state.counters["bare_parse_s"] = bare / n;
+    state.counters["load_to_bare"] = load / bare;  // goal <= 1.2
+    state.counters["tree_MB"] = tree;
+    state.counters["load_peak_MB"] = loadPeak;
+    state.counters["load_peak_to_tree"] = tree > 0 ? loadPeak / tree : 0.0;  // goal <= 1.05
+    state.counters["bare_peak_MB"] = barePeak;
     state.counters["python_json_load_s"] = python;
-    state.counters["load_to_python"] = python > 0 ? loadSeconds / python : 0.0;
-    state.counters["peak_MB"] = peakMegabytes();  // the text and one tree
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(doc.text().size()));
+    state.counters["load_to_python"] = python > 0 ? (load / n) / python : 0.0;
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(doc.size()));
+    engine::CCFileUtils::purgeFileUtils();
 }
-BENCHMARK(BM_MasterDataLoad)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_MasterDataLoad)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 
 // 100,000 lookups per iteration over the large tables, drawn once from a seed; about one in
 // twenty asks for an id that is not there.
 static void BM_MasterDataLookups(benchmark::State& state)
 {
     LargeDocument& doc = LargeDocument::get();
+    doc.useAsResources();
     KvMasterDataManager manager;
-    if (!load(manager, doc.text())) {
+    manager.loadMasterDataFromFile();
+    engine::CCFileUtils::purgeFileUtils();
+    if (!looksWhole(manager, doc.ids())) {
         state.SkipWithError("the document did not load");
         return;
     }
@@ -208,10 +242,10 @@ static void BM_MasterDataLookups(benchmark::State& state)
         }
         benchmark::DoNotOptimize(found);
     }
+    state.counters["peak_MB"] = peakMegabytes();
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kLookups);
     state.counters["lookups_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()) * kLookups,
                                                          benchmark::Counter::kIsRate);
     state.counters["found_share"] = static_cast<double>(found) / (static_cast<double>(state.iterations()) * kLookups);
-    state.counters["peak_MB"] = peakMegabytes();
 }
 BENCHMARK(BM_MasterDataLookups)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,33 +1,29 @@
 // The save tree at a large box's scale: 2,000 owned monsters (with parties and friends) loaded
 // from the text of a load reply, then every monster record read, with and without rebuilding
-// its stats from master data. Reports the time and the process's peak memory.
+// its stats from master data. Reports the time, the tree's heap size and the peak memory above
+// the size each repetition starts from.
 // Build with -DCMAKE_BUILD_TYPE=Release.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
-#include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "battle/savemonsterdata.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "process_memory.h"
 
 namespace {
 
 const int kMonsters = 2000;
 const int kKinds = 50;
 
-// Peak resident size of the process so far (kilobytes as the kernel reports it).
-double peakMegabytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-
-// Heap bytes in use now.
+// Heap bytes in use now. Slow on a large heap: never inside a timed loop.
 double heapMegabytes()
 {
     return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0);
@@ -116,20 +112,27 @@ Fixture& fixture()
 
 } // namespace
 
+// The tree's heap size and the peak above the starting size are measured once per repetition,
+// outside the timed loop.
 static void BM_SaveDataLoad(benchmark::State& state)
 {
     const std::string& text = fixture().save;
+    double start = resetPeak();
     double tree = 0;
-    for (auto _ : state) {
+    {
         double before = heapMegabytes();
         KvSaveDataManager manager;
-        benchmark::DoNotOptimize(manager.loadSaveDataFromJsonString(text.c_str()));
+        manager.loadSaveDataFromJsonString(text.c_str());
         tree = heapMegabytes() - before;
+    }
+    for (auto _ : state) {
+        KvSaveDataManager manager;
+        benchmark::DoNotOptimize(manager.loadSaveDataFromJsonString(text.c_str()));
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
     state.counters["text_MB"] = static_cast<double>(text.size()) / (1024.0 * 1024.0);
     state.counters["tree_MB"] = tree;
-    state.counters["peak_MB"] = peakMegabytes();
+    state.counters["peak_MB"] = peakMegabytes() - start;
 }
 BENCHMARK(BM_SaveDataLoad)->Unit(benchmark::kMillisecond);
 
@@ -137,6 +140,7 @@ BENCHMARK(BM_SaveDataLoad)->Unit(benchmark::kMillisecond);
 static void BM_SaveDataReadEveryMonster(benchmark::State& state)
 {
     const std::string& text = fixture().save;
+    double start = resetPeak();
     bool recompute = state.range(0) != 0;
     int64_t records = 0;
     for (auto _ : state) {
@@ -149,6 +153,6 @@ static void BM_SaveDataReadEveryMonster(benchmark::State& state)
         benchmark::DoNotOptimize(m);
     }
     state.SetItemsProcessed(records);
-    state.counters["peak_MB"] = peakMegabytes();
+    state.counters["peak_MB"] = peakMegabytes() - start;
 }
 BENCHMARK(BM_SaveDataReadEveryMonster)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -143,6 +143,11 @@ bool JsonUtil::parse(const std::string& text, picojson::value& out, std::string*
     return engine::parseJson(text, out, error);
 }
 
+bool JsonUtil::parseFile(const std::string& path, picojson::value& out, std::string* error)
+{
+    return engine::parseJsonFile(path, out, error);
+}
+
 std::string JsonUtil::serialize(const picojson::value& value)
 {
     std::string out;

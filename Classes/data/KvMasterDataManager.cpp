@@ -1,5 +1,8 @@
 #include "data/KvMasterDataManager.h"
 
+#include <unistd.h>
+
+#include <cctype>
 #include <memory>
 
 #include "data/JsonUtil.h"
@@ -68,6 +71,17 @@ void KvMasterDataManager::loadMasterDataFromJsonString(const char* text)
 
 void KvMasterDataManager::loadMasterDataFromFile()
 {
+    // Parsed as it is read, so the text is never held beside the tree.
+    engine::CCFileUtils* files = engine::CCFileUtils::sharedFileUtils();
+    const std::string path = files->fullPathForFilename(MASTER_DATA_FILE);
+    if (access(path.c_str(), R_OK) == 0) {
+        m_root = picojson::value();  // the old tree goes first
+        std::string error;
+        if (!JsonUtil::parseFile(path, m_root, &error)) {
+            engine::Log::writef(engine::LogLevel::Error, "KvMasterDataManager", "master data refused: %s", error.c_str());
+        }
+        return;
+    }
     unsigned long size = 0;
     std::unique_ptr<unsigned char[]> bytes(
         engine::CCFileUtils::sharedFileUtils()->getFileData(MASTER_DATA_FILE, "rb", &size));

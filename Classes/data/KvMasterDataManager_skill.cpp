@@ -3,15 +3,29 @@
 #include "data/KvMasterDataManager.h"
 
 #include <cmath>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
+
+// The keys "<prefix>0", "<prefix>1" ... made so far, kept: lookups ask for them again and again.
+std::vector<std::string>& numberedKeys(const std::string& prefix)
+{
+    thread_local std::map<std::string, std::vector<std::string>> made;
+    return made[prefix];
+}
 
 // "<prefix><n>" for n = first, first + 1 ... up to the first key missing, at most max keys.
 template <class Visit>
 void forNumberedKeys(const picojson::object& row, const std::string& prefix, int first, int max, Visit visit)
 {
+    std::vector<std::string>& keys = numberedKeys(prefix);
     for (int n = first; n < first + max; ++n) {
-        const picojson::value* v = masterdata::find(row, prefix + std::to_string(n));
+        while (keys.size() <= static_cast<size_t>(n)) {
+            keys.push_back(prefix + std::to_string(keys.size()));
+        }
+        const picojson::value* v = masterdata::find(row, keys[static_cast<size_t>(n)]);
         if (v == nullptr) {
             return;
         }

@@ -83,8 +83,18 @@ void Log::setObserver(std::function<void(const LogEntry&)> observer)
     s.observer = std::move(observer);
 }
 
+bool Log::wanted(LogLevel level)
+{
+    LogState& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.capture || level >= s.echo;
+}
+
 void Log::writef(LogLevel level, const char* tag, const char* format, ...)
 {
+    if (!wanted(level)) {
+        return;  // neither kept nor shown: not worth formatting
+    }
     va_list args;
     va_start(args, format);
     std::string text = vformat(format, args);
@@ -128,6 +138,9 @@ void Log::setEchoLevel(LogLevel level)
 
 void CCLog(const char* format, ...)
 {
+    if (!Log::wanted(LogLevel::Debug)) {
+        return;
+    }
     va_list args;
     va_start(args, format);
     std::string text = vformat(format, args);

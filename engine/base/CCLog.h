@@ -20,6 +20,8 @@ class Log {
 public:
     static void write(LogLevel level, const std::string& tag, const std::string& text);
     static void writef(LogLevel level, const char* tag, const char* format, ...) __attribute__((format(printf, 3, 4)));
+    // Whether an entry of that level would be captured or echoed.
+    static bool wanted(LogLevel level);
 
     // Entries written since the last clear (kept while capture is on).
     static void setCapture(bool on);

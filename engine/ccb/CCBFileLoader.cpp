@@ -7,7 +7,7 @@ namespace engine {
 
 bool CCBFileLoader::onHandleProperty(CCNode* node, CCNode* parent, const SceneProperty& p, CCBReader* reader)
 {
-    auto* file = dynamic_cast<CCBFile*>(node);
+    auto* file = nodeAs<CCBFile>(node);
     if (file && p.value.type == kSceneCCBFile && p.name == "ccbFile") {
         file->setCCBFileNode(reader->readSubDocument(p.value.s[0], parent));
         return true;

@@ -1,10 +1,13 @@
 #include "engine/ccb/CCBReader.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <memory>
 #include <set>
 
 #include "engine/base/CCLog.h"
+#include "engine/base/KindCast.h"
 #include "engine/ccb/CCBAnimationManager.h"
 #include "engine/ccb/CCBFile.h"
 #include "engine/ccb/CCBMemberVariableAssigner.h"
@@ -58,6 +61,111 @@ std::string publishedName(const std::string& name)
     return stem + ".ccbi";
 }
 
+// What identifies a file's contents without reading it: which file, its size and its times
+// (to the nanosecond). A file written again reads as another stamp.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    struct timespec modified = {};
+    struct timespec changed = {};
+
+    static bool of(const std::string& path, FileStamp& out)
+    {
+        struct stat st;
+        if (path.empty() || stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+            return false;
+        }
+        out.device = st.st_dev;
+        out.inode = st.st_ino;
+        out.size = st.st_size;
+        out.modified = st.st_mtim;
+        out.changed = st.st_ctim;
+        return true;
+    }
+    bool operator==(const FileStamp& o) const
+    {
+        return device == o.device && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec &&
+               modified.tv_nsec == o.modified.tv_nsec && changed.tv_sec == o.changed.tv_sec &&
+               changed.tv_nsec == o.changed.tv_nsec;
+    }
+};
+
+// Decoded documents by full path, the most recently used last, each with the stamp of the file
+// it came from: a file changed on disk is decoded again. The engine's purge of cached data
+// empties it.
+class DocumentCache {
+public:
+    static DocumentCache& shared()
+    {
+        static DocumentCache cache;
+        cache.ensurePurgeHook();
+        return cache;
+    }
+
+    std::shared_ptr<const SceneDocument> find(const std::string& path, const FileStamp& stamp)
+    {
+        for (size_t i = 0; i < m_entries.size(); ++i) {
+            if (m_entries[i].path != path) {
+                continue;
+            }
+            if (!(m_entries[i].stamp == stamp)) {
+                m_bytes -= m_entries[i].bytes;
+                m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(i));
+                return nullptr;
+            }
+            std::rotate(m_entries.begin() + static_cast<std::ptrdiff_t>(i),
+                        m_entries.begin() + static_cast<std::ptrdiff_t>(i) + 1, m_entries.end());
+            return m_entries.back().doc;
+        }
+        return nullptr;
+    }
+
+    void add(const std::string& path, const FileStamp& stamp, size_t bytes, std::shared_ptr<const SceneDocument> doc)
+    {
+        if (bytes > kMaxBytes) {
+            return;
+        }
+        while (!m_entries.empty() && (m_entries.size() >= kMaxDocuments || m_bytes + bytes > kMaxBytes)) {
+            m_bytes -= m_entries.front().bytes;
+            m_entries.erase(m_entries.begin());
+        }
+        m_entries.push_back({path, stamp, bytes, std::move(doc)});
+        m_bytes += bytes;
+    }
+
+    void clear()
+    {
+        m_entries.clear();
+        m_bytes = 0;
+    }
+
+private:
+    static constexpr size_t kMaxDocuments = 32;
+    static constexpr size_t kMaxBytes = 4u << 20;  // of file bytes; decoded they take several times more
+
+    struct Entry {
+        std::string path;
+        FileStamp stamp;
+        size_t bytes;
+        std::shared_ptr<const SceneDocument> doc;
+    };
+
+    void ensurePurgeHook()
+    {
+        // A fresh director (tests reset it) needs the hook again.
+        CCDirector* director = CCDirector::sharedDirector();
+        if (director->m_uID != m_hookedDirector) {
+            m_hookedDirector = director->m_uID;
+            director->addPurgeHook("CCBReader", [] { shared().clear(); });
+        }
+    }
+
+    std::vector<Entry> m_entries;
+    size_t m_bytes = 0;
+    unsigned int m_hookedDirector = 0;
+};
+
 } // namespace
 
 CCBReader::CCBReader(CCNodeLoaderLibrary* library, CCBMemberVariableAssigner* assigner, CCBSelectorResolver* resolver,
@@ -91,20 +199,37 @@ CCNode* CCBReader::readNodeGraphFromFile(const char* fileName, CCObject* owner)
 CCNode* CCBReader::readNodeGraphFromFile(const char* fileName, CCObject* owner, const CCSize& parentSize)
 {
     const std::string name = fileName ? fileName : "";
-    unsigned long size = 0;
-    std::unique_ptr<unsigned char[]> data(
-        name.empty() ? nullptr : CCFileUtils::sharedFileUtils()->getFileData(name.c_str(), "rb", &size));
-    if (!data) {
-        fail(name, "missing or unreadable");
-        return nullptr;
+    return readFile(name, name.empty() ? name : CCFileUtils::sharedFileUtils()->fullPathForFilename(name.c_str()),
+                    owner, parentSize);
+}
+
+CCNode* CCBReader::readFile(const std::string& name, const std::string& fullPath, CCObject* owner,
+                            const CCSize& parentSize)
+{
+    DocumentCache& cache = DocumentCache::shared();
+    FileStamp stamp;
+    const bool stamped = FileStamp::of(fullPath, stamp);
+    std::shared_ptr<const SceneDocument> doc = stamped ? cache.find(fullPath, stamp) : nullptr;
+    if (!doc) {
+        unsigned long size = 0;
+        std::unique_ptr<unsigned char[]> data(
+            name.empty() ? nullptr : CCFileUtils::sharedFileUtils()->getFileData(name.c_str(), "rb", &size));
+        if (!data) {
+            fail(name, "missing or unreadable");
+            return nullptr;
+        }
+        auto decoded = std::make_shared<SceneDocument>();
+        std::string error;
+        if (!decodeSceneFile(data.get(), size, *decoded, error)) {
+            fail(name, error);
+            return nullptr;
+        }
+        if (stamped && static_cast<off_t>(size) == stamp.size) {
+            cache.add(fullPath, stamp, size, decoded);
+        }
+        doc = std::move(decoded);
     }
-    SceneDocument doc;
-    std::string error;
-    if (!decodeSceneFile(data.get(), size, doc, error)) {
-        fail(name, error);
-        return nullptr;
-    }
-    return build(doc, owner, parentSize, name);
+    return build(*doc, owner, parentSize, name);
 }
 
 CCNode* CCBReader::readNodeGraphFromData(const unsigned char* data, size_t size, CCObject* owner,
@@ -196,9 +321,10 @@ CCNode* CCBReader::readNode(const SceneNode& data, CCNode* parent)
             assignCustomProperty(node, prop);
         }
     }
+    loader->onPropertiesApplied(node);
 
     bool replaced = false;
-    if (auto* file = dynamic_cast<CCBFile*>(node)) {
+    if (auto* file = kindCast<CCBFile>(node)) {
         CCNode* embedded = file->getCCBFileNode();
         if (!embedded) {
             if (m_pRoot == node) {
@@ -241,7 +367,7 @@ CCNode* CCBReader::readNode(const SceneNode& data, CCNode* parent)
     if (replaced) {
         return node;  // its own document has told its loaded hook
     }
-    if (auto* listener = dynamic_cast<CCNodeLoaderListener*>(node)) {
+    if (auto* listener = kindCast<CCNodeLoaderListener>(node)) {
         listener->onNodeLoaded(node, loader);
     } else if (m_pListener) {
         m_pListener->onNodeLoaded(node, loader);
@@ -357,7 +483,7 @@ CCNode* CCBReader::readSubDocument(const std::string& fileName, CCNode* parent)
     }
     auto* sub = new CCBReader(m_pLibrary, m_pAssigner, m_pResolver, m_pListener);
     sub->m_documentChain = m_documentChain;
-    CCNode* root = sub->readNodeGraphFromFile(name.c_str(), m_pOwner, containerSize(parent));
+    CCNode* root = sub->readFile(name, fullPath, m_pOwner, containerSize(parent));
     sub->release();
     return root;
 }

@@ -88,6 +88,8 @@ public:
     const std::string& currentClassName() const { return m_currentClassName; }
 
 private:
+    // The document a name resolved to (the full path keys the decoded documents kept).
+    CCNode* readFile(const std::string& name, const std::string& fullPath, CCObject* owner, const CCSize& parentSize);
     CCNode* build(const SceneDocument& doc, CCObject* owner, const CCSize& parentSize, const std::string& path);
     CCNode* readNode(const SceneNode& data, CCNode* parent);
     void assignMember(const SceneNode& data, CCNode* node);

@@ -28,13 +28,16 @@ CCControlState stateOf(const std::string& name, std::string& base)
 
 bool CCControlButtonLoader::onHandleProperty(CCNode* node, CCNode* parent, const SceneProperty& p, CCBReader* reader)
 {
-    auto* button = dynamic_cast<CCControlButton*>(node);
+    auto* button = nodeAs<CCControlButton>(node);
     if (!button) {
         return CCControlLoader::onHandleProperty(node, parent, p, reader);
     }
+    // The titles, fonts, colours, backgrounds and preferred size lay the button out once, before
+    // a property that may read its size or at the end of the node's properties.
     const SceneValue& v = p.value;
     std::string base;
     if (CCControlState state = stateOf(p.name, base)) {
+        button->beginUpdates();
         if (v.type == kSceneString && base == "title") {
             button->setTitleForState(CCString::create(v.s[0]), state);
             return true;
@@ -57,8 +60,10 @@ bool CCControlButtonLoader::onHandleProperty(CCNode* node, CCNode* parent, const
             }
             return true;
         }
+        button->endUpdates();
     }
     if (v.type == kSceneSize && p.name == "preferedSize") {
+        button->beginUpdates();
         button->setPreferredSize(reader->absoluteSize(v, parent));
         return true;
     }
@@ -70,7 +75,20 @@ bool CCControlButtonLoader::onHandleProperty(CCNode* node, CCNode* parent, const
         button->setZoomOnTouchDown(v.b[0]);
         return true;
     }
+    if (v.type == kSceneCheck && (p.name == "enabled" || p.name == "selected")) {
+        button->beginUpdates();  // a state change asks for a layout too
+    } else {
+        button->endUpdates();
+    }
     return CCControlLoader::onHandleProperty(node, parent, p, reader);
+}
+
+void CCControlButtonLoader::onPropertiesApplied(CCNode* node)
+{
+    if (auto* button = nodeAs<CCControlButton>(node)) {
+        button->endUpdates();
+    }
+    CCControlLoader::onPropertiesApplied(node);
 }
 
 } // namespace engine

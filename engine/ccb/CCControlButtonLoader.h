@@ -10,6 +10,7 @@ class CCControlButtonLoader : public CCNodeLoaderFor<CCControlButton, CCControlL
 public:
     CCB_STATIC_NEW_AUTORELEASE_OBJECT_METHOD(CCControlButtonLoader, loader)
     bool onHandleProperty(CCNode* node, CCNode* parent, const SceneProperty& property, CCBReader* reader) override;
+    void onPropertiesApplied(CCNode* node) override;
 };
 
 } // namespace engine

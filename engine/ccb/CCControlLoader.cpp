@@ -6,7 +6,7 @@ namespace engine {
 
 bool CCControlLoader::onHandleProperty(CCNode* node, CCNode* parent, const SceneProperty& p, CCBReader* reader)
 {
-    if (auto* control = dynamic_cast<CCControl*>(node)) {
+    if (auto* control = nodeAs<CCControl>(node)) {
         if (p.value.type == kSceneBlockCCControl && p.name == "ccControl") {
             CCBBlockCCControlData block = reader->resolveBlockCCControl(p.value);
             if (block.selCCControlHandler) {

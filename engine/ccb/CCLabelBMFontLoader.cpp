@@ -4,7 +4,7 @@ namespace engine {
 
 bool CCLabelBMFontLoader::onHandleProperty(CCNode* node, CCNode* parent, const SceneProperty& p, CCBReader* reader)
 {
-    if (auto* label = dynamic_cast<CCLabelBMFont*>(node)) {
+    if (auto* label = nodeAs<CCLabelBMFont>(node)) {
         if (p.value.type == kSceneFntFile && p.name == "fntFile") {
             label->setFntFile(p.value.s[0].c_str());
             return true;

@@ -10,6 +10,7 @@ class CCLabelTTFLoader : public CCNodeLoaderFor<CCLabelTTF, CCNodeLoader> {
 public:
     CCB_STATIC_NEW_AUTORELEASE_OBJECT_METHOD(CCLabelTTFLoader, loader)
     bool onHandleProperty(CCNode* node, CCNode* parent, const SceneProperty& property, CCBReader* reader) override;
+    void onPropertiesApplied(CCNode* node) override;
 };
 
 } // namespace engine

@@ -6,7 +6,7 @@ namespace engine {
 
 bool CCLayerColorLoader::onHandleProperty(CCNode* node, CCNode* parent, const SceneProperty& p, CCBReader* reader)
 {
-    if (dynamic_cast<CCLayerColor*>(node) && handleColorOpacityBlend(node, p)) {
+    if (nodeAs<CCLayerColor>(node) && handleColorOpacityBlend(node, p)) {
         return true;
     }
     return CCLayerLoader::onHandleProperty(node, parent, p, reader);

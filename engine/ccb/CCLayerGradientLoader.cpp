@@ -6,7 +6,7 @@ namespace engine {
 
 bool CCLayerGradientLoader::onHandleProperty(CCNode* node, CCNode* parent, const SceneProperty& p, CCBReader* reader)
 {
-    if (auto* layer = dynamic_cast<CCLayerGradient*>(node)) {
+    if (auto* layer = nodeAs<CCLayerGradient>(node)) {
         const SceneValue& v = p.value;
         const ccColor3B color = ccc3(v.bytes[0], v.bytes[1], v.bytes[2]);
         if (v.type == kSceneColor3 && p.name == "startColor") {

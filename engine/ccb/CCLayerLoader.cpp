@@ -6,7 +6,7 @@ namespace engine {
 
 bool CCLayerLoader::onHandleProperty(CCNode* node, CCNode* parent, const SceneProperty& p, CCBReader* reader)
 {
-    auto* layer = dynamic_cast<CCLayer*>(node);
+    auto* layer = nodeAs<CCLayer>(node);
     if (layer && p.value.type == kSceneCheck) {
         const bool on = p.value.b[0];
         if (p.name == "touchEnabled" || p.name == "isTouchEnabled") {

@@ -6,7 +6,7 @@ namespace engine {
 
 bool CCMenuItemImageLoader::onHandleProperty(CCNode* node, CCNode* parent, const SceneProperty& p, CCBReader* reader)
 {
-    auto* item = dynamic_cast<CCMenuItemImage*>(node);
+    auto* item = nodeAs<CCMenuItemImage>(node);
     if (item && p.value.type == kSceneSpriteFrame) {
         void (CCMenuItemImage::*set)(CCSpriteFrame*) =
             p.name == "normalSpriteFrame"     ? &CCMenuItemImage::setNormalSpriteFrame

@@ -6,7 +6,7 @@ namespace engine {
 
 bool CCMenuItemLoader::onHandleProperty(CCNode* node, CCNode* parent, const SceneProperty& p, CCBReader* reader)
 {
-    if (auto* item = dynamic_cast<CCMenuItem*>(node)) {
+    if (auto* item = nodeAs<CCMenuItem>(node)) {
         if (p.value.type == kSceneBlock && p.name == "block") {
             CCBBlockData block = reader->resolveBlock(p.value);
             if (block.selMenuHandler) {

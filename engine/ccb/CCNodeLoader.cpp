@@ -24,22 +24,35 @@ CCNode* CCNodeLoader::createCCNode(CCNode* parent, CCBReader* reader)
 
 bool CCNodeLoader::handleColorOpacityBlend(CCNode* node, const SceneProperty& p)
 {
+    // The type and name first: most properties are neither, and the casts cost more.
     const SceneValue& v = p.value;
-    if (auto* rgba = dynamic_cast<CCRGBAProtocol*>(node)) {
-        if (v.type == kSceneColor3 && p.name == "color") {
-            rgba->setColor(ccc3(v.bytes[0], v.bytes[1], v.bytes[2]));
-            return true;
+    switch (v.type) {
+    case kSceneColor3:
+        if (p.name == "color") {
+            if (auto* rgba = nodeAs<CCRGBAProtocol>(node)) {
+                rgba->setColor(ccc3(v.bytes[0], v.bytes[1], v.bytes[2]));
+                return true;
+            }
         }
-        if (v.type == kSceneByte && p.name == "opacity") {
-            rgba->setOpacity(v.bytes[0]);
-            return true;
+        return false;
+    case kSceneByte:
+        if (p.name == "opacity") {
+            if (auto* rgba = nodeAs<CCRGBAProtocol>(node)) {
+                rgba->setOpacity(v.bytes[0]);
+                return true;
+            }
         }
+        return false;
+    case kSceneBlendFunc:
+        if (p.name == "blendFunc") {
+            if (auto* blend = nodeAs<CCBlendProtocol>(node)) {
+                blend->setBlendFunc(ccBlendFunc{GLenum(v.i[0]), GLenum(v.i[1])});
+                return true;
+            }
+        }
+        return false;
+    default: return false;
     }
-    if (auto* blend = dynamic_cast<CCBlendProtocol*>(node); blend && v.type == kSceneBlendFunc && p.name == "blendFunc") {
-        blend->setBlendFunc(ccBlendFunc{GLenum(v.i[0]), GLenum(v.i[1])});
-        return true;
-    }
-    return false;
 }
 
 bool CCNodeLoader::onHandleProperty(CCNode* node, CCNode* parent, const SceneProperty& p, CCBReader* reader)

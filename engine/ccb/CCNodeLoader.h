@@ -4,6 +4,7 @@
 // overrides only the creation hook. The kinds' property names are part of the file format.
 
 #include "engine/base/CCObject.h"
+#include "engine/base/KindCast.h"
 #include "engine/ccb/SceneFile.h"
 #include "engine/core/CCNode.h"
 
@@ -19,11 +20,19 @@ public:
     virtual CCNode* loadCCNode(CCNode* parent, CCBReader* reader);
     // Applies one property of this kind; false when the kind does not know it.
     virtual bool onHandleProperty(CCNode* node, CCNode* parent, const SceneProperty& property, CCBReader* reader);
+    // After the node's last property: a kind whose setters lay out does it once here.
+    virtual void onPropertiesApplied(CCNode* node) { (void)node; }
 
 protected:
     virtual CCNode* createCCNode(CCNode* parent, CCBReader* reader);
     // "color", "opacity" and "blendFunc" on a node with the colour or blend protocol.
     static bool handleColorOpacityBlend(CCNode* node, const SceneProperty& property);
+    // The node as a kind (the cast remembered per type: loaders cast for every property).
+    template <class T>
+    static T* nodeAs(CCNode* node)
+    {
+        return kindCast<T>(node);
+    }
 };
 
 // A loader kind whose creation hook makes a NodeT with NodeT::create().

@@ -34,7 +34,7 @@ const VarianceSetters kVarianceSetters[] = {
 bool CCParticleSystemQuadLoader::onHandleProperty(CCNode* node, CCNode* parent, const SceneProperty& p,
                                                   CCBReader* reader)
 {
-    auto* system = dynamic_cast<CCParticleSystem*>(node);
+    auto* system = nodeAs<CCParticleSystem>(node);
     if (!system) {
         return CCNodeLoader::onHandleProperty(node, parent, p, reader);
     }

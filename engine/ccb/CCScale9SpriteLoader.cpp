@@ -6,7 +6,7 @@ namespace engine {
 
 bool CCScale9SpriteLoader::onHandleProperty(CCNode* node, CCNode* parent, const SceneProperty& p, CCBReader* reader)
 {
-    auto* sprite = dynamic_cast<CCScale9Sprite*>(node);
+    auto* sprite = nodeAs<CCScale9Sprite>(node);
     if (!sprite) {
         return CCNodeLoader::onHandleProperty(node, parent, p, reader);
     }

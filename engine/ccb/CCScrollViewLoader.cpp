@@ -6,7 +6,7 @@ namespace engine {
 
 bool CCScrollViewLoader::onHandleProperty(CCNode* node, CCNode* parent, const SceneProperty& p, CCBReader* reader)
 {
-    auto* view = dynamic_cast<CCScrollView*>(node);
+    auto* view = nodeAs<CCScrollView>(node);
     if (!view) {
         return CCNodeLoader::onHandleProperty(node, parent, p, reader);
     }

@@ -6,7 +6,7 @@ namespace engine {
 
 bool CCSpriteLoader::onHandleProperty(CCNode* node, CCNode* parent, const SceneProperty& p, CCBReader* reader)
 {
-    if (auto* sprite = dynamic_cast<CCSprite*>(node)) {
+    if (auto* sprite = nodeAs<CCSprite>(node)) {
         if (p.value.type == kSceneSpriteFrame && p.name == "displayFrame") {
             if (CCSpriteFrame* frame = reader->loadSpriteFrame(node, p)) {
                 sprite->setDisplayFrame(frame);

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <ostream>
 #include <unordered_map>
 
 namespace engine {
@@ -30,6 +31,25 @@ const char* keyframeLayout(int type)
     case kSceneSpriteFrame: return "ss";
     default: return nullptr;
     }
+}
+
+uint64_t littleEndianWord(const unsigned char* p)
+{
+    uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    word = __builtin_bswap64(word);
+#endif
+    return word;
+}
+
+// The word's bits in the opposite order.
+uint64_t reversed(uint64_t v)
+{
+    v = ((v >> 1) & 0x5555555555555555ull) | ((v & 0x5555555555555555ull) << 1);
+    v = ((v >> 2) & 0x3333333333333333ull) | ((v & 0x3333333333333333ull) << 2);
+    v = ((v >> 4) & 0x0F0F0F0F0F0F0F0Full) | ((v & 0x0F0F0F0F0F0F0F0Full) << 4);
+    return __builtin_bswap64(v);
 }
 
 bool easingHasOption(int easing) { return easing >= kEaseCubicIn && easing <= kEaseElasticInOut; }
@@ -76,9 +96,25 @@ public:
         return true;
     }
 
-    // Elias gamma code: k zero bits, a one bit, then k bits most significant first.
+    // Elias gamma code: k zero bits, a one bit, then k bits most significant first. A code
+    // starts on a byte boundary and pads its last byte.
     bool gamma(uint64_t& c)
     {
+        // Whole codes within the next 8 bytes (all but the file's last few) are read from one
+        // word; anything else, errors included, takes the bit-by-bit path below.
+        if (remaining() >= 8) {
+            const uint64_t word = littleEndianWord(m_data + m_pos);
+            if (word != 0) {
+                const int zeros = __builtin_ctzll(word);
+                if (zeros <= 31) {
+                    // The k bits after the one, first bit most significant: a reversed field.
+                    const uint64_t field = (word >> (zeros + 1)) & ((uint64_t(1) << zeros) - 1);
+                    c = (uint64_t(1) << zeros) | (zeros ? reversed(field) >> (64 - zeros) : 0);
+                    m_pos += static_cast<size_t>(2 * zeros) / 8 + 1;
+                    return true;
+                }
+            }
+        }
         int bit = 0;
         int zeros = 0;
         for (;;) {
@@ -173,16 +209,35 @@ public:
         default: return fail("unknown float type " + std::to_string(type));
         }
     }
-    bool cstring(std::string& out)
+    bool stringIndex(size_t& index)
     {
-        int index = 0;
-        if (!uint(index)) {
+        int n = 0;
+        if (!uint(n)) {
             return false;
         }
-        if (static_cast<size_t>(index) >= m_strings->size()) {
-            return fail("string index " + std::to_string(index) + " outside the cache");
+        if (static_cast<size_t>(n) >= m_strings->size()) {
+            return fail("string index " + std::to_string(n) + " outside the cache");
         }
-        out = (*m_strings)[static_cast<size_t>(index)];
+        index = static_cast<size_t>(n);
+        return true;
+    }
+    bool cstring(std::string& out)
+    {
+        size_t index = 0;
+        if (!stringIndex(index)) {
+            return false;
+        }
+        out = (*m_strings)[index];
+        return true;
+    }
+    // Shares the string table's entry.
+    bool cstring(SceneString& out)
+    {
+        size_t index = 0;
+        if (!stringIndex(index)) {
+            return false;
+        }
+        out = m_shared[index];
         return true;
     }
 
@@ -223,6 +278,12 @@ public:
             return false;
         }
         m_strings = &doc.strings;
+        // One copy of the table, shared by every string that points into it.
+        auto table = std::make_shared<const std::vector<std::string>>(doc.strings);
+        m_shared.reserve(table->size());
+        for (const std::string& text : *table) {
+            m_shared.emplace_back(std::shared_ptr<const std::string>(table, &text));
+        }
         m_jsControlled = doc.jsControlled;
         int sequences = 0;
         if (!count(sequences)) {
@@ -373,6 +434,7 @@ private:
     size_t m_pos = 0;
     std::string m_error;
     const std::vector<std::string>* m_strings = nullptr;
+    std::vector<SceneString> m_shared;  // the same strings, as the values share them
     bool m_jsControlled = false;
 };
 
@@ -642,6 +704,19 @@ SceneValue SceneValue::floatScale(float f, int kind)
     return v;
 }
 SceneValue SceneValue::floatXY(float x, float y) { return makeXY(kSceneFloatXY, x, y); }
+
+SceneString::SceneString(const std::string& text)
+    : m_text(text.empty() ? nullptr : std::make_shared<const std::string>(text))
+{
+}
+
+const std::string& SceneString::emptyText()
+{
+    static const std::string empty;
+    return empty;
+}
+
+std::ostream& operator<<(std::ostream& out, const SceneString& s) { return out << s.str(); }
 
 bool SceneValue::operator==(const SceneValue& o) const
 {

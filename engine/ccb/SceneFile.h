@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,37 @@ enum SceneEasing { kEaseInstant, kEaseLinear, kEaseCubicIn, kEaseCubicOut, kEase
                    kEaseElasticOut, kEaseElasticInOut, kEaseBounceIn, kEaseBounceOut, kEaseBounceInOut,
                    kEaseBackIn, kEaseBackOut, kEaseBackInOut, kEaseCount };
 
+// A string of a document (a property's name or a value's text): a decoded one shares the
+// entry of the file's string table, so decoding copies no text. Reads as a const std::string.
+class SceneString {
+public:
+    SceneString() = default;
+    SceneString(const std::string& text);
+    SceneString(const char* text) : SceneString(std::string(text ? text : "")) {}
+    explicit SceneString(std::shared_ptr<const std::string> shared) : m_text(std::move(shared)) {}
+
+    const std::string& str() const { return m_text ? *m_text : emptyText(); }
+    operator const std::string&() const { return str(); }
+    const char* c_str() const { return str().c_str(); }
+    bool empty() const { return !m_text || m_text->empty(); }
+    size_t size() const { return str().size(); }
+
+    friend bool operator==(const SceneString& a, const SceneString& b) { return a.str() == b.str(); }
+    friend bool operator==(const SceneString& a, const std::string& b) { return a.str() == b; }
+    friend bool operator==(const std::string& a, const SceneString& b) { return a == b.str(); }
+    friend bool operator==(const SceneString& a, const char* b) { return a.str() == b; }
+    friend bool operator!=(const SceneString& a, const SceneString& b) { return !(a == b); }
+    friend bool operator!=(const SceneString& a, const std::string& b) { return !(a == b); }
+    friend bool operator!=(const std::string& a, const SceneString& b) { return !(a == b); }
+    friend bool operator!=(const SceneString& a, const char* b) { return !(a == b); }
+    friend std::string operator+(const std::string& a, const SceneString& b) { return a + b.str(); }
+    friend std::ostream& operator<<(std::ostream& out, const SceneString& s);
+
+private:
+    static const std::string& emptyText();
+    std::shared_ptr<const std::string> m_text;  // null reads as ""
+};
+
 // One value, its fields in the order the file stores them: FLOATs in f, UINTs and SINTs in
 // i, BOOLs in b, BYTEs in bytes and CSTRINGs in s.
 struct SceneValue {
@@ -62,7 +95,7 @@ struct SceneValue {
     int i[3] = {};
     bool b[2] = {};
     unsigned char bytes[3] = {};
-    std::string s[2];
+    SceneString s[2];
 
     static SceneValue position(float x, float y, int kind = kPositionBottomLeft);
     static SceneValue size(float w, float h, int kind = kSizeAbsolute);
@@ -98,7 +131,7 @@ struct SceneValue {
 };
 
 struct SceneProperty {
-    std::string name;
+    SceneString name;
     int platform = 0;  // 0 every platform, 1 touch devices, 2 desktop
     SceneValue value;
 };

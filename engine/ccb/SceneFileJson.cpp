@@ -139,6 +139,15 @@ struct Parser {
         out = v.get<std::string>();
         return true;
     }
+    bool text(const value& v, SceneString& out, const char* what)
+    {
+        std::string read;
+        if (!text(v, read, what)) {
+            return false;
+        }
+        out = read;
+        return true;
+    }
 
     // The fields of a value from a[first...], in layout order.
     bool fields(const array& a, size_t first, const char* layout, SceneValue& v, const std::string& what)

@@ -3,6 +3,7 @@
 // opacity down to children that implement it too, when cascading is on.
 
 #include "engine/base/CCGeometry.h"
+#include "engine/base/KindCast.h"
 #include "engine/core/CCNode.h"
 
 namespace engine {
@@ -42,7 +43,7 @@ public:
         m_realColor = color;
         m_displayedColor = color;
         ccColor3B parent = ccWHITE;
-        if (auto* p = dynamic_cast<CCRGBAProtocol*>(this->getParent()); p && p->isCascadeColorEnabled()) {
+        if (auto* p = kindCast<CCRGBAProtocol>(this->getParent()); p && p->isCascadeColorEnabled()) {
             parent = p->getDisplayedColor();
         }
         updateDisplayedColor(parent);
@@ -56,7 +57,7 @@ public:
         m_realOpacity = opacity;
         m_displayedOpacity = opacity;
         GLubyte parent = 255;
-        if (auto* p = dynamic_cast<CCRGBAProtocol*>(this->getParent()); p && p->isCascadeOpacityEnabled()) {
+        if (auto* p = kindCast<CCRGBAProtocol>(this->getParent()); p && p->isCascadeOpacityEnabled()) {
             parent = p->getDisplayedOpacity();
         }
         updateDisplayedOpacity(parent);
@@ -94,7 +95,7 @@ protected:
     {
         if (CCArray* children = this->getChildren()) {
             for (CCObject* o : std::vector<CCObject*>(children->data())) {
-                if (auto* c = dynamic_cast<CCRGBAProtocol*>(o)) {
+                if (auto* c = kindCast<CCRGBAProtocol>(o)) {
                     f(c);
                 }
             }

@@ -38,6 +38,7 @@ void CCScheduler::addEntry(const EntryPtr& entry, bool paused)
                                     [](const EntryPtr& a, const EntryPtr& b) { return a->priority < b->priority; });
         if (m_bUpdating) {
             m_updates.push_back(entry);  // sorted in at collection time
+            m_updatesUnsorted = true;
         } else {
             m_updates.insert(pos, entry);
         }
@@ -68,8 +69,12 @@ void CCScheduler::collect()
     auto isDead = [](const EntryPtr& e) { return e->dead; };
     m_timers.erase(std::remove_if(m_timers.begin(), m_timers.end(), isDead), m_timers.end());
     m_updates.erase(std::remove_if(m_updates.begin(), m_updates.end(), isDead), m_updates.end());
-    std::stable_sort(m_updates.begin(), m_updates.end(),
-                     [](const EntryPtr& a, const EntryPtr& b) { return a->priority < b->priority; });
+    // Entries keep their order otherwise: only those added during a tick need sorting in.
+    if (m_updatesUnsorted) {
+        std::stable_sort(m_updates.begin(), m_updates.end(),
+                         [](const EntryPtr& a, const EntryPtr& b) { return a->priority < b->priority; });
+        m_updatesUnsorted = false;
+    }
     std::vector<CCObject*> releases;
     releases.swap(m_pendingReleases);
     for (CCObject* target : releases) {

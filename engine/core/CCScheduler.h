@@ -85,6 +85,7 @@ private:
     std::map<CCObject*, bool> m_targetPaused;
     std::vector<CCObject*> m_pendingReleases;
     bool m_bUpdating = false;
+    bool m_updatesUnsorted = false;  // an update entry was appended during a tick
 };
 
 } // namespace engine

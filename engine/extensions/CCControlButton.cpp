@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/actions/CCActionInterval.h"
+#include "engine/base/KindCast.h"
 #include "engine/base/CCValue.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "engine/labels/CCLabelTTF.h"
@@ -247,23 +248,42 @@ void CCControlButton::setMargins(int marginH, int marginV)
     needsLayout();
 }
 
+void CCControlButton::endUpdates()
+{
+    m_updating = false;
+    if (m_layoutPending) {
+        needsLayout();
+    }
+}
+
 void CCControlButton::needsLayout()
 {
     if (!m_bParentInited) {
         return;
     }
+    if (m_updating) {
+        m_layoutPending = true;
+        return;
+    }
+    m_layoutPending = false;
     CCControlState state = getState();
     CCSize titleSize;
     if (m_titleLabel) {
-        if (auto* text = dynamic_cast<CCLabelProtocol*>(m_titleLabel)) {
+        // The text, font and size lay a system-font title out once.
+        auto* ttf = kindCast<CCLabelTTF>(m_titleLabel);
+        if (ttf) {
+            ttf->beginUpdates();
+        }
+        if (auto* text = kindCast<CCLabelProtocol>(m_titleLabel)) {
             CCString* title = getTitleForState(state);
             text->setString(title ? title->getCString() : "");
         }
-        if (auto* ttf = dynamic_cast<CCLabelTTF*>(m_titleLabel)) {
+        if (ttf) {
             if (*getTitleTTFForState(state)) ttf->setFontName(getTitleTTFForState(state));
             if (getTitleTTFSizeForState(state) > 0) ttf->setFontSize(getTitleTTFSizeForState(state));
+            ttf->endUpdates();
         }
-        if (auto* rgba = dynamic_cast<CCRGBAProtocol*>(m_titleLabel)) {
+        if (auto* rgba = kindCast<CCRGBAProtocol>(m_titleLabel)) {
             rgba->setColor(getTitleColorForState(state));
         }
         m_titleLabel->setAnchorPoint(m_labelAnchorPoint);

@@ -30,6 +30,9 @@ public:
 
     // Shows the title and background of the current state and sizes the button to them.
     void needsLayout() override;
+    // Between these, layout requests are recorded and served once, at endUpdates.
+    void beginUpdates() { m_updating = true; }
+    void endUpdates();
     void setHighlighted(bool highlighted) override;
     bool isPushed() const { return m_isPushed; }
 
@@ -73,6 +76,8 @@ protected:
     static const T* lookup(const std::map<CCControlState, T>& table, CCControlState state);
 
     bool m_bParentInited = false;
+    bool m_updating = false;
+    bool m_layoutPending = false;
     bool m_isPushed = false;
     bool m_zoomOnTouchDown = true;
     bool m_doesAdjustBackgroundImage = true;

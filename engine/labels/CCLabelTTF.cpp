@@ -70,11 +70,22 @@ void CCLabelTTF::setDimensions(const CCSize& dimensions)
     updateSize();
 }
 
+void CCLabelTTF::endUpdates()
+{
+    m_updating = false;
+    if (m_layoutPending) {
+        updateSize();
+    }
+}
+
 void CCLabelTTF::updateSize()
 {
-    LabelLayout layout = LabelMetrics::layout(m_string, LabelMetrics::ttfFont(m_fontName, m_fontSize),
-                                              m_dimensions.width);
-    CCSize size = layout.size;
+    if (m_updating) {
+        m_layoutPending = true;
+        return;
+    }
+    m_layoutPending = false;
+    CCSize size = LabelMetrics::measure(m_string, LabelMetrics::ttfFont(m_fontName, m_fontSize), m_dimensions.width);
     if (m_dimensions.width > 0.f) {
         size.width = m_dimensions.width;
     }

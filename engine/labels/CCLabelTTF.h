@@ -40,7 +40,12 @@ public:
     void setVerticalAlignment(CCVerticalTextAlignment alignment) { m_vAlignment = alignment; }
     CCVerticalTextAlignment getVerticalAlignment() const { return m_vAlignment; }
 
+    // Between these the setters only record, and the text is laid out once, at endUpdates.
+    void beginUpdates() { m_updating = true; }
+    void endUpdates();
+
 protected:
+    // Lays the text out now, or at endUpdates.
     void updateSize();
 
     std::string m_string;
@@ -49,6 +54,8 @@ protected:
     CCSize m_dimensions;
     CCTextAlignment m_hAlignment = kCCTextAlignmentCenter;
     CCVerticalTextAlignment m_vAlignment = kCCVerticalTextAlignmentTop;
+    bool m_updating = false;
+    bool m_layoutPending = false;
 };
 
 } // namespace engine

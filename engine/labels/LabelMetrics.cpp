@@ -67,31 +67,49 @@ std::vector<std::string> LabelMetrics::characters(const std::string& text)
     return out;
 }
 
-LabelLayout LabelMetrics::layout(const std::string& text, const FontMetrics& metrics, float lineWidth)
+namespace {
+
+// One character: its bytes in the text.
+struct Span {
+    size_t at;
+    size_t length;
+};
+
+std::vector<Span> spans(const std::string& text)
 {
-    LabelLayout result;
-    std::vector<std::string> chars = characters(text);
-    if (chars.empty()) {
-        return result;
+    std::vector<Span> out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        size_t n = sequenceLength(text, i);
+        out.push_back(Span{i, n});
+        i += n;
     }
+    return out;
+}
+
+// Greedy wrapping at spaces. glyph(index, line, column, visible) is told every character in
+// order; the line lengths are returned.
+template <class Glyph>
+std::vector<unsigned> wrap(const std::string& text, const std::vector<Span>& chars, const FontMetrics& metrics,
+                           float lineWidth, Glyph glyph)
+{
+    std::vector<unsigned> lines;
+    auto is = [&](size_t i, char c) { return chars[i].length == 1 && text[chars[i].at] == c; };
     size_t perLine = chars.size() + 1;  // no wrap
     if (lineWidth > 0.f && metrics.advance > 0.f) {
         // The small slack keeps widths such as 0.98 x 200 from losing a character to rounding.
         double fit = std::floor(double(lineWidth) / double(metrics.advance) + 1e-4);
         perLine = static_cast<size_t>(std::max(1.0, std::min(fit, double(perLine))));
     }
-    auto addGlyph = [&](size_t i, size_t column, bool visible) {
-        result.glyphs.push_back(LabelGlyph{chars[i], unsigned(result.lineLengths.size()), unsigned(column), visible});
-    };
     auto emitLine = [&](size_t from, size_t to) {
         for (size_t i = from; i < to; ++i) {
-            addGlyph(i, i - from, true);
+            glyph(i, unsigned(lines.size()), unsigned(i - from), true);
         }
-        result.lineLengths.push_back(unsigned(to - from));
+        lines.push_back(unsigned(to - from));
     };
     size_t start = 0;
     for (size_t end = 0; end <= chars.size(); ++end) {
-        if (end < chars.size() && chars[end] != "\n") {
+        if (end < chars.size() && !is(end, '\n')) {
             continue;
         }
         // A paragraph [start, end); wrap it greedily.
@@ -99,15 +117,14 @@ LabelLayout LabelMetrics::layout(const std::string& text, const FontMetrics& met
         while (end - pos > perLine) {
             size_t breakAt = 0;
             for (size_t k = pos + perLine; k > pos; --k) {
-                if (chars[k] == " ") {
+                if (is(k, ' ')) {
                     breakAt = k;
                     break;
                 }
             }
             if (breakAt) {
                 emitLine(pos, breakAt);
-                result.glyphs.push_back(LabelGlyph{chars[breakAt], unsigned(result.lineLengths.size() - 1),
-                                                   unsigned(breakAt - pos), false});
+                glyph(breakAt, unsigned(lines.size() - 1), unsigned(breakAt - pos), false);
                 pos = breakAt + 1;
             } else {
                 emitLine(pos, pos + perLine);
@@ -116,14 +133,42 @@ LabelLayout LabelMetrics::layout(const std::string& text, const FontMetrics& met
         }
         emitLine(pos, end);
         if (end < chars.size()) {
-            result.glyphs.push_back(LabelGlyph{chars[end], unsigned(result.lineLengths.size() - 1),
-                                               unsigned(end - pos), false});
+            glyph(end, unsigned(lines.size() - 1), unsigned(end - pos), false);
         }
         start = end + 1;
     }
-    unsigned int widest = *std::max_element(result.lineLengths.begin(), result.lineLengths.end());
-    result.size = CCSize(float(widest) * metrics.advance, float(result.lineLengths.size()) * metrics.lineHeight);
+    return lines;
+}
+
+CCSize sizeOf(const std::vector<unsigned>& lines, const FontMetrics& metrics)
+{
+    unsigned int widest = *std::max_element(lines.begin(), lines.end());
+    return CCSize(float(widest) * metrics.advance, float(lines.size()) * metrics.lineHeight);
+}
+
+} // namespace
+
+LabelLayout LabelMetrics::layout(const std::string& text, const FontMetrics& metrics, float lineWidth)
+{
+    LabelLayout result;
+    const std::vector<Span> chars = spans(text);
+    if (chars.empty()) {
+        return result;
+    }
+    result.lineLengths = wrap(text, chars, metrics, lineWidth, [&](size_t i, unsigned line, unsigned column, bool visible) {
+        result.glyphs.push_back(LabelGlyph{text.substr(chars[i].at, chars[i].length), line, column, visible});
+    });
+    result.size = sizeOf(result.lineLengths, metrics);
     return result;
+}
+
+CCSize LabelMetrics::measure(const std::string& text, const FontMetrics& metrics, float lineWidth)
+{
+    const std::vector<Span> chars = spans(text);
+    if (chars.empty()) {
+        return CCSize();
+    }
+    return sizeOf(wrap(text, chars, metrics, lineWidth, [](size_t, unsigned, unsigned, bool) {}), metrics);
 }
 
 } // namespace engine

@@ -42,6 +42,8 @@ public:
 
     // A line width of 0 or less does not wrap.
     static LabelLayout layout(const std::string& text, const FontMetrics& metrics, float lineWidth);
+    // The size of that layout, without its glyphs.
+    static CCSize measure(const std::string& text, const FontMetrics& metrics, float lineWidth);
     // The characters of a UTF-8 text; an invalid byte counts as one character.
     static std::vector<std::string> characters(const std::string& text);
 };

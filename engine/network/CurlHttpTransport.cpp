@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include <curl/curl.h>
+#include "engine/network/CurlLibrary.h"
 
 #include "engine/network/CCHttpClient.h"
 
@@ -114,16 +114,13 @@ bool configure(CurlHttpTransport::Job& job)
 
 } // namespace
 
-CurlHttpTransport::CurlHttpTransport()
-{
-    static const CURLcode globalInit = curl_global_init(CURL_GLOBAL_DEFAULT);
-    (void)globalInit;
-    m_multi = curl_multi_init();
-    m_worker = std::thread([this] { run(); });
-}
+CurlHttpTransport::CurlHttpTransport() = default;
 
 CurlHttpTransport::~CurlHttpTransport()
 {
+    if (!m_worker.joinable()) {
+        return;  // never started
+    }
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stop = true;
@@ -133,8 +130,18 @@ CurlHttpTransport::~CurlHttpTransport()
     curl_multi_cleanup(static_cast<CURLM*>(m_multi));
 }
 
+void CurlHttpTransport::startWorker()
+{
+    // libcurl and its worker start with the first request, not at launch.
+    static const CURLcode globalInit = curl_global_init(CURL_GLOBAL_DEFAULT);
+    (void)globalInit;
+    m_multi = curl_multi_init();
+    m_worker = std::thread([this] { run(); });
+}
+
 void CurlHttpTransport::start(const HttpTransfer& transfer, Done done)
 {
+    std::call_once(m_started, [this] { startWorker(); });
     auto job = std::make_unique<Job>();
     job->transfer = transfer;
     job->done = std::move(done);

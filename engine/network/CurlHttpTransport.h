@@ -1,7 +1,8 @@
 #pragma once
 // The libcurl transport: one worker thread drives every transfer at once through a curl
-// multi handle. Results are passed to the client's callback on that worker thread. The read
-// time-out is an idle limit: a transfer fails when no byte moved for that many seconds.
+// multi handle, both started by the first transfer. Results are passed to the client's callback
+// on that worker thread. The read time-out is an idle limit: a transfer fails when no byte moved
+// for that many seconds.
 
 #include <deque>
 #include <map>
@@ -22,11 +23,13 @@ public:
     struct Job;  // one transfer; defined in the source
 
 private:
+    void startWorker();
     void run();
     // Fails the transfers that moved no byte for their read time-out; returns how long the
     // worker may wait, in milliseconds, before the next such deadline.
     int failIdleTransfers(std::map<void*, std::unique_ptr<Job>>& active);
 
+    std::once_flag m_started;
     void* m_multi = nullptr;  // CURLM*
     std::mutex m_mutex;
     std::deque<std::unique_ptr<Job>> m_incoming;

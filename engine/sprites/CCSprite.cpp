@@ -1,5 +1,6 @@
 #include "engine/sprites/CCSprite.h"
 
+#include "engine/base/KindCast.h"
 #include "engine/sprites/CCAnimation.h"
 #include "engine/sprites/CCAnimationCache.h"
 #include "engine/sprites/CCSpriteBatchNode.h"
@@ -164,7 +165,7 @@ void CCSprite::setBatchNode(CCSpriteBatchNode* batchNode)
     m_pobBatchNode = batchNode;
     if (CCArray* children = getChildren()) {
         for (CCObject* o : children->data()) {
-            if (auto* sprite = dynamic_cast<CCSprite*>(o)) {
+            if (auto* sprite = kindCast<CCSprite>(o)) {
                 sprite->setBatchNode(batchNode);
             }
         }
@@ -174,9 +175,9 @@ void CCSprite::setBatchNode(CCSpriteBatchNode* batchNode)
 void CCSprite::setParent(CCNode* parent)
 {
     CCNodeRGBA::setParent(parent);
-    CCSpriteBatchNode* batch = dynamic_cast<CCSpriteBatchNode*>(parent);
+    CCSpriteBatchNode* batch = kindCast<CCSpriteBatchNode>(parent);
     if (!batch) {
-        if (auto* sprite = dynamic_cast<CCSprite*>(parent)) {
+        if (auto* sprite = kindCast<CCSprite>(parent)) {
             batch = sprite->getBatchNode();
         }
     }

@@ -1,7 +1,10 @@
 #include "engine/support/JsonParse.h"
 
 #include <cmath>
+#include <cstdio>
 #include <exception>
+#include <iterator>
+#include <memory>
 
 namespace engine {
 
@@ -98,17 +101,16 @@ bool refuse(picojson::value& out, std::string* error, std::string reason)
     return false;
 }
 
-} // namespace
-
-bool parseJson(const char* begin, const char* end, picojson::value& out, std::string* error)
+template <typename Iter>
+bool parseRange(Iter begin, Iter end, picojson::value& out, std::string* error)
 {
     out = picojson::value();
-    if (!begin || begin >= end) {
+    if (begin == end) {
         return refuse(out, error, "empty text");
     }
     Refusal refusal = Refusal::None;
     std::string syntax;
-    const char* rest = end;
+    Iter rest = end;
     try {
         GuardedContext ctx(&out, kJsonMaxDepth, &refusal);
         rest = picojson::_parse(ctx, begin, end, &syntax);
@@ -136,6 +138,94 @@ bool parseJson(const char* begin, const char* end, picojson::value& out, std::st
         error->clear();
     }
     return true;
+}
+
+// A file read forwards through one small buffer, for the parser: the text is never held whole.
+class FileReader {
+public:
+    explicit FileReader(const std::string& path) : m_file(std::fopen(path.c_str(), "rb")) {}
+    ~FileReader()
+    {
+        if (m_file) {
+            std::fclose(m_file);
+        }
+    }
+    FileReader(const FileReader&) = delete;
+    FileReader& operator=(const FileReader&) = delete;
+
+    bool opened() const { return m_file != nullptr; }
+    bool failed() const { return m_file && std::ferror(m_file); }
+
+    // The next chunk; false at the end of the file or on a read error.
+    bool fill(const char*& first, const char*& last)
+    {
+        size_t n = m_file ? std::fread(m_buffer, 1, sizeof m_buffer, m_file) : 0;
+        first = m_buffer;
+        last = m_buffer + n;
+        return n > 0;
+    }
+
+    // One pass over the bytes; the end iterator has no reader.
+    class Iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = char;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const char*;
+        using reference = const char&;
+
+        Iterator() = default;
+        explicit Iterator(FileReader* reader) : m_reader(reader)
+        {
+            if (!m_reader->fill(m_at, m_last)) {
+                m_reader = nullptr;
+                m_at = m_last = nullptr;
+            }
+        }
+        const char& operator*() const { return *m_at; }
+        Iterator& operator++()
+        {
+            if (++m_at == m_last && !m_reader->fill(m_at, m_last)) {
+                m_reader = nullptr;
+                m_at = m_last = nullptr;
+            }
+            return *this;
+        }
+        bool operator==(const Iterator& o) const { return m_reader == o.m_reader && m_at == o.m_at; }
+        bool operator!=(const Iterator& o) const { return !(*this == o); }
+
+    private:
+        FileReader* m_reader = nullptr;
+        const char* m_at = nullptr;
+        const char* m_last = nullptr;
+    };
+
+private:
+    std::FILE* m_file;
+    char m_buffer[64 * 1024];
+};
+
+} // namespace
+
+bool parseJson(const char* begin, const char* end, picojson::value& out, std::string* error)
+{
+    if (!begin || begin > end) {
+        return refuse(out, error, "empty text");
+    }
+    return parseRange(begin, end, out, error);
+}
+
+bool parseJsonFile(const std::string& path, picojson::value& out, std::string* error)
+{
+    auto reader = std::make_unique<FileReader>(path);
+    if (!reader->opened()) {
+        return refuse(out, error, "cannot open the file");
+    }
+    bool ok = parseRange(FileReader::Iterator(reader.get()), FileReader::Iterator(), out, error);
+    if (ok && reader->failed()) {
+        return refuse(out, error, "cannot read the file");
+    }
+    return ok;
 }
 
 bool parseJson(const std::string& text, picojson::value& out, std::string* error)

@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <typeinfo>
+#include <unordered_map>
 
 #include "engine/base/CCClock.h"
 #include "engine/base/CCLog.h"
@@ -48,15 +49,20 @@ std::string sizeOnly(const JValue& v)
     }
 }
 
-// The class name without its namespaces.
+// The class name without its namespaces, demangled once per type (it is asked every frame).
 std::string className(const std::type_info& type)
 {
+    thread_local std::unordered_map<const std::type_info*, std::string> known;
+    auto it = known.find(&type);
+    if (it != known.end()) {
+        return it->second;
+    }
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
                                                 std::free);
     std::string n = status == 0 && name ? name.get() : type.name();
     size_t scope = n.rfind("::");
-    return scope == std::string::npos ? n : n.substr(scope + 2);
+    return known[&type] = scope == std::string::npos ? n : n.substr(scope + 2);
 }
 
 // A scene is known by the class of its first child (the scene's layer), else its own.

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Builds the optimised tree and runs every benchmark, then prints each figure beside its goal.
+# Arguments go to the benchmark program (for example --benchmark_filter=Scene).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+cmake -S . -B build/run -DCMAKE_BUILD_TYPE=Release -DGAME_BUILD_TESTS=OFF -DGAME_BUILD_BENCH=ON >/dev/null
+cmake --build build/run -j "$(nproc)"
+
+out=$(mktemp)
+trap 'rm -f "$out"' EXIT
+build/run/bench/game_bench --benchmark_out="$out" --benchmark_out_format=json "$@"
+
+python3 - "$out" <<'PY'
+import json, sys
+
+# (benchmark name prefix, counter, label, unit scale, unit, goal test, goal text)
+MB = 1024 * 1024
+FIGURES = [
+    ("BM_ReadSceneFilesIntoNodes/", "bytes_per_second", "scene files into nodes", 1 / MB, "MB/s",
+     lambda v: v >= 50, ">= 50 MB/s"),
+    ("BM_DecodeSceneFiles/", "bytes_per_second", "scene files decoded", 1 / MB, "MB/s", None, ""),
+    ("BM_LaunchToFirstScene", "launch_minus_trivial_ms", "launch to the first scene beyond a trivial program",
+     1, "ms", lambda v: v < 10, "< 10 ms"),
+    ("BM_LaunchToFirstScene", "launch_to_trivial", "launch to the first scene / trivial program", 1, "x", None, ""),
+    ("BM_MasterDataLoad", "load_to_bare", "master load / bare picojson parse", 1, "x", lambda v: v <= 1.2, "<= 1.2"),
+    ("BM_MasterDataLoad", "load_peak_to_tree", "master load peak / tree", 1, "x", lambda v: v <= 1.05, "<= 1.05"),
+    ("BM_MasterDataLoad", "load_peak_MB", "master load peak", 1, "MB", None, ""),
+    ("BM_MasterDataLoad", "bare_peak_MB", "bare picojson parse peak", 1, "MB", None, ""),
+    ("BM_MasterDataLoad", "tree_MB", "master tree", 1, "MB", None, ""),
+    ("BM_MasterDataLoad", "load_s", "master load", 1000, "ms", None, ""),
+    ("BM_MasterDataLoad", "python_json_load_s", "Python json.load, same file", 1000, "ms", None, ""),
+    ("BM_MasterDataLoad", "load_to_python", "master load / Python json.load", 1, "x", None, ""),
+    ("BM_MasterDataLookups", "lookups_per_s", "master record lookups", 1e-3, "k/s", None, ""),
+    ("BM_SaveDataLoad", "bytes_per_second", "save tree load", 1 / MB, "MB/s", None, ""),
+    ("BM_SaveDataLoad", "peak_MB", "save tree load peak", 1, "MB", None, ""),
+    ("BM_IdleFrame", "real_time", "idle frame", 1, "ns", None, ""),
+    ("BM_RequestsThroughQueue", "real_time", "request through the queue", 1, "ns", None, ""),
+    ("BM_BuildAndSignBody50Keys", "real_time", "request body of 50 keys, signed", 1, "ns", None, ""),
+]
+
+runs = [b for b in json.load(open(sys.argv[1]))["benchmarks"] if b.get("run_type", "iteration") == "iteration"]
+missed = 0
+print()
+print("%-58s %14s   %s" % ("figure", "value", "goal"))
+for prefix, counter, label, scale, unit, test, goal in FIGURES:
+    for b in runs:
+        if not b["name"].startswith(prefix) or counter not in b:
+            continue
+        value = b[counter] * scale
+        if counter == "real_time" and b.get("time_unit") != "ns":
+            value *= {"us": 1e3, "ms": 1e6, "s": 1e9}[b["time_unit"]]
+        verdict = ""
+        if test:
+            ok = test(value)
+            missed += 0 if ok else 1
+            verdict = "%s  %s" % (goal, "met" if ok else "MISSED")
+        case = [part for part in b["name"].split("/")[1:]
+                if not part.startswith("iterations:") and part not in ("real_time", "manual_time")]
+        name = label + (" (" + "/".join(case) + ")" if case else "")
+        print("%-58s %10.2f %-3s   %s" % (name[:58], value, unit, verdict))
+print()
+print("goals missed: %d" % missed)
+PY
