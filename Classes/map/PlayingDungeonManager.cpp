@@ -1,5 +1,7 @@
 #include "map/PlayingDungeonManager.h"
 
+#include "battle/BattleManager.h"
+
 PlayingDungeonManager* PlayingDungeonManager::sharedPlayingDungeonManager()
 {
     static PlayingDungeonManager* instance = new PlayingDungeonManager();
@@ -36,3 +38,50 @@ void PlayingDungeonManager::setRoomStatus(int room)
     m_prevRoom = m_nowRoom;
     m_nowRoom = room;
 }
+
+void PlayingDungeonManager::setToolStatus(int toolId, int status, int unit)
+{
+    MapTool* entry = nullptr;
+    for (MapTool& tool : m_tools) {
+        if (tool.toolId == toolId) {
+            entry = &tool;
+            break;
+        }
+    }
+    if (!entry) {
+        MapTool tool;
+        tool.toolId = toolId;
+        tool.unit = unit;
+        m_tools.push_back(tool);
+        entry = &m_tools.back();
+    }
+    if (status == 1) {
+        ++entry->count;
+    } else if (status == 2) {
+        entry->count = entry->count > 0 ? entry->count - 1 : 0;
+        ++entry->usedCount;
+    }
+}
+
+void PlayingDungeonManager::deserializeForBattle()
+{
+    if (!m_startUpBattle) {
+        return;
+    }
+    m_startUpBattle = false;
+    BattleManager::sharedBattleManager()->setContinueBattle(m_continue, m_lastMove, m_nowTurn);
+}
+
+namespace {
+
+float rateOf(const picojson::object& save, const char* key)
+{
+    auto it = save.find(key);
+    return it != save.end() && it->second.is<double>() ? static_cast<float>(it->second.get<double>()) : 1.f;
+}
+
+} // namespace
+
+float PlayingDungeonManager::getRateExp() const { return rateOf(m_saveJson, "rate_exp"); }
+
+float PlayingDungeonManager::getRateGold() const { return rateOf(m_saveJson, "rate_gold"); }

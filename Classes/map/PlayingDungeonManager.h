@@ -35,6 +35,8 @@ public:
     void setTreasureBoxStatus(int room, int box);
     std::vector<MapTool> getMapToolList() const { return m_tools; }
     void setMapToolList(const std::vector<MapTool>& tools) { m_tools = tools; }
+    // Counts a gain (status 1) or a use (status 2) of an item of that id.
+    void setToolStatus(int toolId, int status, int unit = 0);
     std::vector<MapRoom> getMapRoomList() const { return m_rooms; }
     void setMapRoomList(const std::vector<MapRoom>& rooms) { m_rooms = rooms; }
     // Marks the room visited and makes it the current room.
@@ -60,6 +62,11 @@ public:
     void setLastMoveCharaIndex(int index) { m_lastMove = index; }
     bool isStartUpBattle() const { return m_startUpBattle; }
     void setStartUpBattle(bool startUp) { m_startUpBattle = startUp; }
+    // Hands the battle to resume to the battle manager; the start-up flag is cleared.
+    void deserializeForBattle();
+    // The factors on the experience and the gold of enemies ("rate_exp", "rate_gold"; 1 when absent).
+    float getRateExp() const;
+    float getRateGold() const;
     int getNowRoomNo() const { return m_nowRoom; }
     void setNowRoomNo(int room) { m_nowRoom = room; }
     int getPrevRoomNo() const { return m_prevRoom; }
