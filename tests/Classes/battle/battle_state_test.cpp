@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "battle/BattleCharacter.h"
+#include "battle/BattleManager.h"
+#include "battle/ConditionManager.h"
+#include "data/ReadWriteBytes.h"
+#include "BattleTest.h"
+
+namespace {
+
+using namespace testing_support;
+
+std::vector<STAGE_INFO> goblins(int n)
+{
+    std::vector<STAGE_INFO> line;
+    for (int i = 0; i < n; ++i) {
+        line.push_back(enemyEntry(kGoblin, 11 + i));
+    }
+    return line;
+}
+
+using BattleConditions = BattleTest;
+
+ConditionManager* conditions() { return ConditionManager::sharedConditionManager(); }
+
+TEST_F(BattleConditions, PoisonHurtsAtEachActionEndUntilItsTurnsAreSpent)
+{
+    BattleManager* battle = setUpBattle(goblins(1), 4);
+    ASSERT_TRUE(conditions()->addCondition(member(0), kPoison, 1, 0));
+    ASSERT_TRUE(conditions()->addCondition(enemy(0), kSleep, 1, 0));  // the goblin sleeps three rounds
+    int start = member(0)->getParam().now_hp;
+    int dose = member(0)->getParam().max_hp / 10;
+    std::vector<std::pair<int, size_t>> seen;  // member 0's HP and conditions when member 1 is asked
+    scene.onCommand = [&](BattleCharacter* actor) {
+        if (actor == member(1)) {
+            seen.push_back({member(0)->getParam().now_hp, member(0)->getConditionList().size()});
+        }
+        battle->commandDefenseSelected();
+    };
+    battle->startBattle();
+    tickFor(20.f);
+    ASSERT_GE(seen.size(), 3u);
+    EXPECT_EQ(seen[0], (std::pair<int, size_t>{start - dose, 1}));  // one turn counted of two
+    EXPECT_EQ(seen[1], (std::pair<int, size_t>{start - 2 * dose, 0}));  // spent after its second action
+    EXPECT_EQ(seen[2], seen[1]);
+}
+
+TEST_F(BattleConditions, SleepSealAndCoverAct)
+{
+    BattleManager* battle = setUpBattle(goblins(1), 4);
+    ASSERT_TRUE(conditions()->addCondition(member(0), kSleep, 1, 0));
+    ASSERT_TRUE(conditions()->addCondition(member(1), kSeal, 1, 0));
+    ASSERT_TRUE(conditions()->addCondition(member(2), kCover, 1, 3));  // member 3 covers member 2
+
+    EXPECT_TRUE(member(0)->isUnableAction());
+    EXPECT_EQ(member(1)->getUseSkillType(kBolt), 3);
+    EXPECT_EQ(member(2)->getUseSkillType(kBolt), 0);
+    EXPECT_EQ(battle->targetReplace(member(2)), member(3));
+    EXPECT_EQ(battle->targetReplace(member(1)), member(1));
+
+    std::vector<BattleCharacter*> asked;
+    scene.onCommand = [&](BattleCharacter* actor) {
+        asked.push_back(actor);
+        if (actor == member(1)) {
+            battle->commandSkillSelected(enemy(0), 0);  // sealed: refused after the casting
+        } else {
+            battle->commandDefenseSelected();
+        }
+    };
+    int mp = member(1)->getParam().now_mp;
+    battle->startBattle();
+    tickFor(3.f);
+    ASSERT_GE(asked.size(), 2u);
+    EXPECT_EQ(asked[0], member(1));  // the sleeper is passed over
+    EXPECT_EQ(member(1)->getParam().now_mp, mp);
+    bool refused = false;
+    for (const std::string& line : battle->getBattleLog()) {
+        refused = refused || line.rfind("36 ", 0) == 0;
+    }
+    EXPECT_TRUE(refused);
+
+    member(0)->damageHPWithNormalAttack(1, 1, false, nullptr);  // a hit wakes the sleeper
+    EXPECT_FALSE(member(0)->isUnableAction());
+    savemonsterdata coverer = member(3)->getParam();
+    coverer.now_hp = 0;
+    member(3)->setParam(coverer);
+    EXPECT_EQ(battle->targetReplace(member(2)), member(2));  // a fallen coverer covers no one
+}
+
+TEST_F(BattleConditions, ExcludedConditionIsRefusedAndASecondReplacesTheFirst)
+{
+    setUpBattle(goblins(1), 4);
+    ASSERT_TRUE(conditions()->addCondition(member(0), kSeal, 1, 0));
+    ASSERT_TRUE(conditions()->addCondition(member(0), kSeal, 2, 0));
+    ASSERT_EQ(member(0)->getConditionList().size(), 1u);
+    EXPECT_EQ(member(0)->getConditionList()[0].value[3], 2);
+    EXPECT_FALSE(conditions()->addCondition(member(0), 999, 1, 0));  // not in master data
+    // A fallen combatant loses the conditions that end on death.
+    conditions()->died(member(0));
+    EXPECT_TRUE(member(0)->getConditionList().empty());
+}
+
+TEST_F(BattleConditions, CounterStanceStrikesTheAttackerBack)
+{
+    BattleManager* battle = setUpBattle(goblins(1), 8);
+    ASSERT_TRUE(conditions()->addCondition(enemy(0), kCounter, 1, 0));
+    int goblinHp = enemy(0)->getParam().now_hp;
+    int heroHp = member(0)->getParam().now_hp;
+    bool first = true;
+    scene.onCommand = [&](BattleCharacter*) {
+        if (first) {
+            first = false;
+            battle->commandAttackSelected(enemy(0));
+        }
+    };
+    battle->startBattle();
+    tickFor(1.5f);
+    EXPECT_EQ(enemy(0)->getParam().now_hp, goblinHp);
+    EXPECT_LT(member(0)->getParam().now_hp, heroHp);
+    const std::vector<std::string>& log = battle->getBattleLog();
+    EXPECT_NE(std::find(log.begin(), log.end(), "0 Goblin is hit 0"), log.end());  // the counter's own message
+}
+
+using BattleResume = BattleTest;
+
+// What a resumed battle must give back: each combatant's HP, MP, conditions and place.
+struct Snapshot {
+    int turn = 0, index = 0;
+    std::vector<std::string> order;
+    bool operator==(const Snapshot& o) const { return turn == o.turn && index == o.index && order == o.order; }
+};
+
+Snapshot snapshotOf(BattleManager* battle)
+{
+    Snapshot s;
+    s.turn = battle->getTurnNo();
+    s.index = battle->getActionIndex();
+    for (engine::CCObject* o : battle->getActionOrder()->data()) {
+        auto* c = static_cast<BattleCharacter*>(o);
+        std::string conds;
+        for (const CHARACTER_CONDITION& k : c->getConditionList()) {
+            for (int v : k.value) {
+                conds += std::to_string(v) + ",";
+            }
+        }
+        savemonsterdata p = c->getParam();
+        s.order.push_back(c->getDisplayName() + std::to_string(c->getPartyIndex()) + " " + std::to_string(p.now_hp) +
+                          "/" + std::to_string(p.now_mp) + " " + conds + (c->getAlreadyEscaped() ? " fled" : ""));
+    }
+    return s;
+}
+
+TEST_F(BattleResume, SavedBattleResumesInTheStateItSaved)
+{
+    PlayingDungeonManager::sharedPlayingDungeonManager()->setNowRoomNo(4);
+    BattleManager* battle = setUpBattle(goblins(3), 21);
+    ASSERT_TRUE(conditions()->addCondition(enemy(1), kPoison, 1, 0));
+    int asked = 0;
+    scene.onCommand = [&](BattleCharacter*) {
+        if (++asked == 1) {
+            battle->commandAttackSelected(enemy(2));
+        } else if (asked < 7) {
+            battle->commandDefenseSelected();
+        }
+    };
+    battle->startBattle();
+    tickFor(30.f);
+    ASSERT_EQ(asked, 7);  // waiting on the second round's second member
+    ASSERT_TRUE(battle->isWaitingCommand());
+    Snapshot saved = snapshotOf(battle);
+    ASSERT_EQ(saved.turn, 2);
+
+    // The app is killed: the dungeon file is read back and the map opens the battle again.
+    BattleManager::deleteBattleManager();
+    PlayingDungeonManager::sharedPlayingDungeonManager()->reset();
+    ASSERT_EQ(save()->getDungeonDataFromLocalStrage(), ReadWriteBytes::kRead);
+    BattleManager::sharedBattleManager()->setIsStartingBattle(true);
+    scene.onCommand = nullptr;
+    BattleManager* resumed = setUpBattle(goblins(3), 0);
+    EXPECT_FALSE(PlayingDungeonManager::sharedPlayingDungeonManager()->isStartUpBattle());
+    EXPECT_EQ(snapshotOf(resumed), saved);
+    resumed->startBattle();
+    EXPECT_TRUE(resumed->isWaitingCommand());
+    EXPECT_EQ(resumed->getCommandSelectCharacter(), member(1));
+}
+
+} // namespace
