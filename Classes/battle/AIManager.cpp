@@ -56,7 +56,7 @@ int bestSkill(BattleCharacter* actor, const std::vector<BattleCharacter*>& order
         if (p.skill[slot] <= 0) {
             continue;
         }
-        BATTLE_SKILL_PARAMETER skill = SkillManager::sharedSkillManager()->getSkillParam(p.skill[slot]);
+        const BATTLE_SKILL_PARAMETER& skill = SkillManager::sharedSkillManager()->getBattleSkillParam(p.skill[slot]);
         if (!filter(skill) || !SkillProcessBase::isUsable(skill, actor, order)) {
             continue;
         }
@@ -143,8 +143,8 @@ AI_RESULT AIManager::getActionNoTarget(const AI_RESULT& recorded, BattleCharacte
 {
     AI_RESULT result = recorded;
     if (recorded.actionType == BATTLE_ACTION_SKILL) {
-        BATTLE_SKILL_PARAMETER skill =
-            SkillManager::sharedSkillManager()->getSkillParam(actor->getParam().skill[recorded.skillSlot & 3]);
+        const BATTLE_SKILL_PARAMETER& skill =
+            SkillManager::sharedSkillManager()->getBattleSkillParam(actor->getParam().skill[recorded.skillSlot & 3]);
         std::vector<BattleCharacter*> targets = SkillProcessBase::getTargets(skill, actor, nullptr, order);
         if (!targets.empty()) {
             result.targetPosition = positionOf(targets.front(), order);

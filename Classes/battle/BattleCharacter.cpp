@@ -144,7 +144,7 @@ int BattleCharacter::getUseSkillType(int skillId) const
             return 1;
         }
     }
-    BATTLE_SKILL_PARAMETER skill = SkillManager::sharedSkillManager()->getSkillParam(skillId);
+    const BATTLE_SKILL_PARAMETER& skill = SkillManager::sharedSkillManager()->getBattleSkillParam(skillId);
     if (skill.master.special_attack_id > 0 && m_param.now_mp <= 0) {
         return 2;
     }

@@ -193,6 +193,7 @@ void BattleManager::setBattleInfo(engine::CCArray* partyArray, engine::CCArray* 
 {
     clearBattle();
     s_IsPvpBattle = false;
+    SkillManager::sharedSkillManager()->resetBattleSkills();
     m_friendList = retainedCopy(partyArray);
     m_enemyList = retainedCopy(enemies);
     m_actionOrder = new engine::CCArray();

@@ -335,7 +335,7 @@ void BattleManager::skillOn(BattleCharacter* actor, BattleCharacter* target, int
 {
     m_actor = actor;
     m_skillTarget = target;
-    m_skill = SkillManager::sharedSkillManager()->getSkillParam(actor->getParam().skill[slot & 3]);
+    m_skill = SkillManager::sharedSkillManager()->getBattleSkillParam(actor->getParam().skill[slot & 3]);
     actor->setActionCount(actor->getActionCount() - 1);
     m_skillSealed = actor->getUseSkillType(m_skill.id) == 3;
     m_skillUsable = !m_skillSealed && SkillProcessBase::isUsable(m_skill, actor, order());

@@ -65,6 +65,15 @@ BATTLE_SKILL_PARAMETER SkillManager::getSkillParam(int skillId)
     return p;
 }
 
+const BATTLE_SKILL_PARAMETER& SkillManager::getBattleSkillParam(int skillId)
+{
+    auto it = m_battleSkills.find(skillId);
+    if (it == m_battleSkills.end()) {
+        it = m_battleSkills.emplace(skillId, getSkillParam(skillId)).first;
+    }
+    return it->second;
+}
+
 std::string SkillManager::getSkillUseMessage(int skillId, const std::string& actorName)
 {
     MasterSkillData row;

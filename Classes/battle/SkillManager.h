@@ -3,6 +3,7 @@
 // texts, and the executions left of the skill being used. One shared instance, made on first use.
 
 #include <string>
+#include <unordered_map>
 
 #include "data/MasterSkillData.h"
 
@@ -31,6 +32,10 @@ public:
 
     // A missing skill gives the reset row (no name, cost 0, target class 6) and category 2.
     BATTLE_SKILL_PARAMETER getSkillParam(int skillId);
+    // The same, kept for the battle being fought (master data does not change during one).
+    const BATTLE_SKILL_PARAMETER& getBattleSkillParam(int skillId);
+    // Forgets the kept skills; each battle's set-up calls it.
+    void resetBattleSkills() { m_battleSkills.clear(); }
     // The use text formatted with the actor's name, then the skill's name.
     std::string getSkillUseMessage(int skillId, const std::string& actorName);
     // "%s" and "%d" filled in the order they stand; "" when the text is empty or the row is 55.
@@ -48,4 +53,5 @@ public:
 
 private:
     int m_lastExecCount = 0;
+    std::unordered_map<int, BATTLE_SKILL_PARAMETER> m_battleSkills;
 };

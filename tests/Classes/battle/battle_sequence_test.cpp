@@ -162,6 +162,27 @@ TEST_F(BattleSequence, FellowJoinsAfterVictory)
     EXPECT_EQ(battle->getFellowIds()[0].level, 3);
 }
 
+TEST_F(BattleSequence, SkillsSpendMpAndRepeatTheirExecutions)
+{
+    BattleManager* battle = setUpBattle(goblins(3), 6);
+    int mp = member(0)->getParam().now_mp;
+    int asked = 0;
+    scene.onCommand = [&](BattleCharacter*) {
+        if (++asked == 1) {
+            battle->commandSkillSelected(member(0), 2);  // Storm: every enemy, one or two executions
+        }
+    };
+    battle->startBattle();
+    tickFor(4.f);
+    EXPECT_EQ(member(0)->getParam().now_mp, mp - 8);
+    int hits = 0;
+    for (const std::string& line : battle->getBattleLog()) {
+        hits += line.rfind("22 Goblin ", 0) == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(hits, 6) << hits;  // this seed draws two executions
+    EXPECT_EQ(asked, 2);  // the second member is asked once the skill is over
+}
+
 TEST_F(BattleSequence, EmptyLineUpIsAVictoryWithNoGains)
 {
     BattleManager* battle = startBattle({}, 1);

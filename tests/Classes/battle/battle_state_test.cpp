@@ -5,6 +5,7 @@
 #include "battle/BattleCharacter.h"
 #include "battle/BattleManager.h"
 #include "battle/ConditionManager.h"
+#include "battle/ToolManager.h"
 #include "data/ReadWriteBytes.h"
 #include "BattleTest.h"
 
@@ -155,6 +156,12 @@ Snapshot snapshotOf(BattleManager* battle)
 TEST_F(BattleResume, SavedBattleResumesInTheStateItSaved)
 {
     PlayingDungeonManager::sharedPlayingDungeonManager()->setNowRoomNo(4);
+    ToolManager* bag = ToolManager::sharedToolManager();
+    bag->resetTools();
+    for (int id : {104135, 901022, 104135}) {
+        bag->addTool(id);
+    }
+    bag->useToolByToolType(104135);
     BattleManager* battle = setUpBattle(goblins(3), 21);
     ASSERT_TRUE(conditions()->addCondition(enemy(1), kPoison, 1, 0));
     int asked = 0;
@@ -175,12 +182,20 @@ TEST_F(BattleResume, SavedBattleResumesInTheStateItSaved)
     // The app is killed: the dungeon file is read back and the map opens the battle again.
     BattleManager::deleteBattleManager();
     PlayingDungeonManager::sharedPlayingDungeonManager()->reset();
+    bag->resetTools();
     ASSERT_EQ(save()->getDungeonDataFromLocalStrage(), ReadWriteBytes::kRead);
+    // The bag comes back through its own operations, and the dungeon counts the same again.
+    EXPECT_EQ(bag->getToolIds(), (std::vector<int>{104135, 901022}));
+    std::vector<MapTool> counted = PlayingDungeonManager::sharedPlayingDungeonManager()->getMapToolList();
+    ASSERT_EQ(counted.size(), 2u);
+    EXPECT_EQ(counted[0].count, 1);
+    EXPECT_EQ(counted[0].usedCount, 1);
     BattleManager::sharedBattleManager()->setIsStartingBattle(true);
     scene.onCommand = nullptr;
     BattleManager* resumed = setUpBattle(goblins(3), 0);
     EXPECT_FALSE(PlayingDungeonManager::sharedPlayingDungeonManager()->isStartUpBattle());
-    EXPECT_EQ(snapshotOf(resumed), saved);
+    EXPECT_EQ(snapshotOf(resumed), saved);  // conditions completed from master data included
+    EXPECT_EQ(enemy(1)->getConditionList().at(0).value[2], 1);
     resumed->startBattle();
     EXPECT_TRUE(resumed->isWaitingCommand());
     EXPECT_EQ(resumed->getCommandSelectCharacter(), member(1));
