@@ -310,6 +310,75 @@ void BattleManager::setContinueBattle(const std::vector<CONTINUE_CHARACTER_DATA>
     m_turnNo = turn > 0 ? turn : 0;
 }
 
+namespace {
+
+picojson::value number(int v) { return picojson::value(static_cast<double>(v)); }
+
+picojson::object combatantJson(BattleCharacter* c, int orderIndex)
+{
+    savemonsterdata p = c->getParam();
+    picojson::object o;
+    o["order"] = number(orderIndex);
+    o["continueCharaId"] = number(c->getIsFriend() ? p.inventoryId : c->getAllEnemyIndex());
+    if (c->getIsFriend()) {
+        o["isSupport"] = picojson::value(p.isHelper);
+    } else {
+        o["alreadyEscaped"] = picojson::value(c->getAlreadyEscaped());
+    }
+    o["now_hp"] = number(p.now_hp);
+    o["now_mp"] = number(p.now_mp);
+    picojson::array conditions;
+    for (const CHARACTER_CONDITION& k : c->getConditionList()) {
+        picojson::object cond;
+        cond["conditionId"] = number(k.value[0]);
+        cond["conditionLevel"] = number(k.value[3]);
+        cond["conditionType"] = number(k.value[1]);
+        cond["conditionTurn"] = number(k.value[5]);
+        cond["validTurnMin"] = number(k.value[4]);
+        cond["condValue"] = number(k.value[7]);
+        conditions.push_back(picojson::value(cond));
+    }
+    o["conditions"] = picojson::value(conditions);
+    picojson::array used;
+    for (int id : c->getUsedSkillList()) {
+        used.push_back(number(id));
+    }
+    o["usedSkills"] = picojson::value(used);
+    return o;
+}
+
+} // namespace
+
+void BattleManager::getContinueBattleData(BattleCharacter*, picojson::object& body)
+{
+    picojson::value& slot = body["dungeon_save"];
+    if (!slot.is<picojson::object>()) {
+        slot = picojson::value(picojson::object());
+    }
+    picojson::object& dungeonSave = slot.get<picojson::object>();
+    std::vector<BattleCharacter*> all = order();
+    picojson::object battle;
+    battle["nowTurn"] = number(m_turnNo);
+    battle["lastMoveCharaIndex"] = number(m_actionIndex);
+    const std::vector<BattleCharacter*> sides[2] = {party(), foes()};
+    const char* const keys[2] = {"member%d", "enemy%d"};
+    for (int side = 0; side < 2; ++side) {
+        for (size_t i = 0; i < sides[side].size(); ++i) {
+            char key[24];
+            std::snprintf(key, sizeof key, keys[side], static_cast<int>(i));
+            int place = 0;
+            for (size_t k = 0; k < all.size(); ++k) {
+                place = all[k] == sides[side][i] ? static_cast<int>(k) : place;
+            }
+            battle[key] = picojson::value(combatantJson(sides[side][i], place));
+        }
+    }
+    dungeonSave["battle_save"] = picojson::value(battle);
+    PlayingDungeonManager* dungeon = PlayingDungeonManager::sharedPlayingDungeonManager();
+    dungeonSave["nowRoomNo"] = number(dungeon->getNowRoomNo());
+    dungeonSave["vroom"] = number(dungeon->getVirtualNowRoomNo());
+}
+
 void BattleManager::saveTmpBattleData()
 {
     KvSaveDataManager::sharedSaveDataManager()->setDungeonDataFromLocalStrage(

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <picojson.h>
+
 #include "battle/AIManager.h"
 #include "battle/BattleCharacterDelegate.h"
 #include "battle/CharacterCondition.h"
@@ -140,6 +142,10 @@ public:
     // ---- Resume and saving ----
     // Restores the combatants, the action order, the acting index and the round from a snapshot.
     virtual void setContinueBattle(const std::vector<CONTINUE_CHARACTER_DATA>& list, int lastMoveIndex, int turn);
+    // Writes the running battle's resume state into the body's "dungeon_save" object: its
+    // "battle_save" (round, acting index, "member%d" and "enemy%d"), "nowRoomNo" and "vroom".
+    // The revival target changes nothing.
+    void getContinueBattleData(BattleCharacter* target, picojson::object& body);
     // Writes the running battle into the dungeon side file.
     void saveTmpBattleData();
 

@@ -91,7 +91,9 @@ inline std::string battleSave()
                     "\": {\"serialid\": 100000001, \"lv\": 10, \"name\": \"Hero" + std::to_string(i) +
                     "\", \"now_hp\": 9999, \"now_mp\": 9999, \"skill_ids\": [10100001, 10500001, 10200001, 0]}";
     }
-    return "{\"player\": {\"usrId\": 10001, \"tutorial\": 100}, \"monster\": {" + monsters + "}}";
+    return "{\"player\": {\"usrId\": 10001, \"tutorial\": 100}, \"monster\": {" + monsters +
+           "}, \"friend\": {\"20002\": {\"usrId\": 20002, \"name\": \"Mira\", \"leader\": {\"serialid\": 100000001,"
+           " \"lv\": 10, \"now_hp\": 9999, \"now_mp\": 9999, \"skill_ids\": [10100001, 0, 0, 0]}}}}";
 }
 
 // The scene's side: records every callback and answers a command request with onCommand.
@@ -154,7 +156,7 @@ protected:
     }
 
     // The five members against the line-up, seeded; the battle is set up but not started.
-    BattleManager* setUpBattle(const std::vector<STAGE_INFO>& line, int seed, int tactic = 5)
+    BattleManager* setUpBattle(const std::vector<STAGE_INFO>& line, int seed, int tactic = 5, int helper = 0)
     {
         BattleManager* manager = BattleManager::sharedBattleManager();
         if (!manager->getParent()) {
@@ -168,6 +170,13 @@ protected:
             c->initialize(i + 1, 1, true, false, false, 0, 0.f, 0.f, 0, i);
             root->addChild(c, 100, 1000 + i);
             party->addObject(c);
+        }
+        if (helper > 0) {
+            BattleCharacter* c = BattleCharacter::create();
+            c->initializeSupportCharacter(helper);
+            root->addChild(c, 100, 1005);
+            party->addObject(c);
+            manager->setSupportFriendID(helper);
         }
         for (size_t i = 0; i < line.size(); ++i) {
             const STAGE_INFO& e = line[i];

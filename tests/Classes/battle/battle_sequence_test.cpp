@@ -63,6 +63,21 @@ TEST_F(BattleSequence, CommandsOutsideTheWaitAreIgnored)
     EXPECT_FALSE(member(0)->getDoDefense());
 }
 
+TEST_F(BattleSequence, TacticChosenDuringTheWaitGoesOnAndManualReturnsToCommand)
+{
+    BattleManager* battle = startBattle(goblins(5), 17);
+    ASSERT_TRUE(battle->isWaitingCommand());
+    battle->commandSetAI(1);
+    EXPECT_FALSE(battle->isWaitingCommand());
+    EXPECT_EQ(member(3)->getPersonalAI(), 1);
+    tickFor(1.f);
+    battle->commandSetAI(5);  // from the next member on, commands by hand again
+    tickFor(3.f);
+    EXPECT_TRUE(battle->isWaitingCommand());
+    EXPECT_EQ(battle->getOutcome(), 0);
+    EXPECT_EQ(scene.calls, std::vector<std::string>{"next"});
+}
+
 TEST_F(BattleSequence, EveryTacticFightsToAnEndTheSameWayTwice)
 {
     for (int tactic : {0, 1, 2, 3}) {

@@ -201,4 +201,40 @@ TEST_F(BattleResume, SavedBattleResumesInTheStateItSaved)
     EXPECT_EQ(resumed->getCommandSelectCharacter(), member(1));
 }
 
+TEST_F(BattleResume, RevivalRequestCarriesTheBattleAndTheHelperIsWrittenBack)
+{
+    PlayingDungeonManager::sharedPlayingDungeonManager()->setNowRoomNo(6);
+    BattleManager* battle = setUpBattle(goblins(2), 5, 5, 20002);
+    BattleCharacter* helper = static_cast<BattleCharacter*>(battle->getFriendList()->objectAtIndex(5));
+    ASSERT_TRUE(helper->getParam().isHelper);
+    ASSERT_GT(helper->getParam().now_hp, 0);
+    ASSERT_TRUE(conditions()->addCondition(enemy(1), kPoison, 2, 0));
+    picojson::object body;
+    battle->getContinueBattleData(nullptr, body);
+    const picojson::object& dungeonSave = body["dungeon_save"].get<picojson::object>();
+    EXPECT_EQ(dungeonSave.at("nowRoomNo").get<double>(), 6);
+    const picojson::object& saved = dungeonSave.at("battle_save").get<picojson::object>();
+    EXPECT_EQ(saved.at("nowTurn").get<double>(), 0);
+    const picojson::object& leader = saved.at("member0").get<picojson::object>();
+    EXPECT_EQ(leader.at("continueCharaId").get<double>(), 1);
+    EXPECT_FALSE(leader.at("isSupport").get<bool>());
+    EXPECT_TRUE(saved.at("member5").get<picojson::object>().at("isSupport").get<bool>());
+    const picojson::object& foe = saved.at("enemy1").get<picojson::object>();
+    EXPECT_EQ(foe.at("continueCharaId").get<double>(), 12);
+    EXPECT_FALSE(foe.at("alreadyEscaped").get<bool>());
+    const picojson::object& poison = foe.at("conditions").get<picojson::array>().at(0).get<picojson::object>();
+    EXPECT_EQ(poison.at("conditionId").get<double>(), kPoison);
+    EXPECT_EQ(poison.at("conditionLevel").get<double>(), 2);
+    EXPECT_EQ(poison.at("validTurnMin").get<double>(), 2);
+
+    battle->commandSetAI(0);
+    battle->startBattle();
+    runToEnd();
+    ASSERT_EQ(battle->getOutcome(), 1);
+    SaveFriendData stored;
+    ASSERT_TRUE(save()->getFriendData("20002", &stored, false));
+    EXPECT_EQ(stored.leader.now_hp, helper->getParam().now_hp);
+    EXPECT_EQ(stored.leader.now_mp, helper->getParam().now_mp);
+}
+
 } // namespace
