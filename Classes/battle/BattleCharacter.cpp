@@ -191,6 +191,11 @@ void BattleCharacter::doEscape(BattleCharacterDelegate* delegate) { playMotion(5
 
 void BattleCharacter::doFellow(BattleCharacterDelegate* delegate) { playMotion(6, delegate); }
 
+std::vector<int> BattleCharacter::conditionUpdate(int timing, bool)
+{
+    return ConditionManager::sharedConditionManager()->conditionUpdate(this, timing);
+}
+
 bool BattleCharacter::isUnableAction() const
 {
     return isDied() || m_escaped || findConditionByProcess(ConditionManager::kProcessSleep) != nullptr;

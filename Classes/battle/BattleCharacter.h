@@ -124,6 +124,14 @@ public:
     void actionEnd() { m_turnActionEnded = true; m_inPose = false; }
     void viewTargetCursor() { m_cursor = true; }
 
+    // Counts and ends its conditions of that timing (0 round end, 1 action start, 2 action
+    // end); the ids that ended.
+    std::vector<int> conditionUpdate(int timing, bool flag);
+    // Start-of-action and recovery effects of properties: none is defined, so none runs.
+    bool prevActionStart(engine::CCArray*, BattleCharacterDelegate*) { return false; }
+    bool doAutoRecoveryHP() { return false; }
+    bool doAutoRecoveryMP() { return false; }
+
     bool isDied() const { return m_param.now_hp < 1; }
     // Neither fallen, fled nor held by a condition that stops it.
     bool isUnableAction() const;

@@ -188,8 +188,8 @@ public:
     void setAttackResult();
     void doSkill();
     void doSkillNext();
-    void autoRecoveryHPEnded() { finishTurn(); }
-    void autoRecoveryMPEnded() { finishTurn(); }
+    void autoRecoveryHPEnded() { endTurn(); }
+    void autoRecoveryMPEnded() { endTurn(); }
     bool addCondition(BattleCharacter* target, int conditionId, int level);
 
     static constexpr float kRetryTime = 0.1f;
@@ -207,7 +207,9 @@ protected:
     void after(const char* key, float delay, std::function<void()> step);
     bool isWinOrLose();
     void runAction(BattleCharacter* actor, const AI_RESULT& action);
+    // The end of an actor's turn: its conditions, then (after any recovery effect) endTurn.
     void finishTurn();
+    void endTurn();
     void startRound();
     void writeBackParty();
     void setEnemyResults();

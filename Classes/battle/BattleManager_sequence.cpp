@@ -118,12 +118,15 @@ void BattleManager::startBattle()
     if (!m_prologueDone) {
         m_prologueDone = true;
         ConditionManager* conditions = ConditionManager::sharedConditionManager();
-        for (int id : conditions->conditionUpdate(actor, ConditionManager::kTimingActionStart)) {
+        for (int id : actor->conditionUpdate(ConditionManager::kTimingActionStart, false)) {
             setMessage(conditions->getEndMessage(id, actor->getDisplayName()));
         }
         for (const std::string& text : conditions->showPrevActionmessage(actor)) {
             setMessage(text);
         }
+    }
+    if (actor->prevActionStart(m_actionOrder, this)) {
+        return;  // its effect's end starts this step again
     }
     int count = calcActionCount(actor);
     actor->setActionCount(count);
@@ -674,13 +677,25 @@ void BattleManager::finishTurn()
         return;
     }
     ConditionManager* conditions = ConditionManager::sharedConditionManager();
-    for (int id : conditions->conditionUpdate(actor, ConditionManager::kTimingActionEnd)) {
+    for (int id : actor->conditionUpdate(ConditionManager::kTimingActionEnd, false)) {
         setMessage(conditions->getEndMessage(id, actor->getDisplayName()));
     }
     if (actor->isDied()) {
         conditions->died(actor);
     }
     m_prologueDone = false;
+    if (!actor->isDied() && (actor->doAutoRecoveryHP() || actor->doAutoRecoveryMP())) {
+        return;  // autoRecoveryHPEnded or autoRecoveryMPEnded goes on
+    }
+    endTurn();
+}
+
+void BattleManager::endTurn()
+{
+    BattleCharacter* actor = m_actor;
+    if (!actor) {
+        return;
+    }
     actor->actionEnd();
     actor->unSelected();
     viewDiedMessage();
@@ -715,7 +730,7 @@ void BattleManager::actionCharacterIndexIncrement(bool noBanner)
         c->setCompleteAddConditionForProperty(false);
         c->setDoDefense(false);
         c->setTurnActionEnded(false);
-        for (int id : conditions->conditionUpdate(c, ConditionManager::kTimingRoundEnd)) {
+        for (int id : c->conditionUpdate(ConditionManager::kTimingRoundEnd, false)) {
             setMessage(conditions->getEndMessage(id, c->getDisplayName()));
         }
     }
