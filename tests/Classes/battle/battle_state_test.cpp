@@ -237,4 +237,15 @@ TEST_F(BattleResume, RevivalRequestCarriesTheBattleAndTheHelperIsWrittenBack)
     EXPECT_EQ(stored.leader.now_mp, helper->getParam().now_mp);
 }
 
+TEST_F(BattleResume, DamagedToolCountCannotFloodTheBag)
+{
+    PlayingDungeonManager* dungeon = PlayingDungeonManager::sharedPlayingDungeonManager();
+    dungeon->setMapToolList({MapTool{104135, 0, 5000000, 2}});
+    ASSERT_TRUE(save()->setDungeonDataFromLocalStrage(1, nullptr, nullptr, nullptr, 0, 0));
+    dungeon->reset();
+    ASSERT_EQ(save()->getDungeonDataFromLocalStrage(), ReadWriteBytes::kRead);
+    EXPECT_EQ(ToolManager::sharedToolManager()->getToolIds().size(), 999u);
+    EXPECT_EQ(dungeon->getMapToolList().at(0).usedCount, 2);
+}
+
 } // namespace
