@@ -107,13 +107,27 @@ bool ConditionManager::addCondition(BattleCharacter* target, int conditionId, in
 std::vector<int> ConditionManager::conditionUpdate(BattleCharacter* character, int timing)
 {
     std::vector<CHARACTER_CONDITION> list = character->getConditionList();
-    for (CHARACTER_CONDITION& c : list) {
-        if (c.value[6] == timing) {
-            ++c.value[5];
+    std::vector<bool> wornOff(list.size(), false);
+    for (size_t i = 0; i < list.size(); ++i) {
+        CHARACTER_CONDITION& c = list[i];
+        if (c.value[6] != timing) {
+            continue;
+        }
+        ++c.value[5];
+        // Before its turns are spent a condition may wear off by the ratio of its cancel type
+        // and the turns passed (one draw for each condition that has a row).
+        MasterConditionData row;
+        MasterConditionNaturalCancelData cancel;
+        if (c.value[5] < c.value[4] && master()->getConditionData(c.value[0], &row) &&
+            master()->getConditionNaturalCancelData(row.cancel_type, c.value[5], &cancel)) {
+            int ratio = character->getIsFriend() ? cancel.cancel_friend_ratio : cancel.cancel_enemy_ratio;
+            wornOff[i] = RandomGenerator::getRandom(100) < ratio;
         }
     }
-    std::vector<int> ended = removeIf(list, [timing](const CHARACTER_CONDITION& c) {
-        return c.value[6] == timing && c.value[5] >= c.value[4];
+    size_t index = 0;
+    std::vector<int> ended = removeIf(list, [timing, &wornOff, &index](const CHARACTER_CONDITION& c) {
+        bool off = wornOff[index++];
+        return c.value[6] == timing && (off || c.value[5] >= c.value[4]);
     });
     character->setConditionList(list);
     return ended;

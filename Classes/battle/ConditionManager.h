@@ -42,8 +42,8 @@ public:
     // excludes it; the conditions it cancels end, and one of the same id is replaced.
     bool addCondition(BattleCharacter* target, int conditionId, int level, int value, int minTurns = 0,
                       int maxTurns = 0);
-    // Counts a turn of every condition of that timing; those whose turns are spent end. Returns
-    // the ids that ended.
+    // Counts a turn of every condition of that timing; those whose turns are spent end, and
+    // others may wear off by the master's natural cancel ratio. Returns the ids that ended.
     std::vector<int> conditionUpdate(BattleCharacter* character, int timing);
     // Poison's end-of-action damage (a tenth of the maximum HP, at least 1); 0 when not poisoned.
     int doPoison(BattleCharacter* character);

@@ -23,6 +23,7 @@ constexpr int kBolt = 10100001;    // one enemy: 20 % of its maximum HP
 constexpr int kHeal = 10500001;    // the party: 30 % of each maximum HP
 constexpr int kStorm = 10200001;   // all enemies: 10 %
 constexpr int kPoison = 1, kSleep = 2, kSeal = 3, kCounter = 15, kCover = 41;
+constexpr int kDaze = 50;  // wears off by itself on the party side
 
 // A kind with flat stats at every level.
 inline std::string kindRow(int id, const std::string& name, int hp, int mp, int atk, int def, int spd,
@@ -77,6 +78,9 @@ inline std::string battleMaster()
            conditionRow(kPoison, "Poison", 1, 2, 2) + ", " + conditionRow(kSleep, "Sleep", 2, 0, 3) + ", " +
            conditionRow(kSeal, "Seal", 3, 0, 2) + ", " + conditionRow(kCounter, "Counter", 15, 0, 3) + ", " +
            conditionRow(kCover, "Cover", 13, 0, 3) +
+           ", \"50\": {\"process_id\": 30, \"cancel_type\": 7, \"cancel_timing\": 0, \"valid_turn_min\": 3,"
+           " \"valid_turn_max\": 3}}, \"condition_natural_cancel_data\": {\"1\": {\"cancel_type\": 7,"
+           " \"passed_turn\": 1, \"cancel_friend_ratio\": 100, \"cancel_enemy_ratio\": 0}"
            "}, \"condition_message_data\": {\"1\": {\"condition_start_message\": \"%s is hit\","
            " \"condition_continue_message\": \"%s suffers\", \"condition_end_message\": \"%s recovers\"}}},"
            " \"scenario\": {\"enemy_data\": {\"5001\": {\"mon_id\": 200000001, \"mon_lv\": 5, \"drop_exp\": 30,"

@@ -98,6 +98,11 @@ TEST_F(BattleConditions, ExcludedConditionIsRefusedAndASecondReplacesTheFirst)
     ASSERT_EQ(member(0)->getConditionList().size(), 1u);
     EXPECT_EQ(member(0)->getConditionList()[0].value[3], 2);
     EXPECT_FALSE(conditions()->addCondition(member(0), 999, 1, 0));  // not in master data
+    // A natural cancel row ends a condition early by the holder's side ratio (100 % and 0 % here).
+    ASSERT_TRUE(conditions()->addCondition(member(1), kDaze, 1, 0));
+    ASSERT_TRUE(conditions()->addCondition(enemy(0), kDaze, 1, 0));
+    EXPECT_EQ(member(1)->conditionUpdate(ConditionManager::kTimingRoundEnd, false), std::vector<int>{kDaze});
+    EXPECT_TRUE(enemy(0)->conditionUpdate(ConditionManager::kTimingRoundEnd, false).empty());
     // A fallen combatant loses the conditions that end on death.
     conditions()->died(member(0));
     EXPECT_TRUE(member(0)->getConditionList().empty());
