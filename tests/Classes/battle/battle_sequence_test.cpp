@@ -26,6 +26,11 @@ TEST_F(BattleSequence, CommandedPartyWinsAndTheRunKeepsTheGains)
     PlayingDungeonManager::sharedPlayingDungeonManager()->setDungeonSaveJson(
         picojson::object{{"rate_exp", picojson::value(2.0)}, {"rate_gold", picojson::value(1.0)}});
     BattleManager::sharedBattleManager()->setTotalGetExp(100);
+    MapEnemyGroup group;
+    for (int i = 0; i < 3; ++i) {
+        group.slots[i] = MapEnemySlot{5001, 0, 11 + i};
+    }
+    PlayingDungeonManager::sharedPlayingDungeonManager()->setMapEnemyGroupList({group});
     BattleManager* battle = startBattle(goblins(3), 42);
     ASSERT_TRUE(battle->isWaitingCommand());
     attackFirstStanding();
@@ -48,6 +53,10 @@ TEST_F(BattleSequence, CommandedPartyWinsAndTheRunKeepsTheGains)
         EXPECT_EQ(stored.result, member(i)->isDied() ? 1 : 0);
     }
     EXPECT_EQ(member(0)->getParam().max_hp, 110);  // the leader's +10 %
+    std::vector<MapEnemyGroup> groups = PlayingDungeonManager::sharedPlayingDungeonManager()->getMapEnemyGroupList();
+    for (const MapEnemySlot& slot : groups.at(0).slots) {
+        EXPECT_EQ(slot.status, slot.number > 0 ? 1 : 0) << slot.number;  // defeated
+    }
 }
 
 TEST_F(BattleSequence, CommandsOutsideTheWaitAreIgnored)
