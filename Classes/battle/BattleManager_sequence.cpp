@@ -540,9 +540,6 @@ void BattleManager::useTool(BattleCharacter* target, int toolIndex, engine::CCNo
     TOOL_PARAM param = tools->getToolParam(ids[toolIndex]);
     setMessage(31, param.message1.empty() ? param.name : param.message1, ids[toolIndex]);
     m_actor->setActionCount(m_actor->getActionCount() - 1);
-    if (toolNode) {
-        toolNode->retain();
-    }
     after(kToolKey, kToolTime, [this, target, toolIndex, toolNode, param] {
         std::vector<BattleCharacter*> aims;
         if (target && param.kind != 1) {
@@ -569,6 +566,8 @@ void BattleManager::useTool(BattleCharacter* target, int toolIndex, engine::CCNo
         }
         ToolManager::sharedToolManager()->useTool(toolIndex);
         if (toolNode) {
+            // The scene owns the item node; it is held only while it changes parents.
+            toolNode->retain();
             engine::CCNode* parent = target ? target->getParent() : nullptr;
             toolNode->removeFromParent();
             if (parent) {

@@ -228,11 +228,15 @@ TEST_F(BattleSequence, ItemsHealAndReviveAndLeaveTheBag)
     savemonsterdata fallen = member(2)->getParam();
     fallen.now_hp = 0;
     member(2)->setParam(fallen);
+    engine::CCNode* bar = engine::CCNode::create();
+    root->addChild(bar);
+    engine::CCNode* itemNode = engine::CCNode::create();
+    bar->addChild(itemNode);
     int asked = 0;
     scene.onCommand = [&](BattleCharacter*) {
         ++asked;
         if (asked == 1) {
-            battle->commandToolSelected(member(1), 0, nullptr);
+            battle->commandToolSelected(member(1), 0, itemNode);
         } else if (asked == 2) {
             battle->commandToolSelected(member(2), 0, nullptr);  // the revival is first now
         } else {
@@ -244,6 +248,10 @@ TEST_F(BattleSequence, ItemsHealAndReviveAndLeaveTheBag)
     EXPECT_EQ(member(1)->getParam().now_hp, 60);
     EXPECT_EQ(member(2)->getParam().now_hp, member(2)->getParam().max_hp);
     EXPECT_TRUE(bag->getToolIds().empty());
+    // The item's node went onto the target's parent, hidden.
+    EXPECT_EQ(root->getChildByTag(102), itemNode);
+    EXPECT_EQ(itemNode->getZOrder(), 10000);
+    EXPECT_FALSE(itemNode->isVisible());
 }
 
 } // namespace
