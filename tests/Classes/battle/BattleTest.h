@@ -169,9 +169,9 @@ protected:
         releaseLists();
         party = new engine::CCArray();
         enemies = new engine::CCArray();
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < static_cast<int>(partyIds.size()); ++i) {
             BattleCharacter* c = BattleCharacter::create();
-            c->initialize(i + 1, 1, true, false, false, 0, 0.f, 0.f, 0, i);
+            c->initialize(partyIds[i], 1, true, false, false, 0, 0.f, 0.f, 0, i);
             root->addChild(c, 100, 1000 + i);
             party->addObject(c);
         }
@@ -242,6 +242,7 @@ protected:
         party = enemies = nullptr;
     }
 
+    std::vector<int> partyIds = {1, 2, 3, 4, 5};  // inventory ids of the party
     engine::CCNode* root = nullptr;
     engine::CCArray* party = nullptr;
     engine::CCArray* enemies = nullptr;

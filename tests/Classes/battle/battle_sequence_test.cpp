@@ -105,6 +105,43 @@ TEST_F(BattleSequence, EveryTacticFightsToAnEndTheSameWayTwice)
     }
 }
 
+TEST_F(BattleSequence, ShippedFixturesFightTheSameBattleTwice)
+{
+    // The local server's master data and save: five owned monsters against its enemy rows.
+    partyIds = {1, 2, 3, 4, 6};
+    std::vector<STAGE_INFO> line;
+    for (int enemyId : {1, 1, 1, 1, 2}) {
+        STAGE_INFO e;
+        e.enemyId = enemyId;
+        e.enemySerial = 30 + static_cast<int>(line.size());
+        line.push_back(e);
+    }
+    std::vector<std::string> logs[2];
+    for (auto& log : logs) {
+        loadMaster(readTextFile(sourceDir() + "/server/fixtures/master.json"));
+        loadSave(readTextFile(sourceDir() + "/server/fixtures/savedata.json"));
+        for (STAGE_INFO& e : line) {
+            MasterEnemyData row;
+            ASSERT_TRUE(master()->getEnemyData(e.enemyId, &row));
+            e.monsterId = row.mon_id;
+            e.level = row.mon_lv;
+            e.bossFlag = row.boss_flag;
+            e.fellowLevel = row.fellow_lv;
+            e.addFellowRatio = static_cast<float>(row.addfellow_ratio);
+            e.addEscapeRatio = static_cast<float>(row.addescape_ratio);
+        }
+        BattleManager::deleteBattleManager();
+        scene.calls.clear();
+        BattleManager* battle = startBattle(line, 2024, 0);
+        EXPECT_TRUE(battle->isBoss());
+        runToEnd();
+        ASSERT_NE(battle->getOutcome(), 0);
+        EXPECT_EQ(scene.calls.size(), 1u);
+        log = battle->getBattleLog();
+    }
+    EXPECT_EQ(logs[0], logs[1]);
+}
+
 TEST_F(BattleSequence, AnotherSeedGivesAnotherBattle)
 {
     std::vector<std::string> logs[2];
