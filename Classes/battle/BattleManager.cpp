@@ -7,6 +7,7 @@
 #include "battle/BattleCharacter.h"
 #include "battle/BattleSequenceDelegate.h"
 #include "battle/ConditionManager.h"
+#include "battle/CriticalEffect.h"
 #include "battle/LeaderSkillManager.h"
 #include "battle/RandomGenerator.h"
 #include "battle/SkillProcessBase.h"
@@ -112,6 +113,7 @@ void BattleManager::reset()
 {
     clearBattle();
     removeAllChildren();
+    m_criticalEffect = nullptr;
     m_totalGold = 0;
     m_totalExp = 0;
     m_fellows.clear();
@@ -250,6 +252,10 @@ void BattleManager::setBattleInfo(engine::CCArray* partyArray, engine::CCArray* 
 void BattleManager::releaseDelegate(bool)
 {
     unscheduleAllSelectors();
+    if (m_criticalEffect) {
+        m_criticalEffect->removeFromParent();
+        m_criticalEffect = nullptr;
+    }
     for (BattleCharacter* c : order()) {
         c->releaseDelegate();
     }

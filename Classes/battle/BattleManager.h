@@ -27,6 +27,7 @@ class BattleCharacter;
 class BattleSequenceDelegate;
 class CCSpriteBattleMessageWindow;
 class CCBCombinationPopup;
+class CriticalEffect;
 
 class BattleManager : public engine::CCNode, public BattleCharacterDelegate {
 public:
@@ -176,6 +177,7 @@ public:
     int getTactic() const { return m_tactic; }
     // 0 running, 1 won, 2 lost, 3 escaped.
     int getOutcome() const { return m_outcome; }
+    CriticalEffect* getCriticalEffect() const { return m_criticalEffect; }
 
     // Ordering and rules helpers.
     void sortByEnemyFriend(bool attackerFirst);
@@ -250,6 +252,7 @@ protected:
     CCBCombinationPopup* m_popup = nullptr;
     engine::CCNode* m_nameWindowRoot = nullptr;
     engine::CCNode* m_popupRoot = nullptr;
+    CriticalEffect* m_criticalEffect = nullptr;  // a child, made at the first critical hit
     std::string m_firstEnemyName;
     int m_tactic = 5;
     int m_actionIndex = 0;

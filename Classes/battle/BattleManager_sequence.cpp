@@ -12,6 +12,7 @@
 #include "battle/BattleKinds.h"
 #include "battle/BattleSequenceDelegate.h"
 #include "battle/ConditionManager.h"
+#include "battle/CriticalEffect.h"
 #include "battle/LeaderSkillManager.h"
 #include "battle/RandomGenerator.h"
 #include "battle/SkillProcessBase.h"
@@ -452,6 +453,11 @@ void BattleManager::doAttackResultProcess(BattleCharacter* attacker, bool, int t
     }
     if (critical) {
         setMessage(attacker->getIsFriend() ? 23 : 24, attacker->getDisplayName());
+        if (!m_criticalEffect) {
+            m_criticalEffect = CriticalEffect::create();
+            addChild(m_criticalEffect);
+        }
+        m_criticalEffect->doEffect(attacker->getIsFriend());
     }
     if (damage < 1) {
         setMessage(37, target->getDisplayName());
