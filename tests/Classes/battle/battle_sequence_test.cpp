@@ -244,6 +244,31 @@ TEST_F(BattleSequence, SkillsSpendMpAndRepeatTheirExecutions)
     EXPECT_EQ(asked, 2);  // the second member is asked once the skill is over
 }
 
+TEST_F(BattleSequence, OrderSortsKeepTiesInPlace)
+{
+    BattleManager* battle = setUpBattle(goblins(2), 1);
+    auto names = [battle] {
+        std::string out;
+        for (engine::CCObject* o : battle->getActionOrder()->data()) {
+            auto* c = static_cast<BattleCharacter*>(o);
+            out += (c->getIsFriend() ? "m" : "e") + std::to_string(c->getPartyIndex());
+        }
+        return out;
+    };
+    const int speeds[] = {30, 50, 30, 50, 10, 50, 30};  // m0..m4, e0, e1
+    for (int i = 0; i < 7; ++i) {
+        static_cast<BattleCharacter*>(battle->getActionOrder()->objectAtIndex(i))->setActionCorrectSpeed(speeds[i]);
+    }
+    battle->sortBySpeed();
+    EXPECT_EQ(names(), "m1m3e0m0m2e1m4");
+    member(2)->setDoDefense(true);
+    enemy(1)->setDoDefense(true);
+    battle->sortBySpeedAndBogyoAndCoverswap();
+    EXPECT_EQ(names(), "m2e1m1m3e0m0m4");
+    battle->sortByEnemyFriend(false);
+    EXPECT_EQ(names(), "e0e1m0m1m2m3m4");
+}
+
 TEST_F(BattleSequence, EmptyLineUpIsAVictoryWithNoGains)
 {
     BattleManager* battle = startBattle({}, 1);
