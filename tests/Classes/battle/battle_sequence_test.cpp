@@ -87,6 +87,25 @@ TEST_F(BattleSequence, TacticChosenDuringTheWaitGoesOnAndManualReturnsToCommand)
     EXPECT_EQ(scene.calls, std::vector<std::string>{"next"});
 }
 
+TEST_F(BattleSequence, PersonalTacticsActByTheirOwnAndFiveReturnsToCommand)
+{
+    BattleManager* battle = startBattle(goblins(5), 17);
+    ASSERT_EQ(battle->getCommandSelectCharacter(), member(0));
+    member(2)->setPersonalAI(3);
+    battle->commandSetPersonalAI(0, member(0));  // the acting member's own tactic
+    EXPECT_FALSE(battle->isWaitingCommand());
+    EXPECT_EQ(member(0)->getPersonalAI(), 0);
+    EXPECT_TRUE(member(2)->getIsAIMode());
+    EXPECT_EQ(member(2)->getPersonalAI(), 3);
+    battle->commandSetPersonalAI(5, std::vector<BattleCharacter*>{member(0)});
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(member(i)->getPersonalAI(), 5) << i;
+        EXPECT_FALSE(member(i)->getIsAIMode()) << i;
+    }
+    tickFor(2.f);
+    EXPECT_TRUE(battle->isWaitingCommand());
+}
+
 TEST_F(BattleSequence, EveryTacticFightsToAnEndTheSameWayTwice)
 {
     for (int tactic : {0, 1, 2, 3}) {
