@@ -14,9 +14,9 @@ constexpr int kNoResultMessage = 55;  // message row whose result text is never 
 
 KvMasterDataManager* master() { return KvMasterDataManager::sharedMasterDataManager(); }
 
-MasterSkillMessageData messageOf(int skillId)
+// The skill's row (reset when missing) and its message row (reset when either is missing).
+MasterSkillMessageData messageOf(int skillId, MasterSkillData& row)
 {
-    MasterSkillData row;
     MasterSkillMessageData message;
     master()->initSkillMessageData(&message);
     if (master()->getSkillData(skillId, &row)) {
@@ -77,16 +77,15 @@ const BATTLE_SKILL_PARAMETER& SkillManager::getBattleSkillParam(int skillId)
 std::string SkillManager::getSkillUseMessage(int skillId, const std::string& actorName)
 {
     MasterSkillData row;
-    master()->getSkillData(skillId, &row);
-    return battletext::fill(messageOf(skillId).before_message, {actorName, row.skill_name});
+    MasterSkillMessageData message = messageOf(skillId, row);
+    return battletext::fill(message.before_message, {actorName, row.skill_name});
 }
 
 std::string SkillManager::getSkillResultMessage(int skillId, const std::string& actorName,
                                                 const std::string& targetName, int amount)
 {
     MasterSkillData row;
-    master()->getSkillData(skillId, &row);
-    MasterSkillMessageData message = messageOf(skillId);
+    MasterSkillMessageData message = messageOf(skillId, row);
     if (message.after_message.empty() || row.skill_message_id == kNoResultMessage) {
         return "";
     }
@@ -96,7 +95,8 @@ std::string SkillManager::getSkillResultMessage(int skillId, const std::string& 
 
 std::string SkillManager::getSkillMissMessage(int skillId, const std::string& name)
 {
-    MasterSkillMessageData message = messageOf(skillId);
+    MasterSkillData row;
+    MasterSkillMessageData message = messageOf(skillId, row);
     return message.miss_message.empty() ? "" : battletext::fill(message.miss_message, {name});
 }
 
