@@ -364,7 +364,7 @@ void BattleManager::motionEnded(int motion)
         } else if (m_skillUsable) {
             m_actor->addMP(-SkillProcessBase::calcUseMp(m_skill, m_actor));
             SkillManager::sharedSkillManager()->startExecution(m_skill);
-            setMessage(SkillManager::sharedSkillManager()->getSkillUseMessage(m_skill.id, m_actor->getDisplayName()));
+            setMessage(SkillManager::sharedSkillManager()->getSkillUseMessage(m_skill, m_actor->getDisplayName()));
             doSkill();
         } else {
             setMessage(35, m_actor->getDisplayName());
@@ -492,7 +492,7 @@ void BattleManager::doSkill()
     std::vector<BattleCharacter*> targets = SkillProcessBase::getTargets(m_skill, m_actor, chosen, all);
     if (targets.empty()) {
         skills->clearExecution();
-        setMessage(skills->getSkillMissMessage(m_skill.id, m_actor->getDisplayName()));
+        setMessage(skills->getSkillMissMessage(m_skill, m_actor->getDisplayName()));
         after(kNextKey, kRetryTime, [this] { doNext(); });
         return;
     }
@@ -504,8 +504,7 @@ void BattleManager::doSkill()
         if (r.code == ATTRIBUTE_RESULT::kHit) {
             hit = true;
             int amount = r.damage > 0 ? r.damage : r.recovery;
-            std::string text = skills->getSkillResultMessage(m_skill.id, m_actor->getDisplayName(),
-                                                              target->getDisplayName(), amount);
+            std::string text = skills->getSkillResultMessage(m_skill, target->getDisplayName(), amount);
             setMessage(22, text.empty() ? target->getDisplayName() : text, amount);
             if (r.conditionId > 0) {
                 setMessage(ConditionManager::sharedConditionManager()->getStartMessage(r.conditionId,

@@ -14,12 +14,12 @@ constexpr int kNoResultMessage = 55;  // message row whose result text is never 
 
 KvMasterDataManager* master() { return KvMasterDataManager::sharedMasterDataManager(); }
 
-// The skill's row (reset when missing) and its message row (reset when either is missing).
-MasterSkillMessageData messageOf(int skillId, MasterSkillData& row)
+// The message row of a skill row (reset when missing; a missing skill has row 0).
+MasterSkillMessageData messageOf(const MasterSkillData& row)
 {
     MasterSkillMessageData message;
     master()->initSkillMessageData(&message);
-    if (master()->getSkillData(skillId, &row)) {
+    if (row.id != 0) {
         master()->getSkillMessageData(row.skill_message_id, &message);
     }
     return message;
@@ -76,27 +76,38 @@ const BATTLE_SKILL_PARAMETER& SkillManager::getBattleSkillParam(int skillId)
 
 std::string SkillManager::getSkillUseMessage(int skillId, const std::string& actorName)
 {
-    MasterSkillData row;
-    MasterSkillMessageData message = messageOf(skillId, row);
-    return battletext::fill(message.before_message, {actorName, row.skill_name});
+    return getSkillUseMessage(getSkillParam(skillId), actorName);
 }
 
-std::string SkillManager::getSkillResultMessage(int skillId, const std::string& actorName,
-                                                const std::string& targetName, int amount)
+std::string SkillManager::getSkillResultMessage(int skillId, const std::string&, const std::string& targetName,
+                                                int amount)
 {
-    MasterSkillData row;
-    MasterSkillMessageData message = messageOf(skillId, row);
-    if (message.after_message.empty() || row.skill_message_id == kNoResultMessage) {
-        return "";
-    }
-    (void)actorName;  // the result text names the target only
-    return battletext::fill(message.after_message, {targetName}, {amount});
+    return getSkillResultMessage(getSkillParam(skillId), targetName, amount);  // the text names the target only
 }
 
 std::string SkillManager::getSkillMissMessage(int skillId, const std::string& name)
 {
-    MasterSkillData row;
-    MasterSkillMessageData message = messageOf(skillId, row);
+    return getSkillMissMessage(getSkillParam(skillId), name);
+}
+
+std::string SkillManager::getSkillUseMessage(const BATTLE_SKILL_PARAMETER& skill, const std::string& actorName)
+{
+    return battletext::fill(messageOf(skill.master).before_message, {actorName, skill.master.skill_name});
+}
+
+std::string SkillManager::getSkillResultMessage(const BATTLE_SKILL_PARAMETER& skill, const std::string& targetName,
+                                                int amount)
+{
+    MasterSkillMessageData message = messageOf(skill.master);
+    if (message.after_message.empty() || skill.master.skill_message_id == kNoResultMessage) {
+        return "";
+    }
+    return battletext::fill(message.after_message, {targetName}, {amount});
+}
+
+std::string SkillManager::getSkillMissMessage(const BATTLE_SKILL_PARAMETER& skill, const std::string& name)
+{
+    MasterSkillMessageData message = messageOf(skill.master);
     return message.miss_message.empty() ? "" : battletext::fill(message.miss_message, {name});
 }
 

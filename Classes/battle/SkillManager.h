@@ -43,6 +43,10 @@ public:
                                       int amount);
     // "%s" filled with the name; "" when the skill has no miss text.
     std::string getSkillMissMessage(int skillId, const std::string& name);
+    // The same texts of a prepared skill (its master row is not read again).
+    std::string getSkillUseMessage(const BATTLE_SKILL_PARAMETER& skill, const std::string& actorName);
+    std::string getSkillResultMessage(const BATTLE_SKILL_PARAMETER& skill, const std::string& targetName, int amount);
+    std::string getSkillMissMessage(const BATTLE_SKILL_PARAMETER& skill, const std::string& name);
 
     // Executions of the skill in use: drawn when it starts, one spent per execution.
     void startExecution(const BATTLE_SKILL_PARAMETER& skill);
