@@ -91,6 +91,7 @@ void BattleManager::clearBattle()
     releaseArray(m_friendList);
     releaseArray(m_enemyList);
     releaseArray(m_actionOrder);
+    syncLists();
     m_delegate = nullptr;
     m_window = nullptr;
     m_popup = nullptr;
@@ -154,31 +155,17 @@ void BattleManager::getPartyMonsterList_(std::vector<savemonsterdata>& out) cons
     }
 }
 
-std::vector<BattleCharacter*> BattleManager::order() const
+void BattleManager::syncLists()
 {
-    std::vector<BattleCharacter*> list;
-    for (engine::CCObject* o : m_actionOrder ? m_actionOrder->data() : std::vector<engine::CCObject*>()) {
-        list.push_back(static_cast<BattleCharacter*>(o));
-    }
-    return list;
-}
-
-std::vector<BattleCharacter*> BattleManager::party() const
-{
-    std::vector<BattleCharacter*> list;
-    for (engine::CCObject* o : m_friendList ? m_friendList->data() : std::vector<engine::CCObject*>()) {
-        list.push_back(static_cast<BattleCharacter*>(o));
-    }
-    return list;
-}
-
-std::vector<BattleCharacter*> BattleManager::foes() const
-{
-    std::vector<BattleCharacter*> list;
-    for (engine::CCObject* o : m_enemyList ? m_enemyList->data() : std::vector<engine::CCObject*>()) {
-        list.push_back(static_cast<BattleCharacter*>(o));
-    }
-    return list;
+    auto listOf = [](engine::CCArray* array, std::vector<BattleCharacter*>& out) {
+        out.clear();
+        for (engine::CCObject* o : array ? array->data() : std::vector<engine::CCObject*>()) {
+            out.push_back(static_cast<BattleCharacter*>(o));
+        }
+    };
+    listOf(m_actionOrder, m_order);
+    listOf(m_friendList, m_party);
+    listOf(m_enemyList, m_foes);
 }
 
 void BattleManager::after(const char* key, float delay, std::function<void()> step)
@@ -201,6 +188,7 @@ void BattleManager::setBattleInfo(engine::CCArray* partyArray, engine::CCArray* 
     m_actionOrder = new engine::CCArray();
     m_actionOrder->addObjectsFromArray(m_friendList);
     m_actionOrder->addObjectsFromArray(m_enemyList);
+    syncLists();
     m_delegate = delegate;
     m_window = window;
     m_popup = popup;
@@ -312,6 +300,7 @@ void BattleManager::setContinueBattle(const std::vector<CONTINUE_CHARACTER_DATA>
     }
     releaseArray(m_actionOrder);
     m_actionOrder = rebuilt;
+    syncLists();
     m_actionIndex = lastMoveIndex >= 0 && lastMoveIndex < static_cast<int>(rebuilt->count()) ? lastMoveIndex : 0;
     m_turnNo = turn > 0 ? turn : 0;
 }
@@ -362,7 +351,7 @@ void BattleManager::getContinueBattleData(BattleCharacter*, picojson::object& bo
         slot = picojson::value(picojson::object());
     }
     picojson::object& dungeonSave = slot.get<picojson::object>();
-    std::vector<BattleCharacter*> all = order();
+    const std::vector<BattleCharacter*>& all = order();
     picojson::object battle;
     battle["nowTurn"] = number(m_turnNo);
     battle["lastMoveCharaIndex"] = number(m_actionIndex);
@@ -455,6 +444,7 @@ void BattleManager::sortByEnemyFriend(bool attackerFirst)
     rebuilt->addObjectsFromArray(second);
     releaseArray(m_actionOrder);
     m_actionOrder = rebuilt;
+    syncLists();
 }
 
 namespace {
@@ -463,6 +453,9 @@ namespace {
 template <typename Before>
 void stableSort(engine::CCArray* array, Before before)
 {
+    if (!array) {
+        return;
+    }
     std::vector<BattleCharacter*> list;
     for (engine::CCObject* o : array->data()) {
         list.push_back(static_cast<BattleCharacter*>(o));
@@ -484,6 +477,7 @@ void BattleManager::sortBySpeed()
     stableSort(m_actionOrder, [](BattleCharacter* a, BattleCharacter* b) {
         return a->getActionCorrectSpeed() > b->getActionCorrectSpeed();
     });
+    syncLists();
 }
 
 void BattleManager::sortBySpeedAndBogyoAndCoverswap()
@@ -492,6 +486,7 @@ void BattleManager::sortBySpeedAndBogyoAndCoverswap()
     stableSort(m_actionOrder, [rank](BattleCharacter* a, BattleCharacter* b) {
         return rank(a) != rank(b) ? rank(a) < rank(b) : a->getActionCorrectSpeed() > b->getActionCorrectSpeed();
     });
+    syncLists();
 }
 
 BattleCharacter* BattleManager::targetReplace(BattleCharacter* target)

@@ -203,9 +203,12 @@ public:
 protected:
     enum Outcome { kRunning = 0, kWon = 1, kLost = 2, kEscaped = 3 };
 
-    std::vector<BattleCharacter*> order() const;
-    std::vector<BattleCharacter*> party() const;
-    std::vector<BattleCharacter*> foes() const;
+    // The action order, the party and the enemies as lists; they mirror the three arrays, and
+    // every change to an array is followed by syncLists.
+    const std::vector<BattleCharacter*>& order() const { return m_order; }
+    const std::vector<BattleCharacter*>& party() const { return m_party; }
+    const std::vector<BattleCharacter*>& foes() const { return m_foes; }
+    void syncLists();
     void after(const char* key, float delay, std::function<void()> step);
     bool isWinOrLose();
     void runAction(BattleCharacter* actor, const AI_RESULT& action);
@@ -247,6 +250,9 @@ protected:
     engine::CCArray* m_friendList = nullptr;
     engine::CCArray* m_enemyList = nullptr;
     engine::CCArray* m_actionOrder = nullptr;
+    std::vector<BattleCharacter*> m_order;
+    std::vector<BattleCharacter*> m_party;
+    std::vector<BattleCharacter*> m_foes;
     BattleSequenceDelegate* m_delegate = nullptr;
     CCSpriteBattleMessageWindow* m_window = nullptr;
     CCBCombinationPopup* m_popup = nullptr;

@@ -62,7 +62,7 @@ int indexIn(const std::vector<BattleCharacter*>& list, const BattleCharacter* c)
 void BattleManager::startBattle()
 {
     unschedule(kStartKey);
-    std::vector<BattleCharacter*> all = order();
+    const std::vector<BattleCharacter*>& all = order();
     if (m_outcome == kLost) {
         // A revival: the battle goes on where the defeat was reported.
         bool revived = false;
@@ -104,7 +104,6 @@ void BattleManager::startBattle()
     // Skip the fallen, the fled and those revived this round; at most two rounds' worth.
     BattleCharacter* actor = nullptr;
     for (size_t guard = 0; guard <= 2 * all.size() + 1; ++guard) {
-        all = order();
         BattleCharacter* c = all[static_cast<size_t>(m_actionIndex) % all.size()];
         if (stands(c) && !c->getIsRebirthNowTurn()) {
             actor = c;
@@ -154,7 +153,7 @@ void BattleManager::startBattle()
 
 void BattleManager::runAction(BattleCharacter* actor, const AI_RESULT& action)
 {
-    std::vector<BattleCharacter*> all = order();
+    const std::vector<BattleCharacter*>& all = order();
     int position = action.targetPosition < 0 ? 0 : action.targetPosition;
     BattleCharacter* target = position < static_cast<int>(all.size()) ? all[position] : actor;
     switch (action.actionType) {
@@ -401,14 +400,14 @@ void BattleManager::motionEnded(int motion)
 
 void BattleManager::setAttackResult()
 {
-    std::vector<BattleCharacter*> all = order();
+    const std::vector<BattleCharacter*>& all = order();
     int index = indexIn(all, m_attackTarget);
     doAttackResultProcess(m_actor, true, index < 0 ? 0 : index);
 }
 
 void BattleManager::doAttackResultProcess(BattleCharacter* attacker, bool, int targetIndex)
 {
-    std::vector<BattleCharacter*> all = order();
+    const std::vector<BattleCharacter*>& all = order();
     BattleCharacter* target = targetIndex >= 0 && targetIndex < static_cast<int>(all.size()) ? all[targetIndex] : nullptr;
     if (!target || !stands(target) || target->getIsFriend() == attacker->getIsFriend()) {
         // The target has gone: the AI picks another.
@@ -487,7 +486,7 @@ void BattleManager::doSkill()
 {
     SkillManager* skills = SkillManager::sharedSkillManager();
     skills->spendExecution();
-    std::vector<BattleCharacter*> all = order();
+    const std::vector<BattleCharacter*>& all = order();
     BattleCharacter* chosen = m_skill.targetClass == 1 && m_skillTarget ? targetReplace(m_skillTarget) : m_skillTarget;
     std::vector<BattleCharacter*> targets = SkillProcessBase::getTargets(m_skill, m_actor, chosen, all);
     if (targets.empty()) {
@@ -655,7 +654,7 @@ void BattleManager::doNext()
         if (isWinOrLose()) {
             return;
         }
-        std::vector<BattleCharacter*> all = order();
+        const std::vector<BattleCharacter*>& all = order();
         AIManager* ai = AIManager::sharedAIManager();
         runAction(actor, actor->getIsFriend() ? ai->getActionSecond(actor->getPersonalAI(), actor, all)
                                               : ai->getActionEnemy(actor, all));
