@@ -1,16 +1,129 @@
 #include "battle/BattleManager.h"
 
+#include <climits>
+#include <cstdio>
+
+#include "battle/BattleCalculation.h"
+#include "battle/BattleCharacter.h"
+#include "battle/BattleSequenceDelegate.h"
+#include "battle/ConditionManager.h"
+#include "battle/CriticalEffect.h"
+#include "battle/LeaderSkillManager.h"
+#include "battle/RandomGenerator.h"
+#include "battle/SkillProcessBase.h"
+#include "common/KvCommon.h"
+#include "data/KvMasterDataManager.h"
+#include "data/KvSaveDataManager.h"
+#include "map/PlayingDungeonManager.h"
+
+BattleManager* BattleManager::s_slot = nullptr;
+bool BattleManager::s_IsPvpBattle = false;
+
+namespace {
+
+engine::CCArray* retainedCopy(engine::CCArray* from)
+{
+    engine::CCArray* array = new engine::CCArray();
+    for (engine::CCObject* o : from ? from->data() : std::vector<engine::CCObject*>()) {
+        if (dynamic_cast<BattleCharacter*>(o)) {
+            array->addObject(o);
+        }
+    }
+    return array;
+}
+
+void releaseArray(engine::CCArray*& array)
+{
+    if (array) {
+        array->release();
+        array = nullptr;
+    }
+}
+
+} // namespace
+
+// ---- Slot ----
+
 BattleManager* BattleManager::sharedBattleManager()
 {
-    static BattleManager* instance = new BattleManager();
-    return instance;
+    if (!s_slot) {
+        createBattleManager();
+    }
+    return s_slot;
+}
+
+void BattleManager::createBattleManager()
+{
+    if (s_slot) {
+        return;
+    }
+    s_slot = new BattleManager();
+    s_slot->init();
+}
+
+void BattleManager::deleteBattleManager()
+{
+    if (!s_slot) {
+        return;
+    }
+    BattleManager* manager = s_slot;
+    s_slot = nullptr;
+    manager->releaseDelegate(false);
+    manager->removeFromParent();
+    manager->release();
+}
+
+BattleManager::BattleManager() = default;
+
+BattleManager::~BattleManager()
+{
+    releaseArray(m_friendList);
+    releaseArray(m_enemyList);
+    releaseArray(m_actionOrder);
+}
+
+void BattleManager::clearBattle()
+{
+    unscheduleAllSelectors();
+    for (BattleCharacter* c : order()) {
+        c->releaseDelegate();
+    }
+    releaseArray(m_friendList);
+    releaseArray(m_enemyList);
+    releaseArray(m_actionOrder);
+    syncLists();
+    m_delegate = nullptr;
+    m_window = nullptr;
+    m_popup = nullptr;
+    m_actor = m_attackTarget = m_skillTarget = m_fellow = nullptr;
+    m_actionIndex = 0;
+    m_turnNo = 0;
+    m_waitingCommand = false;
+    m_prologueDone = false;
+    m_interrupted = false;
+    m_outcome = kRunning;
+    m_commandKind = -1;
+    m_getExp = m_getGold = 0;
+    m_endDamagePending = false;
+    m_resistanceMarked.clear();
+    m_reportedDead.clear();
+    m_log.clear();
 }
 
 void BattleManager::reset()
 {
-    int supportFriend = m_supportFriendId;
-    *this = BattleManager();
-    m_supportFriendId = supportFriend;
+    clearBattle();
+    removeAllChildren();
+    m_criticalEffect = nullptr;
+    m_totalGold = 0;
+    m_totalExp = 0;
+    m_fellows.clear();
+    m_escapeRate = 0;
+    m_combination.reset();
+    m_stage.clear();
+    m_isStartingBattle = false;
+    m_surelyEscaped = false;
+    m_tactic = 5;
 }
 
 void BattleManager::createFellowIconStartUp(int serialId, int level)
@@ -18,9 +131,388 @@ void BattleManager::createFellowIconStartUp(int serialId, int level)
     m_fellows.push_back(FellowIds{serialId, level});
 }
 
+void BattleManager::setNearDeadFlg(bool friendNearDead, bool enemyNearDead)
+{
+    m_friendNearDead = friendNearDead;
+    m_enemyNearDead = enemyNearDead;
+}
+
+bool BattleManager::isBoss() const
+{
+    for (BattleCharacter* c : foes()) {
+        if (c->isBoss()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void BattleManager::getPartyMonsterList_(std::vector<savemonsterdata>& out) const
+{
+    out.clear();
+    for (BattleCharacter* c : party()) {
+        out.push_back(c->getParam());
+    }
+}
+
+void BattleManager::syncLists()
+{
+    auto listOf = [](engine::CCArray* array, std::vector<BattleCharacter*>& out) {
+        out.clear();
+        for (engine::CCObject* o : array ? array->data() : std::vector<engine::CCObject*>()) {
+            out.push_back(static_cast<BattleCharacter*>(o));
+        }
+    };
+    listOf(m_actionOrder, m_order);
+    listOf(m_friendList, m_party);
+    listOf(m_enemyList, m_foes);
+}
+
+void BattleManager::after(const char* key, float delay, std::function<void()> step)
+{
+    unschedule(key);
+    schedule([step](float) { step(); }, key, 0.f, 0, delay);
+}
+
+// ---- Set-up ----
+
+void BattleManager::setBattleInfo(engine::CCArray* partyArray, engine::CCArray* enemies,
+                                  BattleSequenceDelegate* delegate, CCSpriteBattleMessageWindow* window,
+                                  CCBCombinationPopup* popup, const std::string& firstEnemyName)
+{
+    clearBattle();
+    s_IsPvpBattle = false;
+    SkillManager::sharedSkillManager()->resetBattleSkills();
+    m_friendList = retainedCopy(partyArray);
+    m_enemyList = retainedCopy(enemies);
+    m_actionOrder = new engine::CCArray();
+    m_actionOrder->addObjectsFromArray(m_friendList);
+    m_actionOrder->addObjectsFromArray(m_enemyList);
+    syncLists();
+    m_delegate = delegate;
+    m_window = window;
+    m_popup = popup;
+    m_firstEnemyName = firstEnemyName;
+
+    // The leaders: the first member's kind and a helper whose friend type is 1.
+    std::vector<BattleCharacter*> members = party();
+    std::vector<int> leaders;
+    std::vector<savemonsterdata> records;
+    KvMasterDataManager* master = KvMasterDataManager::sharedMasterDataManager();
+    for (size_t i = 0; i < members.size(); ++i) {
+        savemonsterdata p = members[i]->getParam();
+        records.push_back(p);
+        MasterMonsterData kind;
+        bool leads = i == 0 || (p.isHelper && p.friendType == 1);
+        if (leads && master->getMonsterData(p.serialid, &kind) && kind.leader_skill >= 1) {
+            leaders.push_back(kind.leader_skill);
+        }
+    }
+    LeaderSkillManager* leaderSkills = LeaderSkillManager::sharedLeaderSkillManager();
+    for (size_t i = 0; i < members.size(); ++i) {
+        BattleCharacter* c = members[i];
+        c->setIsFriend(true);
+        c->setPartyIndex(static_cast<int>(i));
+        c->setExecuteLeaderSkillList(leaders);
+        savemonsterdata p = c->getParam();
+        int maxHp = leaderSkills->getCorrectHp(leaders, p, records);
+        int maxMp = leaderSkills->getCorrectMp(leaders, p, records);
+        c->resetHpMP(maxHp, p.now_hp > maxHp ? maxHp : p.now_hp, maxMp, p.now_mp > maxMp ? maxMp : p.now_mp);
+        c->setPersonalAI(m_tactic);
+    }
+    std::vector<BattleCharacter*> enemyList = foes();
+    for (size_t i = 0; i < enemyList.size(); ++i) {
+        enemyList[i]->setIsFriend(false);
+        enemyList[i]->setPartyIndex(static_cast<int>(i));
+    }
+
+    PlayingDungeonManager* dungeon = PlayingDungeonManager::sharedPlayingDungeonManager();
+    if (m_isStartingBattle && dungeon->isStartUpBattle()) {
+        // The saved battle goes on; its stream starts again from the stored seed.
+        RandomGenerator::setSeed(RandomGenerator::getSeed());
+        dungeon->deserializeForBattle();
+    } else {
+        RandomGenerator::setSeed(KvCommon::getRandValue(0, INT_MAX));
+    }
+    m_isStartingBattle = false;
+}
+
+void BattleManager::releaseDelegate(bool)
+{
+    unscheduleAllSelectors();
+    if (m_criticalEffect) {
+        m_criticalEffect->removeFromParent();
+        m_criticalEffect = nullptr;
+    }
+    for (BattleCharacter* c : order()) {
+        c->releaseDelegate();
+    }
+    m_delegate = nullptr;
+    m_window = nullptr;
+    m_popup = nullptr;
+}
+
 void BattleManager::setContinueBattle(const std::vector<CONTINUE_CHARACTER_DATA>& list, int lastMoveIndex, int turn)
 {
     m_continue = list;
     m_continueLastMove = lastMoveIndex;
     m_continueTurn = turn;
+    std::vector<BattleCharacter*> members = party();
+    std::vector<BattleCharacter*> enemyList = foes();
+    std::vector<std::pair<int, BattleCharacter*>> placed;
+    for (const CONTINUE_CHARACTER_DATA& d : list) {
+        BattleCharacter* found = nullptr;
+        for (BattleCharacter* c : d.isParty ? members : enemyList) {
+            savemonsterdata p = c->getParam();
+            bool match = d.isParty ? (d.isHelper ? p.isHelper : !p.isHelper && p.inventoryId == d.id)
+                                   : c->getAllEnemyIndex() == d.id;
+            if (match) {
+                found = c;
+                break;
+            }
+        }
+        if (!found) {
+            continue;
+        }
+        savemonsterdata p = found->getParam();
+        p.now_hp = d.nowHp;
+        p.now_mp = d.nowMp;
+        found->setParam(p);
+        found->setConditionList(d.conditions);
+        found->setUsedSkillList(d.usedSkills);
+        found->setAlreadyEscaped(d.escaped);
+        found->setActionCorrectSpeed(d.actionSpeed);
+        placed.push_back({d.actionIndex, found});
+    }
+    // The saved order first (by position, stable), then anyone the snapshot did not name.
+    for (size_t i = 1; i < placed.size(); ++i) {
+        for (size_t j = i; j > 0 && placed[j - 1].first > placed[j].first; --j) {
+            std::swap(placed[j - 1], placed[j]);
+        }
+    }
+    engine::CCArray* rebuilt = new engine::CCArray();
+    for (const auto& p : placed) {
+        if (!rebuilt->containsObject(p.second)) {
+            rebuilt->addObject(p.second);
+        }
+    }
+    for (BattleCharacter* c : order()) {
+        if (!rebuilt->containsObject(c)) {
+            rebuilt->addObject(c);
+        }
+    }
+    releaseArray(m_actionOrder);
+    m_actionOrder = rebuilt;
+    syncLists();
+    m_actionIndex = lastMoveIndex >= 0 && lastMoveIndex < static_cast<int>(rebuilt->count()) ? lastMoveIndex : 0;
+    m_turnNo = turn > 0 ? turn : 0;
+}
+
+namespace {
+
+picojson::value number(int v) { return picojson::value(static_cast<double>(v)); }
+
+picojson::object combatantJson(BattleCharacter* c, int orderIndex)
+{
+    savemonsterdata p = c->getParam();
+    picojson::object o;
+    o["order"] = number(orderIndex);
+    o["continueCharaId"] = number(c->getIsFriend() ? p.inventoryId : c->getAllEnemyIndex());
+    if (c->getIsFriend()) {
+        o["isSupport"] = picojson::value(p.isHelper);
+    } else {
+        o["alreadyEscaped"] = picojson::value(c->getAlreadyEscaped());
+    }
+    o["now_hp"] = number(p.now_hp);
+    o["now_mp"] = number(p.now_mp);
+    picojson::array conditions;
+    for (const CHARACTER_CONDITION& k : c->getConditionList()) {
+        picojson::object cond;
+        cond["conditionId"] = number(k.value[0]);
+        cond["conditionLevel"] = number(k.value[3]);
+        cond["conditionType"] = number(k.value[1]);
+        cond["conditionTurn"] = number(k.value[5]);
+        cond["validTurnMin"] = number(k.value[4]);
+        cond["condValue"] = number(k.value[7]);
+        conditions.push_back(picojson::value(cond));
+    }
+    o["conditions"] = picojson::value(conditions);
+    picojson::array used;
+    for (int id : c->getUsedSkillList()) {
+        used.push_back(number(id));
+    }
+    o["usedSkills"] = picojson::value(used);
+    return o;
+}
+
+} // namespace
+
+void BattleManager::getContinueBattleData(BattleCharacter*, picojson::object& body)
+{
+    picojson::value& slot = body["dungeon_save"];
+    if (!slot.is<picojson::object>()) {
+        slot = picojson::value(picojson::object());
+    }
+    picojson::object& dungeonSave = slot.get<picojson::object>();
+    const std::vector<BattleCharacter*>& all = order();
+    picojson::object battle;
+    battle["nowTurn"] = number(m_turnNo);
+    battle["lastMoveCharaIndex"] = number(m_actionIndex);
+    const std::vector<BattleCharacter*> sides[2] = {party(), foes()};
+    const char* const keys[2] = {"member%d", "enemy%d"};
+    for (int side = 0; side < 2; ++side) {
+        for (size_t i = 0; i < sides[side].size(); ++i) {
+            char key[24];
+            std::snprintf(key, sizeof key, keys[side], static_cast<int>(i));
+            int place = 0;
+            for (size_t k = 0; k < all.size(); ++k) {
+                place = all[k] == sides[side][i] ? static_cast<int>(k) : place;
+            }
+            battle[key] = picojson::value(combatantJson(sides[side][i], place));
+        }
+    }
+    dungeonSave["battle_save"] = picojson::value(battle);
+    PlayingDungeonManager* dungeon = PlayingDungeonManager::sharedPlayingDungeonManager();
+    dungeonSave["nowRoomNo"] = number(dungeon->getNowRoomNo());
+    dungeonSave["vroom"] = number(dungeon->getVirtualNowRoomNo());
+}
+
+void BattleManager::saveTmpBattleData()
+{
+    KvSaveDataManager::sharedSaveDataManager()->setDungeonDataFromLocalStrage(
+        PlayingDungeonManager::sharedPlayingDungeonManager()->getNowRoomNo(), m_friendList, m_enemyList,
+        m_actionOrder, m_turnNo, m_actionIndex);
+}
+
+// ---- Display ----
+
+void BattleManager::setMessage(int number, const std::string& text, int value)
+{
+    char line[32];
+    std::snprintf(line, sizeof line, "%d ", number);
+    m_log.push_back(line + text + " " + std::to_string(value));
+}
+
+void BattleManager::setMessage(const std::string& text) { m_log.push_back("0 " + text + " 0"); }
+
+void BattleManager::showMessageExp() { setMessage(38, "", m_getExp); }
+
+void BattleManager::showMessageGold(bool) { setMessage(39, "", m_getGold); }
+
+void BattleManager::viewDiedMessage()
+{
+    for (BattleCharacter* c : order()) {
+        bool reported = false;
+        for (BattleCharacter* r : m_reportedDead) {
+            reported = reported || r == c;
+        }
+        if (c->isDied() && !reported) {
+            m_reportedDead.push_back(c);
+            setMessage(c->getIsFriend() ? 19 : 18, c->getDisplayName());
+        } else if (!c->isDied() && reported) {
+            std::vector<BattleCharacter*> kept;
+            for (BattleCharacter* r : m_reportedDead) {
+                if (r != c) {
+                    kept.push_back(r);
+                }
+            }
+            m_reportedDead.swap(kept);
+        }
+    }
+}
+
+void BattleManager::showResistanceEffect(int skillId)
+{
+    m_resistanceMarked.clear();
+    BATTLE_SKILL_PARAMETER skill = SkillManager::sharedSkillManager()->getSkillParam(skillId);
+    if (skill.targetClass != 1 && skill.targetClass != 2 && skill.targetClass != 6) {
+        return;
+    }
+    for (BattleCharacter* c : foes()) {
+        if (!c->isDied() && !c->getAlreadyEscaped() &&
+            AttributeProcessBase::resistancePercent(c, skill.attribute, skill.master.resistance_pattern_1) != 100) {
+            m_resistanceMarked.push_back(c);
+        }
+    }
+}
+
+// ---- Ordering and rules helpers ----
+
+void BattleManager::sortByEnemyFriend(bool attackerFirst)
+{
+    engine::CCArray* rebuilt = new engine::CCArray();
+    engine::CCArray* first = attackerFirst ? m_friendList : m_enemyList;
+    engine::CCArray* second = attackerFirst ? m_enemyList : m_friendList;
+    rebuilt->addObjectsFromArray(first);
+    rebuilt->addObjectsFromArray(second);
+    releaseArray(m_actionOrder);
+    m_actionOrder = rebuilt;
+    syncLists();
+}
+
+namespace {
+
+// A fixed insertion sort: equal keys keep their order on every build.
+template <typename Before>
+void stableSort(engine::CCArray* array, Before before)
+{
+    if (!array) {
+        return;
+    }
+    std::vector<BattleCharacter*> list;
+    for (engine::CCObject* o : array->data()) {
+        list.push_back(static_cast<BattleCharacter*>(o));
+    }
+    for (size_t i = 1; i < list.size(); ++i) {
+        for (size_t j = i; j > 0 && before(list[j], list[j - 1]); --j) {
+            std::swap(list[j], list[j - 1]);
+        }
+    }
+    for (size_t i = 0; i < list.size(); ++i) {
+        array->replaceObjectAtIndex(static_cast<unsigned>(i), list[i]);
+    }
+}
+
+} // namespace
+
+void BattleManager::sortBySpeed()
+{
+    stableSort(m_actionOrder, [](BattleCharacter* a, BattleCharacter* b) {
+        return a->getActionCorrectSpeed() > b->getActionCorrectSpeed();
+    });
+    syncLists();
+}
+
+void BattleManager::sortBySpeedAndBogyoAndCoverswap()
+{
+    auto rank = [](BattleCharacter* c) { return c->getDoDefense() ? 0 : 1; };
+    stableSort(m_actionOrder, [rank](BattleCharacter* a, BattleCharacter* b) {
+        return rank(a) != rank(b) ? rank(a) < rank(b) : a->getActionCorrectSpeed() > b->getActionCorrectSpeed();
+    });
+    syncLists();
+}
+
+BattleCharacter* BattleManager::targetReplace(BattleCharacter* target)
+{
+    const CHARACTER_CONDITION* cover = target->findConditionById(ConditionManager::kCoverCondition1);
+    cover = cover ? cover : target->findConditionById(ConditionManager::kCoverCondition2);
+    if (!cover) {
+        return target;
+    }
+    for (BattleCharacter* c : order()) {
+        if (c != target && c->getIsFriend() == target->getIsFriend() && c->getPartyIndex() == cover->value[7] &&
+            !c->isDied() && !c->getAlreadyEscaped()) {
+            return c;
+        }
+    }
+    return target;
+}
+
+bool BattleManager::isAvoidByDazevail(BattleCharacter* attacker) { return BattleCalculation::isAvoidByDazevail(attacker); }
+
+int BattleManager::calcActionCount(BattleCharacter* actor) { return actor->isUnableAction() ? 0 : 1; }
+
+bool BattleManager::addCondition(BattleCharacter* target, int conditionId, int level)
+{
+    return ConditionManager::sharedConditionManager()->addCondition(target, conditionId, level, 0);
 }

@@ -5,7 +5,9 @@
 
 #include "battle/BattleCharacter.h"
 #include "battle/BattleManager.h"
+#include "battle/ConditionManager.h"
 #include "battle/RandomGenerator.h"
+#include "battle/ToolManager.h"
 #include "common/Crypt.h"
 #include "common/FileUtil.h"
 #include "data/JsonUtil.h"
@@ -27,6 +29,7 @@ const char* const kMiniMapFile = "C001.bin";
 const char* const kMissionFile = "M001.bin";
 const char* const kDungeonFile = "D101.bin";
 const char* const kRaidFile = "R101.bin";
+constexpr int kMaxToolCount = 999;  // items of one kind in the bag
 
 KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
 
@@ -147,6 +150,7 @@ bool readConditionsAndSkills(ReadCursor& c, CONTINUE_CHARACTER_DATA& d)
         cond.value[0] = W::GetIntPtrBE(&c);
         cond.value[3] = W::GetIntPtrBE(&c);
         cond.value[1] = W::GetIntPtrBE(&c);
+        ConditionManager::completeCondition(cond);
         d.conditions.push_back(cond);
     }
     if (!readCount(c, 4, n)) {
@@ -457,7 +461,19 @@ void apply(DungeonRecord& r)
             dungeon->setTreasureBoxStatus(box.roomNo, box.tileIndex);
         }
     }
-    dungeon->setMapToolList(r.tools);
+    ToolManager* bag = ToolManager::sharedToolManager();
+    bag->resetTools();
+    for (const MAP_TOOL& tool : r.tools) {
+        // A damaged count cannot make the bag grow without bound.
+        int count = tool.heldCount < 0 ? 0 : tool.heldCount > kMaxToolCount ? kMaxToolCount : tool.heldCount;
+        int used = tool.usedCount < 0 ? 0 : tool.usedCount > kMaxToolCount ? kMaxToolCount : tool.usedCount;
+        for (int i = 0; i < count + used; ++i) {
+            bag->addTool(tool.toolId);
+        }
+        for (int i = 0; i < used; ++i) {
+            bag->useToolByToolType(tool.toolId);
+        }
+    }
     for (int room : r.visited) {
         dungeon->setRoomStatus(room);
     }
