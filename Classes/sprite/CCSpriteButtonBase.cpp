@@ -1,8 +1,7 @@
 #include "sprite/CCSpriteButtonBase.h"
 
 #include "engine/core/CCDirector.h"
-#include "engine/textures/CCTexture2D.h"
-#include "engine/textures/CCTextureCache.h"
+#include "sprite/IconPictures.h"
 
 using namespace engine;
 
@@ -45,18 +44,7 @@ CCRect CCSpriteButtonBase::touchRect() const
 
 bool CCSpriteButtonBase::setTexture(const char* fileName)
 {
-    CCTexture2D* texture = fileName ? CCTextureCache::sharedTextureCache()->addImage(fileName) : nullptr;
-    if (!texture) {
-        return false;
-    }
-    const CCPoint position = getPosition();
-    const CCPoint anchor = getAnchorPoint();
-    CCSprite::setTexture(texture);
-    const CCSize size = texture->getContentSize();
-    setTextureRect(CCRect(0.f, 0.f, size.width, size.height));
-    setAnchorPoint(anchor);
-    setPosition(position);
-    return true;
+    return fileName && iconpictures::setWholePicture(this, fileName);
 }
 
 void CCSpriteButtonBase::onEnter()

@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "engine/sprites/CCSprite.h"
+#include "engine/textures/CCTexture2D.h"
+#include "engine/textures/CCTextureCache.h"
 
 using namespace engine;
 
@@ -33,6 +35,18 @@ CCSprite* centredSprite(const std::string& file, const char* fallback)
         sprite->setAnchorPoint(CCPoint(0.5f, 0.5f));
     }
     return sprite;
+}
+
+bool setWholePicture(CCSprite* sprite, const std::string& file)
+{
+    CCTexture2D* texture = sprite ? CCTextureCache::sharedTextureCache()->addImage(file.c_str()) : nullptr;
+    if (!texture) {
+        return false;
+    }
+    sprite->setTexture(texture);
+    const CCSize size = texture->getContentSize();
+    sprite->setTextureRect(CCRect(0.f, 0.f, size.width, size.height));
+    return true;
 }
 
 } // namespace iconpictures

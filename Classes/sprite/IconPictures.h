@@ -23,4 +23,8 @@ std::string format(const char* pattern, int value);
 // null); anchored at its centre. Null when neither loads.
 engine::CCSprite* centredSprite(const std::string& file, const char* fallback);
 
+// Shows the whole picture of the file on the sprite; false (nothing changed) without a
+// sprite or when the file cannot be loaded.
+bool setWholePicture(engine::CCSprite* sprite, const std::string& file);
+
 } // namespace iconpictures

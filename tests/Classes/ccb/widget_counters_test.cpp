@@ -3,9 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
-#include "Classes/ccb/SceneTest.h"
+#include "Classes/ccb/WidgetTest.h"
 #include "ccb/obj/CCBCountNumObj.h"
 #include "ccb/obj/CCBGaugeBarObj.h"
 #include "ccb/obj/CCBScrollbarObj.h"
@@ -24,33 +22,8 @@ public:
     std::vector<float> gauges;
 };
 
-class WidgetCounterTest : public SceneTest {
+class WidgetCounterTest : public WidgetTest {
 protected:
-    WidgetCounterTest()
-    {
-        writeScene("CCBSceneWidgets.ccbi");
-        scene = runScene("CCBSceneWidgets.ccbi");
-    }
-    // The widget whose file has the class at its root, read by the scene manager and placed in
-    // the running scene.
-    template <class T>
-    T* readWidget(const std::string& cls, const std::function<void(SceneNode&)>& setUp = nullptr)
-    {
-        SceneFileWriter file(cls);
-        if (setUp) {
-            setUp(file.root());
-        }
-        const std::string name = "interface/obj/" + cls + ".ccbi";
-        std::vector<unsigned char> bytes = file.bytes();
-        res.write(name, std::string(bytes.begin(), bytes.end()));
-        T* widget = dynamic_cast<T*>(CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(name.c_str()));
-        if (widget) {
-            scene->addChild(widget);
-        }
-        return widget;
-    }
-
-    TestScene* scene = nullptr;
     Ends ends;
 };
 
@@ -108,7 +81,7 @@ TEST_F(WidgetCounterTest, NumbersWithThousandsSeparators)
 TEST_F(WidgetCounterTest, AGaugeMovesToItsRateAndReportsTheEnd)
 {
     CCBGaugeBarObj* gauge = readWidget<CCBGaugeBarObj>(
-        "CCBGaugeBarObj", [](SceneNode& root) { root.set("preferedSize", SceneValue::size(136, 8)); });
+        "CCBGaugeBarObj", [](SceneFileWriter& file) { file.root().set("preferedSize", SceneValue::size(136, 8)); });
     ASSERT_NE(gauge, nullptr);
     gauge->setDelegate(&ends);
     gauge->setMaxX(136);
