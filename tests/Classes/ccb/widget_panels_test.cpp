@@ -5,11 +5,13 @@
 
 #include "Classes/ccb/WidgetTest.h"
 #include "battle/savemonsterdata.h"
+#include "data/MasterExtraQuestData.h"
 #include "ccb/obj/CCBCommonFadeChange.h"
 #include "ccb/obj/CCBGachaDetailObj.h"
 #include "ccb/obj/CCBGachaRarityPercentObj.h"
 #include "ccb/obj/CCBLoginBonusTitle.h"
 #include "ccb/obj/CCBLoginBonusTotal.h"
+#include "ccb/obj/CCBMapIconObj.h"
 #include "ccb/obj/CCBObjIconBadge.h"
 #include "ccb/obj/CCBPvpPartyEditIcon.h"
 #include "ccb/obj/CCBQuestMissionObj.h"
@@ -222,6 +224,66 @@ TEST_F(WidgetPanelTest, APartySlotShowsItsMemberOrTheEmptyMarker)
     slot->setMonsterIcon(-1, 0);
     EXPECT_EQ(slot->getMonsterIcon(), nullptr);
     EXPECT_TRUE(slot->getEmptyIcon()->isVisible());
+}
+
+class Opens : public CCBMapIconObjDelegate {
+public:
+    void compCharacterOpen(CCBMapIconObj* card) override { opened.push_back(card->getIndex()); }
+    std::vector<int> opened;
+};
+
+TEST_F(WidgetPanelTest, MapCardsStandInTwoRowsOfFiveAndOpenOnTheirMonster)
+{
+    const struct {
+        int index;
+        float height;
+        CCPoint place;
+    } places[] = {{0, 480, CCPoint(38.7f, 240.1f)}, {4, 568, CCPoint(270.7f, 307.1f)},
+                  {7, 512, CCPoint(154.7f, 213.4f)}, {9, 480, CCPoint(270.7f, 162.4f)}};
+    for (const auto& p : places) {
+        const CCPoint at = CCBMapIconObj::placeOfIndex(p.index, p.height);
+        EXPECT_NEAR(at.x, p.place.x, 0.01f) << p.index;
+        EXPECT_NEAR(at.y, p.place.y, 0.01f) << p.index;
+    }
+
+    SceneFileWriter newMark("CCNode");
+    std::vector<unsigned char> bytes = newMark.bytes();
+    res.write(CCBMapIconObj::kNewMarkFile, std::string(bytes.begin(), bytes.end()));
+    res.write("images/layout/map_gold.png", testing_support::pngBytes(50, 60));
+    res.write("images/icon/mm/mm_100000001.png", testing_support::pngBytes(40, 40));
+    writeWidget("CCBMapIconObj", [](SceneFileWriter& file) {
+        file.addSequence("IconOpen", 0.3f);
+        file.root().add(SceneNode("CCSprite").member(kSceneTargetDocumentRoot, "_ccbMapFrame"));
+        file.root().add(SceneNode("CCSprite").member(kSceneTargetDocumentRoot, "_ccbMapIcon"));
+    });
+    CCBMapIconObj* card = CCBMapIconObj::readObjFile();
+    ASSERT_NE(card, nullptr);
+    Opens opens;
+    card->setDelegate(&opens);
+    CCNode* list = CCNode::create();
+    scene->addChild(list);
+    MasterExtraQuestData master;
+    master.name = "Old map";
+    master.rarity = 6;
+    master.monster_id = 100000001;
+    card->initMapData(master, list, 3001, 6, true);
+    EXPECT_EQ(card->getParent(), list);
+    EXPECT_EQ(card->getMonsterId(), 100000001);
+    EXPECT_EQ(card->getName(), "Old map");
+    EXPECT_EQ(card->getRarity(), 6);
+    EXPECT_TRUE(card->getNewFlag());
+    EXPECT_NE(card->getNewMark(), nullptr);
+    EXPECT_EQ(card->getMapFrame()->getContentSize(), CCSize(50, 60)) << "gold above rarity 5";
+    EXPECT_NEAR(card->getPositionX(), 96.7f, 0.01f);
+    EXPECT_FLOAT_EQ(card->startInAction(), 0.3f + 0.02f * 6);
+    EXPECT_FALSE(card->getMapIcon()->isVisible());
+
+    card->openAction();
+    EXPECT_TRUE(card->getMapIcon()->isVisible());
+    EXPECT_EQ(card->getMapIcon()->getContentSize(), CCSize(40, 40));
+    EXPECT_TRUE(opens.opened.empty());
+    host.advance(0.4f);
+    EXPECT_EQ(opens.opened, std::vector<int>{6}) << "told when \"IconOpen\" ends";
 }
 
 } // namespace
