@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Classes/ccb/WidgetTest.h"
 #include "battle/savemonsterdata.h"
 #include "data/MasterExtraQuestData.h"
+#include "data/QuorvathAddCharacter.h"
 #include "ccb/obj/CCBCommonFadeChange.h"
 #include "ccb/obj/CCBGachaDetailObj.h"
+#include "ccb/obj/CCBGetCardIconObj.h"
 #include "ccb/obj/CCBGachaRarityPercentObj.h"
 #include "ccb/obj/CCBLoginBonusTitle.h"
 #include "ccb/obj/CCBLoginBonusTotal.h"
@@ -284,6 +288,65 @@ TEST_F(WidgetPanelTest, MapCardsStandInTwoRowsOfFiveAndOpenOnTheirMonster)
     EXPECT_TRUE(opens.opened.empty());
     host.advance(0.4f);
     EXPECT_EQ(opens.opened, std::vector<int>{6}) << "told when \"IconOpen\" ends";
+}
+
+class Cards : public CCBGetCardIconObjDelegate {
+public:
+    void getNewCharacter(CCBGetCardIconObj* card) override { events.push_back("new " + std::to_string(card->getIndex())); }
+    void compCharacterOpen(CCBGetCardIconObj* card) override
+    {
+        events.push_back("open " + std::to_string(card->getIndex()));
+    }
+    std::vector<std::string> events;
+};
+
+TEST_F(WidgetPanelTest, ObtainedCardsTurnOverAndAnOpenedNewCardReportsItsTap)
+{
+    writeWidget("CCBGetCardIconObj", [](SceneFileWriter& file) {
+        file.root().set("contentSize", SceneValue::size(60, 60));
+        file.addSequence("CardOpen", 0.4f);
+        file.addSequence("CardOut", 0.25f);
+        file.root().add(SceneNode("CCSprite").member(kSceneTargetDocumentRoot, "_ccbCardIcon"));
+        file.root().add(SceneNode("CCNode").member(kSceneTargetDocumentRoot, "_ccbNew"));
+    });
+    res.write("images/icon/monster/MS_100000001_M.png", testing_support::pngBytes(48, 48));
+    CCNode* cards = CCNode::create();
+    scene->addChild(cards);
+    Cards events;
+    QuorvathAddCharacter* slime = QuorvathAddCharacter::create();
+    slime->setSerialId("100000001");
+    std::vector<CCBGetCardIconObj*> made;
+    for (int i = 0; i < 5; ++i) {
+        CCBGetCardIconObj* card = CCBGetCardIconObj::readObjFile();
+        ASSERT_NE(card, nullptr);
+        card->setDelegate(&events);
+        card->initWithCharacterData(slime, cards, i, 5, i == 4);
+        made.push_back(card);
+    }
+    EXPECT_FLOAT_EQ(made[4]->getPositionX(), made[0]->getPositionX()) << "the fifth card starts the second row";
+    EXPECT_LT(made[4]->getPositionY(), made[3]->getPositionY());
+    EXPECT_GT(made[3]->getPositionX(), made[2]->getPositionX());
+
+    CCBGetCardIconObj* fresh = made[4];
+    fresh->setPosition(CCPoint(100, 100));
+    testing_support::press(fresh);
+    EXPECT_TRUE(events.events.empty()) << "a card still face down takes no tap";
+    fresh->openAction();
+    made[0]->openAction();
+    EXPECT_TRUE(fresh->getCardIcon()->isVisible());
+    EXPECT_EQ(fresh->getCardIcon()->getContentSize(), CCSize(48, 48));
+    host.advance(0.5f);
+    std::sort(events.events.begin(), events.events.end());
+    EXPECT_EQ(events.events, (std::vector<std::string>{"open 0", "open 4"}));
+    EXPECT_TRUE(fresh->getNewMark()->isVisible());
+    EXPECT_FALSE(made[0]->getNewMark()->isVisible());
+    testing_support::press(fresh);
+    EXPECT_EQ(events.events.back(), "new 4");
+    made[0]->setPosition(CCPoint(200, 200));
+    testing_support::press(made[0]);
+    EXPECT_EQ(events.events.size(), 3u) << "a monster seen before reports no tap";
+    EXPECT_FLOAT_EQ(fresh->endOutAction(), 0.25f);
+    EXPECT_EQ(fresh->getCharacter(), slime);
 }
 
 } // namespace
