@@ -8,6 +8,7 @@
 #include "sprite/CCSpriteFellowIcon.h"
 #include "sprite/CCSpriteGage.h"
 #include "sprite/CCSpriteTargetFinger.h"
+#include "sprite/RollCounter.h"
 
 using namespace engine;
 
@@ -105,6 +106,36 @@ TEST_F(BattleSpriteTest, AFellowIconStacksBasePictureAndFrame)
     EXPECT_EQ(monster->getZOrder(), 1);
     EXPECT_EQ(monster->getPosition(), CCPoint(16, 16));
     EXPECT_EQ(icon->getChildrenCount(), 2u);
+}
+
+TEST_F(BattleSpriteTest, TheRollCounterLaysItsDigitsOutRightAlignedAndRollsToANewValue)
+{
+    CCScene* scene = runEmptyScene();
+    CCLayer* layer = CCLayer::create();
+    scene->addChild(layer);
+    {
+        RollCounter counter;
+        counter.initRollCounter(layer, 1234, 100, 50);
+        ASSERT_EQ(counter.getLabels().size(), 7u);
+        EXPECT_EQ(counter.shownText(), "1234");
+        EXPECT_FLOAT_EQ(counter.getLabels().back()->getPositionX(), 100) << "the units digit at the point";
+        EXPECT_FLOAT_EQ(counter.getLabels().front()->getPositionX(), 100 - 6 * 8);
+        EXPECT_EQ(counter.getLabels().back()->getZOrder(), RollCounter::kZOrder);
+
+        counter.updateLabel(20000);
+        host.advance(0.1f);
+        EXPECT_GT(counter.getValue(), 1234);
+        EXPECT_LT(counter.getValue(), 20000);
+        host.advance(3.f);
+        EXPECT_EQ(counter.shownText(), "20000");
+        counter.updateLabel(123456789);
+        EXPECT_EQ(counter.getTargetValue(), RollCounter::kMaxValue) << "seven digits at most";
+
+        counter.initRollCounter(layer, 5, 0, 0);
+        EXPECT_EQ(layer->getChildrenCount(), 7u) << "a second set-up replaces the labels";
+        EXPECT_EQ(counter.shownText(), "5");
+    }
+    EXPECT_EQ(layer->getChildrenCount(), 0u) << "the counter takes its labels away";
 }
 
 } // namespace
