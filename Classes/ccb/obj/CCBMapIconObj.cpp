@@ -63,7 +63,7 @@ void CCBMapIconObj::initMapData(const MasterExtraQuestData& master, CCNode* pare
         }
     }
     setPosition(placeOfIndex(index, CCDirector::sharedDirector()->getWinSize().height));
-    if (parent && getParent() != parent) {
+    if (parent && !getParent()) {
         parent->addChild(this);
     }
 }
@@ -73,8 +73,8 @@ void CCBMapIconObj::openAction()
     if (iconpictures::setWholePicture(m_icon, iconpictures::format("images/icon/mm/mm_%09d.png", m_monsterId))) {
         m_icon->setVisible(true);
     }
-    if (!runTimeline("IconOpen") && m_delegate) {
-        m_delegate->compCharacterOpen(this);
+    if (!runTimeline("IconOpen")) {
+        completedAnimationSequenceNamed("IconOpen");
     }
 }
 

@@ -41,7 +41,7 @@ public:
 
     void initMapData(const MasterExtraQuestData& master, engine::CCNode* parent, int serialId, int index,
                      bool newFlag);
-    void openAction();
+    virtual void openAction();
     // The wait before the card's entry: 0.3 s plus 0.02 s a place.
     float startInAction() const { return 0.3f + 0.02f * static_cast<float>(m_index); }
 

@@ -17,6 +17,7 @@
 #include "ccb/obj/CCBLoginBonusTotal.h"
 #include "ccb/obj/CCBMapIconObj.h"
 #include "ccb/obj/CCBObjIconBadge.h"
+#include "ccb/obj/CCBPvpGetCardIconObj.h"
 #include "ccb/obj/CCBPvpPartyEditIcon.h"
 #include "ccb/obj/CCBQuestMissionObj.h"
 #include "engine/extensions/CCScale9Sprite.h"
@@ -288,6 +289,49 @@ TEST_F(WidgetPanelTest, MapCardsStandInTwoRowsOfFiveAndOpenOnTheirMonster)
     EXPECT_TRUE(opens.opened.empty());
     host.advance(0.4f);
     EXPECT_EQ(opens.opened, std::vector<int>{6}) << "told when \"IconOpen\" ends";
+}
+
+TEST_F(WidgetPanelTest, PvpPrizeCardsKeepTheirOrderAndShowTheirMapOrPrize)
+{
+    engine::SceneFileWriter file("CCBPvpGetCardIconObj");
+    file.root().add(SceneNode("CCSprite").member(kSceneTargetDocumentRoot, "_ccbMapFrame"));
+    file.root().add(SceneNode("CCSprite").member(kSceneTargetDocumentRoot, "_ccbMapIcon"));
+    std::vector<unsigned char> bytes = file.bytes();
+    res.write(CCBPvpGetCardIconObj::kPvpFile, std::string(bytes.begin(), bytes.end()));
+    res.write("images/icon/mm/mm_100000001.png", testing_support::pngBytes(40, 40));
+    res.write("images/icon/item/pvp_reward_1.png", testing_support::pngBytes(30, 30));
+    CCNode* list = CCNode::create();
+    scene->addChild(list);
+    Opens opens;
+
+    MasterExtraQuestData master;
+    master.name = "Old map";
+    master.rarity = 4;
+    master.monster_id = 100000001;
+    CCBPvpGetCardIconObj* map = CCBPvpGetCardIconObj::readObjFile();
+    ASSERT_NE(map, nullptr);
+    map->setDelegate(&opens);
+    map->initMapData(master, list, 3001, 0, true, 2);
+    CCBPvpGetCardIconObj* gold = CCBPvpGetCardIconObj::readObjFile();
+    ASSERT_NE(gold, nullptr);
+    gold->setDelegate(&opens);
+    gold->initItemData(1, list, 5, 1);
+    EXPECT_EQ(map->getRewardType(), CCBPvpGetCardIconObj::kRewardMap);
+    EXPECT_EQ(map->getPrizeOrder(), 2);
+    EXPECT_EQ(map->getMonsterId(), 100000001);
+    EXPECT_EQ(map->getRarity(), 4);
+    EXPECT_TRUE(map->getNewFlag());
+    EXPECT_EQ(gold->getRewardType(), 1);
+    EXPECT_EQ(gold->getPrizeOrder(), 5);
+    EXPECT_EQ(gold->getMonsterId(), 0);
+    EXPECT_GT(gold->getPositionX(), map->getPositionX()) << "side by side by index";
+
+    CCBMapIconObj* asCard = map;
+    asCard->openAction();
+    gold->openAction();
+    EXPECT_EQ(map->getMapIcon()->getContentSize(), CCSize(40, 40));
+    EXPECT_EQ(gold->getMapIcon()->getContentSize(), CCSize(30, 30));
+    EXPECT_EQ(opens.opened.size(), 2u) << "without an open timeline both open at once";
 }
 
 class Cards : public CCBGetCardIconObjDelegate {
