@@ -30,7 +30,10 @@ DialogItemUserInfoBarObj* DialogItemUserInfoBarObj::build(MonsterParameter* lead
 
     item->m_leader = leader;
     CC_SAFE_RETAIN(leader);
-    item->m_thumbnail = ThumbnailSprite::create();
+    item->m_thumbnail = leader ? ThumbnailSprite::createWithSerialId(leader->getSerialID()) : ThumbnailSprite::create();
+    if (leader) {
+        item->m_thumbnail->setLv(leader->getLevel());
+    }
     item->m_thumbnail->setDelegate(delegate);
     item->m_row->addChild(item->m_thumbnail, 0, kThumbnailTag);
     return item;

@@ -24,6 +24,7 @@
 #include "engine/extensions/CCScale9Sprite.h"
 #include "engine/labels/CCLabelTTF.h"
 #include "engine/platform/CCFileUtils.h"
+#include "sprite/CCSpriteMonsterIcon.h"
 #include "sprite/ThumbnailSprite.h"
 
 using namespace engine;
@@ -395,6 +396,12 @@ DialogItemUserInfoBarObj* DialogObj::addItemPVPUserInfoBar(const std::string& na
     user.pvpRank = pvpRank;
     user.averageMonsterLevel = averageLevel;
     return addItemPVPUserInfoBar(user, leaderLevel, value1, value2, leader, delegate, itemId, levelSync, firstMatch);
+}
+
+DialogIconImgGroupObj* DialogObj::addMonsterSprites(const std::vector<CCSpriteMonsterIcon*>& icons,
+                                                  const std::string& itemId)
+{
+    return addPictures(std::vector<CCNode*>(icons.begin(), icons.end()), itemId, 5);
 }
 
 DialogIconImgGroupObj* DialogObj::addItemThumbnailThumbnailSprites(const std::vector<ThumbnailSprite*>& thumbnails,

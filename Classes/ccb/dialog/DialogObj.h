@@ -34,6 +34,7 @@ class DialogItemToggleBox;
 class DialogItemUserInfoBarObj;
 class MonsterParameter;
 class ThumbnailSprite;
+class CCSpriteMonsterIcon;
 class ThumbnailSpriteDelegate;
 namespace pvpbattledata {
 struct pvpbattleuserinfo;
@@ -151,11 +152,7 @@ public:
                                                     bool levelSync, bool firstMatch);
 
     // Rows of pictures, in the order given (rows of five for monster icons).
-    template <class Icon>
-    DialogIconImgGroupObj* addMonsterSprites(const std::vector<Icon*>& icons, const std::string& itemId)
-    {
-        return addPictures(std::vector<engine::CCNode*>(icons.begin(), icons.end()), itemId, 5);
-    }
+    DialogIconImgGroupObj* addMonsterSprites(const std::vector<CCSpriteMonsterIcon*>& icons, const std::string& itemId);
     template <class Sprite>
     DialogIconImgGroupObj* addSprites(const std::vector<Sprite*>& sprites, const std::string& itemId)
     {

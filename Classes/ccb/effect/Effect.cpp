@@ -3,6 +3,12 @@
 #include <cstdio>
 #include <string>
 
+#include "ccb/scene/CCBSceneManager.h"
+#include "engine/particles/CCParticleSystemQuad.h"
+#include "engine/sprites/CCSprite.h"
+
+using namespace engine;
+
 namespace {
 
 using Table = std::vector<EffectStatus>;
@@ -116,4 +122,79 @@ const std::vector<EffectStatus>& Effect::getEffectStatusTable(int type)
         return kNone;
     }
     return s_tables[static_cast<size_t>(type)];
+}
+
+Effect::~Effect()
+{
+    for (auto& entry : m_nodes) {
+        entry.second->release();
+    }
+}
+
+Effect* Effect::initWithType(int type, CCNode* parent, int value1, int value2, const CCPoint& first,
+                             const CCPoint& second, const CCPoint& third)
+{
+    const std::vector<EffectStatus>& table = getEffectStatusTable(type);
+    if (table.empty() || !parent) {
+        return nullptr;
+    }
+    auto* effect = new Effect();
+    effect->autorelease();
+    effect->init();
+    effect->m_type = type;
+    effect->m_value1 = value1;
+    effect->m_value2 = value2;
+    effect->m_first = first;
+    effect->m_second = second;
+    effect->m_third = third;
+    parent->addChild(effect);
+    for (size_t i = 0; i < table.size(); ++i) {
+        const EffectStatus& status = table[i];
+        if (status.kind == EffectStatus::kPicture || status.delay <= 0.f) {
+            effect->play(status);
+        } else {
+            effect->schedule([effect, status](float) { effect->play(status); }, "effectStep" + std::to_string(i),
+                             0.f, 0, status.delay);
+        }
+    }
+    return effect;
+}
+
+void Effect::play(const EffectStatus& status)
+{
+    CCNode* node = nullptr;
+    switch (status.kind) {
+    case EffectStatus::kPicture:
+        node = CCSprite::create(status.file.c_str());
+        break;
+    case EffectStatus::kParticle:
+        node = CCParticleSystemQuad::create(status.file.c_str());
+        break;
+    case EffectStatus::kSceneFile:
+        node = CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(status.file.c_str());
+        break;
+    default:
+        break;
+    }
+    if (!node) {
+        return;
+    }
+    if (status.placement == EffectStatus::kAtSecondPoint) {
+        node->setPosition(m_second);
+    } else if (status.placement == EffectStatus::kAtThirdPoint) {
+        node->setPosition(m_third);
+    }
+    node->retain();
+    if (CCNode* previous = getNodeForKey(status.key)) {
+        previous->removeFromParentAndCleanup(true);
+        previous->release();
+    }
+    m_nodes[status.key] = node;
+    addChild(node);
+}
+
+CCNode* Effect::getNodeForKey(const std::string& key) const
+{
+    auto it = m_nodes.find(key);
+    return it == m_nodes.end() ? nullptr : it->second;
 }

@@ -1,10 +1,10 @@
 #pragma once
-// Scene-file widget: gacha percent caption obj.
+// Gacha list row: the caption row of the odds list.
 
 #include "ccb/CCBNodeFactory.h"
-#include "engine/core/CCNode.h"
+#include "ccb/obj/GachaRowObj.h"
 
-class CCBGachaPercentCaptionObj : public engine::CCNode {
+class CCBGachaPercentCaptionObj : public GachaRowObj {
 public:
     CCBGachaPercentCaptionObj() = default;
     ~CCBGachaPercentCaptionObj() override = default;

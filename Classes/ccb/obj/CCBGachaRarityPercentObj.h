@@ -1,10 +1,10 @@
 #pragma once
-// Scene-file widget: gacha rarity percent obj.
+// Gacha list row: a rarity and its total share.
 
 #include "ccb/CCBNodeFactory.h"
-#include "engine/core/CCNode.h"
+#include "ccb/obj/GachaRowObj.h"
 
-class CCBGachaRarityPercentObj : public engine::CCNode {
+class CCBGachaRarityPercentObj : public GachaRowObj {
 public:
     CCBGachaRarityPercentObj() = default;
     ~CCBGachaRarityPercentObj() override = default;

@@ -1,10 +1,10 @@
 #pragma once
-// Scene-file widget: gacha warrior list obj.
+// Gacha list row: a name row (or text block) of the monster list.
 
 #include "ccb/CCBNodeFactory.h"
-#include "engine/core/CCNode.h"
+#include "ccb/obj/GachaRowObj.h"
 
-class CCBGachaWarriorListObj : public engine::CCNode {
+class CCBGachaWarriorListObj : public GachaRowObj {
 public:
     CCBGachaWarriorListObj() = default;
     ~CCBGachaWarriorListObj() override = default;

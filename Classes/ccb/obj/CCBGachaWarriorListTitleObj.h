@@ -1,10 +1,10 @@
 #pragma once
-// Scene-file widget: gacha warrior list title obj.
+// Gacha list row: a rarity title of the monster list.
 
 #include "ccb/CCBNodeFactory.h"
-#include "engine/core/CCNode.h"
+#include "ccb/obj/GachaRowObj.h"
 
-class CCBGachaWarriorListTitleObj : public engine::CCNode {
+class CCBGachaWarriorListTitleObj : public GachaRowObj {
 public:
     CCBGachaWarriorListTitleObj() = default;
     ~CCBGachaWarriorListTitleObj() override = default;

@@ -1,10 +1,11 @@
 #pragma once
-// Scene-file widget: login bonus cont.
+// A login-bonus title panel: its file's timelines (its "start") run through its timeline
+// manager.
 
 #include "ccb/CCBNodeFactory.h"
-#include "engine/core/CCNode.h"
+#include "ccb/obj/TimelineHandlerNode.h"
 
-class CCBLoginBonusCont : public engine::CCNode {
+class CCBLoginBonusCont : public TimelineHandlerNode {
 public:
     CCBLoginBonusCont() = default;
     ~CCBLoginBonusCont() override = default;

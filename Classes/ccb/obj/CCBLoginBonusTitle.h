@@ -1,10 +1,11 @@
 #pragma once
-// Scene-file widget: login bonus title.
+// A login-bonus title panel: its file's timelines (its "start") run through its timeline
+// manager.
 
 #include "ccb/CCBNodeFactory.h"
-#include "engine/core/CCNode.h"
+#include "ccb/obj/TimelineHandlerNode.h"
 
-class CCBLoginBonusTitle : public engine::CCNode {
+class CCBLoginBonusTitle : public TimelineHandlerNode {
 public:
     CCBLoginBonusTitle() = default;
     ~CCBLoginBonusTitle() override = default;

@@ -1,10 +1,11 @@
 #pragma once
-// Scene-file widget: login bonus total.
+// A login-bonus title panel: its file's timelines (its "start") run through its timeline
+// manager.
 
 #include "ccb/CCBNodeFactory.h"
-#include "engine/core/CCNode.h"
+#include "ccb/obj/TimelineHandlerNode.h"
 
-class CCBLoginBonusTotal : public engine::CCNode {
+class CCBLoginBonusTotal : public TimelineHandlerNode {
 public:
     CCBLoginBonusTotal() = default;
     ~CCBLoginBonusTotal() override = default;

@@ -33,6 +33,7 @@ protected:
         scene->addChild(dialog);
         leader = new MonsterParameter();
         leader->setLevel(30);
+        leader->setSerialID(100000001);
     }
     void TearDown() override { leader->release(); }
     void writeRow()
@@ -64,6 +65,8 @@ TEST_F(UserInfoBarTest, TheBarHoldsItsRowWithTheThumbnailAndLaysOutAtTheRowsSize
     EXPECT_EQ(bar->getItemContentSize(), CCSize(290, 64));
     ASSERT_NE(bar->getThumbnail(), nullptr);
     EXPECT_EQ(row->getChildByTag(DialogItemUserInfoBarObj::kThumbnailTag), bar->getThumbnail());
+    EXPECT_EQ(bar->getThumbnail()->getSerialId(), "100000001") << "the leader's thumbnail";
+    EXPECT_EQ(bar->getThumbnail()->getLv(), 30);
     EXPECT_EQ(bar->getThumbnail()->getDelegate(), &taps);
     EXPECT_EQ(bar->getLeaderParameter(), leader);
     EXPECT_EQ(leader->retainCount(), before + 1);

@@ -15,6 +15,7 @@
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelTTF.h"
 #include "engine/sprites/CCSprite.h"
+#include "sprite/CCSpriteMonsterIcon.h"
 #include "support/TestPress.h"
 
 namespace ccb_test {
@@ -161,9 +162,9 @@ TEST_F(DialogWidgetTest, ButtonRowsAreReachedByName)
 
 TEST_F(DialogWidgetTest, MonsterIconsStandInRowsOfFiveInTheirOrder)
 {
-    std::vector<CCSprite*> icons;
+    std::vector<CCSpriteMonsterIcon*> icons;
     for (int i = 0; i < 7; ++i) {
-        CCSprite* icon = CCSprite::create();
+        CCSpriteMonsterIcon* icon = CCSpriteMonsterIcon::create();
         icon->setContentSize(CCSize(40, 40));
         icons.push_back(icon);
     }

@@ -1,0 +1,48 @@
+#include "ccb/obj/CCBObjIconBadge.h"
+
+#include <cstdlib>
+
+#include "ccb/scene/CCBSceneManager.h"
+#include "engine/extensions/CCScale9Sprite.h"
+#include "engine/labels/CCLabelTTF.h"
+
+using namespace engine;
+
+const char* const CCBObjIconBadge::kFile = "interface/obj/CCBObjIconBadge.ccbi";
+const CCSize CCBObjIconBadge::kWideSize(30, 15);
+const CCSize CCBObjIconBadge::kWidestSize(35, 15);
+
+CCBObjIconBadge::~CCBObjIconBadge()
+{
+    CC_SAFE_RELEASE(m_frame);
+    CC_SAFE_RELEASE(m_number);
+}
+
+CCBObjIconBadge* CCBObjIconBadge::readObjFile()
+{
+    return dynamic_cast<CCBObjIconBadge*>(CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(kFile));
+}
+
+bool CCBObjIconBadge::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
+{
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbBadgeFrame", CCScale9Sprite, m_frame);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbBadgeNumber", CCLabelTTF, m_number);
+    return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
+}
+
+void CCBObjIconBadge::setNumberString(const std::string& text)
+{
+    if (m_frame && m_normalSize.width <= 0.f) {
+        m_normalSize = m_frame->getPreferredSize();
+    }
+    const long count = std::strtol(text.c_str(), nullptr, 10);
+    const bool shown = count != 0;
+    if (m_frame) {
+        m_frame->setVisible(shown);
+        m_frame->setPreferredSize(count > 999 ? kWidestSize : count >= 100 ? kWideSize : m_normalSize);
+    }
+    if (m_number) {
+        m_number->setVisible(shown);
+        m_number->setString(count > 999 ? "999+" : text.c_str());
+    }
+}

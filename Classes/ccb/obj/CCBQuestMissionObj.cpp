@@ -1,0 +1,85 @@
+#include "ccb/obj/CCBQuestMissionObj.h"
+
+#include "ccb/scene/CCBSceneManager.h"
+#include "engine/labels/CCLabelTTF.h"
+#include "engine/sprites/CCSprite.h"
+#include "sprite/IconPictures.h"
+
+using namespace engine;
+
+const char* const CCBQuestMissionObj::kFile = "interface/obj/CCBQuestMissionObj.ccbi";
+const ccColor3B CCBQuestMissionObj::kGrey{166, 166, 166};
+const ccColor3B CCBQuestMissionObj::kRewardYellow{255, 255, 0};
+
+namespace {
+
+void setText(CCLabelTTF* label, const std::string& text)
+{
+    if (label) {
+        label->setString(text.c_str());
+    }
+}
+
+void setShown(CCNode* node, bool visible)
+{
+    if (node) {
+        node->setVisible(visible);
+    }
+}
+
+void setTint(CCLabelTTF* label, const ccColor3B& colour)
+{
+    if (label) {
+        label->setColor(colour);
+    }
+}
+
+} // namespace
+
+CCBQuestMissionObj::~CCBQuestMissionObj()
+{
+    CC_SAFE_RELEASE(m_icon);
+    CC_SAFE_RELEASE(m_name);
+    CC_SAFE_RELEASE(m_state);
+    CC_SAFE_RELEASE(m_reward);
+    CC_SAFE_RELEASE(m_clear);
+    CC_SAFE_RELEASE(m_baseNonComplete);
+    CC_SAFE_RELEASE(m_baseComplete);
+}
+
+CCBQuestMissionObj* CCBQuestMissionObj::readObjFile()
+{
+    return dynamic_cast<CCBQuestMissionObj*>(CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(kFile));
+}
+
+bool CCBQuestMissionObj::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
+{
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbIcon", CCSprite, m_icon);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbMissionName", CCLabelTTF, m_name);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbMissionState", CCLabelTTF, m_state);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbMissionReward", CCLabelTTF, m_reward);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbClear", CCNode, m_clear);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbBaseNonComplete", CCNode, m_baseNonComplete);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbBaseComplete", CCNode, m_baseComplete);
+    return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
+}
+
+bool CCBQuestMissionObj::setIcon(const std::string& file)
+{
+    return iconpictures::setWholePicture(m_icon, file);
+}
+
+void CCBQuestMissionObj::setMissionName(const std::string& text) { setText(m_name, text); }
+void CCBQuestMissionObj::setMissionStateString(const std::string& text) { setText(m_state, text); }
+void CCBQuestMissionObj::setMissionReward(const std::string& text) { setText(m_reward, text); }
+void CCBQuestMissionObj::setClearVisible(bool visible) { setShown(m_clear, visible); }
+void CCBQuestMissionObj::setBaseNonCompleteVisible(bool visible) { setShown(m_baseNonComplete, visible); }
+void CCBQuestMissionObj::setBaseCompleteVisible(bool visible) { setShown(m_baseComplete, visible); }
+
+void CCBQuestMissionObj::setGlayOut(bool grey)
+{
+    const ccColor3B white{255, 255, 255};
+    setTint(m_name, grey ? kGrey : white);
+    setTint(m_state, grey ? kGrey : white);
+    setTint(m_reward, grey ? kGrey : kRewardYellow);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// A row of the gacha odds and detail lists: binds the label "m_ccbName" and, where the file
+// has one, "m_ccbPer"; the list writes them directly.
+
+#include <cstring>
+
+#include "ccb/scene/CCBSceneHandler.h"
+#include "engine/core/CCNode.h"
+#include "engine/labels/CCLabelTTF.h"
+
+class GachaRowObj : public engine::CCNode, public CCBSceneHandler {
+public:
+    ~GachaRowObj() override
+    {
+        CC_SAFE_RELEASE(m_ccbName);
+        CC_SAFE_RELEASE(m_ccbPer);
+    }
+    bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
+                                   engine::CCNode* pNode) override
+    {
+        CCB_SCENE_MEMBER_GLUE(this, "m_ccbName", engine::CCLabelTTF, m_ccbName);
+        CCB_SCENE_MEMBER_GLUE(this, "m_ccbPer", engine::CCLabelTTF, m_ccbPer);
+        return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
+    }
+
+    engine::CCLabelTTF* m_ccbName = nullptr;  // retained
+    engine::CCLabelTTF* m_ccbPer = nullptr;   // retained
+};

@@ -1,0 +1,43 @@
+#include "ccb/obj/ObjMenuButton.h"
+
+#include "ccb/obj/CCBObjIconBadge.h"
+#include "engine/extensions/CCControlButton.h"
+#include "engine/labels/CCLabelTTF.h"
+
+using namespace engine;
+
+ObjMenuButton::~ObjMenuButton()
+{
+    CC_SAFE_RELEASE(m_button);
+    CC_SAFE_RELEASE(m_label);
+    CC_SAFE_RELEASE(m_badge);
+}
+
+bool ObjMenuButton::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
+{
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbButton", CCControlButton, m_button);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabel", CCLabelTTF, m_label);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbMonsterCount", CCBObjIconBadge, m_badge);
+    return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
+}
+
+void ObjMenuButton::setButtonName(const std::string& text)
+{
+    if (m_label) {
+        m_label->setString(text.c_str());
+    }
+}
+
+void ObjMenuButton::setButtonEnable(bool enable)
+{
+    if (m_button) {
+        m_button->setEnabled(enable);
+    }
+}
+
+void ObjMenuButton::setNewMonsterCount(int count)
+{
+    if (m_badge) {
+        m_badge->setNumberString(std::to_string(count));
+    }
+}
