@@ -219,12 +219,34 @@ function main() {
       steer.result.delete(entry.api);
       return { body: Object.assign({ servertime: Math.floor(Date.now() / 1000) }, told.fields, { result_code: told.code }) };
     }
-    return reply(entry, body, userId);
+    return reply(entry, body, userId, req.url);
   }
 
-  function reply(entry, body, userId) {
+  // The publisher login: the token names one of the fixture accounts; any other is refused
+  // with result code 4.
+  function login(url, servertime) {
+    const token = new URLSearchParams(url.split("?")[1] || "").get("access_token") || "";
+    const accounts = (replies && replies.accounts) || {};
+    if (!Object.prototype.hasOwnProperty.call(accounts, token)) return { body: { result_code: 4, servertime } };
+    return { body: Object.assign({ result_code: 1, servertime }, accounts[token]) };
+  }
+
+  // The account transfer: a known transfer code with its password gives the account's user id,
+  // anything else result code 75.
+  function transfer(body, servertime) {
+    const codes = (replies && replies.transfers) || {};
+    const known = Object.prototype.hasOwnProperty.call(codes, String(body.serial_code))
+      ? codes[String(body.serial_code)]
+      : null;
+    if (!known || known.password !== body.password) return { body: { result_code: 75, servertime } };
+    return { body: { result_code: 1, servertime, usrId: known.usrId } };
+  }
+
+  function reply(entry, body, userId, url) {
     const api = entry.api;
     const servertime = Math.floor(Date.now() / 1000);
+    if (api === LOGIN_PATH) return login(url, servertime);
+    if (api === "load/exectransition") return transfer(body, servertime);
     if (api === "tool/resource") {
       return { headers: { result_code: "1", "Content-Type": "application/octet-stream" }, body: masterFile(args.fixtures) };
     }
