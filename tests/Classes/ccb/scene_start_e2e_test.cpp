@@ -3,47 +3,28 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <fstream>
-#include <thread>
 
-#include "Classes/ccb/SceneTest.h"
-#include "Classes/common/CommonTest.h"
+#include "Classes/ccb/SceneServerTest.h"
 #include "ccb/scene/top/CCBSceneTopLogin.h"
 #include "common/KvCommon.h"
 #include "common/KvSettings.h"
 #include "data/DungeonClearInfo.h"
-#include "data/KvHttpClient.h"
 #include "engine/core/CCTouchInput.h"
-#include "engine/network/CCHttpClient.h"
 #include "shell/PublisherSdk.h"
-#include "support/LocalGameServer.h"
 
 namespace ccb_test {
 namespace {
 
 using namespace engine;
-using testing_support::LocalGameServer;
-using testing_support::TestSettings;
 
-class StartEndToEndTest : public SceneTest {
+class StartEndToEndTest : public SceneServerTest {
 protected:
     void SetUp() override
     {
-        if (!LocalGameServer::nodeAvailable()) {
-            GTEST_SKIP() << "node is not installed";
+        SceneServerTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
         }
-        KvSettings::set(KvSetting::UserIdCryptKey, std::string(TestSettings::kFileKey));
-        KvSettings::set(KvSetting::UserIdRequestKey, std::string(TestSettings::kRequestKey));
-        KvSettings::set(KvSetting::ScramblerOffset, int64_t{TestSettings::kScramblerOffset});
-        std::string settings = host.writable().file("server-settings.json");
-        std::ofstream(settings) << "{\"userIdCryptKey\":\"" << TestSettings::kFileKey << "\",\"userIdRequestKey\":\""
-                                << TestSettings::kRequestKey << "\",\"scramblerOffset\":"
-                                << TestSettings::kScramblerOffset << ",\"sidSalt\":\"SaltForTest\"}";
-        ASSERT_TRUE(server.start(settings));
-        KvSettings::set(KvSetting::ServerDomain, server.domain());
-        engine::CCHttpClient::destroyInstance();  // the real transport instead of the fake
-
         SceneFileWriter title("CCBSceneTopLogin");
         title.root().add(SceneNode("CCSprite").member(kSceneTargetDocumentRoot, "_ccbTouchStart"));
         title.root().add(SceneNode("CCNode").member(kSceneTargetDocumentRoot, "_ccloginNode0"));
@@ -61,13 +42,6 @@ protected:
         res.write("Published-iOS-VN/interface/scene/CCBSceneAssetsDownload.ccbi",
                   testing_support::readTextFile(res.file("interface/scene/CCBSceneAssetsDownload.ccbi")));
     }
-    void TearDown() override
-    {
-        KvHttpClient::purgeSharedKvHttpClient();
-        engine::CCHttpClient::destroyInstance();
-        server.stop();
-        KvCommon::clearUserId();
-    }
     void write(const SceneFileWriter& writer, const std::string& name)
     {
         std::vector<unsigned char> bytes = writer.bytes();
@@ -79,23 +53,8 @@ protected:
         host.runScene(manager->createScene(manager->getSceneFilePath("CCBSceneTopLogin.ccbi"), nullptr, nullptr));
         return CCBSceneTopLogin::sharedInstance();
     }
-    // Ticks in real time until the condition holds.
-    template <class F>
-    bool waitFor(F done)
-    {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            host.tick();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return true;
-    }
     std::string currentScene() const { return CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(); }
 
-    LocalGameServer server;
 };
 
 TEST_F(StartEndToEndTest, AKnownTokenLeadsFromTheTitleThroughTheBootToTheAssetDownload)
