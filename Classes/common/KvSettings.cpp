@@ -44,6 +44,7 @@ const SettingRule kRules[] = {
     {KvSetting::VolumeHashPrefix, "volumeHashPrefix", true, 3, 3},
     {KvSetting::StorePublicKey, "storePublicKey", true, 392, 392},
     {KvSetting::ReplyBodyLimit, "replyBodyLimit", false, 1LL << 20, 1LL << 30},
+    {KvSetting::MasterDataSizeLimit, "masterDataSizeLimit", false, 1LL << 20, 1LL << 30},
 };
 
 struct Value {

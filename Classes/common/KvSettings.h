@@ -34,6 +34,7 @@ enum class KvSetting {
     VolumeHashPrefix,     // three letters before the gem volume in the payment volume hash
     StorePublicKey,       // Base64 X.509 public key of the store listing (392 characters)
     ReplyBodyLimit,       // bytes of one HTTP reply body the client accepts (1 MiB-1 GiB; unset: 64 MiB)
+    MasterDataSizeLimit,  // bytes the master data may inflate to (1 MiB-1 GiB; unset: 64 MiB)
 };
 
 class KvSettings {
