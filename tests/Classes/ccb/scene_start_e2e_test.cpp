@@ -5,6 +5,7 @@
 
 
 #include "Classes/ccb/SceneServerTest.h"
+#include "ccb/scene/CCBSceneLoading.h"
 #include "ccb/scene/top/CCBSceneTopLogin.h"
 #include "common/KvCommon.h"
 #include "common/KvSettings.h"
@@ -82,6 +83,39 @@ TEST_F(StartEndToEndTest, AnUnknownTokenShowsTheLoginButtons)
     engine::CCNode* group = static_cast<engine::CCNode*>(title->getChildren()->objectAtIndex(1));
     ASSERT_TRUE(waitFor([&] { return group->isVisible(); }));
     EXPECT_TRUE(openDialogs(host.director()->getRunningScene()).empty());
+}
+
+TEST_F(StartEndToEndTest, TheLoadingSceneLoadsTheMasterFileThenSendsLoad)
+{
+    SceneFileWriter loading("CCBSceneLoading");
+    loading.addSequence("SceneIn", 0.1f);
+    loading.addSequence("SceneIdle", 0.1f);
+    loading.chain("SceneIn", "SceneIdle").autoplay("SceneIn");
+    write(loading, "CCBSceneLoading.ccbi");
+    KvCommon::m_userKeyData = {"10001", "00000000-0000-4000-8000-0000000000aa"};
+    const struct {
+        const char* mode;
+        int place;  // 0: loaded
+    } cases[] = {{"", 0}, {"length", CCBSceneLoading::kPlaceSize}, {"empty", CCBSceneLoading::kPlaceEmpty}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        if (c.mode[0]) {
+            ASSERT_EQ(server.command(std::string(R"({"cmd":"master","mode":")") + c.mode + "\"}"), "ok master");
+        }
+        host.director()->end();
+        host.tick();
+        CCBSceneManager* manager = CCBSceneManager::sharedCCBSceneManager();
+        host.runScene(manager->createScene(manager->getSceneFilePath("CCBSceneLoading.ccbi"), nullptr, nullptr));
+        auto* scene = dynamic_cast<CCBSceneLoading*>(host.director()->getRunningScene()->getChildren()->objectAtIndex(0));
+        ASSERT_NE(scene, nullptr);
+        if (c.place == 0) {
+            ASSERT_TRUE(waitFor([&] { return scene->isMasterDataLoaded() && scene->getLastRequestPath() == "load"; }));
+        } else {
+            ASSERT_TRUE(waitFor([&] { return !openDialogs(scene).empty(); }));
+            EXPECT_EQ(itemText(openDialogs(scene).back(), "info_2"), scene->createErrorDialogCode(-1, c.place));
+            EXPECT_FALSE(scene->isMasterDataLoaded());
+        }
+    }
 }
 
 } // namespace
