@@ -10,10 +10,10 @@
 class CCBSceneLoading : public CCBSceneLayer {
 public:
     // Error places of the master download.
-    static const int kPlaceTransfer = 12;
-    static const int kPlaceSize = 13;
-    static const int kPlaceEmpty = 14;
-    static const int64_t kMailKeepSeconds = 1209600;  // 14 days
+    static constexpr int kPlaceTransfer = 12;
+    static constexpr int kPlaceSize = 13;
+    static constexpr int kPlaceEmpty = 14;
+    static constexpr int64_t kMailKeepSeconds = 1209600;  // 14 days
 
     CCBSceneLoading() = default;
     ~CCBSceneLoading() override = default;

@@ -8,6 +8,7 @@
 #include "Classes/ccb/SceneTest.h"
 #include "ccb/dialog/DialogItemEditBoxObj.h"
 #include "ccb/scene/CCBSceneBoot.h"
+#include "ccb/scene/CCBSceneWebView.h"
 #include "ccb/scene/top/CCBSceneAgreement.h"
 #include "ccb/scene/top/CCBSceneAttention.h"
 #include "ccb/scene/top/CCBSceneTopLogin.h"
@@ -16,6 +17,7 @@
 #include "engine/core/CCTouchInput.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelBMFont.h"
+#include "shell/WebMailViews.h"
 #include "support/TestPress.h"
 
 namespace ccb_test {
@@ -62,6 +64,7 @@ protected:
         writeFile(res, attention, "CCBSceneAttention.ccbi");
         writeFile(res, SceneFileWriter("CCBSceneTopLogin"), "CCBSceneTopLogin.ccbi");
         writeFile(res, SceneFileWriter("CCBSceneBoot"), "CCBSceneBoot.ccbi");
+        writeFile(res, SceneFileWriter("CCBSceneWebView"), "CCBSceneWebView.ccbi");
         KvSettings::set(KvSetting::UserIdCryptKey, std::string("KeyFileKeyTests0"));
         CCBSceneTopLogin::login_m_initializeSound = true;
         http->setDefaultAnswer(FakeHttpAnswer::respond(R"({"result_code": 1})"));
@@ -135,6 +138,23 @@ TEST_F(StartScenesTest, AgreeLeadsThroughTheNoticeToOneTitle)
     EXPECT_NE(running<CCBSceneTopLogin>(), nullptr);
     const std::vector<std::string>& history = CCBSceneManager::sharedCCBSceneManager()->getHistory();
     EXPECT_EQ(std::count(history.begin(), history.end(), "CCBSceneTopLogin.ccbi"), 1);
+}
+
+TEST_F(StartScenesTest, TheTermsOpenInTheWebViewAndItsBackKeyReturnsToANewAgreement)
+{
+    CCBSceneAgreement* first = openAgreement();
+    testing_support::press(sceneButton(0));
+    host.tick(2);
+    CCBSceneWebView* terms = running<CCBSceneWebView>();
+    ASSERT_NE(terms, nullptr);
+    EXPECT_EQ(terms->getKind(), CCBSceneWebView::kKindTerms);
+    EXPECT_TRUE(shell::WebMailViews::webView().shown);
+    EXPECT_EQ(shell::WebMailViews::webView().url, TERMS_OF_USE_URL);
+    TouchInput::pressBack();
+    host.tick(2);
+    ASSERT_NE(agreement(), nullptr);
+    EXPECT_NE(agreement(), first);
+    EXPECT_GE(shell::WebMailViews::webView().removals, 1);
 }
 
 TEST_F(StartScenesTest, DisagreeWarnsAndItsOkOnlyReturnsToTheTerms)
