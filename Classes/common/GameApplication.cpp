@@ -6,6 +6,7 @@
 
 #include "ccb/CCBCustomClassLoaderLibrary.h"
 #include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/top/CCBSceneTopLogin.h"
 #include "common/CriManager.h"
 #include "common/KvCommon.h"
@@ -16,8 +17,6 @@
 #include "data/KvSaveDataManager.h"
 #include "engine/base/CCClock.h"
 #include "engine/base/CCLog.h"
-#include "engine/ccb/CCBReader.h"
-#include "engine/ccb/CCNodeLoaderLibrary.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCEGLView.h"
 #include "engine/core/CCScene.h"
@@ -141,13 +140,10 @@ bool GameApplication::applicationDidFinishLaunching()
     const char* first = KvCommon::getUserId().empty() ? "interface/scene/CCBSceneAgreement.ccbi"
                                                       : "interface/scene/CCBSceneTopLogin.ccbi";
     engine::Log::writef(engine::LogLevel::Info, kTag, "launch: user key loaded, first scene %s", first);
-    auto* reader = new engine::CCBReader(engine::CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    engine::CCScene* scene = engine::CCScene::create();
-    if (engine::CCNode* node = reader->readNodeGraphFromFile(first)) {
-        scene->addChild(node);
-    }
-    reader->release();
-    director->runWithScene(scene);
+    // Built by the scene manager so the first scene gets the sound tick, the request watchdog
+    // and its name like every later one.
+    engine::CCScene* scene = CCBSceneManager::sharedCCBSceneManager()->createScene(first, nullptr, nullptr);
+    director->runWithScene(scene ? scene : engine::CCScene::create());
 
     KvCommon::getConfigValue();
     step("launch: publisher configuration fetched");
@@ -205,10 +201,23 @@ void GameApplication::registerEntryPoints()
     EntryPoints::set(&EntryPointTable::createApplication, createApplication);
     // Java_com_mornet_pdkt_jni_MornetMobile_*: the publisher login's results.
     EntryPoints::set(&EntryPointTable::MornetMobile_goNextScene, [] { CCBSceneTopLogin::GoNextScene(); });
-    EntryPoints::set(&EntryPointTable::MornetMobile_setLoginButtonsTouchEnabled,
-                     [] { CCBSceneTopLogin::sharedInstance()->androidLoginFailed(); });
+    EntryPoints::set(&EntryPointTable::MornetMobile_setLoginButtonsTouchEnabled, [] {
+        if (CCBSceneTopLogin* title = CCBSceneTopLogin::sharedInstance()) {
+            title->androidLoginFailed();
+        } else {
+            engine::Log::write(engine::LogLevel::Info, kTag, "login failed with no title on screen: dropped");
+        }
+    });
     EntryPoints::set(&EntryPointTable::MornetMobile_saveLoginData, [](const std::string& token, int platform) {
-        CCBSceneTopLogin::sharedInstance()->saveLoginData(token.c_str(), platform);
+        CCBSceneTopLogin::saveLoginData(token.c_str(), platform);
+    });
+    // The screen lock ended: other music keeps the sound stopped, else it resumes.
+    EntryPoints::set(&EntryPointTable::KeyGuardManageUtil_musicResume, [](bool musicActive) {
+        if (musicActive) {
+            stopFlagByMusic = true;
+        } else {
+            CriManager::sharedCriManager()->resume();
+        }
     });
     // Java_com_veltrix_Android_1torvamax_Quorvath_nativeFinish: the activity finishes the app.
     EntryPoints::set(&EntryPointTable::Quorvath_nativeFinish, [] { engine::CCDirector::sharedDirector()->end(); });

@@ -75,11 +75,15 @@ public:
     static std::string getUUID();
     static std::string generateUUID();  // a new UUID from the shell
     static void calcUUID();             // a new UUID stored in the record
+    static std::string getDeviceId();   // the publisher SDK's device id
     // "001.bin": the record, read back; a missing or unreadable file leaves the record as is.
     static void loadUserKeyData();
     // Writes the record with a fresh IV through a temporary file renamed over the old one;
     // false (the old file intact) on any failure.
     static bool saveUserKeyData();
+    // A new user id kept and written; when the file cannot be written the old id comes back
+    // (memory and file as before) and the answer is false.
+    static bool storeUserId(const std::string& id);
     static void deleteUserId();  // removes "001.bin"; the record stays
     // "010.bin": the session id; "" when the file is missing or unreadable.
     static std::string loadSidData();

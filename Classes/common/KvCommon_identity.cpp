@@ -8,6 +8,7 @@
 #include "common/KvSettings.h"
 #include "engine/platform/CCFileUtils.h"
 #include "platform/android/KvCommon_objc.h"
+#include "platform/android/pdkt.h"
 
 namespace {
 
@@ -95,6 +96,18 @@ void KvCommon::setUserId(const char* id) { m_userKeyData.first = id ? id : ""; }
 std::string KvCommon::getUUID() { return m_userKeyData.second; }
 std::string KvCommon::generateUUID() { return KvCommon_objc::generateUUID(); }
 void KvCommon::calcUUID() { m_userKeyData.second = generateUUID(); }
+std::string KvCommon::getDeviceId() { return pdkt::getCurrentDeviceId(); }
+
+bool KvCommon::storeUserId(const std::string& id)
+{
+    const std::string previous = m_userKeyData.first;
+    m_userKeyData.first = id;
+    if (saveUserKeyData()) {
+        return true;
+    }
+    m_userKeyData.first = previous;
+    return false;
+}
 
 void KvCommon::clearUserId()
 {

@@ -47,6 +47,7 @@ const SettingRule kRules[] = {
     {KvSetting::ReplyBodyLimit, "replyBodyLimit", false, 1LL << 20, 1LL << 30},
     {KvSetting::ExitNumberScramble, "exitNumberScramble", false, 1, 4095},
     {KvSetting::EventValueMaskOffset, "eventValueMaskOffset", false, 0, 0xffffffffLL},
+    {KvSetting::MasterDataSizeLimit, "masterDataSizeLimit", false, 1LL << 20, 1LL << 30},
 };
 
 struct Value {

@@ -36,6 +36,7 @@ enum class KvSetting {
     ReplyBodyLimit,       // bytes of one HTTP reply body the client accepts (1 MiB-1 GiB; unset: 64 MiB)
     ExitNumberScramble,   // scramble constant of the floor exit number sent as "stair" (1-4095)
     EventValueMaskOffset, // added to an event variable's number to give its value mask (32 bits)
+    MasterDataSizeLimit,  // bytes the master data may inflate to (1 MiB-1 GiB; unset: 64 MiB)
 };
 
 class KvSettings {

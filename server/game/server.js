@@ -27,6 +27,8 @@
 //   {"cmd":"result","path":"load","code":40,"fields":{...}}
 //                                             the next checked request to the path is answered
 //                                             with that result code and those fields
+//   {"cmd":"master","mode":"length"}         the next "master.bin" announces one byte more than
+//                                             it inflates to; "empty": an empty body
 //   {"cmd":"log"}                             the checked requests so far, with the order
 //                                             in which their answers went out ("sent")
 //   {"cmd":"reset"}                           forgets the commands above (not users or sessions)
@@ -45,7 +47,14 @@ const LOGIN_PATH = "alliance/zep_api/login";
 // Request bodies are small JSON objects; anything near this is not the client.
 const MAX_BODY = 1 << 20;
 
-const emptySteer = () => ({ delay: new Map(), fail: new Set(), answer49: new Set(), result: new Map(), reorder: 0 });
+const emptySteer = () => ({
+  delay: new Map(),
+  fail: new Set(),
+  answer49: new Set(),
+  result: new Map(),
+  reorder: 0,
+  master: "",
+});
 
 function parseArgs(argv) {
   const args = {
@@ -93,10 +102,11 @@ function decodeUserId(text, key) {
 }
 
 // The binary master file of "tool/resource": inflated length (u32, little-endian), then zlib.
-function masterFile(fixtures) {
+function masterFile(fixtures, mode) {
+  if (mode === "empty") return Buffer.alloc(0);
   const text = fs.readFileSync(path.join(fixtures, "master.json"));
   const length = Buffer.alloc(4);
-  length.writeUInt32LE(text.length, 0);
+  length.writeUInt32LE(text.length + (mode === "length" ? 1 : 0), 0);
   return Buffer.concat([length, zlib.deflateSync(text)]);
 }
 
@@ -219,14 +229,41 @@ function main() {
       steer.result.delete(entry.api);
       return { body: Object.assign({ servertime: Math.floor(Date.now() / 1000) }, told.fields, { result_code: told.code }) };
     }
-    return reply(entry, body, userId);
+    return reply(entry, body, userId, req.url);
   }
 
-  function reply(entry, body, userId) {
+  // The publisher login: the token names one of the fixture accounts; any other is refused
+  // with result code 4.
+  function login(url, servertime) {
+    const token = new URLSearchParams(url.split("?")[1] || "").get("access_token") || "";
+    const accounts = (replies && replies.accounts) || {};
+    if (!Object.prototype.hasOwnProperty.call(accounts, token)) return { body: { result_code: 4, servertime } };
+    return { body: Object.assign({ result_code: 1, servertime }, accounts[token]) };
+  }
+
+  // The account transfer: a known transfer code with its password gives the account's user id,
+  // anything else result code 75.
+  function transfer(body, servertime) {
+    const codes = (replies && replies.transfers) || {};
+    const known = Object.prototype.hasOwnProperty.call(codes, String(body.serial_code))
+      ? codes[String(body.serial_code)]
+      : null;
+    if (!known || known.password !== body.password) return { body: { result_code: 75, servertime } };
+    return { body: { result_code: 1, servertime, usrId: known.usrId } };
+  }
+
+  function reply(entry, body, userId, url) {
     const api = entry.api;
     const servertime = Math.floor(Date.now() / 1000);
+    if (api === LOGIN_PATH) return login(url, servertime);
+    if (api === "load/exectransition") return transfer(body, servertime);
     if (api === "tool/resource") {
-      return { headers: { result_code: "1", "Content-Type": "application/octet-stream" }, body: masterFile(args.fixtures) };
+      const mode = steer.master;
+      steer.master = "";
+      return {
+        headers: { result_code: "1", "Content-Type": "application/octet-stream" },
+        body: masterFile(args.fixtures, mode),
+      };
     }
     if (api === "load") {
       const cmd = body.cmd === undefined ? ["savedata"] : body.cmd;
@@ -298,6 +335,7 @@ function main() {
     else if (c.cmd === "fail") steer.fail.add(where);
     else if (c.cmd === "answer49") steer.answer49.add(where);
     else if (c.cmd === "result") steer.result.set(where, { code: Number(c.code) || 0, fields: c.fields || {} });
+    else if (c.cmd === "master") steer.master = String(c.mode || "");
     else if (c.cmd === "reset") steer = emptySteer();
     else if (c.cmd === "log") {
       process.stdout.write("log " + JSON.stringify(checked) + "\n");

@@ -8,9 +8,7 @@
 #include <fstream>
 #include <thread>
 
-#include "Classes/ccb/SceneTest.h"
-#include "Classes/common/CommonTest.h"
-#include "support/LocalGameServer.h"
+#include "Classes/ccb/SceneServerTest.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
 #include "common/KvCommon.h"
 #include "common/KvSettings.h"
@@ -20,55 +18,28 @@
 namespace ccb_test {
 namespace {
 
-using testing_support::LocalGameServer;
-using testing_support::TestSettings;
 
-class SceneEndToEndTest : public SceneTest {
+class SceneEndToEndTest : public SceneServerTest {
 protected:
     void SetUp() override
     {
-        if (!LocalGameServer::nodeAvailable()) {
-            GTEST_SKIP() << "node is not installed";
+        SceneServerTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
         }
-        KvSettings::set(KvSetting::UserIdCryptKey, std::string(TestSettings::kFileKey));
-        KvSettings::set(KvSetting::UserIdRequestKey, std::string(TestSettings::kRequestKey));
-        KvSettings::set(KvSetting::ScramblerOffset, int64_t{TestSettings::kScramblerOffset});
-        std::string settings = host.writable().file("server-settings.json");
-        std::ofstream(settings) << "{\"userIdCryptKey\":\"" << TestSettings::kFileKey << "\",\"userIdRequestKey\":\""
-                                << TestSettings::kRequestKey << "\",\"scramblerOffset\":"
-                                << TestSettings::kScramblerOffset << ",\"sidSalt\":\"SaltForTest\"}";
-        ASSERT_TRUE(server.start(settings));
-        KvSettings::set(KvSetting::ServerDomain, server.domain());
         KvCommon::m_userKeyData = {"10001", "00000000-0000-4000-8000-0000000000aa"};
-        engine::CCHttpClient::destroyInstance();  // the real transport instead of the fake
         loadSave(R"({"player": {"usrId": 10001, "stamina": 3, "staminaMax": 30}})");
         writeScene("CCBSceneMyPage.ccbi");
         writeScene("CCBSceneTop.ccbi");
         scene = runScene("CCBSceneMyPage.ccbi");
         ASSERT_NE(scene, nullptr);
     }
-    void TearDown() override
-    {
-        KvHttpClient::purgeSharedKvHttpClient();
-        engine::CCHttpClient::destroyInstance();
-        server.stop();
-        KvCommon::clearUserId();
-    }
     // Ticks (the director hands the answers over) until the scene has n replies.
     bool waitForReplies(size_t n)
     {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (scene->replyCodes.size() < n) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            host.tick();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return true;
+        return waitFor([&] { return scene->replyCodes.size() >= n; });
     }
 
-    LocalGameServer server;
     TestScene* scene = nullptr;
 };
 

@@ -9,7 +9,11 @@
 #include "LaunchTest.h"
 #include "ccb/scene/top/CCBSceneAgreement.h"
 #include "ccb/scene/top/CCBSceneTopLogin.h"
+#include "ccb/scene/CCBSceneManager.h"
 #include "common/KvRandom.h"
+#include "engine/core/CCTouchInput.h"
+#include "shell/ShellBridge.h"
+#include "support/FakeHttp.h"
 #include "engine/core/CCEGLView.h"
 #include "engine/core/CCLayer.h"
 #include "engine/textures/CCTexture2D.h"
@@ -35,6 +39,34 @@ TEST_F(GameApplicationLaunch, opensTheTitleWithLoginWhenAUserIdIsStored)
     launch();
     EXPECT_EQ(KvCommon::getUserId(), "123456789");
     EXPECT_NE(dynamic_cast<CCBSceneTopLogin*>(runningLayer()), nullptr);
+}
+
+// The first scene gets the scene manager's sound tick, so the title's music leaves
+// "preparing" and its poll sees it playing; once it has ended the back key is ignored.
+TEST_F(GameApplicationLaunch, theFirstTitleOfALaunchPlaysItsMusic)
+{
+    testing_support::ScopedFakeHttp http;
+    resources.write("Published-iOS/sound/Android/preinstall.acb",
+                    shell::AudioKit::formatBank({{"bg_0001", 0, 1000, false}}));
+    KvCommon::setUserId("123456789");
+    ASSERT_TRUE(KvCommon::saveUserKeyData());
+    KvCommon::clearUserId();
+    launch();
+    auto* title = dynamic_cast<CCBSceneTopLogin*>(runningLayer());
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(), "CCBSceneTopLogin.ccbi");
+    host.advance(0.6f);
+    EXPECT_TRUE(CriManager::sharedCriManager()->playingBGM());
+    EXPECT_EQ(title->getMusicState(), 1) << "seen playing on two polls";
+    EXPECT_FALSE(title->isReplayPending());
+    host.advance(1.f);
+    EXPECT_TRUE(title->isReplayPending()) << "the cue ended and its replay is scheduled";
+    host.advance(1.f);
+    shell::ShellBridge::clearCalls();
+    engine::TouchInput::pressBack();
+    for (const shell::ShellCall& call : shell::ShellBridge::calls()) {
+        EXPECT_NE(call.method, "confirmFinishApplication");
+    }
 }
 
 TEST_F(GameApplicationLaunch, searchesThe31PathsInOrderWithTheTwoResolutionFolders)

@@ -30,23 +30,41 @@ TEST_F(GameEntryPoints, thePlatformGlueMakesTheGameApplication)
     EXPECT_NE(dynamic_cast<GameApplication*>(engine::CCApplication::sharedApplication()), nullptr);
 }
 
-TEST_F(GameEntryPoints, publisherLoginResultsReachTheTitleScene)
+TEST_F(GameEntryPoints, publisherLoginResultsNeedNoTitleOnScreen)
 {
-    launch();
+    launch();  // the agreement: no title on screen
     testing_support::ScopedLogCapture log;
     shell::PublisherSdk::fireSaveLoginData("token-1", 3);
     shell::PublisherSdk::fireSetLoginButtonsTouchEnabled();
     host.tick();
     engine::CCUserDefault* settings = engine::CCUserDefault::sharedUserDefault();
-    EXPECT_EQ(settings->getStringForKey("aToken"), "token-1");
+    EXPECT_FALSE(settings->getStringForKey("aToken").empty());
+    EXPECT_EQ(settings->getStringForKey("aToken").find("token-1"), std::string::npos) << "stored sealed";
     EXPECT_EQ(settings->getIntegerForKey("aPlatformENum"), 3);
     ASSERT_FALSE(settings->flushes().empty());
-    EXPECT_EQ(settings->flushes().back().at("aToken"), "token-1");
-    EXPECT_TRUE(log.contains("androidLoginFailed"));
+    EXPECT_EQ(settings->flushes().back().at("aToken"), settings->getStringForKey("aToken"));
+    EXPECT_TRUE(log.contains("login failed with no title on screen"));
 
     shell::PublisherSdk::fireGoNextScene();
     host.tick(2);
     EXPECT_NE(dynamic_cast<CCBSceneBoot*>(runningLayer()), nullptr);
+}
+
+TEST_F(GameEntryPoints, theEndOfTheScreenLockResumesTheSoundUnlessOtherMusicPlays)
+{
+    launch();
+    auto resume = shell::EntryPoints::get(&shell::EntryPointTable::KeyGuardManageUtil_musicResume);
+    ASSERT_TRUE(resume);
+    GameApplication::stopFlagByMusic = false;
+    resume(true);
+    EXPECT_TRUE(GameApplication::stopFlagByMusic);
+    CriManager::sharedCriManager()->pause();
+    resume(true);
+    EXPECT_TRUE(shell::AudioKit::player(0).paused) << "other music keeps it stopped";
+    resume(false);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(shell::AudioKit::player(i).paused) << i;
+    }
 }
 
 TEST_F(GameEntryPoints, theActivityFinishingTheAppEndsTheDirector)

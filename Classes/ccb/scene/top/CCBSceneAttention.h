@@ -1,15 +1,38 @@
 #pragma once
-// Notice page before the title.
+// Notice page before the title: eight lines of notice text; the first touch fades to the title.
 
 #include "ccb/CCBNodeFactory.h"
+#include "ccb/scene/CCBSceneHandler.h"
 #include "engine/ccb/CCLayerLoader.h"
 #include "engine/core/CCLayer.h"
 
-class CCBSceneAttention : public engine::CCLayer {
+namespace engine {
+class CCLabelBMFont;
+}
+
+class CCBSceneAttention : public engine::CCLayer, public CCBSceneHandler {
 public:
+    static const int kLineCount = 8;
+
     CCBSceneAttention() = default;
-    ~CCBSceneAttention() override = default;
+    ~CCBSceneAttention() override;
     CREATE_FUNC(CCBSceneAttention);
+
+    // "_text_Attention0N" takes the message label "MESSAGE_SCENE_ATTENTION_0N" when bound.
+    bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
+                                   engine::CCNode* pNode) override;
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
+    // Once: the title scene replaces this one through a 0.5 s fade.
+    void showTopPage();
+    bool isLeaving() const { return m_leaving; }
+
+private:
+    void onTitleImageLoaded(engine::CCObject* texture) { (void)texture; }
+
+    engine::CCLabelBMFont* m_lines[kLineCount] = {};
+    bool m_leaving = false;
 };
 
 CCB_DECLARE_LOADER(CCBSceneAttentionLoader, CCBSceneAttention, engine::CCLayerLoader);

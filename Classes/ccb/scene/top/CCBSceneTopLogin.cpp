@@ -1,40 +1,495 @@
 #include "ccb/scene/top/CCBSceneTopLogin.h"
 
+#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scene/ConnectStatus.h"
+#include "common/CriManager.h"
+#include "common/KvCommon.h"
+#include "common/KvSettings.h"
+#include "common/StringUtil.h"
+#include "common/UserIdCrypt.h"
+#include "data/KvAssetsManager.h"
+#include "data/KvHttpClient.h"
+#include "data/KvHttpResponseData.h"
+#include "data/KvSaveDataManager.h"
 #include "engine/base/CCLog.h"
-#include "engine/ccb/CCBReader.h"
-#include "engine/ccb/CCNodeLoaderLibrary.h"
-#include "engine/core/CCDirector.h"
-#include "engine/core/CCScene.h"
+#include "engine/base/CCValue.h"
+#include "engine/core/CCTouch.h"
+#include "engine/extensions/CCControlButton.h"
+#include "engine/labels/CCLabelBMFont.h"
 #include "engine/platform/CCUserDefault.h"
+#include "engine/sprites/CCSprite.h"
+#include "engine/sprites/CCSpriteFrameCache.h"
+#include "engine/textures/CCTextureCache.h"
+#include "platform/android/BrowserLauncher.h"
+#include "platform/android/pdkt.h"
+
+using namespace engine;
 
 namespace {
+
 const char* const kTag = "CCBSceneTopLogin";
+const char* const kCheckServerPath = "checkserver/get_server_addr";
+const char* const kTokenCheckPath = "alliance/zep_api/login?access_token=";
+const float kLoginGroupDrop = 20.f;
+
+} // namespace
+
+bool CCBSceneTopLogin::login_m_initializeSound = false;
+CCBSceneTopLogin* CCBSceneTopLogin::s_onScreen = nullptr;
+
+CCBSceneTopLogin::~CCBSceneTopLogin()
+{
+    if (s_onScreen == this) {
+        s_onScreen = nullptr;
+    }
+    CCObject* members[] = {_ccbBlackLayer,        _ccbTouchStart,          _ccbEIcon,          _ccbAFPIcon,
+                           _ccbTwicon,            _ccbFutureDevIcon,       _ccbFromSupportIcon, _ccbFutureDevIconDate,
+                           _ccbFromSupportIconDate, _ccbSnsMsg,            _ccbMenuIconDate,   _ccbUserId,
+                           _ccbAppliVersion,      _ccbTransitionIcon,      _ccbQuestEscapeIcon, _ccbMenuIcons,
+                           _ccbMenuIconsClose,    _ccbMenuIcon,            _ccbMenuIcon2,      _ccMornetLogin,
+                           _ccfacebookLogin,      _ccguestLogin,           _ccloginNode0,      _ccloginNode1,
+                           _ccloginNode2};
+    for (CCObject* member : members) {
+        CC_SAFE_RELEASE(member);
+    }
 }
 
-CCBSceneTopLogin* CCBSceneTopLogin::sharedInstance()
-{
-    static CCBSceneTopLogin instance;
-    return &instance;
-}
+// ---- Shell callbacks ----
+
+CCBSceneTopLogin* CCBSceneTopLogin::sharedInstance() { return s_onScreen; }
 
 void CCBSceneTopLogin::GoNextScene()
 {
-    engine::Log::write(engine::LogLevel::Debug, kTag, "GoNextScene");
-    auto* reader = new engine::CCBReader(engine::CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    engine::CCScene* scene = engine::CCScene::create();
-    if (engine::CCNode* node = reader->readNodeGraphFromFile("interface/scene/CCBSceneBoot.ccbi")) {
-        scene->addChild(node);
-    }
-    reader->release();
-    engine::CCDirector::sharedDirector()->replaceScene(scene);
+    Log::write(LogLevel::Debug, kTag, "GoNextScene");
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneBoot.ccbi", "SceneIn", CCBool::create(true));
 }
 
-void CCBSceneTopLogin::androidLoginFailed() { engine::Log::write(engine::LogLevel::Debug, kTag, "androidLoginFailed"); }
+void CCBSceneTopLogin::androidLoginFailed() { loginFailed(); }
+
+void CCBSceneTopLogin::loginFailed()
+{
+    CCControlButton* buttons[] = {_ccMornetLogin, _ccguestLogin, _ccfacebookLogin};
+    for (CCControlButton* button : buttons) {
+        if (button) {
+            button->setVisible(true);
+        }
+    }
+    setLoginButtonsTouchEnabled(true);
+}
+
+std::string CCBSceneTopLogin::sealToken(const std::string& token)
+{
+    std::string iv = KvCommon::generateIvString();
+    unsigned len = 0;
+    auto cipher = KvCommon::AES128Encode(reinterpret_cast<const unsigned char*>(token.data()),
+                                         static_cast<unsigned>(token.size()),
+                                         KvSettings::getText(KvSetting::UserIdCryptKey).c_str(), iv.c_str(), &len);
+    if (!cipher) {
+        return "";
+    }
+    return UserIdCrypt::base64Encode(iv + std::string(reinterpret_cast<const char*>(cipher.get()), len));
+}
 
 void CCBSceneTopLogin::saveLoginData(const char* token, int platform)
 {
-    engine::CCUserDefault* settings = engine::CCUserDefault::sharedUserDefault();
-    settings->setStringForKey("aToken", token ? token : "");
+    CCUserDefault* settings = CCUserDefault::sharedUserDefault();
+    std::string text = token ? token : "";
+    settings->setStringForKey("aToken", text.empty() ? "" : sealToken(text));
     settings->setIntegerForKey("aPlatformENum", platform);
     settings->flush();
+}
+
+// ---- Texts ----
+
+std::string CCBSceneTopLogin::getUsrIdFormat(const std::string& id)
+{
+    std::string padded = id;
+    if (padded.size() < 9) {
+        padded.insert(0, 9 - padded.size(), '0');
+    }
+    return "ID:" + padded.substr(0, 3) + " " + padded.substr(3, 3) + " " + padded.substr(6, 3);
+}
+
+std::string CCBSceneTopLogin::getAppliVersionFormat(const std::string& version) { return "Version " + version; }
+
+// ---- Scene file ----
+
+bool CCBSceneTopLogin::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
+{
+    if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
+        return true;
+    }
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbBlackLayer", CCLayer, _ccbBlackLayer);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbTouchStart", CCSprite, _ccbTouchStart);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbEIcon", CCSprite, _ccbEIcon);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbAFPIcon", CCSprite, _ccbAFPIcon);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbTwicon", CCSprite, _ccbTwicon);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbFutureDevIcon", CCControlButton, _ccbFutureDevIcon);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbFromSupportIcon", CCControlButton, _ccbFromSupportIcon);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbFutureDevIconDate", CCLabelBMFont, _ccbFutureDevIconDate);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbFromSupportIconDate", CCLabelBMFont, _ccbFromSupportIconDate);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbSnsMsg", CCLabelBMFont, _ccbSnsMsg);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbMenuIconDate", CCLabelBMFont, _ccbMenuIconDate);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbUserId", CCLabelBMFont, _ccbUserId);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbAppliVersion", CCLabelBMFont, _ccbAppliVersion);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbTransitionIcon", CCControlButton, _ccbTransitionIcon);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbQuestEscapeIcon", CCControlButton, _ccbQuestEscapeIcon);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbMenuIcons", CCNode, _ccbMenuIcons);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbMenuIconsClose", CCControlButton, _ccbMenuIconsClose);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbMenuIcon", CCControlButton, _ccbMenuIcon);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbMenuIcon2", CCControlButton, _ccbMenuIcon2);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccMornetLogin", CCControlButton, _ccMornetLogin);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccfacebookLogin", CCControlButton, _ccfacebookLogin);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccguestLogin", CCControlButton, _ccguestLogin);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccloginNode0", CCNode, _ccloginNode0);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccloginNode1", CCNode, _ccloginNode1);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccloginNode2", CCNode, _ccloginNode2);
+    return false;
+}
+
+SEL_CCControlHandler CCBSceneTopLogin::onResolveCCBCCControlSelector(CCObject* pTarget, const char* pSelectorName)
+{
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedOpenMenu:", CCBSceneTopLogin::pressedOpenMenu);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedOpenMenuFB:", CCBSceneTopLogin::pressedOpenMenuFB);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedLogin:", CCBSceneTopLogin::pressedLoginButton);
+    return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);
+}
+
+// No timeline end matters here (and the day-change notice is not shown on the title).
+void CCBSceneTopLogin::completedAnimationSequenceNamed(const char* name) { (void)name; }
+
+// ---- Lifecycle ----
+
+void CCBSceneTopLogin::onEnter()
+{
+    CCBSceneLayer::onEnter();
+    s_onScreen = this;
+
+    CCNode* hidden[] = {_ccbSnsMsg, _ccloginNode2, _ccloginNode0, _ccloginNode1, _ccbTouchStart};
+    for (CCNode* node : hidden) {
+        if (node) {
+            node->setVisible(false);
+        }
+    }
+    setKeypadEnabled(false);
+    for (CCNode* group : {_ccloginNode0, _ccloginNode1}) {
+        if (group) {
+            group->setPositionY(group->getPositionY() - kLoginGroupDrop);
+        }
+    }
+
+    initializeSound();
+    m_musicState = 2;
+    setAnimationManager(getUserObject(), this);
+
+    scheduleOnce(schedule_selector(CCBSceneTopLogin::playTitleBgm), 0.3f);
+    scheduleOnce(schedule_selector(CCBSceneTopLogin::backkeyEnabled), 2.f);
+
+    setTouchEnabled(false);
+    setTouchMode(kCCTouchesOneByOne);
+
+    CCSpriteFrameCache::sharedSpriteFrameCache()->removeUnusedSpriteFrames();
+    CCTextureCache::sharedTextureCache()->removeUnusedTextures();
+
+    std::string userId = KvCommon::getUserId();
+    if (_ccbUserId) {
+        if (!userId.empty()) {
+            _ccbUserId->setString(getUsrIdFormat(userId).c_str());
+        }
+        _ccbUserId->setVisible(!userId.empty());
+    }
+    std::string version = KvCommon::getParamVersion();
+    if (_ccbAppliVersion) {
+        if (!version.empty()) {
+            _ccbAppliVersion->setString(getAppliVersionFormat(version).c_str());
+        }
+        _ccbAppliVersion->setVisible(false);
+    }
+
+    const SaveTopMessage& top = KvSaveDataManager::sharedSaveDataManager()->getSaveTopMessage();
+    m_futureDevMessage = top.top_message_future_development;
+    m_fromSupportMessage = top.top_message_from_support;
+    m_futureDevDate = top.top_message_future_development_date;
+    m_fromSupportDate = top.top_message_from_support_date;
+
+    for (CCNode* icon : {static_cast<CCNode*>(_ccbEIcon), static_cast<CCNode*>(_ccbTwicon),
+                         static_cast<CCNode*>(_ccbAFPIcon)}) {
+        if (icon) {
+            icon->setVisible(false);
+        }
+    }
+    for (CCNode* icon : {_ccbMenuIcon, _ccbMenuIcon2}) {
+        if (icon) {
+            icon->setVisible(true);
+        }
+    }
+
+    KvAssetsManager::setFirstDownload(false);
+    setLoginButtonsTouchEnabled(false);
+    KvCommon::calcUUID();
+    sendCheckServer();
+}
+
+void CCBSceneTopLogin::onExit()
+{
+    if (s_onScreen == this) {
+        s_onScreen = nullptr;
+    }
+    CCBSceneLayer::onExit();
+}
+
+void CCBSceneTopLogin::cleanup()
+{
+    if (s_onScreen == this) {
+        s_onScreen = nullptr;
+    }
+    CCBSceneLayer::cleanup();
+}
+
+void CCBSceneTopLogin::initializeSound()
+{
+    if (!login_m_initializeSound && CriManager::sharedCriManager()->addAcb("download_000.acb", "download_000.awb")) {
+        login_m_initializeSound = true;
+    }
+}
+
+// ---- Requests ----
+
+void CCBSceneTopLogin::sendCheckServer()
+{
+    KvHttpClient::sharedKvHttpClient()->request(
+        kCheckServerPath, nullptr, this, callfuncND_selector(CCBSceneTopLogin::onHttpRequestCheckServerCompleted));
+}
+
+void CCBSceneTopLogin::onLoadBootDataCompleted(CCNode* sender, void* response)
+{
+    (void)sender;
+    (void)response;
+}
+
+void CCBSceneTopLogin::onHttpRequestCheckServerCompleted(CCNode* sender, void* response)
+{
+    (void)sender;
+    closeConnectionDialog();
+    KvHttpResponseData reply(static_cast<CCHttpResponse*>(response));
+    if (checkResponseError(&reply)) {
+        if (m_connectStatus) {
+            m_connectStatus->setError(true);
+            m_connectStatus->setFlag(false);
+        }
+        return;
+    }
+    KvCommon::setAddressFlag(1);
+    KvCommon::setZepEnv(reply.getZepEnv());
+    KvCommon::setServerMode(reply.getServerMode());
+    switch (KvCommon::getZepEnv()) {
+    case 0:
+        pdkt::setSandboxEnvironment();
+        break;
+    case 1:
+        pdkt::setProductionEnviroment();
+        break;
+    default:
+        break;
+    }
+    setLoginButtonsTouchEnabled(true);
+    KvCommon::calcUUID();
+
+    picojson::object device;
+    device["unique_id"] = picojson::value(KvCommon::getDeviceId());
+    picojson::object body;
+    body["device"] = picojson::value(device);
+    pdkt::getSession();
+    std::string token = pdkt::getLoginToken();
+    if (token.empty()) {
+        showLoginGroups();
+        return;
+    }
+    // The token travels as one query value whatever characters it holds.
+    std::string path = std::string(kTokenCheckPath) + StringUtil::percentEncode(token);
+    KvHttpClient::sharedKvHttpClient()->request(path.c_str(), &body, this,
+                                                callfuncND_selector(CCBSceneTopLogin::onSignUpDataCompleted));
+}
+
+void CCBSceneTopLogin::onSignUpDataCompleted(CCNode* sender, void* response)
+{
+    (void)sender;
+    KvHttpResponseData reply(static_cast<CCHttpResponse*>(response));
+    if (reply.getResultCode() == 4) {
+        CCUserDefault::sharedUserDefault()->setStringForKey("iToken", "");
+        showLoginGroups();
+        return;
+    }
+    if (checkResponseError(&reply)) {
+        return;
+    }
+    if (_ccbTouchStart) {
+        _ccbTouchStart->setVisible(true);
+    }
+    setTouchEnabled(true);
+}
+
+void CCBSceneTopLogin::showLoginGroups()
+{
+    if (_ccloginNode0) {
+        _ccloginNode0->setVisible(true);
+    }
+    if (_ccloginNode1) {
+        _ccloginNode1->setVisible(true);
+    }
+    setKeypadEnabled(false);
+    if (_ccloginNode2) {
+        _ccloginNode2->setVisible(false);
+    }
+}
+
+// ---- Buttons ----
+
+void CCBSceneTopLogin::setLoginButtonsTouchEnabled(bool enabled)
+{
+    for (CCControlButton* button : {_ccMornetLogin, _ccfacebookLogin, _ccguestLogin}) {
+        if (button) {
+            button->setEnabled(enabled);
+        }
+    }
+}
+
+void CCBSceneTopLogin::setMenuButtonsTouchEnabled(bool enabled)
+{
+    for (CCControlButton* button : {_ccbFutureDevIcon, _ccbFromSupportIcon, _ccbQuestEscapeIcon, _ccbTransitionIcon}) {
+        if (button) {
+            button->setEnabled(enabled);
+        }
+    }
+}
+
+void CCBSceneTopLogin::pressedLoginButton(CCObject* sender, CCControlEvent event)
+{
+    (void)event;
+    auto* node = dynamic_cast<CCNode*>(sender);
+    switch (node ? node->getTag() : -1) {
+    case 0:
+        pdkt::mornetLogin();
+        break;
+    case 1:
+        pdkt::facebookLogin();
+        break;
+    case 2:
+        Log::write(LogLevel::Debug, kTag, "guest login");
+        break;
+    default:
+        break;
+    }
+}
+
+void CCBSceneTopLogin::pressedOpenMenu(CCObject* sender, CCControlEvent event)
+{
+    (void)sender;
+    (void)event;
+    if (_ccbMenuIcon) {
+        BrowserLauncher::launchUrl(SOCIAL_PAGE_URL1);
+    }
+}
+
+void CCBSceneTopLogin::pressedOpenMenuFB(CCObject* sender, CCControlEvent event)
+{
+    (void)sender;
+    (void)event;
+    if (_ccbMenuIcon2) {
+        BrowserLauncher::launchUrl(SOCIAL_PAGE_URL2);
+    }
+}
+
+void CCBSceneTopLogin::pressedDialogButtonName(const std::string& name)
+{
+    CCBSceneLayer::pressedDialogButtonName(name);
+    if (name == "http_errdig_ok") {
+        playSE("se_00001");
+        setMenuButtonsTouchEnabled(true);
+        setLoginButtonsTouchEnabled(true);
+        sendCheckServer();
+    }
+}
+
+// ---- Touches and keys ----
+
+bool CCBSceneTopLogin::isTouchOnIcon(CCNode* icon, CCTouch* touch) const
+{
+    CCPoint at = touch->getLocation();
+    CCPoint pos = icon->getPosition();
+    CCSize size = icon->getContentSize();
+    return at.x >= pos.x - size.width / 2 && at.x <= pos.x + size.width / 2 && at.y >= pos.y - size.height / 2 &&
+           at.y <= pos.y + size.height / 2;
+}
+
+bool CCBSceneTopLogin::ccTouchBegan(CCTouch* touch, CCEvent* event)
+{
+    (void)event;
+    if (m_leaving) {
+        return false;
+    }
+    const bool hasMessage = !m_futureDevMessage.empty() || !m_fromSupportMessage.empty();
+    for (CCNode* icon : {_ccbMenuIcon, _ccbMenuIcon2}) {
+        if (icon && hasMessage && isTouchOnIcon(icon, touch)) {
+            return false;
+        }
+    }
+    CriManager::sharedCriManager()->stopADXBGM(0.7f);
+    schedule(schedule_selector(CCBSceneTopLogin::checkGoNextScene), 0.1f);
+    unschedule(schedule_selector(CCBSceneTopLogin::onCheckSound));
+    m_leaving = true;
+    playSE("se_00002");
+    return true;
+}
+
+void CCBSceneTopLogin::checkGoNextScene(float dt)
+{
+    (void)dt;
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneBoot.ccbi", nullptr, nullptr);
+}
+
+void CCBSceneTopLogin::keyBackClicked()
+{
+    if (m_leaving || m_replayPending) {
+        return;
+    }
+    KvCommon::confirmFinishApplication();
+}
+
+void CCBSceneTopLogin::backkeyEnabled(float dt)
+{
+    (void)dt;
+    setKeypadEnabled(true);
+}
+
+// ---- Title music ----
+
+void CCBSceneTopLogin::playTitleBgm(float dt)
+{
+    (void)dt;
+    m_musicState = -1;
+    schedule(schedule_selector(CCBSceneTopLogin::onCheckSound), 0.1f);
+    CriManager::sharedCriManager()->playADXBGM("bg_0001", true, 1.f);
+}
+
+void CCBSceneTopLogin::onCheckSound(float dt)
+{
+    (void)dt;
+    if (CriManager::sharedCriManager()->playingBGM()) {
+        if (m_musicState == -1) {
+            m_musicState = 0;
+        } else if (m_musicState == 0) {
+            m_musicState = 1;
+        }
+        return;
+    }
+    if (m_musicState != 1) {
+        return;
+    }
+    m_musicState = 2;
+    if (!m_leaving) {
+        unschedule(schedule_selector(CCBSceneTopLogin::onCheckSound));
+        scheduleOnce(schedule_selector(CCBSceneTopLogin::playTitleBgm), 0.3f);
+        m_replayPending = true;
+    }
 }

@@ -1,0 +1,64 @@
+#pragma once
+// A scene test against the local game server: the server started with the test values of
+// the built-in secrets, the client pointed at it over the real transport, and a real-time
+// wait that ticks the director.
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "Classes/ccb/SceneTest.h"
+#include "Classes/common/CommonTest.h"
+#include "common/KvCommon.h"
+#include "common/KvSettings.h"
+#include "data/KvHttpClient.h"
+#include "engine/network/CCHttpClient.h"
+#include "support/LocalGameServer.h"
+
+namespace ccb_test {
+
+class SceneServerTest : public SceneTest {
+protected:
+    void SetUp() override
+    {
+        using testing_support::TestSettings;
+        if (!testing_support::LocalGameServer::nodeAvailable()) {
+            GTEST_SKIP() << "node is not installed";
+        }
+        KvSettings::set(KvSetting::UserIdCryptKey, std::string(TestSettings::kFileKey));
+        KvSettings::set(KvSetting::UserIdRequestKey, std::string(TestSettings::kRequestKey));
+        KvSettings::set(KvSetting::ScramblerOffset, int64_t{TestSettings::kScramblerOffset});
+        std::string settings = host.writable().file("server-settings.json");
+        std::ofstream(settings) << "{\"userIdCryptKey\":\"" << TestSettings::kFileKey << "\",\"userIdRequestKey\":\""
+                                << TestSettings::kRequestKey << "\",\"scramblerOffset\":"
+                                << TestSettings::kScramblerOffset << ",\"sidSalt\":\"SaltForTest\"}";
+        ASSERT_TRUE(server.start(settings));
+        KvSettings::set(KvSetting::ServerDomain, server.domain());
+        engine::CCHttpClient::destroyInstance();  // the real transport instead of the fake
+    }
+    void TearDown() override
+    {
+        KvHttpClient::purgeSharedKvHttpClient();
+        engine::CCHttpClient::destroyInstance();
+        server.stop();
+        KvCommon::clearUserId();
+    }
+    // Ticks in real time until the condition holds; false after 20 s.
+    template <class F>
+    bool waitFor(F done)
+    {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                return false;
+            }
+            host.tick();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
+    }
+
+    testing_support::LocalGameServer server;
+};
+
+} // namespace ccb_test

@@ -1,0 +1,122 @@
+// The start-up scenes against the local game server: the title's server address and token
+// check, the tap, and the boot's login that stores the account and opens the asset download.
+
+#include <gtest/gtest.h>
+
+
+#include "Classes/ccb/SceneServerTest.h"
+#include "ccb/scene/CCBSceneLoading.h"
+#include "ccb/scene/top/CCBSceneTopLogin.h"
+#include "common/KvCommon.h"
+#include "common/KvSettings.h"
+#include "data/DungeonClearInfo.h"
+#include "engine/core/CCTouchInput.h"
+#include "shell/PublisherSdk.h"
+
+namespace ccb_test {
+namespace {
+
+using namespace engine;
+
+class StartEndToEndTest : public SceneServerTest {
+protected:
+    void SetUp() override
+    {
+        SceneServerTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        SceneFileWriter title("CCBSceneTopLogin");
+        title.root().add(SceneNode("CCSprite").member(kSceneTargetDocumentRoot, "_ccbTouchStart"));
+        title.root().add(SceneNode("CCNode").member(kSceneTargetDocumentRoot, "_ccloginNode0"));
+        write(title, "CCBSceneTopLogin.ccbi");
+        SceneFileWriter boot("CCBSceneBoot");
+        boot.addSequence("SceneIn", 0.2f);
+        boot.addSequence("SceneOut", 0.2f);
+        boot.autoplay("SceneIn");
+        write(boot, "CCBSceneBoot.ccbi");
+        writeScene("CCBSceneAssetsDownload.ccbi");
+        CCBSceneTopLogin::login_m_initializeSound = true;
+        engine::CCFileUtils::sharedFileUtils()->setResourceRoot(res.path());
+        res.write("Published-iOS-EN/interface/scene/CCBSceneAssetsDownload.ccbi",
+                  testing_support::readTextFile(res.file("interface/scene/CCBSceneAssetsDownload.ccbi")));
+        res.write("Published-iOS-VN/interface/scene/CCBSceneAssetsDownload.ccbi",
+                  testing_support::readTextFile(res.file("interface/scene/CCBSceneAssetsDownload.ccbi")));
+    }
+    void write(const SceneFileWriter& writer, const std::string& name)
+    {
+        std::vector<unsigned char> bytes = writer.bytes();
+        res.write("interface/scene/" + name, std::string(bytes.begin(), bytes.end()));
+    }
+    CCBSceneTopLogin* openTitle()
+    {
+        CCBSceneManager* manager = CCBSceneManager::sharedCCBSceneManager();
+        host.runScene(manager->createScene(manager->getSceneFilePath("CCBSceneTopLogin.ccbi"), nullptr, nullptr));
+        return CCBSceneTopLogin::sharedInstance();
+    }
+    std::string currentScene() const { return CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(); }
+
+};
+
+TEST_F(StartEndToEndTest, AKnownTokenLeadsFromTheTitleThroughTheBootToTheAssetDownload)
+{
+    shell::PublisherSdk::state().loginToken = "token+with&odd=chars";  // arrives as one value
+    CCBSceneTopLogin* title = openTitle();
+    ASSERT_NE(title, nullptr);
+    engine::CCNode* prompt = static_cast<engine::CCNode*>(title->getChildren()->objectAtIndex(0));
+    ASSERT_TRUE(waitFor([&] { return prompt->isVisible(); })) << "the token was accepted";
+    engine::TouchInput::began(1, engine::CCPoint(160, 240));
+    engine::TouchInput::ended(1, engine::CCPoint(160, 240));
+    ASSERT_TRUE(waitFor([&] { return currentScene() == "CCBSceneAssetsDownload.ccbi"; })) << currentScene();
+    EXPECT_EQ(KvCommon::getUserId(), "100000004");
+    EXPECT_EQ(DungeonClearInfo::getCurrentLanguage(), 2);
+    KvCommon::clearUserId();
+    KvCommon::loadUserKeyData();
+    EXPECT_EQ(KvCommon::getUserId(), "100000004") << "kept in the key file";
+}
+
+TEST_F(StartEndToEndTest, AnUnknownTokenShowsTheLoginButtons)
+{
+    shell::PublisherSdk::state().loginToken = "nobody";
+    CCBSceneTopLogin* title = openTitle();
+    ASSERT_NE(title, nullptr);
+    engine::CCNode* group = static_cast<engine::CCNode*>(title->getChildren()->objectAtIndex(1));
+    ASSERT_TRUE(waitFor([&] { return group->isVisible(); }));
+    EXPECT_TRUE(openDialogs(host.director()->getRunningScene()).empty());
+}
+
+TEST_F(StartEndToEndTest, TheLoadingSceneLoadsTheMasterFileThenSendsLoad)
+{
+    SceneFileWriter loading("CCBSceneLoading");
+    loading.addSequence("SceneIn", 0.1f);
+    loading.addSequence("SceneIdle", 0.1f);
+    loading.chain("SceneIn", "SceneIdle").autoplay("SceneIn");
+    write(loading, "CCBSceneLoading.ccbi");
+    KvCommon::m_userKeyData = {"10001", "00000000-0000-4000-8000-0000000000aa"};
+    const struct {
+        const char* mode;
+        int place;  // 0: loaded
+    } cases[] = {{"", 0}, {"length", CCBSceneLoading::kPlaceSize}, {"empty", CCBSceneLoading::kPlaceEmpty}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        if (c.mode[0]) {
+            ASSERT_EQ(server.command(std::string(R"({"cmd":"master","mode":")") + c.mode + "\"}"), "ok master");
+        }
+        host.director()->end();
+        host.tick();
+        CCBSceneManager* manager = CCBSceneManager::sharedCCBSceneManager();
+        host.runScene(manager->createScene(manager->getSceneFilePath("CCBSceneLoading.ccbi"), nullptr, nullptr));
+        auto* scene = dynamic_cast<CCBSceneLoading*>(host.director()->getRunningScene()->getChildren()->objectAtIndex(0));
+        ASSERT_NE(scene, nullptr);
+        if (c.place == 0) {
+            ASSERT_TRUE(waitFor([&] { return scene->isMasterDataLoaded() && scene->getLastRequestPath() == "load"; }));
+        } else {
+            ASSERT_TRUE(waitFor([&] { return !openDialogs(scene).empty(); }));
+            EXPECT_EQ(itemText(openDialogs(scene).back(), "info_2"), scene->createErrorDialogCode(-1, c.place));
+            EXPECT_FALSE(scene->isMasterDataLoaded());
+        }
+    }
+}
+
+} // namespace
+} // namespace ccb_test
