@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <filesystem>
 #include <thread>
 
 #include "engine/base/CCAutoreleasePool.h"
@@ -203,8 +204,15 @@ bool HostOptions::parse(int argc, const char* const* argv, HostOptions& out, std
         }
     }
     std::string folder = programFolder();
-    o.writablePath = withSlash(o.writablePath.empty() ? folder + "/writable" : o.writablePath);
-    o.resourcePath = withSlash(o.resourcePath.empty() ? folder + "/resources" : o.resourcePath);
+    // The engine takes a folder that does not start with "/" as relative to its resource root,
+    // so folders given relative to the working directory are made absolute here.
+    auto absolute = [](const std::string& path) {
+        std::error_code ec;
+        std::filesystem::path full = std::filesystem::absolute(path, ec);
+        return ec ? path : full.string();
+    };
+    o.writablePath = withSlash(o.writablePath.empty() ? folder + "/writable" : absolute(o.writablePath));
+    o.resourcePath = withSlash(o.resourcePath.empty() ? folder + "/resources" : absolute(o.resourcePath));
     out = o;
     return true;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "engine/core/CCApplication.h"
@@ -235,4 +236,15 @@ TEST(HostOptionsTest, RefusesUnknownOptionsAndBadTimes)
     EXPECT_DOUBLE_EQ(o.seconds, 0.5);
     EXPECT_TRUE(o.realTime);
     EXPECT_EQ(o.writablePath, "/tmp/w/");
+}
+
+TEST(HostOptionsTest, FoldersGivenRelativeToTheWorkingDirectoryBecomeAbsolute)
+{
+    const char* argv[] = {"game_host", "--writable", "w", "--resources", "build/resources"};
+    HostOptions o;
+    std::string error;
+    ASSERT_TRUE(HostOptions::parse(static_cast<int>(std::size(argv)), argv, o, error)) << error;
+    const std::string cwd = std::filesystem::current_path().string();
+    EXPECT_EQ(o.writablePath, cwd + "/w/");
+    EXPECT_EQ(o.resourcePath, cwd + "/build/resources/");
 }
