@@ -20,6 +20,9 @@ public:
     void setTotalGetGold(int gold) { m_totalGold = gold; }
     int getTotalGetExp() const { return m_totalExp; }
     void setTotalGetExp(int exp) { m_totalExp = exp; }
+    // Revivals so far in the run.
+    int getRebirthCount() const { return m_rebirthCount; }
+    void setRebirthCount(int count) { m_rebirthCount = count; }
     int getSupportFriendID() const { return m_supportFriendId; }
     void setSupportFriendID(int id) { m_supportFriendId = id; }
     std::vector<FellowIds> getFellowIds() const { return m_fellows; }
@@ -40,6 +43,7 @@ private:
     int m_totalGold = 0;
     int m_totalExp = 0;
     int m_supportFriendId = 0;
+    int m_rebirthCount = 0;
     std::vector<FellowIds> m_fellows;
     int m_escapeRate = 0;
     CombinationManager m_combination;
