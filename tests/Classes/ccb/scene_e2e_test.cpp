@@ -8,9 +8,7 @@
 #include <fstream>
 #include <thread>
 
-#include "Classes/ccb/SceneTest.h"
-#include "Classes/common/CommonTest.h"
-#include "support/LocalGameServer.h"
+#include "Classes/ccb/LocalServerSceneTest.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
 #include "common/KvCommon.h"
 #include "common/KvSettings.h"
@@ -20,39 +18,18 @@
 namespace ccb_test {
 namespace {
 
-using testing_support::LocalGameServer;
-using testing_support::TestSettings;
-
-class SceneEndToEndTest : public SceneTest {
+class SceneEndToEndTest : public LocalServerSceneTest {
 protected:
     void SetUp() override
     {
-        if (!LocalGameServer::nodeAvailable()) {
+        if (!startServer()) {
             GTEST_SKIP() << "node is not installed";
         }
-        KvSettings::set(KvSetting::UserIdCryptKey, std::string(TestSettings::kFileKey));
-        KvSettings::set(KvSetting::UserIdRequestKey, std::string(TestSettings::kRequestKey));
-        KvSettings::set(KvSetting::ScramblerOffset, int64_t{TestSettings::kScramblerOffset});
-        std::string settings = host.writable().file("server-settings.json");
-        std::ofstream(settings) << "{\"userIdCryptKey\":\"" << TestSettings::kFileKey << "\",\"userIdRequestKey\":\""
-                                << TestSettings::kRequestKey << "\",\"scramblerOffset\":"
-                                << TestSettings::kScramblerOffset << ",\"sidSalt\":\"SaltForTest\"}";
-        ASSERT_TRUE(server.start(settings));
-        KvSettings::set(KvSetting::ServerDomain, server.domain());
-        KvCommon::m_userKeyData = {"10001", "00000000-0000-4000-8000-0000000000aa"};
-        engine::CCHttpClient::destroyInstance();  // the real transport instead of the fake
         loadSave(R"({"player": {"usrId": 10001, "stamina": 3, "staminaMax": 30}})");
         writeScene("CCBSceneMyPage.ccbi");
         writeScene("CCBSceneTop.ccbi");
         scene = runScene("CCBSceneMyPage.ccbi");
         ASSERT_NE(scene, nullptr);
-    }
-    void TearDown() override
-    {
-        KvHttpClient::purgeSharedKvHttpClient();
-        engine::CCHttpClient::destroyInstance();
-        server.stop();
-        KvCommon::clearUserId();
     }
     // Ticks (the director hands the answers over) until the scene has n replies.
     bool waitForReplies(size_t n)
@@ -68,7 +45,6 @@ protected:
         return true;
     }
 
-    LocalGameServer server;
     TestScene* scene = nullptr;
 };
 

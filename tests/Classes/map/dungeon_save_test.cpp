@@ -2,14 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <zlib.h>
-
 #include "battle/BattleManager.h"
 #include "data/MissionManager.h"
 #include "engine/platform/CCUserDefault.h"
 #include "map/EventManager.h"
 #include "map/PlayingDungeonManager.h"
 #include "support/GameDataTest.h"
+#include "support/TestFloorFile.h"
 
 namespace {
 
@@ -61,16 +60,8 @@ protected:
     }
     static PlayingDungeonManager* dungeon() { return PlayingDungeonManager::sharedPlayingDungeonManager(); }
 
-    // 4 bytes, then the zlib stream of the text.
-    static std::string floorFile(const std::string& json)
-    {
-        uLongf size = compressBound(json.size());
-        std::string packed(size, '\0');
-        compress(reinterpret_cast<Bytef*>(&packed[0]), &size, reinterpret_cast<const Bytef*>(json.data()), json.size());
-        packed.resize(size);
-        return "HEAD" + packed;
-    }
-    static const std::string floorName() { return "Published-iOS-EN/dungeon/area_5/7.bin"; }
+    static std::string floorFile(const std::string& json) { return testing_support::floorFile(json); }
+    static std::string floorName() { return testing_support::floorFileName(5, 7); }
     void writeCacheFloor(const std::string& json = kFloor) { host.writable().write(floorName(), floorFile(json)); }
 
     static picojson::object parse(const std::string& text)
