@@ -7,8 +7,12 @@
 #include "engine/core/CCNode.h"
 #include "map/DungeonMapRecords.h"
 
+#include <string>
+#include <vector>
+
 namespace engine {
 class CCSprite;
+class CCSpriteFrame;
 }
 
 class BaseTile : public engine::CCNode {
@@ -22,6 +26,10 @@ public:
     // position).
     static engine::CCPoint cellTopLeft(engine::CCNode* room, int tileIndex);
     static engine::CCSize getTileSize() { return engine::CCSize(16, 16); }
+    // The sheet "images/quest/map/mc<id>": its frame list loaded into the frame cache, and its
+    // frames "mc<id>_01.png", "mc<id>_02.png" ... up to the first gap (99 at most).
+    static std::vector<engine::CCSpriteFrame*> loadSheetFrames(int imageId);
+    static std::string sheetPicture(int imageId);
 
     bool init() override;
     virtual int getDamage(const engine::CCPoint&) { return 0; }

@@ -39,7 +39,7 @@ std::string sheetBase(int imageId)
 {
     char name[32];
     std::snprintf(name, sizeof name, "mc%d", imageId);
-    return name;
+    return std::string("images/quest/map/") + name;
 }
 
 CCAction* keep(CCAction* action)
@@ -54,6 +54,25 @@ CCAnimate* animateOf(CCArray* frames)
 }
 
 } // namespace
+
+std::vector<CCSpriteFrame*> BaseTile::loadSheetFrames(int imageId)
+{
+    CCSpriteFrameCache* cache = CCSpriteFrameCache::sharedSpriteFrameCache();
+    cache->addSpriteFramesWithFile((sheetBase(imageId) + ".plist").c_str());
+    std::vector<CCSpriteFrame*> frames;
+    for (int n = 1; n <= kMaxFrames; ++n) {
+        char name[48];
+        std::snprintf(name, sizeof name, "mc%d_%02d.png", imageId, n);
+        CCSpriteFrame* frame = cache->spriteFrameByName(name);
+        if (frame == nullptr) {
+            break;
+        }
+        frames.push_back(frame);
+    }
+    return frames;
+}
+
+std::string BaseTile::sheetPicture(int imageId) { return sheetBase(imageId) + ".png"; }
 
 // ---- BaseTile ----
 
@@ -145,11 +164,8 @@ void AnimTile::initialize(CCNode* room, const MAP_ROOM_TILE& tile, const CCSize&
         return;
     }
     m_cell = tile.tileIndex - 1;
-    std::string base = sheetBase(tile.imageId);
-    std::string folder = "images/quest/map/";
-    CCSpriteFrameCache* frames = CCSpriteFrameCache::sharedSpriteFrameCache();
-    frames->addSpriteFramesWithFile((folder + base + ".plist").c_str());
-    CCSpriteBatchNode* batch = CCSpriteBatchNode::create((folder + base + ".png").c_str());
+    std::vector<CCSpriteFrame*> frames = loadSheetFrames(tile.imageId);
+    CCSpriteBatchNode* batch = CCSpriteBatchNode::create(sheetPicture(tile.imageId).c_str());
     if (batch == nullptr) {
         return;
     }
@@ -160,28 +176,19 @@ void AnimTile::initialize(CCNode* room, const MAP_ROOM_TILE& tile, const CCSize&
     m_sprite->setOpacity(255);
     batch->addChild(m_sprite);
 
-    auto frameOf = [&](int n) {
-        char name[48];
-        std::snprintf(name, sizeof name, "%s_%02d.png", base.c_str(), n);
-        return frames->spriteFrameByName(name);
-    };
     CCArray* forward = CCArray::create();
-    for (int n = 1; n <= kMaxFrames; ++n) {
-        CCSpriteFrame* frame = frameOf(n);
-        if (frame == nullptr) {
-            break;
-        }
+    for (CCSpriteFrame* frame : frames) {
         forward->addObject(frame);
     }
-    m_frameCount = static_cast<int>(forward->count());
+    m_frameCount = static_cast<int>(frames.size());
     CCArray* backward = CCArray::create();
     for (int n = m_frameCount - 1; n >= 1; --n) {
-        backward->addObject(frameOf(n));
+        backward->addObject(frames[n - 1]);
     }
     m_backwardCount = static_cast<int>(backward->count());
     CCArray* still = CCArray::create();
     if (m_frameCount > 0) {
-        still->addObject(forward->objectAtIndex(0));
+        still->addObject(frames[0]);
     }
     m_loop = keep(CCRepeatForever::create(animateOf(forward)));
     m_forward = keep(animateOf(forward));
