@@ -99,3 +99,11 @@ struct MAP_TOOL {
 
 enum ENEMY_STATUS_TYPE { ENEMY_STATUS_ALIVE = 0, ENEMY_STATUS_DEFEATED = 1, ENEMY_STATUS_ESCAPED = 2, ENEMY_STATUS_LEFT = 3 };
 enum TOOL_STATUS_TYPE { TOOL_STATUS_GAINED = 1, TOOL_STATUS_USED = 2 };
+
+// The live state of one room tile, parallel to the room-tile list: bit 0 enabled, bit 1 visible.
+struct MAP_ROOM_TILE_INFO {
+    int flags = 3;
+};
+
+// How a damage floor hurts (what each kind does is the map layer's).
+enum MAP_DAMAGE_STATUS { MAP_DAMAGE_NONE = 0, MAP_DAMAGE_NORMAL = 1, MAP_DAMAGE_KIND2 = 2, MAP_DAMAGE_KIND3 = 3, MAP_DAMAGE_KIND4 = 4 };

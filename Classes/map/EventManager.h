@@ -130,6 +130,11 @@ public:
     void addEventInfoList(const EventInfo& info) { m_history.push_back(info); }
     void addEventInfoList(const EventInfo& info, int a, int b);
     void addEventInfo2List(int counter) { m_historyCounters.push_back(counter); }
+    void clearEventInfoList()
+    {
+        m_history.clear();
+        m_historyCounters.clear();
+    }
     void updateEventInfoList(const EventInfo& info, int a, int b);
     void updateEventInfo();
     void saveEventInfo();

@@ -161,6 +161,14 @@ void PlayingDungeonManager::unset()
     m_expAtEscape = false;
     m_saveJson.clear();
     m_stages.clear();
+    clearFloorLists();
+    m_continue.clear();
+    m_supportPoint = 0;
+    EventManager::sharedEventManager()->unset();
+}
+
+void PlayingDungeonManager::clearFloorLists()
+{
     m_rooms.clear();
     m_roomTiles.clear();
     m_enemyGroups.clear();
@@ -168,8 +176,5 @@ void PlayingDungeonManager::unset()
     m_boxes.clear();
     m_treasures.clear();
     m_tools.clear();
-    m_continue.clear();
     m_encountered.clear();
-    m_supportPoint = 0;
-    EventManager::sharedEventManager()->unset();
 }

@@ -11,6 +11,9 @@
 #include "battle/CharacterCondition.h"
 #include "map/DungeonMapRecords.h"
 
+class KvHttpResponseData;
+struct savemonsterdata;
+
 class PlayingDungeonManager {
 public:
     static PlayingDungeonManager* sharedPlayingDungeonManager();
@@ -80,6 +83,7 @@ public:
     bool isStartUpDungeon() const { return m_startUpDungeon; }
     bool isStartUpBattle() const { return m_startUpBattle; }
     void setStartUpBattle(bool startUp) { m_startUpBattle = startUp; }
+    int getMapKeyId() const { return m_mapKeyId; }
     double getRateExp() const { return m_rateExp; }
     double getRateGold() const { return m_rateGold; }
     std::string getSessionKey() const { return m_sessionKey; }
@@ -125,6 +129,26 @@ public:
     int encodeExitNumber(int exitNumber);
     int decodeExitNumber(int value) const;
 
+    // ---- Floor load and progress bodies ----
+    // The answer of "dungeon/start" or "dungeon/returnfloor": its "dungeon_save" and session key.
+    bool deserialize(const KvHttpResponseData& response);
+    // A run resumed at start-up ("temporarysavedata" of the load reply); with the floor built,
+    // the local dungeon side file is applied. The result is the start-up dungeon flag.
+    bool deserialize(const picojson::object& saved);
+    // Rebuilds the floor from the kept save object and the floor file; false when the floor
+    // file is missing (its path goes to "SHORTAGE_FILE") or is not a compressed JSON object.
+    bool deserializeDungeonSaveData();
+    savemonsterdata setMyMonsterData(int inventoryId, const picojson::object& member);
+    MAP_ENEMY createMapEnemy(const picojson::object& enemy);
+    MAP_ENEMY createInitMapEnemy() { return MAP_ENEMY(); }
+    // The floor file's path under a base folder.
+    std::string floorFilePath(const std::string& base) const;
+
+    // Writes the progress copy and the session key into the body; returns a copy of it.
+    picojson::object serialize(picojson::object& body, bool floorReturn, bool ignored, int rebirthCount);
+    void seriarizePartyStatus(const std::string& memberKey, int inventoryId, picojson::object& copy);
+    picojson::object createDungeonRetirePostData(picojson::object& body);
+
     static void saveMissionData();
     std::string getMissionStateString(int missionId) const;
     // The resume id of the first enemy of the battle to resume; -1 when there is none.
@@ -135,6 +159,9 @@ public:
     void unset();
 
 private:
+    // Rooms, tiles, enemy groups, monster events, boxes, treasures, tools and enemies met.
+    void clearFloorLists();
+
     int m_nextFloorId = 0;
     int m_questId = 0;
     int m_variationId = 0;
@@ -156,6 +183,7 @@ private:
     bool m_battleFinish = false;
     bool m_virtualStair = false;
     int m_addFriendPt = 0;
+    int m_mapKeyId = 0;
     double m_rateExp = 1.0;
     double m_rateGold = 1.0;
     std::string m_sessionKey;

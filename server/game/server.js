@@ -32,6 +32,13 @@
 //   {"cmd":"log"}                             the checked requests so far, with the order
 //                                             in which their answers went out ("sent")
 //   {"cmd":"reset"}                           forgets the commands above (not users or sessions)
+//
+// A dungeon run ("dungeon" of replies.json: the floors' save objects in order and a resumed
+// run with an interrupted battle): "dungeon/start" answers the first floor and a fresh session
+// key; "dungeon/returnfloor" and "dungeon/finish" the next floor (a plain success after the
+// last one); "dungeon/escape" a plain success. Each progress request must carry the run's
+// "session_key", "init_flag" 1 and a "stair" that decodes to 90920000 + k. A "load" whose
+// "cmd" names "temporarysavedata" gets the resumed run there.
 "use strict";
 
 const crypto = require("crypto");
@@ -46,6 +53,7 @@ const API_NAME = "quorvath";
 const LOGIN_PATH = "alliance/zep_api/login";
 // Request bodies are small JSON objects; anything near this is not the client.
 const MAX_BODY = 1 << 20;
+const PROGRESS_PATHS = ["dungeon/returnfloor", "dungeon/finish", "dungeon/escape"];
 
 const emptySteer = () => ({
   delay: new Map(),
@@ -119,6 +127,9 @@ function main() {
   const savedata = readJson(path.join(args.fixtures, "savedata.json"));
   const replies = readJson(path.join(args.fixtures, "replies.json"));
   const fixtureReplies = new Map(Object.entries((replies && replies.api) || {}));
+  const dungeon = (replies && replies.dungeon) || { floors: [] };
+  const exitScramble = Number(settings.exitNumberScramble) || 0;
+  const runs = new Map(); // user id -> { key, floor } of the dungeon run
 
   const sessions = new Map(); // user id -> issued session id
   const devices = new Map(); // user id -> bound device UUID
@@ -273,10 +284,46 @@ function main() {
       if (!sessions.has(userId)) sessions.set(userId, crypto.randomBytes(16).toString("hex"));
       const out = { result_code: 1, servertime, sid: sessions.get(userId), resource: replies.resource || 0 };
       for (const section of cmd) out[section] = section === "savedata" ? savedata : {};
+      if (cmd.includes("temporarysavedata") && dungeon.resume) {
+        out.temporarysavedata = { dungeon_save: dungeon.resume, session_key: startRun(userId, 0) };
+      }
       return { body: out };
+    }
+    if (api === "dungeon/start") {
+      if (!dungeon.floors.length) return refusal(entry, 404, 0, "no dungeon fixture");
+      return { body: { result_code: 1, servertime, dungeon_save: dungeon.floors[0], session_key: startRun(userId, 0) } };
+    }
+    if (PROGRESS_PATHS.includes(api)) {
+      const run = runs.get(userId);
+      const why = progressRefusal(body, run);
+      if (why) return refusal(entry, 400, 0, why);
+      const next = run.floor + 1;
+      if (api === "dungeon/escape" || next >= dungeon.floors.length) {
+        runs.delete(userId);
+        return { body: { result_code: 1, servertime } };
+      }
+      return { body: { result_code: 1, servertime, dungeon_save: dungeon.floors[next], session_key: startRun(userId, next) } };
     }
     if (fixtureReplies.has(api)) return { body: Object.assign({ servertime }, fixtureReplies.get(api)) };
     return { status: 404, body: { result_code: 0, error: "no fixture for " + api } };
+  }
+
+  function startRun(userId, floor) {
+    const key = crypto.randomBytes(8).toString("hex");
+    runs.set(userId, { key, floor });
+    return key;
+  }
+
+  // Why a progress body is refused; null when it carries the run's key and a sound copy.
+  function progressRefusal(body, run) {
+    if (!run || body.session_key !== run.key) return "session_key";
+    const save = body.dungeon_save;
+    if (!save || typeof save !== "object" || save.init_flag !== 1) return "init_flag";
+    const stair = save.stair;
+    if (!Number.isInteger(stair) || stair < 0 || stair % 1000 < 100) return "stair";
+    const k = (Math.floor(stair / 1000) ^ ((stair % 1000) + exitScramble)) >>> 0;
+    // Decoded, the exit number is EXIT_BASE + k with k of four digits at most.
+    return k > 9999 ? "stair" : null;
   }
 
   // Answers at once and drops the connection, so that a body still coming is never read.

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <string>
 #include <thread>
 
 #include "Classes/ccb/SceneTest.h"
@@ -31,11 +32,14 @@ protected:
         std::string settings = host.writable().file("server-settings.json");
         std::ofstream(settings) << "{\"userIdCryptKey\":\"" << TestSettings::kFileKey << "\",\"userIdRequestKey\":\""
                                 << TestSettings::kRequestKey << "\",\"scramblerOffset\":"
-                                << TestSettings::kScramblerOffset << ",\"sidSalt\":\"SaltForTest\"}";
+                                << TestSettings::kScramblerOffset << ",\"sidSalt\":\"SaltForTest\""
+                                << moreServerSettings() << "}";
         ASSERT_TRUE(server.start(settings));
         KvSettings::set(KvSetting::ServerDomain, server.domain());
         engine::CCHttpClient::destroyInstance();  // the real transport instead of the fake
     }
+    // Further members of the server's settings file (",\"key\":value ...").
+    virtual std::string moreServerSettings() const { return ""; }
     void TearDown() override
     {
         KvHttpClient::purgeSharedKvHttpClient();

@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/scene/CCBSceneLayer.h"
 #include "ccb/scene/CCBSceneManager.h"
+#include "data/KvHttpResponseData.h"
 #include "engine/ccb/SceneFileWriter.h"
 #include "support/FakeHttp.h"
 #include "support/GameDataTest.h"
@@ -43,6 +45,8 @@ public:
     std::vector<std::string> buttonsPressed;
     std::vector<std::string> editReturns;
     std::vector<int> replyCodes;
+    // Hears each answer after it was counted (and checked).
+    std::function<void(const KvHttpResponseData&)> onAnswer;
     int dialogsOpened = 0;
     int dialogsClosed = 0;
     bool handles35 = false;

@@ -80,6 +80,9 @@ void TestScene::onReply(CCNode* sender, void* response)
             updateServerData(&reply);
         }
     }
+    if (onAnswer) {
+        onAnswer(reply);
+    }
 }
 
 // ---- The fixture ----
