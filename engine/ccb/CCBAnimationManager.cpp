@@ -140,11 +140,11 @@ void CCBAnimationManager::ensureTickHook()
 
 CCBAnimationManager::NodeAnimations& CCBAnimationManager::entryFor(CCNode* node)
 {
-    for (NodeAnimations& entry : m_nodes) {
-        if (entry.node == node) {
-            return entry;
-        }
+    auto found = m_nodeIndex.find(node);
+    if (found != m_nodeIndex.end()) {
+        return m_nodes[found->second];
     }
+    m_nodeIndex.emplace(node, m_nodes.size());
     NodeAnimations entry;
     entry.node = node;
     entry.retained = node != m_pRootNode;
@@ -171,27 +171,30 @@ void CCBAnimationManager::setBaseValue(CCNode* node, const std::string& property
 
 void CCBAnimationManager::moveAnimationsFromNode(CCNode* from, CCNode* to)
 {
-    for (size_t i = 0; i < m_nodes.size(); ++i) {
-        if (m_nodes[i].node != from) {
-            continue;
-        }
-        NodeAnimations moved = std::move(m_nodes[i]);
-        m_nodes.erase(m_nodes.begin() + static_cast<std::ptrdiff_t>(i));
-        if (moved.retained) {
-            moved.node->release();
-        }
-        if (!to) {
-            return;
-        }
-        NodeAnimations& target = entryFor(to);
-        for (auto& [id, props] : moved.sequences) {
-            auto& into = target.sequences[id];
-            into.insert(into.end(), props.begin(), props.end());
-        }
-        for (auto& [name, value] : moved.baseValues) {
-            target.baseValues[name] = value;
-        }
+    auto found = m_nodeIndex.find(from);
+    if (found == m_nodeIndex.end()) {
         return;
+    }
+    const size_t i = found->second;
+    m_nodeIndex.erase(found);
+    NodeAnimations moved = std::move(m_nodes[i]);
+    m_nodes.erase(m_nodes.begin() + static_cast<std::ptrdiff_t>(i));
+    for (size_t j = i; j < m_nodes.size(); ++j) {
+        m_nodeIndex[m_nodes[j].node] = j;
+    }
+    if (moved.retained) {
+        moved.node->release();
+    }
+    if (!to) {
+        return;
+    }
+    NodeAnimations& target = entryFor(to);
+    for (auto& [id, props] : moved.sequences) {
+        auto& into = target.sequences[id];
+        into.insert(into.end(), props.begin(), props.end());
+    }
+    for (auto& [name, value] : moved.baseValues) {
+        target.baseValues[name] = value;
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/CCGeometry.h"
@@ -160,6 +161,7 @@ private:
     CCSize m_rootContainerSize;
     std::string m_documentPath;
     std::vector<NodeAnimations> m_nodes;
+    std::unordered_map<CCNode*, size_t> m_nodeIndex;  // position in m_nodes
     std::map<std::pair<unsigned int, std::string>, CCBPicture> m_pictures;  // by node id
 
     CCBAnimationManagerDelegate* m_pDelegate = nullptr;

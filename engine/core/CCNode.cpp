@@ -100,10 +100,12 @@ void CCNode::insertChild(CCNode* child, int z)
     }
     child->m_nZOrder = z;
     child->m_uOrderOfArrival = g_orderOfArrival++;
+    // Children are kept sorted by z: the new child goes after every sibling of its z or lower,
+    // found from the end so that appending stays constant time.
     const auto& data = m_pChildren->data();
-    unsigned int index = 0;
-    while (index < data.size() && static_cast<CCNode*>(data[index])->m_nZOrder <= z) {
-        ++index;
+    auto index = static_cast<unsigned int>(data.size());
+    while (index > 0 && static_cast<CCNode*>(data[index - 1])->m_nZOrder > z) {
+        --index;
     }
     m_pChildren->insertObject(child, index);
 }
