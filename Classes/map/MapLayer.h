@@ -2,7 +2,10 @@
 // The dungeon floor on screen. For now the operations that the event scripts drive; the
 // floor, touch, walking, rooms and battles build them out.
 
+#include <vector>
+
 #include "engine/core/CCLayer.h"
+#include "map/DungeonMapRecords.h"
 
 class MapLayer : public engine::CCLayer {
 public:
@@ -42,12 +45,38 @@ public:
     virtual void drawMiniMapMark(int room, int kind) = 0;
     virtual void showStairDialog(bool up) = 0;
 
+    // What a room's event id makes of the room: start, entries and landing sites, stairs.
+    bool isStartEvent(int eventId) const;
+    // The entry matching the stair taken on the floor before, or the landing site of its pitfall.
+    bool isStartEntry(int eventId) const;
+    bool isStairEvent(int eventId) const;
+    static bool isReturnStairEvent(int eventId);
+    bool isPitfallEvent(int eventId) const;
+    bool isLandingSiteEvent(int eventId) const;
+    // The running dungeon has no floor after this one.
+    bool isEndStairEvent() const;
+    // -1 for an id that is not a stair.
+    int getStairIndex(int eventId) const;
+    // 0 and 1 stairs, 2 a pitfall (the mark on the mini map); -1 for an id that is not a stair.
+    int getStairTypeId(int eventId) const;
+    // The index among this stage's rooms of the first room with that id; -1 when none.
+    int getStairRoomIndex(int eventId) const;
+    // The event id of the last stair used, kept as the running dungeon's floor exit number.
+    int GetLastUseStair() const;
+
+    int getStageId() const { return m_stageId; }
+    // The floor's rooms as copied from the running dungeon; event commands change their sides.
+    const std::vector<MAP_ROOM>& getRoomList() const { return m_roomList; }
+
     // Where a stage jump would go; nothing reads it.
     void setStageJump(int stage) { m_stageJump = stage; }
     int getStageJump() const { return m_stageJump; }
 
 protected:
     MapLayer() = default;
+
+    int m_stageId = 0;
+    std::vector<MAP_ROOM> m_roomList;
 
 private:
     int m_stageJump = -1;
