@@ -123,17 +123,16 @@ void CCBScenePartsButtonMember::setLvSrc(int level)
 {
     m_src[kRowLv] = levelValue(level);
     CCLabelTTF* label = m_srcLabels[kRowLv];
-    if (isMaxLevel(level)) {
-        setText(label, CCLocalizedString("CCBSCENEPARTSBUTTONMEMBER_303_0", ""));
-        if (label) {
-            label->setColor(kMaxLevelColour);
-        }
+    if (!label) {
         return;
     }
-    setText(label, number(level));
-    if (label) {
-        label->setColor(ccColor3B{255, 255, 255});
+    if (!m_lvSrcColourKept) {
+        m_lvSrcColour = label->getColor();
+        m_lvSrcColourKept = true;
     }
+    const bool max = isMaxLevel(level);
+    setText(label, max ? CCLocalizedString("CCBSCENEPARTSBUTTONMEMBER_303_0", "") : number(level));
+    label->setColor(max ? kMaxLevelColour : m_lvSrcColour);
 }
 
 void CCBScenePartsButtonMember::setLvDst(int level)

@@ -158,6 +158,8 @@ private:
     std::vector<SkillMessageLine> m_skillLines;
     engine::CCBAnimationManagerDelegate* m_timelineDelegate = nullptr;  // not retained
     std::string m_lastCompleted;
+    engine::ccColor3B m_lvSrcColour{255, 255, 255};  // the file's colour of the level before
+    bool m_lvSrcColourKept = false;
 
     engine::CCLabelTTF* m_name = nullptr;  // members, retained
     engine::CCLabelTTF* m_levelLabel = nullptr;

@@ -88,6 +88,8 @@ TEST_F(MemberPanelTest, LabelsShowTheValuesAndTheMaximumLevelTexts)
     panel->setLvSrc(50);
     EXPECT_EQ(text(panel->getSrcLabel(Panel::kRowLv)), "Lv MAX");
     EXPECT_EQ(panel->getSrcLabel(Panel::kRowLv)->getColor(), Panel::kMaxLevelColour);
+    panel->setLvSrc(20);
+    EXPECT_EQ(panel->getSrcLabel(Panel::kRowLv)->getColor(), (ccColor3B{255, 255, 255})) << "the file's colour again";
     panel->setLvDst(50);
     EXPECT_EQ(text(panel->getDstLabel(Panel::kRowLv)), "-> MAX");
 }
