@@ -13,6 +13,8 @@ bool CCSpriteFellowIcon::initialize(const std::string& picture)
     if (!monster) {
         return false;
     }
+    removeChildByTag(kPictureTag, true);
+    removeChildByTag(kFrameTag, true);
     iconpictures::setWholePicture(this, kBase);
     if (getContentSize().width <= 0.f) {
         setContentSize(monster->getContentSize());
@@ -22,7 +24,7 @@ bool CCSpriteFellowIcon::initialize(const std::string& picture)
     addChild(monster, 1, kPictureTag);
     if (CCSprite* frame = iconpictures::centredSprite(kFrame, nullptr)) {
         frame->setPosition(centre);
-        addChild(frame, 2);
+        addChild(frame, 2, kFrameTag);
     }
     return true;
 }

@@ -9,6 +9,7 @@
 class CCSpriteFellowIcon : public engine::CCSprite {
 public:
     static const int kPictureTag = 10;
+    static const int kFrameTag = 11;
     static const char* const kBase;
     static const char* const kFrame;
 
@@ -16,6 +17,7 @@ public:
     ~CCSpriteFellowIcon() override = default;
     CREATE_FUNC(CCSpriteFellowIcon);
 
-    // False when the monster's picture cannot be loaded.
+    // Replaces what an earlier call built; false (unchanged) when the monster's picture
+    // cannot be loaded.
     bool initialize(const std::string& picture);
 };

@@ -532,6 +532,12 @@ void CCBAnimationManager::update(float dt) { advance(dt, false); }
 
 void CCBAnimationManager::finishRunningSequence() { advance(0.f, true); }
 
+void CCBAnimationManager::stopRunningSequence()
+{
+    clearRunning();
+    ++m_runGeneration;
+}
+
 void CCBAnimationManager::sequenceCompleted()
 {
     const std::string name = m_running->name;

@@ -111,6 +111,9 @@ public:
     // The director's timeline phase steps the manager only then.
     bool canStep() const;
 
+    // Stops the running timeline where it stands: no end report, no chained timeline.
+    void stopRunningSequence();
+
     // Test control: ends the running timeline now, as if its time had run out.
     void finishRunningSequence();
     static const std::vector<TimelineRunRecord>& recordedRuns();

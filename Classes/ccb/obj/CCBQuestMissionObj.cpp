@@ -1,5 +1,6 @@
 #include "ccb/obj/CCBQuestMissionObj.h"
 
+#include "ccb/obj/BoundMembers.h"
 #include "ccb/scene/CCBSceneManager.h"
 #include "engine/labels/CCLabelTTF.h"
 #include "engine/sprites/CCSprite.h"
@@ -13,19 +14,8 @@ const ccColor3B CCBQuestMissionObj::kRewardYellow{255, 255, 0};
 
 namespace {
 
-void setText(CCLabelTTF* label, const std::string& text)
-{
-    if (label) {
-        label->setString(text.c_str());
-    }
-}
-
-void setShown(CCNode* node, bool visible)
-{
-    if (node) {
-        node->setVisible(visible);
-    }
-}
+using boundmembers::setShown;
+using boundmembers::setText;
 
 void setTint(CCLabelTTF* label, const ccColor3B& colour)
 {

@@ -1,6 +1,7 @@
 #include "ccb/obj/ObjMenuButton.h"
 
 #include "ccb/obj/CCBObjIconBadge.h"
+#include "ccb/scene/CCBSceneManager.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelTTF.h"
 
@@ -40,4 +41,17 @@ void ObjMenuButton::setNewMonsterCount(int count)
     if (m_badge) {
         m_badge->setNumberString(std::to_string(count));
     }
+}
+
+CCNode* ObjMenuButton::addPopUp(const std::string& file)
+{
+    CCNode* popup = CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(file.c_str());
+    if (!popup) {
+        return nullptr;
+    }
+    CCNode* holder = m_button ? static_cast<CCNode*>(m_button) : this;
+    const CCSize size = holder->getContentSize();
+    popup->setPosition(CCPoint(size.width - 14.f, size.height * 0.5f));
+    holder->addChild(popup, kPopUpZOrder);
+    return popup;
 }

@@ -30,6 +30,12 @@ public:
     CCBObjIconBadge* getBadge() const { return m_badge; }
 
 protected:
+    static const int kPopUpZOrder = 10000;
+    // Reads a pop-up scene file and adds it at the control's right edge less 14 points, half
+    // way up, above everything (on the button itself without a control); null when the file
+    // has none.
+    engine::CCNode* addPopUp(const std::string& file);
+
     engine::CCControlButton* m_button = nullptr;  // members, retained
     engine::CCLabelTTF* m_label = nullptr;
     CCBObjIconBadge* m_badge = nullptr;

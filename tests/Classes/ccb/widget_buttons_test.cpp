@@ -7,6 +7,10 @@
 #include "ccb/obj/CCBObjButtonMonster.h"
 #include "ccb/obj/CCBObjButtonXL.h"
 #include "ccb/obj/CCBObjIconBadge.h"
+#include "ccb/sceneparts/CCBScenePartsMessageText.h"
+#include "data/DungeonClearInfo.h"
+#include "data/PowerupCampaignData.h"
+#include "engine/labels/CCLabelBMFont.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/extensions/CCScrollView.h"
 #include "engine/labels/CCLabelTTF.h"
@@ -127,6 +131,129 @@ TEST_F(WidgetButtonTest, TheMonsterButtonReportsOnlyWhileItShowsInsideItsList)
     EXPECT_FALSE(static_cast<CCNode*>(icons->objectAtIndex(0))->isVisible());
     EXPECT_TRUE(static_cast<CCNode*>(icons->objectAtIndex(1))->isVisible());
     EXPECT_FALSE(static_cast<CCNode*>(icons->objectAtIndex(2))->isVisible());
+}
+
+// A pop-up file whose text node (tag 99) is 40 points wide.
+void writePopUp(testing_support::TempDir& res, const std::string& file)
+{
+    SceneFileWriter popup("CCNode");
+    popup.root().add(SceneNode("CCNode").set("tag", SceneValue::integer(99)).set("contentSize", SceneValue::size(40, 20)));
+    std::vector<unsigned char> bytes = popup.bytes();
+    res.write(file, std::string(bytes.begin(), bytes.end()));
+}
+
+// The texts of the message in the pop-up's text node, in order.
+std::vector<std::string> popUpTexts(CCNode* popup)
+{
+    std::vector<std::string> texts;
+    CCNode* holder = popup ? popup->getChildByTag(99) : nullptr;
+    auto* message = holder && holder->getChildrenCount() == 1
+                        ? dynamic_cast<CCBScenePartsMessageText*>(holder->getChildren()->objectAtIndex(0))
+                        : nullptr;
+    for (unsigned int i = 0; message && i < message->getChildrenCount(); ++i) {
+        texts.push_back(static_cast<CCLabelBMFont*>(message->getChildren()->objectAtIndex(i))->getString());
+    }
+    return texts;
+}
+
+TEST_F(WidgetButtonTest, TheMonsterButtonShowsARunningCampaignsTimeLeftAndRewritesItEvery5Seconds)
+{
+    writeStrings("\"CCBSCENEMYPAGE_1002_0\" = \"left\";\n\"CCBOBJBUTTONMONSTER_168_0\" = \"Ends in\";\n"
+                 "\"CCBOBJBUTTONMONSTER_196_0\" = \"Still\";\n\"KVGLOBALDATA_2009_0\" = \"min\";\n");
+    writePopUp(res, "interface/sceneparts/CCBScenePartsCpPopUp01.ccbi");
+    CCBObjButtonMonster* button = readWidget<CCBObjButtonMonster>("CCBObjButtonMonster", buttonFile(nullptr));
+    ASSERT_NE(button, nullptr);
+    const unsigned int plain = button->getButton()->getChildrenCount();
+    PowerupCampaignData campaign;
+    campaign.remainCount = 3;
+    campaign.remainText = "days";
+    campaign.popupFile = "interface/sceneparts/CCBScenePartsCpPopUp01.ccbi";
+    button->setCampaignPopup(campaign);
+    EXPECT_EQ(button->getCampaignPopup(), nullptr) << "not active: nothing";
+
+    campaign.active = true;
+    button->setCampaignPopup(campaign);
+    button->setCampaignPopup(campaign);
+    CCNode* popup = button->getCampaignPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getParent(), button->getButton());
+    EXPECT_EQ(button->getButton()->getChildrenCount(), plain + 1) << "one pop-up, however often set";
+    EXPECT_EQ(popup->getZOrder(), 10000);
+    EXPECT_EQ(popup->getPosition(), CCPoint(100 - 14, 20));
+    EXPECT_EQ(popUpTexts(popup), (std::vector<std::string>{"3", "days", " ", "left"}));
+    CCNode* message = static_cast<CCNode*>(popup->getChildByTag(99)->getChildren()->objectAtIndex(0));
+    EXPECT_EQ(message->getPosition(), CCPoint(20, 8)) << "centred 8 points above";
+    EXPECT_EQ(static_cast<CCLabelBMFont*>(message->getChildren()->objectAtIndex(0))->getColor(), (ccColor3B{255, 255, 0}));
+
+    DungeonClearInfo::setCurrentLanguage(1);
+    button->setCampaignPopup(campaign);
+    EXPECT_EQ(popUpTexts(button->getCampaignPopup()), (std::vector<std::string>{"Ends in", "3", "days"}));
+    host.advance(5.1f);
+    EXPECT_EQ(popUpTexts(button->getCampaignPopup()), (std::vector<std::string>{"Still", "0", "min"}))
+        << "rewritten from the running campaign (none now)";
+}
+
+TEST_F(WidgetButtonTest, TheLargeButtonsCampaignPopUpsTakeTurns)
+{
+    writePopUp(res, "interface/sceneparts/CCBScenePartsCpPopUp08.ccbi");
+    writePopUp(res, "interface/sceneparts/CCBScenePartsCpPopUp09.ccbi");
+    CCBObjButtonXL* button = readWidget<CCBObjButtonXL>("CCBObjButtonXL", buttonFile(nullptr));
+    ASSERT_NE(button, nullptr);
+    const unsigned int plain = button->getButton()->getChildrenCount();
+    button->createCpPopUp({"interface/sceneparts/CCBScenePartsCpPopUp08.ccbi"}, {600});
+    ASSERT_EQ(button->getCpPopUps().size(), 1u);
+    host.advance(2.5f);
+    EXPECT_TRUE(button->getCpPopUps()[0]->isVisible()) << "one pop-up stays";
+
+    button->createCpPopUp({"interface/sceneparts/CCBScenePartsCpPopUp08.ccbi",
+                           "interface/sceneparts/CCBScenePartsCpPopUp09.ccbi", "interface/sceneparts/missing.ccbi"},
+                          {600, 1200, 5});
+    const std::vector<CCNode*> popups = button->getCpPopUps();
+    ASSERT_EQ(popups.size(), 2u) << "a missing file adds none; the earlier pop-up is gone";
+    EXPECT_EQ(button->getCpPopUpSeconds(), (std::vector<int64_t>{600, 1200}));
+    EXPECT_EQ(button->getButton()->getChildrenCount(), plain + 2);
+    EXPECT_TRUE(popups[0]->isVisible());
+    EXPECT_FALSE(popups[1]->isVisible());
+    host.advance(CCBObjButtonXL::kCpPopUpTurnSeconds + 0.05f);
+    EXPECT_FALSE(popups[0]->isVisible());
+    EXPECT_TRUE(popups[1]->isVisible());
+    host.advance(CCBObjButtonXL::kCpPopUpTurnSeconds);
+    EXPECT_TRUE(popups[0]->isVisible());
+}
+
+TEST_F(WidgetButtonTest, TheLargeButtonShowsTheEndlessStreakItsClearedMarkTimeLeftAndGoldCost)
+{
+    writeStrings("\"CCBOBJBUTTONXL_153_0_135\" = \"Best %d / %d\";\n\"CCBOBJBUTTONXL_150_0_135\" = \"All %d cleared\";\n"
+                 "\"CCBOBJBUTTONXL_230_0_135\" = \"%dG a battle\";\n");
+    writePopUp(res, CCBObjButtonXL::kTimeLeftPopUp);
+    res.write(CCBObjButtonXL::kClearMark, testing_support::pngBytes(20, 20));
+    CCBObjButtonXL* button = readWidget<CCBObjButtonXL>("CCBObjButtonXL", buttonFile(nullptr));
+    ASSERT_NE(button, nullptr);
+    auto text = [button](int tag) {
+        auto* label = dynamic_cast<CCLabelTTF*>(button->getChildByTag(tag));
+        return label ? std::string(label->getString()) : "(none)";
+    };
+    const unsigned int plain = button->getButton()->getChildrenCount();
+
+    button->setEndlessBattleInfo(4, 10, CCBObjButtonXL::kTimeLeftPopUpSeconds);
+    EXPECT_EQ(text(CCBObjButtonXL::kEndlessTextTag), "Best 4 / 10");
+    EXPECT_EQ(button->getChildByTag(CCBObjButtonXL::kClearMarkTag), nullptr);
+    EXPECT_EQ(button->getButton()->getChildrenCount(), plain) << "a year or more left: no time-left pop-up";
+
+    button->setEndlessBattleInfo(10, 10, CCBObjButtonXL::kTimeLeftPopUpSeconds - 1);
+    EXPECT_EQ(text(CCBObjButtonXL::kEndlessTextTag), "All 10 cleared");
+    EXPECT_NE(button->getChildByTag(CCBObjButtonXL::kClearMarkTag), nullptr);
+    button->setEndlessBattleInfo(10, 10, 60);
+    EXPECT_EQ(button->getButton()->getChildrenCount(), plain + 1) << "one time-left pop-up";
+
+    button->createPvpEndlessBattlePopUp(300, false);
+    auto* cost = dynamic_cast<CCLabelTTF*>(button->getChildByTag(CCBObjButtonXL::kGoldCostTag));
+    ASSERT_NE(cost, nullptr);
+    EXPECT_STREQ(cost->getString(), "300G a battle");
+    EXPECT_EQ(cost->getPosition(), CCPoint(43, -15));
+    EXPECT_EQ(cost->getColor(), (ccColor3B{255, 0, 0}));
+    button->createPvpEndlessBattlePopUp(300, true);
+    EXPECT_EQ(cost->getColor(), (ccColor3B{255, 255, 255}));
 }
 
 } // namespace

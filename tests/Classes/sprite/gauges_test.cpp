@@ -106,6 +106,11 @@ TEST_F(BattleSpriteTest, AFellowIconStacksBasePictureAndFrame)
     EXPECT_EQ(monster->getZOrder(), 1);
     EXPECT_EQ(monster->getPosition(), CCPoint(16, 16));
     EXPECT_EQ(icon->getChildrenCount(), 2u);
+    ASSERT_NE(icon->getChildByTag(CCSpriteFellowIcon::kFrameTag), nullptr);
+    EXPECT_EQ(icon->getChildByTag(CCSpriteFellowIcon::kFrameTag)->getZOrder(), 2);
+    EXPECT_EQ(fileOf(icon), CCSpriteFellowIcon::kBase);
+    ASSERT_TRUE(icon->initialize("images/icon/monster/MS_100000001_S.png"));
+    EXPECT_EQ(icon->getChildrenCount(), 2u) << "initialised again: rebuilt, not stacked";
 }
 
 TEST_F(BattleSpriteTest, TheRollCounterLaysItsDigitsOutRightAlignedAndRollsToANewValue)

@@ -1,0 +1,42 @@
+#include "sprite/CCSpriteItemIcon.h"
+
+#include "battle/ToolManager.h"
+#include "engine/labels/CCLabelTTF.h"
+#include "sprite/IconPictures.h"
+
+using namespace engine;
+
+const char* const CCSpriteItemIcon::kPicture = "images/icon/item/get_%d.png";
+
+namespace {
+const char* const kFont = "Helvetica";
+const float kNameFontSize = 10.f;
+} // namespace
+
+bool CCSpriteItemIcon::initializeNormalButton(int itemId, int count)
+{
+    if (!initializeSmallButton(itemId)) {
+        return false;
+    }
+    m_count = count;
+    const std::string name = ToolManager::sharedToolManager()->getToolParam(itemId).name;
+    CCLabelTTF* label = dynamic_cast<CCLabelTTF*>(getChildByTag(kNameTag));
+    if (!label) {
+        label = CCLabelTTF::create("", kFont, kNameFontSize);
+        addChild(label, 1, kNameTag);
+    }
+    label->setString(name.c_str());
+    label->setPosition(CCPoint(getContentSize().width / 2.f, -kNameFontSize));
+    return true;
+}
+
+bool CCSpriteItemIcon::initializeSmallButton(int itemId)
+{
+    if (!setTexture(iconpictures::format(kPicture, itemId).c_str())) {
+        return false;
+    }
+    m_itemId = itemId;
+    m_count = 1;
+    removeChildByTag(kNameTag, true);
+    return true;
+}
