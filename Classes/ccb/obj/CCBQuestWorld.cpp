@@ -38,23 +38,24 @@ void CCBQuestWorld::eraseAreaCloud(int areaId, bool flag)
 void CCBQuestWorld::runActionNewAreaOpen(int areaId)
 {
     CCNode* cloud = cloudOf(areaId);
+    m_openingArea = cloud ? areaId : 0;
     if (!cloud) {
-        m_busy = false;
         return;
     }
-    m_busy = true;
     if (SceneServices::playSE) {
         SceneServices::playSE("se_00137");
     }
-    cloud->stopAllActions();
-    cloud->runAction(CCSequence::create(CCFadeOut::create(kCloudFadeTime), CCHide::create(),
-                                        CCCallFunc::create(this, callfunc_selector(CCBQuestWorld::endAreaOpen)),
-                                        nullptr));
+    cloud->stopActionByTag(kCloudOpenAction);
+    // No call back to the map: the cloud's action would keep its own map alive.
+    CCAction* fade = CCSequence::create(CCFadeOut::create(kCloudFadeTime), CCHide::create(), nullptr);
+    fade->setTag(kCloudOpenAction);
+    cloud->runAction(fade);
 }
 
-void CCBQuestWorld::endAreaOpen()
+bool CCBQuestWorld::isBusy() const
 {
-    m_busy = false;
+    CCNode* cloud = cloudOf(m_openingArea);
+    return cloud && cloud->getActionByTag(kCloudOpenAction) != nullptr;
 }
 
 void CCBQuestWorld::runActionSelectArea(int areaId)

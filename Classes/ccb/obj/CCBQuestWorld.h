@@ -10,6 +10,7 @@ class CCBQuestWorld : public QuestMapNode {
 public:
     static const int kCloudTagOffset = 100;
     static const float kCloudFadeTime;
+    static const int kCloudOpenAction = 137;
 
     CCBQuestWorld() = default;
     ~CCBQuestWorld() override;
@@ -27,15 +28,14 @@ public:
     // "SelectArea%02d", or "Default Timeline" for -1.
     void runActionSelectArea(int areaId);
     void setWarpVisible(bool visible);
-    bool isBusy() const { return m_busy; }
+    bool isBusy() const;
     engine::CCNode* getWarpHole() const { return m_warpHole; }
 
 private:
     engine::CCNode* cloudOf(int areaId) const;
-    void endAreaOpen();
 
     engine::CCNode* m_warpHole = nullptr;  // member, retained
-    bool m_busy = false;
+    int m_openingArea = 0;  // the area whose cloud fades, 0 for none
 };
 
 CCB_DECLARE_LOADER(CCBQuestWorldLoader, CCBQuestWorld, engine::CCNodeLoader);
