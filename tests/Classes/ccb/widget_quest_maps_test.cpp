@@ -188,10 +188,19 @@ TEST_F(QuestMapTest, TheAreaMapFindsQuestPointsAndReportsItsQuestOpening)
     host.advance(0.6f);
     EXPECT_FALSE(area->isBusy());
 
+    // A scene that takes the map's timeline manager over hears its ends; the map still knows.
+    struct Taker : CCBSceneHandler {
+        void completedAnimationSequenceNamed(const char* name) override { ended.push_back(name); }
+        std::vector<std::string> ended;
+    } taker;
+    taker.setAnimationManager(area->getUserObject(), area);
     area->runActionQuestOpen(10010401);
+    EXPECT_TRUE(area->isBusy());
     EXPECT_FALSE(area->isDottedLineEnd());
     host.advance(1.1f);
+    EXPECT_FALSE(area->isBusy());
     EXPECT_TRUE(area->isDottedLineEnd()) << "without the callback the line is done at the end";
+    EXPECT_EQ(taker.ended, std::vector<std::string>{"QuestClear10010401"});
     area->runActionQuestOpen(10010501);
     EXPECT_FALSE(area->isBusy()) << "no timeline of that quest";
 
