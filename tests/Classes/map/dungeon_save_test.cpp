@@ -264,7 +264,7 @@ TEST_F(DungeonSaveTest, PartyMembersAndTheHelperAreAppliedToTheSaveData)
       "monster": {"0001": {"serialid": 100000001, "lv": 1}, "0002": {"serialid": 100000001, "lv": 1}},
       "friend": {"20004": {"usrId": 20004, "leader": {"serialid": 100000001, "lv": 40}}}})");
     writeCacheFloor();
-    ASSERT_TRUE(load(saveObject(kParty)));
+    ASSERT_TRUE(load(saveObject(R"(, "init_flag": 1)" + std::string(kParty))));
 
     savemonsterdata leader;
     ASSERT_TRUE(save()->getMonsterDataFromInventoryId(1, &leader, false));
@@ -289,6 +289,56 @@ TEST_F(DungeonSaveTest, PartyMembersAndTheHelperAreAppliedToTheSaveData)
     EXPECT_EQ(info.area, 5);
     EXPECT_EQ(info.team, 2);
     EXPECT_EQ(info.selectFriend, 20004);
+}
+
+TEST_F(DungeonSaveTest, WithoutInitFlagHpAndMpBecomeLeaderSkillCorrectedOnce)
+{
+    // The leader's skill adds 10 % HP; the helper's 3 MP, lent only by a friend.
+    auto withLeaderSkill = [](std::string row, int skill) {
+        const std::string none = "\"leader_skill\": 0";
+        return row.replace(row.find(none), none.size(), "\"leader_skill\": " + std::to_string(skill));
+    };
+    loadMaster(R"({"character": {"monster_data": {)" + withLeaderSkill(testing_support::slimeJson(100000001), 5) +
+               "," + withLeaderSkill(testing_support::slimeJson(100000002, "Imp"), 6) + R"(}, "power_up_data": {},
+      "leader_skill_data": {"5": {"kind": 1, "target_select_type": 0, "value_1": 10, "value_2": 0},
+                            "6": {"kind": 2, "target_select_type": 0, "value_1": 0, "value_2": 3}}}})");
+    loadSave(R"({"player": {"usrId": 10001, "teamSlot": 2},
+      "monster": {"0001": {"serialid": 100000001, "lv": 1}, "0002": {"serialid": 100000001, "lv": 1}},
+      "friend": {"20004": {"usrId": 20004, "leader": {"serialid": 100000002, "lv": 40}}}})");
+    writeCacheFloor();
+    std::string party = kParty;
+    party.replace(party.find("\"friend\": {\"usrId\": 20004, \"serialid\": 100000001"),
+                  std::string("\"friend\": {\"usrId\": 20004, \"serialid\": 100000001").size(),
+                  "\"friend\": {\"usrId\": 20004, \"serialid\": 100000002");
+    // Full HP and MP with the skills applied, from the stored parameters (a recomputing read
+    // would refill them).
+    for (int friendFlag : {1, 0}) {
+        SCOPED_TRACE(friendFlag);
+        std::string object = party;
+        object.replace(object.find("\"friendFlag\": 1"), 15, "\"friendFlag\": " + std::to_string(friendFlag));
+        dungeon()->setDungeonSaveJson(parse(saveObject(object)));
+        ASSERT_TRUE(dungeon()->deserializeDungeonSaveData());
+        EXPECT_EQ(at(picojson::value(dungeon()->getDungeonSaveJson()), {"init_flag"}).get<double>(), 1.0);
+        savemonsterdata leader, second;
+        SaveFriendData helper;
+        ASSERT_TRUE(save()->getMonsterDataFromInventoryId(1, &leader, false));
+        ASSERT_TRUE(save()->getMonsterDataFromInventoryId(2, &second, false));
+        ASSERT_TRUE(save()->getFriendData("20004", &helper, false));
+        int lent = friendFlag == 1 ? 3 : 0;
+        for (const savemonsterdata* m : {&leader, &second, &helper.leader}) {
+            EXPECT_EQ(m->now_hp, m->max_hp + (m->max_hp + 9) / 10);
+            EXPECT_EQ(m->now_mp, m->max_mp + lent);
+        }
+        EXPECT_GT(leader.now_hp, leader.max_hp);
+
+        // The copy now carries the flag: a second load keeps the object's HP and MP.
+        ASSERT_TRUE(dungeon()->deserializeDungeonSaveData());
+        ASSERT_TRUE(save()->getMonsterDataFromInventoryId(1, &leader, false));
+        ASSERT_TRUE(save()->getFriendData("20004", &helper, false));
+        EXPECT_EQ(leader.now_hp, 33);
+        EXPECT_EQ(leader.now_mp, 4);
+        EXPECT_EQ(helper.leader.now_hp, 90);
+    }
 }
 
 TEST_F(DungeonSaveTest, WithoutAPartyTheHelperKeepsItsLevel)
