@@ -9,6 +9,7 @@
 
 #include "battle/BattleManager.h"
 #include "battle/LeaderSkillManager.h"
+#include "battle/ToolManager.h"
 #include "battle/savemonsterdata.h"
 #include "common/KvCommon.h"
 #include "data/DungeonClearInfo.h"
@@ -632,9 +633,15 @@ picojson::object PlayingDungeonManager::serialize(picojson::object& body, bool f
     BattleManager* battle = BattleManager::sharedBattleManager();
     KvSaveDataManager* data = KvSaveDataManager::sharedSaveDataManager();
     auto number = [](int n) { return picojson::value(static_cast<double>(n)); };
-    (void)floorReturn;  // the bag's gold on the last floor is the battle engine's
     copy["drop_exp"] = number(battle->getTotalGetExp());
-    copy["drop_gold"] = number(battle->getTotalGetGold());
+    int gold = battle->getTotalGetGold();
+    // The bag's gold counts once the run ends on the quest's last floor.
+    MasterQuestData quest;
+    if (!floorReturn && KvMasterDataManager::sharedMasterDataManager()->getQuestData(m_questId, &quest) &&
+        quest.next_floor < 0) {
+        gold += ToolManager::sharedToolManager()->getTotalGold();
+    }
+    copy["drop_gold"] = number(gold);
     copy["drop_jem"] = number(m_totalJem);
     copy["drop_friendPt"] = number(m_supportPoint);
     copy["rebirth_count"] = number(rebirthCount);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleManager.h"
+#include "battle/ToolManager.h"
 #include "data/MissionManager.h"
 #include "engine/platform/CCUserDefault.h"
 #include "map/EventManager.h"
@@ -404,6 +405,33 @@ TEST_F(DungeonBodyTest, ItemIsCreatedAndAStoredDeathFlagIsKept)
     body = picojson::value(dungeon()->serialize(raw, false, false, 0));
     EXPECT_EQ(at(body, {"dungeon_save", "item", "900303", "unit"}).get<double>(), 1.0);
     EXPECT_EQ(at(body, {"dungeon_save", "dead_flag"}).get<double>(), 7.0);
+}
+
+TEST_F(DungeonBodyTest, TheBagsGoldCountsOnlyWhenTheRunEndsOnTheLastFloor)
+{
+    finish();
+    BattleManager::sharedBattleManager()->setTotalGetGold(300);
+    ToolManager::sharedToolManager()->resetTools();
+    ToolManager::sharedToolManager()->addTool(900504);  // a bag of gold
+    struct Case {
+        int nextFloor;
+        bool floorReturn, escape;
+        int gold;
+    };
+    const Case cases[] = {
+        {-1, false, false, 400}, {-1, false, true, 400}, {-1, true, false, 300},
+        {2, false, false, 300},  {2, false, true, 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.nextFloor) + (c.floorReturn ? " return" : "") + (c.escape ? " escape" : ""));
+        loadMaster(R"({"scenario": {"quest_data": {"101": {"name": "Q", "next_floor": )" +
+                   std::to_string(c.nextFloor) + "}}}}");
+        picojson::object raw;
+        picojson::value body(c.escape ? dungeon()->createDungeonRetirePostData(raw)
+                                      : dungeon()->serialize(raw, c.floorReturn, false, 0));
+        EXPECT_EQ(at(body, {"dungeon_save", "drop_gold"}).get<double>(), c.gold);
+    }
+    ToolManager::sharedToolManager()->resetTools();
 }
 
 TEST_F(DungeonBodyTest, EscapeCarriesTheQuestAndTheCopyOfFinish)
