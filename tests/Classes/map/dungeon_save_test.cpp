@@ -342,6 +342,46 @@ TEST_F(DungeonSaveTest, WithoutInitFlagHpAndMpBecomeLeaderSkillCorrectedOnce)
     }
 }
 
+TEST_F(DungeonSaveTest, ABattlesResumeDataCarriesTheEventRecordsAndVariablesBack)
+{
+    KvSettings::set(KvSetting::EventValueMaskOffset, int64_t{12345});
+    writeCacheFloor();
+    ASSERT_TRUE(load(saveObject()));
+    EventManager* events = EventManager::sharedEventManager();
+    events->addEventInfoList(EventInfo{8, 7, 2, 41, true});
+    events->updateEventValue(99999001, 5);    // room-local
+    events->updateEventValue(99999201, -3);   // floor-local
+    events->updateEventValue(99999801, 600);  // system
+    std::vector<EventInfo> records = events->getEventInfoList();
+    EventManager::Values room = events->getEventRoomLocalValueList();
+    EventManager::Values floorValues = events->getEventFloorLocalValueList();
+    EventManager::Values system = events->getEventSystemValueList();
+
+    picojson::object body;
+    body["dungeon_save"] = picojson::value(dungeon()->getDungeonSaveJson());
+    BattleManager::sharedBattleManager()->getContinueBattleData(nullptr, body);
+    const picojson::value written = body["dungeon_save"];
+    ASSERT_EQ(at(written, {"eventList"}).get<picojson::array>().size(), 2u);
+    EXPECT_EQ(at(written, {"eventList"}).get<picojson::array>()[1].serialize(),
+              R"({"eventNo":8,"roomNo":2,"tileNo":41})");
+
+    events->reset();
+    dungeon()->setDungeonSaveJson(written.get<picojson::object>());
+    ASSERT_TRUE(dungeon()->deserializeDungeonSaveData());
+    ASSERT_EQ(events->getEventInfoList().size(), records.size());
+    for (size_t i = 0; i < records.size(); ++i) {
+        EXPECT_EQ(events->getEventInfoList()[i].eventId, records[i].eventId);
+        EXPECT_EQ(events->getEventInfoList()[i].x, records[i].x);
+        EXPECT_EQ(events->getEventInfoList()[i].y, records[i].y);
+    }
+    EXPECT_EQ(events->getEventRoomLocalValueList(), room);
+    EXPECT_EQ(events->getEventFloorLocalValueList(), floorValues);
+    EXPECT_EQ(events->getEventSystemValueList(), system);
+    EXPECT_EQ(events->getEventValue(99999001), 5);
+    EXPECT_EQ(events->getEventValue(99999201), -3);
+    EXPECT_EQ(events->getEventValue(99999801), 600);
+}
+
 TEST_F(DungeonSaveTest, WithoutAPartyTheHelperKeepsItsLevel)
 {
     loadMonsters(testing_support::slimeJson());
