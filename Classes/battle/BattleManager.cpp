@@ -14,6 +14,7 @@
 #include "common/KvCommon.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "map/EventManager.h"
 #include "map/PlayingDungeonManager.h"
 
 BattleManager* BattleManager::s_slot = nullptr;
@@ -345,6 +346,34 @@ picojson::object combatantJson(BattleCharacter* c, int orderIndex)
     return o;
 }
 
+// The floor's event records and variables (in their stored form), as the floor load reads them back.
+void writeEventState(picojson::object& dungeonSave)
+{
+    EventManager* events = EventManager::sharedEventManager();
+    picojson::array records;
+    for (const EventInfo& info : events->getEventInfoList()) {
+        picojson::object o;
+        o["eventNo"] = number(info.eventId);
+        o["roomNo"] = number(info.x);
+        o["tileNo"] = number(info.y);
+        records.push_back(picojson::value(o));
+    }
+    dungeonSave["eventList"] = picojson::value(records);
+    const EventManager::Values lists[3] = {events->getEventRoomLocalValueList(), events->getEventFloorLocalValueList(),
+                                           events->getEventSystemValueList()};
+    const char* const keys[3] = {"eRLVL", "eFLVL", "eSVL"};
+    for (int i = 0; i < 3; ++i) {
+        picojson::array values;
+        for (const auto& entry : lists[i]) {
+            picojson::object o;
+            o["id"] = number(entry.first);
+            o["va"] = number(entry.second);
+            values.push_back(picojson::value(o));
+        }
+        dungeonSave[keys[i]] = picojson::value(values);
+    }
+}
+
 } // namespace
 
 void BattleManager::getContinueBattleData(BattleCharacter*, picojson::object& body)
@@ -375,6 +404,7 @@ void BattleManager::getContinueBattleData(BattleCharacter*, picojson::object& bo
     PlayingDungeonManager* dungeon = PlayingDungeonManager::sharedPlayingDungeonManager();
     dungeonSave["nowRoomNo"] = number(dungeon->getNowRoomNo());
     dungeonSave["vroom"] = number(dungeon->getVirtualNowRoomNo());
+    writeEventState(dungeonSave);
 }
 
 void BattleManager::saveTmpBattleData()

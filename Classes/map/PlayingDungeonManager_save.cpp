@@ -8,6 +8,8 @@
 #include <cstdlib>
 
 #include "battle/BattleManager.h"
+#include "battle/LeaderSkillManager.h"
+#include "battle/ToolManager.h"
 #include "battle/savemonsterdata.h"
 #include "common/KvCommon.h"
 #include "data/DungeonClearInfo.h"
@@ -119,6 +121,26 @@ std::vector<unsigned char> readWholeFile(const std::string& path, bool& found)
         delete[] data;
     }
     return bytes;
+}
+
+// The monster's own leader skill joins the list.
+void addLeaderSkill(int monsterId, std::vector<int>& leaderSkills)
+{
+    MasterMonsterData master;
+    if (monsterId > 0 && KvMasterDataManager::sharedMasterDataManager()->getMonsterData(monsterId, &master) &&
+        master.leader_skill > 0) {
+        leaderSkills.push_back(master.leader_skill);
+    }
+}
+
+void correctWithLeaderSkills(const std::vector<int>& leaderSkills, savemonsterdata& m,
+                             const std::vector<savemonsterdata>& party)
+{
+    LeaderSkillManager* skills = LeaderSkillManager::sharedLeaderSkillManager();
+    int hp = skills->getCorrectHp(leaderSkills, m, party);
+    int mp = skills->getCorrectMp(leaderSkills, m, party);
+    m.now_hp = hp;
+    m.now_mp = mp;
 }
 
 CONTINUE_CHARACTER_DATA readCombatant(const picojson::object& o, bool party, int nowTurn)
@@ -462,6 +484,7 @@ bool PlayingDungeonManager::deserializeDungeonSaveData()
     int friendId = 0;
     if (const picojson::object* party = objectAt(save, "party")) {
         std::vector<savemonsterdata> members;
+        std::vector<int> leaderSkills;
         for (int i = 0; i < kSlotCount; ++i) {
             const picojson::object* member = objectAt(*party, keyOf("member%d", i));
             if (member == nullptr) {
@@ -470,6 +493,9 @@ bool PlayingDungeonManager::deserializeDungeonSaveData()
             savemonsterdata m = setMyMonsterData(intAt(*member, "key_id"), *member);
             if (m.serialid > 0) {
                 members.push_back(m);
+            }
+            if (i == 0) {
+                addLeaderSkill(m.serialid, leaderSkills);
             }
         }
         // No cap without a party.
@@ -510,8 +536,22 @@ bool PlayingDungeonManager::deserializeDungeonSaveData()
                 f = capped;
             }
             data->setFriendData(friendId, &f);
+            // Only a friend's helper lends its leader skill.
+            if (f.leader.friendType == 1) {
+                addLeaderSkill(f.leader.serialid, leaderSkills);
+            }
+            if (firstLoad) {
+                correctWithLeaderSkills(leaderSkills, f.leader, members);
+                data->setFriendData(friendId, &f);
+            }
         }
-        (void)firstLoad;  // the leader-skill correction of a first load is the battle engine's
+        // A run starts with the party's HP and MP as the leader skills make them.
+        if (firstLoad) {
+            for (savemonsterdata& m : members) {
+                correctWithLeaderSkills(leaderSkills, m, members);
+                data->setMonsterDataFromInventoryId(m.inventoryId, &m);
+            }
+        }
     }
 
     SavePlayerData player;
@@ -593,9 +633,15 @@ picojson::object PlayingDungeonManager::serialize(picojson::object& body, bool f
     BattleManager* battle = BattleManager::sharedBattleManager();
     KvSaveDataManager* data = KvSaveDataManager::sharedSaveDataManager();
     auto number = [](int n) { return picojson::value(static_cast<double>(n)); };
-    (void)floorReturn;  // the bag's gold on the last floor is the battle engine's
     copy["drop_exp"] = number(battle->getTotalGetExp());
-    copy["drop_gold"] = number(battle->getTotalGetGold());
+    int gold = battle->getTotalGetGold();
+    // The bag's gold counts once the run ends on the quest's last floor.
+    MasterQuestData quest;
+    if (!floorReturn && KvMasterDataManager::sharedMasterDataManager()->getQuestData(m_questId, &quest) &&
+        quest.next_floor < 0) {
+        gold += ToolManager::sharedToolManager()->getTotalGold();
+    }
+    copy["drop_gold"] = number(gold);
     copy["drop_jem"] = number(m_totalJem);
     copy["drop_friendPt"] = number(m_supportPoint);
     copy["rebirth_count"] = number(rebirthCount);

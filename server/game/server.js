@@ -38,7 +38,8 @@
 // key; "dungeon/returnfloor" and "dungeon/finish" the next floor (a plain success after the
 // last one); "dungeon/escape" a plain success. Each progress request must carry the run's
 // "session_key", "init_flag" 1 and a "stair" that decodes to 90920000 + k. A "load" whose
-// "cmd" names "temporarysavedata" gets the resumed run there.
+// "cmd" names "temporarysavedata" gets the resumed run there, under the key of the run in
+// progress when there is one.
 "use strict";
 
 const crypto = require("crypto");
@@ -285,7 +286,7 @@ function main() {
       const out = { result_code: 1, servertime, sid: sessions.get(userId), resource: replies.resource || 0 };
       for (const section of cmd) out[section] = section === "savedata" ? savedata : {};
       if (cmd.includes("temporarysavedata") && dungeon.resume) {
-        out.temporarysavedata = { dungeon_save: dungeon.resume, session_key: startRun(userId, 0) };
+        out.temporarysavedata = { dungeon_save: dungeon.resume, session_key: resumeRun(userId) };
       }
       return { body: out };
     }
@@ -312,6 +313,14 @@ function main() {
     const key = crypto.randomBytes(8).toString("hex");
     runs.set(userId, { key, floor });
     return key;
+  }
+
+  // The saved run goes on from its first floor under the key of the run in progress, if any.
+  function resumeRun(userId) {
+    const run = runs.get(userId);
+    if (!run) return startRun(userId, 0);
+    run.floor = 0;
+    return run.key;
   }
 
   // Why a progress body is refused; null when it carries the run's key and a sound copy.

@@ -9,6 +9,7 @@ namespace testing_support {
 
 std::string sourceDir() { return GAME_SOURCE_DIR; }
 std::string fixturesDir() { return GAME_FIXTURES_DIR; }
+std::string packDir() { return GAME_PACK_DIR; }
 
 TempDir::TempDir()
 {

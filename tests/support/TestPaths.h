@@ -7,6 +7,7 @@ namespace testing_support {
 
 std::string sourceDir();
 std::string fixturesDir();  // the shared, read-only fixtures
+std::string packDir();      // the sample resource pack the build writes
 
 // A fresh folder, removed with the object. path() ends in "/".
 class TempDir {

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "Classes/ccb/SceneServerTest.h"
+#include "battle/BattleManager.h"
 #include "map/EventManager.h"
 #include "map/PlayingDungeonManager.h"
 #include "support/TestFloorFile.h"
@@ -122,6 +123,36 @@ TEST_F(DungeonEndToEndTest, TheLoadReplysSavedRunResumes)
     EXPECT_TRUE(dungeon()->isStartUpDungeon());
     EXPECT_TRUE(dungeon()->isStartUpBattle());
     EXPECT_EQ(dungeon()->getNowRoomNo(), 1);
+}
+
+TEST_F(DungeonEndToEndTest, ARunKilledMidFloorResumesWithItsLocalRecord)
+{
+    loadSave(R"({"player": {"usrId": 10001, "tutorial": 100, "stamina": 3, "staminaMax": 30}})");
+    send("dungeon/start", nullptr);
+    ASSERT_TRUE(dungeon()->deserialize(answers.back()));
+    // Progress the floor keeps only locally, then the app is killed.
+    BattleManager::sharedBattleManager()->setTotalGetGold(55);
+    dungeon()->setEncounteredEnemyList({11});
+    ASSERT_TRUE(save()->setDungeonDataFromLocalStrage(1, nullptr, nullptr, nullptr, 0, 0));
+    dungeon()->reset();
+    EventManager::sharedEventManager()->reset();
+    BattleManager::sharedBattleManager()->reset();
+
+    picojson::object body;
+    body["cmd"] = picojson::value(picojson::array{picojson::value("temporarysavedata")});
+    picojson::object load = send("load", &body);
+    ASSERT_TRUE(load["temporarysavedata"].is<picojson::object>());
+    EXPECT_TRUE(dungeon()->deserialize(load["temporarysavedata"].get<picojson::object>()));
+    EXPECT_TRUE(dungeon()->isStartUpDungeon());
+    EXPECT_EQ(dungeon()->getLocalSaveDataStatus(), 0);
+    EXPECT_EQ(BattleManager::sharedBattleManager()->getTotalGetGold(), 55);
+    EXPECT_EQ(dungeon()->getEncounteredEnemyList(), (std::vector<int>{11}));
+
+    // The resumed run goes on under the same key.
+    dungeon()->setFloorExitNumber(90920002);
+    picojson::object finish;
+    dungeon()->serialize(finish, false, false, 0);
+    EXPECT_EQ(resultOf(send("dungeon/finish", &finish)), 1);
 }
 
 } // namespace

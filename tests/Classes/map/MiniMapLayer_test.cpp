@@ -142,6 +142,21 @@ TEST_F(MiniMapLayerTest, TheFirstRoomIsDrawnAndRecordedOnceAndARoomDrawnBeforeOn
     EXPECT_EQ(layer->getLargeIcon()->getPosition().x, 38.f);
 }
 
+TEST_F(MiniMapLayerTest, ARoomBeyondTheStageOrWithoutAStageIsDrawnFromAnEmptyRecord)
+{
+    floor(1, 4, {1});
+    MiniMapLayer* layer = miniMap();
+    layer->update(0);
+    layer->update(5);  // beyond the stage's one room: no open sides
+    EXPECT_NE(layer->getLargeMap()->getChildByTag(kBase + 5000), nullptr);
+    EXPECT_EQ(layer->getLargeMap()->getChildrenCount(), 3u);
+
+    dungeon()->setMapStageList({});  // no grid to count columns on
+    MiniMapLayer* bare = miniMap();
+    bare->update(0);
+    EXPECT_NE(bare->getLargeMap()->getChildByTag(kBase), nullptr);
+}
+
 TEST_F(MiniMapLayerTest, CorridorCellsGetTheirShapeAndOneOpenSideIsDrawnAsARoom)
 {
     floor(1, 4, {1, 16 | 1 | 2, 16 | 2});

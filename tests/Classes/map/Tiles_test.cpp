@@ -39,9 +39,18 @@ protected:
     // A sheet of the image id with frames 01 to n.
     void writeSheet(int imageId, int frames)
     {
+        std::vector<int> numbers;
+        for (int n = 1; n <= frames; ++n) {
+            numbers.push_back(n);
+        }
+        writeSheet(imageId, numbers);
+    }
+    // A sheet with the frames of those numbers.
+    void writeSheet(int imageId, const std::vector<int>& numbers)
+    {
         std::string base = "images/quest/map/mc" + std::to_string(imageId);
         std::vector<SheetFrame> list;
-        for (int n = 1; n <= frames; ++n) {
+        for (int n : numbers) {
             char name[32];
             std::snprintf(name, sizeof name, "mc%d_%02d.png", imageId, n);
             list.emplace_back(name, engine::CCRect(16.f * (n - 1), 0, 16, 16));
@@ -133,17 +142,32 @@ TEST_F(TilesTest, AnAnimatedTileCountsFramesUpToTheFirstGapAndPlaysItsMotions)
     EXPECT_FALSE(tile->getSprite()->isSchedulerAndActionsPaused());
 }
 
-TEST_F(TilesTest, AOneFrameSheetHasAnEmptyBackwardRun)
+TEST_F(TilesTest, FramesRunToTheFirstGapAndAOneFrameSheetHasAnEmptyBackwardRun)
 {
-    writeSheet(60030002, 1);
-    AnimTile* tile = AnimTile::create();
-    room->addChild(tile);  // the room keeps its tiles
-    tile->initialize(room, record(1, 60030002), engine::CCSize());
-    EXPECT_EQ(tile->getFrameCount(), 1);
-    EXPECT_EQ(tile->getBackwardFrameCount(), 0);
-    tile->playMotion(2);
-    host.advance(0.5f);
-    EXPECT_FALSE(tile->isLooping());
+    struct Case {
+        int imageId;
+        std::vector<int> frames;
+        int count, backward;
+    };
+    const Case cases[] = {
+        {60030002, {1}, 1, 0},
+        {60030003, {1, 2, 4, 5}, 2, 1},  // 04 and 05 lie beyond the gap
+        {60030004, {2, 3}, 0, 0},        // no first frame
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.imageId);
+        writeSheet(c.imageId, c.frames);
+        AnimTile* tile = AnimTile::create();
+        room->addChild(tile);  // the room keeps its tiles
+        tile->initialize(room, record(1, c.imageId), engine::CCSize());
+        EXPECT_EQ(tile->getFrameCount(), c.count);
+        EXPECT_EQ(tile->getBackwardFrameCount(), c.backward);
+        tile->playMotion(2);
+        host.advance(0.5f);
+        EXPECT_FALSE(tile->isLooping());
+        tile->playMotion(1);
+        host.advance(0.5f);
+    }
 }
 
 TEST_F(TilesTest, AnEffectTileWaitsHiddenOnTheMapLayerUntilItsFirstMotion)

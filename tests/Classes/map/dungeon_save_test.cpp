@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleManager.h"
+#include "battle/ToolManager.h"
 #include "data/MissionManager.h"
 #include "engine/platform/CCUserDefault.h"
 #include "map/EventManager.h"
@@ -264,7 +265,7 @@ TEST_F(DungeonSaveTest, PartyMembersAndTheHelperAreAppliedToTheSaveData)
       "monster": {"0001": {"serialid": 100000001, "lv": 1}, "0002": {"serialid": 100000001, "lv": 1}},
       "friend": {"20004": {"usrId": 20004, "leader": {"serialid": 100000001, "lv": 40}}}})");
     writeCacheFloor();
-    ASSERT_TRUE(load(saveObject(kParty)));
+    ASSERT_TRUE(load(saveObject(R"(, "init_flag": 1)" + std::string(kParty))));
 
     savemonsterdata leader;
     ASSERT_TRUE(save()->getMonsterDataFromInventoryId(1, &leader, false));
@@ -289,6 +290,96 @@ TEST_F(DungeonSaveTest, PartyMembersAndTheHelperAreAppliedToTheSaveData)
     EXPECT_EQ(info.area, 5);
     EXPECT_EQ(info.team, 2);
     EXPECT_EQ(info.selectFriend, 20004);
+}
+
+TEST_F(DungeonSaveTest, WithoutInitFlagHpAndMpBecomeLeaderSkillCorrectedOnce)
+{
+    // The leader's skill adds 10 % HP; the helper's 3 MP, lent only by a friend.
+    auto withLeaderSkill = [](std::string row, int skill) {
+        const std::string none = "\"leader_skill\": 0";
+        return row.replace(row.find(none), none.size(), "\"leader_skill\": " + std::to_string(skill));
+    };
+    loadMaster(R"({"character": {"monster_data": {)" + withLeaderSkill(testing_support::slimeJson(100000001), 5) +
+               "," + withLeaderSkill(testing_support::slimeJson(100000002, "Imp"), 6) + R"(}, "power_up_data": {},
+      "leader_skill_data": {"5": {"kind": 1, "target_select_type": 0, "value_1": 10, "value_2": 0},
+                            "6": {"kind": 2, "target_select_type": 0, "value_1": 0, "value_2": 3}}}})");
+    loadSave(R"({"player": {"usrId": 10001, "teamSlot": 2},
+      "monster": {"0001": {"serialid": 100000001, "lv": 1}, "0002": {"serialid": 100000001, "lv": 1}},
+      "friend": {"20004": {"usrId": 20004, "leader": {"serialid": 100000002, "lv": 40}}}})");
+    writeCacheFloor();
+    std::string party = kParty;
+    party.replace(party.find("\"friend\": {\"usrId\": 20004, \"serialid\": 100000001"),
+                  std::string("\"friend\": {\"usrId\": 20004, \"serialid\": 100000001").size(),
+                  "\"friend\": {\"usrId\": 20004, \"serialid\": 100000002");
+    // Full HP and MP with the skills applied, from the stored parameters (a recomputing read
+    // would refill them).
+    for (int friendFlag : {1, 0}) {
+        SCOPED_TRACE(friendFlag);
+        std::string object = party;
+        object.replace(object.find("\"friendFlag\": 1"), 15, "\"friendFlag\": " + std::to_string(friendFlag));
+        dungeon()->setDungeonSaveJson(parse(saveObject(object)));
+        ASSERT_TRUE(dungeon()->deserializeDungeonSaveData());
+        EXPECT_EQ(at(picojson::value(dungeon()->getDungeonSaveJson()), {"init_flag"}).get<double>(), 1.0);
+        savemonsterdata leader, second;
+        SaveFriendData helper;
+        ASSERT_TRUE(save()->getMonsterDataFromInventoryId(1, &leader, false));
+        ASSERT_TRUE(save()->getMonsterDataFromInventoryId(2, &second, false));
+        ASSERT_TRUE(save()->getFriendData("20004", &helper, false));
+        int lent = friendFlag == 1 ? 3 : 0;
+        for (const savemonsterdata* m : {&leader, &second, &helper.leader}) {
+            EXPECT_EQ(m->now_hp, m->max_hp + (m->max_hp + 9) / 10);
+            EXPECT_EQ(m->now_mp, m->max_mp + lent);
+        }
+        EXPECT_GT(leader.now_hp, leader.max_hp);
+
+        // The copy now carries the flag: a second load keeps the object's HP and MP.
+        ASSERT_TRUE(dungeon()->deserializeDungeonSaveData());
+        ASSERT_TRUE(save()->getMonsterDataFromInventoryId(1, &leader, false));
+        ASSERT_TRUE(save()->getFriendData("20004", &helper, false));
+        EXPECT_EQ(leader.now_hp, 33);
+        EXPECT_EQ(leader.now_mp, 4);
+        EXPECT_EQ(helper.leader.now_hp, 90);
+    }
+}
+
+TEST_F(DungeonSaveTest, ABattlesResumeDataCarriesTheEventRecordsAndVariablesBack)
+{
+    KvSettings::set(KvSetting::EventValueMaskOffset, int64_t{12345});
+    writeCacheFloor();
+    ASSERT_TRUE(load(saveObject()));
+    EventManager* events = EventManager::sharedEventManager();
+    events->addEventInfoList(EventInfo{8, 7, 2, 41, true});
+    events->updateEventValue(99999001, 5);    // room-local
+    events->updateEventValue(99999201, -3);   // floor-local
+    events->updateEventValue(99999801, 600);  // system
+    std::vector<EventInfo> records = events->getEventInfoList();
+    EventManager::Values room = events->getEventRoomLocalValueList();
+    EventManager::Values floorValues = events->getEventFloorLocalValueList();
+    EventManager::Values system = events->getEventSystemValueList();
+
+    picojson::object body;
+    body["dungeon_save"] = picojson::value(dungeon()->getDungeonSaveJson());
+    BattleManager::sharedBattleManager()->getContinueBattleData(nullptr, body);
+    const picojson::value written = body["dungeon_save"];
+    ASSERT_EQ(at(written, {"eventList"}).get<picojson::array>().size(), 2u);
+    EXPECT_EQ(at(written, {"eventList"}).get<picojson::array>()[1].serialize(),
+              R"({"eventNo":8,"roomNo":2,"tileNo":41})");
+
+    events->reset();
+    dungeon()->setDungeonSaveJson(written.get<picojson::object>());
+    ASSERT_TRUE(dungeon()->deserializeDungeonSaveData());
+    ASSERT_EQ(events->getEventInfoList().size(), records.size());
+    for (size_t i = 0; i < records.size(); ++i) {
+        EXPECT_EQ(events->getEventInfoList()[i].eventId, records[i].eventId);
+        EXPECT_EQ(events->getEventInfoList()[i].x, records[i].x);
+        EXPECT_EQ(events->getEventInfoList()[i].y, records[i].y);
+    }
+    EXPECT_EQ(events->getEventRoomLocalValueList(), room);
+    EXPECT_EQ(events->getEventFloorLocalValueList(), floorValues);
+    EXPECT_EQ(events->getEventSystemValueList(), system);
+    EXPECT_EQ(events->getEventValue(99999001), 5);
+    EXPECT_EQ(events->getEventValue(99999201), -3);
+    EXPECT_EQ(events->getEventValue(99999801), 600);
 }
 
 TEST_F(DungeonSaveTest, WithoutAPartyTheHelperKeepsItsLevel)
@@ -354,6 +445,33 @@ TEST_F(DungeonBodyTest, ItemIsCreatedAndAStoredDeathFlagIsKept)
     body = picojson::value(dungeon()->serialize(raw, false, false, 0));
     EXPECT_EQ(at(body, {"dungeon_save", "item", "900303", "unit"}).get<double>(), 1.0);
     EXPECT_EQ(at(body, {"dungeon_save", "dead_flag"}).get<double>(), 7.0);
+}
+
+TEST_F(DungeonBodyTest, TheBagsGoldCountsOnlyWhenTheRunEndsOnTheLastFloor)
+{
+    finish();
+    BattleManager::sharedBattleManager()->setTotalGetGold(300);
+    ToolManager::sharedToolManager()->resetTools();
+    ToolManager::sharedToolManager()->addTool(900504);  // a bag of gold
+    struct Case {
+        int nextFloor;
+        bool floorReturn, escape;
+        int gold;
+    };
+    const Case cases[] = {
+        {-1, false, false, 400}, {-1, false, true, 400}, {-1, true, false, 300},
+        {2, false, false, 300},  {2, false, true, 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.nextFloor) + (c.floorReturn ? " return" : "") + (c.escape ? " escape" : ""));
+        loadMaster(R"({"scenario": {"quest_data": {"101": {"name": "Q", "next_floor": )" +
+                   std::to_string(c.nextFloor) + "}}}}");
+        picojson::object raw;
+        picojson::value body(c.escape ? dungeon()->createDungeonRetirePostData(raw)
+                                      : dungeon()->serialize(raw, c.floorReturn, false, 0));
+        EXPECT_EQ(at(body, {"dungeon_save", "drop_gold"}).get<double>(), c.gold);
+    }
+    ToolManager::sharedToolManager()->resetTools();
 }
 
 TEST_F(DungeonBodyTest, EscapeCarriesTheQuestAndTheCopyOfFinish)

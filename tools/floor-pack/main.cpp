@@ -1,0 +1,41 @@
+// floor-pack DESCRIPTIONS OUTPUT: writes the sample resource pack's floor files. Each JSON
+// floor below DESCRIPTIONS becomes the floor file of the same relative path below OUTPUT
+// ("local/X/dungeon/area_5/7.json" -> "local/X/dungeon/area_5/7.bin"): a 4-byte prefix, then
+// the zlib stream of the JSON text. A floor that is not a JSON object stops the build with a
+// one-line error.
+
+#include <zlib.h>
+
+#include <picojson.h>
+
+#include "../PackTree.h"
+
+namespace {
+
+const char kPrefix[] = "FLR1";
+
+std::string writeFloor(const std::string& text, const std::filesystem::path& source,
+                       const std::filesystem::path& target)
+{
+    picojson::value floor;
+    std::string error = picojson::parse(floor, text);
+    if (error.empty() && !floor.is<picojson::object>()) {
+        error = "not a JSON object";
+    }
+    if (!error.empty()) {
+        return source.string() + ": " + error;
+    }
+    uLongf size = compressBound(text.size());
+    std::string packed(size, '\0');
+    std::ofstream out(target, std::ios::binary | std::ios::trunc);
+    bool ok = compress2(reinterpret_cast<Bytef*>(&packed[0]), &size, reinterpret_cast<const Bytef*>(text.data()),
+                        text.size(), Z_BEST_COMPRESSION) == Z_OK;
+    packed.resize(size);
+    packed.insert(0, kPrefix, 4);
+    return ok && out.write(packed.data(), static_cast<std::streamsize>(packed.size())) ? std::string()
+                                                                                      : "cannot write " + target.string();
+}
+
+} // namespace
+
+int main(int argc, char** argv) { return pack_tree::run("floor-pack", argc, argv, ".bin", "floor files", writeFloor); }
