@@ -198,6 +198,7 @@ CCNode* CCBReader::readNodeGraphFromFile(const char* fileName, CCObject* owner)
 
 CCNode* CCBReader::readNodeGraphFromFile(const char* fileName, CCObject* owner, const CCSize& parentSize)
 {
+    CCFileUtils::LookupScope lookups;
     const std::string name = fileName ? fileName : "";
     return readFile(name, name.empty() ? name : CCFileUtils::sharedFileUtils()->fullPathForFilename(name.c_str()),
                     owner, parentSize);
@@ -235,6 +236,7 @@ CCNode* CCBReader::readFile(const std::string& name, const std::string& fullPath
 CCNode* CCBReader::readNodeGraphFromData(const unsigned char* data, size_t size, CCObject* owner,
                                          const CCSize& parentSize)
 {
+    CCFileUtils::LookupScope lookups;
     SceneDocument doc;
     std::string error;
     if (!decodeSceneFile(data, size, doc, error)) {

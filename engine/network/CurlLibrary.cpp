@@ -79,6 +79,13 @@ void curl_easy_cleanup(CURL* easy)
     }
 }
 
+// The option and info enums are passed as int, so va_start after them is sound; clang warns of
+// every enum there.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wvarargs"
+#endif
+
 // The one argument after the option, read as the kind the option's number says it takes.
 CURLcode curl_easy_setopt(CURL* easy, CURLoption option, ...)
 {
@@ -115,6 +122,10 @@ CURLcode curl_easy_getinfo(CURL* easy, CURLINFO info, ...)
     va_end(args);
     return result;
 }
+
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 
 const char* curl_easy_strerror(CURLcode code)
 {

@@ -3,9 +3,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <unordered_map>
+#include <unordered_set>
 
 #include <minizip/unzip.h>
 
@@ -16,6 +19,33 @@ namespace engine {
 namespace {
 
 CCFileUtils* s_sharedFileUtils = nullptr;
+
+// Bumped whenever a setting that resolution depends on changes, or the instance goes.
+std::atomic<unsigned long> s_settingsGeneration{0};
+
+// What a thread's open lookup scopes remember, valid for one generation of the settings.
+struct Lookups {
+    int depth = 0;
+    unsigned long generation = 0;
+    std::unordered_map<std::string, std::string> resolved;
+    std::unordered_set<std::string> unreadable;
+
+    bool usable()
+    {
+        if (depth == 0) {
+            return false;
+        }
+        const unsigned long current = s_settingsGeneration.load();
+        if (generation != current) {
+            generation = current;
+            resolved.clear();
+            unreadable.clear();
+        }
+        return true;
+    }
+};
+
+thread_local Lookups t_lookups;
 
 std::string withSlash(std::string path)
 {
@@ -93,6 +123,17 @@ void CCFileUtils::purgeFileUtils()
 {
     delete s_sharedFileUtils;
     s_sharedFileUtils = nullptr;
+    ++s_settingsGeneration;
+}
+
+CCFileUtils::LookupScope::LookupScope() { ++t_lookups.depth; }
+
+CCFileUtils::LookupScope::~LookupScope()
+{
+    if (--t_lookups.depth == 0) {
+        t_lookups.resolved.clear();
+        t_lookups.unreadable.clear();
+    }
 }
 
 std::string CCFileUtils::getWritablePath()
@@ -114,6 +155,7 @@ void CCFileUtils::setWritablePath(const std::string& path)
 void CCFileUtils::setResourceRoot(const std::string& path)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    ++s_settingsGeneration;
     m_resourceRoot = withSlash(path);
 }
 
@@ -126,6 +168,7 @@ std::string CCFileUtils::getResourceRoot()
 void CCFileUtils::setSearchPaths(const std::vector<std::string>& paths)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    ++s_settingsGeneration;
     m_searchPaths = paths;
 }
 
@@ -138,6 +181,7 @@ std::vector<std::string> CCFileUtils::getSearchPaths()
 void CCFileUtils::setSearchResolutionsOrder(const std::vector<std::string>& order)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    ++s_settingsGeneration;
     m_resolutionsOrder = order;
 }
 
@@ -158,6 +202,18 @@ std::string CCFileUtils::fullPathForFilename(const char* fileName)
     if (name.empty() || isAbsolutePath(name)) {
         return name;
     }
+    if (!t_lookups.usable()) {
+        return resolve(name);
+    }
+    auto known = t_lookups.resolved.find(name);
+    if (known == t_lookups.resolved.end()) {
+        known = t_lookups.resolved.emplace(name, resolve(name)).first;
+    }
+    return known->second;
+}
+
+std::string CCFileUtils::resolve(const std::string& name)
+{
     std::vector<std::string> paths = getSearchPaths();
     if (paths.empty()) {
         paths.emplace_back();
@@ -186,8 +242,17 @@ unsigned char* CCFileUtils::getFileData(const char* fileName, const char* mode, 
         *size = 0;
     }
     std::string bytes;
-    if (fileName && mode && readWholeFile(fullPathForFilename(fileName), mode, bytes)) {
-        return toBuffer(bytes, size);
+    if (fileName && mode) {
+        const std::string path = fullPathForFilename(fileName);
+        const bool scoped = t_lookups.usable();
+        if (!(scoped && t_lookups.unreadable.count(path))) {
+            if (readWholeFile(path, mode, bytes)) {
+                return toBuffer(bytes, size);
+            }
+            if (scoped) {
+                t_lookups.unreadable.insert(path);
+            }
+        }
     }
     if (isPopupNotify()) {
         std::string text = std::string("Get data from file(") + (fileName ? fileName : "") + ") failed!";

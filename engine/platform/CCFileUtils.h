@@ -44,6 +44,19 @@ public:
     bool isFileExist(const std::string& path);
     bool isAbsolutePath(const std::string& path) const { return !path.empty() && path[0] == '/'; }
 
+    // While a scope is open on a thread, that thread's lookups (fullPathForFilename and the files
+    // getFileData could not read) are remembered until its outermost scope closes: a scene
+    // file's read names the same pictures and sheets many times. The file system is taken as it
+    // was at the first lookup, as if a file written meanwhile had come after the read; changing
+    // the search paths, resolution order or resource root forgets what was remembered.
+    class LookupScope {
+    public:
+        LookupScope();
+        ~LookupScope();
+        LookupScope(const LookupScope&) = delete;
+        LookupScope& operator=(const LookupScope&) = delete;
+    };
+
     // When on, a failed getFileData shows (records) the engine's message box.
     void setPopupNotify(bool notify);
     bool isPopupNotify();
@@ -51,6 +64,7 @@ public:
 private:
     CCFileUtils() = default;
     std::string rootedPath(const std::string& path);
+    std::string resolve(const std::string& name);
 
     std::mutex m_mutex;  // the worker threads read files too
     std::string m_writablePath;

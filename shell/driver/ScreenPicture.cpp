@@ -1,8 +1,5 @@
 #include "shell/driver/ScreenPicture.h"
 
-#include <cairo.h>
-#include <fontconfig/fontconfig.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -25,6 +22,7 @@
 #include "engine/sprites/CCSprite.h"
 #include "engine/sprites/CCSpriteFrame.h"
 #include "engine/textures/CCTexture2D.h"
+#include "shell/driver/CairoLibrary.h"
 
 namespace shell {
 
@@ -592,6 +590,10 @@ bool ScreenPicture::write(const std::string& path, std::string& error)
     }
     if (!scene) {
         error = "no scene runs";
+        return false;
+    }
+    if (!cairoLibraryOpened()) {
+        error = "cannot open the cairo library";
         return false;
     }
     float scale = director->getContentScaleFactor();

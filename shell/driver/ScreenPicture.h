@@ -21,7 +21,7 @@ namespace shell {
 class ScreenPicture {
 public:
     // Writes the picture to a PNG file; false with the reason when there is no running
-    // scene or the file cannot be written.
+    // scene, cairo cannot be opened or the file cannot be written.
     static bool write(const std::string& path, std::string& error);
 };
 

@@ -390,6 +390,31 @@ TEST_F(ReaderTest, SubDocumentReplacesItsNodeAndKeepsItsOwnTimelines)
     owner->release();
 }
 
+// A read remembers its file lookups only while it runs: a sub-document missing at one read and
+// written after it is found by the next.
+TEST_F(ReaderTest, SubDocumentWrittenAfterAReadIsFoundByTheNext)
+{
+    SceneFileWriter outer("CCNode");
+    for (int n = 0; n < 2; ++n) {
+        outer.root().add(SceneNode("CCBFile").set("ccbFile", SceneValue::ccbFile("parts/Late.ccb")));
+    }
+    CCFileUtils::sharedFileUtils()->setSearchPaths({host.writable().path()});
+    CCFileUtils::sharedFileUtils()->setPopupNotify(false);
+    CCNode* first = read(outer);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getChildrenCount(), 0u);
+    EXPECT_TRUE(log.contains("cannot read scene file parts/Late.ccbi"));
+
+    SceneFileWriter late("CCLayer");
+    late.root().set("tag", SceneValue::integer(5));
+    std::vector<unsigned char> lateBytes = late.bytes();
+    host.writable().write("parts/Late.ccbi", std::string(lateBytes.begin(), lateBytes.end()));
+    CCNode* second = read(outer);
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(second->getChildrenCount(), 2u);
+    EXPECT_EQ(static_cast<CCNode*>(second->getChildren()->objectAtIndex(0))->getTag(), 5);
+}
+
 TEST_F(ReaderTest, DocumentIncludingItselfIsRefused)
 {
     SceneFileWriter w("CCNode");

@@ -109,6 +109,48 @@ TEST_F(FileUtilsTest, NoSearchPathsMeansTheResourceRoot)
     EXPECT_EQ(utils->fullPathForFilename("data/a.txt"), res.path() + "data/a.txt");
 }
 
+// Inside a scope a name keeps its first resolution and an unreadable file stays unread (a file
+// appearing meanwhile counts as coming after); a changed setting or the scope's end looks again.
+TEST_F(FileUtilsTest, LookupScopeRemembersUntilSettingsChangeOrItCloses)
+{
+    utils->setSearchPaths({"A", "B"});
+    res.write("B/pic.png", "b");
+    {
+        CCFileUtils::LookupScope outer;
+        EXPECT_EQ(utils->fullPathForFilename("pic.png"), res.path() + "B/pic.png");
+        EXPECT_EQ(read("late.txt"), "<none>");
+        res.write("A/pic.png", "a");
+        res.write("A/late.txt", "late");
+        {
+            CCFileUtils::LookupScope inner;
+            EXPECT_EQ(utils->fullPathForFilename("pic.png"), res.path() + "B/pic.png");
+            EXPECT_EQ(read("late.txt"), "<none>");
+        }
+        EXPECT_EQ(utils->fullPathForFilename("pic.png"), res.path() + "B/pic.png");
+
+        utils->setSearchPaths({"A", "B"});
+        EXPECT_EQ(utils->fullPathForFilename("pic.png"), res.path() + "A/pic.png");
+        EXPECT_EQ(read("late.txt"), "late");
+
+        res.write("C/resources-hd/pic.png", "c");
+        utils->setSearchPaths({"C"});
+        utils->setSearchResolutionsOrder({"resources-hd"});
+        EXPECT_EQ(utils->fullPathForFilename("pic.png"), res.path() + "C/resources-hd/pic.png");
+        res.write("D/C/pic.png", "d");
+        utils->setResourceRoot(res.path() + "D/");
+        EXPECT_EQ(utils->fullPathForFilename("pic.png"), res.path() + "D/C/pic.png");
+    }
+    utils->setResourceRoot(res.path());
+    utils->setSearchResolutionsOrder({});
+    utils->setSearchPaths({"B"});
+    {
+        CCFileUtils::LookupScope scope;
+        EXPECT_EQ(read("new.txt"), "<none>");
+    }
+    res.write("B/new.txt", "new");
+    EXPECT_EQ(read("new.txt"), "new");
+}
+
 TEST_F(FileUtilsTest, ReadsWholeFilesOrNothing)
 {
     const std::string binary("\x00\x01\xff\nend", 6);
