@@ -281,6 +281,30 @@ void BattleCharacter::doMissEffect(BattleCharacterDelegate* delegate) { playEffe
 
 void BattleCharacter::doHitEffect(BattleCharacterDelegate* delegate) { playEffect(true, delegate); }
 
+void BattleCharacter::rewriteTmpEndlessBattleData(const pvpendlessbattledata::tmpmonsterdata& data)
+{
+    m_param.now_hp = data.nowHp;
+    m_param.now_mp = data.nowMp;
+    m_personalAI = data.personalAI;
+    m_unusedSkill = data.unusedSkill;
+    m_actionSpeed = data.actionCorrectSpeed;
+    m_actionSpeedSet = data.actionCorrectSpeedSet;
+    m_completeAddConditionForProperty = data.completeAddConditionForProperty;
+    m_usedSkills = data.usedSkills;
+    m_conditions.clear();
+    for (const pvpendlessbattledata::tmpconditiondata& kept : data.conditions) {
+        CHARACTER_CONDITION c = {};
+        c.value[0] = kept.id;
+        c.value[3] = kept.level;
+        c.value[1] = kept.type;
+        ConditionManager::completeCondition(c);
+        c.value[5] = kept.nowTurn;
+        c.value[4] = kept.minTurn;
+        c.value[7] = kept.value;
+        m_conditions.push_back(c);
+    }
+}
+
 void BattleCharacter::addHP(int amount)
 {
     long hp = static_cast<long>(m_param.now_hp) + amount;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/CharacterCondition.h"
+#include "battle/pvpendlessbattledata.h"
 #include "battle/savemonsterdata.h"
 #include "engine/core/CCNode.h"
 
@@ -162,6 +163,10 @@ public:
     void addMP(int amount);
     void resetHpMP(int maxHp, int hp, int maxMp, int mp);
     void resetCondition(int) {}
+    // Takes the state an endless run kept between rounds: HP, MP, personal tactic, unused
+    // skill, speed correction, property flag, used skills and conditions (completed from their
+    // master rows).
+    void rewriteTmpEndlessBattleData(const pvpendlessbattledata::tmpmonsterdata& data);
     // HP and MP to their maxima in the data only.
     void interimMonsterRebirthFull();
     // The same, marked revived this round, and its display restored.
