@@ -104,6 +104,15 @@ void BattleCharacter::initialize(int id, int level, bool isFriend, bool boss, bo
     makeAnim();
 }
 
+void BattleCharacter::initializePvp(const savemonsterdata& member, bool ownSide, int strategy, int unusedSkill, bool)
+{
+    m_param = member;
+    m_isFriend = ownSide;
+    m_personalAI = strategy;
+    m_unusedSkill = unusedSkill;
+    makeAnim();
+}
+
 void BattleCharacter::initialize(int inventoryId, const savemonsterdata& record, bool isFriend)
 {
     initialize(inventoryId, record.lv, isFriend, false, false, 0, 0.f, 0.f, 0, 0);

@@ -34,6 +34,9 @@ public:
     void initialize(int inventoryId, const savemonsterdata& record, bool isFriend);
     // An empty combatant (an empty PvP slot).
     void initialize();
+    // A PvP team member on its side with its tactic and unused skill (the party index is set
+    // before); the last flag changes nothing.
+    void initializePvp(const savemonsterdata& member, bool ownSide, int strategy, int unusedSkill, bool option);
     // The support friend's leader from the friend data; an empty, fallen record when none.
     void initializeSupportCharacter(int friendId);
 

@@ -132,4 +132,38 @@ TEST_F(BattleFigure, TacticButtonCallsTheSceneWithTheMember)
     EXPECT_FALSE(button->isVisible());
 }
 
+TEST_F(BattleFigure, PvpMemberTakesItsRecordSideAndTactic)
+{
+    Touches touches;
+    savemonsterdata member;
+    member.init();
+    member.serialid = kGoblin;
+    member.name = "Rival";
+    member.now_hp = 40;
+    BattleCharacter* rival = BattleCharacter::create();
+    rival->setPartyIndex(3);
+    rival->initializePvp(member, false, 2, 1, false);
+    root->addChild(rival);
+    EXPECT_EQ(rival->getParam().name, "Rival");
+    EXPECT_FALSE(rival->getIsFriend());
+    EXPECT_EQ(rival->getPartyIndex(), 3);
+    EXPECT_EQ(rival->getPersonalAI(), 2);
+    EXPECT_EQ(rival->getUnusedSkill(), 1);
+    ASSERT_NE(rival->getAnim(), nullptr);
+    EXPECT_EQ(rival->getAnim()->getFileName(), "interface/monster/CCB_MS_200000001.ccbi");
+    // A rival's figure answers touches; an own member's does not.
+    rival->getAnim()->setContentSize(engine::CCSize(80.f, 80.f));
+    rival->setTouchDelegate(&touches);
+    press(rival->getAnim());
+    EXPECT_EQ(touches.touched, std::vector<engine::CCNode*>{rival});
+    BattleCharacter* own = BattleCharacter::create();
+    own->initializePvp(member, true, 0, 0, false);
+    own->setPosition(engine::CCPoint(500.f, 500.f));
+    root->addChild(own);
+    own->getAnim()->setContentSize(engine::CCSize(80.f, 80.f));
+    own->setTouchDelegate(&touches);
+    press(own->getAnim());
+    EXPECT_EQ(touches.touched.size(), 1u);
+}
+
 } // namespace
