@@ -149,9 +149,6 @@ void RaidBattleManager::setBattleInfo(engine::CCArray* partyArray, engine::CCArr
     std::vector<BattleCharacter*> everyone = members;
     everyone.insert(everyone.end(), reserve.begin(), reserve.end());
     setUpLeaders(members, everyone);
-    for (size_t i = 0; i < reserve.size(); ++i) {
-        reserve[i]->setPartyIndex(static_cast<int>(members.size() + i));
-    }
 
     // Name windows: one row for up to three enemies (unless exactly one of three is large),
     // else alternating rows.
