@@ -9,6 +9,8 @@
 #include "battle/SkillManager.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "engine/extensions/CCControlButton.h"
+#include "sprite/CCSpriteQuestIcon.h"
 
 namespace {
 
@@ -23,6 +25,51 @@ BattleCharacter* BattleCharacter::create()
     character->init();
     character->autorelease();
     return character;
+}
+
+BattleCharacter::~BattleCharacter()
+{
+    if (m_strategyButton) {
+        m_strategyButton->removeTargetWithActionForControlEvents(this, nullptr, engine::CCControlEventTouchUpInside);
+        m_strategyButton->release();
+    }
+}
+
+void BattleCharacter::addStrategyButton(engine::CCControlButton* button, engine::CCObject* target,
+                                        engine::SEL_CallFuncO callback)
+{
+    if (!button) {
+        return;
+    }
+    button->retain();
+    if (m_strategyButton) {
+        m_strategyButton->removeTargetWithActionForControlEvents(this, nullptr, engine::CCControlEventTouchUpInside);
+        m_strategyButton->release();
+    }
+    m_strategyButton = button;
+    m_strategyTarget = target;
+    m_strategyCallback = callback;
+    button->addTargetWithActionForControlEvents(
+        this, static_cast<engine::SEL_CCControlHandler>(&BattleCharacter::strategyPressed),
+        engine::CCControlEventTouchUpInside);
+    engine::CCNode* iconParent = m_icon ? m_icon->getParent() : nullptr;
+    if (!button->getParent() && iconParent) {
+        iconParent->addChild(button);
+    }
+}
+
+void BattleCharacter::setVisibleStrategyButton(bool show)
+{
+    if (m_strategyButton) {
+        m_strategyButton->setVisible(show);
+    }
+}
+
+void BattleCharacter::strategyPressed(engine::CCObject*, unsigned int)
+{
+    if (m_strategyTarget && m_strategyCallback) {
+        (m_strategyTarget->*m_strategyCallback)(this);
+    }
 }
 
 void BattleCharacter::makeAnim()
@@ -54,6 +101,15 @@ void BattleCharacter::initialize(int id, int level, bool isFriend, bool boss, bo
     } else {
         CharacterManager::sharedCharacterManager()->getEnemyMonsterParam(id, level, boss, &m_param);
     }
+    makeAnim();
+}
+
+void BattleCharacter::initializePvp(const savemonsterdata& member, bool ownSide, int strategy, int unusedSkill, bool)
+{
+    m_param = member;
+    m_isFriend = ownSide;
+    m_personalAI = strategy;
+    m_unusedSkill = unusedSkill;
     makeAnim();
 }
 
@@ -89,10 +145,16 @@ void BattleCharacter::initializeSupportCharacter(int friendId)
     makeAnim();
 }
 
+void BattleCharacter::showNameWindowPvP(int style, engine::CCNode* layer, int)
+{
+    m_nameWindowStyle = style;
+    m_nameWindowLayer = layer;
+}
+
 void BattleCharacter::setTouchDelegate(CharacterTouchDelegate* delegate)
 {
     if (m_anim) {
-        m_anim->setTouchDelegate(delegate);
+        m_anim->setTouchDelegate(delegate, this);
     }
 }
 
@@ -101,7 +163,7 @@ void BattleCharacter::releaseDelegate()
     unschedule(kEffectKey);
     if (m_anim) {
         m_anim->setTouchDelegate(nullptr);
-        m_anim->unschedule("motion");
+        m_anim->stopMotion();
     }
 }
 
@@ -228,10 +290,36 @@ void BattleCharacter::doMissEffect(BattleCharacterDelegate* delegate) { playEffe
 
 void BattleCharacter::doHitEffect(BattleCharacterDelegate* delegate) { playEffect(true, delegate); }
 
+void BattleCharacter::rewriteTmpEndlessBattleData(const pvpendlessbattledata::tmpmonsterdata& data)
+{
+    m_param.now_hp = data.nowHp;
+    m_param.now_mp = data.nowMp;
+    m_personalAI = data.personalAI;
+    m_unusedSkill = data.unusedSkill;
+    m_actionSpeed = data.actionCorrectSpeed;
+    m_actionSpeedSet = data.actionCorrectSpeedSet;
+    m_completeAddConditionForProperty = data.completeAddConditionForProperty;
+    m_usedSkills = data.usedSkills;
+    m_conditions.clear();
+    for (const pvpendlessbattledata::tmpconditiondata& kept : data.conditions) {
+        CHARACTER_CONDITION c = {};
+        c.value[0] = kept.id;
+        c.value[3] = kept.level;
+        c.value[1] = kept.type;
+        ConditionManager::completeCondition(c);
+        c.value[5] = kept.nowTurn;
+        c.value[4] = kept.minTurn;
+        c.value[7] = kept.value;
+        m_conditions.push_back(c);
+    }
+}
+
 void BattleCharacter::addHP(int amount)
 {
     long hp = static_cast<long>(m_param.now_hp) + amount;
+    bool standing = m_param.now_hp >= 1;
     m_param.now_hp = static_cast<int>(hp < 0 ? 0 : hp > m_param.max_hp ? m_param.max_hp : hp);
+    m_diedNowTurn = m_diedNowTurn || (standing && m_param.now_hp < 1);
 }
 
 void BattleCharacter::addMP(int amount)

@@ -8,8 +8,13 @@
 #include <vector>
 
 #include "battle/CharacterCondition.h"
+#include "battle/pvpendlessbattledata.h"
 #include "battle/savemonsterdata.h"
 #include "engine/core/CCNode.h"
+
+namespace engine {
+class CCControlButton;
+}
 
 class BattleCharacterAnim;
 class BattleCharacterDelegate;
@@ -20,6 +25,7 @@ class CCSpriteGage;
 class BattleCharacter : public engine::CCNode {
 public:
     static BattleCharacter* create();
+    ~BattleCharacter() override;
 
     // A party member by inventory id (from the save data) or an enemy by monster id and level.
     void initialize(int id, int level, bool isFriend, bool boss, bool event, int fellowLevel, float addFellowRatio,
@@ -28,6 +34,9 @@ public:
     void initialize(int inventoryId, const savemonsterdata& record, bool isFriend);
     // An empty combatant (an empty PvP slot).
     void initialize();
+    // A PvP team member on its side with its tactic and unused skill (the party index is set
+    // before); the last flag changes nothing.
+    void initializePvp(const savemonsterdata& member, bool ownSide, int strategy, int unusedSkill, bool option);
     // The support friend's leader from the friend data; an empty, fallen record when none.
     void initializeSupportCharacter(int friendId);
 
@@ -55,7 +64,18 @@ public:
     void setHpGage(CCSpriteGage* gage) { m_hpGage = gage; }
     void setMpGage(CCSpriteGage* gage) { m_mpGage = gage; }
     void setTouchDelegate(CharacterTouchDelegate* delegate);
+    // The member's tactic button: put under its party icon (beside the icon, when the button
+    // has no parent yet); a press calls (target->*callback)(this).
+    void addStrategyButton(engine::CCControlButton* button, engine::CCObject* target, engine::SEL_CallFuncO callback);
+    engine::CCControlButton* getStrategyButton() const { return m_strategyButton; }
+    void setVisibleStrategyButton(bool show);
     BattleCharacterAnim* getAnim() const { return m_anim; }
+    // The name window over a rival or a raid enemy: style 0 one row, 1 and 2 the upper and
+    // lower of two rows, in the layer given; -1 when hidden.
+    void showNameWindowPvP(int style, engine::CCNode* layer, int partyIndex);
+    void hideNameWindow() { m_nameWindowStyle = -1; }
+    int getNameWindowStyle() const { return m_nameWindowStyle; }
+    engine::CCNode* getNameWindowLayer() const { return m_nameWindowLayer; }
     // Detaches the delegates it holds and stops its motions and effects.
     void releaseDelegate();
 
@@ -146,6 +166,10 @@ public:
     void addMP(int amount);
     void resetHpMP(int maxHp, int hp, int maxMp, int mp);
     void resetCondition(int) {}
+    // Takes the state an endless run kept between rounds: HP, MP, personal tactic, unused
+    // skill, speed correction, property flag, used skills and conditions (completed from their
+    // master rows).
+    void rewriteTmpEndlessBattleData(const pvpendlessbattledata::tmpmonsterdata& data);
     // HP and MP to their maxima in the data only.
     void interimMonsterRebirthFull();
     // The same, marked revived this round, and its display restored.
@@ -172,8 +196,12 @@ public:
     void setViewerId(int id) { m_viewerId = id; }
     int getSupportIndex() const { return m_supportIndex; }  // its raid support slot
     void setSupportIndex(int index) { m_supportIndex = index; }
+    // Fell this round (set when its HP reaches 0; the raid's death messages clear it).
+    bool getIsDiedNowTurn() const { return m_diedNowTurn; }
+    void setIsDiedNowTurn(bool died) { m_diedNowTurn = died; }
 
 private:
+    void strategyPressed(engine::CCObject* sender, unsigned int event);
     void playMotion(int motion, BattleCharacterDelegate* delegate);
     void playEffect(bool hit, BattleCharacterDelegate* delegate);
     void makeAnim();
@@ -223,4 +251,10 @@ private:
     int m_seedForProperty = 0;
     int m_viewerId = 0;
     int m_supportIndex = 0;
+    bool m_diedNowTurn = false;
+    int m_nameWindowStyle = -1;
+    engine::CCControlButton* m_strategyButton = nullptr;  // retained
+    engine::CCObject* m_strategyTarget = nullptr;
+    engine::SEL_CallFuncO m_strategyCallback = nullptr;
+    engine::CCNode* m_nameWindowLayer = nullptr;
 };

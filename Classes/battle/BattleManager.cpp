@@ -22,17 +22,6 @@ bool BattleManager::s_IsPvpBattle = false;
 
 namespace {
 
-engine::CCArray* retainedCopy(engine::CCArray* from)
-{
-    engine::CCArray* array = new engine::CCArray();
-    for (engine::CCObject* o : from ? from->data() : std::vector<engine::CCObject*>()) {
-        if (dynamic_cast<BattleCharacter*>(o)) {
-            array->addObject(o);
-        }
-    }
-    return array;
-}
-
 void releaseArray(engine::CCArray*& array)
 {
     if (array) {
@@ -42,6 +31,17 @@ void releaseArray(engine::CCArray*& array)
 }
 
 } // namespace
+
+engine::CCArray* BattleManager::copyCombatants(engine::CCArray* from)
+{
+    engine::CCArray* array = new engine::CCArray();
+    for (engine::CCObject* o : from ? from->data() : std::vector<engine::CCObject*>()) {
+        if (dynamic_cast<BattleCharacter*>(o)) {
+            array->addObject(o);
+        }
+    }
+    return array;
+}
 
 // ---- Slot ----
 
@@ -181,50 +181,10 @@ void BattleManager::setBattleInfo(engine::CCArray* partyArray, engine::CCArray* 
                                   BattleSequenceDelegate* delegate, CCSpriteBattleMessageWindow* window,
                                   CCBCombinationPopup* popup, const std::string& firstEnemyName)
 {
-    clearBattle();
-    s_IsPvpBattle = false;
-    SkillManager::sharedSkillManager()->resetBattleSkills();
-    m_friendList = retainedCopy(partyArray);
-    m_enemyList = retainedCopy(enemies);
-    m_actionOrder = new engine::CCArray();
-    m_actionOrder->addObjectsFromArray(m_friendList);
-    m_actionOrder->addObjectsFromArray(m_enemyList);
-    syncLists();
-    m_delegate = delegate;
-    m_window = window;
-    m_popup = popup;
-    m_firstEnemyName = firstEnemyName;
-
-    // The leaders: the first member's kind and a helper whose friend type is 1.
-    std::vector<BattleCharacter*> members = party();
-    std::vector<int> leaders;
-    std::vector<savemonsterdata> records;
-    KvMasterDataManager* master = KvMasterDataManager::sharedMasterDataManager();
-    for (size_t i = 0; i < members.size(); ++i) {
-        savemonsterdata p = members[i]->getParam();
-        records.push_back(p);
-        MasterMonsterData kind;
-        bool leads = i == 0 || (p.isHelper && p.friendType == 1);
-        if (leads && master->getMonsterData(p.serialid, &kind) && kind.leader_skill >= 1) {
-            leaders.push_back(kind.leader_skill);
-        }
-    }
-    LeaderSkillManager* leaderSkills = LeaderSkillManager::sharedLeaderSkillManager();
-    for (size_t i = 0; i < members.size(); ++i) {
-        BattleCharacter* c = members[i];
-        c->setIsFriend(true);
-        c->setPartyIndex(static_cast<int>(i));
-        c->setExecuteLeaderSkillList(leaders);
-        savemonsterdata p = c->getParam();
-        int maxHp = leaderSkills->getCorrectHp(leaders, p, records);
-        int maxMp = leaderSkills->getCorrectMp(leaders, p, records);
-        c->resetHpMP(maxHp, p.now_hp > maxHp ? maxHp : p.now_hp, maxMp, p.now_mp > maxMp ? maxMp : p.now_mp);
+    takeCombatants(partyArray, enemies, delegate, window, popup, firstEnemyName);
+    setUpLeaders(party(), party());
+    for (BattleCharacter* c : party()) {
         c->setPersonalAI(m_tactic);
-    }
-    std::vector<BattleCharacter*> enemyList = foes();
-    for (size_t i = 0; i < enemyList.size(); ++i) {
-        enemyList[i]->setIsFriend(false);
-        enemyList[i]->setPartyIndex(static_cast<int>(i));
     }
 
     PlayingDungeonManager* dungeon = PlayingDungeonManager::sharedPlayingDungeonManager();
@@ -237,6 +197,63 @@ void BattleManager::setBattleInfo(engine::CCArray* partyArray, engine::CCArray* 
     }
     m_isStartingBattle = false;
 }
+
+void BattleManager::takeCombatants(engine::CCArray* partyArray, engine::CCArray* enemies,
+                                   BattleSequenceDelegate* delegate, CCSpriteBattleMessageWindow* window,
+                                   CCBCombinationPopup* popup, const std::string& firstEnemyName)
+{
+    clearBattle();
+    s_IsPvpBattle = false;
+    SkillManager::sharedSkillManager()->resetBattleSkills();
+    m_friendList = copyCombatants(partyArray);
+    m_enemyList = copyCombatants(enemies);
+    m_actionOrder = new engine::CCArray();
+    m_actionOrder->addObjectsFromArray(m_friendList);
+    m_actionOrder->addObjectsFromArray(m_enemyList);
+    syncLists();
+    m_delegate = delegate;
+    m_window = window;
+    m_popup = popup;
+    m_firstEnemyName = firstEnemyName;
+    std::vector<BattleCharacter*> enemyList = foes();
+    for (size_t i = 0; i < enemyList.size(); ++i) {
+        enemyList[i]->setIsFriend(false);
+        enemyList[i]->setPartyIndex(static_cast<int>(i));
+    }
+}
+
+void BattleManager::setUpLeaders(const std::vector<BattleCharacter*>& front, const std::vector<BattleCharacter*>& all)
+{
+    std::vector<int> leaders;
+    std::vector<savemonsterdata> records;
+    KvMasterDataManager* master = KvMasterDataManager::sharedMasterDataManager();
+    for (size_t i = 0; i < all.size(); ++i) {
+        records.push_back(all[i]->getParam());
+    }
+    for (size_t i = 0; i < front.size(); ++i) {
+        savemonsterdata p = front[i]->getParam();
+        MasterMonsterData kind;
+        bool leads = i == 0 || (p.isHelper && p.friendType == 1);
+        if (leads && master->getMonsterData(p.serialid, &kind) && kind.leader_skill >= 1) {
+            leaders.push_back(kind.leader_skill);
+        }
+    }
+    LeaderSkillManager* leaderSkills = LeaderSkillManager::sharedLeaderSkillManager();
+    for (size_t i = 0; i < all.size(); ++i) {
+        BattleCharacter* c = all[i];
+        c->setIsFriend(true);
+        c->setPartyIndex(static_cast<int>(i));
+        if (i < front.size()) {
+            c->setExecuteLeaderSkillList(leaders);
+        }
+        savemonsterdata p = c->getParam();
+        int maxHp = leaderSkills->getCorrectHp(leaders, p, records);
+        int maxMp = leaderSkills->getCorrectMp(leaders, p, records);
+        c->resetHpMP(maxHp, p.now_hp > maxHp ? maxHp : p.now_hp, maxMp, p.now_mp > maxMp ? maxMp : p.now_mp);
+    }
+}
+
+void BattleManager::setBattleInfoReflesh(int, int, int, BattleCharacter*, BattleCharacter*) {}
 
 void BattleManager::releaseDelegate(bool)
 {
@@ -253,6 +270,29 @@ void BattleManager::releaseDelegate(bool)
     m_popup = nullptr;
 }
 
+BattleCharacter* BattleManager::restoreContinued(const CONTINUE_CHARACTER_DATA& d,
+                                                 const std::vector<BattleCharacter*>& members,
+                                                 const std::vector<BattleCharacter*>& enemies, bool helperBySupport)
+{
+    for (BattleCharacter* c : d.isParty ? members : enemies) {
+        savemonsterdata p = c->getParam();
+        bool match = !d.isParty   ? c->getAllEnemyIndex() == d.id
+                     : d.isHelper ? p.isHelper && (!helperBySupport || c->getSupportIndex() == d.supportIndex)
+                                  : !p.isHelper && p.inventoryId == d.id;
+        if (match) {
+            p.now_hp = d.nowHp;
+            p.now_mp = d.nowMp;
+            c->setParam(p);
+            c->setConditionList(d.conditions);
+            c->setUsedSkillList(d.usedSkills);
+            c->setAlreadyEscaped(d.escaped);
+            c->setActionCorrectSpeed(d.actionSpeed);
+            return c;
+        }
+    }
+    return nullptr;
+}
+
 void BattleManager::setContinueBattle(const std::vector<CONTINUE_CHARACTER_DATA>& list, int lastMoveIndex, int turn)
 {
     m_continue = list;
@@ -262,27 +302,10 @@ void BattleManager::setContinueBattle(const std::vector<CONTINUE_CHARACTER_DATA>
     std::vector<BattleCharacter*> enemyList = foes();
     std::vector<std::pair<int, BattleCharacter*>> placed;
     for (const CONTINUE_CHARACTER_DATA& d : list) {
-        BattleCharacter* found = nullptr;
-        for (BattleCharacter* c : d.isParty ? members : enemyList) {
-            savemonsterdata p = c->getParam();
-            bool match = d.isParty ? (d.isHelper ? p.isHelper : !p.isHelper && p.inventoryId == d.id)
-                                   : c->getAllEnemyIndex() == d.id;
-            if (match) {
-                found = c;
-                break;
-            }
-        }
+        BattleCharacter* found = restoreContinued(d, members, enemyList, false);
         if (!found) {
             continue;
         }
-        savemonsterdata p = found->getParam();
-        p.now_hp = d.nowHp;
-        p.now_mp = d.nowMp;
-        found->setParam(p);
-        found->setConditionList(d.conditions);
-        found->setUsedSkillList(d.usedSkills);
-        found->setAlreadyEscaped(d.escaped);
-        found->setActionCorrectSpeed(d.actionSpeed);
         placed.push_back({d.actionIndex, found});
     }
     // The saved order first (by position, stable), then anyone the snapshot did not name.

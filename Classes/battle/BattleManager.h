@@ -95,7 +95,9 @@ public:
     virtual void setBattleInfo(engine::CCArray* party, engine::CCArray* enemies, BattleSequenceDelegate* delegate,
                                CCSpriteBattleMessageWindow* window, CCBCombinationPopup* popup,
                                const std::string& firstEnemyName);
-    virtual void setBattleInfoReflesh() {}
+    // Swaps a reserve member into the front row; a quest battle has no reserve, so nothing.
+    virtual void setBattleInfoReflesh(int frontIndex, int backIndex, int orderIndex, BattleCharacter* incoming,
+                                      BattleCharacter* outgoing);
     // Detaches every delegate; the flag changes nothing.
     virtual void releaseDelegate(bool flag);
     // Starts the sequence, goes on with the next actor, or resumes after a revival.
@@ -136,7 +138,7 @@ public:
     // Queues a message of the battle: its number, a name and a value.
     void setMessage(int number, const std::string& text = "", int value = 0);
     void setMessage(const std::string& text);
-    void viewDiedMessage();
+    virtual void viewDiedMessage();
     // Every message of the battle in order, as "<number> <text> <value>" (the battle log).
     const std::vector<std::string>& getBattleLog() const { return m_log; }
 
@@ -213,8 +215,39 @@ protected:
     const std::vector<BattleCharacter*>& party() const { return m_party; }
     const std::vector<BattleCharacter*>& foes() const { return m_foes; }
     void syncLists();
+    // The set-up every variant shares: the battle cleared, the lists taken (nulls skipped), the
+    // scene's parts kept, the enemies marked.
+    void takeCombatants(engine::CCArray* party, engine::CCArray* enemies, BattleSequenceDelegate* delegate,
+                        CCSpriteBattleMessageWindow* window, CCBCombinationPopup* popup,
+                        const std::string& firstEnemyName);
+    // The victory message: 14 all fled, 7 one defeated, 5 all of one kind, 6 otherwise.
+    void showVictoryMessage();
+    // The combatant a snapshot record names (an own member by inventory id, the helper - by
+    // its support slot when asked -, an enemy by its enemy index) given its HP, MP,
+    // conditions, used skills, escape and speed; null when none matches.
+    static BattleCharacter* restoreContinued(const CONTINUE_CHARACTER_DATA& d,
+                                             const std::vector<BattleCharacter*>& members,
+                                             const std::vector<BattleCharacter*>& enemies, bool helperBySupport);
+    // A new retained array of the list's combatants (none for a missing list).
+    static engine::CCArray* copyCombatants(engine::CCArray* from);
+    // The encounter message: 4 one enemy, 2 all of one kind, 3 otherwise.
+    void showOpeningMessage();
+    // The actor's start: its conditions' messages once, its action count, then the command
+    // request or the AI's choice.
+    void startAction(BattleCharacter* actor);
+    // The end of a round for every combatant: action flags, defence, round-end conditions and
+    // the combo tracker.
+    void resetRoundState();
     void after(const char* key, float delay, std::function<void()> step);
-    bool isWinOrLose();
+    // Decides the battle when a side is left with nobody; true when it has ended.
+    virtual bool isWinOrLose();
+    // After each action: the dungeon side file.
+    virtual void saveAfterAction() { saveTmpBattleData(); }
+    // The normal attack's damage after the leader skills.
+    virtual double correctAttackDamage(BattleCharacter*, double damage) { return damage; }
+    // Each member's executed leader skills (the first member's kind and a friend-type-1 helper
+    // of the front row) and its maxima corrected over the records of every member given.
+    void setUpLeaders(const std::vector<BattleCharacter*>& front, const std::vector<BattleCharacter*>& all);
     void runAction(BattleCharacter* actor, const AI_RESULT& action);
     // The end of an actor's turn: its conditions, then (after any recovery effect) endTurn.
     void finishTurn();
@@ -224,7 +257,7 @@ protected:
     void setEnemyResults();
     void addGains();
     BattleCharacter* drawFellow();
-    void useTool(BattleCharacter* target, int toolIndex, engine::CCNode* toolNode);
+    void useTool(BattleCharacter* target, int toolIndex, engine::CCNode* toolNode, bool withMessage = true);
     void finishEscape(bool success);
     void attackOn(BattleCharacter* actor, BattleCharacter* target);
     void skillOn(BattleCharacter* actor, BattleCharacter* target, int slot);
@@ -284,6 +317,7 @@ protected:
     BattleCharacter* m_skillTarget = nullptr;
     BattleCharacter* m_fellow = nullptr;
     BATTLE_SKILL_PARAMETER m_skill;
+    int m_skillSlot = -1;  // the running action's skill slot; -1 without a skill
     bool m_skillSealed = false;
     bool m_skillUsable = false;
     bool m_endDamagePending = false;

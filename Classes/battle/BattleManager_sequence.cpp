@@ -86,18 +86,7 @@ void BattleManager::startBattle()
         m_turnNo = 1;
         startRound();
         // No preemptive strike: the check never succeeds.
-        std::vector<BattleCharacter*> enemies = foes();
-        bool oneKind = !enemies.empty();
-        for (BattleCharacter* e : enemies) {
-            oneKind = oneKind && e->getParam().serialid == enemies.front()->getParam().serialid;
-        }
-        if (enemies.size() == 1) {
-            setMessage(4, m_firstEnemyName);
-        } else if (oneKind) {
-            setMessage(2, m_firstEnemyName);
-        } else {
-            setMessage(3, m_firstEnemyName);
-        }
+        showOpeningMessage();
     }
     if (isWinOrLose()) {
         return;
@@ -115,6 +104,28 @@ void BattleManager::startBattle()
     if (!actor) {
         return;
     }
+    startAction(actor);
+}
+
+void BattleManager::showOpeningMessage()
+{
+    std::vector<BattleCharacter*> enemies = foes();
+    bool oneKind = !enemies.empty();
+    for (BattleCharacter* e : enemies) {
+        oneKind = oneKind && e->getParam().serialid == enemies.front()->getParam().serialid;
+    }
+    if (enemies.size() == 1) {
+        setMessage(4, m_firstEnemyName);
+    } else if (oneKind) {
+        setMessage(2, m_firstEnemyName);
+    } else {
+        setMessage(3, m_firstEnemyName);
+    }
+}
+
+void BattleManager::startAction(BattleCharacter* actor)
+{
+    const std::vector<BattleCharacter*>& all = order();
     m_actor = actor;
     if (!m_prologueDone) {
         m_prologueDone = true;
@@ -320,6 +331,7 @@ void BattleManager::attackOn(BattleCharacter* actor, BattleCharacter* target)
 {
     m_actor = actor;
     m_attackTarget = target;
+    m_skillSlot = -1;
     SkillManager::sharedSkillManager()->clearExecution();
     actor->setActionCount(actor->getActionCount() - 1);
     actor->doAttack(this);
@@ -328,6 +340,7 @@ void BattleManager::attackOn(BattleCharacter* actor, BattleCharacter* target)
 void BattleManager::defend(BattleCharacter* actor)
 {
     m_actor = actor;
+    m_skillSlot = -1;
     SkillManager::sharedSkillManager()->clearExecution();
     actor->setActionCount(actor->getActionCount() - 1);
     actor->setDoDefense(true);
@@ -339,6 +352,7 @@ void BattleManager::skillOn(BattleCharacter* actor, BattleCharacter* target, int
 {
     m_actor = actor;
     m_skillTarget = target;
+    m_skillSlot = slot;
     m_skill = SkillManager::sharedSkillManager()->getBattleSkillParam(actor->getParam().skill[slot & 3]);
     actor->setActionCount(actor->getActionCount() - 1);
     m_skillSealed = actor->getUseSkillType(m_skill.id) == 3;
@@ -439,6 +453,7 @@ void BattleManager::doAttackResultProcess(BattleCharacter* attacker, bool, int t
     std::vector<savemonsterdata> records;
     getPartyMonsterList_(records);
     raw = leaders->getCorrectHPDamage(attacker, raw, target->getParam(), target, records, foes());
+    raw = correctAttackDamage(attacker, raw);
     int damage = static_cast<int>(raw);
     const CHARACTER_CONDITION* counter = target->findConditionByProcess(ConditionManager::kProcessCounter);
     if (damage > 0 && counter && !target->findConditionByProcess(ConditionManager::kProcessNoCounter1) &&
@@ -523,6 +538,7 @@ void BattleManager::doSkill()
     if (hit) {
         countCombination(m_actor, m_skill);
     }
+    setSkillResult();
 }
 
 void BattleManager::doSkillNext()
@@ -534,7 +550,7 @@ void BattleManager::doSkillNext()
     doSkill();
 }
 
-void BattleManager::useTool(BattleCharacter* target, int toolIndex, engine::CCNode* toolNode)
+void BattleManager::useTool(BattleCharacter* target, int toolIndex, engine::CCNode* toolNode, bool withMessage)
 {
     ToolManager* tools = ToolManager::sharedToolManager();
     const std::vector<int>& ids = tools->getToolIds();
@@ -543,7 +559,10 @@ void BattleManager::useTool(BattleCharacter* target, int toolIndex, engine::CCNo
         return;
     }
     TOOL_PARAM param = tools->getToolParam(ids[toolIndex]);
-    setMessage(31, param.message1.empty() ? param.name : param.message1, ids[toolIndex]);
+    m_skillSlot = -1;
+    if (withMessage) {
+        setMessage(31, param.message1.empty() ? param.name : param.message1, ids[toolIndex]);
+    }
     m_actor->setActionCount(m_actor->getActionCount() - 1);
     after(kToolKey, kToolTime, [this, target, toolIndex, toolNode, param] {
         std::vector<BattleCharacter*> aims;
@@ -708,7 +727,7 @@ void BattleManager::endTurn()
     }
     actionCharacterIndexIncrement(false);
     m_interrupted = false;
-    saveTmpBattleData();
+    saveAfterAction();
     startBattle();
 }
 
@@ -727,6 +746,16 @@ void BattleManager::actionCharacterIndexIncrement(bool noBanner)
         return;
     }
     m_actionIndex = 0;
+    resetRoundState();
+    ++m_turnNo;
+    if (!noBanner) {
+        setMessage(42, "", m_turnNo);
+    }
+    startRound();
+}
+
+void BattleManager::resetRoundState()
+{
     ConditionManager* conditions = ConditionManager::sharedConditionManager();
     for (BattleCharacter* c : order()) {
         c->setNonAction(false);
@@ -739,11 +768,6 @@ void BattleManager::actionCharacterIndexIncrement(bool noBanner)
         }
     }
     m_combination.reset();
-    ++m_turnNo;
-    if (!noBanner) {
-        setMessage(42, "", m_turnNo);
-    }
-    startRound();
 }
 
 // ---- Outcome ----
@@ -777,6 +801,20 @@ bool BattleManager::isWinOrLose()
     }
     m_outcome = kWon;
     m_waitingCommand = false;
+    showVictoryMessage();
+    actionCharacterIndexIncrement(true);
+    addGains();
+    setEnemyResults();
+    writeBackParty();
+    m_fellow = drawFellow();
+    if (m_delegate) {
+        m_delegate->battleWinEvent(m_fellow != nullptr);
+    }
+    return true;
+}
+
+void BattleManager::showVictoryMessage()
+{
     std::vector<BattleCharacter*> enemies = foes();
     std::vector<BattleCharacter*> defeated;
     for (BattleCharacter* e : enemies) {
@@ -797,15 +835,6 @@ bool BattleManager::isWinOrLose()
     } else {
         setMessage(6);
     }
-    actionCharacterIndexIncrement(true);
-    addGains();
-    setEnemyResults();
-    writeBackParty();
-    m_fellow = drawFellow();
-    if (m_delegate) {
-        m_delegate->battleWinEvent(m_fellow != nullptr);
-    }
-    return true;
 }
 
 void BattleManager::addGains()

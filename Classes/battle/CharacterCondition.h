@@ -19,4 +19,11 @@ struct CONTINUE_CHARACTER_DATA {
     std::vector<CHARACTER_CONDITION> conditions;
     std::vector<int> usedSkills;
     int actionSpeed = 0;
+    // The raid's additions.
+    int supportIndex = 0;  // a helper's raid support slot
+    bool doDefense = false;
+    int tension = 0;
+    bool isBack = false;   // a reserve member
+    bool completeAddConditionForProperty = false;
+    int seedForProperty = 0;
 };

@@ -271,6 +271,7 @@ public:
     bool deleteMiniMapDataFromLocalStrage() { return ResumeSideFiles::deleteMiniMapDataFromLocalStrage(); }
     bool deleteMissionDataFromLocalStrage() { return ResumeSideFiles::deleteMissionDataFromLocalStrage(); }
     bool deleteDungeonDataFromLocalStrage() { return ResumeSideFiles::deleteDungeonDataFromLocalStrage(); }
+    bool deleteRaidDataFromLocalStrage() { return ResumeSideFiles::deleteRaidDataFromLocalStrage(); }
 
     // ---- Raid resume file "R101.bin", the tutorial friend and save-data queries ----
     // Writes the snapshot of a raid battle at a checkpoint: the party (friend list, then back

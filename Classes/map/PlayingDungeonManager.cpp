@@ -149,8 +149,9 @@ void PlayingDungeonManager::deserializeForBattle()
 
 void PlayingDungeonManager::deserializeForRaidBattle()
 {
-    if (m_startUpBattle) {
-        RaidBattleManager::sharedRaidBattleManager()->setContinueBattle(m_continue, m_lastMove, m_nowTurn);
+    RaidBattleManager* raid = RaidBattleManager::sharedInstance();
+    if (m_startUpBattle && raid) {
+        raid->setContinueBattle(m_continue, m_lastMove, m_nowTurn);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "battle/BattleCalculation.h"
 #include "battle/CharacterManager.h"
 #include "battle/LeaderSkillManager.h"
+#include "battle/NewToolManager.h"
 #include "battle/RandomGenerator.h"
 #include "battle/SkillManager.h"
 #include "battle/ToolManager.h"
@@ -187,6 +188,32 @@ TEST_F(BattleRulesTest, BagCountsGainsAndUsesInTheDungeon)
     bag->resetTools();
     EXPECT_TRUE(bag->getToolIds().empty());
     EXPECT_TRUE(dungeon->getMapToolList().empty());
+}
+
+TEST_F(BattleRulesTest, KeyedItemsCountUnderTheirSecondKey)
+{
+    PlayingDungeonManager* dungeon = PlayingDungeonManager::sharedPlayingDungeonManager();
+    dungeon->reset();
+    NewToolManager* items = NewToolManager::sharedNewToolManager();
+    items->addTool(104135, 1);
+    items->addTool(104135, 2);
+    items->addTool(900505, 7);  // counted without its key
+    items->useTool(104135, 2);
+    items->useTool(104135, 3);  // no such variant: nothing
+    engine::CCArray* list = items->getTools();
+    ASSERT_EQ(list->count(), 2u);
+    EXPECT_EQ(static_cast<engine::CCInteger*>(list->objectAtIndex(1))->getValue(), 900505);
+    std::vector<MAP_TOOL> counted = dungeon->getMapToolList();
+    ASSERT_EQ(counted.size(), 3u);
+    EXPECT_EQ(counted[0].subKey, 1);
+    EXPECT_EQ(counted[0].usedCount, 0);
+    EXPECT_EQ(counted[1].subKey, 2);
+    EXPECT_EQ(counted[1].heldCount, 0);
+    EXPECT_EQ(counted[1].usedCount, 1);
+    EXPECT_EQ(counted[2].subKey, 0);
+    items->useTool(104135, 1);
+    items->useTool(900505, 7);
+    EXPECT_EQ(items->getTools()->count(), 0u);
 }
 
 } // namespace

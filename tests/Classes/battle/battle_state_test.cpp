@@ -253,4 +253,34 @@ TEST_F(BattleResume, DamagedToolCountCannotFloodTheBag)
     EXPECT_EQ(dungeon->getMapToolList().at(0).usedCount, 2);
 }
 
+TEST_F(BattleResume, EndlessRoundStateIsTakenOver)
+{
+    BattleCharacter* c = BattleCharacter::create();
+    c->initialize(1, 1, true, false, false, 0, 0.f, 0.f, 0, 0);
+    pvpendlessbattledata::tmpmonsterdata kept;
+    kept.nowHp = 33;
+    kept.nowMp = 4;
+    kept.personalAI = 2;
+    kept.unusedSkill = 1;
+    kept.actionCorrectSpeed = 77;
+    kept.completeAddConditionForProperty = true;
+    kept.usedSkills = {kBolt};
+    kept.conditions = {{kSleep, 2, 9, 1, 1, 5}};
+    c->rewriteTmpEndlessBattleData(kept);
+    EXPECT_EQ(c->getParam().now_hp, 33);
+    EXPECT_EQ(c->getParam().now_mp, 4);
+    EXPECT_EQ(c->getPersonalAI(), 2);
+    EXPECT_EQ(c->getUnusedSkill(), 1);
+    EXPECT_EQ(c->getActionCorrectSpeed(), 77);
+    EXPECT_FALSE(c->isActionCorrectSpeedSet());
+    EXPECT_TRUE(c->getCompleteAddConditionForProperty());
+    EXPECT_EQ(c->getUsedSkillList(), std::vector<int>{kBolt});
+    ASSERT_EQ(c->getConditionList().size(), 1u);
+    // Id, type, process (the master's), level, minimum and current turns, timing, value.
+    const int expected[8] = {kSleep, 9, 2, 2, 1, 1, 0, 5};
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(c->getConditionList()[0].value[i], expected[i]) << i;
+    }
+}
+
 } // namespace

@@ -160,9 +160,14 @@ TEST_F(PlayingDungeonManagerTest, BattleToResume)
 
     dungeon()->setStartUpBattle(true);
     EXPECT_EQ(dungeon()->getLastBattleMonsterIndex(), 7);
+    dungeon()->deserializeForRaidBattle();  // no raid manager in the slot: nothing
+    EXPECT_TRUE(BattleManager::sharedBattleManager()->getContinueList().empty());
+    BattleManager::deleteBattleManager();
+    RaidBattleManager::createBattleManager();
     dungeon()->deserializeForRaidBattle();
     EXPECT_TRUE(dungeon()->isStartUpBattle());
-    EXPECT_EQ(RaidBattleManager::sharedRaidBattleManager()->getContinueList().size(), 3u);
+    EXPECT_EQ(RaidBattleManager::sharedInstance()->getContinueList().size(), 3u);
+    BattleManager::deleteBattleManager();
     dungeon()->deserializeForBattle();
     EXPECT_FALSE(dungeon()->isStartUpBattle());
     BattleManager* battle = BattleManager::sharedBattleManager();
@@ -174,7 +179,6 @@ TEST_F(PlayingDungeonManagerTest, BattleToResume)
     dungeon()->setStartUpBattle(true);
     EXPECT_EQ(dungeon()->getLastBattleMonsterIndex(), -1);  // no enemy in the list
     battle->setContinueBattle({}, 0, 0);
-    RaidBattleManager::sharedRaidBattleManager()->setContinueBattle({}, 0, 0);
 }
 
 TEST_F(PlayingDungeonManagerTest, ListsComeOutAsCopies)
