@@ -1,0 +1,7 @@
+#include "battle/PvpSetupManager.h"
+
+PvpSetupManager* PvpSetupManager::getInstance()
+{
+    static PvpSetupManager instance;
+    return &instance;
+}
