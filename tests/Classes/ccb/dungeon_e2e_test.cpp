@@ -113,6 +113,7 @@ TEST_F(DungeonEndToEndTest, AQuestRunsFromStartOverTheNextFloorToItsEnd)
 
 TEST_F(DungeonEndToEndTest, TheLoadReplysSavedRunResumes)
 {
+    server.command(R"({"cmd":"resume"})");
     picojson::object body;
     body["cmd"] = picojson::value(picojson::array{picojson::value("temporarysavedata")});
     picojson::object load = send("load", &body);
