@@ -305,6 +305,9 @@ function main() {
         body: masterFile(args.fixtures, mode),
       };
     }
+    if (api === "assets") {
+      return { body: { result_code: 1, servertime, assetsList: assets.listed() || {} } };
+    }
     if (api === "load") {
       const cmd = body.cmd === undefined ? ["savedata"] : body.cmd;
       if (!Array.isArray(cmd) || !cmd.every((c) => typeof c === "string")) {
