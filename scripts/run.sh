@@ -39,6 +39,14 @@ if command -v node >/dev/null 2>&1; then
   fi
 fi
 
+# A script plays in real time (the local server's answers take wall-clock time); with none
+# named, the bundled road from launch to the home page.
+road_args=()
+case " $* " in
+  *" --script "*) road_args=(--realtime) ;;
+  *) road_args=(--realtime --seconds 30 --script resources/scripts/main-road.txt) ;;
+esac
+
 status=0
-build/run/game_host "${server_args[@]}" "$@" || status=$?
+build/run/game_host "${server_args[@]}" "${road_args[@]}" "$@" || status=$?
 exit "$status"
