@@ -14,6 +14,7 @@ public:
 
     bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
                                    engine::CCNode* pNode) override;
+    using engine::CCNode::init;
     // Reads "interface/monster/CCB_MS_<monster id>.ccbi" into the layer; the first value is unused.
     void init(int unused, int monsterId);
     void setIsLoaded(bool loaded) { m_isLoaded = loaded; }
