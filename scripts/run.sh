@@ -26,9 +26,10 @@ if command -v node >/dev/null 2>&1; then
     sleep 0.05
   done
   if [ -n "$port" ]; then
-    # The client's settings with the local server as its game server.
+    # The client's settings with the local server as its game server and asset host.
     node -e 'const fs = require("fs"); const s = JSON.parse(fs.readFileSync(process.argv[1], "utf8"));
              s.serverDomain = s.stagingServerDomain = "127.0.0.1:" + process.argv[2] + "/";
+             s.assetsDownloadBase = "127.0.0.1:" + process.argv[2] + "/assets/dl/";
              fs.writeFileSync(process.argv[3], JSON.stringify(s));' \
       "${GAME_SETTINGS:-config/settings.json}" "$port" "$work/settings.json"
     export GAME_SETTINGS="$work/settings.json"
@@ -38,6 +39,14 @@ if command -v node >/dev/null 2>&1; then
   fi
 fi
 
+# A script plays in real time (the local server's answers take wall-clock time); with none
+# named, the bundled road from launch to the home page.
+road_args=()
+case " $* " in
+  *" --script "*) road_args=(--realtime) ;;
+  *) road_args=(--realtime --seconds 30 --script resources/scripts/main-road.txt) ;;
+esac
+
 status=0
-build/run/game_host "${server_args[@]}" "$@" || status=$?
+build/run/game_host "${server_args[@]}" "${road_args[@]}" "$@" || status=$?
 exit "$status"

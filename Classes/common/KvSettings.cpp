@@ -48,6 +48,7 @@ const SettingRule kRules[] = {
     {KvSetting::ExitNumberScramble, "exitNumberScramble", false, 1, 4095},
     {KvSetting::EventValueMaskOffset, "eventValueMaskOffset", false, 0, 0xffffffffLL},
     {KvSetting::MasterDataSizeLimit, "masterDataSizeLimit", false, 1LL << 20, 1LL << 30},
+    {KvSetting::AssetsDownloadBase, "assetsDownloadBase", true, 1, 255},
 };
 
 struct Value {

@@ -37,6 +37,7 @@ enum class KvSetting {
     ExitNumberScramble,   // scramble constant of the floor exit number sent as "stair" (1-4095)
     EventValueMaskOffset, // added to an event variable's number to give its value mask (32 bits)
     MasterDataSizeLimit,  // bytes the master data may inflate to (1 MiB-1 GiB; unset: 64 MiB)
+    AssetsDownloadBase,   // host and folders of the asset packs, with a closing slash (unset: the built-in base)
 };
 
 class KvSettings {

@@ -12,6 +12,7 @@
 #include "common/FileUtil.h"
 #include "common/JsonRead.h"
 #include "common/KvCommon.h"
+#include "common/KvSettings.h"
 #include "data/DungeonClearInfo.h"
 #include "data/KvHttpClient.h"
 #include "data/KvSaveDataManager.h"
@@ -22,7 +23,7 @@
 
 int KvAssetsManager::m_packId = 0;
 bool KvAssetsManager::isFirstDownload = false;
-std::string KvAssetsManager::s_downloadBase = ASSETS_DOWNLOAD_ULR;
+std::string KvAssetsManager::s_downloadBase;
 
 namespace {
 
@@ -221,7 +222,7 @@ void KvAssetsManager::loadAssetsList(const picojson::object& list)
         e.size = static_cast<unsigned>(JsonRead::num64(o, "size"));
         e.outpath = JsonRead::str(o, "outpath");
         e.pack = JsonRead::num(o, "pack");
-        if (const char* why = refusal(e, s_downloadBase)) {
+        if (const char* why = refusal(e, downloadBase())) {
             engine::Log::writef(engine::LogLevel::Error, kTag, "asset list element dropped: %s", why);
             continue;
         }
@@ -230,6 +231,15 @@ void KvAssetsManager::loadAssetsList(const picojson::object& list)
     const picojson::object& metadata = JsonRead::object(list, "metadata");
     m_target = JsonRead::str(metadata, "target");
     m_update = JsonRead::str(metadata, "update");
+}
+
+std::string KvAssetsManager::downloadBase()
+{
+    if (!s_downloadBase.empty()) {
+        return s_downloadBase;
+    }
+    return KvSettings::has(KvSetting::AssetsDownloadBase) ? KvSettings::getText(KvSetting::AssetsDownloadBase)
+                                                          : std::string(ASSETS_DOWNLOAD_ULR);
 }
 
 bool KvAssetsManager::checkVersion()
@@ -417,7 +427,7 @@ void KvAssetsManager::complete()
 void KvAssetsManager::requestDownload(AssetsDataElement& element, unsigned bytesOnDisk)
 {
     int64_t part = bytesOnDisk / kPartSize + 1;
-    element.url = s_downloadBase + languageFolder() + partName(element.file, part);
+    element.url = downloadBase() + languageFolder() + partName(element.file, part);
     int queued = KvHttpClient::sharedKvHttpClient()->requestUrlGet(
         element.url.c_str(), "tool/resource", this, callfuncND_selector(KvAssetsManager::onHttpRequestCompleted));
     if (!queued && m_delegate) {

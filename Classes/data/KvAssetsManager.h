@@ -60,8 +60,9 @@ public:
     static int getPackId() { return m_packId; }
     static void setFirstDownload(bool first) { isFirstDownload = first; }
     static bool getFirstDownload() { return isFirstDownload; }
-    // The download base (ASSETS_DOWNLOAD_ULR unless a test points it elsewhere).
+    // The download base: the one a test set, else the setting, else ASSETS_DOWNLOAD_ULR.
     static void setDownloadBase(const std::string& base) { s_downloadBase = base; }
+    static std::string downloadBase();
 
     static unsigned long getFileSize(const std::string& path);  // 0 when it cannot be opened
     static void splitPath(const std::string& path, std::string* directory, std::string* name);

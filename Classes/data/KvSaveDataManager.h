@@ -266,6 +266,8 @@ public:
         return ResumeSideFiles::setDungeonDataFromLocalStrage(room, party, enemies, order, turn, actingIndex);
     }
     int getDungeonDataFromLocalStrage() { return ResumeSideFiles::getDungeonDataFromLocalStrage(); }
+    int getDungeonStartDataFromLocalStrage() { return ResumeSideFiles::getDungeonStartDataFromLocalStrage(); }
+    bool deleteDungeonStartDataFromLocalStrage() { return ResumeSideFiles::deleteDungeonStartDataFromLocalStrage(); }
     bool deleteOptionDataFromLocalStrage() { return ResumeSideFiles::deleteOptionDataFromLocalStrage(); }
     bool deleteTopMessageFromLocalStrage() { return ResumeSideFiles::deleteTopMessageFromLocalStrage(); }
     bool deleteMiniMapDataFromLocalStrage() { return ResumeSideFiles::deleteMiniMapDataFromLocalStrage(); }

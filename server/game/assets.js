@@ -8,7 +8,8 @@
 //   GET /assets/log                        the part paths requested so far, in order
 //   GET /assets/fail/<LANG>/<part name>    the next request of that part is answered 503
 //
-// The folder is ASSETS_DIR from the environment, else fixtures/assets.
+// The folder is ASSETS_DIR from the environment, else fixtures/assets. The game server's
+// "assets" request answers the same list as its "assetsList".
 "use strict";
 
 const fs = require("fs");
@@ -31,20 +32,27 @@ function packOf(name) {
   return m ? { file: m[1] + m[3], part: Number(m[2]) } : null;
 }
 
-function list(res) {
-  let listed;
+// The asset list of the folder with each "size" filled from its pack file, or null.
+function listed() {
+  let out;
   try {
-    listed = JSON.parse(fs.readFileSync(path.join(dir, "list.json"), "utf8"));
+    out = JSON.parse(fs.readFileSync(path.join(dir, "list.json"), "utf8"));
   } catch (e) {
-    return send(res, 404, { error: "no asset list" });
+    return null;
   }
-  for (const f of listed.files || []) {
+  for (const f of out.files || []) {
     const pack = packOf(String(f.file).replace(/%0?\d*d/, "1"));
     const file = pack && path.join(dir, f.lang || "EN", pack.file);
     if (f.size === undefined && file && fs.existsSync(file)) f.size = fs.statSync(file).size;
     delete f.lang;
   }
-  send(res, 200, listed);
+  return out;
+}
+
+function list(res) {
+  const out = listed();
+  if (!out) return send(res, 404, { error: "no asset list" });
+  send(res, 200, out);
 }
 
 function part(res, lang, name) {
@@ -80,4 +88,4 @@ function handle(req, res) {
   return true;
 }
 
-module.exports = { handle };
+module.exports = { handle, listed };

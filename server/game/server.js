@@ -31,15 +31,23 @@
 //                                             it inflates to; "empty": an empty body
 //   {"cmd":"log"}                             the checked requests so far, with the order
 //                                             in which their answers went out ("sent")
+//   {"cmd":"resume"}                          the next "load" naming "temporarysavedata" gets the
+//                                             resumed run of the dungeon fixture
 //   {"cmd":"reset"}                           forgets the commands above (not users or sessions)
 //
 // A dungeon run ("dungeon" of replies.json: the floors' save objects in order and a resumed
 // run with an interrupted battle): "dungeon/start" answers the first floor and a fresh session
 // key; "dungeon/returnfloor" and "dungeon/finish" the next floor (a plain success after the
 // last one); "dungeon/escape" a plain success. Each progress request must carry the run's
-// "session_key", "init_flag" 1 and a "stair" that decodes to 90920000 + k. A "load" whose
-// "cmd" names "temporarysavedata" gets the resumed run there, under the key of the run in
-// progress when there is one.
+// "session_key", "init_flag" 1 and a "stair" that decodes to 90920000 + k. After the stdin
+// command "resume", a "load" whose "cmd" names "temporarysavedata" gets the resumed run there,
+// under the key of the run in progress when there is one.
+//
+// "load" checks its body ("cmd" a list of names; "client_type", "count" and "receive_time"
+// numbers and "mail_id" and "shortage_file" texts when present) and answers the sections
+// named: "savedata" from savedata.json, "loginbonus" with its two counters only (nothing to
+// show), zero notice counts, no notices, empty lists and objects for the rest, and the
+// resource version of replies.json.
 "use strict";
 
 const crypto = require("crypto");
@@ -63,6 +71,7 @@ const emptySteer = () => ({
   result: new Map(),
   reorder: 0,
   master: "",
+  resume: false,
 });
 
 function parseArgs(argv) {
@@ -264,6 +273,26 @@ function main() {
     return { body: { result_code: 1, servertime, usrId: known.usrId } };
   }
 
+  // The sections of a "load" answer that are not empty objects.
+  function loadSection(section) {
+    if (section === "savedata") return savedata;
+    if (section === "loginbonus") return { rush_count: 1, total_count: 1 };
+    if (section === "getnewcount") return { newmail_count: 0, newfriend_count: 0 };
+    if (section === "helpcount") return { friend: 0, other: 0, getpt: 0, friendpt: 0 };
+    if (["guerrilladata", "campaigndata", "bannerdata", "ticketdata"].includes(section)) return [];
+    return {};
+  }
+
+  function loadBodyRefusal(body) {
+    for (const key of ["client_type", "count", "receive_time"]) {
+      if (key in body && typeof body[key] !== "number") return key + " is not a number";
+    }
+    for (const key of ["mail_id", "shortage_file"]) {
+      if (key in body && typeof body[key] !== "string") return key + " is not a text";
+    }
+    return "";
+  }
+
   function reply(entry, body, userId, url) {
     const api = entry.api;
     const servertime = Math.floor(Date.now() / 1000);
@@ -277,15 +306,22 @@ function main() {
         body: masterFile(args.fixtures, mode),
       };
     }
+    if (api === "assets") {
+      return { body: { result_code: 1, servertime, assetsList: assets.listed() || {} } };
+    }
     if (api === "load") {
       const cmd = body.cmd === undefined ? ["savedata"] : body.cmd;
       if (!Array.isArray(cmd) || !cmd.every((c) => typeof c === "string")) {
         return refusal(entry, 400, 0, "cmd is not a list of names");
       }
+      const why = loadBodyRefusal(body);
+      if (why) return refusal(entry, 400, 0, why);
       if (!sessions.has(userId)) sessions.set(userId, crypto.randomBytes(16).toString("hex"));
       const out = { result_code: 1, servertime, sid: sessions.get(userId), resource: replies.resource || 0 };
-      for (const section of cmd) out[section] = section === "savedata" ? savedata : {};
-      if (cmd.includes("temporarysavedata") && dungeon.resume) {
+      for (const section of cmd) out[section] = loadSection(section);
+      delete out.temporarysavedata;
+      if (cmd.includes("temporarysavedata") && steer.resume && dungeon.resume) {
+        steer.resume = false;
         out.temporarysavedata = { dungeon_save: dungeon.resume, session_key: resumeRun(userId) };
       }
       return { body: out };
@@ -392,6 +428,7 @@ function main() {
     else if (c.cmd === "answer49") steer.answer49.add(where);
     else if (c.cmd === "result") steer.result.set(where, { code: Number(c.code) || 0, fields: c.fields || {} });
     else if (c.cmd === "master") steer.master = String(c.mode || "");
+    else if (c.cmd === "resume") steer.resume = true;
     else if (c.cmd === "reset") steer = emptySteer();
     else if (c.cmd === "log") {
       process.stdout.write("log " + JSON.stringify(checked) + "\n");

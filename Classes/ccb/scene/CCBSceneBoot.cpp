@@ -80,8 +80,11 @@ void CCBSceneBoot::onSignUpDataCompleted(CCNode* sender, void* response)
     if (checkResponseError(&reply)) {
         return;
     }
-    // A key file that cannot be written keeps the old one: nothing further may go on.
-    if (!KvCommon::storeUserId(reply.getUserID())) {
+    // A reply without a user id (the re-registration's "load" answers in the login's place)
+    // keeps the stored one. A key file that cannot be written keeps the old one: nothing
+    // further may go on.
+    const std::string userId = reply.getUserID();
+    if (!userId.empty() && !KvCommon::storeUserId(userId)) {
         openAssetsErrorDialog();
         return;
     }

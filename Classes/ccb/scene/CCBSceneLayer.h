@@ -229,6 +229,8 @@ public:
     void processPurchased(int index);
 
 protected:
+    // The support pop-up while it exists (the privacy check dialog).
+    CCBScenePartsPopSupport* getPopSupport() const { return m_popSupport; }
     // The dialog of the slot opened afresh: frame type 1, this scene as its delegate, at the
     // window's centre, above everything.
     DialogObj* newBaseDialog(DialogObj*& slot);

@@ -6,8 +6,12 @@
 #include <string>
 
 #include "ccb/scene/CCBSceneLayer.h"
+#include "data/GachaLayoutDataDelegate.h"
 
-class CCBSceneLoading : public CCBSceneLayer {
+class DialogObj;
+class KvHttpResponseData;
+
+class CCBSceneLoading : public CCBSceneLayer, public GachaLayoutDataDelegate {
 public:
     // Error places of the master download.
     static constexpr int kPlaceTransfer = 12;
@@ -16,7 +20,7 @@ public:
     static constexpr int64_t kMailKeepSeconds = 1209600;  // 14 days
 
     CCBSceneLoading() = default;
-    ~CCBSceneLoading() override = default;
+    ~CCBSceneLoading() override;
     CREATE_FUNC(CCBSceneLoading);
 
     bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
@@ -25,12 +29,36 @@ public:
     void onExit() override;
     void completedAnimationSequenceNamed(const char* name) override;
     void pressedDialogButtonName(const std::string& name) override;
+    void completeDialogOpen(engine::CCObject* dialog) override;
+    void completeDialogClose(engine::CCObject* dialog) override { (void)dialog; }
+
+    // Gacha layout delegate.
+    void downloadAssetsAllCompleted() override;
+    void httpResponseError(engine::CCHttpResponse* response) override;
+    void fileSystemError() override;
 
     void startHttpRequest();
     void downloadSaveMasterData(float dt);
     void downloadMasterFile(float dt);
     void onMasterDataDownloadCompleted(engine::CCNode* sender, void* response);
     void onHttpRequestCompleted(engine::CCNode* sender, void* response) override;
+    void onLoadSaveMasterDataCompleted(engine::CCNode* sender, void* response);
+    void onLoadFriendDataCompleted(engine::CCNode* sender, void* response);
+    void createLoadPostDataAndRequest(picojson::object& body, const std::string& name);
+    void onHttpRequestBinaryCompleted(engine::CCNode* sender, void* response);
+    void loadTemporarySave(picojson::object& body);
+    void requestMasterDataDownload() {}
+    void changeSceneForLocalSave() {}
+    void openAccidentalDialog();
+
+    // Routing after the load.
+    void changeScene();
+    void changeSceneForTemporarySave();
+    // 1 when a tutorial route was chosen (next scene set, or the step-25 request sent).
+    int TutorialCheck();
+    void questResultEnd(engine::CCNode* sender, void* response);
+    void onDungeonRetireCompleted(engine::CCNode* sender, void* response);
+    void openRestartSaveDialog(bool inBattle);
 
     // The "load" body: the commands, the client type, the local mail counts, the missing file.
     void createLoadPostData(picojson::object& body);
@@ -40,6 +68,8 @@ public:
     // start <= now < start + length, in 64-bit seconds.
     static bool checkExpiration(int64_t now, int64_t start, int64_t length);
     static bool downResourceVersionByShortageFile(const std::string& path);
+    // Applies every key of the "load" reply.
+    void parseResponseData(KvHttpResponseData* response);
     // The inflated master text of a "master.bin" body; false with the error place when the
     // body is empty (14), too short, announces more than the size limit or inflates to
     // another length (13).
@@ -47,9 +77,26 @@ public:
 
     bool isMasterDataLoaded() const { return m_masterDataLoaded; }
     int getNewLocalMailCount() const { return m_newLocalMailCount; }
+    bool isMissingFile() const { return m_missingFile; }
+    const std::string& getBaseUrlKey() const { return m_baseUrlKey; }
+    const std::string& getNextSceneName() const { return m_nextSceneName; }
+    bool isStep25RequestPending() const { return m_step25RequestPending; }
+    // The debug text of the last applied help total.
+    const std::string& getHelpTotalText() const { return m_helpTotalText; }
 
 private:
     void sendMasterRequest();
+    void sendLoadRequest();
+    void route(const char* sceneFile);
+    void sendDungeonEscape();
+    DialogObj* newSceneDialog(int tag);
+
+    bool m_forwardDialogOpen = true;
+    DialogObj* m_sceneDialog = nullptr;  // retained
+    std::string m_baseUrlKey;
+    bool m_step25RequestPending = false;
+    bool m_missingFile = false;
+    std::string m_helpTotalText;
 
     bool m_masterDataLoaded = false;
     int m_newLocalMailCount = 0;

@@ -114,6 +114,7 @@ TEST_F(DungeonEndToEndTest, AQuestRunsFromStartOverTheNextFloorToItsEnd)
 
 TEST_F(DungeonEndToEndTest, TheLoadReplysSavedRunResumes)
 {
+    server.command(R"({"cmd":"resume"})");
     picojson::object body;
     body["cmd"] = picojson::value(picojson::array{picojson::value("temporarysavedata")});
     picojson::object load = send("load", &body);
@@ -138,6 +139,7 @@ TEST_F(DungeonEndToEndTest, ARunKilledMidFloorResumesWithItsLocalRecord)
     EventManager::sharedEventManager()->reset();
     BattleManager::sharedBattleManager()->reset();
 
+    server.command(R"({"cmd":"resume"})");
     picojson::object body;
     body["cmd"] = picojson::value(picojson::array{picojson::value("temporarysavedata")});
     picojson::object load = send("load", &body);

@@ -171,5 +171,17 @@ TEST_F(BootTest, AKeyFileThatCannotBeWrittenStopsTheBoot)
     EXPECT_EQ(openDialogs(host.director()->getRunningScene()).size(), 1u) << "the assets error dialog";
 }
 
+TEST_F(BootTest, AReplyWithoutUserIdKeepsTheStoredOne)
+{
+    // The answer of a re-registration stands in for the login's: no "usrId" in it.
+    KvCommon::m_userKeyData = {"u-7", "00000000-0000-4000-8000-0000000000aa"};
+    ASSERT_TRUE(KvCommon::saveUserKeyData());
+    const std::string keyFile = testing_support::readTextFile(host.writable().file("001.bin"));
+    runBoot(R"({"result_code": 1, "savedata": {}})");
+    EXPECT_EQ(KvCommon::getUserId(), "u-7");
+    EXPECT_EQ(testing_support::readTextFile(host.writable().file("001.bin")), keyFile);
+    EXPECT_EQ(currentScene(), "CCBSceneAssetsDownload.ccbi");
+}
+
 } // namespace
 } // namespace ccb_test

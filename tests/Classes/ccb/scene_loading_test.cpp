@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "Classes/ccb/LoadingSceneFiles.h"
 #include "Classes/ccb/SceneTest.h"
 #include "ccb/scene/CCBSceneLoading.h"
 #include "common/KvCommon.h"
@@ -18,32 +19,11 @@ namespace {
 
 using namespace engine;
 
-// A master body: the little-endian length (the real one unless told) and the zlib stream.
-std::string masterBody(const std::string& text, int64_t announced = -1)
-{
-    uLongf size = compressBound(text.size());
-    std::string z(size, '\0');
-    compress(reinterpret_cast<Bytef*>(&z[0]), &size, reinterpret_cast<const Bytef*>(text.data()), text.size());
-    z.resize(size);
-    const uint32_t n = announced < 0 ? static_cast<uint32_t>(text.size()) : static_cast<uint32_t>(announced);
-    std::string out;
-    for (int i = 0; i < 4; ++i) {
-        out += static_cast<char>((n >> (8 * i)) & 0xFF);
-    }
-    return out + z;
-}
-
 class LoadingTest : public SceneTest {
 protected:
     void SetUp() override
     {
-        SceneFileWriter loading("CCBSceneLoading");
-        loading.addSequence("SceneIn", 0.2f);
-        loading.addSequence("SceneIdle", 0.2f);
-        loading.addSequence("SceneOut", 0.2f);
-        loading.chain("SceneIn", "SceneIdle").autoplay("SceneIn");
-        std::vector<unsigned char> bytes = loading.bytes();
-        res.write("interface/scene/CCBSceneLoading.ccbi", std::string(bytes.begin(), bytes.end()));
+        writeLoadingScene(res);
         http->answer("load", FakeHttpAnswer::respond(R"({"result_code": 1})"));
     }
     CCBSceneLoading* open()

@@ -6,11 +6,14 @@
 
 #include "Classes/ccb/SceneServerTest.h"
 #include "ccb/scene/CCBSceneLoading.h"
+#include "ccb/scene/CCBScenePopUpInformation.h"
+#include "ccb/scene/top/CCBSceneLoginBonus.h"
 #include "ccb/scene/top/CCBSceneTopLogin.h"
 #include "common/KvCommon.h"
 #include "common/KvSettings.h"
 #include "data/DungeonClearInfo.h"
 #include "engine/core/CCTouchInput.h"
+#include "map/PlayingDungeonManager.h"
 #include "shell/PublisherSdk.h"
 
 namespace ccb_test {
@@ -93,6 +96,9 @@ TEST_F(StartEndToEndTest, TheLoadingSceneLoadsTheMasterFileThenSendsLoad)
     loading.chain("SceneIn", "SceneIdle").autoplay("SceneIn");
     write(loading, "CCBSceneLoading.ccbi");
     KvCommon::m_userKeyData = {"10001", "00000000-0000-4000-8000-0000000000aa"};
+    // Resources at version 0 on the device, as the first asset download leaves them.
+    KvCommon::setResourceVersion(0);
+    KvCommon::flushResourceVersion();
     const struct {
         const char* mode;
         int place;  // 0: loaded
@@ -110,6 +116,13 @@ TEST_F(StartEndToEndTest, TheLoadingSceneLoadsTheMasterFileThenSendsLoad)
         ASSERT_NE(scene, nullptr);
         if (c.place == 0) {
             ASSERT_TRUE(waitFor([&] { return scene->isMasterDataLoaded() && scene->getLastRequestPath() == "load"; }));
+            // The player at step 100 with nothing to show; the server's resources are newer.
+            ASSERT_TRUE(waitFor([&] { return !openDialogs(scene).empty(); }));
+            EXPECT_EQ(buttonNames(openDialogs(scene).back()), std::vector<std::string>{"assets_update_ok"});
+            EXPECT_EQ(scene->getTutorialStep(), 100);
+            EXPECT_FALSE(CCBSceneLoginBonus::checkLoginBonusData());
+            EXPECT_FALSE(CCBScenePopUpInformation::checkUpdate());
+            EXPECT_FALSE(PlayingDungeonManager::sharedPlayingDungeonManager()->isStartUpDungeon());
         } else {
             ASSERT_TRUE(waitFor([&] { return !openDialogs(scene).empty(); }));
             EXPECT_EQ(itemText(openDialogs(scene).back(), "info_2"), scene->createErrorDialogCode(-1, c.place));

@@ -1,6 +1,8 @@
 #pragma once
 // Skill-rebirth base selection.
 
+#include <picojson.h>
+
 #include "ccb/scene/CCBSceneLayer.h"
 
 class CCBSceneTransmigrationSkillBaseSelect : public CCBSceneLayer {
@@ -8,6 +10,19 @@ public:
     CCBSceneTransmigrationSkillBaseSelect() = default;
     ~CCBSceneTransmigrationSkillBaseSelect() override = default;
     CREATE_FUNC(CCBSceneTransmigrationSkillBaseSelect);
+
+    // The reply's skill-rebirth values.
+    static void parseOpenRankAdjustValue(int rank) { m_openRankAdjustValue = rank; }
+    static void parseSkillCampaignValue(int value) { m_skillCampaignValue = value; }
+    static void parseTransSkillSpecialEggs(const picojson::array& pairs) { m_specialEggs = pairs; }
+    static int getOpenRankAdjustValue() { return m_openRankAdjustValue; }
+    static int getSkillCampaignValue() { return m_skillCampaignValue; }  // 1 keeps the level
+    static const picojson::array& getTransSkillSpecialEggs() { return m_specialEggs; }
+
+private:
+    inline static int m_openRankAdjustValue = 0;
+    inline static int m_skillCampaignValue = 0;
+    inline static picojson::array m_specialEggs;
 };
 
 CCB_DECLARE_LOADER(CCBSceneTransmigrationSkillBaseSelectLoader, CCBSceneTransmigrationSkillBaseSelect, engine::CCLayerLoader);

@@ -1,0 +1,140 @@
+// The run command's road: the host program with the bundled script and the sample pack against
+// the local game server, from an empty writable folder to the home page, then a second run on
+// the same folder from the title.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/LocalGameServer.h"
+#include "support/TestPaths.h"
+
+namespace {
+
+using testing_support::LocalGameServer;
+
+#ifdef GAME_HOST_PROGRAM
+
+class MainRoadRunTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!LocalGameServer::nodeAvailable()) {
+            GTEST_SKIP() << "node is not installed";
+        }
+        const std::string settings = std::string(GAME_SOURCE_DIR) + "/config/settings.json";
+        ASSERT_TRUE(server.start(settings));
+        // The client's settings with the local server as its game server and asset host.
+        std::ifstream in(settings);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string host = server.domain();
+        text.insert(text.find('{') + 1, "\"assetsDownloadBase\": \"" + host + "assets/dl/\", ");
+        for (const char* key : {"\"serverDomain\": \"game.example.com/\"",
+                                "\"stagingServerDomain\": \"staging.game.example.com/\""}) {
+            const size_t at = text.find(key);
+            ASSERT_NE(at, std::string::npos) << key;
+            const std::string name = std::string(key).substr(0, std::string(key).find(':'));
+            text.replace(at, std::string(key).size(), name + ": \"" + host + "\"");
+        }
+        folder.write("settings.json", text);
+    }
+    void TearDown() override { server.stop(); }
+
+    // The transcript of one run of the host over the writable folder "w".
+    std::string run(const std::string& script, int seconds)
+    {
+        setenv("GAME_SETTINGS", folder.file("settings.json").c_str(), 1);
+        const std::string command = std::string(GAME_HOST_PROGRAM) + " --realtime --seconds " +
+                                    std::to_string(seconds) + " --script '" + script + "' --writable '" +
+                                    folder.file("w") + "' --resources '" + GAME_SAMPLE_RESOURCES +
+                                    "' --server http://" + server.domain() + " 2>&1";
+        std::string out;
+        if (FILE* pipe = popen(command.c_str(), "r")) {
+            char buffer[4096];
+            size_t n;
+            while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) {
+                out.append(buffer, n);
+            }
+            EXPECT_EQ(pclose(pipe), 0) << out;
+        }
+        unsetenv("GAME_SETTINGS");
+        return out;
+    }
+    // The transcript lines that name a scene, a request or a dialog, without their times.
+    static std::vector<std::string> road(const std::string& transcript)
+    {
+        std::vector<std::string> out;
+        std::istringstream lines(transcript);
+        for (std::string line; std::getline(lines, line);) {
+            const size_t at = line.find("] ");
+            if (line.rfind("[", 0) != 0 || at == std::string::npos) {
+                continue;
+            }
+            const std::string what = line.substr(at + 2);
+            if (what.rfind("scene ", 0) == 0 && what.find("(transition)") == std::string::npos) {
+                out.push_back(what.substr(0, what.find(" (stack")));
+            } else if (what.rfind("request ", 0) == 0) {
+                const size_t path = what.find("/quorvath/");
+                out.push_back("request " + (path == std::string::npos ? std::string("asset part")
+                                                                      : what.substr(path + 10, what.find(' ', path) -
+                                                                                                   path - 10)));
+            } else if (what.rfind("dialog  opened", 0) == 0) {
+                out.push_back(what);
+            }
+        }
+        return out;
+    }
+
+    LocalGameServer server;
+    testing_support::TempDir folder;
+};
+
+TEST_F(MainRoadRunTest, FromAnEmptyFolderToTheHomePageThenAgainFromTheTitle)
+{
+    const std::vector<std::string> first =
+        road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30));
+    const std::vector<std::string> expected = {
+        "scene   CCBSceneAgreement",
+        "scene   CCBSceneAttention",
+        "request checkserver/get_server_addr",
+        "scene   CCBSceneTopLogin",
+        "scene   CCBSceneBoot",
+        "request alliance/zep_api/login",
+        "scene   CCBSceneAssetsDownload",
+        "request assets",
+        "request asset part",
+        "scene   CCBSceneLoading",
+        "request tool/resource",
+        "request load",
+        "dialog  opened (untitled) [OK -> assets_update_ok]",
+        "scene   CCBSceneAssetsDownload",
+        "request assets",
+        "scene   CCBSceneLoading",
+        "request tool/resource",
+        "request load",
+        "scene   CCBSceneMyPage",
+    };
+    EXPECT_EQ(first, expected);
+
+    folder.write("second.txt", "1.0 press _ccMornetLogin\n1.5 login ok token-main 1\n");
+    const std::string secondRun = run(folder.file("second.txt"), 12);
+    const std::vector<std::string> second = road(secondRun);
+    ASSERT_FALSE(second.empty());
+    EXPECT_EQ(second.front(), "request checkserver/get_server_addr");
+    EXPECT_NE(std::find(second.begin(), second.end(), "scene   CCBSceneTopLogin"), second.end());
+    EXPECT_EQ(std::find(second.begin(), second.end(), "scene   CCBSceneAgreement"), second.end());
+    EXPECT_EQ(second.back(), "scene   CCBSceneMyPage") << secondRun;
+    for (const std::string& line : second) {
+        EXPECT_EQ(line.find("dialog"), std::string::npos) << line;
+    }
+}
+
+#endif
+
+} // namespace
