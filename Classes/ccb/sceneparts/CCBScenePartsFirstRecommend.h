@@ -20,6 +20,7 @@ public:
                                    engine::CCNode* pNode) override;
     void onEnter() override;
     void onExit() override;
+    using engine::CCNode::init;
     void init(int kind) { refresh(kind); }
     // 0 and 3 the first character, 1 the second, 2 and -1 the third; other kinds change nothing.
     void refresh(int kind);
