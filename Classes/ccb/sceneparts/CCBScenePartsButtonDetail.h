@@ -1,10 +1,10 @@
 #pragma once
-// Simple list buttons: button detail.
+// The detail button of a list row.
 
 #include "ccb/CCBNodeFactory.h"
-#include "engine/core/CCNode.h"
+#include "ccb/sceneparts/CCBScenePartsSimpleButton.h"
 
-class CCBScenePartsButtonDetail : public engine::CCNode {
+class CCBScenePartsButtonDetail : public CCBScenePartsSimpleButton {
 public:
     CCBScenePartsButtonDetail() = default;
     ~CCBScenePartsButtonDetail() override = default;

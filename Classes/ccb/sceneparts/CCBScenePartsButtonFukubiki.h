@@ -1,10 +1,10 @@
 #pragma once
-// Simple list buttons: button fukubiki.
+// A button of the prize-draw lists.
 
 #include "ccb/CCBNodeFactory.h"
-#include "engine/core/CCNode.h"
+#include "ccb/sceneparts/CCBScenePartsSimpleButton.h"
 
-class CCBScenePartsButtonFukubiki : public engine::CCNode {
+class CCBScenePartsButtonFukubiki : public CCBScenePartsSimpleButton {
 public:
     CCBScenePartsButtonFukubiki() = default;
     ~CCBScenePartsButtonFukubiki() override = default;

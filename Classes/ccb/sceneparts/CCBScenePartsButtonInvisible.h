@@ -1,12 +1,12 @@
 #pragma once
-// Simple list buttons: button invisible.
+// An invisible hit area: its presses are reported wherever it lies.
 
 #include "ccb/CCBNodeFactory.h"
-#include "engine/core/CCNode.h"
+#include "ccb/sceneparts/CCBScenePartsSimpleButton.h"
 
-class CCBScenePartsButtonInvisible : public engine::CCNode {
+class CCBScenePartsButtonInvisible : public CCBScenePartsSimpleButton {
 public:
-    CCBScenePartsButtonInvisible() = default;
+    CCBScenePartsButtonInvisible() : CCBScenePartsSimpleButton(true) {}
     ~CCBScenePartsButtonInvisible() override = default;
     CCB_CREATE_WITHOUT_INIT(CCBScenePartsButtonInvisible)
 };

@@ -1,10 +1,10 @@
 #pragma once
-// Simple list buttons: button middle.
+// A medium captioned list button.
 
 #include "ccb/CCBNodeFactory.h"
-#include "engine/core/CCNode.h"
+#include "ccb/sceneparts/CCBScenePartsSimpleButton.h"
 
-class CCBScenePartsButtonMiddle : public engine::CCNode {
+class CCBScenePartsButtonMiddle : public CCBScenePartsSimpleButton {
 public:
     CCBScenePartsButtonMiddle() = default;
     ~CCBScenePartsButtonMiddle() override = default;

@@ -1,10 +1,10 @@
 #pragma once
-// Simple list buttons: button percent.
+// A button of the odds lists.
 
 #include "ccb/CCBNodeFactory.h"
-#include "engine/core/CCNode.h"
+#include "ccb/sceneparts/CCBScenePartsSimpleButton.h"
 
-class CCBScenePartsButtonPercent : public engine::CCNode {
+class CCBScenePartsButtonPercent : public CCBScenePartsSimpleButton {
 public:
     CCBScenePartsButtonPercent() = default;
     ~CCBScenePartsButtonPercent() override = default;

@@ -1,10 +1,10 @@
 #pragma once
-// Simple list buttons: button small.
+// A small captioned list button.
 
 #include "ccb/CCBNodeFactory.h"
-#include "engine/core/CCNode.h"
+#include "ccb/sceneparts/CCBScenePartsSimpleButton.h"
 
-class CCBScenePartsButtonSmall : public engine::CCNode {
+class CCBScenePartsButtonSmall : public CCBScenePartsSimpleButton {
 public:
     CCBScenePartsButtonSmall() = default;
     ~CCBScenePartsButtonSmall() override = default;

@@ -1,26 +1,83 @@
 #pragma once
-// Footer menu: the tab bar of the main screens. A tab press is posted as the notification
-// "pressedFooterMenu" with the target scene file as a plain character string; the one
-// registered observer (the scene) then leaves for it.
+// The tab bar of the main screens: six tabs (My page, Quest, Monster, Shop, PvP, Etc), a
+// highlight on the current one, badges, and a one-line news ticker. A tab press frees the
+// cached pictures, drops the PvP state, posts "pressedFooterMenu" with the target scene file
+// as a plain character string, and opens that file unless an observer (the scene, one at a
+// time) takes the change over. While on stage the footer swallows touches on its band.
 
 #include "ccb/CCBNodeFactory.h"
+#include "ccb/scene/CCBSceneHandler.h"
 #include "engine/core/CCNode.h"
+#include "engine/core/CCTouch.h"
 
-class CCBScenePartsFooter : public engine::CCNode {
+namespace engine {
+class CCMenu;
+class CCMenuItem;
+}
+class CCBObjIconBadge;
+
+class CCBScenePartsFooter : public engine::CCNode, public CCBSceneHandler, public engine::CCTouchDelegate {
 public:
+    // Tab indexes, also the scene types of the six top screens.
+    enum Tab { kMypage = 0, kQuest, kMonster, kShop, kPvp, kEtc, kTabCount };
+    static constexpr float kBandHeight = 80.f;
+
     CCBScenePartsFooter() = default;
     ~CCBScenePartsFooter() override;
     CCB_CREATE_WITHOUT_INIT(CCBScenePartsFooter)
+
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* pTarget,
+                                                           const char* pSelectorName) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject* pTarget,
+                                                               const char* pSelectorName) override;
+    bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
+                                   engine::CCNode* pNode) override;
+
+    void onEnter() override;
+    void onExit() override;
+    bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
 
     // Only one observer at a time: a second registration is ignored until it unregisters.
     void registerObserver(engine::CCObject* observer, engine::SEL_CallFuncO callback);
     // Nothing unless that observer is the registered one.
     void unregisterObserver(engine::CCObject* observer);
     bool isObserverRegistered() const { return m_observer != nullptr; }
-    void setMenuItemEnabled(bool enabled) { m_menuEnabled = enabled; }
+    void setMenuItemEnabled(bool enabled);
+    // The same, and each tab button too.
+    void setMenuItemEnabledForButton(bool enabled);
     bool isMenuItemEnabled() const { return m_menuEnabled; }
 
+    // The ticker shows the message table's text of the key (white by default).
+    void setMarqueeText(const char* key);
+    void setMarqueeText(const char* key, const engine::ccColor3B& color);
+    // Highlights the tab (-1: none).
+    void setAnimation(int tab);
+    void createCount();
+    // Whether the touch lies in the footer band.
+    bool isTouch(engine::CCTouch* touch) const;
+    // The tab of the parent screen, -1 for any other screen.
+    int getSceneType() const;
+
+    void pressedMypage(engine::CCObject* sender);
+    void pressedQuest(engine::CCObject* sender);
+    void pressedMonster(engine::CCObject* sender);
+    void pressedShop(engine::CCObject* sender);
+    void pressedPvp(engine::CCObject* sender);
+    void pressedEtc(engine::CCObject* sender);
+
 private:
+    void pressedMypageControl(engine::CCObject* sender, unsigned int controlEvent);
+    void pressTab(int tab);
+
+    engine::CCMenu* _ccbMenu = nullptr;
+    engine::CCMenuItem* m_buttons[kTabCount] = {};
+    engine::CCNode* _ccbNodeMarqueeNode = nullptr;
+    engine::CCNode* _ccbNodeMarqueeStart = nullptr;
+    engine::CCNode* _ccbNodeMarqueeEnd = nullptr;
+    engine::CCNode* _ccbAnimations = nullptr;
+    CCBObjIconBadge* m_counts[kTabCount] = {};
+
+    int m_sceneType = -1;
     engine::CCObject* m_observer = nullptr;  // not retained
     bool m_menuEnabled = true;
 };

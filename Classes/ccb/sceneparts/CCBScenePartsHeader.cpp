@@ -1,11 +1,366 @@
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
 
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "ccb/obj/CCBCountNumObj.h"
+#include "ccb/obj/CCBGaugeBarObj.h"
+#include "common/CCLocalizedString.h"
+#include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterUserRankExpData.h"
+#include "data/MessageManager.h"
+#include "engine/base/CCValue.h"
+#include "engine/extensions/CCScale9Sprite.h"
+#include "engine/labels/CCLabelBMFont.h"
+#include "engine/sprites/CCSprite.h"
+#include "platform/android/Achievement.h"
+
+using namespace engine;
+
+SavePlayerData CCBScenePartsHeader::s_shown;
+bool CCBScenePartsHeader::s_liveUpdate = true;
+int CCBScenePartsHeader::s_lastCountStamina = 0;
+int CCBScenePartsHeader::s_lastGaugeStamina = 0;
+int CCBScenePartsHeader::s_lastGold = 0;
+int CCBScenePartsHeader::s_lastExp = 0;
+float CCBScenePartsHeader::s_lastExpFraction = 0.f;
+
+namespace {
+
+constexpr float kGaugeSeconds = 0.5f;
+constexpr float kCountSeconds = 0.3f;
+constexpr float kStaminaGaugeWidth = 85.f;
+constexpr float kExpGaugeWidth = 136.f;
+
+void setText(CCLabelBMFont* label, const std::string& text)
+{
+    if (label) {
+        label->setString(text.c_str());
+    }
+}
+
+std::string decimal(long long n)
+{
+    return std::to_string(n);
+}
+
+int capped(long long n)
+{
+    return static_cast<int>(n > CCBScenePartsHeader::kMaxShown ? CCBScenePartsHeader::kMaxShown : n);
+}
+
+int staminaPercent(int stamina, int maximum)
+{
+    return maximum > 0 ? static_cast<int>(static_cast<float>(stamina) / maximum * 100.f) : 0;
+}
+
+} // namespace
+
+CCBScenePartsHeader::~CCBScenePartsHeader()
+{
+    if (_ccbLayerHeader && _ccbLayerHeader->getDelegate() == this) {
+        _ccbLayerHeader->setDelegate(nullptr);
+    }
+    CC_SAFE_RELEASE(_ccbFrame);
+    CC_SAFE_RELEASE(_ccbLabelUsrName);
+    CC_SAFE_RELEASE(_ccbLabelLevel);
+    CC_SAFE_RELEASE(_ccbLabelGold);
+    CC_SAFE_RELEASE(_ccbLabelCoin);
+    CC_SAFE_RELEASE(_ccbLabelStaminaCrt);
+    CC_SAFE_RELEASE(_ccbLabelStaminaMax);
+    CC_SAFE_RELEASE(_ccbLabelHealTimeNode);
+    CC_SAFE_RELEASE(_ccbLabelHealTimeMin);
+    CC_SAFE_RELEASE(_ccbLabelHealTimeSec);
+    CC_SAFE_RELEASE(_ccbSpriteHealTime);
+    CC_SAFE_RELEASE(_ccbSpriteExpGaugeBase);
+    CC_SAFE_RELEASE(_ccbSpriteExpGauge);
+    CC_SAFE_RELEASE(_ccbSpriteStaminaGaugeBase);
+    CC_SAFE_RELEASE(_ccbSpriteStaminaGauge);
+    CC_SAFE_RELEASE(_ccbLayerHeader);
+    CC_SAFE_RELEASE(_ccbStatusInfoLeft);
+    CC_SAFE_RELEASE(_ccbLeftOutFrame);
+    CC_SAFE_RELEASE(_ccbLeftLabelLevel);
+    CC_SAFE_RELEASE(_ccbLeftLabelNowExp);
+    CC_SAFE_RELEASE(_ccbLeftLabelNextExp);
+}
+
+bool CCBScenePartsHeader::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
+{
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbFrame", CCSprite, _ccbFrame);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelUsrName", CCLabelBMFont, _ccbLabelUsrName);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelLevel", CCLabelBMFont, _ccbLabelLevel);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelGold", CCBCountNumObj, _ccbLabelGold);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelCoin", CCLabelBMFont, _ccbLabelCoin);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelStaminaCrt", CCBCountNumObj, _ccbLabelStaminaCrt);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelStaminaMax", CCLabelBMFont, _ccbLabelStaminaMax);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelHealTimeNode", CCNode, _ccbLabelHealTimeNode);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelHealTimeMin", CCLabelBMFont, _ccbLabelHealTimeMin);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelHealTimeSec", CCLabelBMFont, _ccbLabelHealTimeSec);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteHealTime", CCLabelBMFont, _ccbSpriteHealTime);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteExpGaugeBase", CCScale9Sprite, _ccbSpriteExpGaugeBase);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteExpGauge", CCBGaugeBarObj, _ccbSpriteExpGauge);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteStaminaGaugeBase", CCScale9Sprite, _ccbSpriteStaminaGaugeBase);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteStaminaGauge", CCBGaugeBarObj, _ccbSpriteStaminaGauge);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLayerHeader", TouchLayer, _ccbLayerHeader);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbStatusInfoLeft", CCNode, _ccbStatusInfoLeft);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLeftOutFrame", CCScale9Sprite, _ccbLeftOutFrame);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLeftLabelLevel", CCLabelBMFont, _ccbLeftLabelLevel);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLeftLabelNowExp", CCLabelBMFont, _ccbLeftLabelNowExp);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLeftLabelNextExp", CCLabelBMFont, _ccbLeftLabelNextExp);
+    const bool level = std::strcmp(pMemberVariableName, "_text_Lv") == 0;
+    if (pTarget == this && (level || std::strcmp(pMemberVariableName, "_text_Exp") == 0)) {
+        auto* label = dynamic_cast<CCLabelBMFont*>(pNode);
+        CCString* text = MessageManager().getMessageLabelValue(level ? "MESSAGE_LEVEL_COLON" : "MESSAGE_EXP");
+        if (!label || !text) {
+            CCBSceneHandler::logBindingError(__FILE__, __func__, __LINE__);
+            return false;
+        }
+        label->setString(text->getCString());
+        return true;
+    }
+    return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
+}
+
+void CCBScenePartsHeader::setFixingPlayerData(const SavePlayerData& data)
+{
+    s_shown.rank = data.rank;
+    s_shown.exp = data.exp;
+    s_shown.stamina = data.stamina;
+    s_shown.staminaMax = data.staminaMax;
+    s_shown.coin = data.coin;
+    s_shown.stone = data.stone;
+    s_shown.fstone = data.fstone;
+}
+
+void CCBScenePartsHeader::refreshShownRecord()
+{
+    if (!s_liveUpdate) {
+        return;
+    }
+    KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
+    SavePlayerData player;
+    if (!save->getPlayerData(&player)) {
+        return;
+    }
+    player.stamina = save->getStamina();
+    setFixingPlayerData(player);
+    save->setPlayerData(&player);
+}
+
+bool CCBScenePartsHeader::rankRow(int rank, MasterUserRankExpData* row)
+{
+    char id[32];
+    std::snprintf(id, sizeof id, "%s%06d", "UR", rank);
+    return KvMasterDataManager::sharedMasterDataManager()->getUserRankExpData(id, row);
+}
+
+// A rank without a row (or with an empty span) counts as 0.
+float CCBScenePartsHeader::expFraction(int rank, int exp)
+{
+    MasterUserRankExpData row;
+    if (!rankRow(rank, &row) || row.necessary_exp + row.diff_exp == 0) {
+        return 0.f;
+    }
+    return static_cast<float>(exp - row.accumulate_exp) / static_cast<float>(row.necessary_exp + row.diff_exp);
+}
+
+void CCBScenePartsHeader::onEnter()
+{
+    CCNode::onEnter();
+    refreshShownRecord();
+    const float fraction = expFraction(s_shown.rank, s_shown.exp);
+    if (_ccbSpriteStaminaGauge) {
+        _ccbSpriteStaminaGauge->setMaxX(kStaminaGaugeWidth);
+        const int percent = staminaPercent(s_shown.stamina, s_shown.staminaMax);
+        _ccbSpriteStaminaGauge->setActionPercent(static_cast<float>(percent));
+        _ccbSpriteStaminaGauge->setVisible(percent != 0);
+    }
+    s_lastGaugeStamina = s_shown.stamina;
+    if (_ccbSpriteExpGauge) {
+        _ccbSpriteExpGauge->setMaxX(kExpGaugeWidth);
+        _ccbSpriteExpGauge->setActionPercent(static_cast<float>(static_cast<int>(fraction * 100.f)));
+    }
+    s_lastExp = s_shown.exp;
+    s_lastExpFraction = fraction;
+    if (s_shown.stamina > 0) {
+        if (_ccbLabelStaminaCrt) {
+            _ccbLabelStaminaCrt->setActionNumber(s_shown.stamina);
+        }
+        s_lastCountStamina = s_shown.stamina;
+    }
+    if (s_shown.coin > 0) {
+        s_lastGold = capped(s_shown.coin);
+        if (_ccbLabelGold) {
+            _ccbLabelGold->setActionNumber(s_lastGold);
+        }
+    }
+    updateStatusHeader();
+    if (_ccbLayerHeader) {
+        _ccbLayerHeader->setTouchEnabled(true);
+    }
+    if (!m_reEnter) {
+        if (_ccbLayerHeader) {
+            _ccbLayerHeader->setDelegate(this);
+        }
+        scheduleUpdate();
+        m_reEnter = true;
+    }
+    SavePlayerData player;
+    if (KvSaveDataManager::sharedSaveDataManager()->getPlayerData(&player)) {
+        setText(_ccbLabelUsrName, player.name);
+    }
+}
+
+void CCBScenePartsHeader::update(float)
+{
+    refreshShownRecord();
+    updateStatusHeader();
+}
+
+void CCBScenePartsHeader::unscheduleInitialUpdate()
+{
+    unscheduleUpdate();
+    s_lastCountStamina = 0;
+    s_lastGaugeStamina = 0;
+    s_lastGold = 0;
+    s_lastExp = 0;
+    s_lastExpFraction = 0.f;
+    s_liveUpdate = true;
+}
 
 void CCBScenePartsHeader::updateStatusHeader()
 {
-    SavePlayerData player;
-    if (KvSaveDataManager::sharedSaveDataManager()->getPlayerData(&player)) {
-        m_shown = player;
+    updateExpGauge();
+    updateStaminaGauge();
+    updateLabels();
+    updateGold();
+    if (_ccbLabelCoin) {
+        setText(_ccbLabelCoin, decimal(capped(static_cast<long long>(s_shown.stone) + s_shown.fstone)));
+    }
+}
+
+void CCBScenePartsHeader::updateExpGauge()
+{
+    if (s_shown.exp == s_lastExp) {
+        return;
+    }
+    const float fraction = expFraction(s_shown.rank, s_shown.exp);
+    if (_ccbSpriteExpGauge) {
+        const bool bothFull = static_cast<int>(fraction) == 1 && static_cast<int>(s_lastExpFraction) == 1;
+        if (bothFull || fraction < s_lastExpFraction) {
+            _ccbSpriteExpGauge->setActionPercent(0.f);
+        }
+        _ccbSpriteExpGauge->setActionToPercent(static_cast<float>(static_cast<int>(fraction * 100.f)), kGaugeSeconds);
+    }
+    s_lastExp = s_shown.exp;
+    s_lastExpFraction = fraction;
+}
+
+void CCBScenePartsHeader::updateStaminaGauge()
+{
+    if (s_shown.stamina == s_lastGaugeStamina) {
+        return;
+    }
+    const int percent = staminaPercent(s_shown.stamina, s_shown.staminaMax);
+    if (_ccbSpriteStaminaGauge) {
+        _ccbSpriteStaminaGauge->setActionToPercent(static_cast<float>(percent), kGaugeSeconds);
+        if (percent == 0) {
+            _ccbSpriteStaminaGauge->setVisible(false);
+        }
+    }
+    s_lastGaugeStamina = s_shown.stamina;
+}
+
+void CCBScenePartsHeader::updateLabels()
+{
+    int rank = s_shown.rank;
+    int stamina = s_shown.stamina;
+    int maximum = s_shown.staminaMax;
+    if (static_cast<int>(s_lastExpFraction * 100.f) >= 100) {
+        MasterUserRankExpData next;
+        ++rank;
+        if (rankRow(rank, &next)) {
+            stamina = maximum = next.max_stamina_num;
+        }
+    }
+    setText(_ccbLabelLevel, s_shown.rank > 999 ? std::string("999") : decimal(rank));
+    if (stamina != s_lastCountStamina) {
+        if (_ccbLabelStaminaCrt) {
+            _ccbLabelStaminaCrt->setActionAddNumber(stamina - s_lastCountStamina, kCountSeconds);
+        }
+        s_lastCountStamina = stamina;
+    }
+    setText(_ccbLabelStaminaMax, decimal(maximum));
+    if (stamina < maximum) {
+        const int remain = KvSaveDataManager::sharedSaveDataManager()->getStaminaUpRemainTime();
+        char minutes[16], seconds[16];
+        std::snprintf(minutes, sizeof minutes, "%d", remain / 60);
+        std::snprintf(seconds, sizeof seconds, "%02d", remain % 60);
+        if (_ccbLabelHealTimeNode) {
+            _ccbLabelHealTimeNode->setVisible(true);
+        }
+        setText(_ccbLabelHealTimeMin, minutes);
+        setText(_ccbLabelHealTimeSec, seconds);
+        if (_ccbSpriteHealTime) {
+            _ccbSpriteHealTime->setVisible(true);
+            setText(_ccbSpriteHealTime, CCLocalizedString("CCBSCENEPARTSHEADER_42_0", nullptr));
+            _ccbSpriteHealTime->setPosition(CCPoint(5.f, 15.6f));
+        }
+    } else {
+        setText(_ccbSpriteHealTime, CCLocalizedString("CCBSCENEPARTSHEADER_43_0", nullptr));
+        if (_ccbLabelHealTimeNode) {
+            _ccbLabelHealTimeNode->setVisible(false);
+        }
+        if (_ccbSpriteHealTime) {
+            _ccbSpriteHealTime->setPosition(CCPoint(7.f, 15.6f));
+        }
+    }
+    MasterUserRankExpData row;
+    rankRow(rank, &row);
+    setText(_ccbLeftLabelLevel, decimal(rank));
+    setText(_ccbLeftLabelNowExp, decimal(s_shown.exp));
+    setText(_ccbLeftLabelNextExp,
+            decimal(static_cast<long long>(row.necessary_exp) + row.diff_exp + row.accumulate_exp - s_shown.exp));
+}
+
+void CCBScenePartsHeader::updateGold()
+{
+    const int gold = capped(s_shown.coin);
+    // A rise counts to the new gold from what the label shows, which a fall left higher.
+    if (gold > s_lastGold && _ccbLabelGold) {
+        _ccbLabelGold->setActionAddNumber(gold - _ccbLabelGold->getNumber(), kCountSeconds);
+    }
+    s_lastGold = gold;
+    Achievement::unlockAchievementGold(gold);
+}
+
+void CCBScenePartsHeader::openHeaderDialog(const CCPoint& point)
+{
+    int digits = 1;
+    for (long long exp = s_shown.exp; exp >= 10; exp /= 10) {
+        ++digits;
+    }
+    if (_ccbLeftOutFrame) {
+        _ccbLeftOutFrame->setPreferredSize(CCSize(98.f + 10.f * digits, 56.f));
+    }
+    if (_ccbStatusInfoLeft) {
+        _ccbStatusInfoLeft->setVisible(true);
+        _ccbStatusInfoLeft->setPosition(CCPoint(point.x <= 175.f ? 58.f - 10.f * digits : -156.f, 0.13f));
+    }
+}
+
+void CCBScenePartsHeader::touchLayerMoveOut(CCPoint)
+{
+    if (_ccbStatusInfoLeft) {
+        _ccbStatusInfoLeft->setVisible(false);
+    }
+}
+
+void CCBScenePartsHeader::touchLayerEnd(CCPoint)
+{
+    if (_ccbStatusInfoLeft) {
+        _ccbStatusInfoLeft->setVisible(false);
     }
 }

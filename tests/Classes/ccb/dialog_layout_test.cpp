@@ -138,15 +138,15 @@ TEST_F(DialogTest, TheBackgroundTakesTouchesOutsideTheDialogUnlessItIsHidden)
     dialog->addItemString("text", "info_1");
     dialog->open();
     settle();
-    host.tap(CCPoint(5, 5));
+    host.tap(CCPoint(5, 120));  // above the footer's band
     EXPECT_EQ(below.claims(), 0);
 
     dialog->m_backLayerVisible = false;
-    host.tap(CCPoint(5, 5));
+    host.tap(CCPoint(5, 120));  // above the footer's band
     EXPECT_EQ(below.claims(), 1) << "a hidden background lets touches through";
 
     dialog->useOutOfButtonTouches();
-    host.tap(CCPoint(5, 5));
+    host.tap(CCPoint(5, 120));  // above the footer's band
     EXPECT_EQ(below.claims(), 1) << "the dialog takes the touches outside its buttons";
 }
 

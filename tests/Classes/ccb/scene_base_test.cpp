@@ -134,7 +134,7 @@ TEST_F(SceneBaseTest, UpdateServerDataTakesTheCommonFieldsThatTheReplyCarries)
     KvCommon::setServerClock(1767225600);
     KvCommon::setStepupKeepLevel(true);
     http->answerOnce("load", FakeHttpAnswer::respond(R"({"result_code": 1, "apiexecutedstamina": 12,
-        "servertime": 1767300000, "staminaheal_time": 1767300300, "param_version": "v7",
+        "servertime": 1767300000, "staminaheal_time": 1767299900, "param_version": "v7",
         "top_message_future_development": "Soon", "top_message_future_development_date": "2026/01/02",
         "top_message_from_support": "Hello", "top_message_from_support_date": "2026/01/01",
         "stepup_lv_keep": 0})"));
@@ -144,11 +144,12 @@ TEST_F(SceneBaseTest, UpdateServerDataTakesTheCommonFieldsThatTheReplyCarries)
     ASSERT_TRUE(save()->getPlayerData(&player));
     EXPECT_EQ(player.stamina, 12);
     EXPECT_EQ(KvCommon::getServerClock(), 1767300000);
-    EXPECT_EQ(KvCommon::getStaminaHealClock(), 1767300300);
+    EXPECT_EQ(KvCommon::getStaminaHealClock(), 1767299900);
     EXPECT_EQ(KvCommon::getParamVersion(), "v7");
     EXPECT_EQ(KvCommon::getTopMessageFutureDevelopment(), "Soon");
     EXPECT_EQ(KvCommon::getTopMessageFromSupport(), "Hello");
     EXPECT_FALSE(KvCommon::getStepupKeepLevel());
+    host.tick();  // the header follows the save frame by frame
     EXPECT_EQ(scene->header()->getShownPlayerData().stamina, 12);
 
     // A reply without those keys leaves them alone: its getters would read 0.

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "Classes/ccb/SceneServerTest.h"
+#include "ccb/obj/CCBCountNumObj.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
 #include "common/KvCommon.h"
 #include "common/KvSettings.h"
@@ -17,6 +18,8 @@
 
 namespace ccb_test {
 namespace {
+
+using namespace engine;
 
 
 class SceneEndToEndTest : public SceneServerTest {
@@ -38,6 +41,12 @@ protected:
     bool waitForReplies(size_t n)
     {
         return waitFor([&] { return scene->replyCodes.size() >= n; });
+    }
+
+    void write(const SceneFileWriter& file, const std::string& name)
+    {
+        std::vector<unsigned char> bytes = file.bytes();
+        res.write(name, std::string(bytes.begin(), bytes.end()));
     }
 
     TestScene* scene = nullptr;
@@ -80,6 +89,55 @@ TEST_F(SceneEndToEndTest, AMaintenanceAnswerOpensTheMaintenanceDialog)
     pressButton(dialogs[0], "http_maintenance_dialog_ok");
     host.tick();
     EXPECT_EQ(runningScene()->getSceneName(), "CCBSceneTop.ccbi");
+}
+
+TEST_F(SceneEndToEndTest, AnAnswerThatRaisesGoldAndStaminaCountsTheHeaderUp)
+{
+    // A screen whose header shows gold and stamina; the scene keeps the answer's gold.
+    SceneFileWriter headerFile("CCBScenePartsHeader");
+    headerFile.root().add(SceneNode("CCBCountNumObj").member(kSceneTargetDocumentRoot, "_ccbLabelGold"));
+    headerFile.root().add(SceneNode("CCBCountNumObj").member(kSceneTargetDocumentRoot, "_ccbLabelStaminaCrt"));
+    write(headerFile, "interface/obj/TestHeaderWithCounters.ccbi");
+    SceneFileWriter screen("TestScene");
+    screen.addSequence("SceneIn", 0.5f);
+    screen.root().add(SceneNode("CCBFile")
+                          .member(kSceneTargetDocumentRoot, "_ccbHeader")
+                          .set("ccbFile", SceneValue::ccbFile("interface/obj/TestHeaderWithCounters.ccb")));
+    write(screen, "interface/scene/CCBSceneHeaderCount.ccbi");
+    KvCommon::setServerClock(1000);
+    loadSave(R"({"player": {"usrId": 10001, "stamina": 3, "staminaMax": 30, "coin": 100}})");
+    save()->setStamina(3);
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneHeaderCount.ccbi", nullptr, nullptr);
+    host.tick();
+    scene = runningScene();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->header(), nullptr);
+    auto* gold = dynamic_cast<CCBCountNumObj*>(scene->header()->getChildren()->objectAtIndex(0));
+    auto* stamina = dynamic_cast<CCBCountNumObj*>(scene->header()->getChildren()->objectAtIndex(1));
+    ASSERT_TRUE(gold && stamina);
+    EXPECT_EQ(gold->getNumber(), 100);
+    EXPECT_EQ(stamina->getNumber(), 3);
+
+    scene->onAnswer = [this](const KvHttpResponseData& reply) {
+        SavePlayerData player;
+        ASSERT_TRUE(save()->getPlayerData(&player));
+        player.coin = reply.getIntegerObject("coin");
+        save()->setPlayerData(&player);
+    };
+    EXPECT_EQ(server.command(R"({"cmd":"result","path":"load/topmessage","code":1,)"
+                             R"("fields":{"coin":2500,"apiexecutedstamina":25}})"),
+              "ok result");
+    scene->httpRequest("load/topmessage", nullptr, scene, callfuncND_selector(TestScene::onReply));
+    ASSERT_TRUE(waitForReplies(1));
+    EXPECT_EQ(scene->replyCodes, (std::vector<int>{1}));
+    host.tick();
+    EXPECT_TRUE(gold->isCounting() && stamina->isCounting()) << "counting up";
+    host.advance(0.2f);
+    EXPECT_GT(gold->getNumber(), 100);
+    EXPECT_LT(gold->getNumber(), 2500);
+    host.advance(0.2f);
+    EXPECT_EQ(gold->getNumber(), 2500);
+    EXPECT_EQ(stamina->getNumber(), 25);
 }
 
 } // namespace

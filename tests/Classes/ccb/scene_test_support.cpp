@@ -1,6 +1,7 @@
 #include "Classes/ccb/SceneTest.h"
 
 #include "ccb/CCBCustomClassLoaderLibrary.h"
+#include "ccb/sceneparts/CCBScenePartsHeader.h"
 #include "ccb/dialog/DialogItemButtonGroupObj.h"
 #include "ccb/dialog/DialogItemTextObj.h"
 #include "ccb/scene/SceneServices.h"
@@ -171,6 +172,9 @@ SceneTest::SceneTest()
     ConnectionStateManager::getinstance()->reset();
     GameWebSocket::sharedManager()->setOpen(false);
     CCBSceneLayer::setDateChanged(false);
+    // The header's shown record and last values are class-wide: each test starts afresh.
+    CCBScenePartsHeader::create()->unscheduleInitialUpdate();
+    CCBScenePartsHeader::setFixingPlayerData(SavePlayerData());
     writeDialogParts(res);
 }
 

@@ -1,0 +1,58 @@
+#include "ccb/sceneparts/CCBScenePartsButtonEtc.h"
+
+#include "ccb/scene/CCBSceneHandler.h"
+#include "engine/labels/CCLabelBMFont.h"
+#include "engine/sprites/CCSprite.h"
+
+using namespace engine;
+
+namespace {
+
+const char* const kIcons[16] = {
+    "images/menu/icon_menu_96.png", "images/menu/icon_menu_62.png", "images/menu/icon_menu_15.png",
+    "images/menu/icon_menu_12.png", "images/menu/icon_menu_55.png", "images/menu/icon_menu_16.png",
+    "images/menu/icon_menu_17.png", "images/menu/icon_menu_18.png", "images/menu/icon_menu_19.png",
+    "images/menu/icon_menu_20.png", "images/menu/icon_menu_54.png", "images/menu/icon_menu_23.png",
+    "images/menu/icon_menu_24.png", "images/menu/icon_menu_25.png", "images/menu/icon_menu_26.png",
+    "images/menu/icon_menu_27.png",
+};
+
+} // namespace
+
+CCBScenePartsButtonEtc::~CCBScenePartsButtonEtc()
+{
+    CC_SAFE_RELEASE(m_ccbOffsetNode);
+    CC_SAFE_RELEASE(m_ccbButtonNode);
+    CC_SAFE_RELEASE(m_ccbNameNode);
+    CC_SAFE_RELEASE(_ccbIcons);
+}
+
+bool CCBScenePartsButtonEtc::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
+                                                       CCNode* pNode)
+{
+    CCB_SCENE_MEMBER_GLUE(this, "m_ccbOffsetNode", CCNode, m_ccbOffsetNode);
+    CCB_SCENE_MEMBER_GLUE(this, "m_ccbButtonNode", CCNode, m_ccbButtonNode);
+    CCB_SCENE_MEMBER_GLUE(this, "m_ccbNameNode", CCLabelBMFont, m_ccbNameNode);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbIcons", CCNode, _ccbIcons);
+    return CCBScenePartsSimpleButton::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
+}
+
+// An index outside 0 to 15 only hides the icons.
+void CCBScenePartsButtonEtc::setButtonIcon(int index)
+{
+    if (!_ccbIcons) {
+        return;
+    }
+    for (int tag = 0; tag < 16; ++tag) {
+        if (CCNode* icon = _ccbIcons->getChildByTag(tag)) {
+            icon->setVisible(false);
+        }
+    }
+    if (index < 0 || index >= 16) {
+        return;
+    }
+    if (CCSprite* icon = CCSprite::create(kIcons[index])) {
+        m_icon = icon;
+        _ccbIcons->addChild(icon);
+    }
+}
