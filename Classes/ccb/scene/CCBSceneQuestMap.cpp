@@ -1,12 +1,81 @@
 #include "ccb/scene/CCBSceneQuestMap.h"
 
+#include <cstring>
 #include <vector>
 
+#include "engine/base/CCLog.h"
+#include "map/MapLayer.h"
 #include "map/PopupMessageLayer.h"
 
 namespace {
 const float kPopupRemoveDelay = 0.5f;
 }
+
+CCBSceneQuestMap::~CCBSceneQuestMap()
+{
+    CC_SAFE_RELEASE(_mapLayer);
+    CC_SAFE_RELEASE(_mapPlace);
+}
+
+bool CCBSceneQuestMap::onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
+                                                 engine::CCNode* pNode)
+{
+    if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
+        return true;
+    }
+    if (pTarget == this && std::strcmp(pMemberVariableName, "_mapLayer") == 0) {
+        CC_SAFE_RELEASE(_mapPlace);
+        _mapPlace = pNode;
+        CC_SAFE_RETAIN(_mapPlace);
+        return true;
+    }
+    return false;
+}
+
+void CCBSceneQuestMap::onEnter()
+{
+    CCBSceneLayer::onEnter();
+    if (_mapPlace != nullptr && _mapLayer == nullptr) {
+        createMapLayer();
+    }
+}
+
+MapLayer* CCBSceneQuestMap::createMapLayer()
+{
+    if (_mapLayer != nullptr) {
+        return _mapLayer;
+    }
+    _mapLayer = MapLayer::create();
+    if (_mapLayer == nullptr) {
+        return nullptr;
+    }
+    _mapLayer->retain();
+    if (_mapPlace == nullptr) {
+        _mapPlace = engine::CCNode::create();
+        _mapPlace->retain();
+        addChild(_mapPlace);
+    }
+    _mapPlace->addChild(_mapLayer);
+    engine::CCLog("questmap: floor %d built, room %d", _mapLayer->getStageId(), _mapLayer->getCurrentRoomNo());
+    return _mapLayer;
+}
+
+void CCBSceneQuestMap::setFooterButtonEnable(bool enable) { m_footerEnabled = enable; }
+void CCBSceneQuestMap::setMenuButtonEnable(bool enable) { m_menuEnabled = enable; }
+void CCBSceneQuestMap::setStatusButton(bool on) { m_statusOn = on; }
+
+void CCBSceneQuestMap::mapFadeInStart()
+{
+    ++m_fadeInStarts;
+    setFooterButtonEnable(false);
+    engine::CCLog("questmap: fade-in");
+}
+
+void CCBSceneQuestMap::mapFadeInEnd() { setFooterButtonEnable(true); }
+
+void CCBSceneQuestMap::setTouchEnabled(bool enabled) { CCBSceneLayer::setTouchEnabled(enabled); }
+
+bool CCBSceneQuestMap::ccTouchBegan(engine::CCTouch*, engine::CCEvent*) { return false; }
 
 void CCBSceneQuestMap::removePopupMessage()
 {

@@ -1,19 +1,56 @@
 #pragma once
-// Dungeon scene.
+// Dungeon scene: hosts the floor's map layer in its "_mapLayer" place and the switches the
+// layer turns while the party walks (footer, menu and status buttons, its own touches).
 
 #include "ccb/scene/CCBSceneLayer.h"
+
+class MapLayer;
 
 class CCBSceneQuestMap : public CCBSceneLayer {
 public:
     CCBSceneQuestMap() = default;
-    ~CCBSceneQuestMap() override = default;
+    ~CCBSceneQuestMap() override;
     CREATE_FUNC(CCBSceneQuestMap);
+
+    bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
+                                   engine::CCNode* pNode) override;
+    // Builds the floor's map layer on first entry when the scene file gave its place.
+    void onEnter() override;
+    // The floor's map layer in its place (a new child of the scene when the file gave none).
+    MapLayer* createMapLayer();
 
     // Takes a finished pop-up message scene off this scene after 0.5 s.
     void removePopupMessage();
 
+    // Switches the five footer command buttons of the map.
+    void setFooterButtonEnable(bool enable);
+    virtual void setMenuButtonEnable(bool enable);
+    void setStatusButton(bool on);
+    // The floor's fade-in: footer buttons off, then on.
+    void mapFadeInStart();
+    void mapFadeInEnd();
+    // True while the map menu is open.
+    bool isMenuVisible() const { return m_menuVisible; }
+    void setTouchEnabled(bool enabled) override;
+    // The scene's own touch-down, passed on by the map while a menu is open.
+    bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
+
+    MapLayer* getMapLayer() const { return _mapLayer; }
+    bool isFooterButtonEnabled() const { return m_footerEnabled; }
+    bool isMenuButtonEnabled() const { return m_menuEnabled; }
+    bool isStatusButtonOn() const { return m_statusOn; }
+    int getFadeInStarts() const { return m_fadeInStarts; }
+
 private:
     void removeFinishedPopups(float dt);
+
+    engine::CCNode* _mapPlace = nullptr;  // retained
+    MapLayer* _mapLayer = nullptr;        // retained
+    bool m_footerEnabled = true;
+    bool m_menuEnabled = true;
+    bool m_statusOn = false;
+    bool m_menuVisible = false;
+    int m_fadeInStarts = 0;
 };
 
 CCB_DECLARE_LOADER(CCBSceneQuestMapLoader, CCBSceneQuestMap, engine::CCLayerLoader);
