@@ -26,6 +26,7 @@
 #include "engine/sprites/CCSpriteBatchNode.h"
 #include "map/BaseMapChara.h"
 #include "map/EventManager.h"
+#include "map/MiniMapLayer.h"
 #include "map/PlayingDungeonManager.h"
 #include "map/RoomSprite.h"
 #include "map/TreasureBox.h"
@@ -639,7 +640,81 @@ void MapLayer::initFriendCharactor()
 
 // ---- Mini map ----
 
-void MapLayer::getMiniMap(MiniMapLayer* miniMap) { m_miniMap = miniMap; }
+void MapLayer::getMiniMap(MiniMapLayer* miniMap)
+{
+    m_miniMap = miniMap;
+    if (m_miniMap != nullptr) {
+        m_miniMap->setMapLayer(this);
+    }
+    KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
+    bool resumed = dungeon()->isStartUpDungeon();
+    if (resumed && m_miniMap != nullptr) {
+        // The visited rooms of the saved run go back on the mini map.
+        m_miniMap->setRestartFlag(true);
+        std::vector<MAP_ROOM> rooms = dungeon()->getMapRoomList();
+        int visited = 0;
+        for (size_t i = 0; i < rooms.size(); ++i) {
+            if (rooms[i].stageId == m_stageId && rooms[i].state > 0) {
+                m_miniMap->update(static_cast<int>(i));
+                markVisited(rooms[i].roomNo);
+                ++visited;
+            }
+        }
+        if (visited <= 1 && save->getMiniMapDataFromLocalStrage().size() >= 2) {
+            save->deleteMiniMapDataFromLocalStrage();
+        }
+        int closing = m_miniMap->checkCreateEndRoom();
+        if (closing != -1 && static_cast<size_t>(closing) < rooms.size()) {
+            int roomNo = rooms[static_cast<size_t>(closing)].roomNo;
+            std::vector<MAP_ROOM> marked = dungeon()->getMapRoomList();
+            marked[static_cast<size_t>(closing)].state = 1;
+            dungeon()->setMapRoomList(marked);
+            markVisited(roomNo);
+        }
+        m_miniMap->setAllRoomTag();
+        m_miniMap->setRestartFlag(false);
+    }
+
+    // The saved event records: those refused now are offered again, at most 10 passes.
+    EventManager* ev = events();
+    std::vector<EventInfo> records = ev->getEventInfoList();
+    std::vector<int> counters = ev->getEventInfo2List();
+    bool withCounters = counters.size() == records.size();
+    std::vector<size_t> pending;
+    for (size_t i = 0; i < records.size(); ++i) {
+        pending.push_back(i);
+    }
+    for (int pass = 0; pass < 10 && !pending.empty(); ++pass) {
+        std::vector<size_t> refused;
+        size_t offered = pending.size();
+        if (isTriggerWaiting() && offered > 0) {
+            --offered;
+        }
+        for (size_t k = 0; k < offered; ++k) {
+            size_t i = pending[k];
+            bool applied = withCounters ? ev->setEventInfo(records[i], counters[i]) : ev->setEventInfo(records[i]);
+            if (!applied) {
+                refused.push_back(i);
+            }
+        }
+        if (offered < pending.size()) {
+            refused.push_back(pending.back());
+        }
+        pending.swap(refused);
+    }
+
+    if (!resumed) {
+        save->deleteMiniMapDataFromLocalStrage();
+    }
+    updateMiniMapRoom(m_nowIndex);
+}
+
+void MapLayer::updateMiniMapRoom(int roomIndex)
+{
+    if (m_miniMap != nullptr && roomIndex >= 0) {
+        m_miniMap->update(roomIndex);
+    }
+}
 
 void MapLayer::updateMiniMap(int, int, bool) {}
 
@@ -740,6 +815,14 @@ void MapLayer::onEnterTransitionDidFinishDelay(float)
 void MapLayer::doEndFadeIn(float)
 {
     if (m_mapState == 1) {
+        if (m_miniMap != nullptr) {
+            for (size_t i = 0; i < m_roomList.size(); ++i) {
+                int eventId = m_roomList[i].eventId;
+                if (m_roomList[i].stageId == m_stageId && isStairEvent(eventId)) {
+                    m_miniMap->showStairRoomMark(getStairRoomIndex(eventId), getStairIndex(eventId), getStairTypeId(eventId));
+                }
+            }
+        }
         m_mapState = 2;
     }
     if (CCBSceneQuestMap* host = questMap()) {

@@ -198,6 +198,25 @@ public:
     virtual void drawMiniMapMark(int room, int kind);
     virtual void showStairDialog(bool up);
 
+    // What a room's event id makes of the room: start, entries and landing sites, stairs.
+    bool isStartEvent(int eventId) const;
+    // The entry matching the stair taken on the floor before, or the landing site of its pitfall.
+    bool isStartEntry(int eventId) const;
+    bool isStairEvent(int eventId) const;
+    static bool isReturnStairEvent(int eventId);
+    bool isPitfallEvent(int eventId) const;
+    bool isLandingSiteEvent(int eventId) const;
+    // The running dungeon has no floor after this one.
+    bool isEndStairEvent() const;
+    // -1 for an id that is not a stair.
+    int getStairIndex(int eventId) const;
+    // 0 and 1 stairs, 2 a pitfall (the mark on the mini map); -1 for an id that is not a stair.
+    int getStairTypeId(int eventId) const;
+    // The index among this stage's rooms of the first room with that id; -1 when none.
+    int getStairRoomIndex(int eventId) const;
+    // The event id of the last stair used, kept as the running dungeon's floor exit number.
+    int GetLastUseStair() const;
+
     // Where a stage jump would go; nothing reads it.
     void setStageJump(int stage) { m_stageJump = stage; }
     int getStageJump() const { return m_stageJump; }
@@ -206,6 +225,7 @@ public:
     int getMapState() const { return m_mapState; }
     void setMapState(int state) { m_mapState = state; }
     int getStageId() const { return m_stageId; }
+    // The floor's rooms as copied from the running dungeon; event commands change their sides.
     const std::vector<MAP_ROOM>& getRoomList() const { return m_roomList; }
     const std::vector<MAP_ROOM_TILE>& getRoomTileList() const { return m_tiles; }
     const std::vector<MAP_ROOM_TILE>& getSortedRoomTileList() const { return m_tilesSorted; }
@@ -275,9 +295,6 @@ protected:
     // The window's gauges present, in tag order from the base.
     std::vector<CCSpriteGage*> gauges(int tagBase) const;
     void updateMiniMapRoom(int roomIndex);
-    // The room kinds of the start room and of the entry matching the last stair.
-    bool isStartEvent(int eventId) const;
-    bool isStartEntry(int eventId) const;
     std::vector<int> leaderSkills() const;
     void applyDamage(int kind, int value);
     void pauseForDamage(bool withSound, int kind);

@@ -27,6 +27,3 @@ void MapLayer::drawMiniMapMark(int, int) {}
 void MapLayer::showStairDialog(bool) {}
 void MapLayer::touchObjectCheck() {}
 
-bool MapLayer::isStartEvent(int eventId) const { return eventId == kStartRoomEvent; }
-bool MapLayer::isStartEntry(int) const { return false; }
-void MapLayer::updateMiniMapRoom(int) {}

@@ -19,6 +19,13 @@ public:
     int nowRoom = 1;
     engine::CCPoint moveVec;
 
+    // The floor's stage and rooms, as the layer's own copy would hold them.
+    void setFloor(int stageId, const std::vector<MAP_ROOM>& rooms)
+    {
+        m_stageId = stageId;
+        m_roomList = rooms;
+    }
+
     int getNowRoomNo() override { return nowRoom; }
     void doEncounter(bool scripted) override { log("doEncounter", {scripted}); }
     void doFadeIn() override { log("doFadeIn", {}); }

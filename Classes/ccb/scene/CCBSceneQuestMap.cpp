@@ -5,16 +5,23 @@
 
 #include "engine/base/CCLog.h"
 #include "map/MapLayer.h"
+#include "map/MiniMapLayer.h"
 #include "map/PopupMessageLayer.h"
 
 namespace {
 const float kPopupRemoveDelay = 0.5f;
-}
+const int kMiniMapZ = 100;
+const int kFirstFloor = 1;
+// Where the mini map goes when the scene file has no frame for it.
+const engine::CCSize kDefaultMiniMapSize(96, 96);
+const engine::CCPoint kDefaultMiniMapOrigin(216, 8);
+} // namespace
 
 CCBSceneQuestMap::~CCBSceneQuestMap()
 {
     CC_SAFE_RELEASE(_mapLayer);
     CC_SAFE_RELEASE(_mapPlace);
+    CC_SAFE_RELEASE(_miniMapFrame);
 }
 
 bool CCBSceneQuestMap::onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
@@ -27,6 +34,12 @@ bool CCBSceneQuestMap::onAssignCCBMemberVariable(engine::CCObject* pTarget, cons
         CC_SAFE_RELEASE(_mapPlace);
         _mapPlace = pNode;
         CC_SAFE_RETAIN(_mapPlace);
+        return true;
+    }
+    if (pTarget == this && std::strcmp(pMemberVariableName, "_miniMapFrame") == 0) {
+        CC_SAFE_RELEASE(_miniMapFrame);
+        _miniMapFrame = pNode;
+        CC_SAFE_RETAIN(_miniMapFrame);
         return true;
     }
     return false;
@@ -57,7 +70,23 @@ MapLayer* CCBSceneQuestMap::createMapLayer()
     }
     _mapPlace->addChild(_mapLayer);
     engine::CCLog("questmap: floor %d built, room %d", _mapLayer->getStageId(), _mapLayer->getCurrentRoomNo());
+    createMinimap();
     return _mapLayer;
+}
+
+void CCBSceneQuestMap::createMinimap()
+{
+    if (_mapLayer == nullptr || m_miniMap != nullptr) {
+        return;
+    }
+    m_miniMap = MiniMapLayer::create();
+    m_miniMap->setRoomTagNumber(kFirstFloor, false);
+    engine::CCSize size = _miniMapFrame != nullptr ? _miniMapFrame->getContentSize() : kDefaultMiniMapSize;
+    engine::CCPoint origin = _miniMapFrame != nullptr ? _miniMapFrame->getPosition() : kDefaultMiniMapOrigin;
+    m_miniMap->setClippingRect(size, origin);
+    m_miniMap->onClipping(size, origin);
+    _mapPlace->addChild(m_miniMap, kMiniMapZ);
+    _mapLayer->getMiniMap(m_miniMap);
 }
 
 void CCBSceneQuestMap::setFooterButtonEnable(bool enable) { m_footerEnabled = enable; }

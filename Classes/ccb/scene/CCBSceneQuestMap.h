@@ -5,6 +5,7 @@
 #include "ccb/scene/CCBSceneLayer.h"
 
 class MapLayer;
+class MiniMapLayer;
 
 class CCBSceneQuestMap : public CCBSceneLayer {
 public:
@@ -16,8 +17,12 @@ public:
                                    engine::CCNode* pNode) override;
     // Builds the floor's map layer on first entry when the scene file gave its place.
     void onEnter() override;
-    // The floor's map layer in its place (a new child of the scene when the file gave none).
+    // The floor's map layer in its place (a new child of the scene when the file gave none),
+    // then its mini map.
     MapLayer* createMapLayer();
+    // The mini map clipped to the "_miniMapFrame" node, on the map's place at z 100, handed to
+    // the map layer.
+    void createMinimap();
 
     // Takes a finished pop-up message scene off this scene after 0.5 s.
     void removePopupMessage();
@@ -36,6 +41,7 @@ public:
     bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
 
     MapLayer* getMapLayer() const { return _mapLayer; }
+    MiniMapLayer* getMiniMapLayer() const { return m_miniMap; }
     bool isFooterButtonEnabled() const { return m_footerEnabled; }
     bool isMenuButtonEnabled() const { return m_menuEnabled; }
     bool isStatusButtonOn() const { return m_statusOn; }
@@ -46,6 +52,8 @@ private:
 
     engine::CCNode* _mapPlace = nullptr;  // retained
     MapLayer* _mapLayer = nullptr;        // retained
+    engine::CCNode* _miniMapFrame = nullptr;  // retained
+    MiniMapLayer* m_miniMap = nullptr;        // a child of the map's place
     bool m_footerEnabled = true;
     bool m_menuEnabled = true;
     bool m_statusOn = false;
