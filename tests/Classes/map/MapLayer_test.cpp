@@ -3,8 +3,14 @@
 
 #include "Classes/map/MapLayerTest.h"
 
+#include <algorithm>
+
 #include "engine/labels/CCLabelTTF.h"
+#include "common/CriManager.h"
+#include "map/MiniMapLayer.h"
+#include "shell/audio/AudioKit.h"
 #include "map/RoomSprite.h"
+#include "support/RecordingMapLayer.h"
 #include "sprite/CCSpriteGage.h"
 
 namespace {
@@ -58,25 +64,66 @@ TEST_F(MapLayerTest, TheLayersAreLiftedByWindowHeight)
     }
 }
 
-TEST_F(MapLayerTest, TheStartRoomIsTheSavedRoomElseTheStartEvent)
+TEST_F(MapLayerTest, TheStartRoomIsTheSavedRoomElseTheEntryElseTheStartEvent)
 {
+    const int stair = 90923001;  // a stair of index 1 on the floor before: entry 90922001
     struct Case {
         bool resumed;
         int savedRoom;
+        int lastExit;
         int start;
-    } cases[] = {{true, 3, 3}, {true, 0, 2}, {false, 3, 2}};
+    } cases[] = {{true, 3, stair, 3}, {true, 0, stair, 4}, {true, 0, 0, 2}, {false, 3, stair, 4}, {false, 3, 0, 2}};
     for (const Case& c : cases) {
         dungeon()->reset();
         dungeon()->setVariationId(kStage);
         dungeon()->setStartUpDungeon(c.resumed);
         dungeon()->setNowRoomNo(c.savedRoom);
-        setFloor(3, {room(1, 1), room(2, 3, MapLayer::kStartRoomEvent), room(3, 2)});
+        dungeon()->setFloorExitNumber(c.lastExit);
+        setFloor(3, {room(1, 1), room(2, 3, MapLayer::kStartRoomEvent), room(3, 2), room(4, 8, 90922001)});
         build();
-        EXPECT_EQ(layer->getCurrentRoomNo(), c.start) << c.resumed << c.savedRoom;
+        EXPECT_EQ(layer->getCurrentRoomNo(), c.start) << c.resumed << c.savedRoom << c.lastExit;
         EXPECT_EQ(layer->getCurrentRoomIndex(), c.start - 1);
         // A room chosen by its event is visited in the running dungeon.
-        EXPECT_EQ(dungeon()->getMapRoomList()[1].state, c.start == 2 ? 1 : 0);
+        EXPECT_EQ(dungeon()->getMapRoomList()[static_cast<size_t>(c.start - 1)].state, c.start == 3 ? 0 : 1);
     }
+}
+
+TEST_F(MapLayerTest, AResumedRunRedrawsItsVisitedRoomsOnTheMiniMap)
+{
+    std::vector<MAP_ROOM> rooms = {room(1, 1, MapLayer::kStartRoomEvent), room(2, 3), room(3, 2)};
+    rooms[0].state = rooms[1].state = 1;
+    dungeon()->setStartUpDungeon(true);
+    dungeon()->setNowRoomNo(2);
+    setFloor(3, rooms);
+    build();
+    ASSERT_NE(questMap->getMiniMapLayer(), nullptr);
+    EXPECT_EQ(layer->getMiniMapLayer(), questMap->getMiniMapLayer());
+    EXPECT_EQ(questMap->getMiniMapLayer()->getMapLayer(), layer);
+    EXPECT_EQ(questMap->getMiniMapLayer()->getZOrder(), 100);
+    std::vector<int> drawn = questMap->getMiniMapLayer()->getDrawnRooms();
+    std::sort(drawn.begin(), drawn.end());
+    EXPECT_EQ(drawn, (std::vector<int>{0, 1}));
+    std::vector<int> visited = layer->getVisitedRooms();
+    std::sort(visited.begin(), visited.end());
+    EXPECT_EQ(visited, (std::vector<int>{1, 2}));
+    EXPECT_EQ(questMap->getMiniMapLayer()->getNowRoom(), 1);
+}
+
+TEST_F(MapLayerTest, SavedEventRecordsAreRetriedForAtMostTenPasses)
+{
+    EventManager* events = EventManager::sharedEventManager();
+    const int room = 1;
+    events->setEventCommandDataList({
+        EVENT_COMMAND_DATA{1, {kStage, 1, 5, -1, -1, -1}}, EVENT_COMMAND_DATA{16, {300, room, 0}}, EVENT_COMMAND_DATA{18, {}},
+        EVENT_COMMAND_DATA{1, {kStage, 1, 6, -1, -1, -1}}, EVENT_COMMAND_DATA{16, {301, room, 0}}, EVENT_COMMAND_DATA{18, {}},
+    });
+    testing_support::RecordingMapLayer* recording = testing_support::RecordingMapLayer::create();
+    events->initialize(recording, kStage);
+    events->addEventInfoList(EventInfo{5, kStage, -1, -1, false});  // never done: refused each pass
+    events->addEventInfoList(EventInfo{6, kStage, -1, -1, true});
+    recording->getMiniMap(nullptr);
+    EXPECT_EQ(std::count(recording->calls.begin(), recording->calls.end(), "playMotion(300,1,0,0,0)"), 10);
+    EXPECT_EQ(std::count(recording->calls.begin(), recording->calls.end(), "playMotion(301,1,0,0,0)"), 1);
 }
 
 TEST_F(MapLayerTest, AFloorWithoutAStartRoomStaysInRoomZero)
@@ -181,6 +228,68 @@ TEST_F(MapLayerTest, EntryFadesInAndSavesTheRoomLocally)
     EXPECT_EQ(layer->getMapState(), 2);
     EXPECT_TRUE(questMap->isFooterButtonEnabled());
     EXPECT_TRUE(layer->isTouchEnabled());
+}
+
+} // namespace
+
+namespace {
+
+using shell::AudioKit;
+
+// The sound manager over the sound kit stand-in with a floor cue and a battle cue.
+class MapMusicTest : public MapLayerTest {
+protected:
+    MapMusicTest()
+    {
+        CriManager::resetState();
+        AudioKit::setAssetsFolder(assets.path());
+        const std::string folder = "Published-iOS/sound/Android/";
+        assets.write(folder + "quorvath.acf", "acf");
+        assets.write(folder + "preinstall.acb",
+                     AudioKit::formatBank({{"bg_0023", 0, 600000, true}, {"bg_0001", 0, 600000, true}}));
+        assets.write(folder + "preinstall.awb", "awb");
+        CriManager::sharedCriManager()->initializeADX();
+    }
+    ~MapMusicTest() override { CriManager::resetState(); }
+    // Frames of 0.02 s with the sound tick until the cue plays; false after 10 s.
+    bool playUntil(const std::string& cue)
+    {
+        for (int n = 0; n < 500; ++n) {
+            AudioKit::PlayerView bgm = AudioKit::player(0);
+            if (bgm.cue == cue && bgm.status == CRIATOMEXPLAYER_STATUS_PLAYING) {
+                return true;
+            }
+            host.tick(1, 0.02f);
+            CriManager::sharedCriManager()->exec(0.02f);
+        }
+        return false;
+    }
+    testing_support::TempDir assets;
+};
+
+TEST_F(MapMusicTest, BackFromABattleTheFloorMusicResumesUnlessItWasABoss)
+{
+    for (bool boss : {false, true}) {
+        setFloor(1, {room(1, 0, MapLayer::kStartRoomEvent)});
+        build();
+        ASSERT_TRUE(playUntil("bg_0023"));
+        host.advance(2.f);
+        CriManager::sharedCriManager()->playADXBGM("bg_0001", true, 0.2f);  // the battle's music
+        ASSERT_TRUE(playUntil("bg_0001"));
+        // The battle scene pops back: the map layer enters again.
+        MapLayer::bBattleIsBoss = boss;
+        dungeon()->setBattleFinish(true);
+        engine::CCNode* place = layer->getParent();
+        place->removeChild(layer, false);
+        place->addChild(layer);
+        ASSERT_TRUE(playUntil("bg_0023")) << boss;
+        if (boss) {
+            EXPECT_LT(AudioKit::player(0).timeMs, 500) << "starts over";
+        } else {
+            EXPECT_GE(AudioKit::player(0).timeMs, 2000) << "resumes";
+        }
+        dungeon()->setBattleFinish(false);
+    }
 }
 
 } // namespace
