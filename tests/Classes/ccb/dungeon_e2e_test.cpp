@@ -4,12 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <thread>
 
 #include "Classes/ccb/SceneServerTest.h"
+#include "ccb/scene/CCBSceneQuestMap.h"
+#include "engine/core/CCTouchInput.h"
 #include "map/EventManager.h"
+#include "map/MapLayer.h"
+#include "map/MiniMapLayer.h"
 #include "map/PlayingDungeonManager.h"
 #include "support/TestFloorFile.h"
 
@@ -122,6 +127,70 @@ TEST_F(DungeonEndToEndTest, TheLoadReplysSavedRunResumes)
     EXPECT_TRUE(dungeon()->isStartUpDungeon());
     EXPECT_TRUE(dungeon()->isStartUpBattle());
     EXPECT_EQ(dungeon()->getNowRoomNo(), 1);
+}
+
+
+// Three rooms in a row for the quest map: the start, an enemy room whose group waits, a room.
+const char* const kFloorWalk = R"({"battle_bg_image": "bg_01", "battle_bgm": "b1", "boss_bgm": "b2", "floor_bgm": "f1",
+  "wideRoomCountMAX": 3, "longRoomCountMAX": 1,
+  "room": {"1": {"imageID": 1, "eventID": 90921001, "movable": 1, "state": 0},
+           "2": {"imageID": 1, "eventID": 95000001, "movable": 3, "state": 0},
+           "3": {"imageID": 1, "eventID": 0, "movable": 2, "state": 0}}})";
+
+TEST_F(DungeonEndToEndTest, TheQuestMapWalksThePartyThroughThreeRooms)
+{
+    res.write("local/" + testing_support::floorFileName(5, 7), testing_support::floorFile(kFloorWalk));
+    loadSave(R"({"player": {"usrId": 10001, "teamSlot": 0, "tutorial": 100},
+      "team": {"0000": {"leader": 1, "member1": 2, "member2": -1, "member3": -1, "member4": -1}},
+      "monster": {"0001": {"serialid": 100000001, "lv": 8}, "0002": {"serialid": 100000001, "lv": 1}}})");
+    ASSERT_EQ(resultOf(send("dungeon/start", nullptr)), 1);
+    ASSERT_TRUE(dungeon()->deserialize(answers.back()));
+
+    engine::SceneFileWriter file("CCBSceneQuestMap");
+    file.root().add(engine::SceneNode("CCNode").member(engine::kSceneTargetDocumentRoot, "_mapLayer"));
+    file.root().add(engine::SceneNode("CCNode")
+                        .member(engine::kSceneTargetDocumentRoot, "_miniMapFrame")
+                        .set("position", engine::SceneValue::position(216, 8))
+                        .set("contentSize", engine::SceneValue::size(96, 96)));
+    std::vector<unsigned char> bytes = file.bytes();
+    res.write("interface/scene/CCBSceneQuestMap.ccbi", std::string(bytes.begin(), bytes.end()));
+    CCBSceneManager* manager = CCBSceneManager::sharedCCBSceneManager();
+    engine::CCScene* mapScene = manager->createScene(manager->getSceneFilePath("CCBSceneQuestMap.ccbi"), nullptr, nullptr);
+    ASSERT_NE(mapScene, nullptr);
+    host.director()->replaceScene(mapScene);
+    host.tick();
+    auto* questMap = dynamic_cast<CCBSceneQuestMap*>(mapScene->getChildren()->objectAtIndex(0));
+    ASSERT_NE(questMap, nullptr);
+    MapLayer* map = questMap->getMapLayer();
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(questMap->getMiniMapLayer(), nullptr);
+    EXPECT_EQ(map->getCurrentRoomNo(), 1);
+    EXPECT_EQ(map->getPartyList().size(), 2u);
+    host.advance(1.2f);  // the fade-in
+
+    for (int step = 0; step < 2; ++step) {
+        engine::TouchInput::began(1, engine::CCPoint(260, 300));
+        for (int i = 1; i <= 4; ++i) {
+            host.tick(1, 0.05f);
+            engine::TouchInput::moved(1, engine::CCPoint(260 - 50.f * i, 300));
+        }
+        engine::TouchInput::ended(1, engine::CCPoint(60, 300));
+        host.advance(0.6f);
+    }
+    EXPECT_EQ(map->getCurrentRoomNo(), 3);
+    std::vector<int> visited = map->getVisitedRooms();
+    EXPECT_EQ(visited, (std::vector<int>{1, 2, 3}));
+    for (const MAP_ROOM& r : dungeon()->getMapRoomList()) {
+        EXPECT_EQ(r.state, 1) << r.roomNo;
+    }
+    std::vector<int> drawn = questMap->getMiniMapLayer()->getDrawnRooms();
+    std::sort(drawn.begin(), drawn.end());
+    EXPECT_EQ(drawn, (std::vector<int>{0, 1, 2}));
+    std::vector<SAVE_MINIMAP_DATA> saved = KvSaveDataManager::sharedSaveDataManager()->getMiniMapDataFromLocalStrage();
+    EXPECT_GE(saved.size(), 2u);
+    std::ifstream side(host.writable().path() + "D101.bin");
+    EXPECT_TRUE(side.good());
+    EXPECT_EQ(dungeon()->getNowRoomNo(), 3);
 }
 
 } // namespace
