@@ -17,6 +17,7 @@
 #include "engine/actions/CCActionInstant.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/base/CCArray.h"
+#include "engine/base/CCLog.h"
 #include "engine/base/CCValue.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCScene.h"
@@ -935,6 +936,7 @@ void MapLayer::update(float dt)
         m_entryPending = true;
     } else if (m_entryPending) {
         ev->onNewRoom();
+        Log::writef(LogLevel::Info, "map", "room %d entered", m_nowRoom);
         ev->setEventTriggerRoomIn(getEventIDFromNowRoomNo(), m_nowRoom);
         ev->setEventTriggerPitFall(getEventIDFromNowRoomNo(), m_nowRoom);
         m_entryPending = false;

@@ -3,15 +3,21 @@
 #include <cstring>
 #include <vector>
 
+#include "ccb/scene/CCBSceneManager.h"
+#include "data/KvHttpClient.h"
+#include "data/KvHttpResponseData.h"
 #include "engine/base/CCLog.h"
+#include "engine/network/CCHttpResponse.h"
 #include "map/MapLayer.h"
 #include "map/MiniMapLayer.h"
+#include "map/PlayingDungeonManager.h"
 #include "map/PopupMessageLayer.h"
 
 namespace {
 const float kPopupRemoveDelay = 0.5f;
 const int kMiniMapZ = 100;
 const int kFirstFloor = 1;
+const char* const kLogTag = "map";
 // Where the mini map goes when the scene file has no frame for it.
 const engine::CCSize kDefaultMiniMapSize(96, 96);
 const engine::CCPoint kDefaultMiniMapOrigin(216, 8);
@@ -69,7 +75,9 @@ MapLayer* CCBSceneQuestMap::createMapLayer()
         addChild(_mapPlace);
     }
     _mapPlace->addChild(_mapLayer);
-    engine::CCLog("questmap: floor %d built, room %d", _mapLayer->getStageId(), _mapLayer->getCurrentRoomNo());
+    engine::Log::writef(engine::LogLevel::Info, kLogTag, "floor %d built: %d rooms, the party in room %d",
+                        _mapLayer->getStageId(), static_cast<int>(_mapLayer->getRoomSprites().size()),
+                        _mapLayer->getCurrentRoomNo());
     createMinimap();
     return _mapLayer;
 }
@@ -97,7 +105,7 @@ void CCBSceneQuestMap::mapFadeInStart()
 {
     ++m_fadeInStarts;
     setFooterButtonEnable(false);
-    engine::CCLog("questmap: fade-in");
+    engine::Log::write(engine::LogLevel::Info, kLogTag, "fade-in");
 }
 
 void CCBSceneQuestMap::mapFadeInEnd() { setFooterButtonEnable(true); }
@@ -125,5 +133,36 @@ void CCBSceneQuestMap::removeFinishedPopups(float)
     }
     for (engine::CCNode* child : finished) {
         removeChild(child, true);
+    }
+}
+
+// ---- The host's quest start ----
+
+namespace {
+
+// Hears the answer of "dungeon/start" and opens the quest map on it.
+class QuestStartReceiver : public engine::CCObject {
+public:
+    void onStarted(engine::CCNode*, void* response)
+    {
+        KvHttpResponseData reply(static_cast<engine::CCHttpResponse*>(response));
+        if (reply.getResultCode() != 1 || !PlayingDungeonManager::sharedPlayingDungeonManager()->deserialize(reply)) {
+            engine::Log::writef(engine::LogLevel::Warn, kLogTag, "dungeon/start refused (result %d)",
+                                reply.getResultCode());
+        } else {
+            CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneQuestMap.ccbi", nullptr, nullptr);
+        }
+        release();
+    }
+};
+
+} // namespace
+
+void CCBSceneQuestMap::startQuestFromHost()
+{
+    auto* receiver = new QuestStartReceiver();
+    if (KvHttpClient::sharedKvHttpClient()->request(
+            "dungeon/start", nullptr, receiver, callfuncND_selector(QuestStartReceiver::onStarted)) != 1) {
+        receiver->release();
     }
 }

@@ -40,6 +40,9 @@ public:
     // The scene's own touch-down, passed on by the map while a menu is open.
     bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
 
+    // Sends "dungeon/start" and opens the quest map on its answer (the host's --quest).
+    static void startQuestFromHost();
+
     MapLayer* getMapLayer() const { return _mapLayer; }
     MiniMapLayer* getMiniMapLayer() const { return m_miniMap; }
     bool isFooterButtonEnabled() const { return m_footerEnabled; }
