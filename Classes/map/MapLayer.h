@@ -288,6 +288,7 @@ protected:
     void turnLeader(int facing);
     void setFacing(BaseMapChara* chara, int facing);
     int slideDirectionAt(const engine::CCPoint& charaLayerPoint);
+    bool hasSlideFloors(RoomSprite* room) const;
     void walkAlong(bool horizontal, float delta, float dy);
     void putLeaderOnSlide(const engine::CCPoint& point);
     void buildPartyList(bool applyContinue);

@@ -292,7 +292,7 @@ void MapLayer::damageCharacterForTile(int roomIndex, const CCPoint& charaLayerPo
         index = getRoomIndexFromRoomNo(m_roomList[static_cast<size_t>(roomIndex)].roomNo - m_perRow);
     }
     RoomSprite* room = roomSpriteAt(index);
-    if (room == nullptr) {
+    if (room == nullptr || room->getDamageTiles().empty()) {
         return;
     }
     std::pair<int, int> damage = room->getDamage(m_tiles, m_tileInfo, p);

@@ -683,10 +683,14 @@ void MapLayer::moveToDefaultWithoutChara()
 
 // ---- Slide floors ----
 
+// A room without moving floors answers no direction anywhere: its query (a scan of the whole
+// floor's tiles) is skipped. A pending direction change still waits for a room that has some.
+bool MapLayer::hasSlideFloors(RoomSprite* room) const { return !room->getMovableTiles().empty(); }
+
 int MapLayer::slideDirectionAt(const CCPoint& charaLayerPoint)
 {
     RoomSprite* room = currentRoomSprite();
-    if (room == nullptr) {
+    if (room == nullptr || !hasSlideFloors(room)) {
         return 0;
     }
     return room->getMoveDirection(m_tiles, m_tileInfo, charaLayerPoint + m_charaHome, m_slideChangeRoom,
@@ -805,7 +809,7 @@ CCPoint MapLayer::checkMoveTileBetweenPos(const CCPoint& from, MAP_DIRECTION_TYP
 bool MapLayer::nextPositionIsMovableFloor(const CCPoint& position, const CCPoint&, const CCPoint& charaHome)
 {
     RoomSprite* room = currentRoomSprite();
-    if (room == nullptr) {
+    if (room == nullptr || !hasSlideFloors(room)) {
         return false;
     }
     int pendingRoom = -1;
@@ -816,7 +820,7 @@ bool MapLayer::nextPositionIsMovableFloor(const CCPoint& position, const CCPoint
 bool MapLayer::isMovableFloor(CCNode* node)
 {
     auto* room = dynamic_cast<RoomSprite*>(node);
-    if (room == nullptr || m_leader == nullptr) {
+    if (room == nullptr || m_leader == nullptr || !hasSlideFloors(room)) {
         return false;
     }
     int pendingRoom = -1;
