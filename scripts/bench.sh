@@ -35,6 +35,8 @@ FIGURES = [
     ("BM_SaveDataLoad", "bytes_per_second", "save tree load", 1 / MB, "MB/s", None, ""),
     ("BM_SaveDataLoad", "peak_MB", "save tree load peak", 1, "MB", None, ""),
     ("BM_IdleFrame", "real_time", "idle frame", 1, "ns", None, ""),
+    ("BM_MapLayerGlideFrame", "real_time", "map frame while the party glides (5 x 5 floor)", 1e-3, "us",
+     lambda v: v < 167, "< 167 us (1 % of a 16.7 ms frame)"),
     ("BM_RequestsThroughQueue", "real_time", "request through the queue", 1, "ns", None, ""),
     ("BM_BuildAndSignBody50Keys", "real_time", "request body of 50 keys, signed", 1, "ns", None, ""),
 ]

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 PACKAGES=(g++ cmake make ccache pkg-config picojson-dev zlib1g-dev libminizip-dev libssl-dev
           libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev libboost-dev libcairo2-dev nodejs
-          python3 clang libclang-rt-dev)
+          python3 clang libclang-rt-dev valgrind)
 # Debian's nodejs comes without npm; some nodejs builds bring their own.
 command -v npm >/dev/null 2>&1 || PACKAGES+=(npm)
 

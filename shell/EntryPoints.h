@@ -22,6 +22,9 @@ struct EntryPointTable {
     // Makes the library's application object, as the platform glue does when the renderer
     // starts; the host calls it once before launching.
     std::function<void()> createApplication;
+    // The headless host's quest start (--quest): the library starts the quest the saved quest
+    // selection names and opens its map.
+    std::function<void()> startQuest;
 
     // Prefix Java_com_veltrix_Android_1torvamax_
     std::function<void(bool musicActive)> KeyGuardManageUtil_musicResume;

@@ -7,6 +7,7 @@
 #include "ccb/CCBCustomClassLoaderLibrary.h"
 #include "ccb/scene/CCBSceneLayer.h"
 #include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scene/CCBSceneQuestMap.h"
 #include "ccb/scene/top/CCBSceneTopLogin.h"
 #include "common/CriManager.h"
 #include "common/KvCommon.h"
@@ -199,6 +200,7 @@ void GameApplication::registerEntryPoints()
     using shell::EntryPointTable;
     using shell::EntryPoints;
     EntryPoints::set(&EntryPointTable::createApplication, createApplication);
+    EntryPoints::set(&EntryPointTable::startQuest, [] { CCBSceneQuestMap::startQuestFromHost(); });
     // Java_com_mornet_pdkt_jni_MornetMobile_*: the publisher login's results.
     EntryPoints::set(&EntryPointTable::MornetMobile_goNextScene, [] { CCBSceneTopLogin::GoNextScene(); });
     EntryPoints::set(&EntryPointTable::MornetMobile_setLoginButtonsTouchEnabled, [] {

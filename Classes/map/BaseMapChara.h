@@ -77,6 +77,12 @@ public:
     int getNowPattern() const { return m_nowPattern; }
     void setNowPattern(int facing) { m_nowPattern = facing; }
     int getPrevPattern() const { return m_prevPattern; }
+    // Takes a new facing, keeping the old one as the previous facing.
+    void turnTo(int facing)
+    {
+        m_prevPattern = m_nowPattern;
+        m_nowPattern = facing;
+    }
     const std::deque<engine::CCPoint>& getTrail() const { return m_trail; }
     // The target of the current move and the position it left (the map layer's).
     engine::CCPoint getTargetPos() const { return m_targetPos; }

@@ -83,6 +83,7 @@ public:
     bool isStartUpDungeon() const { return m_startUpDungeon; }
     bool isStartUpBattle() const { return m_startUpBattle; }
     void setStartUpBattle(bool startUp) { m_startUpBattle = startUp; }
+    void setStartUpDungeon(bool startUp) { m_startUpDungeon = startUp; }
     int getMapKeyId() const { return m_mapKeyId; }
     double getRateExp() const { return m_rateExp; }
     double getRateGold() const { return m_rateGold; }

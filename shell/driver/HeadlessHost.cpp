@@ -178,6 +178,8 @@ bool HostOptions::parse(int argc, const char* const* argv, HostOptions& out, std
         std::string seconds;
         if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--quest") {
+            o.startQuest = true;
         } else if (arg == "--realtime") {
             o.realTime = true;
         } else if (arg == "--writable") {
@@ -229,6 +231,7 @@ std::string HostOptions::usage()
            "  --server ADDRESS  the game server's address, handed to the library\n"
            "  --script FILE     actions to play at given times (below)\n"
            "  --pictures DIR    write a PNG of the screen at each new scene and dialog\n"
+           "  --quest           after the launch, start the saved quest and open its map\n"
            "  --help            this text\n"
            "\n"
            "Script: one action a line, \"TIME ACTION ARGS\", TIME in virtual seconds since launch;\n"
@@ -299,6 +302,10 @@ int HeadlessHost::run(const HostOptions& o, std::ostream& out, std::unique_ptr<e
         app = placeholder.get();
     }
     t.add("launch", app->applicationDidFinishLaunching() ? "finished" : "failed");
+    if (o.startQuest) {
+        t.add("host", "quest start");
+        EntryPoints::call(&EntryPointTable::startQuest, "startQuest");
+    }
     t.flush();
 
     engine::CCDirector* director = engine::CCDirector::sharedDirector();

@@ -23,6 +23,7 @@ struct HostOptions {
     bool realTime = false;
     std::string scriptPath;
     std::string picturesFolder;  // pictures of each new scene and dialog; created when missing
+    bool startQuest = false;     // the quest start after the launch (the library's entry point)
     bool help = false;
 
     // Reads the command line; false with a message for a bad one. Paths left out default to

@@ -154,10 +154,11 @@ void Transcript::attach(std::unique_ptr<engine::HttpTransport> transport)
             add("sound", c.describe());
         }
     });
-    // The library's dialogs log their openings, presses and closings under this tag.
+    // The library's dialogs log their openings, presses and closings under "dialog"; the quest map
+    // logs its floor, fade-in and rooms under "map".
     engine::Log::setObserver([this](const engine::LogEntry& e) {
-        if (e.tag == "dialog") {
-            add("dialog", e.text);
+        if (e.tag == "dialog" || e.tag == "map") {
+            add(e.tag, e.text);
         }
     });
     m_link = std::make_shared<Link>();

@@ -12,6 +12,8 @@ namespace testing_support {
 class RecordingMapLayer : public MapLayer {
 public:
     CREATE_FUNC(RecordingMapLayer);
+    // A bare layer: no floor is built.
+    bool init() override { return engine::CCLayer::init(); }
 
     std::vector<std::string> calls;
     int nowRoom = 1;

@@ -1,12 +1,118 @@
 #include "ccb/scene/CCBSceneQuestMap.h"
 
+#include <cstring>
 #include <vector>
 
+#include "ccb/scene/CCBSceneManager.h"
+#include "data/KvHttpClient.h"
+#include "data/KvHttpResponseData.h"
+#include "engine/base/CCLog.h"
+#include "engine/network/CCHttpResponse.h"
+#include "map/MapLayer.h"
+#include "map/MiniMapLayer.h"
+#include "map/PlayingDungeonManager.h"
 #include "map/PopupMessageLayer.h"
 
 namespace {
 const float kPopupRemoveDelay = 0.5f;
+const int kMiniMapZ = 100;
+const int kFirstFloor = 1;
+const char* const kLogTag = "map";
+// Where the mini map goes when the scene file has no frame for it.
+const engine::CCSize kDefaultMiniMapSize(96, 96);
+const engine::CCPoint kDefaultMiniMapOrigin(216, 8);
+} // namespace
+
+CCBSceneQuestMap::~CCBSceneQuestMap()
+{
+    CC_SAFE_RELEASE(_mapLayer);
+    CC_SAFE_RELEASE(_mapPlace);
+    CC_SAFE_RELEASE(_miniMapFrame);
 }
+
+bool CCBSceneQuestMap::onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
+                                                 engine::CCNode* pNode)
+{
+    if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
+        return true;
+    }
+    if (pTarget == this && std::strcmp(pMemberVariableName, "_mapLayer") == 0) {
+        CC_SAFE_RELEASE(_mapPlace);
+        _mapPlace = pNode;
+        CC_SAFE_RETAIN(_mapPlace);
+        return true;
+    }
+    if (pTarget == this && std::strcmp(pMemberVariableName, "_miniMapFrame") == 0) {
+        CC_SAFE_RELEASE(_miniMapFrame);
+        _miniMapFrame = pNode;
+        CC_SAFE_RETAIN(_miniMapFrame);
+        return true;
+    }
+    return false;
+}
+
+void CCBSceneQuestMap::onEnter()
+{
+    CCBSceneLayer::onEnter();
+    if (_mapPlace != nullptr && _mapLayer == nullptr) {
+        createMapLayer();
+    }
+}
+
+MapLayer* CCBSceneQuestMap::createMapLayer()
+{
+    if (_mapLayer != nullptr) {
+        return _mapLayer;
+    }
+    _mapLayer = MapLayer::create();
+    if (_mapLayer == nullptr) {
+        return nullptr;
+    }
+    _mapLayer->retain();
+    if (_mapPlace == nullptr) {
+        _mapPlace = engine::CCNode::create();
+        _mapPlace->retain();
+        addChild(_mapPlace);
+    }
+    _mapPlace->addChild(_mapLayer);
+    engine::Log::writef(engine::LogLevel::Info, kLogTag, "floor %d built: %d rooms, the party in room %d",
+                        _mapLayer->getStageId(), static_cast<int>(_mapLayer->getRoomSprites().size()),
+                        _mapLayer->getCurrentRoomNo());
+    createMinimap();
+    return _mapLayer;
+}
+
+void CCBSceneQuestMap::createMinimap()
+{
+    if (_mapLayer == nullptr || m_miniMap != nullptr) {
+        return;
+    }
+    m_miniMap = MiniMapLayer::create();
+    m_miniMap->setRoomTagNumber(kFirstFloor, false);
+    engine::CCSize size = _miniMapFrame != nullptr ? _miniMapFrame->getContentSize() : kDefaultMiniMapSize;
+    engine::CCPoint origin = _miniMapFrame != nullptr ? _miniMapFrame->getPosition() : kDefaultMiniMapOrigin;
+    m_miniMap->setClippingRect(size, origin);
+    m_miniMap->onClipping(size, origin);
+    _mapPlace->addChild(m_miniMap, kMiniMapZ);
+    _mapLayer->getMiniMap(m_miniMap);
+}
+
+void CCBSceneQuestMap::setFooterButtonEnable(bool enable) { m_footerEnabled = enable; }
+void CCBSceneQuestMap::setMenuButtonEnable(bool enable) { m_menuEnabled = enable; }
+void CCBSceneQuestMap::setStatusButton(bool on) { m_statusOn = on; }
+
+void CCBSceneQuestMap::mapFadeInStart()
+{
+    ++m_fadeInStarts;
+    setFooterButtonEnable(false);
+    engine::Log::write(engine::LogLevel::Info, kLogTag, "fade-in");
+}
+
+void CCBSceneQuestMap::mapFadeInEnd() { setFooterButtonEnable(true); }
+
+void CCBSceneQuestMap::setTouchEnabled(bool enabled) { CCBSceneLayer::setTouchEnabled(enabled); }
+
+bool CCBSceneQuestMap::ccTouchBegan(engine::CCTouch*, engine::CCEvent*) { return false; }
 
 void CCBSceneQuestMap::removePopupMessage()
 {
@@ -27,5 +133,36 @@ void CCBSceneQuestMap::removeFinishedPopups(float)
     }
     for (engine::CCNode* child : finished) {
         removeChild(child, true);
+    }
+}
+
+// ---- The host's quest start ----
+
+namespace {
+
+// Hears the answer of "dungeon/start" and opens the quest map on it.
+class QuestStartReceiver : public engine::CCObject {
+public:
+    void onStarted(engine::CCNode*, void* response)
+    {
+        KvHttpResponseData reply(static_cast<engine::CCHttpResponse*>(response));
+        if (reply.getResultCode() != 1 || !PlayingDungeonManager::sharedPlayingDungeonManager()->deserialize(reply)) {
+            engine::Log::writef(engine::LogLevel::Warn, kLogTag, "dungeon/start refused (result %d)",
+                                reply.getResultCode());
+        } else {
+            CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneQuestMap.ccbi", nullptr, nullptr);
+        }
+        release();
+    }
+};
+
+} // namespace
+
+void CCBSceneQuestMap::startQuestFromHost()
+{
+    auto* receiver = new QuestStartReceiver();
+    if (KvHttpClient::sharedKvHttpClient()->request(
+            "dungeon/start", nullptr, receiver, callfuncND_selector(QuestStartReceiver::onStarted)) != 1) {
+        receiver->release();
     }
 }

@@ -4,13 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <functional>
+#include <sstream>
 #include <thread>
 
 #include "Classes/ccb/SceneServerTest.h"
 #include "battle/BattleManager.h"
+#include "ccb/scene/CCBSceneQuestMap.h"
+#include "shell/EntryPoints.h"
+#include "shell/driver/HeadlessHost.h"
+#include "engine/core/CCTouchInput.h"
 #include "map/EventManager.h"
+#include "map/MapLayer.h"
+#include "map/MiniMapLayer.h"
 #include "map/PlayingDungeonManager.h"
 #include "support/TestFloorFile.h"
 
@@ -155,6 +164,128 @@ TEST_F(DungeonEndToEndTest, ARunKilledMidFloorResumesWithItsLocalRecord)
     picojson::object finish;
     dungeon()->serialize(finish, false, false, 0);
     EXPECT_EQ(resultOf(send("dungeon/finish", &finish)), 1);
+}
+
+// Three rooms in a row for the quest map: the start, an enemy room whose group waits, a room.
+const char* const kFloorWalk = R"({"battle_bg_image": "bg_01", "battle_bgm": "b1", "boss_bgm": "b2", "floor_bgm": "f1",
+  "wideRoomCountMAX": 3, "longRoomCountMAX": 1,
+  "room": {"1": {"imageID": 1, "eventID": 90921001, "movable": 1, "state": 0},
+           "2": {"imageID": 1, "eventID": 95000001, "movable": 3, "state": 0},
+           "3": {"imageID": 1, "eventID": 0, "movable": 2, "state": 0}}})";
+
+class QuestMapEndToEndTest : public DungeonEndToEndTest {
+protected:
+    void SetUp() override
+    {
+        DungeonEndToEndTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        res.write("local/" + testing_support::floorFileName(5, 7), testing_support::floorFile(kFloorWalk));
+        loadSave(R"({"player": {"usrId": 10001, "teamSlot": 0, "tutorial": 100},
+          "team": {"0000": {"leader": 1, "member1": 2, "member2": -1, "member3": -1, "member4": -1}},
+          "monster": {"0001": {"serialid": 100000001, "lv": 8}, "0002": {"serialid": 100000001, "lv": 1}}})");
+    }
+    // The quest map's scene file: the map's place and the mini-map frame.
+    void writeQuestMapScene()
+    {
+        engine::SceneFileWriter file("CCBSceneQuestMap");
+        file.root().add(engine::SceneNode("CCNode").member(engine::kSceneTargetDocumentRoot, "_mapLayer"));
+        file.root().add(engine::SceneNode("CCNode")
+                            .member(engine::kSceneTargetDocumentRoot, "_miniMapFrame")
+                            .set("position", engine::SceneValue::position(216, 8))
+                            .set("contentSize", engine::SceneValue::size(96, 96)));
+        std::vector<unsigned char> bytes = file.bytes();
+        res.write("interface/scene/CCBSceneQuestMap.ccbi", std::string(bytes.begin(), bytes.end()));
+    }
+};
+
+TEST_F(QuestMapEndToEndTest, TheQuestMapWalksThePartyThroughThreeRooms)
+{
+    ASSERT_EQ(resultOf(send("dungeon/start", nullptr)), 1);
+    ASSERT_TRUE(dungeon()->deserialize(answers.back()));
+
+    writeQuestMapScene();
+    CCBSceneManager* manager = CCBSceneManager::sharedCCBSceneManager();
+    engine::CCScene* mapScene = manager->createScene(manager->getSceneFilePath("CCBSceneQuestMap.ccbi"), nullptr, nullptr);
+    ASSERT_NE(mapScene, nullptr);
+    host.director()->replaceScene(mapScene);
+    host.tick();
+    auto* questMap = dynamic_cast<CCBSceneQuestMap*>(mapScene->getChildren()->objectAtIndex(0));
+    ASSERT_NE(questMap, nullptr);
+    MapLayer* map = questMap->getMapLayer();
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(questMap->getMiniMapLayer(), nullptr);
+    EXPECT_EQ(map->getCurrentRoomNo(), 1);
+    EXPECT_EQ(map->getPartyList().size(), 2u);
+    host.advance(1.2f);  // the fade-in
+
+    for (int step = 0; step < 2; ++step) {
+        engine::TouchInput::began(1, engine::CCPoint(260, 300));
+        for (int i = 1; i <= 4; ++i) {
+            host.tick(1, 0.05f);
+            engine::TouchInput::moved(1, engine::CCPoint(260 - 50.f * i, 300));
+        }
+        engine::TouchInput::ended(1, engine::CCPoint(60, 300));
+        host.advance(0.6f);
+    }
+    EXPECT_EQ(map->getCurrentRoomNo(), 3);
+    std::vector<int> visited = map->getVisitedRooms();
+    EXPECT_EQ(visited, (std::vector<int>{1, 2, 3}));
+    for (const MAP_ROOM& r : dungeon()->getMapRoomList()) {
+        EXPECT_EQ(r.state, 1) << r.roomNo;
+    }
+    std::vector<int> drawn = questMap->getMiniMapLayer()->getDrawnRooms();
+    std::sort(drawn.begin(), drawn.end());
+    EXPECT_EQ(drawn, (std::vector<int>{0, 1, 2}));
+    std::vector<SAVE_MINIMAP_DATA> saved = KvSaveDataManager::sharedSaveDataManager()->getMiniMapDataFromLocalStrage();
+    EXPECT_GE(saved.size(), 2u);
+    std::ifstream side(host.writable().path() + "D101.bin");
+    EXPECT_TRUE(side.good());
+    EXPECT_EQ(dungeon()->getNowRoomNo(), 3);
+}
+
+TEST_F(QuestMapEndToEndTest, TheHostsQuestStartOpensTheMapAndItsScriptWalksTheParty)
+{
+    writeQuestMapScene();
+    std::string script;
+    for (int room = 0; room < 2; ++room) {
+        double at = 2.0 + room;
+        auto line = [&](double t, const char* verb, int x) {
+            script += std::to_string(t) + " " + verb + " 1 " + std::to_string(x) + " 300\n";
+        };
+        line(at, "down", 260);
+        for (int i = 1; i <= 4; ++i) {
+            line(at + 0.05 * i, "move", 260 - 50 * i);
+        }
+        line(at + 0.25, "up", 60);
+    }
+    res.write("walk.txt", script);
+    // No application of the library: the host's placeholder shows an empty first scene.
+    auto previous = shell::EntryPoints::get(&shell::EntryPointTable::createApplication);
+    shell::EntryPoints::set(&shell::EntryPointTable::createApplication, std::function<void()>());
+    shell::HostOptions o;
+    o.writablePath = host.writable().path();
+    o.resourcePath = res.path();
+    o.scriptPath = res.file("walk.txt");
+    o.startQuest = true;
+    o.realTime = true;  // the server answers in real time
+    o.seconds = 4.5;
+    std::ostringstream out;
+    int status = shell::HeadlessHost::run(o, out, nullptr);
+    shell::EntryPoints::set(&shell::EntryPointTable::createApplication, previous);
+    std::string t = out.str();
+    SCOPED_TRACE(t);
+    EXPECT_EQ(status, 0);
+    std::vector<std::string> lines = {"host    quest start", "dungeon/start", "map     floor 7 built: 3 rooms, the party in room 1",
+                                      "scene   CCBSceneQuestMap", "map     fade-in", "host    down 1",
+                                      "map     room 2 entered", "map     room 3 entered"};
+    size_t at = 0;
+    for (const std::string& line : lines) {
+        size_t found = t.find(line, at);
+        EXPECT_NE(found, std::string::npos) << line;
+        at = found == std::string::npos ? at : found;
+    }
 }
 
 } // namespace
