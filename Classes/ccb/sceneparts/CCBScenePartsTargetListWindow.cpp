@@ -73,7 +73,7 @@ void CCBScenePartsTargetListWindow::addIcon(int monsterKind, float scale, bool m
     icon->initializeTargetIcon(CharacterManager::sharedCharacterManager()->getBattleIconFileName(monsterKind));
     icon->setScale(scale);
     icon->setDelegate(this);
-    icon->setTouchSize(CCSize(kIconSize, kIconSize));
+    icon->setContentSize(CCSize(kIconSize, kIconSize));
     if (masked) {
         icon->setMask();
         icon->setTapEnable(false);

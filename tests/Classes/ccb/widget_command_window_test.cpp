@@ -271,6 +271,7 @@ TEST_F(TargetListTest, IconsByTypeAndSide)
         if (c.count) {
             auto* icon = dynamic_cast<CCNode*>(window->getScrollView()->getThumbnailList()->objectAtIndex(0));
             EXPECT_FLOAT_EQ(icon->getScale(), c.scale) << c.type;
+            EXPECT_EQ(icon->getContentSize().width, CCBScenePartsTargetListWindow::kIconSize);
         }
     }
     EXPECT_TRUE(window->getScrollView()->isScrollLock());
