@@ -323,7 +323,9 @@ CCNode* CCBReader::readNode(const SceneNode& data, CCNode* parent)
         if (prop.platform == kDesktopPlatform) {
             continue;
         }
-        m_currentClassName = data.className;
+        if (m_currentClassName != data.className) {  // a sub-document read by the last property changes it
+            m_currentClassName = data.className;
+        }
         if (!data.animations.empty() && animated(prop.name)) {
             m_pAnimationManager->setBaseValue(node, prop.name, prop.value);
         }
