@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <set>
 
 #include "engine/base/CCLog.h"
 #include "engine/base/KindCast.h"
@@ -304,19 +303,30 @@ CCNode* CCBReader::readNode(const SceneNode& data, CCNode* parent)
         m_pAnimationManager->setRootNode(node);
     }
 
-    std::set<std::string> animated;
     for (const SceneNodeAnimation& anim : data.animations) {
         for (const SceneAnimatedProperty& prop : anim.properties) {
             m_pAnimationManager->addNodeProperty(node, anim.sequenceId, prop);
-            animated.insert(prop.name);
         }
     }
+    // A node animates few properties: a scan of its timelines costs less than a set of names.
+    auto animated = [&data](const std::string& name) {
+        for (const SceneNodeAnimation& anim : data.animations) {
+            for (const SceneAnimatedProperty& prop : anim.properties) {
+                if (prop.name == name) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
     for (const SceneProperty& prop : data.properties) {
         if (prop.platform == kDesktopPlatform) {
             continue;
         }
-        m_currentClassName = data.className;
-        if (animated.count(prop.name)) {
+        if (m_currentClassName != data.className) {  // a sub-document read by the last property changes it
+            m_currentClassName = data.className;
+        }
+        if (!data.animations.empty() && animated(prop.name)) {
             m_pAnimationManager->setBaseValue(node, prop.name, prop.value);
         }
         if (!loader->onHandleProperty(node, parent, prop, this)) {

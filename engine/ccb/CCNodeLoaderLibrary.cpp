@@ -89,13 +89,13 @@ void CCNodeLoaderLibrary::unregisterCCNodeLoader(const char* className)
 
 CCNodeLoader* CCNodeLoaderLibrary::getCCNodeLoader(const char* className) const
 {
-    auto it = className ? m_loaders.find(className) : m_loaders.end();
+    auto it = className ? m_loaders.find(std::string_view(className)) : m_loaders.end();
     return it != m_loaders.end() ? it->second : nullptr;
 }
 
 void CCNodeLoaderLibrary::purge()
 {
-    std::map<std::string, CCNodeLoader*> loaders;
+    std::map<std::string, CCNodeLoader*, std::less<>> loaders;
     loaders.swap(m_loaders);
     for (auto& [name, loader] : loaders) {
         loader->release();

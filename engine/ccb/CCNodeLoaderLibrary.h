@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "engine/base/CCObject.h"
 
@@ -36,7 +37,7 @@ public:
     size_t size() const { return m_loaders.size(); }
 
 private:
-    std::map<std::string, CCNodeLoader*> m_loaders;
+    std::map<std::string, CCNodeLoader*, std::less<>> m_loaders;  // found by a view: no copy of the name
 };
 
 } // namespace engine

@@ -52,6 +52,29 @@ uint64_t reversed(uint64_t v)
     return __builtin_bswap64(v);
 }
 
+// Codes of one byte (up to three zero bits: values 1 to 15) by the byte; 0 for longer codes.
+struct ShortCodes {
+    unsigned char value[256] = {};
+    constexpr ShortCodes()
+    {
+        for (int b = 1; b < 256; ++b) {
+            int zeros = 0;
+            while (!((b >> zeros) & 1)) {
+                ++zeros;
+            }
+            if (zeros > 3) {
+                continue;
+            }
+            int c = 1;
+            for (int n = 1; n <= zeros; ++n) {
+                c = (c << 1) | ((b >> (zeros + n)) & 1);
+            }
+            value[b] = static_cast<unsigned char>(c);
+        }
+    }
+};
+constexpr ShortCodes kShortCodes;
+
 bool easingHasOption(int easing) { return easing >= kEaseCubicIn && easing <= kEaseElasticInOut; }
 
 class Decoder {
@@ -100,6 +123,14 @@ public:
     // starts on a byte boundary and pads its last byte.
     bool gamma(uint64_t& c)
     {
+        // Most codes (small counts, indices, enums) fill one byte.
+        if (m_pos < m_size) {
+            if (const unsigned char shortCode = kShortCodes.value[m_data[m_pos]]) {
+                c = shortCode;
+                ++m_pos;
+                return true;
+            }
+        }
         // Whole codes within the next 8 bytes (all but the file's last few) are read from one
         // word; anything else, errors included, takes the bit-by-bit path below.
         if (remaining() >= 8) {

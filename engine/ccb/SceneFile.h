@@ -74,7 +74,13 @@ public:
     friend bool operator==(const SceneString& a, const SceneString& b) { return a.str() == b.str(); }
     friend bool operator==(const SceneString& a, const std::string& b) { return a.str() == b; }
     friend bool operator==(const std::string& a, const SceneString& b) { return a == b.str(); }
-    friend bool operator==(const SceneString& a, const char* b) { return a.str() == b; }
+    // Loaders compare names with literals one after another: the lengths settle most of them.
+    friend bool operator==(const SceneString& a, const char* b)
+    {
+        const std::string& s = a.str();
+        const size_t n = std::char_traits<char>::length(b);
+        return s.size() == n && std::char_traits<char>::compare(s.data(), b, n) == 0;
+    }
     friend bool operator!=(const SceneString& a, const SceneString& b) { return !(a == b); }
     friend bool operator!=(const SceneString& a, const std::string& b) { return !(a == b); }
     friend bool operator!=(const std::string& a, const SceneString& b) { return !(a == b); }

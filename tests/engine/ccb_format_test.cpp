@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -364,4 +365,35 @@ TEST(SceneFileFormat, WriterOutputReadsBackFieldForField)
     EXPECT_EQ(fade.keyframes[1].value.bytes[0], 128);
     EXPECT_EQ(c.animations[0].properties[1].keyframes[0].value.s[1], "b.png");
     EXPECT_EQ(encodeSceneFile(back), bytes) << "encoding is stable";
+}
+
+// Integer codes of every length read back, whether they fill one byte or several.
+TEST(SceneFileFormat, IntegersOfEveryCodeLengthReadBack)
+{
+    std::vector<int> values;
+    for (int v = -20; v <= 20; ++v) {
+        values.push_back(v);
+    }
+    for (int k = 4; k < 31; ++k) {
+        values.push_back(1 << k);
+        values.push_back(-(1 << k) + 1);
+    }
+    values.push_back(INT_MAX / 2);
+    SceneNode node("CCNode");
+    for (size_t i = 0; i < values.size(); ++i) {
+        node.set("v" + std::to_string(i), SceneValue::integer(values[i]));
+    }
+    SceneFileWriter w("CCNode");
+    w.root().add(node);
+    const std::vector<unsigned char> bytes = w.bytes();
+    SceneDocument back;
+    std::string error;
+    ASSERT_TRUE(decodeSceneFile(bytes.data(), bytes.size(), back, error)) << error;
+    ASSERT_EQ(back.root.children.size(), 1u);
+    const std::vector<SceneProperty>& read = back.root.children[0].properties;
+    ASSERT_EQ(read.size(), values.size());
+    for (size_t i = 0; i < values.size(); ++i) {
+        EXPECT_EQ(read[i].value.i[0], values[i]) << "value " << values[i];
+    }
+    EXPECT_EQ(encodeSceneFile(back), bytes);
 }
