@@ -37,6 +37,7 @@ public:
     void setClippingRect(const engine::CCSize& size, const engine::CCPoint& origin);
     void onClipping(const engine::CCSize& size, const engine::CCPoint& origin);
 
+    using engine::CCLayer::update;
     // The party entered (or was put back into) that room.
     void update(int roomIndex);
     // Answers true when the small form is shown afterwards.
