@@ -10,6 +10,7 @@
 #include "Classes/ccb/WidgetTest.h"
 #include "ccb/scene/CCBSceneParty.h"
 #include "ccb/scene/powerup/CCBScenePowerUp.h"
+#include "ccb/sceneparts/CCBScenePartsEvolutionBaseSelectList.h"
 #include "ccb/sceneparts/CCBScenePartsIconListView.h"
 #include "engine/labels/CCLabelTTF.h"
 #include "platform/android/Achievement.h"
@@ -297,6 +298,38 @@ TEST_F(IconListViewTest, MagicMapRowsAre58ApartAndLabelsFollowTheTarget)
     EXPECT_EQ(std::string(label->getString()), "No.7");
     view->sortListExtraMap(0);
     EXPECT_FALSE(label->isVisible());
+}
+
+} // namespace
+} // namespace ccb_test
+
+namespace ccb_test {
+namespace {
+
+TEST_F(IconListViewTest, EvolutionBaseListDarkensMonstersWithoutARoute)
+{
+    loadMaster("{\"character\": {\"monster_data\": {" + monsterRow(100000001, 1) + ", " + monsterRow(100000002, 2) +
+               ", " + monsterRow(100000003, 3) +
+               "}, \"transmigration_data\": {\"100000001\": {\"trans_id\": -1}, \"100000002\": {\"trans_id\": 5}}}}");
+    loadSave(R"({"monster": {"0001": {"serialid": 100000001}, "0002": {"serialid": 100000002},
+                             "0003": {"serialid": 100000003}}})");
+    auto* view = CCBScenePartsEvolutionBaseSelectList::create();
+    view->initIconParts();
+    EXPECT_EQ(view->getThumbnailList(), nullptr) << "no list yet, nothing to mark";
+    view->setViewSize(CCSize(320, 300));
+    scene->addChild(view);
+    view->initList(nullptr, false, 0, 400);
+    view->initIconParts();
+    struct Case {
+        int inventoryId;
+        bool dark;
+    };
+    for (const Case& c : {Case{1, true}, Case{2, false}, Case{3, true}}) {
+        CCSpriteMonsterIcon* icon = view->getThumbnailByTag(view->getTagByInventoryId(c.inventoryId));
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->isBlackLayerVisible(), c.dark) << c.inventoryId;
+        EXPECT_EQ(icon->getTapEnable(), !c.dark) << c.inventoryId;
+    }
 }
 
 } // namespace
