@@ -1,9 +1,9 @@
 #pragma once
-// Icon-list subclasses: ext map select list.
+// The icon grid of the magic-map list scene.
 
-#include "ccb/sceneparts/CCBScenePartsListScrollView.h"
+#include "ccb/sceneparts/CCBScenePartsIconListView.h"
 
-class CCBScenePartsExtMapSelectList : public CCBScenePartsListScrollView {
+class CCBScenePartsExtMapSelectList : public CCBScenePartsIconListView {
 public:
     CCBScenePartsExtMapSelectList() = default;
     ~CCBScenePartsExtMapSelectList() override = default;

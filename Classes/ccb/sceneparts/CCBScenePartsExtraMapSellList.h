@@ -1,13 +1,15 @@
 #pragma once
-// Icon-list subclasses: extra map sell list.
+// The icon grid of the magic-map sell and skip choices: every map can be picked.
 
-#include "ccb/sceneparts/CCBScenePartsListScrollView.h"
+#include "ccb/sceneparts/CCBScenePartsIconListView.h"
 
-class CCBScenePartsExtraMapSellList : public CCBScenePartsListScrollView {
+class CCBScenePartsExtraMapSellList : public CCBScenePartsIconListView {
 public:
     CCBScenePartsExtraMapSellList() = default;
     ~CCBScenePartsExtraMapSellList() override = default;
     CREATE_FUNC(CCBScenePartsExtraMapSellList);
+
+    void setIconParts() override;
 };
 
 CCB_DECLARE_LOADER(CCBScenePartsExtraMapSellListLoader, CCBScenePartsExtraMapSellList, CCBScenePartsListScrollViewLoader);
