@@ -207,7 +207,10 @@ TEST_F(FriendRowsTest, HelperRowsShowBadgesTheFavouriteMarkOnlyForOneAndNoPoints
 TEST_F(FriendRowsTest, SortingPutsTheLargerKeyFirstAndOnAFullTieTheLaterRow)
 {
     CCBSceneFriendsList::m_GuestList = {guest(1), guest(2, 1), guest(3), guest(4, 1)};
+    CCBSceneFriendsList::m_GuestList[2].friend_active = 1700000000;  // kept on the record as a time
     auto* friends = makeList<CCBScenePartsListFriendList>();
+    friends->sortList(1);
+    EXPECT_EQ(userOrder(friends).front(), 3) << "the latest activity first";
     friends->sortList(0);
     EXPECT_EQ(userOrder(friends), (std::vector<int>{4, 2, 3, 1}));
     EXPECT_EQ(friendrows::iconOf(friends->getButtonTag(0))->getStyle(), 6);
