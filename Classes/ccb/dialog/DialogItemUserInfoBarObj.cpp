@@ -5,6 +5,8 @@
 #include "ccb/sceneparts/CCBScenePartsButtonFriend.h"
 #include "data/MonsterParameter.h"
 #include "engine/base/CCLog.h"
+#include "engine/labels/CCLabelBMFont.h"
+#include "engine/labels/CCLabelTTF.h"
 #include "sprite/ThumbnailSprite.h"
 
 using namespace engine;
@@ -35,8 +37,22 @@ DialogItemUserInfoBarObj* DialogItemUserInfoBarObj::build(MonsterParameter* lead
         item->m_thumbnail->setLv(leader->getLevel());
     }
     item->m_thumbnail->setDelegate(delegate);
-    item->m_row->addChild(item->m_thumbnail, 0, kThumbnailTag);
+    CCNode* holder = item->m_row->m_ccbThumbnail ? item->m_row->m_ccbThumbnail : item->m_row;
+    holder->addChild(item->m_thumbnail, 0, kThumbnailTag);
     return item;
+}
+
+void DialogItemUserInfoBarObj::showFields()
+{
+    if (m_row->m_ccbUserRank) {
+        m_row->m_ccbUserRank->setString(getRankText().c_str());
+    }
+    if (m_row->m_ccbUserName) {
+        m_row->m_ccbUserName->setString(m_user.name.c_str());
+    }
+    if (m_row->_ccbMessage) {
+        m_row->_ccbMessage->setString(m_message.c_str());
+    }
 }
 
 DialogItemUserInfoBarObj* DialogItemUserInfoBarObj::create(CCNode* dialog, int rank, int friendType,
@@ -49,6 +65,7 @@ DialogItemUserInfoBarObj* DialogItemUserInfoBarObj::create(CCNode* dialog, int r
     item->m_user.name = name;
     item->m_friendType = friendType;
     item->m_friendActive = friendActive;
+    item->showFields();
     item->m_row->alternateMessage();
     item->initWithNode(dialog, itemId);
     return item;
@@ -68,6 +85,7 @@ DialogItemUserInfoBarObj* DialogItemUserInfoBarObj::createWithFriendCount(
     item->m_hasFriendCount = true;
     item->m_friendCount = friendCount;
     item->m_friendMax = friendMax;
+    item->showFields();
     item->m_row->alternateMessageForSearch();
     item->initWithNode(dialog, itemId);
     return item;
@@ -89,6 +107,7 @@ DialogItemUserInfoBarObj* DialogItemUserInfoBarObj::createPvp(CCNode* dialog,
     item->m_value2 = value2;
     item->m_levelSync = levelSync;
     item->m_firstMatch = firstMatch;
+    item->showFields();
     item->initWithNode(dialog, itemId);
     return item;
 }

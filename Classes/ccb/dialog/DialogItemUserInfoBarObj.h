@@ -1,7 +1,8 @@
 #pragma once
-// A player's bar in a dialog: a friend row holding the leader monster's thumbnail (taps go
-// to the thumbnail delegate), with the player's rank, name and message, and in its other
-// forms the friend count against capacity or the PvP card's record.
+// A player's bar in a dialog: a friend row holding the leader monster's thumbnail in its
+// thumbnail holder (taps go to the thumbnail delegate), with the player's rank, name and
+// message on its labels, and in its other forms the friend count against capacity or the PvP
+// card's record.
 
 #include <string>
 
@@ -59,6 +60,8 @@ public:
 
 private:
     static DialogItemUserInfoBarObj* build(MonsterParameter* leader, ThumbnailSpriteDelegate* delegate);
+    // Rank, name and message onto the row's labels.
+    void showFields();
 
     CCBScenePartsButtonFriend* m_row = nullptr;  // child
     ThumbnailSprite* m_thumbnail = nullptr;      // child of the row

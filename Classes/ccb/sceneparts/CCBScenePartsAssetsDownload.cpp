@@ -1,34 +1,44 @@
 #include "ccb/sceneparts/CCBScenePartsAssetsDownload.h"
 
+#include <cstring>
 #include <string>
 
-#include "engine/ccb/CCBReader.h"
-#include "engine/ccb/CCNodeLoaderLibrary.h"
+#include "ccb/scene/CCBSceneManager.h"
+#include "engine/core/CCLayer.h"
 
 using namespace engine;
 
-CCBScenePartsAssetsDownload::~CCBScenePartsAssetsDownload() { CC_SAFE_RELEASE_NULL(_ccbLayer); }
+const char* const CCBScenePartsAssetsDownload::kFile = "interface/sceneparts/CCBScenePartsAssetsDownload.ccbi";
+
+CCBScenePartsAssetsDownload::~CCBScenePartsAssetsDownload()
+{
+    CC_SAFE_RELEASE(_ccbLayer);
+}
 
 bool CCBScenePartsAssetsDownload::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                             CCNode* pNode)
 {
-    if (pTarget == this && std::strcmp(pMemberVariableName, "_ccbLayer") == 0) {
-        CC_SAFE_RELEASE_NULL(_ccbLayer);
-        _ccbLayer = pNode;
-        CC_SAFE_RETAIN(_ccbLayer);
-        return true;
-    }
-    return false;
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLayer", CCLayer, _ccbLayer);
+    return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 
-void CCBScenePartsAssetsDownload::init(int unused, int monsterId)
+void CCBScenePartsAssetsDownload::onEnter()
 {
-    (void)unused;
+    CCNode::onEnter();
+    setAnimationManager(getUserObject(), this);
+}
+
+void CCBScenePartsAssetsDownload::onExit()
+{
+    releaseAnimationManager();
+    CCNode::onExit();
+}
+
+void CCBScenePartsAssetsDownload::init(int, int monsterId)
+{
     const std::string file = "interface/monster/CCB_MS_" + std::to_string(monsterId) + ".ccbi";
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* monster = reader->readNodeGraphFromFile(file.c_str());
-    reader->release();
-    if (monster) {
-        (_ccbLayer ? _ccbLayer : this)->addChild(monster);
+    CCNode* monster = CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(file.c_str());
+    if (monster && _ccbLayer) {
+        _ccbLayer->addChild(monster);
     }
 }

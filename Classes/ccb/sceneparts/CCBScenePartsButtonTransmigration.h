@@ -1,10 +1,10 @@
 #pragma once
-// Transmigration rows: button transmigration.
+// A route of the rebirth tree list ("interface/sceneparts/CCBScenePartsButtonTransmigration.ccbi").
 
 #include "ccb/CCBNodeFactory.h"
-#include "engine/core/CCNode.h"
+#include "ccb/sceneparts/TransmigrationRows.h"
 
-class CCBScenePartsButtonTransmigration : public engine::CCNode {
+class CCBScenePartsButtonTransmigration : public TransmigrationRouteRow {
 public:
     CCBScenePartsButtonTransmigration() = default;
     ~CCBScenePartsButtonTransmigration() override = default;

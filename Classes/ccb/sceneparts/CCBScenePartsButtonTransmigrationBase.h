@@ -1,10 +1,10 @@
 #pragma once
-// Transmigration rows: button transmigration base.
+// A base of the rebirth base list ("interface/sceneparts/CCBScenePartsButtonTransmigrationBase.ccbi").
 
 #include "ccb/CCBNodeFactory.h"
-#include "engine/core/CCNode.h"
+#include "ccb/sceneparts/TransmigrationRows.h"
 
-class CCBScenePartsButtonTransmigrationBase : public engine::CCNode {
+class CCBScenePartsButtonTransmigrationBase : public TransmigrationBaseRow {
 public:
     CCBScenePartsButtonTransmigrationBase() = default;
     ~CCBScenePartsButtonTransmigrationBase() override = default;

@@ -1,10 +1,10 @@
 #pragma once
-// Transmigration rows: button transmigration skill.
+// A route of a skill rebirth (read through its registered loader).
 
 #include "ccb/CCBNodeFactory.h"
-#include "engine/core/CCNode.h"
+#include "ccb/sceneparts/TransmigrationRows.h"
 
-class CCBScenePartsButtonTransmigrationSkill : public engine::CCNode {
+class CCBScenePartsButtonTransmigrationSkill : public TransmigrationRouteRow {
 public:
     CCBScenePartsButtonTransmigrationSkill() = default;
     ~CCBScenePartsButtonTransmigrationSkill() override = default;

@@ -1,10 +1,11 @@
 #pragma once
-// Transmigration rows: button transmigration skill base.
+// A base of the skill-rebirth base list
+// ("interface/sceneparts/CCBScenePartsButtonTransmigrationSkillBase.ccbi").
 
 #include "ccb/CCBNodeFactory.h"
-#include "engine/core/CCNode.h"
+#include "ccb/sceneparts/TransmigrationRows.h"
 
-class CCBScenePartsButtonTransmigrationSkillBase : public engine::CCNode {
+class CCBScenePartsButtonTransmigrationSkillBase : public TransmigrationBaseRow {
 public:
     CCBScenePartsButtonTransmigrationSkillBase() = default;
     ~CCBScenePartsButtonTransmigrationSkillBase() override = default;

@@ -1,5 +1,6 @@
 #include "ccb/sceneparts/CCBScenePartslListContainer.h"
 
+#include "common/CCTime_t.h"
 #include "data/CharacterParameter.h"
 #include "data/MonsterParameter.h"
 #include "data/SaveCharacterData.h"
@@ -18,9 +19,14 @@ namespace {
 
 constexpr float kRowInterval = 0.03f;
 
+// Integers, and times (kept as seconds in 32 bits by the records they come from).
 int intFor(CCDictionary* dict, const char* key)
 {
-    auto* value = dict ? dynamic_cast<CCInteger*>(dict->objectForKey(key)) : nullptr;
+    CCObject* object = dict ? dict->objectForKey(key) : nullptr;
+    if (auto* time = dynamic_cast<CCTime_t*>(object)) {
+        return static_cast<int>(time->getTime());
+    }
+    auto* value = dynamic_cast<CCInteger*>(object);
     return value ? value->getValue() : 0;
 }
 

@@ -8,6 +8,8 @@
 #include "ccb/dialog/DialogItemUserInfoBarObj.h"
 #include "ccb/sceneparts/CCBScenePartsButtonFriend.h"
 #include "data/MonsterParameter.h"
+#include "engine/labels/CCLabelBMFont.h"
+#include "engine/labels/CCLabelTTF.h"
 #include "sprite/ThumbnailSprite.h"
 #include "support/TestLog.h"
 
@@ -36,10 +38,16 @@ protected:
         leader->setSerialID(100000001);
     }
     void TearDown() override { leader->release(); }
-    void writeRow()
+    void writeRow(bool labels = false)
     {
         SceneFileWriter row("CCBScenePartsButtonFriend");
         row.root().set("contentSize", SceneValue::size(290, 64));
+        if (labels) {
+            row.root().add(SceneNode("CCNode").member(kSceneTargetDocumentRoot, "m_ccbThumbnail"));
+            row.root().add(SceneNode("CCLabelBMFont").member(kSceneTargetDocumentRoot, "m_ccbUserRank"));
+            row.root().add(SceneNode("CCLabelBMFont").member(kSceneTargetDocumentRoot, "m_ccbUserName"));
+            row.root().add(SceneNode("CCLabelTTF").member(kSceneTargetDocumentRoot, "_ccbMessage"));
+        }
         std::vector<unsigned char> bytes = row.bytes();
         res.write(DIALOG_USER_INFO_BAR_FILE, std::string(bytes.begin(), bytes.end()));
     }
@@ -134,6 +142,19 @@ TEST_F(UserInfoBarTest, BothPvpFormsGiveTheSameCard)
         EXPECT_EQ(bar->getThumbnail()->getDelegate(), nullptr);
     }
     EXPECT_EQ(dialog->getObjFromitemId("info_3"), fromFields);
+}
+
+TEST_F(UserInfoBarTest, TheRowsLabelsShowThePlayerAndItsHolderTakesTheThumbnail)
+{
+    writeRow(true);
+    DialogItemUserInfoBarObj* bar = dialog->addItemUserInfoBarWithFriendCount(12, 1, 5, "Kai", "hello", leader, &taps,
+                                                                              "info_1", 18, 50);
+    CCBScenePartsButtonFriend* row = bar->getFriendRow();
+    ASSERT_NE(row->m_ccbThumbnail, nullptr);
+    EXPECT_EQ(row->m_ccbThumbnail->getChildByTag(DialogItemUserInfoBarObj::kThumbnailTag), bar->getThumbnail());
+    EXPECT_EQ(std::string(row->m_ccbUserRank->getString()), "Lv:12");
+    EXPECT_EQ(std::string(row->m_ccbUserName->getString()), "Kai");
+    EXPECT_EQ(std::string(row->_ccbMessage->getString()), "hello");
 }
 
 TEST_F(UserInfoBarTest, AMissingRowFileLeavesABareRowWithTheThumbnail)

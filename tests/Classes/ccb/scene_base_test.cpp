@@ -270,6 +270,32 @@ TEST_F(SceneBaseTest, TheSupportPopUpOpensOnTopAndItsButtonsReachTheBase)
               (std::vector<std::string>{SUPPORT_URL2}));
 }
 
+TEST_F(SceneBaseTest, TheSupportPopUpsTickBoxesToggleAndClearTicksAll)
+{
+    auto* part = dynamic_cast<CCBScenePartsPopSupport*>(
+        CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile("interface/sceneparts/CCBScenePartsPopSupport.ccbi"));
+    ASSERT_NE(part, nullptr);
+    const bool before[] = {part->isGameId(), part->isOSVersion(), part->isAppVersion(), part->isHardWare()};
+    part->pressedGameId(nullptr, 0);
+    part->pressedOSVersion(nullptr, 0);
+    EXPECT_NE(part->isGameId(), before[0]);
+    EXPECT_NE(part->isOSVersion(), before[1]);
+    part->pressedGameId(nullptr, 0);
+    part->pressedOSVersion(nullptr, 0);
+    part->pressedAppVersion(nullptr, 0);
+    part->pressedAppVersion(nullptr, 0);
+    part->pressedHardWare(nullptr, 0);
+    part->pressedHardWare(nullptr, 0);
+    EXPECT_EQ(part->isGameId(), before[0]) << "pressed twice";
+    EXPECT_EQ(part->isOSVersion(), before[1]);
+    EXPECT_EQ(part->isAppVersion(), before[2]);
+    EXPECT_EQ(part->isHardWare(), before[3]);
+    part->pressedHardWare(nullptr, 0);
+    part->clear();
+    EXPECT_TRUE(part->isGameId() && part->isOSVersion() && part->isAppVersion() && part->isHardWare());
+    part->pressedOk(nullptr, 0);  // no delegate: nothing
+}
+
 TEST_F(SceneBaseTest, AReplacedSceneLeavesTheFooterAndTheNotificationCentre)
 {
     writeScene("CCBSceneQuest.ccbi");

@@ -133,6 +133,9 @@ void writeDialogParts(const testing_support::TempDir& res)
     SceneFileWriter support("CCBScenePartsPopSupport");
     support.addSequence("ScenePopIn", 0.2f);
     support.addSequence("ScenePopOut", 0.2f);
+    for (const char* mark : {"_ccbCheck1", "_ccbCheck2", "_ccbCheck3", "_ccbCheck4"}) {
+        support.root().add(control(20, 20, 20, 20).member(kSceneTargetDocumentRoot, mark));
+    }
     writeFile(res, support, "interface/sceneparts/CCBScenePartsPopSupport.ccbi");
 }
 

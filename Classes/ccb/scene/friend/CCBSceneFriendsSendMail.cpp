@@ -1,0 +1,3 @@
+#include "ccb/scene/friend/CCBSceneFriendsSendMail.h"
+
+std::vector<GuestUserData> CCBSceneFriendsSendMail::m_GuestList;

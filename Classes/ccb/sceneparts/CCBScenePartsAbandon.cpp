@@ -1,0 +1,90 @@
+#include "ccb/sceneparts/CCBScenePartsAbandon.h"
+
+#include <cstring>
+
+#include "engine/core/CCDirector.h"
+#include "engine/core/CCEGLView.h"
+#include "engine/labels/CCLabelBMFont.h"
+#include "engine/sprites/CCSprite.h"
+
+using namespace engine;
+
+const char* const CCBScenePartsAbandon::kFile = "interface/sceneparts/CCBScenePartsAbandon.ccbi";
+
+namespace {
+
+constexpr float kTextWidthShare = 0.85f;
+
+template <class T>
+void hold(T*& member, T* value)
+{
+    CC_SAFE_RETAIN(value);
+    CC_SAFE_RELEASE(member);
+    member = value;
+}
+
+} // namespace
+
+CCBScenePartsAbandon::~CCBScenePartsAbandon()
+{
+    CC_SAFE_RELEASE(_tipsText);
+    CC_SAFE_RELEASE(_tipsTitle);
+    CC_SAFE_RELEASE(_tipsImage);
+}
+
+bool CCBScenePartsAbandon::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
+                                                     CCNode* pNode)
+{
+    CCB_SCENE_MEMBER_GLUE(this, "_tipsText", CCLabelBMFont, _tipsText);
+    CCB_SCENE_MEMBER_GLUE(this, "_tipsTitle", CCLabelBMFont, _tipsTitle);
+    CCB_SCENE_MEMBER_GLUE(this, "_tipsImage", CCSprite, _tipsImage);
+    return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
+}
+
+SEL_CCControlHandler CCBScenePartsAbandon::onResolveCCBCCControlSelector(CCObject* pTarget, const char* pSelectorName)
+{
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedButtonTop:", CCBScenePartsAbandon::pressedButtonTop);
+    return CCBSceneHandler::onResolveCCBCCControlSelector(pTarget, pSelectorName);
+}
+
+void CCBScenePartsAbandon::onEnter()
+{
+    CCNode::onEnter();
+    setAnimationManager(getUserObject(), this);
+}
+
+void CCBScenePartsAbandon::onExit()
+{
+    releaseAnimationManager();
+    CCNode::onExit();
+}
+
+void CCBScenePartsAbandon::setTextString(const char* text)
+{
+    if (!_tipsText) {
+        return;
+    }
+    CCEGLView* view = CCDirector::sharedDirector()->getOpenGLView();
+    if (view) {
+        _tipsText->setWidth(view->getDesignResolutionSize().width * kTextWidthShare);
+    }
+    _tipsText->setString(text ? text : "");
+}
+
+void CCBScenePartsAbandon::setTitleString(const char* text)
+{
+    if (_tipsTitle) {
+        _tipsTitle->setString(text ? text : "");
+    }
+}
+
+void CCBScenePartsAbandon::pressedButtonTop(CCObject* sender, CCControlEvent event)
+{
+    if (m_delegate) {
+        m_delegate->pressedButtonTop(sender, event);
+    }
+}
+
+void CCBScenePartsAbandon::setTipsText(CCLabelBMFont* label) { hold(_tipsText, label); }
+void CCBScenePartsAbandon::setTipsTitle(CCLabelBMFont* label) { hold(_tipsTitle, label); }
+void CCBScenePartsAbandon::setTipsImage(CCSprite* sprite) { hold(_tipsImage, sprite); }

@@ -1,0 +1,164 @@
+#include "ccb/sceneparts/CCBScenePartsButtonFriend.h"
+
+#include <cstring>
+
+#include "ccb/obj/BoundMembers.h"
+#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scene/CCBSceneManager.h"
+#include "engine/actions/CCActionInterval.h"
+#include "engine/extensions/CCControlButton.h"
+#include "engine/labels/CCLabelBMFont.h"
+#include "engine/labels/CCLabelTTF.h"
+#include "engine/sprites/CCSprite.h"
+
+using namespace engine;
+
+const char* const CCBScenePartsButtonFriend::kFile = "interface/sceneparts/CCBScenePartsButtonFriend.ccbi";
+
+// Every bound member, named in the file as in the class.
+#define FRIEND_ROW_MEMBERS(X)                                                                               \
+    X(CCLabelBMFont, m_ccbUserRank) X(CCLabelBMFont, m_ccbUserName) X(CCNode, m_ccbThumbnail)                \
+    X(CCControlButton, m_ccbButton) X(CCNode, m_ccbTenPoint) X(CCNode, m_ccbFivePoint)                       \
+    X(CCSprite, m_ccbAdvSprite) X(CCSprite, m_ccbFriendSprite) X(CCSprite, m_ccbAdvSpriteRight)              \
+    X(CCSprite, m_ccbFriendSpriteRight) X(CCSprite, _ccbFirstMatchIcon) X(CCLabelBMFont, m_ccbLastPlayTime)  \
+    X(CCLabelBMFont, m_ccbTime) X(CCLabelBMFont, m_ccbFriendFriendCount) X(CCNode, m_ccbFriendPointNode)      \
+    X(CCNode, m_ccbAdvPointNode) X(CCSprite, m_ccbFivePointImage) X(CCNode, m_ccbNewNode)                    \
+    X(CCNode, m_ccbNewObj) X(CCLabelBMFont, m_ccbTimeLabelLeft) X(CCLabelBMFont, m_ccbTimeLabelRight)        \
+    X(CCLabelBMFont, m_ccbLastPlayTimeLabelLeft) X(CCLabelBMFont, m_ccbLastPlayTimeLabelRight)               \
+    X(CCLabelBMFont, m_ccbFriendFriendCountLabel) X(CCLabelBMFont, m_ccbLabelRemaining)                      \
+    X(CCControlButton, _ccbButtonDetail) X(CCLabelBMFont, _ccbButtonText) X(CCLabelTTF, _ccbMessage)         \
+    X(CCLabelBMFont, _ccbAveragePartyLevel) X(CCSprite, _ccbRaidCheerEnabledSprite)                          \
+    X(CCSprite, _ccbRaidCheerDisabledSprite) X(CCLabelBMFont, m_ccbLabelRaidCheerTime)                       \
+    X(CCLabelBMFont, m_ccbLabelMail)
+
+namespace {
+
+using boundmembers::setShown;
+
+constexpr float kTurnSeconds = 2.f;
+constexpr float kFadeOutSeconds = 0.2f;
+constexpr float kFadeInDelay = 0.1f;
+constexpr float kFadeInSeconds = 0.4f;
+
+
+} // namespace
+
+CCBScenePartsButtonFriend::~CCBScenePartsButtonFriend()
+{
+#define RELEASE_MEMBER(TYPE, NAME) CC_SAFE_RELEASE(NAME);
+    FRIEND_ROW_MEMBERS(RELEASE_MEMBER)
+#undef RELEASE_MEMBER
+}
+
+CCBScenePartsButtonFriend* CCBScenePartsButtonFriend::readFile()
+{
+    return dynamic_cast<CCBScenePartsButtonFriend*>(CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(kFile));
+}
+
+bool CCBScenePartsButtonFriend::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
+                                                          CCNode* pNode)
+{
+#define BIND_MEMBER(TYPE, NAME) CCB_SCENE_MEMBER_GLUE(this, #NAME, TYPE, NAME)
+    FRIEND_ROW_MEMBERS(BIND_MEMBER)
+#undef BIND_MEMBER
+    return false;
+}
+
+SEL_CCControlHandler CCBScenePartsButtonFriend::onResolveCCBCCControlSelector(CCObject* pTarget,
+                                                                             const char* pSelectorName)
+{
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedButton:", CCBScenePartsButtonFriend::pressedButton);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedButtonDetail:", CCBScenePartsButtonFriend::pressedButtonDetail);
+    return nullptr;
+}
+
+void CCBScenePartsButtonFriend::onEnter()
+{
+    CCBScenePartsListButton::onEnter();
+    setShown(_ccbAveragePartyLevel, false);
+}
+
+void CCBScenePartsButtonFriend::pressedButtonDetail(CCObject* sender, unsigned int controlEvent)
+{
+    pressedButton(sender, controlEvent);
+}
+
+void CCBScenePartsButtonFriend::alternateMessage()
+{
+    if (m_alternating) {
+        return;
+    }
+    m_alternating = true;
+    scheduleOnce(schedule_selector(CCBScenePartsButtonFriend::alternateFunc1), kTurnSeconds);
+}
+
+void CCBScenePartsButtonFriend::alternateMessageForSearch()
+{
+    if (m_alternating) {
+        return;
+    }
+    m_alternating = true;
+    scheduleOnce(schedule_selector(CCBScenePartsButtonFriend::alternateFunc1ForSearch), kTurnSeconds);
+}
+
+void CCBScenePartsButtonFriend::turn(CCNode* out, CCNode* in, SEL_SCHEDULE atSwitch, SEL_SCHEDULE next)
+{
+    if (out) {
+        out->runAction(CCFadeOut::create(kFadeOutSeconds));
+    }
+    scheduleOnce(atSwitch, kFadeOutSeconds);
+    if (in) {
+        in->runAction(CCSequence::createWithTwoActions(CCDelayTime::create(kFadeInDelay),
+                                                       CCFadeIn::create(kFadeInSeconds)));
+    }
+    scheduleOnce(next, kTurnSeconds);
+}
+
+void CCBScenePartsButtonFriend::alternateFunc1(float)
+{
+    turn(m_ccbLastPlayTime, _ccbMessage, schedule_selector(CCBScenePartsButtonFriend::setUnVisibleLastPlay),
+         schedule_selector(CCBScenePartsButtonFriend::alternateFunc2));
+}
+
+void CCBScenePartsButtonFriend::alternateFunc2(float)
+{
+    turn(_ccbMessage, m_ccbLastPlayTime, schedule_selector(CCBScenePartsButtonFriend::setUnVisibleMessage),
+         schedule_selector(CCBScenePartsButtonFriend::alternateFunc1));
+}
+
+void CCBScenePartsButtonFriend::alternateFunc1ForSearch(float)
+{
+    turn(m_ccbFriendFriendCount, _ccbMessage, schedule_selector(CCBScenePartsButtonFriend::setUnVisibleFriendCount),
+         schedule_selector(CCBScenePartsButtonFriend::alternateFunc2ForSearch));
+}
+
+void CCBScenePartsButtonFriend::alternateFunc2ForSearch(float)
+{
+    turn(_ccbMessage, m_ccbFriendFriendCount,
+         schedule_selector(CCBScenePartsButtonFriend::setUnVisibleMessageForSearch),
+         schedule_selector(CCBScenePartsButtonFriend::alternateFunc1ForSearch));
+}
+
+void CCBScenePartsButtonFriend::setUnVisibleLastPlay(float)
+{
+    setShown(m_ccbLastPlayTime, false);
+    setShown(_ccbMessage, true);
+}
+
+void CCBScenePartsButtonFriend::setUnVisibleMessage(float)
+{
+    setShown(_ccbMessage, false);
+    setShown(m_ccbLastPlayTime, true);
+}
+
+void CCBScenePartsButtonFriend::setUnVisibleFriendCount(float)
+{
+    setShown(m_ccbFriendFriendCount, false);
+    setShown(_ccbMessage, true);
+}
+
+void CCBScenePartsButtonFriend::setUnVisibleMessageForSearch(float)
+{
+    setShown(_ccbMessage, false);
+    setShown(m_ccbFriendFriendCount, true);
+}

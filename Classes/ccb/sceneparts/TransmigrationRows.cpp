@@ -1,0 +1,64 @@
+#include "ccb/sceneparts/TransmigrationRows.h"
+
+#include <cstring>
+#include <string>
+
+#include "ccb/scene/CCBSceneHandler.h"
+#include "engine/labels/CCLabelBMFont.h"
+#include "engine/sprites/CCSprite.h"
+
+using namespace engine;
+
+TransmigrationMaterialRow::~TransmigrationMaterialRow()
+{
+    CC_SAFE_RELEASE(_ccbThumbnail);
+    for (int i = 0; i < kMaterials; ++i) {
+        CC_SAFE_RELEASE(_ccbMaterial[i]);
+        CC_SAFE_RELEASE(_ccbCount[i]);
+    }
+}
+
+bool TransmigrationMaterialRow::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
+                                                          CCNode* pNode)
+{
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbThumbnail", CCNode, _ccbThumbnail);
+    for (int i = 0; i < kMaterials; ++i) {
+        const std::string number = std::to_string(i + 1);
+        CCB_SCENE_MEMBER_GLUE(this, ("_ccbMaterial" + number).c_str(), CCNode, _ccbMaterial[i]);
+        CCB_SCENE_MEMBER_GLUE(this, ("_ccbCount" + number).c_str(), CCLabelBMFont, _ccbCount[i]);
+    }
+    return false;
+}
+
+TransmigrationRouteRow::~TransmigrationRouteRow()
+{
+    CC_SAFE_RELEASE(_ccbPlus);
+    CC_SAFE_RELEASE(_ccbTreeSprite);
+}
+
+bool TransmigrationRouteRow::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
+                                                       CCNode* pNode)
+{
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbPlus", CCSprite, _ccbPlus);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbTreeSprite", CCSprite, _ccbTreeSprite);
+    return TransmigrationMaterialRow::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
+}
+
+void TransmigrationRouteRow::pressedButtonDetail(CCObject*, unsigned int)
+{
+    if (m_delegate) {
+        m_delegate->pressedListButton(this);
+    }
+}
+
+TransmigrationBaseRow::~TransmigrationBaseRow()
+{
+    CC_SAFE_RELEASE(_ccbCost);
+}
+
+bool TransmigrationBaseRow::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
+                                                      CCNode* pNode)
+{
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbCost", CCLabelBMFont, _ccbCost);
+    return TransmigrationMaterialRow::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
+}

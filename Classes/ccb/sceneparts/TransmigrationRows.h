@@ -1,0 +1,46 @@
+#pragma once
+// What the rebirth rows bind for their lists: the monster's icon holder and five material
+// holders with their counts, plus the plus sign and tree mark of a route row or the cost of a
+// base-selection row. The rows bind no press handler.
+
+#include "ccb/sceneparts/CCBScenePartsListButton.h"
+
+namespace engine {
+class CCLabelBMFont;
+class CCSprite;
+}
+
+class TransmigrationMaterialRow : public CCBScenePartsListButton {
+public:
+    static constexpr int kMaterials = 5;
+
+    ~TransmigrationMaterialRow() override;
+    bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
+                                   engine::CCNode* pNode) override;
+
+    engine::CCNode* _ccbThumbnail = nullptr;  // members, retained
+    engine::CCNode* _ccbMaterial[kMaterials] = {};
+    engine::CCLabelBMFont* _ccbCount[kMaterials] = {};
+};
+
+// A route of the rebirth tree; the detail press reaches the delegate at once.
+class TransmigrationRouteRow : public TransmigrationMaterialRow {
+public:
+    ~TransmigrationRouteRow() override;
+    bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
+                                   engine::CCNode* pNode) override;
+    void pressedButtonDetail(engine::CCObject* sender, unsigned int controlEvent);
+
+    engine::CCSprite* _ccbPlus = nullptr;
+    engine::CCSprite* _ccbTreeSprite = nullptr;
+};
+
+// A base to choose, with the route's cost.
+class TransmigrationBaseRow : public TransmigrationMaterialRow {
+public:
+    ~TransmigrationBaseRow() override;
+    bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
+                                   engine::CCNode* pNode) override;
+
+    engine::CCLabelBMFont* _ccbCost = nullptr;
+};
