@@ -125,7 +125,6 @@ void BattleManager::showOpeningMessage()
 
 void BattleManager::startAction(BattleCharacter* actor)
 {
-    const std::vector<BattleCharacter*>& all = order();
     m_actor = actor;
     if (!m_prologueDone) {
         m_prologueDone = true;
@@ -150,6 +149,12 @@ void BattleManager::startAction(BattleCharacter* actor)
     if (actor->getIsFriend()) {
         actor->selected();
     }
+    commandActor(actor);
+}
+
+void BattleManager::commandActor(BattleCharacter* actor)
+{
+    const std::vector<BattleCharacter*>& all = order();
     if (actor->getIsFriend() && actor->getPersonalAI() == BATTLE_AI_NONE) {
         m_waitingCommand = true;
         setMessage(1, actor->getDisplayName());
@@ -707,7 +712,9 @@ void BattleManager::finishTurn()
         conditions->died(actor);
     }
     m_prologueDone = false;
-    if (!actor->isDied() && (actor->doAutoRecoveryHP() || actor->doAutoRecoveryMP())) {
+    bool recovering = !actor->isDied() && (actor->doAutoRecoveryHP() || actor->doAutoRecoveryMP());
+    actionLogEnded();
+    if (recovering) {
         return;  // autoRecoveryHPEnded or autoRecoveryMPEnded goes on
     }
     endTurn();
