@@ -54,6 +54,11 @@ class PvpCSLogManager : public PvpSingleton<PvpCSLogManager> {
 public:
     ~PvpCSLogManager() override = default;
 
+    // The log the battle engine writes to: the singleton during a PvP battle, else null.
+    static PvpCSLogManager* battleLog();
+    // A damage record for the target, appended to the action being recorded.
+    void addDamage(bool targetAttackerSide, int targetPartyIndex, int combination);
+
     virtual std::vector<pvpcslog::pvpcslog> getPvpCSLogList() const { return m_list; }
     virtual void setPvpCSLogList(const std::vector<pvpcslog::pvpcslog>& list) { m_list = list; }
     virtual int getBattleId() const { return m_battleId; }

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/AttributeProcessBase.h"
 #include "battle/BattleCharacter.h"
+#include "battle/ConditionManager.h"
 #include "battle/PvpBattleManualManager.h"
 #include "battle/pvp/PvpActionInfoManager.h"
 #include "battle/pvp/PvpCSLogManager.h"
@@ -32,6 +34,7 @@ protected:
         PvpSetupManager::deleteInstance();
         PvpActionInfoManager::deleteInstance();
         PvpCSLogManager::deleteInstance();
+        BattleManager::s_IsPvpBattle = false;
     }
 
     // The rivals play the tactic; the party is commanded and attacks the first standing rival.
@@ -156,6 +159,15 @@ TEST_F(PvpManualBattle, CommandedPartyBeatsRivalsAndEveryRoundIsArchivedOnce)
         (e.actorAttackerSide ? own : byAI) += 1;
         EXPECT_EQ(e.tactic, e.actorAttackerSide ? 5 : 1);
     }
+    for (const pvpcslog::pvpcslog& e : first) {
+        if (e.actorPartyIndex >= 0 && e.actorAttackerSide) {
+            ASSERT_EQ(e.damages.size(), 1u) << "one record per normal attack";
+            const pvpcslog::damageinfo& d = e.damages.front();
+            EXPECT_FALSE(d.targetAttackerSide);
+            EXPECT_GE(d.targetPartyIndex, 0);
+            EXPECT_TRUE(d.result == 0 ? d.hpDamage > 0 : d.hpDamage == 0);
+        }
+    }
     EXPECT_EQ(own, 5);
     EXPECT_EQ(byAI, rivalRecords);
 }
@@ -206,6 +218,58 @@ TEST_F(PvpManualBattle, DefeatArchivesTheRoundsUpToIt)
     EXPECT_EQ(rounds, upTo(rounds.back()));
     EXPECT_EQ(logRounds(), rounds);
     EXPECT_GE(rounds.back(), manager->getTurnNo() - 1);
+}
+
+} // namespace
+
+namespace {
+
+using namespace testing_support;
+
+class PvpCheckLog : public BattleTest {
+protected:
+    PvpCheckLog() { BattleManager::s_IsPvpBattle = false; }
+    ~PvpCheckLog() override
+    {
+        BattleManager::s_IsPvpBattle = false;
+        PvpCSLogManager::deleteInstance();
+    }
+};
+
+TEST_F(PvpCheckLog, WritersFillTheLastRecordOnlyInPvp)
+{
+    PvpCSLogManager* log = PvpCSLogManager::createInstance();
+    log->addDamage(false, 2, 0);
+    ATTRIBUTE_RESULT r;
+    r.code = ATTRIBUTE_RESULT::kResisted;
+    r.damage = 9;
+    AttributeProcessBase::setPvpDamageLog(r);
+    EXPECT_EQ(log->lastDamage()->result, 0) << "outside a PvP battle nothing is written";
+
+    BattleManager::s_IsPvpBattle = true;
+    const std::pair<int, int> codes[] = {{ATTRIBUTE_RESULT::kHit, 0}, {ATTRIBUTE_RESULT::kNoEffect, 0},
+                                         {ATTRIBUTE_RESULT::kMissed, 1}, {ATTRIBUTE_RESULT::kResisted, 3},
+                                         {ATTRIBUTE_RESULT::kNullified, 4}};
+    for (const auto& c : codes) {
+        r.code = c.first;
+        AttributeProcessBase::setPvpDamageLog(r);
+        EXPECT_EQ(log->lastDamage()->result, c.second) << c.first;
+    }
+    EXPECT_EQ(log->lastDamage()->hpDamage, 45);
+    AttributeProcessBase::setPvpDamageConditionLog(kPoison, true);
+    AttributeProcessBase::setPvpDamageConditionLog(kSleep, false);
+    EXPECT_EQ(log->lastDamage()->addedConditions, std::vector<int>{kPoison});
+    EXPECT_EQ(log->lastDamage()->removedConditions, std::vector<int>{kSleep});
+
+    BattleCharacter* actor = BattleCharacter::create();
+    actor->initialize(1, 1, true, false, false, 0, 0.f, 0.f, 0, 0);
+    actor->setIsFriend(true);
+    actor->setPartyIndex(3);
+    ConditionManager::sharedConditionManager()->setCSConditionLog_(actor, true);
+    EXPECT_TRUE(log->getCSLog().conditionCaused);
+    EXPECT_EQ(log->getCSLog().actionType, 0);
+    EXPECT_EQ(log->getCSLog().actorPartyIndex, 3);
+    EXPECT_TRUE(log->getCSLog().actorAttackerSide);
 }
 
 } // namespace
