@@ -3,6 +3,8 @@
 
 #include "battle/pvp/PvpSingleton.h"
 
+class BattleCharacter;
+
 class PvpSetupManager : public PvpSingleton<PvpSetupManager> {
     friend class PvpSingleton<PvpSetupManager>;
 
@@ -29,6 +31,8 @@ public:
     // The battle went past its last round.
     bool getIsRoundOver() const { return m_roundOver; }
     void setIsRoundOver(bool over) { m_roundOver = over; }
+    // The action type of the combatant's record in the round's action records (1 without one).
+    int getActionTypeInfo(const BattleCharacter* c) const;
 
 private:
     PvpSetupManager() = default;

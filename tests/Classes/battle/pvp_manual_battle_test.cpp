@@ -273,3 +273,24 @@ TEST_F(PvpCheckLog, WritersFillTheLastRecordOnlyInPvp)
 }
 
 } // namespace
+
+namespace {
+
+using namespace testing_support;
+
+TEST_F(PvpManualBattle, DefenceSortReadsTheRecordedActionInPvp)
+{
+    PvpBattleManualManager::createBattleManager();
+    BattleManager* manager = setUpBattle({enemyEntry(kGoblin, 1), enemyEntry(kGoblin, 2)}, 77);
+    // The second rival's record says defence; the defence flag of the first says otherwise.
+    PvpActionInfoManager* actions = PvpActionInfoManager::getInstance();
+    actions->updateTempActorCharaInfo(enemy(1));
+    actions->updateTempActionInfo(2, -1, -1);
+    actions->updateTempTargetCharaInfo(nullptr, -1);
+    enemy(0)->setDoDefense(true);
+    manager->sortBySpeedAndBogyoAndCoverswap();
+    EXPECT_EQ(manager->getActionOrder()->objectAtIndex(0), enemy(1));
+    EXPECT_EQ(PvpSetupManager::getInstance()->getActionTypeInfo(enemy(0)), 1);
+}
+
+} // namespace
