@@ -8,6 +8,7 @@
 #include "battle/LeaderSkillManager.h"
 #include "battle/RandomGenerator.h"
 #include "battle/SkillManager.h"
+#include "battle/pvp/PvpCSLogManager.h"
 #include "data/KvMasterDataManager.h"
 
 namespace {
@@ -117,4 +118,37 @@ ATTRIBUTE_RESULT AttributeProcessBase::execute(const BATTLE_SKILL_PARAMETER& ski
         }
     }
     return result;
+}
+
+void AttributeProcessBase::setPvpDamageLog(const ATTRIBUTE_RESULT& result)
+{
+    PvpCSLogManager* log = PvpCSLogManager::battleLog();
+    pvpcslog::damageinfo* record = log ? log->lastDamage() : nullptr;
+    if (!record) {
+        return;
+    }
+    switch (result.code) {
+    case ATTRIBUTE_RESULT::kMissed:
+        record->result = 1;
+        break;
+    case ATTRIBUTE_RESULT::kResisted:
+        record->result = 3;
+        break;
+    case ATTRIBUTE_RESULT::kNullified:
+        record->result = 4;
+        break;
+    default:
+        record->result = 0;
+        break;
+    }
+    record->hpDamage += result.damage;
+}
+
+void AttributeProcessBase::setPvpDamageConditionLog(int processType, bool added)
+{
+    PvpCSLogManager* log = PvpCSLogManager::battleLog();
+    pvpcslog::damageinfo* record = log ? log->lastDamage() : nullptr;
+    if (record) {
+        (added ? record->addedConditions : record->removedConditions).push_back(processType);
+    }
 }

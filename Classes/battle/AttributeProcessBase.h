@@ -24,5 +24,10 @@ public:
                                     BattleCharacter* target);
     // The target's resistance percentage against the attribute under the skill's pattern; 100
     // when a row is missing.
+    // The PvP check log: the result of a row on the last damage record (0/1 -> 0, 3 -> 1,
+    // 4 -> 3, 5 -> 4) with its HP damage.
+    static void setPvpDamageLog(const ATTRIBUTE_RESULT& result);
+    // The PvP check log: a condition the hit gave (added) or took away, by its process type.
+    static void setPvpDamageConditionLog(int processType, bool added);
     static int resistancePercent(const BattleCharacter* target, int attribute, int pattern);
 };

@@ -5,12 +5,14 @@
 
 #include "battle/BattleCalculation.h"
 #include "battle/BattleCharacter.h"
+#include "battle/BattleKinds.h"
 #include "battle/BattleSequenceDelegate.h"
 #include "battle/ConditionManager.h"
 #include "battle/CriticalEffect.h"
 #include "battle/LeaderSkillManager.h"
 #include "battle/RandomGenerator.h"
 #include "battle/SkillProcessBase.h"
+#include "battle/pvp/PvpSetupManager.h"
 #include "common/KvCommon.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
@@ -538,7 +540,12 @@ void BattleManager::sortBySpeed()
 
 void BattleManager::sortBySpeedAndBogyoAndCoverswap()
 {
-    auto rank = [](BattleCharacter* c) { return c->getDoDefense() ? 0 : 1; };
+    // In a PvP battle a defender is known by its recorded action, the same on both sides.
+    PvpSetupManager* setup = s_IsPvpBattle ? PvpSetupManager::getInstance() : nullptr;
+    auto rank = [setup](BattleCharacter* c) {
+        bool defends = setup ? setup->getActionTypeInfo(c) == BATTLE_ACTION_DEFENSE : c->getDoDefense();
+        return defends ? 0 : 1;
+    };
     stableSort(m_actionOrder, [rank](BattleCharacter* a, BattleCharacter* b) {
         return rank(a) != rank(b) ? rank(a) < rank(b) : a->getActionCorrectSpeed() > b->getActionCorrectSpeed();
     });

@@ -181,7 +181,7 @@ public:
     void setIsCompletePartyActionSelect(bool complete) { m_partyComplete = complete; }
     bool getTurnStartPropertyProc() const { return m_turnStartPropertyProc; }
     int getTactic() const { return m_tactic; }
-    // 0 running, 1 won, 2 lost, 3 escaped.
+    // 0 running, 1 won, 2 lost, 3 escaped, 4 past the last round.
     int getOutcome() const { return m_outcome; }
     CriticalEffect* getCriticalEffect() const { return m_criticalEffect; }
 
@@ -207,7 +207,7 @@ public:
     static constexpr float kMessageTime = 1.5f;
 
 protected:
-    enum Outcome { kRunning = 0, kWon = 1, kLost = 2, kEscaped = 3 };
+    enum Outcome { kRunning = 0, kWon = 1, kLost = 2, kEscaped = 3, kRoundOver = 4 };
 
     // The action order, the party and the enemies as lists; they mirror the three arrays, and
     // every change to an array is followed by syncLists.
@@ -235,6 +235,10 @@ protected:
     // The actor's start: its conditions' messages once, its action count, then the command
     // request or the AI's choice.
     void startAction(BattleCharacter* actor);
+    // An actor with actions to take: the command request or the AI's choice.
+    virtual void commandActor(BattleCharacter* actor);
+    // The actor's turn is over (its recoveries started): the PvP check log closes its entry.
+    virtual void actionLogEnded() {}
     // The end of a round for every combatant: action flags, defence, round-end conditions and
     // the combo tracker.
     void resetRoundState();

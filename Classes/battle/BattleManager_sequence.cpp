@@ -16,6 +16,7 @@
 #include "battle/LeaderSkillManager.h"
 #include "battle/RandomGenerator.h"
 #include "battle/SkillProcessBase.h"
+#include "battle/pvp/PvpCSLogManager.h"
 #include "battle/ToolManager.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
@@ -125,13 +126,17 @@ void BattleManager::showOpeningMessage()
 
 void BattleManager::startAction(BattleCharacter* actor)
 {
-    const std::vector<BattleCharacter*>& all = order();
     m_actor = actor;
     if (!m_prologueDone) {
         m_prologueDone = true;
         ConditionManager* conditions = ConditionManager::sharedConditionManager();
+        PvpCSLogManager* log = PvpCSLogManager::battleLog();
         for (int id : actor->conditionUpdate(ConditionManager::kTimingActionStart, false)) {
             setMessage(conditions->getEndMessage(id, actor->getDisplayName()));
+            MasterConditionData row;
+            if (log && KvMasterDataManager::sharedMasterDataManager()->getConditionData(id, &row)) {
+                log->getCSLog().endedConditions.push_back(static_cast<int>(row.process_id));
+            }
         }
         for (const std::string& text : conditions->showPrevActionmessage(actor)) {
             setMessage(text);
@@ -150,6 +155,12 @@ void BattleManager::startAction(BattleCharacter* actor)
     if (actor->getIsFriend()) {
         actor->selected();
     }
+    commandActor(actor);
+}
+
+void BattleManager::commandActor(BattleCharacter* actor)
+{
+    const std::vector<BattleCharacter*>& all = order();
     if (actor->getIsFriend() && actor->getPersonalAI() == BATTLE_AI_NONE) {
         m_waitingCommand = true;
         setMessage(1, actor->getDisplayName());
@@ -370,13 +381,22 @@ void BattleManager::motionEnded(int motion)
         setAttackResult();
         break;
     case kMotionSkill:
+        if (PvpCSLogManager* log = PvpCSLogManager::battleLog()) {
+            log->getCSLog().sealed = m_skillSealed;
+            log->getCSLog().usable = !m_skillSealed && m_skillUsable;
+            log->getCSLog().skillSlot = m_skillSlot;
+        }
         if (m_skillSealed) {
             m_skillSealed = false;
             setMessage(36, m_actor->getDisplayName());
             m_actor->exitAction(true);
             after(kNextKey, kRetryTime, [this] { doNext(); });
         } else if (m_skillUsable) {
-            m_actor->addMP(-SkillProcessBase::calcUseMp(m_skill, m_actor));
+            int cost = SkillProcessBase::calcUseMp(m_skill, m_actor);
+            m_actor->addMP(-cost);
+            if (PvpCSLogManager* log = PvpCSLogManager::battleLog()) {
+                log->getCSLog().usedMp = cost;
+            }
             SkillManager::sharedSkillManager()->startExecution(m_skill);
             setMessage(SkillManager::sharedSkillManager()->getSkillUseMessage(m_skill, m_actor->getDisplayName()));
             doSkill();
@@ -437,9 +457,24 @@ void BattleManager::doAttackResultProcess(BattleCharacter* attacker, bool, int t
     m_combination.comboCount = 0;
     int bits = BattleCalculation::criticalBonusBits(attacker);
     savemonsterdata record = attacker->getParam();
-    bool avoided = BattleCalculation::isAvoid(attacker, target, 1) || isAvoidByDazevail(attacker);
+    bool evaded = BattleCalculation::isAvoid(attacker, target, 1);
+    bool avoided = evaded || isAvoidByDazevail(attacker);
     bool critical = BattleCalculation::isCriticalHit(1, bits, attacker->getExecuteLeaderSkillList(), record);
+    // The PvP check log's record of the hit, appended once the hit is resolved (not on a counter).
+    PvpCSLogManager* log = PvpCSLogManager::battleLog();
+    pvpcslog::damageinfo hit;
+    hit.targetAttackerSide = log && target->getIsFriend() == log->getIsAttackerSide();
+    hit.targetPartyIndex = target->getPartyIndex();
+    hit.critical = critical;
+    hit.result = evaded ? 1 : avoided ? 2 : 0;
+    auto logHit = [log, &hit](int damage) {
+        if (log) {
+            hit.hpDamage = damage;
+            log->getCSLog().damages.push_back(hit);
+        }
+    };
     if (avoided) {
+        logHit(0);
         setMessage(37, target->getDisplayName());
         target->doMissEffect(this);
         return;
@@ -474,6 +509,7 @@ void BattleManager::doAttackResultProcess(BattleCharacter* attacker, bool, int t
         }
         m_criticalEffect->doEffect(attacker->getIsFriend());
     }
+    logHit(damage < 1 ? 0 : damage);
     if (damage < 1) {
         setMessage(37, target->getDisplayName());
         target->doMissEffect(this);
@@ -681,6 +717,9 @@ void BattleManager::doNext()
         return;
     }
     int poison = ConditionManager::sharedConditionManager()->doPoison(actor);
+    if (PvpCSLogManager* log = PvpCSLogManager::battleLog()) {
+        log->getCSLog().poisonDamage = poison;
+    }
     if (poison > 0) {
         actor->addHP(-poison);
         setMessage(22, actor->getDisplayName(), poison);
@@ -707,7 +746,9 @@ void BattleManager::finishTurn()
         conditions->died(actor);
     }
     m_prologueDone = false;
-    if (!actor->isDied() && (actor->doAutoRecoveryHP() || actor->doAutoRecoveryMP())) {
+    bool recovering = !actor->isDied() && (actor->doAutoRecoveryHP() || actor->doAutoRecoveryMP());
+    actionLogEnded();
+    if (recovering) {
         return;  // autoRecoveryHPEnded or autoRecoveryMPEnded goes on
     }
     endTurn();

@@ -5,6 +5,7 @@
 #include "battle/BattleCharacter.h"
 #include "battle/BattleText.h"
 #include "battle/RandomGenerator.h"
+#include "battle/pvp/PvpCSLogManager.h"
 #include "data/KvMasterDataManager.h"
 
 namespace {
@@ -182,4 +183,18 @@ std::string ConditionManager::getStartMessage(int conditionId, const std::string
 std::string ConditionManager::getEndMessage(int conditionId, const std::string& name)
 {
     return battletext::fill(messageOf(conditionId).condition_end_message, {name});
+}
+
+void ConditionManager::setCSConditionLog_(BattleCharacter* actor, bool conditionCaused)
+{
+    PvpCSLogManager* log = PvpCSLogManager::battleLog();
+    if (!log || !actor) {
+        return;
+    }
+    pvpcslog::pvpcslog& entry = log->getCSLog();
+    entry.conditionCaused = conditionCaused;
+    entry.actionType = 0;
+    entry.actorPartyIndex = actor->getPartyIndex();
+    entry.actorAttackerSide = actor->getIsFriend() == log->getIsAttackerSide();
+    entry.actionCount = actor->getActionCount();
 }

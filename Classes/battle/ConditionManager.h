@@ -30,6 +30,8 @@ public:
     static constexpr int kTimingActionEnd = 2;
 
     static ConditionManager* sharedConditionManager();
+    // The PvP check log: a condition makes the actor act (action type 0).
+    void setCSConditionLog_(BattleCharacter* actor, bool conditionCaused);
 
     // The condition from its master row: type, process id, cancel timing and the master's least
     // turns; level and value as given.

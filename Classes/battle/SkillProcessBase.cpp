@@ -4,6 +4,9 @@
 #include "battle/BattleCharacter.h"
 #include "battle/LeaderSkillManager.h"
 #include "battle/SkillManager.h"
+#include "battle/BattleManager.h"
+#include "battle/pvp/PvpCSLogManager.h"
+#include "data/KvMasterDataManager.h"
 
 namespace {
 
@@ -102,6 +105,11 @@ std::vector<BattleCharacter*> SkillProcessBase::getTargets(const BATTLE_SKILL_PA
 ATTRIBUTE_RESULT SkillProcessBase::doAttributeProcess(const BATTLE_SKILL_PARAMETER& skill, BattleCharacter* actor,
                                                       BattleCharacter* target)
 {
+    PvpCSLogManager* log = PvpCSLogManager::battleLog();
+    if (log) {
+        log->addDamage(target->getIsFriend() == log->getIsAttackerSide(), target->getPartyIndex(),
+                       BattleManager::sharedBattleManager()->getCombinationManager()->comboCount);
+    }
     ATTRIBUTE_RESULT total = AttributeProcessBase::execute(skill, 1, actor, target);
     ATTRIBUTE_RESULT second = AttributeProcessBase::execute(skill, 2, actor, target);
     total.damage += second.damage;
@@ -111,6 +119,14 @@ ATTRIBUTE_RESULT SkillProcessBase::doAttributeProcess(const BATTLE_SKILL_PARAMET
     }
     if (second.code == ATTRIBUTE_RESULT::kHit) {
         total.code = ATTRIBUTE_RESULT::kHit;
+    }
+    if (log) {
+        AttributeProcessBase::setPvpDamageLog(total);
+        MasterConditionData condition;
+        if (total.conditionId > 0 &&
+            KvMasterDataManager::sharedMasterDataManager()->getConditionData(total.conditionId, &condition)) {
+            AttributeProcessBase::setPvpDamageConditionLog(static_cast<int>(condition.process_id), true);
+        }
     }
     return total;
 }

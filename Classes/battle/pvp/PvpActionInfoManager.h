@@ -1,28 +1,39 @@
 #pragma once
 // The log of the actions of a PvP battle's rounds.
 
+#include <vector>
+
 #include "battle/pvp/PvpSingleton.h"
+
+class BattleCharacter;
 
 namespace pvpactionlog {
 
 // One combatant's action in a round.
 struct pvpcharacteractioninfo {
     int actorPartyIndex = -1;
-    bool actorSide = false;  // on the attacker's side
-    int targetPosition = -1;
+    bool actorAttackerSide = false;
+    int targetPosition = -1;  // in the recording device's action order; -1 none
     int targetPartyIndex = -1;
-    bool targetSide = false;
-    bool manual = true;
+    bool targetAttackerSide = false;
+    bool manual = true;  // false: chosen by the AI
     int personalAI = 0;
-    int actionType = 1;  // 1 attack, 2 defence, 3 skill
+    int actionType = 1;
     int skillId = -1;
     int skillSlot = -1;
 };
 
-// The round's records: the attacker's five members by party index, then the defender's five.
+// The attacker's five members by party index, then the defender's five.
 struct pvppartyactioninfo {
-    static constexpr int kCount = 10;
-    pvpcharacteractioninfo info[kCount];
+    static constexpr int kSideSize = 5;
+    pvpcharacteractioninfo members[2 * kSideSize];
+};
+
+struct pvproundactioninfo {
+    pvppartyactioninfo party;
+    int round = 0;
+    int battleId = 0;
+    int battleKindValue = 0;
 };
 
 } // namespace pvpactionlog
@@ -33,10 +44,43 @@ class PvpActionInfoManager : public PvpSingleton<PvpActionInfoManager> {
 public:
     ~PvpActionInfoManager() override = default;
 
-    pvpactionlog::pvppartyactioninfo& getTempPartyActionInfo() { return m_party; }
+    virtual int getBattleId() const { return m_battleId; }
+    virtual void setBattleId(int id) { m_battleId = id; }
+    virtual int getBattleKindValue() const { return m_battleKindValue; }
+    virtual void setBattleKindValue(int value) { m_battleKindValue = value; }
+    virtual bool getIsAttackerSide() const { return m_attacker; }
+    virtual void setIsAttackerSide(bool attacker) { m_attacker = attacker; }
+
+    // The working record takes the actor (none: no actor, an attack without skill).
+    void updateTempActorCharaInfo(const BattleCharacter* actor);
+    // Action type; the skill only for a skill action.
+    void updateTempActionInfo(int action, int skillId, int skillSlot);
+    // The target (none: no target); then the working record becomes the actor's record.
+    void updateTempTargetCharaInfo(const BattleCharacter* target, int position);
+    void resetTempActionInfo() { m_temp = pvpactionlog::pvpcharacteractioninfo(); }
     void resetTempPartyActionInfo() { m_party = pvpactionlog::pvppartyactioninfo(); }
+    // Keeps a copy of the round's records in the history.
+    void addTempPartyActionInfo(int round);
+
+    const pvpactionlog::pvpcharacteractioninfo& getTempActionInfo() const { return m_temp; }
+    const pvpactionlog::pvppartyactioninfo& getPartyActionInfo() const { return m_party; }
+    // The round's records so far, as the target list reads them.
+    pvpactionlog::pvppartyactioninfo& getTempPartyActionInfo() { return m_party; }
+    void setPartyActionInfo(const pvpactionlog::pvppartyactioninfo& party) { m_party = party; }
+    // The record of a combatant of the given side at its party index; null out of range.
+    const pvpactionlog::pvpcharacteractioninfo* getActionInfo(bool attackerSide, int partyIndex) const;
+    const std::vector<pvpactionlog::pvproundactioninfo>& getRoundActionInfo() const { return m_rounds; }
+
+    // A combatant is on the attacker's side when its own-side flag equals the attacker flag.
+    bool isAttackerSide(const BattleCharacter* c) const;
 
 private:
     PvpActionInfoManager() = default;
+
+    pvpactionlog::pvpcharacteractioninfo m_temp;
     pvpactionlog::pvppartyactioninfo m_party;
+    std::vector<pvpactionlog::pvproundactioninfo> m_rounds;
+    int m_battleId = 0;
+    int m_battleKindValue = 0;
+    bool m_attacker = true;
 };

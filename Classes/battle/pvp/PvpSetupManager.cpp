@@ -1,5 +1,8 @@
 #include "battle/pvp/PvpSetupManager.h"
 
+#include "battle/BattleCharacter.h"
+#include "battle/pvp/PvpActionInfoManager.h"
+
 int PvpSetupManager::s_UsingInventoryIds[5][5] = {
     {-1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1},
     {-1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1}};
@@ -35,4 +38,12 @@ bool PvpSetupManager::isPvpPartyMember(int inventoryId)
         }
     }
     return false;
+}
+
+int PvpSetupManager::getActionTypeInfo(const BattleCharacter* c) const
+{
+    PvpActionInfoManager* actions = PvpActionInfoManager::getInstance();
+    const pvpactionlog::pvpcharacteractioninfo* record =
+        actions && c ? actions->getActionInfo(actions->isAttackerSide(c), c->getPartyIndex()) : nullptr;
+    return record ? record->actionType : 1;
 }

@@ -5,6 +5,8 @@
 
 #include "battle/pvp/PvpSingleton.h"
 
+class BattleCharacter;
+
 class PvpSetupManager : public PvpSingleton<PvpSetupManager> {
     friend class PvpSingleton<PvpSetupManager>;
 
@@ -20,6 +22,37 @@ public:
     // Whether the id stands anywhere in the table.
     static bool isPvpPartyMember(int inventoryId);
 
+    // The seed both sides start the battle's generator from.
+    int getSeed() const { return m_seed; }
+    void setSeed(int seed) { m_seed = seed; }
+    int getBattleId() const { return m_battleId; }
+    void setBattleId(int id) { m_battleId = id; }
+    int getBattleKind() const { return m_battleKind; }
+    void setBattleKind(int kind) { m_battleKind = kind; }
+    int getLevelSyncFlag() const { return m_levelSync; }
+    void setLevelSyncFlag(int flag) { m_levelSync = flag; }
+    // The kind written into the battle's logs: kind x 100 + the level-sync flag.
+    int getBattleKindValue() const { return m_battleKind * 100 + m_levelSync; }
+    // This device plays the attacker's side.
+    bool getIsAttackerSide() const { return m_attacker; }
+    void setIsAttackerSide(bool attacker) { m_attacker = attacker; }
+    // The last round a battle plays.
+    int getFinalRound() const { return m_finalRound; }
+    void setFinalRound(int round) { m_finalRound = round; }
+    // The battle went past its last round.
+    bool getIsRoundOver() const { return m_roundOver; }
+    void setIsRoundOver(bool over) { m_roundOver = over; }
+    // The action type of the combatant's record in the round's action records (1 without one).
+    int getActionTypeInfo(const BattleCharacter* c) const;
+
 private:
     PvpSetupManager() = default;
+
+    int m_seed = 0;
+    int m_battleId = 0;
+    int m_battleKind = 0;
+    int m_levelSync = 0;
+    bool m_attacker = true;
+    int m_finalRound = 10;
+    bool m_roundOver = false;
 };

@@ -149,9 +149,9 @@ bool CCBScenePartsTargetListWindow::coverswapJudge(BattleCharacter* candidate, B
     PvpActionInfoManager* log = PvpActionInfoManager::getInstance();
     if (log && substitute) {
         const pvpactionlog::pvppartyactioninfo& round = log->getTempPartyActionInfo();
-        const int before = std::min(caster->getPartyIndex(), pvpactionlog::pvppartyactioninfo::kCount);
+        const int before = std::min(caster->getPartyIndex(), 2 * pvpactionlog::pvppartyactioninfo::kSideSize);
         for (int i = 0; i < before; ++i) {
-            const pvpactionlog::pvpcharacteractioninfo& action = round.info[i];
+            const pvpactionlog::pvpcharacteractioninfo& action = round.members[i];
             if (action.actionType != kActionSkill || !isSubstitute(action.skillId)) {
                 continue;
             }

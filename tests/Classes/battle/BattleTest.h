@@ -120,6 +120,7 @@ struct RecordingScene : BattleSequenceDelegate {
     void battleWinEvent(bool fellow) override { note(fellow ? "win+fellow" : "win"); }
     void battleFellowEndEvent() override { note("fellowEnd"); }
     void battleLoseEvent() override { note("lose"); }
+    void battleRoundOverEvent() override { note("roundOver"); }
     void battleEscapeEvent() override { note("escape"); }
     void battleEscapeFailedEvent() override { note("escapeFailed"); }
     void battleEscapeFailedEndEvent() override { note("escapeFailedEnd"); }

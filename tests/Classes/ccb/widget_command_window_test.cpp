@@ -291,7 +291,7 @@ TEST_F(TargetListTest, TheSubstituteSkillSparesItsUserAndCoveredMembers)
     BattleManager::s_IsPvpBattle = true;
     EXPECT_EQ(listFor(c, kSubstitute), (std::vector<bool>{false, true, true})) << "without a log";
     PvpActionInfoManager::createInstance();
-    pvpactionlog::pvpcharacteractioninfo& queued = PvpActionInfoManager::getInstance()->getTempPartyActionInfo().info[1];
+    pvpactionlog::pvpcharacteractioninfo& queued = PvpActionInfoManager::getInstance()->getTempPartyActionInfo().members[1];
     queued.actorPartyIndex = 1;
     queued.targetPartyIndex = 0;
     queued.actionType = 3;

@@ -1,0 +1,467 @@
+#include "battle/PvpBattleManualManager.h"
+
+#include "battle/BattleCharacter.h"
+#include "battle/BattleKinds.h"
+#include "battle/BattleSequenceDelegate.h"
+#include "battle/RandomGenerator.h"
+#include "battle/SkillManager.h"
+#include "battle/pvp/PvpActionInfoManager.h"
+#include "battle/pvp/PvpCSLogManager.h"
+#include "battle/pvp/PvpSetupManager.h"
+#include "sprite/CCSpriteBattleMessageWindow.h"
+
+namespace {
+
+const char* const kStartKey = "startBattle";
+const char* const kNextKey = "doNext";
+constexpr int kHandTactic = 4;
+
+bool stands(const BattleCharacter* c) { return !c->isDied() && !c->getAlreadyEscaped(); }
+
+int skillIdOf(const BattleCharacter* c, int slot)
+{
+    return slot >= 0 && slot < 4 ? c->getParam().skill[slot] : -1;
+}
+
+} // namespace
+
+void PvpBattleManualManager::createBattleManager()
+{
+    if (s_slot) {
+        return;
+    }
+    s_slot = new PvpBattleManualManager();
+    s_slot->init();
+    s_IsPvpBattle = true;
+}
+
+PvpBattleManualManager* PvpBattleManualManager::sharedInstance()
+{
+    return dynamic_cast<PvpBattleManualManager*>(s_slot);
+}
+
+PvpBattleManualManager::PvpBattleManualManager() = default;
+
+// ---- Set-up ----
+
+void PvpBattleManualManager::setBattleInfo(engine::CCArray* partyArray, engine::CCArray* enemies,
+                                           BattleSequenceDelegate* delegate, CCSpriteBattleMessageWindow* window,
+                                           CCBCombinationPopup* popup, const std::string& title)
+{
+    releaseDelegate(false);
+    PvpSetupManager* setup = PvpSetupManager::createInstance();
+    RandomGenerator::setSeed(setup->getSeed());
+    setup->setIsRoundOver(false);
+
+    PvpActionInfoManager::deleteInstance();
+    PvpActionInfoManager* actions = PvpActionInfoManager::createInstance();
+    actions->setBattleId(setup->getBattleId());
+    actions->setBattleKindValue(setup->getBattleKindValue());
+    actions->setIsAttackerSide(setup->getIsAttackerSide());
+    PvpCSLogManager::deleteInstance();
+    PvpCSLogManager* log = PvpCSLogManager::createInstance();
+    log->setBattleId(setup->getBattleId());
+    log->setBattleKindValue(setup->getBattleKindValue());
+    log->setIsAttackerSide(setup->getIsAttackerSide());
+
+    takeCombatants(partyArray, enemies, delegate, window, popup, title);
+    s_IsPvpBattle = true;
+    setUpLeaders(party(), party());
+    std::vector<BattleCharacter*> rivals = foes();
+    setUpLeaders(rivals, rivals);
+    bool alternate = rivals.size() >= 4;
+    if (rivals.size() == 3) {
+        int large = 0;
+        for (BattleCharacter* c : rivals) {
+            large += c->getParam().size == 3 ? 1 : 0;
+        }
+        alternate = large == 1;
+    }
+    for (size_t i = 0; i < order().size(); ++i) {
+        BattleCharacter* c = order()[i];
+        savemonsterdata p = c->getParam();
+        c->resetHpMP(p.max_hp, p.max_hp, p.max_mp, p.max_mp);
+    }
+    for (size_t i = 0; i < rivals.size(); ++i) {
+        rivals[i]->setIsFriend(false);
+        rivals[i]->showNameWindowPvP(alternate ? 1 + static_cast<int>(i % 2) : 0, m_nameWindowRoot,
+                                     static_cast<int>(i));
+    }
+    sortByEnemyFriend(setup->getIsAttackerSide());
+    sortBySpeed();
+    showOpeningMessage();
+    m_turnNo = 0;
+}
+
+void PvpBattleManualManager::releaseDelegate(bool flag)
+{
+    unscheduleAllSelectors();
+    m_criticalEffect = nullptr;  // forgotten, left where it is
+    BattleManager::releaseDelegate(flag);
+    m_tactic = 5;
+    m_actionIndex = 0;
+    m_turnNo = 0;
+    m_aiTarget = nullptr;
+}
+
+// ---- One actor ----
+
+void PvpBattleManualManager::startBattle()
+{
+    unschedule(kStartKey);
+    if (m_outcome != kRunning || order().empty()) {
+        if (order().empty()) {
+            isWinOrLose();
+        }
+        return;
+    }
+    if (checkRoundOver_()) {
+        return;
+    }
+    if (m_turnNo == 0) {
+        m_turnNo = 1;
+    }
+    if (m_delegate) {
+        m_delegate->setTurnCountLabel(m_turnNo);
+    }
+    if (isWinOrLose()) {
+        return;
+    }
+    const std::vector<BattleCharacter*>& all = order();
+    BattleCharacter* actor = nullptr;
+    for (size_t guard = 0; guard < all.size(); ++guard) {
+        BattleCharacter* c = all[static_cast<size_t>(m_actionIndex) % all.size()];
+        if (stands(c) && !c->getIsRebirthNowTurn()) {
+            actor = c;
+            break;
+        }
+        actionCharacterIndexIncrement(false);
+        if (checkRoundOver_()) {
+            return;
+        }
+    }
+    if (!actor) {
+        return;
+    }
+    for (BattleCharacter* c : foes()) {
+        c->hideNameWindow();
+    }
+    if (actor->getIsFriend()) {
+        actor->selected();
+        if (isManual_(actor)) {
+            actor->unsetFlameAI();
+        }
+    }
+    startAction(actor);
+}
+
+void PvpBattleManualManager::commandActor(BattleCharacter* actor) { execBattle_(actor); }
+
+bool PvpBattleManualManager::isManual_(BattleCharacter* actor)
+{
+    m_tactic = actor->getIsFriend() && !actor->getIsAIMode() ? BATTLE_AI_NONE : actor->getPersonalAI();
+    return m_tactic == kHandTactic || m_tactic == BATTLE_AI_NONE;
+}
+
+void PvpBattleManualManager::execBattle_(BattleCharacter* actor)
+{
+    if (isManual_(actor)) {
+        execBattleManual_(actor);
+    } else {
+        execBattleAI_(actor);
+    }
+}
+
+void PvpBattleManualManager::execBattleManual_(BattleCharacter* actor)
+{
+    m_waitingCommand = true;
+    setMessage(1, actor->getDisplayName());
+    if (m_delegate) {
+        m_delegate->battleNextActionEvent(actor);
+    }
+}
+
+void PvpBattleManualManager::logAction(BattleCharacter* actor, int tactic, int action, int skillSlot)
+{
+    PvpCSLogManager* log = PvpCSLogManager::getInstance();
+    if (!log) {
+        return;
+    }
+    pvpcslog::pvpcslog& entry = log->getCSLog();
+    entry.actorPartyIndex = actor->getPartyIndex();
+    entry.actorAttackerSide = actor->getIsFriend() == log->getIsAttackerSide();
+    entry.conditionCaused = false;
+    entry.tactic = tactic;
+    entry.actionCount = actor->getActionCount();
+    entry.actionType = action;
+    if (action == BATTLE_ACTION_SKILL) {
+        entry.skillSlot = skillSlot;
+    }
+}
+
+void PvpBattleManualManager::execBattleAI_(BattleCharacter* actor)
+{
+    const std::vector<BattleCharacter*>& all = order();
+    m_aiResult = AIManager::sharedAIManager()->getAction(m_tactic, actor, all);
+    const AI_RESULT& choice = m_aiResult;
+    PvpActionInfoManager* actions = PvpActionInfoManager::getInstance();
+    if (actions) {
+        actions->updateTempActorCharaInfo(actor);
+        actions->updateTempActionInfo(choice.actionType, skillIdOf(actor, choice.skillSlot), choice.skillSlot);
+    }
+    logAction(actor, actor->getPersonalAI(), choice.actionType, choice.skillSlot);
+    m_waitingCommand = false;
+    int position = choice.targetPosition < 0 ? 0 : choice.targetPosition;
+    m_aiTarget = position < static_cast<int>(all.size()) ? all[position] : nullptr;
+    switch (choice.actionType) {
+    case BATTLE_ACTION_DEFENSE:
+        if (actions) {
+            actions->updateTempTargetCharaInfo(nullptr, choice.targetPosition);
+        }
+        commandDefenseSelectedForAI();
+        break;
+    case BATTLE_ACTION_SKILL:
+    case BATTLE_ACTION_ATTACK:
+        if (!m_aiTarget) {
+            break;
+        }
+        if (actions) {
+            actions->updateTempTargetCharaInfo(m_aiTarget, position);
+        }
+        if (choice.actionType == BATTLE_ACTION_SKILL) {
+            commandSkillSelectedForAI(m_aiTarget, choice.skillSlot);
+        } else {
+            commandAttackSelectedForAI(m_aiTarget);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void PvpBattleManualManager::updateCharacterActionInfo(BattleCharacter* actor, int action, BattleCharacter* target,
+                                                       int skillSlot)
+{
+    if (!actor) {
+        return;
+    }
+    actor->setIsAIMode(false);
+    PvpActionInfoManager* actions = PvpActionInfoManager::getInstance();
+    if (!actions) {
+        return;
+    }
+    actions->updateTempActorCharaInfo(actor);
+    actions->updateTempActionInfo(action, skillSlot == -1 ? -1 : skillIdOf(actor, skillSlot), skillSlot);
+    actions->updateTempTargetCharaInfo(target, target ? positionOf(target) : -1);
+}
+
+int PvpBattleManualManager::positionOf(const BattleCharacter* c) const
+{
+    for (size_t i = 0; i < order().size(); ++i) {
+        if (order()[i] == c) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+// ---- Further actions and the end of a turn ----
+
+void PvpBattleManualManager::doNext()
+{
+    unschedule(kNextKey);
+    if (m_waitingCommand || m_outcome != kRunning || !m_actor) {
+        return;
+    }
+    BattleCharacter* actor = m_actor;
+    if (!(actor->getActionCount() >= 1 && !m_interrupted && stands(actor) && !actor->isUnableAction())) {
+        BattleManager::doNext();  // poison, then the end of the turn
+        return;
+    }
+    if (isWinOrLose()) {
+        return;
+    }
+    if (PvpCSLogManager* log = PvpCSLogManager::getInstance()) {
+        log->addCSLogList();
+        log->initCSLog();
+    }
+    int tactic = actor->getPersonalAI() == BATTLE_AI_NONE ? 1 : actor->getPersonalAI();
+    const std::vector<BattleCharacter*>& all = order();
+    AI_RESULT choice = AIManager::sharedAIManager()->getActionSecond(tactic, actor, all);
+    logAction(actor, tactic, choice.actionType, choice.skillSlot);
+    int position = choice.targetPosition < 0 ? 0 : choice.targetPosition;
+    BattleCharacter* target = position < static_cast<int>(all.size()) ? all[position] : actor;
+    m_waitingCommand = false;
+    switch (choice.actionType) {
+    case BATTLE_ACTION_DEFENSE:
+        commandDefenseSelectedForAI();
+        break;
+    case BATTLE_ACTION_SKILL:
+        commandSkillSelectedForAI(target, choice.skillSlot);
+        break;
+    case BATTLE_ACTION_ESCAPE:
+        actor->setActionCount(0);
+        actor->doEscape(this);
+        break;
+    default:
+        commandAttackSelectedForAI(target);
+        break;
+    }
+}
+
+void PvpBattleManualManager::actionLogEnded()
+{
+    if (PvpCSLogManager* log = PvpCSLogManager::getInstance()) {
+        log->addCSLogList();
+        log->initCSLog();
+    }
+}
+
+// ---- Tactic frames ----
+
+void PvpBattleManualManager::setPersonalAIFlame()
+{
+    for (BattleCharacter* c : party()) {
+        c->setUseAI(c->getPersonalAI());
+        if (c->getIsAIMode()) {
+            c->setFlameAI();
+        } else {
+            c->unsetFlameAI();
+        }
+    }
+}
+
+void PvpBattleManualManager::setPersonalAIFlameView(bool view)
+{
+    for (BattleCharacter* c : party()) {
+        c->setUseAI(c->getPersonalAI());
+        if (view && c->getPersonalAI() != BATTLE_AI_NONE) {
+            c->setFlameAI();
+        } else {
+            c->unsetFlameAI();
+        }
+    }
+}
+
+// ---- Rounds and the outcome ----
+
+void PvpBattleManualManager::archiveRound()
+{
+    if (PvpActionInfoManager* actions = PvpActionInfoManager::getInstance()) {
+        actions->addTempPartyActionInfo(m_turnNo);
+    }
+    if (PvpCSLogManager* log = PvpCSLogManager::getInstance()) {
+        log->addCSLogList();
+    }
+    addRoundCSLogList();
+}
+
+void PvpBattleManualManager::addRoundCSLogList()
+{
+    if (PvpCSLogManager* log = PvpCSLogManager::getInstance()) {
+        log->addRoundCSLogList(m_turnNo);
+    }
+}
+
+void PvpBattleManualManager::actionCharacterIndexIncrement(bool noBanner)
+{
+    ++m_actionIndex;
+    if (m_actionIndex < static_cast<int>(order().size())) {
+        return;
+    }
+    m_actionIndex = 0;
+    for (BattleCharacter* c : order()) {
+        c->setNonAction(false);
+        c->setIsRebirthNowTurn(false);
+        c->setDoDefense(false);
+        c->setTurnActionEnded(false);
+    }
+    m_combination.reset();
+    archiveRound();
+    ++m_turnNo;
+    if (PvpActionInfoManager* actions = PvpActionInfoManager::getInstance()) {
+        actions->resetTempActionInfo();
+        actions->resetTempPartyActionInfo();
+    }
+    PvpSetupManager* setup = PvpSetupManager::createInstance();
+    if (m_turnNo > setup->getFinalRound()) {
+        setup->setIsRoundOver(true);
+    } else if (!noBanner) {
+        setMessage(42, "", m_turnNo);
+    }
+    sortBySpeed();
+}
+
+bool PvpBattleManualManager::checkRoundOver_()
+{
+    PvpSetupManager* setup = PvpSetupManager::getInstance();
+    if (!setup || !setup->getIsRoundOver()) {
+        return false;
+    }
+    if (m_window) {
+        m_window->setVisible(false);
+    }
+    m_outcome = kRoundOver;
+    if (m_delegate) {
+        m_delegate->battleRoundOverEvent();
+    }
+    return true;
+}
+
+bool PvpBattleManualManager::isWinOrLose()
+{
+    if (m_outcome != kRunning) {
+        return true;
+    }
+    bool ownLeft = false;
+    bool rivalsLeft = false;
+    for (BattleCharacter* c : order()) {
+        bool alive = c->getParam().now_hp > 0 && !c->getAlreadyEscaped();
+        (c->getIsFriend() ? ownLeft : rivalsLeft) |= alive;
+    }
+    if (!ownLeft) {
+        m_waitingCommand = false;
+        m_outcome = kLost;
+        commandSetAI(BATTLE_AI_NONE);
+        actionCharacterIndexIncrement(true);
+        archiveRound();
+        if (m_delegate) {
+            m_delegate->battleLoseEvent();
+        }
+        return true;
+    }
+    if (rivalsLeft) {
+        return false;
+    }
+    std::vector<BattleCharacter*> rivals = foes();
+    std::vector<BattleCharacter*> stayed;
+    for (BattleCharacter* c : rivals) {
+        if (!c->getAlreadyEscaped()) {
+            stayed.push_back(c);
+        }
+    }
+    bool oneKind = !stayed.empty();
+    for (BattleCharacter* c : stayed) {
+        oneKind = oneKind && c->getParam().serialid == stayed.front()->getParam().serialid;
+    }
+    if (stayed.empty()) {
+        setMessage(14);
+    } else if (rivals.size() < 2) {
+        setMessage(7, m_firstEnemyName);
+    } else if (stayed.size() == 1) {
+        setMessage(7, stayed.front()->getParam().name);
+    } else if (oneKind) {
+        setMessage(5, m_firstEnemyName);
+    } else {
+        setMessage(9, rivals.front()->getDisplayName());
+    }
+    setGetExp(0);
+    setGetGold(0);
+    m_waitingCommand = false;
+    m_outcome = kWon;
+    archiveRound();
+    if (m_delegate) {
+        m_delegate->battleWinEvent(false);
+    }
+    return true;
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The manual PvP battle: the player commands the own party actor by actor, the stored rival
+// party is played by the AI. Every round's action records and check log are kept for the
+// finish and check-log requests.
+
+#include "battle/AIManager.h"
+#include "battle/BattleManager.h"
+
+class PvpBattleManualManager : public BattleManager {
+public:
+    // Fills the empty slot with a manual manager and raises the PvP flag.
+    static void createBattleManager();
+    // The slot's manager when it is a manual manager, else null.
+    static PvpBattleManualManager* sharedInstance();
+
+    PvpBattleManualManager();
+
+    void setBattleInfo(engine::CCArray* party, engine::CCArray* enemies, BattleSequenceDelegate* delegate,
+                       CCSpriteBattleMessageWindow* window, CCBCombinationPopup* popup,
+                       const std::string& title) override;
+    void releaseDelegate(bool flag) override;
+    void startBattle() override;
+    void doNext() override;
+    void setPersonalAIFlame() override;
+    void setPersonalAIFlameView(bool view) override;
+    void actionCharacterIndexIncrement(bool noBanner) override;
+
+    using BattleManager::updateCharacterActionInfo;
+    // The scene commanded an own member: it leaves AI mode and its choice is recorded.
+    void updateCharacterActionInfo(BattleCharacter* actor, int action, BattleCharacter* target, int skillSlot);
+    // The round's check log is kept under its number.
+    void addRoundCSLogList();
+    bool isWinOrLose() override;
+    // Past the last round: the scene is told and true answered.
+    bool checkRoundOver_();
+
+    // The AI's last choice and the combatant it aimed at.
+    const AI_RESULT& getLastAIResult() const { return m_aiResult; }
+    BattleCharacter* getLastAITarget() const { return m_aiTarget; }
+
+protected:
+    void commandActor(BattleCharacter* actor) override;
+    void actionLogEnded() override;
+    void saveAfterAction() override {}
+
+private:
+    bool isManual_(BattleCharacter* actor);
+    void execBattle_(BattleCharacter* actor);
+    void execBattleAI_(BattleCharacter* actor);
+    void execBattleManual_(BattleCharacter* actor);
+    // The check log's entry for an action the manager orders.
+    void logAction(BattleCharacter* actor, int tactic, int action, int skillSlot);
+    // The round's action records and check log are archived.
+    void archiveRound();
+    int positionOf(const BattleCharacter* c) const;
+
+    AI_RESULT m_aiResult;
+    BattleCharacter* m_aiTarget = nullptr;
+};
