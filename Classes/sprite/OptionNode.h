@@ -1,7 +1,8 @@
 #pragma once
-// A layer owning one options dialog: the sound-effect switch and the list arrangement, each
-// applied and written to the option record at once, and "option_back", which closes the
-// dialog and tells the delegate.
+// A layer owning one options dialog: the music and effect volume sliders, the sound-effect
+// switch, the list arrangement, the all-target confirmation check box and, when asked, a
+// two-way toggle; each change is applied and written to the option record at once.
+// "option_back" closes the dialog and tells the delegate.
 
 #include <string>
 
@@ -17,7 +18,10 @@ public:
     virtual void closeOption(OptionNode*) {}
 };
 
-class OptionNode : public engine::CCLayer, public DialogObjDelegate {
+class OptionNode : public engine::CCLayer,
+                   public DialogObjDelegate,
+                   public DialogItemCheckBoxDelegate,
+                   public DialogItemToggleBoxDelegate {
 public:
     OptionNode() = default;
     ~OptionNode() override = default;
@@ -25,18 +29,28 @@ public:
 
     void setDelegate(OptionNodeDelegate* delegate) { m_delegate = delegate; }  // not retained
     OptionNodeDelegate* getDelegate() const { return m_delegate; }
-    // Opens the dialog unless one is open; the flags are kept for the caller's layouts.
-    void openOptionDialog(bool first, bool second, int animeType);
+    // Opens the dialog unless one is open; the second flag adds "toggle1"/"toggle2".
+    void openOptionDialog(bool first, bool withToggles, int animeType);
+    // The battle form: volumes, sound switch and the all-target check box, without the list
+    // arrangement or the toggles.
+    void openOptionDialogPvp(bool first, bool second, int animeType);
     void closeOptionDialog(bool animated = true);
     // The open dialog's frame size and position; zero when none is open.
     engine::CCSize getDialogSize() const;
     engine::CCPoint getDialogPosition() const;
+    // Writes slider values that differ from the option record.
     void update(float dt) override;
 
     void pressedDialogButtonName(const std::string& name) override;
+    void pressedDialogCheckBox(engine::CCObject* box) override;
+    void pressedDialogToggleBox(engine::CCObject* box) override;
+    void changeSlider() override;
     DialogObj* getDialog() const { return m_dialog; }
 
 private:
+    void openDialog(bool pvp, bool withToggles, int animeType);
+    void syncSliders();
+
     DialogObj* m_dialog = nullptr;  // a child while open
     OptionNodeDelegate* m_delegate = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "ccb/dialog/DialogItemCondition.h"
 #include "ccb/dialog/DialogItemEditBoxObj.h"
 #include "ccb/dialog/DialogItemOptionToggleGroupObj.h"
+#include "ccb/dialog/DialogItemSliderObj.h"
 #include "ccb/dialog/DialogItemSortGroupObj.h"
 #include "ccb/dialog/DialogItemTextInFrameObj.h"
 #include "ccb/dialog/DialogItemTextObj.h"
@@ -329,6 +330,11 @@ DialogItemToggleBox* DialogObj::addItemToggleBoxSetingsPading(const std::string&
                                                               float padding, const std::string& groupId, bool on)
 {
     return DialogItemToggleBox::create(this, title, itemId, padding, groupId, on);
+}
+
+DialogItemSliderObj* DialogObj::addItemSlider(const std::string& title, const std::string& itemId, int value)
+{
+    return DialogItemSliderObj::create(this, title, itemId, value);
 }
 
 DialogItemCondition* DialogObj::addItemCondition(const std::string& itemId)

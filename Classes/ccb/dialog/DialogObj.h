@@ -27,6 +27,7 @@ class DialogItemCheckBox;
 class DialogItemCondition;
 class DialogItemEditBoxObj;
 class DialogItemOptionToggleGroupObj;
+class DialogItemSliderObj;
 class DialogItemSortGroupObj;
 class DialogItemTextInFrameObj;
 class DialogItemTextObj;
@@ -128,6 +129,9 @@ public:
     DialogItemOptionToggleGroupObj* addItemOptionToggleGroupSetings_2_NoLine(const std::string& title,
                                                                              const std::string& itemId,
                                                                              float labelWidth);
+
+    // A titled slider from 0 to 100 (clamped) at the value.
+    DialogItemSliderObj* addItemSlider(const std::string& title, const std::string& itemId, int value);
 
     // Player bars with the leader's thumbnail (taps go to the delegate; the parameter is
     // retained): the plain bar, the bar with the friend count against capacity, and the PvP

@@ -9,9 +9,11 @@
 #include "ccb/dialog/DialogItemCheckBox.h"
 #include "ccb/dialog/DialogItemCondition.h"
 #include "ccb/dialog/DialogItemOptionToggleGroupObj.h"
+#include "ccb/dialog/DialogItemSliderObj.h"
 #include "ccb/dialog/DialogItemSortGroupObj.h"
 #include "ccb/dialog/DialogItemToggleBox.h"
 #include "ccb/scene/SceneServices.h"
+#include "engine/core/CCTouchInput.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelTTF.h"
 #include "engine/sprites/CCSprite.h"
@@ -85,6 +87,41 @@ TEST_F(DialogWidgetTest, ToggleBoxesOfOneGroupAreExclusive)
     EXPECT_EQ(listener.toggles, (std::vector<CCNode*>{b, b}));
     EXPECT_FLOAT_EQ(b->getBox()->getPositionX(), -b->getItemContentSize().width / 2 + 10)
         << "the box sits after the padding";
+}
+
+class SliderListener : public DialogObjDelegate {
+public:
+    void changeSlider() override { ++changes; }
+    int changes = 0;
+};
+
+TEST_F(DialogWidgetTest, ASliderFollowsADragThatBeganOnItsTrackAndReportsEachChange)
+{
+    SliderListener sliders;
+    dialog->setDelegate(&sliders);
+    DialogItemSliderObj* slider = dialog->addItemSlider("Music", "bgm_volume", 140);
+    EXPECT_EQ(slider->getValue(), 100) << "clamped";
+    openDialog();
+    const float right = slider->getContentSize().width / 2;
+    const float left = right - DialogItemSliderObj::kTrackWidth;
+    auto at = [&](float x, float y = 0.f) { return slider->convertToWorldSpace(CCPoint(x, y)); };
+
+    TouchInput::began(1, at(left - 40));
+    TouchInput::moved(1, at(left + DialogItemSliderObj::kTrackWidth / 2));
+    TouchInput::ended(1, at(left + DialogItemSliderObj::kTrackWidth / 2));
+    EXPECT_EQ(slider->getValue(), 100) << "a touch that began off the track is not followed";
+    EXPECT_EQ(sliders.changes, 0);
+
+    TouchInput::began(1, at(left + DialogItemSliderObj::kTrackWidth / 4));
+    EXPECT_EQ(slider->getValue(), 25);
+    TouchInput::moved(1, at(left + DialogItemSliderObj::kTrackWidth / 2, 60));
+    EXPECT_EQ(slider->getValue(), 50) << "the finger may leave the track once the drag has begun";
+    TouchInput::moved(1, at(left - 30));
+    TouchInput::moved(1, at(left - 60));
+    EXPECT_EQ(slider->getValue(), 0);
+    TouchInput::ended(1, at(left - 60));
+    EXPECT_EQ(sliders.changes, 3) << "a move that leaves the value unchanged is not reported";
+    dialog->setDelegate(scene);
 }
 
 TEST_F(DialogWidgetTest, TheConditionPickerStepsWithinItsBounds)

@@ -8,8 +8,13 @@
 #include "ccb/sceneparts/CCBScenePartsOptionNode.h"
 #include "ccb/sceneparts/CCBScenePartsTouchLeading.h"
 #include "ccb/sceneparts/CCBScenePartsTouchThroughSprite.h"
+#include "ccb/dialog/DialogItemCheckBox.h"
+#include "ccb/dialog/DialogItemSliderObj.h"
+#include "ccb/dialog/DialogItemToggleBox.h"
+#include "ccb/dialog/DialogObj.h"
 #include "ccb/sceneparts/TouchLayer.h"
 #include "data/KvSaveDataManager.h"
+#include "engine/core/CCTouchInput.h"
 #include "support/TestPress.h"
 
 using namespace engine;
@@ -130,6 +135,8 @@ TEST_F(WidgetTest, TheOptionsPanelWritesEachChoiceAndTellsItsDelegateWhenItClose
     EXPECT_EQ(buttonNames(panel->getDialog()),
               (std::vector<std::string>{"se_on", "se_off", "arrange_normal", "arrange_list", "option_back"}));
 
+    EXPECT_EQ(panel->getDialog()->getObjFromitemId("toggle1"), nullptr) << "toggles only with the second flag";
+
     pressButton(panel->getDialog(), "se_off");
     pressButton(panel->getDialog(), "arrange_list");
     SaveOptionData stored;
@@ -141,6 +148,60 @@ TEST_F(WidgetTest, TheOptionsPanelWritesEachChoiceAndTellsItsDelegateWhenItClose
     EXPECT_EQ(delegate.closed, panel);
     EXPECT_EQ(panel->getDialog(), nullptr);
     EXPECT_EQ(panel->getDialogPosition(), CCPoint());
+}
+
+TEST_F(WidgetTest, TheOptionsPanelWritesItsSlidersCheckBoxAndTogglesAtOnce)
+{
+    SaveOptionData& option = save()->getSaveOptionData();
+    option.bgmVolume = 80;
+    option.seVolume = 30;
+    option.battleFlag3 = true;
+    option.optionFlag1 = true;
+    auto* panel = CCBScenePartsOptionNode::create();
+    scene->addChild(panel);
+    panel->setPosition(CCPoint(160, 240));
+    panel->openOptionDialog(false, true, 2);
+    settle();
+    DialogObj* dialog = panel->getDialog();
+    auto* bgm = dynamic_cast<DialogItemSliderObj*>(dialog->getObjFromitemId("bgm_volume"));
+    auto* se = dynamic_cast<DialogItemSliderObj*>(dialog->getObjFromitemId("se_volume"));
+    auto* confirm = dynamic_cast<DialogItemCheckBox*>(dialog->getObjFromitemId("option_item6"));
+    auto* toggle1 = dynamic_cast<DialogItemToggleBox*>(dialog->getObjFromitemId("toggle1"));
+    auto* toggle2 = dynamic_cast<DialogItemToggleBox*>(dialog->getObjFromitemId("toggle2"));
+    ASSERT_TRUE(bgm && se && confirm && toggle1 && toggle2);
+    EXPECT_EQ(bgm->getValue(), 80);
+    EXPECT_EQ(se->getValue(), 30);
+    EXPECT_TRUE(confirm->getCheck());
+    EXPECT_TRUE(toggle1->getCheck());
+    EXPECT_FALSE(toggle2->getCheck());
+
+    // Drag the music slider to the track's left quarter.
+    const float left = bgm->getContentSize().width / 2 - DialogItemSliderObj::kTrackWidth;
+    const CCPoint quarter = bgm->convertToWorldSpace(CCPoint(left + DialogItemSliderObj::kTrackWidth / 4, 0));
+    TouchInput::began(1, quarter);
+    TouchInput::ended(1, quarter);
+    ASSERT_NE(confirm->getBox(), nullptr);
+    testing_support::press(confirm->getBox()->getButtonObj());
+    testing_support::press(toggle2->getBox()->getButtonObj());
+
+    SaveOptionData stored;
+    ASSERT_EQ(save()->getOptionDataFromLocalStrage(&stored), 0);
+    EXPECT_EQ(stored.bgmVolume, 25);
+    EXPECT_EQ(stored.seVolume, 30);
+    EXPECT_FALSE(stored.battleFlag3);
+    EXPECT_FALSE(stored.optionFlag1);
+    EXPECT_FALSE(toggle1->getCheck());
+
+    // The battle form: no list arrangement and no toggles.
+    panel->closeOptionDialog(false);
+    panel->openOptionDialogPvp(false, true, 0);
+    settle();
+    EXPECT_EQ(buttonNames(panel->getDialog()), (std::vector<std::string>{"se_on", "se_off", "option_back"}));
+    EXPECT_EQ(panel->getDialog()->getObjFromitemId("toggle1"), nullptr);
+    auto* pvpBgm = dynamic_cast<DialogItemSliderObj*>(panel->getDialog()->getObjFromitemId("bgm_volume"));
+    ASSERT_NE(pvpBgm, nullptr);
+    EXPECT_EQ(pvpBgm->getValue(), 25);
+    EXPECT_NE(panel->getDialog()->getObjFromitemId("option_item6"), nullptr);
 }
 
 } // namespace
