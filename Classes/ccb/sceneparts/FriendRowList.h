@@ -9,6 +9,7 @@
 #include "ccb/sceneparts/CCBScenePartsButtonFriend.h"
 #include "ccb/sceneparts/CCBScenePartslListContainer.h"
 #include "common/GuestUserData.h"
+#include "engine/base/CCDictionary.h"
 #include "sprite/SpriteButtonDelegate.h"
 
 namespace engine {
