@@ -1,0 +1,39 @@
+// Fuzz target for the "load" reply as the loading scene applies it: every section it reads
+// (save data, login bonus, notices, banners, campaigns, gacha layouts, PvP parties, switches)
+// from whatever the server sends.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "FuzzSupport.h"
+#include "ccb/scene/CCBSceneLoading.h"
+#include "data/KvHttpResponseData.h"
+#include "engine/base/CCAutoreleasePool.h"
+#include "engine/network/CCHttpRequest.h"
+#include "engine/network/CCHttpResponse.h"
+#include "engine/platform/CCFileUtils.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzz::quietLog();
+    engine::CCFileUtils::sharedFileUtils()->setWritablePath(fuzz::scratchFolder());
+    fuzz::clearScratch();
+    auto* request = new engine::CCHttpRequest();
+    auto* response = new engine::CCHttpResponse(request);
+    request->release();
+    std::vector<char> body(data, data + size);
+    response->setResponseData(&body);
+    response->setSucceed(true);
+    {
+        KvHttpResponseData reply(response);
+        if (reply.isValid()) {
+            auto* scene = new CCBSceneLoading();
+            scene->parseResponseData(&reply);
+            scene->release();
+        }
+    }
+    response->release();
+    engine::CCAutoreleasePool::drainDefault();
+    return 0;
+}
