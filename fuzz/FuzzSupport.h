@@ -1,7 +1,7 @@
 #pragma once
 // Shared by the fuzz targets: a failed check aborts (libFuzzer and the replay report it), a
-// quiet log, and one scratch folder per process for the readers that take their input from
-// a file.
+// quiet log, one scratch folder per process for the readers that take their input from a
+// file, and a succeeded HTTP response carrying the input.
 
 #include <unistd.h>
 
@@ -11,8 +11,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/base/CCLog.h"
+#include "engine/network/CCHttpRequest.h"
+#include "engine/network/CCHttpResponse.h"
 
 namespace fuzz {
 
@@ -66,6 +69,18 @@ inline void writeFile(const std::string& path, const std::string& bytes)
     check(f != nullptr);
     check(std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size());
     check(std::fclose(f) == 0);
+}
+
+// A succeeded response whose body is the input; the caller releases it.
+inline engine::CCHttpResponse* succeededResponse(const uint8_t* data, size_t size)
+{
+    auto* request = new engine::CCHttpRequest();
+    auto* response = new engine::CCHttpResponse(request);
+    request->release();
+    std::vector<char> body(data, data + size);
+    response->setResponseData(&body);
+    response->setSucceed(true);
+    return response;
 }
 
 } // namespace fuzz

@@ -3,25 +3,17 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "FuzzSupport.h"
 #include "data/JsonUtil.h"
 #include "data/KvHttpResponseData.h"
 #include "engine/base/CCAutoreleasePool.h"
 #include "engine/base/CCDictionary.h"
-#include "engine/network/CCHttpRequest.h"
-#include "engine/network/CCHttpResponse.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::quietLog();
-    auto* request = new engine::CCHttpRequest();
-    auto* response = new engine::CCHttpResponse(request);
-    request->release();
-    std::vector<char> body(data, data + size);
-    response->setResponseData(&body);
-    response->setSucceed(true);
+    engine::CCHttpResponse* response = fuzz::succeededResponse(data, size);
     {
         KvHttpResponseData reply(response);
         reply.getResultCode();

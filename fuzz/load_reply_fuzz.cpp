@@ -4,14 +4,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "FuzzSupport.h"
 #include "ccb/scene/CCBSceneLoading.h"
 #include "data/KvHttpResponseData.h"
 #include "engine/base/CCAutoreleasePool.h"
-#include "engine/network/CCHttpRequest.h"
-#include "engine/network/CCHttpResponse.h"
 #include "engine/platform/CCFileUtils.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -19,12 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::quietLog();
     engine::CCFileUtils::sharedFileUtils()->setWritablePath(fuzz::scratchFolder());
     fuzz::clearScratch();
-    auto* request = new engine::CCHttpRequest();
-    auto* response = new engine::CCHttpResponse(request);
-    request->release();
-    std::vector<char> body(data, data + size);
-    response->setResponseData(&body);
-    response->setSucceed(true);
+    engine::CCHttpResponse* response = fuzz::succeededResponse(data, size);
     {
         KvHttpResponseData reply(response);
         if (reply.isValid()) {
