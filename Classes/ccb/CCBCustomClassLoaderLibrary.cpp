@@ -262,6 +262,7 @@
 #include "ccb/scene/tutorial/CCBSceneTutorialShop.h"
 #include "ccb/scene/tutorial/CCBSceneTutorialStatus.h"
 #include "ccb/sceneparts/CCBScenePartsAbandon.h"
+#include "ccb/sceneparts/CCBScenePartsIconMedalLimited.h"
 #include "ccb/sceneparts/CCBScenePartsAreaAdvantage.h"
 #include "ccb/sceneparts/CCBScenePartsAssetsDownload.h"
 #include "ccb/sceneparts/CCBScenePartsButtonBig.h"
@@ -800,6 +801,7 @@ CCBCustomClassEntry g_CustomClassEntry[kCustomClassEntryCount] = {
     CCB_ENTRY(CCBScenePartsPopMonsterStatus),
     CCB_ENTRY(CCBScenePartsResistance),
     CCB_ENTRY(CCBScenePartsAbandon),
+    CCB_ENTRY(CCBScenePartsIconMedalLimited),
     CCB_ENTRY(CCBScenePartsRotationBanner),
     CCB_ENTRY(CCBScenePartsStampOverview),
     CCB_ENTRY(CCBScenePartsStampPanel),

@@ -26,6 +26,8 @@ public:
     void setSelect(bool selected);
     bool getSelect() const { return m_selected; }
     void myUpdate() {}
+    engine::CCLabelTTF* getUserName() const { return m_ccbUserName; }
+    engine::CCNode* getOffsetNode() const { return m_ccbOffsetNode; }
 
 private:
     engine::CCLabelTTF* m_ccbUserName = nullptr;

@@ -1,6 +1,8 @@
 #include "ccb/sceneparts/CCBScenePartsButtonEtc.h"
 
 #include "ccb/scene/CCBSceneHandler.h"
+#include "engine/base/CCArray.h"
+#include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/sprites/CCSprite.h"
 
@@ -55,4 +57,13 @@ void CCBScenePartsButtonEtc::setButtonIcon(int index)
         m_icon = icon;
         _ccbIcons->addChild(icon);
     }
+}
+
+CCControl* CCBScenePartsButtonEtc::getControl() const
+{
+    CCArray* children = m_ccbButtonNode ? m_ccbButtonNode->getChildren() : nullptr;
+    if (auto* control = children && children->count() > 0 ? dynamic_cast<CCControl*>(children->objectAtIndex(0)) : nullptr) {
+        return control;
+    }
+    return _ccbButton;
 }

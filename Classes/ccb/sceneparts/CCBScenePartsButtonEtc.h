@@ -5,6 +5,7 @@
 #include "ccb/sceneparts/CCBScenePartsSimpleButton.h"
 
 namespace engine {
+class CCControl;
 class CCSprite;
 }
 
@@ -27,6 +28,10 @@ public:
     void reset() {}
     // Hides the file's sixteen icons and adds the picture of the index (0 to 15) on top.
     void setButtonIcon(int index);
+    engine::CCLabelBMFont* getNameLabel() const { return m_ccbNameNode; }
+    engine::CCNode* getIcons() const { return _ccbIcons; }
+    // The control under the button node (its first child), else the row's button.
+    engine::CCControl* getControl() const;
 
 private:
     engine::CCNode* m_ccbOffsetNode = nullptr;

@@ -2,10 +2,13 @@
 
 #include <cstring>
 
+#include "battle/pvp/PvpUtils.h"
 #include "ccb/obj/BoundMembers.h"
 #include "ccb/scene/CCBSceneHandler.h"
 #include "ccb/scene/CCBSceneManager.h"
+#include "common/CCLocalizedString.h"
 #include "engine/actions/CCActionInterval.h"
+#include "engine/core/CCLayer.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/labels/CCLabelTTF.h"
@@ -39,6 +42,33 @@ constexpr float kTurnSeconds = 2.f;
 constexpr float kFadeOutSeconds = 0.2f;
 constexpr float kFadeInDelay = 0.1f;
 constexpr float kFadeInSeconds = 0.4f;
+
+constexpr float kRankFadeSeconds = 0.25f;
+constexpr float kRankHoldSeconds = 1.f;
+
+std::string fontOf(const char* key)
+{
+    return CCLocalizedString(key, nullptr);
+}
+
+void crossfadeRanking(CCNode* first, CCNode* second)
+{
+    PvpUtils::crossfade(first, second, kRankFadeSeconds, kRankHoldSeconds, kRankFadeSeconds, kRankHoldSeconds);
+}
+
+// The league icon at p, anchored at its left middle and shown as asked; its width, 0 without a picture.
+float addRankIcon(CCNode* layer, const CCPoint& p, bool shown, const char* file)
+{
+    CCSprite* icon = file ? CCSprite::create(file) : nullptr;
+    if (!icon) {
+        return 0.f;
+    }
+    icon->setAnchorPoint(CCPoint(0.f, 0.5f));
+    icon->setPosition(p);
+    icon->setVisible(shown);
+    layer->addChild(icon);
+    return icon->getContentSize().width;
+}
 
 
 } // namespace
@@ -161,4 +191,74 @@ void CCBScenePartsButtonFriend::setUnVisibleMessageForSearch(float)
 {
     setShown(_ccbMessage, false);
     setShown(m_ccbFriendFriendCount, true);
+}
+
+CCNode* CCBScenePartsButtonFriend::addRankingLayer()
+{
+    CCNode* parent = _ccbAveragePartyLevel ? _ccbAveragePartyLevel->getParent() : nullptr;
+    if (!parent) {
+        return nullptr;
+    }
+    CCLayerColor* layer = CCLayerColor::create(ccColor4B{0, 0, 0, 0}, 0.f, 0.f);
+    parent->addChild(layer);
+    return layer;
+}
+
+void CCBScenePartsButtonFriend::setRankingLabel(int rank, int wins, int losses)
+{
+    CCLayerColor* layer = static_cast<CCLayerColor*>(addRankingLayer());
+    if (!layer) {
+        return;
+    }
+    const CCPoint p = _ccbAveragePartyLevel->getPosition();
+    const std::string font = fontOf("LANGUAGEFONT_S");
+    CCLabelBMFont* place = PvpUtils::addRankingLabel(layer, rank, font.c_str());
+    place->setPosition(p);
+    place->setAnchorPoint(CCPoint(0.f, 0.5f));
+    CCLabelBMFont* result = PvpUtils::addResultLabel(layer, wins, losses, font.c_str());
+    result->setPosition(CCPoint(129.f, p.y));
+    result->setAnchorPoint(CCPoint(1.f, 0.5f));
+    layer->setCascadeOpacityEnabled(true);
+    crossfadeRanking(_ccbAveragePartyLevel, layer);
+}
+
+void CCBScenePartsButtonFriend::setRankingLabelForEventRankingPanel(int rank, int wins, int losses,
+                                                                    const std::string& roundText, bool iconShown,
+                                                                    const char* iconFile)
+{
+    CCNode* layer = addRankingLayer();
+    if (!layer) {
+        return;
+    }
+    const CCPoint p = _ccbAveragePartyLevel->getPosition();
+    const float w = addRankIcon(layer, p, iconShown, iconFile);
+    const std::string small = fontOf("LANGUAGEFONT_SS");
+    CCLabelBMFont* place = PvpUtils::addRankingLabel(layer, rank, fontOf("LANGUAGEFONT_S").c_str());
+    place->setAnchorPoint(CCPoint(0.f, 0.5f));
+    place->setPosition(CCPoint(p.x + w, p.y + place->getContentSize().height / 2));
+    CCLabelBMFont* result = PvpUtils::addResultLabel(layer, wins, losses, small.c_str());
+    result->setAnchorPoint(CCPoint(0.f, 0.5f));
+    result->setPosition(CCPoint(p.x + w, p.y - result->getContentSize().height / 2));
+    CCLabelBMFont* round = PvpUtils::addRoundLabel(layer, roundText, small.c_str());
+    round->setAnchorPoint(CCPoint(0.f, 0.5f));
+    round->setPosition(result->getPosition());
+    crossfadeRanking(result, round);
+}
+
+void CCBScenePartsButtonFriend::setRankingLabelForTotalRankingPanel(int rank, int wins, int losses, bool iconShown,
+                                                                    const char* iconFile)
+{
+    CCNode* layer = addRankingLayer();
+    if (!layer) {
+        return;
+    }
+    const CCPoint p = _ccbAveragePartyLevel->getPosition();
+    const std::string small = fontOf("LANGUAGEFONT_SS");
+    CCLabelBMFont* place = PvpUtils::addRankingLabel(layer, rank, small.c_str());
+    place->setAnchorPoint(CCPoint(0.f, 0.5f));
+    CCLabelBMFont* result = PvpUtils::addResultLabel(layer, wins, losses, small.c_str());
+    result->setAnchorPoint(CCPoint(0.f, 0.5f));
+    const float w = addRankIcon(layer, p, iconShown, iconFile);
+    place->setPosition(CCPoint(p.x + w, p.y + place->getContentSize().height / 2));
+    result->setPosition(CCPoint(p.x + w, p.y - result->getContentSize().height / 2 + 1.f));
 }

@@ -4,6 +4,8 @@
 // takes turns with the message, the NEW mark and the friend and friend-point badges. The row's
 // button and its detail button both report the row to the row's delegate.
 
+#include <string>
+
 #include "ccb/sceneparts/CCBScenePartsListButton.h"
 
 namespace engine {
@@ -47,6 +49,15 @@ public:
 
     void pressedButtonDetail(engine::CCObject* sender, unsigned int controlEvent);
 
+    // PvP ranking labels on a layer beside `_ccbAveragePartyLevel` (nothing when it has no
+    // parent): place and result taking turns with the average level; for the event panel the
+    // league icon, place, and result taking turns with the round; for the total panel icon,
+    // place and result.
+    void setRankingLabel(int rank, int wins, int losses);
+    void setRankingLabelForEventRankingPanel(int rank, int wins, int losses, const std::string& roundText,
+                                             bool iconShown, const char* iconFile);
+    void setRankingLabelForTotalRankingPanel(int rank, int wins, int losses, bool iconShown, const char* iconFile);
+
     engine::CCLabelBMFont* m_ccbUserRank = nullptr;  // members, retained
     engine::CCLabelBMFont* m_ccbUserName = nullptr;
     engine::CCNode* m_ccbThumbnail = nullptr;
@@ -82,6 +93,8 @@ public:
     engine::CCLabelBMFont* m_ccbLabelMail = nullptr;
 
 private:
+    // The layer the ranking labels go on, added to the average level's parent; null without one.
+    engine::CCNode* addRankingLayer();
     // One half of a turn: fades from out to in, swapping their visibility at the switch.
     void turn(engine::CCNode* out, engine::CCNode* in, engine::SEL_SCHEDULE atSwitch, engine::SEL_SCHEDULE next);
 

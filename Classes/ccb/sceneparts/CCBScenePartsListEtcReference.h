@@ -1,9 +1,10 @@
 #pragma once
-// Other-menu lists: list etc reference.
+// The monster-library grid of the reference scene: an icon list the scene builds with its
+// reference kind and sort mode.
 
-#include "ccb/sceneparts/CCBScenePartsListScrollView.h"
+#include "ccb/sceneparts/CCBScenePartsIconListView.h"
 
-class CCBScenePartsListEtcReference : public CCBScenePartsListScrollView {
+class CCBScenePartsListEtcReference : public CCBScenePartsIconListView {
 public:
     CCBScenePartsListEtcReference() = default;
     ~CCBScenePartsListEtcReference() override = default;

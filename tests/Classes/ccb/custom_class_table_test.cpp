@@ -112,7 +112,7 @@ const Group kGroups[] = {
      "CCBScenePartsListTransmigrationBaseList CCBScenePartsListTransmigrationSkillBaseList "
      "CCBScenePartsTutorialListGacha CCBScenePartsTutorialQuestMenuDial "
      "CCBScenePartsTutorialListFriendList CCBScenePartsListDialTest"},
-    {Kind::Node, false, 76,
+    {Kind::Node, false, 77,
      "CCBScenePartsAssetsDownload CCBScenePartsMedalReward CCBScenePartsMedalMonsterConfirm "
      "CCBScenePartsMedalMonsterComplete CCBScenePartsMedalNormalConfirm CCBScenePartsMedalNormalComplete "
      "CCBScenePartsPvpPartyEditPanel CCBScenePartsPvpPartySelectPanel CCBScenePartsPvpPartyOpponentPanel "
@@ -134,7 +134,7 @@ const Group kGroups[] = {
      "CCBScenePartsButtonTransmigration CCBScenePartsButtonTransmigrationBase "
      "CCBScenePartsButtonTransmigrationSkill CCBScenePartsButtonTransmigrationSkillBase "
      "CCBScenePartsPopMonsterStatus CCBScenePartsResistance CCBScenePartsAbandon "
-     "CCBScenePartsRotationBanner CCBScenePartsStampOverview CCBScenePartsStampPanel "
+     "CCBScenePartsIconMedalLimited CCBScenePartsRotationBanner CCBScenePartsStampOverview CCBScenePartsStampPanel "
      "CCBScenePartsLoginStamp CCBScenePartsLoginReaward CCBScenePartsLoginReawardNext "
      "CCBScenePartsStampScrollPart CCBScenePartsTutorialHeader CCBScenePartsTutorialFooter "
      "CCBScenePartsTutorialPartyPanel CCBScenePartsTutorialPopCompStatus "
@@ -262,7 +262,7 @@ class CustomClassTable : public ccb_test::RegistryTest {};
 TEST_F(CustomClassTable, holdsTheRegisteredNamesWithTheirKindsAndForms)
 {
     const std::vector<Expected> expected = expectedEntries();
-    ASSERT_EQ(expected.size(), 445u);
+    ASSERT_EQ(expected.size(), 446u);
     std::map<Kind, int> byKind;
     int withInit = 0;
     std::set<std::string> names, classes;
@@ -272,10 +272,10 @@ TEST_F(CustomClassTable, holdsTheRegisteredNamesWithTheirKindsAndForms)
         names.insert(e.name);
         classes.insert(e.cls);
     }
-    EXPECT_EQ(names.size(), 445u);
-    EXPECT_EQ(classes.size(), 442u);
+    EXPECT_EQ(names.size(), 446u);
+    EXPECT_EQ(classes.size(), 443u);
     EXPECT_EQ(byKind[Kind::Layer], 274);
-    EXPECT_EQ(byKind[Kind::Node], 136);
+    EXPECT_EQ(byKind[Kind::Node], 137);
     EXPECT_EQ(byKind[Kind::List], 25);
     EXPECT_EQ(byKind[Kind::Sprite], 8);
     EXPECT_EQ(byKind[Kind::NineSlice], 1);
@@ -288,8 +288,8 @@ TEST_F(CustomClassTable, holdsTheRegisteredNamesWithTheirKindsAndForms)
         table[entry.name] = entry.loader;
         loaders.insert(entry.loader);
     }
-    EXPECT_EQ(table.size(), 445u);
-    EXPECT_EQ(loaders.size(), 445u) << "every entry has a loader object of its own";
+    EXPECT_EQ(table.size(), 446u);
+    EXPECT_EQ(loaders.size(), 446u) << "every entry has a loader object of its own";
 
     // Every name in one scene file, in list order, under a plain node.
     registerAll();
@@ -299,7 +299,7 @@ TEST_F(CustomClassTable, holdsTheRegisteredNamesWithTheirKindsAndForms)
     }
     engine::CCNode* root = read(file);
     ASSERT_NE(root, nullptr);
-    ASSERT_EQ(root->getChildrenCount(), 445u);
+    ASSERT_EQ(root->getChildrenCount(), 446u);
 
     for (size_t i = 0; i < expected.size(); ++i) {
         const Expected& e = expected[i];
@@ -334,7 +334,7 @@ TEST_F(CustomClassTable, leavesTheEngineKindsToTheEngineLoaders)
         ASSERT_NE(before[kind], nullptr) << kind;
     }
     registerAll();
-    EXPECT_EQ(library()->size(), engineLoaders + 445) << "no registered name is an engine kind";
+    EXPECT_EQ(library()->size(), engineLoaders + 446) << "no registered name is an engine kind";
     for (const char* kind : engineKinds) {
         EXPECT_EQ(library()->getCCNodeLoader(kind), before[kind]) << kind;
     }

@@ -18,6 +18,8 @@
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/labels/CCLabelTTF.h"
 #include "sprite/CCSpriteMonsterIcon.h"
+#include "engine/core/CCLayer.h"
+#include "support/TestImages.h"
 #include "support/TestPress.h"
 
 using namespace engine;
@@ -260,6 +262,86 @@ TEST_F(FriendRowsTest, RowAndDetailPressesReachTheDelegateOnlyWhileOneIsSet)
     row->pressedButton(row->m_ccbButton, 0);
     row->pressedButtonDetail(row->_ccbButtonDetail, 0);
     EXPECT_EQ(selections.rows, (std::vector<CCBScenePartsListButton*>{row, row}));
+}
+
+TEST_F(FriendRowsTest, RankingLabelsGoOnALayerBesideTheAverageLevel)
+{
+    writeStrings("\"PVPUTILS_56_0_135\" = \"No.%d\";\n\"PVPUTILS_70_0_135\" = \"%d:%dW%dL\";\n"
+                 "\"PVPUTILS_84_0_135\" = \"R\";\n\"LANGUAGEFONT_S\" = \"s.fnt\";\n"
+                 "\"LANGUAGEFONT_SS\" = \"ss.fnt\";\n");
+    setClearFlag(true);
+    res.write("icon.png", testing_support::pngBytes(24, 24));
+    auto makeRow = [&] {
+        CCBScenePartsButtonFriend* row = CCBScenePartsButtonFriend::readFile();
+        scene->addChild(row);
+        row->_ccbAveragePartyLevel->setPosition(CCPoint(40, 20));
+        return row;
+    };
+    auto lastChild = [](CCNode* node) { return static_cast<CCNode*>(node->getChildren()->lastObject()); };
+    auto labelsOf = [](CCNode* layer) {
+        std::vector<CCLabelBMFont*> labels;
+        for (CCObject* child : *layer->getChildren()) {
+            if (auto* label = dynamic_cast<CCLabelBMFont*>(child)) {
+                labels.push_back(label);
+            }
+        }
+        return labels;
+    };
+
+    CCBScenePartsButtonFriend* plain = makeRow();
+    const unsigned int before = plain->getChildrenCount();
+    plain->setRankingLabel(2, 3, 1);
+    ASSERT_EQ(plain->getChildrenCount(), before + 1);
+    auto* layer = dynamic_cast<CCLayerColor*>(lastChild(plain));
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->getContentSize(), CCSize(0, 0));
+    std::vector<CCLabelBMFont*> labels = labelsOf(layer);
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_STREQ(labels[0]->getString(), "No.2");
+    EXPECT_EQ(labels[0]->getPosition(), CCPoint(40, 20));
+    EXPECT_EQ(labels[0]->getAnchorPoint(), CCPoint(0, 0.5f));
+    EXPECT_STREQ(labels[1]->getString(), "4:3W1L");
+    EXPECT_STREQ(labels[1]->getFntFile(), "s.fnt");
+    EXPECT_EQ(labels[1]->getPosition(), CCPoint(129, 20));
+    EXPECT_EQ(labels[1]->getAnchorPoint(), CCPoint(1, 0.5f));
+    host.advance(0.3f);
+    EXPECT_EQ(plain->_ccbAveragePartyLevel->getOpacity(), 255);
+    EXPECT_EQ(labels[0]->getDisplayedOpacity(), 0) << "the layer passes its opacity on";
+    host.advance(1.25f);
+    EXPECT_EQ(plain->_ccbAveragePartyLevel->getOpacity(), 0);
+    EXPECT_EQ(labels[0]->getDisplayedOpacity(), 255);
+
+    CCBScenePartsButtonFriend* event = makeRow();
+    event->setRankingLabelForEventRankingPanel(1, 2, 0, "", false, "icon.png");
+    labels = labelsOf(lastChild(event));
+    ASSERT_EQ(labels.size(), 3u);
+    CCNode* icon = static_cast<CCNode*>(lastChild(event)->getChildren()->objectAtIndex(0));
+    EXPECT_FALSE(icon->isVisible());
+    EXPECT_EQ(icon->getPosition(), CCPoint(40, 20));
+    EXPECT_FLOAT_EQ(labels[0]->getPositionX(), 64.f);
+    EXPECT_FLOAT_EQ(labels[0]->getPositionY(), 20.f + labels[0]->getContentSize().height / 2);
+    EXPECT_STREQ(labels[1]->getFntFile(), "ss.fnt");
+    EXPECT_FLOAT_EQ(labels[1]->getPositionY(), 20.f - labels[1]->getContentSize().height / 2);
+    EXPECT_STREQ(labels[2]->getString(), "R -- ");
+    EXPECT_EQ(labels[2]->getPosition(), labels[1]->getPosition());
+    EXPECT_EQ(labels[1]->numberOfRunningActions(), 1u);
+    EXPECT_EQ(labels[2]->numberOfRunningActions(), 1u);
+
+    CCBScenePartsButtonFriend* total = makeRow();
+    total->setRankingLabelForTotalRankingPanel(5, 0, 0, true, "icon.png");
+    labels = labelsOf(lastChild(total));
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_FLOAT_EQ(labels[0]->getPositionX(), 64.f);
+    EXPECT_FLOAT_EQ(labels[1]->getPositionY(), 20.f - labels[1]->getContentSize().height / 2 + 1.f);
+    EXPECT_EQ(labels[0]->numberOfRunningActions() + labels[1]->numberOfRunningActions(), 0u);
+
+    CCBScenePartsButtonFriend* orphan = makeRow();
+    orphan->_ccbAveragePartyLevel->removeFromParent();
+    const unsigned int orphanChildren = orphan->getChildrenCount();
+    orphan->setRankingLabel(1, 1, 1);
+    orphan->setRankingLabelForEventRankingPanel(1, 1, 1, "2", true, "icon.png");
+    orphan->setRankingLabelForTotalRankingPanel(1, 1, 1, true, "icon.png");
+    EXPECT_EQ(orphan->getChildrenCount(), orphanChildren);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-// The area advantage indicator's states and timelines, and the tips panel's texts and button.
+// The area advantage indicator's states and timelines, the tips panel's texts and button, and
+// the limited-medal icon read by its registered name.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include "Classes/ccb/WidgetTest.h"
 #include "ccb/sceneparts/CCBScenePartsAbandon.h"
 #include "ccb/sceneparts/CCBScenePartsAreaAdvantage.h"
+#include "ccb/sceneparts/CCBScenePartsIconMedalLimited.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/sprites/CCSprite.h"
 #include "support/TestImages.h"
@@ -113,6 +115,24 @@ TEST_F(AreaAdvantageTest, TheTipsPanelShowsItsTextsAndReportsItsButton)
     tips->setDelegate(&taps);
     tips->pressedButtonTop(nullptr, 0);
     EXPECT_EQ(taps.presses, 1);
+}
+
+TEST_F(WidgetTest, TheLimitedMedalIconIsReadByItsNameAndHoldsItsTimelinesWhileOnTheStage)
+{
+    SceneFileWriter file("CCBScenePartsIconMedalLimited");
+    file.addSequence("SceneIdle", 0.5f);
+    std::vector<unsigned char> bytes = file.bytes();
+    res.write(CCBScenePartsIconMedalLimited::kFile, std::string(bytes.begin(), bytes.end()));
+    auto* icon = dynamic_cast<CCBScenePartsIconMedalLimited*>(
+        CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(CCBScenePartsIconMedalLimited::kFile));
+    ASSERT_NE(icon, nullptr);
+    icon->retain();
+    EXPECT_EQ(icon->getAnimationManager(), nullptr);
+    scene->addChild(icon);
+    EXPECT_NE(icon->getAnimationManager(), nullptr);
+    icon->removeFromParent();
+    EXPECT_EQ(icon->getAnimationManager(), nullptr);
+    icon->release();
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #pragma once
 // Other-menu hub.
 
+#include <string>
+
 #include "ccb/scene/CCBSceneLayer.h"
 
 class CCBSceneEtc : public CCBSceneLayer {
@@ -17,6 +19,10 @@ public:
     static int getEventButton() { return m_eventButton; }  // 0: the event entry is shown
     static int getFriendInviteButton() { return m_friendInviteButton; }
 
+    // The caption of the menu entry (0 to 15) in the current language; empty for others.
+    static std::string getEtcContentName(int index);
+
+    // Above 0 the menu list disables its invite and code-input entries.
     inline static int m_inviteDisable = 0;
 
 private:

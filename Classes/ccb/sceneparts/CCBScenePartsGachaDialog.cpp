@@ -1,0 +1,54 @@
+#include "ccb/sceneparts/CCBScenePartsGachaDialog.h"
+
+#include <cstring>
+
+#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/sceneparts/CCBScenePartsListGachaInfo.h"
+#include "engine/extensions/CCControl.h"
+#include "engine/extensions/CCScrollView.h"
+#include "engine/labels/CCLabelBMFont.h"
+
+using namespace engine;
+
+CCBScenePartsGachaDialog::~CCBScenePartsGachaDialog()
+{
+    m_delegate = nullptr;
+    CC_SAFE_RELEASE(m_ccbButtonName);
+    CC_SAFE_RELEASE(m_ccbScrollView);
+}
+
+bool CCBScenePartsGachaDialog::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
+                                                         CCNode* pNode)
+{
+    CCB_SCENE_MEMBER_GLUE(this, "m_ccbButtonName", CCLabelBMFont, m_ccbButtonName);
+    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollView", CCScrollView, m_ccbScrollView);
+    return false;
+}
+
+SEL_CCControlHandler CCBScenePartsGachaDialog::onResolveCCBCCControlSelector(CCObject* pTarget,
+                                                                            const char* pSelectorName)
+{
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedGacha:", CCBScenePartsGachaDialog::pressedGacha);
+    return nullptr;
+}
+
+void CCBScenePartsGachaDialog::pressedGacha(CCObject*, unsigned int controlEvent)
+{
+    if (m_delegate) {
+        m_delegate->pressedGacha(this, controlEvent);
+    }
+}
+
+void CCBScenePartsGachaDialog::setLayoutData(const std::string& gachaId, const char* buttonText)
+{
+    if (m_ccbButtonName) {
+        m_ccbButtonName->setString(buttonText ? buttonText : "");
+    }
+    if (!m_ccbScrollView) {
+        return;
+    }
+    if (auto* list = dynamic_cast<CCBScenePartsListGachaInfo*>(m_ccbScrollView->getContainer())) {
+        list->createList(gachaId);
+    }
+    m_ccbScrollView->setContentOffset(m_ccbScrollView->minContainerOffset(), false);
+}
