@@ -135,13 +135,17 @@ TEST_F(PopFriendTest, ThePvpRecordCountsClampsAndRates)
     expectLeadingColour(byTag(pop, kLosses), 2, ccColor3B{55, 187, 255});
 }
 
-TEST_F(PopFriendTest, ANonEnglishRecordKeepsItsTexts)
+TEST_F(PopFriendTest, RecordTextsWithoutTheEnglishCountWordAreKept)
 {
+    CCBScenePartsPopFriendStatus* pop = readStatus();
+    ASSERT_NE(pop, nullptr);
+    writeStrings("\"CCBSCENEPARTSPOPFRIENDSTATUS_656_0\" = \"%d fights\";\n");
+    pop->setWinLoseHistory("Mika", 1, 2);
+    EXPECT_EQ(textOf(byTag(pop, kBattles)), "3 fights");
+
     DungeonClearInfo::setCurrentLanguage(2);
     res.write("builtin/data-en/Localized_vn", kStrings);
     setClearFlag(true);
-    CCBScenePartsPopFriendStatus* pop = readStatus();
-    ASSERT_NE(pop, nullptr);
     pop->setWinLoseHistory("Mika", 1, 0);
     EXPECT_EQ(textOf(byTag(pop, kBattles)), "1 Battle(s)");
 }
