@@ -1,0 +1,335 @@
+#include "ccb/sceneparts/CCBScenePartsPopFriendStatus.h"
+
+#include <cmath>
+#include <string>
+
+#include "ccb/obj/BoundMembers.h"
+#include "ccb/sceneparts/FriendRowList.h"
+#include "common/CCLocalizedString.h"
+#include "common/DataTextFormat.h"
+#include "common/KvCommon.h"
+#include "common/KvMacro.h"
+#include "data/DungeonClearInfo.h"
+#include "data/MasterLeaderSkillData.h"
+#include "data/MonsterParameter.h"
+#include "engine/base/CCDictionary.h"
+#include "engine/core/CCEGLView.h"
+#include "engine/extensions/CCControlButton.h"
+#include "engine/labels/CCLabelBMFont.h"
+#include "engine/menu/CCMenuItem.h"
+#include "engine/sprites/CCSprite.h"
+#include "sprite/CCSpriteMonsterIcon.h"
+
+using namespace engine;
+using boundmembers::setShown;
+
+namespace {
+
+constexpr IconStyle kIconStyleFriend = 14;
+const ccColor3B kYellow = {255, 255, 0};
+const ccColor3B kLossBlue = {55, 187, 255};
+
+void place(CCNode* node, float x, float y)
+{
+    if (node) {
+        node->setPosition(CCPoint(x, y));
+    }
+}
+
+void setPreferred(CCControlButton* button)
+{
+    if (button) {
+        button->setPreferredSize(CCSize(103, 32));
+    }
+}
+
+void setFont(CCLabelBMFont* label, const char* fontKey)
+{
+    if (label) {
+        label->setFntFile(CCLocalizedString(fontKey, ""));
+    }
+}
+
+int digitCount(int value)
+{
+    int digits = 1;
+    for (; value >= 10; value /= 10) {
+        ++digits;
+    }
+    return digits;
+}
+
+void colourLeading(CCLabelBMFont* label, int count, const ccColor3B& colour)
+{
+    for (int i = 0; label && i < count; ++i) {
+        if (CCSprite* character = label->getCharacterSprite(static_cast<unsigned int>(i))) {
+            character->setColor(colour);
+        }
+    }
+}
+
+float widthOf(CCNode* node)
+{
+    return node ? node->getContentSize().width : 0.f;
+}
+
+// In English the "(s)" placeholder of a count's text becomes the singular or the plural; a
+// text without it is kept as it is.
+std::string countText(const char* key, const char* placeholder, const char* one, const char* many, int count)
+{
+    std::string text = CCLocalizedString(key, "");
+    if (DungeonClearInfo::getCurrentLanguage() == 0 && text.find(placeholder) != std::string::npos) {
+        text = KvMacro::replaceStr(text.c_str(), placeholder, count <= 1 ? one : many);
+    }
+    return DataTextFormat::format(text, {int64_t{count}});
+}
+
+} // namespace
+
+CCBScenePartsPopFriendStatus::~CCBScenePartsPopFriendStatus()
+{
+    m_delegate = nullptr;
+    m_noSkillLabel = nullptr;
+    releaseMembers(memberSlots());
+}
+
+std::vector<PopMemberSlot> CCBScenePartsPopFriendStatus::memberSlots()
+{
+    std::vector<PopMemberSlot> slots = {
+        popMember("_ccbLabelUserName", _ccbLabelUserName),
+        popMember("_ccbLabelUserId", _ccbLabelUserId),
+        popMember("_ccbLabelName", _ccbLabelName),
+        popMember("_ccbNodeThumbnailPos", _ccbNodeThumbnailPos),
+        popMember("_ccbLabelHeader", _ccbLabelHeader),
+        popMember("_ccbLabelLvTitle", _ccbLabelLvTitle),
+        popMember("_ccbLabelLv", _ccbLabelLv),
+        popMember("_ccbButtonFavoriteRegist", _ccbButtonFavoriteRegist),
+        popMember("_ccbButtonFavoriteCancel", _ccbButtonFavoriteCancel),
+        popMember("_ccbButtonDelete", _ccbButtonDelete),
+        popMember("_ccbButtonBack", _ccbButtonBack),
+        popMember("_ccbButtonMonster", _ccbButtonMonster),
+        popMember("_ccbButtonRegistText", _ccbButtonRegistText),
+        popMember("_ccbButtonCancelText", _ccbButtonCancelText),
+        popMember("_ccbButtonDeleteText", _ccbButtonDeleteText),
+        popMember("_ccbNodeOutFrame", _ccbNodeOutFrame),
+        popMember("_ccbLabelTokugi0", _ccbLabelTokugi0),
+        popMember("_ccbSpriteSkillIcon", _ccbSpriteSkillIcon),
+        popMember("_ccbLabelLeaderSkillName", _ccbLabelLeaderSkillName),
+        popMember("_ccbLabelLeaderSkillDiscription", _ccbLabelLeaderSkillDiscription),
+        popMember("_ccbLeaderSkillTypeIcon", _ccbLeaderSkillTypeIcon),
+        popMember("_ccbTokugiButton", _ccbTokugiButton),
+        popMember("_ccbSkillButton", _ccbSkillButton),
+        popMember("_ccbHistoryButton", _ccbHistoryButton),
+        popMember("_ccbBoardTokugi", _ccbBoardTokugi),
+        popMember("_ccbBoardSkill", _ccbBoardSkill),
+        popMember("_ccbNodeStatus", _ccbNodeStatus),
+        popMember("_ccbNodeHistory", _ccbNodeHistory),
+        popMember("_ccbHistoryTitle", _ccbHistoryTitle),
+        popMember("_ccbHistoryWinLoseNum", _ccbHistoryWinLoseNum),
+        popMember("_ccbHistoryWinNum", _ccbHistoryWinNum),
+        popMember("_ccbHistoryLoseNum", _ccbHistoryLoseNum),
+        popMember("_ccbHistoryWinLoseRate", _ccbHistoryWinLoseRate),
+    };
+    addParamAndSkillSlots(slots, m_params, m_tokugi, m_tokugiIcon);
+    return slots;
+}
+
+SEL_MenuHandler CCBScenePartsPopFriendStatus::onResolveCCBCCMenuItemSelector(CCObject* pTarget,
+                                                                            const char* pSelectorName)
+{
+    CCB_SELECTORRESOLVER_CCMENUITEM_GLUE(this, "pressedTokugi:", CCBScenePartsPopFriendStatus::pressedTokugi);
+    CCB_SELECTORRESOLVER_CCMENUITEM_GLUE(this, "pressedSkill:", CCBScenePartsPopFriendStatus::pressedSkill);
+    CCB_SELECTORRESOLVER_CCMENUITEM_GLUE(this, "pressedHistory:", CCBScenePartsPopFriendStatus::pressedHistory);
+    return nullptr;
+}
+
+void CCBScenePartsPopFriendStatus::onEnter()
+{
+    PopStatusPart::onEnter();
+    setPage(true, false, -1, -1, true, false, false);
+}
+
+// Board values: 1 shown, 0 hidden, -1 unchanged.
+void CCBScenePartsPopFriendStatus::setPage(bool status, bool history, int skillBoard, int tokugiBoard,
+                                           bool skillButton, bool tokugiButton, bool historyButton)
+{
+    setShown(_ccbNodeStatus, status);
+    setShown(_ccbNodeHistory, history);
+    if (skillBoard >= 0) {
+        setShown(_ccbBoardSkill, skillBoard == 1);
+    }
+    if (tokugiBoard >= 0) {
+        setShown(_ccbBoardTokugi, tokugiBoard == 1);
+    }
+    setShown(_ccbSkillButton, skillButton);
+    setShown(_ccbTokugiButton, tokugiButton);
+    setShown(_ccbHistoryButton, historyButton);
+}
+
+void CCBScenePartsPopFriendStatus::pressedSkill(CCObject*)
+{
+    if (_ccbSkillButton && _ccbSkillButton->isVisible()) {
+        playSE("se_00001");
+        setPage(true, false, 1, 0, false, false, true);
+    }
+}
+
+void CCBScenePartsPopFriendStatus::pressedHistory(CCObject*)
+{
+    if (_ccbHistoryButton && _ccbHistoryButton->isVisible()) {
+        playSE("se_00001");
+        setPage(false, true, -1, -1, false, true, false);
+    }
+}
+
+void CCBScenePartsPopFriendStatus::pressedTokugi(CCObject*)
+{
+    if (_ccbTokugiButton && _ccbTokugiButton->isVisible()) {
+        playSE("se_00001");
+        setPage(true, false, 0, 1, true, false, false);
+    }
+}
+
+void CCBScenePartsPopFriendStatus::setParameter(MonsterParameter* parameter, CCDictionary* friendData)
+{
+    if (!parameter) {
+        return;
+    }
+    CCSpriteMonsterIcon* icon = CCSpriteMonsterIcon::createWithMonsterParameter(parameter, nullptr, false);
+    if (icon) {
+        icon->setFavoriteEnabled(friendrows::intValue(friendData, "favorite") == 1);
+        icon->setStyle(kIconStyleFriend);
+    }
+    replaceChild(_ccbNodeThumbnailPos, 0, icon);
+
+    setText(_ccbLabelUserName, friendrows::textValue(friendData, "name"));
+    setText(_ccbLabelUserId,
+            KvCommon::stringThousandsSeparatorUserId(std::to_string(friendrows::intValue(friendData, "userId")).c_str()));
+    if (_ccbButtonMonster) {
+        _ccbButtonMonster->setOpacity(0);
+    }
+    setText(_ccbLabelName, parameter->getNickName());
+
+    setLevelText(_ccbLabelLv, *parameter, "CCBSCENEPARTSPOPFRIENDSTATUS_408_0");
+    if (_ccbLabelLvTitle && _ccbLabelLv) {
+        _ccbLabelLvTitle->setColor(_ccbLabelLv->getColor());
+    }
+    const int values[6] = {parameter->getMaxHP(),   parameter->getMaxMP(), parameter->getAttack(),
+                           parameter->getDefense(), parameter->getSpeed(), parameter->getIntelli()};
+    for (int i = 0; i < 6; ++i) {
+        setNumber(m_params[i], values[i]);
+    }
+
+    const bool anySkill = fillSkillLines(m_tokugi, m_tokugiIcon, *parameter);
+    if (m_noSkillLabel) {
+        m_noSkillLabel->removeFromParentAndCleanup(true);
+        m_noSkillLabel = nullptr;
+    }
+    if (!anySkill && _ccbLabelTokugi0 && _ccbLabelTokugi0->getParent()) {
+        const std::string text = CCLocalizedString("CCBSCENEPARTSPOPFRIENDSTATUS_490_0", "");
+        m_noSkillLabel = CCLabelBMFont::create(text.c_str(), CCLocalizedString("LANGUAGEFONT_S", ""));
+        m_noSkillLabel->setPosition(CCPoint(_ccbLabelTokugi0->getPositionX(),
+                                            _ccbLabelTokugi0->getPositionY() - _ccbLabelTokugi0->getContentSize().height));
+        m_noSkillLabel->setAnchorPoint(_ccbLabelTokugi0->getAnchorPoint());
+        _ccbLabelTokugi0->getParent()->addChild(m_noSkillLabel);
+    }
+
+    MasterLeaderSkillData leader;
+    if (readLeaderSkill(parameter->getSerialID(), &leader)) {
+        setText(_ccbLabelLeaderSkillName, leader.skill_name);
+        setText(_ccbLabelLeaderSkillDiscription, leader.skill_description);
+        const bool family = setFamilyIcon(_ccbLeaderSkillTypeIcon, leader.target_select_type);
+        if (_ccbLabelLeaderSkillName) {
+            _ccbLabelLeaderSkillName->setPositionX(family ? -56.f : -74.f);
+        }
+    } else {
+        if (_ccbLabelLeaderSkillName) {
+            _ccbLabelLeaderSkillName->setPositionX(-54.f);
+        }
+        setText(_ccbLabelLeaderSkillName, CCLocalizedString("CCBSCENEPARTSPOPFRIENDSTATUS_552_0", ""));
+        setText(_ccbLabelLeaderSkillDiscription, "");
+    }
+
+    setPreferred(_ccbButtonFavoriteRegist);
+    setPreferred(_ccbButtonFavoriteCancel);
+    setPreferred(_ccbButtonDelete);
+    for (CCLabelBMFont* caption : {_ccbButtonRegistText, _ccbButtonCancelText, _ccbButtonDeleteText}) {
+        setFont(caption, "LANGUAGEFONT_M");
+    }
+    if (_ccbNodeOutFrame) {
+        _ccbNodeOutFrame->setScaleY(1.f);
+        CCNode* parent = _ccbNodeOutFrame->getParent();
+        if (CCNode* grandparent = parent ? parent->getParent() : nullptr) {
+            const bool tall = CCEGLView::sharedOpenGLView()->getDesignResolutionSize().height == 480.f;
+            grandparent->setPositionY(tall ? -60.f : -35.f);
+        }
+    }
+    place(_ccbButtonBack, -4, -6);
+    place(_ccbLabelHeader, 160, 377);
+    place(_ccbButtonDelete, -59, 57);
+    place(_ccbButtonDeleteText, -59, 57);
+    place(_ccbButtonFavoriteRegist, 59, -10);
+    place(_ccbButtonRegistText, 59, -10);
+    place(_ccbButtonFavoriteCancel, 59, -12);
+    place(_ccbButtonCancelText, 59, -12);
+    if (_ccbNodeOutFrame) {
+        _ccbNodeOutFrame->setPositionY(164);
+    }
+    setShown(_ccbBoardSkill, false);
+}
+
+void CCBScenePartsPopFriendStatus::setParameter(int inventoryId)
+{
+    MonsterParameter monster;
+    if (!monster.getMonsterParameterFromInventoryId(inventoryId)) {
+        return;
+    }
+    if (_ccbNodeThumbnailPos) {
+        if (CCSpriteMonsterIcon* icon = CCSpriteMonsterIcon::createWithInventoryId(inventoryId, false)) {
+            _ccbNodeThumbnailPos->addChild(icon, 0, 0);
+        }
+    }
+    setText(_ccbLabelName, nameOf(monster));
+    setNumber(_ccbLabelLv, monster.getLevel());
+    const int values[6] = {monster.getNowHP(),   monster.getNowMP(), monster.getAttack(),
+                           monster.getDefense(), monster.getSpeed(), monster.getIntelli()};
+    for (int i = 0; i < 6; ++i) {
+        setNumber(m_params[i], values[i]);
+    }
+}
+
+void CCBScenePartsPopFriendStatus::setWinLoseHistory(const char* name, int wins, int losses)
+{
+    setText(_ccbHistoryTitle,
+            DataTextFormat::format(CCLocalizedString("CCBSCENEPARTSPOPFRIENDSTATUS_644_0", ""),
+                                   {std::string(name ? name : "")}));
+    const int shownWins = std::min(wins, kWinLoseMax);
+    const int shownLosses = std::min(losses, kWinLoseMax);
+    const int battles = std::min(shownWins + shownLosses, kWinLoseMax);
+
+    setText(_ccbHistoryWinLoseNum,
+            countText("CCBSCENEPARTSPOPFRIENDSTATUS_656_0", "Battle(s)", "Battle", "Battles", battles));
+    place(_ccbHistoryWinLoseNum, 40, _ccbHistoryWinLoseNum ? _ccbHistoryWinLoseNum->getPositionY() : 0);
+    const float winsX = 40 + widthOf(_ccbHistoryWinLoseNum) + 12;
+
+    setText(_ccbHistoryWinNum, countText("CCBSCENEPARTSPOPFRIENDSTATUS_665_0", "Win(s)", "Win", "Wins", shownWins));
+    place(_ccbHistoryWinNum, winsX, _ccbHistoryWinNum ? _ccbHistoryWinNum->getPositionY() : 0);
+    colourLeading(_ccbHistoryWinNum, digitCount(std::max(shownWins, 0)), kYellow);
+
+    setText(_ccbHistoryLoseNum,
+            countText("CCBSCENEPARTSPOPFRIENDSTATUS_702_0", "Loss(es)", "Loss", "Losses", shownLosses));
+    place(_ccbHistoryLoseNum, winsX + widthOf(_ccbHistoryWinNum) + 12,
+          _ccbHistoryLoseNum ? _ccbHistoryLoseNum->getPositionY() : 0);
+    colourLeading(_ccbHistoryLoseNum, digitCount(std::max(shownLosses, 0)), kLossBlue);
+
+    if (battles == 0) {
+        setText(_ccbHistoryWinLoseRate, "0\xEF\xBC\x85");
+    } else {
+        const float rate = static_cast<float>(wins) * 100.f / (static_cast<float>(wins) + static_cast<float>(losses));
+        setText(_ccbHistoryWinLoseRate, DataTextFormat::format(CCLocalizedString("CCBSCENEPARTSPOPFRIENDSTATUS_786_0_135", ""),
+                                                               {int64_t{std::lround(rate)}}));
+    }
+    if (_ccbHistoryWinLoseRate) {
+        _ccbHistoryWinLoseRate->setColor(kYellow);
+    }
+}
