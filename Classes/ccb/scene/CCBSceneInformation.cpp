@@ -244,6 +244,7 @@ void CCBSceneInformation::completedAnimationSequenceNamed(const char* name)
         if (_ccbFooter) {
             _ccbFooter->setMenuItemEnabled(true);
         }
+        setKeypadEnabled(true);
     } else if (timeline == "SceneOut" || timeline == "SceneOutQuest") {
         CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextSceneName.c_str(), nullptr, nullptr);
     }

@@ -252,6 +252,9 @@ TEST_F(AfterLoadTest, TheNewsPageShowsItsPageAndStoresTheItemOnce)
     EXPECT_FALSE(CCBSceneInformation::m_isHttpError) << "the error marquee shows once";
     EXPECT_TRUE(CCBSceneInformation::m_InfoLoadFlag);
 
+    EXPECT_FALSE(scene->isKeypadEnabled()) << "no back key while the page comes in";
+    host.advance(0.6f);
+    EXPECT_TRUE(scene->isKeypadEnabled());
     scene->keyBackClicked();
     host.advance(0.6f);
     EXPECT_EQ(current()->getSceneName(), "CCBSceneMyPage.ccbi");
