@@ -137,9 +137,9 @@ TEST_F(MainRoadRunTest, FromAnEmptyFolderToTheHomePageThenAgainFromTheTitle)
 }
 
 // After the road, runs from the title with notices in the load answer: a news item with
-// helpers and new mail shows the news page, then the mail notice, then the mailbox; helpers
-// alone show the support history, whose messages are tapped through to the list before the
-// caption's back button leaves.
+// helpers and new mail shows the news page, then the mail notice, then the mailbox; then the
+// shown news item no longer opens the page and the helpers show the support history, whose
+// messages are tapped through to the list before the caption's back button leaves.
 TEST_F(MainRoadRunTest, TheNoticesOfTheLoadLeadThroughTheirScenes)
 {
     ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30)).empty());
@@ -162,11 +162,14 @@ TEST_F(MainRoadRunTest, TheNoticesOfTheLoadLeadThroughTheirScenes)
                                                 "scene   CCBSceneFriendsMailbox"}))
         << news;
 
-    EXPECT_EQ(server.command(R"({"cmd":"notices","on":["helpers"]})"), "ok notices");
+    // The same news item again: it was shown, so the load no longer boots into the page.
+    EXPECT_EQ(server.command(R"({"cmd":"notices","on":["news","helpers"]})"), "ok notices");
     folder.write("helpers.txt", std::string(login) + "6.0 tap 160 240\n6.5 tap 160 240\n7.0 tap 160 240\n"
                                                      "8.0 press _ccbBackButton\n");
     const std::string helpers = run(folder.file("helpers.txt"), 10);
-    lines = after(road(helpers), "scene   CCBSceneSupportHistory");
+    const std::vector<std::string> helperRoad = road(helpers);
+    EXPECT_EQ(std::find(helperRoad.begin(), helperRoad.end(), "scene   CCBSceneInformation"), helperRoad.end());
+    lines = after(helperRoad, "scene   CCBSceneSupportHistory");
     ASSERT_FALSE(lines.empty()) << helpers;
     EXPECT_EQ(lines.back(), "scene   CCBSceneMyPage") << helpers;
 }
