@@ -34,6 +34,13 @@
 //   {"cmd":"resume"}                          the next "load" naming "temporarysavedata" gets the
 //                                             resumed run of the dungeon fixture
 //   {"cmd":"reset"}                           forgets the commands above (not users or sessions)
+//   {"cmd":"notices","on":["news","helpers","mail","attention"]}
+//                                             the next "load" answers carry those notices of the
+//                                             "notices" fixture of replies.json (a news item with
+//                                             its package name "dl", helpers with "called_history",
+//                                             new mail, an attention notice); "on":[] none
+// "tool/resource" answers the zip of fixtures/news that the body's "dl" "filename" names, and
+// the master file for every other name.
 //
 // A dungeon run ("dungeon" of replies.json: the floors' save objects in order and a resumed
 // run with an interrupted battle): "dungeon/start" answers the first floor and a fresh session
@@ -72,6 +79,7 @@ const emptySteer = () => ({
   reorder: 0,
   master: "",
   resume: false,
+  notices: [],
 });
 
 function parseArgs(argv) {
@@ -283,6 +291,28 @@ function main() {
     return {};
   }
 
+  // The notices the stdin command "notices" switched on, from the "notices" fixture.
+  function addNotices(out, cmd) {
+    const fixture = (replies && replies.notices) || {};
+    const on = (name) => steer.notices.includes(name);
+    if (on("news") && cmd.includes("information")) out.information = fixture.information;
+    if (on("helpers") && cmd.includes("helpcount")) {
+      out.helpcount = fixture.helpcount;
+      out.called_history = fixture.called_history;
+    }
+    if (on("mail") && cmd.includes("getnewcount")) out.getnewcount = fixture.getnewcount;
+    if (on("attention") && cmd.includes("attention")) out.attention = fixture.attention;
+  }
+
+  // The news package named by the body's "dl" "filename": a plain file name of a zip under
+  // fixtures/news; null for any other name (that request gets the master file as before).
+  function newsPackage(dl) {
+    const name = dl && typeof dl.filename === "string" ? dl.filename : "";
+    if (!/^[A-Za-z0-9_-]+\.zip$/.test(name)) return null;
+    const file = path.join(args.fixtures, "news", name);
+    return fs.existsSync(file) ? fs.readFileSync(file) : null;
+  }
+
   function loadBodyRefusal(body) {
     for (const key of ["client_type", "count", "receive_time"]) {
       if (key in body && typeof body[key] !== "number") return key + " is not a number";
@@ -298,6 +328,8 @@ function main() {
     const servertime = Math.floor(Date.now() / 1000);
     if (api === LOGIN_PATH) return login(url, servertime);
     if (api === "load/exectransition") return transfer(body, servertime);
+    const news = api === "tool/resource" ? newsPackage(body.dl) : null;
+    if (news) return { headers: { result_code: "1", "Content-Type": "application/octet-stream" }, body: news };
     if (api === "tool/resource") {
       const mode = steer.master;
       steer.master = "";
@@ -319,6 +351,7 @@ function main() {
       if (!sessions.has(userId)) sessions.set(userId, crypto.randomBytes(16).toString("hex"));
       const out = { result_code: 1, servertime, sid: sessions.get(userId), resource: replies.resource || 0 };
       for (const section of cmd) out[section] = loadSection(section);
+      addNotices(out, cmd);
       delete out.temporarysavedata;
       if (cmd.includes("temporarysavedata") && steer.resume && dungeon.resume) {
         steer.resume = false;
@@ -429,6 +462,7 @@ function main() {
     else if (c.cmd === "result") steer.result.set(where, { code: Number(c.code) || 0, fields: c.fields || {} });
     else if (c.cmd === "master") steer.master = String(c.mode || "");
     else if (c.cmd === "resume") steer.resume = true;
+    else if (c.cmd === "notices") steer.notices = Array.isArray(c.on) ? c.on.map(String) : [];
     else if (c.cmd === "reset") steer = emptySteer();
     else if (c.cmd === "log") {
       process.stdout.write("log " + JSON.stringify(checked) + "\n");

@@ -3,8 +3,23 @@
 #include <filesystem>
 #include <system_error>
 
+#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scene/etc/CCBSceneEtc.h"
+#include "ccb/sceneparts/CCBScenePartsCaption.h"
+#include "ccb/sceneparts/CCBScenePartsFooter.h"
+#include "ccb/sceneparts/CCBScenePartsHeader.h"
+#include "common/CCLocalizedString.h"
+#include "common/CriManager.h"
 #include "common/KvCommon.h"
+#include "common/KvWebView.h"
+#include "data/BadgeData.h"
 #include "engine/base/CCLog.h"
+#include "engine/core/CCDirector.h"
+#include "engine/core/CCEGLView.h"
+#include "engine/platform/CCFileUtils.h"
+#include "engine/sprites/CCSprite.h"
+
+using namespace engine;
 
 std::string CCBSceneInformation::m_htmlString;
 std::string CCBSceneInformation::m_htmlEventString;
@@ -23,6 +38,10 @@ namespace {
 const char* const kViewTagKey = "infoview";
 const char* const kNewsTagKey = "infomation";
 const char* const kNewsFolder = "info";
+constexpr float kFooterHeight = 74.f;
+constexpr int kCaptionIcon = 15;
+constexpr int kCaptionBoard = 2;
+constexpr int kFooterTab = 5;
 
 } // namespace
 
@@ -69,4 +88,175 @@ bool CCBSceneInformation::writeResourceFile(const unsigned char* data, unsigned 
     KvCommon::setAssetsTag(kNewsTagKey, m_baseUrlKey.c_str());
     KvCommon::flushAssetsVersion();
     return true;
+}
+
+// ---- Scene ----
+
+CCBSceneInformation::~CCBSceneInformation()
+{
+    CC_SAFE_RELEASE(m_webView);
+    CC_SAFE_RELEASE(_ccbCaption);
+}
+
+bool CCBSceneInformation::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
+{
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
+    return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
+}
+
+void CCBSceneInformation::onEnter()
+{
+    CCBSceneLayer::onEnter();
+    setKeypadEnabled(false);
+    setAnimationManager(getUserObject(), this);
+    CriManager::sharedCriManager()->playADXBGM("bg_0023", true, 1.0f);
+    m_pageMode = kPageNews;
+    if (_ccbCaption) {
+        _ccbCaption->setCallbackFunc(this, menu_selector(CCBSceneInformation::pressedBack), nullptr, nullptr);
+        _ccbCaption->setCaptionText(m_openInfoId >= 1 ? m_pvpCaption.c_str()
+                                                      : CCLocalizedString("CCBSCENEPARTSCAPTION_46_0", ""));
+        _ccbCaption->setVisibleSortAndReset(false);
+        _ccbCaption->setBackButtonEnabled(false);
+        _ccbCaption->sceneIn();
+        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        if (CCBSceneEtc::getEventButton() == 0) {
+            _ccbCaption->setInformationEnabled(true);
+            _ccbCaption->setInformationButtonType(m_pageMode);
+            _ccbCaption->setInformationCallback(this, menu_selector(CCBSceneInformation::changeSceneToEvent));
+            _ccbCaption->setCaptionBoard(kCaptionBoard);
+        }
+    }
+    if (_ccbFooter) {
+        _ccbFooter->registerObserver(this, callfuncO_selector(CCBSceneInformation::pressedFooterMenu));
+        if (m_isHttpError) {
+            _ccbFooter->setMarqueeText("MS_F_MENU_INFO_HTTP_ERROR", ccc3(255, 0, 0));
+            m_isHttpError = false;
+        } else {
+            _ccbFooter->setMarqueeText("MS_F_MENU_INFO");
+        }
+        _ccbFooter->setMenuItemEnabled(true);
+        _ccbFooter->setAnimation(kFooterTab);
+    }
+    m_InfoLoadFlag = true;
+    BadgeData::setNewInfoCount(0);
+    showMessage();
+}
+
+void CCBSceneInformation::onExit()
+{
+    CCBSceneLayer::onExit();
+    m_openInfoId = 0;
+    removeWebView();
+    if (_ccbFooter) {
+        _ccbFooter->unregisterObserver(this);
+    }
+    if (_ccbCaption) {
+        _ccbCaption->sceneOut();
+    }
+}
+
+void CCBSceneInformation::removeWebView()
+{
+    if (m_webView) {
+        m_webView->removeWebView();
+        CC_SAFE_RELEASE_NULL(m_webView);
+    }
+}
+
+void CCBSceneInformation::showMessage()
+{
+    removeWebView();
+    CCDirector* director = CCDirector::sharedDirector();
+    CCEGLView* view = director->getOpenGLView();
+    const CCPoint origin = view->getViewPortRect().origin;
+    const float scale = view->getScaleX();
+    const float board = _ccbCaption && _ccbCaption->getCcbBoard() ? _ccbCaption->getCcbBoard()->getContentSize().height
+                                                                  : 0.f;
+    const float frame = _ccbHeader && _ccbHeader->getCcbFrame()
+                            ? static_cast<float>(static_cast<int>(_ccbHeader->getCcbFrame()->getContentSize().height))
+                            : 0.f;
+    const CCSize win = director->getWinSize();
+    const float x = origin.x / scale * 2.f;
+    const float y = origin.y / scale * 2.f + frame + board;
+    m_webView = KvWebView::create();
+    m_webView->retain();
+    m_webView->showWebView(x, y, win.width, win.height - y - kFooterHeight);
+    const std::string base = KvCommon::getCachePath() + "/" + kNewsFolder;
+    if (m_pageMode != kPageNews) {
+        if (!m_htmlEventString.empty()) {
+            m_webView->loadHTMLString(m_htmlEventString.c_str(), base.c_str());
+        }
+        return;
+    }
+    if (m_openInfoId >= 1) {
+        m_webView->loadRequest(m_pvpUrl.c_str());
+    } else if (!m_htmlString.empty()) {
+        m_webView->loadHTMLString(m_htmlString.c_str(), base.c_str());
+    } else {
+        m_webView->loadLocalStorage(CCFileUtils::sharedFileUtils()->fullPathForFilename("info.html").c_str());
+    }
+    if (m_NowInfomationId >= 1) {
+        setViewTag(m_NowInfomationId);
+        m_NowInfomationId = -1;
+    }
+}
+
+void CCBSceneInformation::changeScene(const char* file)
+{
+    m_nextSceneName = file ? file : "";
+    if (getAnimationManager()) {
+        getAnimationManager()->runAnimationsForSequenceNamed(m_nextSceneName == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
+                                                                                                      : "SceneOut");
+    }
+    if (_ccbCaption) {
+        _ccbCaption->sceneOut();
+    }
+    setTouchEnabled(false);
+    setKeypadEnabled(false);
+}
+
+void CCBSceneInformation::pressedBack(CCObject*)
+{
+    playSE("se_00003");
+    removeWebView();
+    changeScene(m_returnSceneFile.c_str());
+}
+
+void CCBSceneInformation::keyBackClicked() { pressedBack(nullptr); }
+
+void CCBSceneInformation::pressedFooterMenu(CCObject* target)
+{
+    removeWebView();
+    changeScene(reinterpret_cast<const char*>(target));
+}
+
+void CCBSceneInformation::changeSceneToEvent(CCObject*)
+{
+    playSE("se_00001");
+    changeScene("CCBSceneMyPage.ccbi");
+}
+
+void CCBSceneInformation::completedAnimationSequenceNamed(const char* name)
+{
+    CCBSceneLayer::completedAnimationSequenceNamed(name);
+    const std::string timeline = name ? name : "";
+    if (timeline == "SceneIn" || timeline == "SceneInQuest") {
+        if (_ccbFooter) {
+            _ccbFooter->setMenuItemEnabled(true);
+        }
+        setKeypadEnabled(true);
+    } else if (timeline == "SceneOut" || timeline == "SceneOutQuest") {
+        CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextSceneName.c_str(), nullptr, nullptr);
+    }
+}
+
+void CCBSceneInformation::setTouchEnabled(bool enabled)
+{
+    CCBSceneLayer::setTouchEnabled(enabled);
+    if (_ccbCaption) {
+        _ccbCaption->setTouchEnabled(enabled);
+    }
+    if (_ccbFooter) {
+        _ccbFooter->setMenuItemEnabled(enabled);
+    }
 }

@@ -1,16 +1,39 @@
 #pragma once
-// News page scene: the statics through which other scenes hand over the page, the view tag
-// (the last news item shown) and the news package kept in the cache folder.
+// News page scene: the news page (or the PvP event page) in the platform's web view between
+// the caption and the footer; the statics through which other scenes hand over the page, the
+// view tag (the last news item shown) and the news package kept in the cache folder.
 
 #include <string>
 
 #include "ccb/scene/CCBSceneLayer.h"
 
+class CCBScenePartsCaption;
+class KvWebView;
+
 class CCBSceneInformation : public CCBSceneLayer {
 public:
+    static constexpr int kPageNews = 1;
+
     CCBSceneInformation() = default;
-    ~CCBSceneInformation() override = default;
+    ~CCBSceneInformation() override;
     CREATE_FUNC(CCBSceneInformation);
+
+    bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
+                                   engine::CCNode* pNode) override;
+    void onEnter() override;
+    void onExit() override;
+    void setTouchEnabled(bool enabled) override;
+    void keyBackClicked() override;
+    void completedAnimationSequenceNamed(const char* name) override;
+    void pressedFooterMenu(engine::CCObject* target) override;
+
+    // A new web view over the scene with the page of the page mode.
+    void showMessage();
+    void changeScene(const char* file);
+    void changeSceneToEvent(engine::CCObject* sender);
+    void pressedBack(engine::CCObject* sender);
+    int getPageMode() const { return m_pageMode; }
+    void setPageMode(int mode) { m_pageMode = mode; }
 
     // The stored "infoview" number, -1 when absent.
     static int getViewTag();
@@ -35,6 +58,13 @@ public:
     static bool m_isHttpError;
     static bool m_InfoLoadFlag;
     static std::string m_returnSceneFile;
+
+private:
+    void removeWebView();
+
+    KvWebView* m_webView = nullptr;             // retained while shown
+    CCBScenePartsCaption* _ccbCaption = nullptr;  // bound, retained
+    int m_pageMode = 0;
 };
 
 CCB_DECLARE_LOADER(CCBSceneInformationLoader, CCBSceneInformation, engine::CCLayerLoader);

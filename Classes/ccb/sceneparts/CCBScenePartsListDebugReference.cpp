@@ -17,8 +17,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kCellSize = 60.f;
-constexpr float kTopMargin = 98.f;
 constexpr int kReferenceStyle = 11;
 const ccColor3B kGrey{128, 128, 128};
 
@@ -107,9 +105,9 @@ void CCBScenePartsListDebugReference::createList(CCObject* delegate)
         add(thumbnail, !held || library.state == 0);
     }
 
-    m_itemCount = i;
-    m_rowCount = (i + kColumns - 1) / kColumns;
-    content->setContentSize(CCSize(content->getContentSize().width, m_rowCount * kCellSize + kTopMargin));
+    m_thumbnailCount = i;
+    m_rows = (i + kColumns - 1) / kColumns;
+    content->setContentSize(CCSize(content->getContentSize().width, m_rows * kCellSize + kTopMargin));
     setContentOffset(CCPoint(maxContainerOffset().x, minContainerOffset().y), false);
 }
 
@@ -130,15 +128,7 @@ void CCBScenePartsListDebugReference::setThumbnailPosition()
 
 void CCBScenePartsListDebugReference::setThumbnailParts()
 {
-    CCArray* thumbnails = getThumbnailList();
-    if (!thumbnails) {
-        return;
-    }
-    for (CCObject* object : *thumbnails) {
-        auto* thumbnail = dynamic_cast<ThumbnailSprite*>(object);
-        if (!thumbnail) {
-            continue;
-        }
+    for (ThumbnailSprite* thumbnail : getThumbnailList()) {
         if (thumbnail->getFavorite()) {
             thumbnail->setFavoriteEnabled(true);
             thumbnail->setUnselected(true);

@@ -19,8 +19,8 @@ public:
     // Favourites show their mark and team members are in use; neither can be selected.
     void setThumbnailParts() override;
 
-    int getItemCount() const { return m_itemCount; }
-    int getRowCount() const { return m_rowCount; }
+    int getItemCount() const { return m_thumbnailCount; }
+    int getRowCount() const { return m_rows; }
 };
 
 CCB_DECLARE_LOADER(CCBScenePartsListDebugReferenceLoader, CCBScenePartsListDebugReference, CCBScenePartsListScrollViewLoader);

@@ -278,6 +278,59 @@ TEST(ListSortOrder, TiesFallBackToTheListedKeysThenTheLargerIndex)
     EXPECT_TRUE(compare(a, b));
 }
 
+TEST_F(ListViewTest, AnEmptyListAnimatesNothingAndASecondReloadKeepsTheSubclassCells)
+{
+    auto* view = addList<CCBScenePartsListScrollView>();
+    view->setContentOffset(CCPoint(0, 0));
+    auto* list = RecordingContainer::create();
+    list->rows = 0;
+    view->setContainer(list);
+    list->reloadContainer();
+    EXPECT_EQ(list->getButtonNum(), 0);
+    EXPECT_FLOAT_EQ(view->getContentOffset().y, view->minContainerOffset().y) << "the top shown";
+    list->callMenuSceneIn(0);
+    list->callMenuSceneIn(1);
+    list->callMenuSceneOut(1);
+    list->callMenuSceneIdle();
+    host.advance(0.2f);
+    EXPECT_TRUE(list->ins.empty());
+
+    list->addChild(CCNode::create(), 0, 7);
+    list->rows = 2;
+    CCArray* first = list->getContentData();
+    first->retain();
+    list->reloadContainer();
+    EXPECT_NE(list->getContentData(), first);
+    EXPECT_EQ(first->retainCount(), 1u) << "the old content dropped";
+    first->release();
+    EXPECT_EQ(list->getContentData()->count(), 2u);
+    EXPECT_NE(list->getChildByTag(7), nullptr) << "cells stay unless the subclass removes them";
+}
+
+TEST(ListSortOrder, EachKeyDecidesInItsDirection)
+{
+    struct Case {
+        int key;
+        int a, b;  // the values of the key
+        bool aFirst;
+    };
+    const Case cases[] = {
+        {0, 1, 0, true},   {1, 5, 9, false}, {2, 3, 8, true},   {3, 100, 50, false},
+        {4, 7, 2, true},   {8, 1, 2, false}, {11, 40, 30, true}, {10, 1, 1, false},  // tie: larger index
+    };
+    for (const Case& c : cases) {
+        SortOrderValueButtonList a{}, b{};
+        a.value[0] = 1;
+        b.value[0] = 2;
+        a.value[1 + c.key] = c.a;
+        b.value[1 + c.key] = c.b;
+        CCBScenePartslListContainer::g_SortTargetButtonList = c.key;
+        EXPECT_EQ(compare(a, b), c.aFirst) << "key " << c.key;
+        EXPECT_EQ(compare(b, a), !c.aFirst) << "key " << c.key;
+    }
+    CCBScenePartslListContainer::g_SortTargetButtonList = 0;
+}
+
 class PressLog : public CCBScenePartsListButtonDelegate {
 public:
     void pressedListButton(CCBScenePartsListButton* button) override { rows.push_back(button->getUserTag()); }

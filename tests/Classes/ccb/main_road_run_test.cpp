@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -133,6 +134,44 @@ TEST_F(MainRoadRunTest, FromAnEmptyFolderToTheHomePageThenAgainFromTheTitle)
     for (const std::string& line : second) {
         EXPECT_EQ(line.find("dialog"), std::string::npos) << line;
     }
+}
+
+// After the road, runs from the title with notices in the load answer: a news item with
+// helpers and new mail shows the news page, then the mail notice, then the mailbox; then the
+// shown news item no longer opens the page and the helpers show the support history, whose
+// messages are tapped through to the list before the caption's back button leaves.
+TEST_F(MainRoadRunTest, TheNoticesOfTheLoadLeadThroughTheirScenes)
+{
+    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30)).empty());
+    const auto after = [](const std::vector<std::string>& lines, const std::string& from) {
+        auto at = std::find(lines.begin(), lines.end(), from);
+        return at == lines.end() ? std::vector<std::string>() : std::vector<std::string>(at, lines.end());
+    };
+    const char* const login = "1.0 press _ccMornetLogin\n1.5 login ok token-main 1\n";
+
+    EXPECT_EQ(server.command(R"({"cmd":"notices","on":["news","helpers","mail"]})"), "ok notices");
+    folder.write("news.txt", std::string(login) + "7.0 back\n9.0 press OK\n");
+    const std::string news = run(folder.file("news.txt"), 11);
+    EXPECT_NE(news.find("displayWebView"), std::string::npos) << news;
+    EXPECT_NE(news.find("loadHTMLString"), std::string::npos) << news;
+    std::vector<std::string> lines = after(road(news), "scene   CCBSceneInformation");
+    std::vector<std::string> scenes;
+    std::copy_if(lines.begin(), lines.end(), std::back_inserter(scenes),
+                 [](const std::string& line) { return line.rfind("scene ", 0) == 0; });
+    EXPECT_EQ(scenes, (std::vector<std::string>{"scene   CCBSceneInformation", "scene   CCBScenePopUpInformation",
+                                                "scene   CCBSceneFriendsMailbox"}))
+        << news;
+
+    // The same news item again: it was shown, so the load no longer boots into the page.
+    EXPECT_EQ(server.command(R"({"cmd":"notices","on":["news","helpers"]})"), "ok notices");
+    folder.write("helpers.txt", std::string(login) + "6.0 tap 160 240\n6.5 tap 160 240\n7.0 tap 160 240\n"
+                                                     "8.0 press _ccbBackButton\n");
+    const std::string helpers = run(folder.file("helpers.txt"), 10);
+    const std::vector<std::string> helperRoad = road(helpers);
+    EXPECT_EQ(std::find(helperRoad.begin(), helperRoad.end(), "scene   CCBSceneInformation"), helperRoad.end());
+    lines = after(helperRoad, "scene   CCBSceneSupportHistory");
+    ASSERT_FALSE(lines.empty()) << helpers;
+    EXPECT_EQ(lines.back(), "scene   CCBSceneMyPage") << helpers;
 }
 
 #endif
