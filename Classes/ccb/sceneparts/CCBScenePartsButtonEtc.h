@@ -27,6 +27,7 @@ public:
     void reset() {}
     // Hides the file's sixteen icons and adds the picture of the index (0 to 15) on top.
     void setButtonIcon(int index);
+    engine::CCLabelBMFont* getNameLabel() const { return m_ccbNameNode; }
 
 private:
     engine::CCNode* m_ccbOffsetNode = nullptr;
