@@ -290,9 +290,9 @@ void CCBScenePartsQuestMenuDial::updateOffset(CCScrollView* view, const CCPoint&
 
 void CCBScenePartsQuestMenuDial::setFocusButtonEnable()
 {
+    // By place in the rows array, as the focus is: a row that failed to load leaves no hole.
     for (unsigned int k = 0; m_rows && k < m_rows->count(); ++k) {
-        CCBScenePartsQuestMenu* row = rowAt(m_rows, k);
-        row->setSpriteTouchEnable(row->getTag() == m_focusIndex);
+        rowAt(m_rows, k)->setSpriteTouchEnable(static_cast<int>(k) == m_focusIndex);
     }
 }
 
