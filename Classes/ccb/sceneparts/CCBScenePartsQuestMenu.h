@@ -6,6 +6,7 @@
 // sprite to the delegate the dial sets.
 
 #include <string>
+#include <vector>
 
 #include "ccb/scene/CCBSceneLayer.h"
 #include "sprite/SpriteQuestDialDelegate.h"
