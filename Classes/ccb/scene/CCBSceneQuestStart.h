@@ -1,9 +1,10 @@
 #pragma once
-// Quest departure.
+// Quest departure. Its party panels' slot icons and arrows report their touches to it.
 
 #include "ccb/scene/CCBSceneLayer.h"
+#include "sprite/SpriteButtonDelegate.h"
 
-class CCBSceneQuestStart : public CCBSceneLayer {
+class CCBSceneQuestStart : public CCBSceneLayer, public SpriteButtonDelegate {
 public:
     CCBSceneQuestStart() = default;
     ~CCBSceneQuestStart() override = default;

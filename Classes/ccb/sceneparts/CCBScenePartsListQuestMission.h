@@ -1,15 +1,27 @@
 #pragma once
-// Quest mission list.
+// The missions of the quest being played, one row each from the top down: icon, name, state,
+// reward and clear mark, completed missions greyed. The rows are children of m_ccbContent
+// tagged with their mission id.
 
-#include "ccb/CCBNodeFactory.h"
-#include "engine/ccb/CCLayerLoader.h"
-#include "engine/core/CCLayer.h"
+#include <string>
+#include <vector>
 
-class CCBScenePartsListQuestMission : public engine::CCLayer {
+#include "ccb/sceneparts/CCBScenePartslListContainer.h"
+
+class CCBScenePartsListQuestMission : public CCBScenePartslListContainer {
 public:
     CCBScenePartsListQuestMission() = default;
-    ~CCBScenePartsListQuestMission() override = default;
+    ~CCBScenePartsListQuestMission() override;
     CREATE_FUNC(CCBScenePartsListQuestMission);
+
+    bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
+                                   engine::CCNode* pNode) override;
+    void createAllCell() override;
+    // Nothing when no row has that id.
+    void setMissionStateString(int missionId, const std::string& text);
+    static std::vector<std::string> split(const std::string& text, const std::string& separator);
+
+    engine::CCNode* m_ccbContent = nullptr;  // member, retained
 };
 
 CCB_DECLARE_LOADER(CCBScenePartsListQuestMissionLoader, CCBScenePartsListQuestMission, engine::CCLayerLoader);

@@ -1,12 +1,16 @@
 #pragma once
-// Small quest scene parts: quest clear.
+// The quest clear performance the dungeon map plays at the last stair: its scene file's
+// timelines only.
 
 #include "ccb/CCBNodeFactory.h"
+#include "ccb/scene/CCBSceneHandler.h"
 #include "engine/ccb/CCLayerLoader.h"
 #include "engine/core/CCLayer.h"
 
-class CCBScenePartsQuestClear : public engine::CCLayer {
+class CCBScenePartsQuestClear : public engine::CCLayer, public CCBSceneHandler {
 public:
+    static const char* const kFile;
+
     CCBScenePartsQuestClear() = default;
     ~CCBScenePartsQuestClear() override = default;
     CREATE_FUNC(CCBScenePartsQuestClear);

@@ -98,12 +98,13 @@ protected:
     engine::CCScrollView* m_scrollView = nullptr;  // the parent at the last reload
     int m_buttonNum = 0;
 
-private:
     using RowAnimation = void (CCBScenePartslListContainer::*)(engine::CCNode*, engine::CCObject*);
     void forEachRow(RowAnimation animation);
     // Mode 0 at once, mode 1 through steps that each hold their element (a reload during the
     // sequence frees nothing it calls with).
     void runRows(int mode, RowAnimation animation, engine::SEL_CallFuncO step);
+
+private:
     void staggeredIn(engine::CCObject* element);
     void staggeredOut(engine::CCObject* element);
 };

@@ -1,0 +1,3 @@
+#include "ccb/scene/CCBSceneViewAreaEnemy.h"
+
+picojson::object CCBSceneViewAreaEnemy::m_viewAreaEnemy;
