@@ -10,7 +10,11 @@
 #include "battle/BattleManager.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/scene/CCBSceneBattle.h"
+#include "ccb/obj/CCBScrollbarObj.h"
+#include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsListButton.h"
+#include "ccb/sceneparts/CCBScenePartsListScrollView.h"
+#include "ccb/sceneparts/CCBScenePartsListShopGem.h"
 #include "ccb/sceneparts/CCBScenePartsPopAgeConfirm.h"
 #include "ccb/sceneparts/CCBScenePartsPriest.h"
 #include "common/CriManager.h"
@@ -52,6 +56,11 @@ protected:
         battle = CCBSceneBattle::create();
         priest = CCBScenePartsPriest::create();
         auto label = [] { return CCLabelBMFont::create(); };
+        caption = CCBScenePartsCaption::create();
+        view = CCBScenePartsListScrollView::create();
+        view->setViewSize(CCSize(300, 100));
+        view->setPosition(CCPoint(10, 0));
+        view->setContainer(CCBScenePartsListShopGem::create());
         auto window = [](std::initializer_list<int> tags) {
             CCNode* node = CCNode::create();
             for (int tag : tags) {
@@ -69,7 +78,8 @@ protected:
             {"_coinNum", label()},           {"_DescriptionWin", CCNode::create()}, {"_messageWin", CCNode::create()},
             {"_tap", CCNode::create()},      {"_message", label()},                {"_buttonAll", CCControlButton::create()},
             {"_btnSingle", CCControlButton::create()}, {"_allLabel", label()},     {"_singleLabel", label()},
-            {"_blackLayer", CCLayerColor::create()},
+            {"_blackLayer", CCLayerColor::create()},    {"_ccbCaption", caption},
+            {"_ccbScrollView", view},                   {"_ccbScrollBar", CCBScrollbarObj::create()},
         };
         for (const auto& [name, node] : members) {
             priest->addChild(node);
@@ -147,6 +157,8 @@ protected:
     CCBScenePartsPriest* priest = nullptr;
     CCBScenePartsPopAgeConfirm* ages = nullptr;
     CCSpriteBattleMessageWindow* messages = nullptr;
+    CCBScenePartsCaption* caption = nullptr;
+    CCBScenePartsListScrollView* view = nullptr;
     CCNode* confirmWin = nullptr;
     CCNode* lastWin = nullptr;
     CCNode* selectWin = nullptr;
@@ -314,6 +326,41 @@ TEST_F(PriestTest, TheHoldingLimitAndThePurchaseSounds)
         }
         button->release();
     }
+}
+
+TEST_F(PriestTest, TheGemListOpensForTheScreenAndTheCaptionsBackClosesIt)
+{
+    setAllies({0});
+    toChoice();
+    EXPECT_FALSE(caption->isVisible()) << "hidden on entry";
+    priest->viewPaymentList();
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_FALSE(selectWin->isVisible());
+    EXPECT_EQ(view->getViewSize().height, 360) << "the tests' 480-point screen";
+    EXPECT_EQ(view->getViewSize().width, 300);
+    EXPECT_EQ(view->getPosition().y, 60);
+    EXPECT_EQ(view->getPosition().x, 10);
+
+    ages->setVisible(true);
+    priest->pressedBack(nullptr);
+    EXPECT_FALSE(ages->isVisible());
+    EXPECT_STREQ(speech(), "CCBSCENEPARTSPRIEST_42_0");
+    EXPECT_TRUE(selectWin->isVisible());
+    EXPECT_FALSE(view->isVisible());
+    EXPECT_FALSE(caption->isVisible());
+}
+
+TEST_F(PriestTest, TheBackKeyAnswersNoOnTheShownWindow)
+{
+    setAllies({0});
+    priest->show(messages, battle);
+    priest->commandCancel();
+    EXPECT_EQ(priest->getState(), CCBScenePartsPriest::kStateLastChance);
+    EXPECT_TRUE(lastWin->isVisible());
+    priest->commandCancel();
+    EXPECT_EQ(priest->getState(), CCBScenePartsPriest::kStateNeutral);
+    EXPECT_TRUE(confirmWin->isVisible());
+    EXPECT_TRUE(calls().empty());
 }
 
 } // namespace
