@@ -9,6 +9,9 @@ class PvpRankLeagueInfoManager : public PvpSingleton<PvpRankLeagueInfoManager> {
 public:
     ~PvpRankLeagueInfoManager() override = default;
 
+    int pvpRank = 0;     // current league rank
+    int maxPvpRank = 0;  // highest league rank
+
 private:
     PvpRankLeagueInfoManager() = default;
 };

@@ -1,0 +1,54 @@
+#include "battle/pvp/PvpMessageManager.h"
+
+#include "common/KvCommon.h"
+
+std::vector<PvpMessageData> PvpMessageManager::m_messageDataList;
+PvpMessageManager* PvpMessageManager::s_instance = nullptr;
+
+PvpMessageManager* PvpMessageManager::createInstance()
+{
+    if (!s_instance) {
+        s_instance = new PvpMessageManager();
+        s_instance->initList();
+    }
+    return s_instance;
+}
+
+void PvpMessageManager::deleteInstance()
+{
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+void PvpMessageManager::initList()
+{
+    m_loaded = false;
+    m_messageDataList.clear();
+}
+
+const PvpMessageData* PvpMessageManager::find(const std::string& label) const
+{
+    for (const PvpMessageData& m : m_messageDataList) {
+        if (m.label == label) {
+            return &m;
+        }
+    }
+    return nullptr;
+}
+
+bool PvpMessageManager::isExistFraxelMessageLabelValue(const std::string& label) const
+{
+    return find(label) != nullptr;
+}
+
+int PvpMessageManager::isNeedPlayerNameForFraxelMessage(const std::string& label) const
+{
+    const PvpMessageData* m = find(label);
+    return m ? m->nameFlag : 0;
+}
+
+std::string PvpMessageManager::getFraxelMessageLabelValue(const std::string& label) const
+{
+    const PvpMessageData* m = find(label);
+    return m ? KvCommon::convertBreakLine(m->text) : std::string();
+}
