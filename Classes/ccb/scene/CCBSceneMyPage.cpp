@@ -629,8 +629,6 @@ void CCBSceneMyPage::closeStampOverview()
     m_overlay = kOverlayNone;
 }
 
-void CCBSceneMyPage::showRewardDetail(CCBScenePartsLoginStamp*) {}
-
 // ---- Leaving for the title ----
 
 void CCBSceneMyPage::keyBackClicked()

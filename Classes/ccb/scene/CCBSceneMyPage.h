@@ -50,7 +50,10 @@ public:
     void pressedButtonTop(engine::CCObject* sender, engine::CCControlEvent event) override;
     void eventBannerTouchEnded(const std::string& link) override;
     void closeStampOverview() override;
+    // The dialog of a touched stamp's day and rewards (CCBSceneMyPage_reward.cpp).
     void showRewardDetail(CCBScenePartsLoginStamp* stamp) override;
+    // "CCBSCENEMYPAGE_1389_0" with the kind's name and rarity letter.
+    static std::string createRewardNameForMonster(int monsterId);
 
     void pressedMail(engine::CCObject* sender, engine::CCControlEvent event);
     void pressedInfo(engine::CCObject* sender, engine::CCControlEvent event);
@@ -85,6 +88,7 @@ public:
     CCBScenePartsMypageInfoWindow* getInfoWindow() const { return _ccbInfoWindow; }
     CCBScenePartsRotationBanner* getRotationBanner() const { return _ccbRotationBanner; }
     CCBScenePartsStampOverview* getStampOverview() const { return _ccbStampOverview; }
+    DialogObj* getRewardDialog() const { return m_rewardDialog; }
 
     static int MailCount;
     static int InfoCount;

@@ -12,6 +12,9 @@
 #include "battle/BattleCharacterAnim.h"
 #include "ccb/scene/CCBSceneInformation.h"
 #include "ccb/scene/CCBSceneMyPage.h"
+#include "ccb/scene/top/CCBSceneLoginBonus.h"
+#include "ccb/sceneparts/CCBScenePartsLoginStamp.h"
+#include "engine/core/CCDirector.h"
 #include "ccb/sceneparts/CCBScenePartsAbandon.h"
 #include "ccb/sceneparts/CCBScenePartsMonsterStatus.h"
 #include "ccb/sceneparts/CCBScenePartsMypageInfoWindow.h"
@@ -257,6 +260,68 @@ TEST_F(HomePageTest, TheTitleButtonAsksForTheTopMessageThenOpensTheTitle)
     host.advance(0.2f);
     host.advance(0.6f);
     EXPECT_EQ(shownScene(), "CCBSceneTop.ccbi");
+}
+
+TEST_F(HomePageTest, TheRewardDialogTellsTheDayTheRewardsAndWhetherTheyWereReceived)
+{
+    loadPlayer(20, 3);
+    CCBSceneLoginBonus::m_loginBonusData = LoginBonusData();
+    CCBSceneLoginBonus::m_loginBonusData.rushCount = 10;
+    CCBSceneLoginBonus::m_loginBonusData.totalCount = 40;
+    CCBSceneMyPage* page = openPage();
+    ASSERT_NE(page, nullptr);
+    auto labelsOf = [](DialogObj* dialog) {
+        std::vector<std::pair<std::string, CCPoint>> out;
+        CCArray* children = dialog->getChildren();
+        for (unsigned int i = 0; i < children->count(); ++i) {
+            auto* label = dynamic_cast<CCLabelBMFont*>(children->objectAtIndex(i));
+            if (label && label->getZOrder() == 99) {
+                out.emplace_back(label->getString(), label->getPosition());
+            }
+        }
+        return out;
+    };
+
+    CCBScenePartsLoginStamp* rush = CCBScenePartsLoginStamp::create();
+    MasterLoginBonusData day3;
+    day3.day = 3;
+    day3.gold = 500;
+    rush->setData(day3);
+    rush->setKind(0);
+    page->showRewardDetail(rush);
+    ASSERT_NE(page->getRewardDialog(), nullptr);
+    EXPECT_EQ(itemText(page->getRewardDialog(), "info_get"), "CCBSCENEMYPAGE_1334_0") << "10 mod 8 = 2 < 3: not yet";
+    EXPECT_EQ(itemText(page->getRewardDialog(), "title"), "CCBSCENEMYPAGE_1076_0");
+    EXPECT_EQ(labelsOf(page->getRewardDialog()).size(), 2u) << "one reward: a day label and a name";
+    DialogObj* first = page->getRewardDialog();
+    page->showRewardDetail(rush);
+    EXPECT_EQ(page->getRewardDialog(), first) << "a second touch while it is open does nothing";
+    settle();
+    pressButton(first, "_button_login_bonus_ok");
+    settle();
+    EXPECT_FALSE(first->isOpen());
+
+    CCBScenePartsLoginStamp* total = CCBScenePartsLoginStamp::create();
+    MasterLoginBonusData day30;
+    day30.day = 30;
+    day30.coin = 300;
+    day30.monster1_id = 100000001;
+    total->setData(day30);
+    total->setKind(1);
+    page->showRewardDetail(total);
+    DialogObj* dialog = page->getRewardDialog();
+    ASSERT_NE(dialog, first);
+    EXPECT_EQ(itemText(dialog, "info_get"), "CCBSCENEMYPAGE_1332_0");
+    EXPECT_NE(dialog->getObjFromitemId("display_monster"), nullptr) << "the monster picture";
+    EXPECT_NE(dialog->getObjFromitemId("line3"), nullptr);
+    const auto labels = labelsOf(dialog);
+    ASSERT_EQ(labels.size(), 4u);
+    const bool tall = CCDirector::sharedDirector()->getWinSize().height == 480.f;
+    EXPECT_EQ(labels[0].second, CCPoint(-120, tall ? 37 : 38));
+    EXPECT_EQ(labels[1].second, CCPoint(-70, tall ? 37 : 38));
+    EXPECT_EQ(labels[3].second, CCPoint(-70, tall ? 16 : 13));
+    EXPECT_EQ(labels[1].first, "CCBSCENEMYPAGE_1118_0") << "the gems first";
+    EXPECT_EQ(labels[3].first, "CCBSCENEMYPAGE_1389_0") << "the monster second";
 }
 
 } // namespace
