@@ -1,14 +1,25 @@
 #pragma once
-// Login reward pop parts: login reaward next.
+// The pop-up picture of a previewed reward in the login bonus scene; unlike the reward given
+// now, hiding it takes a shown monster icon away first.
 
-#include "ccb/CCBNodeFactory.h"
-#include "engine/core/CCNode.h"
+#include "ccb/sceneparts/CCBScenePartsLoginReaward.h"
 
-class CCBScenePartsLoginReawardNext : public engine::CCNode {
+class CCBScenePartsLoginReawardNextDelegate {
+public:
+    virtual ~CCBScenePartsLoginReawardNextDelegate() = default;
+};
+
+class CCBScenePartsLoginReawardNext : public LoginRewardPop {
 public:
     CCBScenePartsLoginReawardNext() = default;
-    ~CCBScenePartsLoginReawardNext() override = default;
     CCB_CREATE_WITHOUT_INIT(CCBScenePartsLoginReawardNext)
+
+    void hide() override;
+    virtual CCBScenePartsLoginReawardNextDelegate* getDelegate() const { return m_delegate; }
+    virtual void setDelegate(CCBScenePartsLoginReawardNextDelegate* delegate) { m_delegate = delegate; }
+
+private:
+    CCBScenePartsLoginReawardNextDelegate* m_delegate = nullptr;
 };
 
 CCB_DECLARE_LOADER(CCBScenePartsLoginReawardNextLoader, CCBScenePartsLoginReawardNext, engine::CCNodeLoader);

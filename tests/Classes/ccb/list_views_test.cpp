@@ -9,6 +9,7 @@
 #include "Classes/ccb/WidgetTest.h"
 #include "battle/pvp/PvpActionInfoManager.h"
 #include "battle/pvp/PvpSetupManager.h"
+#include "ccb/scene/CCBSceneQuestScrollView.h"
 #include "ccb/sceneparts/CCBScenePartsCommonListView.h"
 #include "ccb/sceneparts/CCBScenePartsListButton.h"
 #include "ccb/sceneparts/CCBScenePartslListContainer.h"
@@ -75,6 +76,44 @@ TEST_F(ListViewTest, ALockedListRefusesTouchesAndAFlickLeavesItMovingUntilTheGli
     EXPECT_TRUE(view->getMoveFlag()) << "gliding after the flick";
     host.advance(3.f);
     EXPECT_FALSE(view->getMoveFlag());
+}
+
+TEST_F(ListViewTest, SidewaysTravelNeverPassesTheDeadZoneButAGlidingListFollowsANewTouchAtOnce)
+{
+    auto* view = addList<CCBScenePartsListScrollView>(kCCScrollViewDirectionBoth);
+    view->setContentSize(CCSize(1000, 1000));
+    const CCPoint start = view->getContentOffset();
+    host.drag(CCPoint(300, 150), CCPoint(20, 151), 6);
+    EXPECT_EQ(view->getContentOffset(), start) << "a sideways drag never scrolls";
+    EXPECT_FALSE(view->getMoveFlag());
+
+    host.drag(CCPoint(160, 150), CCPoint(160, 230), 2);
+    ASSERT_TRUE(view->getMoveFlag());
+    host.advance(0.05f);
+    TouchInput::began(1, CCPoint(160, 150));
+    const float before = view->getContentOffset().y;
+    TouchInput::moved(1, CCPoint(160, 151));
+    EXPECT_FLOAT_EQ(view->getContentOffset().y, before + 1.f) << "the last touch passed the dead zone";
+    TouchInput::ended(1, CCPoint(160, 151));
+    host.advance(3.f);
+    EXPECT_FALSE(view->getMoveFlag());
+}
+
+TEST_F(ListViewTest, TheQuestScrollViewPassesTouchesOnAndNotesATouchAtRest)
+{
+    auto* view = CCBSceneQuestScrollView::create();
+    view->setViewSize(CCSize(320, 200));
+    view->setPosition(CCPoint(0, 100));
+    view->setContentSize(CCSize(320, 1000));
+    scene->addChild(view);
+    view->setContentOffset(CCPoint(0, view->minContainerOffset().y));
+    const float top = view->getContentOffset().y;
+    EXPECT_TRUE(view->isUntouched());
+    TouchInput::began(1, CCPoint(160, 150));
+    TouchInput::moved(1, CCPoint(160, 151));
+    EXPECT_FLOAT_EQ(view->getContentOffset().y, top + 1.f) << "no dead zone";
+    TouchInput::ended(1, CCPoint(160, 151));
+    EXPECT_FALSE(view->isUntouched());
 }
 
 TEST_F(ListViewTest, ColourGoesToTheChildrenWhileTheDisplayedAnswersStayFixed)

@@ -69,6 +69,20 @@ TEST_F(SceneEndToEndTest, TheRepliesCommonFieldsReachTheSaveDataAndTheHeader)
     EXPECT_TRUE(openDialogs(scene).empty());
 }
 
+TEST_F(SceneEndToEndTest, TheNewsRequestIsAnsweredWithTheNewsPageText)
+{
+    std::string text;
+    scene->onAnswer = [&](const KvHttpResponseData& reply) {
+        picojson::object information;
+        reply.getObject(information, "information");
+        text = information.count("text") && information["text"].is<std::string>() ? information["text"].get<std::string>() : "";
+    };
+    scene->httpRequest("load/information", nullptr, scene, callfuncND_selector(TestScene::onReply));
+    ASSERT_TRUE(waitForReplies(1));
+    EXPECT_EQ(scene->replyCodes, (std::vector<int>{1}));
+    EXPECT_EQ(text, "<p>Welcome to the news page.</p>");
+}
+
 TEST_F(SceneEndToEndTest, AMaintenanceAnswerOpensTheMaintenanceDialog)
 {
     EXPECT_EQ(server.command(R"({"cmd":"result","path":"load/topmessage","code":40,)"

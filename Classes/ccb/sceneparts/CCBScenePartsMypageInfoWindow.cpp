@@ -1,0 +1,68 @@
+#include "ccb/sceneparts/CCBScenePartsMypageInfoWindow.h"
+
+#include <cstdint>
+#include <string>
+
+#include "common/DataTextFormat.h"
+#include "engine/core/CCProtocols.h"
+#include "engine/labels/CCLabelProtocol.h"
+
+using namespace engine;
+
+namespace {
+
+void setText(CCNode* label, const std::string& text)
+{
+    if (auto* l = dynamic_cast<CCLabelProtocol*>(label)) {
+        l->setString(text.c_str());
+    }
+}
+
+} // namespace
+
+CCBScenePartsMypageInfoWindow::~CCBScenePartsMypageInfoWindow()
+{
+    for (CCNode* member : {_ccbLabelCountMonsterCrt, _ccbLabelCountMonsterMax, _ccbLabelCountFriendCrt,
+                           _ccbLabelCountFriendMax, _ccbLabelFriendPt}) {
+        CC_SAFE_RELEASE(member);
+    }
+}
+
+bool CCBScenePartsMypageInfoWindow::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
+                                                             CCNode* pNode)
+{
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelCountMonsterCrt", CCNode, _ccbLabelCountMonsterCrt);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelCountMonsterMax", CCNode, _ccbLabelCountMonsterMax);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelCountFriendCrt", CCNode, _ccbLabelCountFriendCrt);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelCountFriendMax", CCNode, _ccbLabelCountFriendMax);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelFriendPt", CCNode, _ccbLabelFriendPt);
+    return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
+}
+
+void CCBScenePartsMypageInfoWindow::setCount(CCNode* currentLabel, CCNode* maxLabel, int current, int max)
+{
+    if (!currentLabel || !maxLabel) {
+        return;
+    }
+    setText(currentLabel, DataTextFormat::format("%d", {static_cast<int64_t>(current)}));
+    setText(maxLabel, DataTextFormat::format("/%d", {static_cast<int64_t>(max)}));
+    currentLabel->setPositionX(maxLabel->getPositionX() - maxLabel->getContentSize().width);
+    if (auto* rgba = dynamic_cast<CCRGBAProtocol*>(currentLabel)) {
+        rgba->setColor(current < max ? ccc3(255, 255, 255) : ccc3(255, 0, 0));
+    }
+}
+
+void CCBScenePartsMypageInfoWindow::setCountMonster(int current, int max)
+{
+    setCount(_ccbLabelCountMonsterCrt, _ccbLabelCountMonsterMax, current, max);
+}
+
+void CCBScenePartsMypageInfoWindow::setCountFriend(int current, int max)
+{
+    setCount(_ccbLabelCountFriendCrt, _ccbLabelCountFriendMax, current, max);
+}
+
+void CCBScenePartsMypageInfoWindow::setFriendPt(int points)
+{
+    setText(_ccbLabelFriendPt, DataTextFormat::format("%d", {static_cast<int64_t>(points)}));
+}
