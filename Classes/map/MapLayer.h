@@ -377,6 +377,7 @@ protected:
     // The one line-up entry of the group whose first slot has the serial; the group id in groupId.
     std::vector<STAGE_INFO> serialLineUp(int serial, int* groupId) const;
     bool isResumingBattleHere() const;
+    static STAGE_INFO stageInfoOf(const MAP_ENEMY& e);
     void finishFloor(bool dungeonFinished);
     engine::CCSprite* whiteSprite();
     const MAP_TREASURE_BOX* boxRecord(const TreasureBox* box) const;
@@ -384,13 +385,22 @@ protected:
     std::string talk(const char* id) const;
     void setButtonsEnabled(bool enabled);
     void releaseItemSequence();
+    // The unopened box of the current room under a tap at minY or higher; null when none.
+    TreasureBox* boxUnderTap(float minY);
+    // The tap-tile trigger for a tile of the room's waiting enemies or of the room (passing
+    // over the image given); true when one was raised.
+    bool raiseEnemyTap(const engine::CCSize* size);
+    bool raiseTileTap(int passedOverImage);
+    // The box shows its opening message, then after the wait what it held.
+    void runBoxOpening(TreasureBox* box, float wait);
     // -1 names the current room.
     int roomOrCurrent(int room) const;
 
     int m_stageId = 0;
     std::vector<MAP_ROOM> m_roomList;
+    // Whether a touch-up glide charges the Floorward steps (the tutorial's never do).
+    bool m_glideCountsAsStep = true;
 
-private:
     int m_stageJump = -1;
     savemonsterdata m_param;
 

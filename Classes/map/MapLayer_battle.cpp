@@ -45,21 +45,6 @@ const float kTapSlop = 15.f;
 PlayingDungeonManager* dungeon() { return PlayingDungeonManager::sharedPlayingDungeonManager(); }
 EventManager* events() { return EventManager::sharedEventManager(); }
 
-STAGE_INFO stageInfoOf(const MAP_ENEMY& e)
-{
-    STAGE_INFO s;
-    s.monsterId = e.monsterId;
-    s.level = e.level;
-    s.bossFlag = e.bossFlag;
-    s.eventFlag = e.eventFlag;
-    s.fellowLevel = e.fellowLevel;
-    s.addFellowRatio = static_cast<float>(e.fellowRatio);
-    s.addEscapeRatio = static_cast<float>(e.escapeRatio);
-    s.enemySerial = e.serial;
-    s.enemyId = e.enemyId;
-    return s;
-}
-
 bool isLarge(const STAGE_INFO& s)
 {
     savemonsterdata param;
@@ -103,6 +88,21 @@ float enemyX(const std::vector<bool>& large, size_t i, float W)
 }
 
 } // namespace
+
+STAGE_INFO MapLayer::stageInfoOf(const MAP_ENEMY& e)
+{
+    STAGE_INFO s;
+    s.monsterId = e.monsterId;
+    s.level = e.level;
+    s.bossFlag = e.bossFlag;
+    s.eventFlag = e.eventFlag;
+    s.fellowLevel = e.fellowLevel;
+    s.addFellowRatio = static_cast<float>(e.fellowRatio);
+    s.addEscapeRatio = static_cast<float>(e.escapeRatio);
+    s.enemySerial = e.serial;
+    s.enemyId = e.enemyId;
+    return s;
+}
 
 // ---- Roads into a battle ----
 
@@ -466,6 +466,58 @@ bool MapLayer::isHit(const CCPoint& point, int tile, const CCSize* size)
     return d.x * d.x + d.y * d.y < kHitDistanceSq;
 }
 
+TreasureBox* MapLayer::boxUnderTap(float minY)
+{
+    const CCSize boxSize(32, 32);
+    CCPoint moved = m_touchUp - m_touchDown;
+    if (std::fabs(moved.x) > kTapSlop || std::fabs(moved.y) > kTapSlop || m_touchUp.y < minY) {
+        return nullptr;
+    }
+    for (TreasureBox* box : m_boxes) {
+        if (box->getRoomNo() == m_nowRoom && !box->isOpen() && isHit(m_touchUp, box->getTileIndex(), &boxSize)) {
+            return box;
+        }
+    }
+    return nullptr;
+}
+
+bool MapLayer::raiseEnemyTap(const CCSize* size)
+{
+    int eventId = getEventIDFromNowRoomNo();
+    for (const MAP_MONSTER_EVENT& e : m_monsterEvents) {
+        if (e.stageId != m_stageId || e.roomNo != m_nowRoom || e.actionFlag != 0) {
+            continue;
+        }
+        for (const MAP_ENEMY_GROUP& g : m_enemyGroups) {
+            if (g.groupId != e.groupId) {
+                continue;
+            }
+            for (const MAP_ENEMY_SLOT& s : g.slots) {
+                if (s.enemy.monsterId > 0 && isHit(m_touchUp, s.enemy.position, size)) {
+                    events()->setEventTriggerTapTile(eventId, m_nowRoom, s.enemy.position);
+                    m_touchEnded = false;
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+bool MapLayer::raiseTileTap(int passedOverImage)
+{
+    const CCSize tileSize(32, 32);
+    for (const MAP_ROOM_TILE& t : m_tilesSorted) {
+        if (t.stageId == m_stageId && t.roomNo == m_nowRoom && t.imageId != passedOverImage &&
+            isHit(m_touchUp, t.tileIndex, &tileSize)) {
+            events()->setEventTriggerTapTile(t.imageId, m_nowRoom, t.tileIndex);
+            m_touchEnded = false;
+            return true;
+        }
+    }
+    return false;
+}
+
 void MapLayer::touchObjectCheck()
 {
     if (!m_touchEnded || m_moving || m_slideRunning) {
@@ -478,43 +530,13 @@ void MapLayer::touchObjectCheck()
             return;
         }
     }
-    const CCSize boxSize(32, 32);
-    CCPoint moved = m_touchUp - m_touchDown;
-    bool tap = std::fabs(moved.x) <= kTapSlop && std::fabs(moved.y) <= kTapSlop;
     float h = windowHeight();
-    float minY = h == 568.f ? 256.f : (h == 480.f ? 186.f : 212.f);
-    if (tap && m_touchUp.y >= minY) {
-        for (TreasureBox* box : m_boxes) {
-            if (box->getRoomNo() == m_nowRoom && !box->isOpen() && isHit(m_touchUp, box->getTileIndex(), &boxSize)) {
-                m_touchEnded = false;
-                doTreasureOpen(box);
-                return;
-            }
-        }
+    if (TreasureBox* box = boxUnderTap(h == 568.f ? 256.f : (h == 480.f ? 186.f : 212.f))) {
+        m_touchEnded = false;
+        doTreasureOpen(box);
+        return;
     }
-    int eventId = getEventIDFromNowRoomNo();
-    for (const MAP_MONSTER_EVENT& e : m_monsterEvents) {
-        if (e.stageId != m_stageId || e.roomNo != m_nowRoom || e.actionFlag != 0) {
-            continue;
-        }
-        for (const MAP_ENEMY_GROUP& g : m_enemyGroups) {
-            if (g.groupId != e.groupId) {
-                continue;
-            }
-            for (const MAP_ENEMY_SLOT& s : g.slots) {
-                if (s.enemy.monsterId > 0 && isHit(m_touchUp, s.enemy.position, nullptr)) {
-                    events()->setEventTriggerTapTile(eventId, m_nowRoom, s.enemy.position);
-                    m_touchEnded = false;
-                    return;
-                }
-            }
-        }
-    }
-    for (const MAP_ROOM_TILE& t : m_tilesSorted) {
-        if (t.stageId == m_stageId && t.roomNo == m_nowRoom && isHit(m_touchUp, t.tileIndex, &boxSize)) {
-            events()->setEventTriggerTapTile(t.imageId, m_nowRoom, t.tileIndex);
-            m_touchEnded = false;
-            return;
-        }
+    if (!raiseEnemyTap(nullptr)) {
+        raiseTileTap(-1);
     }
 }

@@ -263,6 +263,11 @@ void MapLayer::doTreasureOpen(TreasureBox* box)
             SceneServices::playSE("se_00139");
         }
     }
+    runBoxOpening(box, wait);
+}
+
+void MapLayer::runBoxOpening(TreasureBox* box, float wait)
+{
     box->runAction(CCSequence::create(CCCallFuncO::create(this, callfuncO_selector(MapLayer::showOpenMessage), box),
                                       CCDelayTime::create(wait),
                                       CCCallFuncO::create(this, callfuncO_selector(MapLayer::showMessage), box), nullptr));

@@ -426,7 +426,7 @@ void MapLayer::glide(const CCPoint& layerShift, const CCPoint& leaderShift, MAP_
                      bool countsAsStep)
 {
     moveToBothLayer(m_charaHome + layerShift, m_roomHome + layerShift, m_leaderHome + leaderShift, direction, false,
-                    -1.f, countsAsStep);
+                    -1.f, countsAsStep && m_glideCountsAsStep);
 }
 
 // ---- Gliding both layers ----

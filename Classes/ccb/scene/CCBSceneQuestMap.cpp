@@ -70,12 +70,14 @@ void CCBSceneQuestMap::onEnter()
     }
 }
 
+MapLayer* CCBSceneQuestMap::newMapLayer() { return MapLayer::create(); }
+
 MapLayer* CCBSceneQuestMap::createMapLayer()
 {
     if (_mapLayer != nullptr) {
         return _mapLayer;
     }
-    _mapLayer = MapLayer::create();
+    _mapLayer = newMapLayer();
     if (_mapLayer == nullptr) {
         return nullptr;
     }

@@ -27,6 +27,8 @@ public:
     // The floor's map layer in its place (a new child of the scene when the file gave none),
     // then its mini map.
     MapLayer* createMapLayer();
+    // The floor's layer this scene hosts.
+    virtual MapLayer* newMapLayer();
     // The mini map clipped to the "_miniMapFrame" node, on the map's place at z 100, handed to
     // the map layer.
     void createMinimap();
