@@ -98,10 +98,12 @@ protected:
     }
 
     // The quest map on screen with the floor's layer.
-    MapLayer* build()
+    MapLayer* build() { return buildOn(CCBSceneQuestMap::create()); }
+    // The same on the quest map given.
+    MapLayer* buildOn(CCBSceneQuestMap* mapScene)
     {
         engine::CCScene* scene = engine::CCScene::create();
-        questMap = CCBSceneQuestMap::create();
+        questMap = mapScene;
         scene->addChild(questMap);
         if (host.director()->getRunningScene() != nullptr) {
             host.director()->replaceScene(scene);

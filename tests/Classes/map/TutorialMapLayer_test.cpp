@@ -76,17 +76,7 @@ protected:
         dungeon()->setMapStageList({MAP_STAGE{stage, 2, perRow}});
         dungeon()->setMapRoomList(rooms);
         dungeon()->setMapRoomTileList(tiles);
-        engine::CCScene* scene = engine::CCScene::create();
-        questMap = CCBSceneTutorialQuestMap::create();
-        scene->addChild(questMap);
-        if (host.director()->getRunningScene() != nullptr) {
-            host.director()->replaceScene(scene);
-            host.tick();
-        } else {
-            host.runScene(scene);
-        }
-        tutorial = dynamic_cast<TutorialMapLayer*>(questMap->createMapLayer());
-        layer = tutorial;
+        tutorial = dynamic_cast<TutorialMapLayer*>(buildOn(CCBSceneTutorialQuestMap::create()));
         // Entered again with the delegate, as the scene sets it on entry.
         tutorial->setTutorialDelegate(delegate);
         tutorial->onExit();
