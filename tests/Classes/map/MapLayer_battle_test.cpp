@@ -9,6 +9,7 @@
 #include "ccb/CCBCustomClassLoaderLibrary.h"
 #include "ccb/scene/CCBSceneManager.h"
 #include "data/DungeonClearInfo.h"
+#include "data/KvSaveDataManager.h"
 #include "engine/base/CCArray.h"
 #include "engine/ccb/SceneFileWriter.h"
 #include "engine/core/CCTouchInput.h"
@@ -156,6 +157,21 @@ TEST_F(MapBattleTest, WalkingIntoTheAttackingGroupPushesTheEncounterAndComesBack
     EXPECT_FALSE(dungeon()->getBattleFinish());
     EXPECT_TRUE(raised(95100002));
     EXPECT_EQ(layer->getLeader()->getMotionState(), 0);
+}
+
+TEST_F(MapBattleTest, AScriptsBattleSkipsTheLocalSaves)
+{
+    for (bool scripted : {true, false}) {
+        setFloor(1, {room(1, 0, MapLayer::kStartRoomEvent)});
+        buildWalking();
+        KvSaveDataManager::sharedSaveDataManager()->deleteDungeonDataFromLocalStrage();
+        layer->doEncounter(scripted);
+        EXPECT_EQ(hasSideFile("D101.bin"), !scripted) << scripted;
+        ASSERT_TRUE(runUntilState(2, 60));
+        EXPECT_EQ(layer->getBeatenRooms(), std::vector<int>{0});
+        host.director()->popScene();
+        host.tick();
+    }
 }
 
 TEST_F(MapBattleTest, AResumedBattleStartsAfterThirtyFrames)
