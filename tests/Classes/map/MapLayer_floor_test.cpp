@@ -194,6 +194,41 @@ TEST_F(MapFloorTest, APitfallFadesThePartyOutInFiveSteps)
     EXPECT_EQ(layer->getFadeValue(layer->getFollowers().back()), 0);
 }
 
+TEST_F(MapFloorTest, ALandingHidesThePartyDropsItAndGivesTheMapBack)
+{
+    setFloor(1, {room(1, 0, MapLayer::kStartRoomEvent)});
+    buildWalking();
+    questMap->setFooterButtonEnable(false);
+    layer->doCommandLandingEvent();
+    EXPECT_TRUE(layer->isEventLocked());
+    EXPECT_FALSE(layer->getLeader()->isCharaVisible());
+    host.advance(0.35f);
+    EXPECT_TRUE(layer->getLeader()->isCharaVisible());
+    EXPECT_TRUE(layer->isEventLocked());
+    // Three followers: the last waits 0.8 s; the map is given back 1 s after that.
+    host.advance(1.3f);
+    EXPECT_TRUE(layer->isEventLocked());
+    host.advance(0.3f);
+    EXPECT_FALSE(layer->isEventLocked());
+    EXPECT_TRUE(questMap->isFooterButtonEnabled());
+    EXPECT_TRUE(layer->getLeader()->getPosition().equals(layer->getLeaderHome()));
+}
+
+TEST_F(MapFloorTest, LockOffTreasureOpensALockedBoxWithoutAKey)
+{
+    MAP_TREASURE_BOX record = boxRecord(900504, -1, 30);
+    dungeon()->setMapTreasureBoxList({record});
+    setFloor(1, {room(1, 0, MapLayer::kStartRoomEvent)});
+    buildWalking();
+    layer->lockOffTreasure();
+    CCPoint onBox = layer->tilePoint(185) + CCPoint(16, -32);
+    engine::TouchInput::began(1, onBox);
+    engine::TouchInput::ended(1, onBox);
+    host.advance(0.3f);
+    EXPECT_TRUE(layer->getTreasureBoxes()[0]->isOpen());
+    EXPECT_EQ(BattleManager::sharedBattleManager()->getTotalGetGold(), 30);
+}
+
 TEST_F(MapFloorTest, BoxesByContent)
 {
     struct Case {

@@ -206,6 +206,23 @@ TEST_F(TutorialMapTest, BoxesThatHoldAMonsterAreLockedOrGiveNothingOpenSilently)
     }
 }
 
+TEST_F(TutorialMapTest, AGroupOfFiveGivesFiveEnemies)
+{
+    MAP_ENEMY_GROUP group;
+    group.roomNo = 1;
+    for (int i = 0; i < 5; ++i) {
+        group.slots[i].enemy.monsterId = 100000001;
+        group.slots[i].enemy.position = 5 + i;
+        group.slots[i].enemy.serial = i + 1;
+    }
+    dungeon()->setMapEnemyGroupList({group});
+    buildTutorial(999902010, 1, {room(1, 0, MapLayer::kStartRoomEvent)});
+    tutorial->setMapState(7);
+    host.tick();
+    EXPECT_EQ(BattleManager::sharedBattleManager()->getEnemy().size(), 5u);
+    EXPECT_EQ(tutorial->getMapState(), 2);
+}
+
 TEST_F(TutorialMapTest, BeforeItsBattleTheTeamIsWrittenBackButNotTheSupportMember)
 {
     buildTutorial(999902010, 1, {room(1, 0, MapLayer::kStartRoomEvent)});
