@@ -8,7 +8,9 @@
 
 #include "battle/BattleManager.h"
 #include "battle/ToolManager.h"
+#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneQuestMap.h"
+#include "ccb/scene/ConnectStatus.h"
 #include "ccb/scene/SceneServices.h"
 #include "common/CriManager.h"
 #include "data/KvHttpClient.h"
@@ -118,6 +120,10 @@ MapLayer::~MapLayer()
     releaseAll(m_roomSprites);
     releaseAll(m_boxes);
     releaseAll(m_pictureBatches);
+    releaseItemSequence();
+    if (m_itemIcon != nullptr) {
+        m_itemIcon->release();
+    }
 }
 
 bool MapLayer::isTriggerWaiting() const
@@ -717,7 +723,6 @@ void MapLayer::updateMiniMapRoom(int roomIndex)
     }
 }
 
-void MapLayer::updateMiniMap(int, int, bool) {}
 
 // ---- Entering and leaving ----
 
@@ -766,6 +771,20 @@ void MapLayer::onEnter()
     }
     m_idleCountdown = kIdleFrames;
     removeChildByTag(kPopupTag, true);
+    m_meState = 2;
+    int roomEvent = getEventIDFromNowRoomNo();
+    if (isLandingSiteEvent(roomEvent)) {
+        if (m_leader != nullptr) {
+            m_leader->setCharaVisible(false);
+        }
+        for (BaseMapChara* f : m_followers) {
+            f->setCharaVisible(false);
+        }
+        m_eventLock = true;
+        scheduleOnce(schedule_selector(MapLayer::doLandingSiteEventDelay), 0.1f);
+    } else if (isPitfallEvent(roomEvent)) {
+        scheduleOnce(schedule_selector(MapLayer::doNextFloorEvent), 0.1f);
+    }
 
     if (resumingBattle) {
         m_battleCountdown = kBattleResumeFrames;
@@ -942,15 +961,79 @@ void MapLayer::update(float dt)
         m_entryPending = false;
     }
 
-    if (m_mapState == 0) {
+    if (dungeon()->getBattleFinish()) {
+        ev->setEventTriggerEnemyDown(95100000 + getNowRoomNo(m_nowRoom));
+        saveLocally();
+        if (host != nullptr) {
+            host->setTouchEnabled(true);
+        }
+        dungeon()->setBattleFinish(false);
+        if (m_leader != nullptr) {
+            m_leader->setMotionState(0);
+        }
+        for (BaseMapChara* f : m_followers) {
+            f->setMotionState(0);
+        }
+    }
+
+    switch (m_mapState) {
+    case 0:
         initEncounter();
         scheduleOnce(schedule_selector(MapLayer::doEndFadeIn), 1.f);
         m_mapState = 1;
         if (host != nullptr) {
             host->mapFadeInStart();
         }
+        break;
+    case 2:
+        if (m_encountPending && m_encountAllowed && !delaying) {
+            runAction(CCCallFunc::create(this, callfunc_selector(MapLayer::moveToBothLayerFuncEncount)));
+            m_encountPending = false;
+            m_mapState = 3;
+        }
+        touchObjectCheck();
+        break;
+    case 5:
+        if (m_battleCountdown-- <= 0) {
+            m_mapState = 6;
+            doEncounter(true);
+        }
+        break;
+    case 7:
+        setUpBattle();
+        break;
+    case 15:
+    case 16:
+        stairFunc();
+        break;
+    case 24:
+    case 25:
+        finishFloor(m_mapState == 24);
+        break;
+    default:
+        break;
     }
     m_touchEnded = false;
+}
+
+void MapLayer::finishFloor(bool dungeonFinished)
+{
+    CCBSceneQuestMap* host = questMap();
+    ConnectStatus* guard = host != nullptr ? host->getConnectStatus() : nullptr;
+    if (guard != nullptr && (guard->getFlag() || guard->getError())) {
+        return;
+    }
+    KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
+    save->deleteDungeonDataFromLocalStrage();
+    save->deleteMiniMapDataFromLocalStrage();
+    CCBSceneManager* scenes = CCBSceneManager::sharedCCBSceneManager();
+    if (dungeonFinished) {
+        save->deleteMissionDataFromLocalStrage();
+        scenes->openScene("CCBSceneQuestResult.ccbi", nullptr, nullptr);
+    } else if (CCScene* next = scenes->createScene(scenes->getSceneFilePath("CCBSceneQuestMap.ccbi"), nullptr, nullptr)) {
+        CCDirector::sharedDirector()->replaceScene(CCTransitionFade::create(1.f, next));
+    }
+    m_mapState = 8;
 }
 
 void MapLayer::initEncounter()

@@ -5,8 +5,10 @@
 // room. The event scripts act on the floor through the operations at the end.
 
 #include <map>
+#include <string>
 #include <vector>
 
+#include "battle/StageInfo.h"
 #include "battle/savemonsterdata.h"
 #include "engine/core/CCLayer.h"
 #include "map/DungeonMapRecords.h"
@@ -162,8 +164,31 @@ public:
     void damageCharacterForTileFuncResume(float dt);
     void damageCharacterForTileFuncResumeNoSound(float dt);
 
-    // ---- Encounters (as far as walking needs them) ----
+    // ---- Encounters and battles ----
     void initEncounter();
+    void doMimicBattle(float dt);
+    void moveToBothLayerFuncEncount();
+    void scheduleMoveWaitForEncount(float dt);
+    void encounterAnimation(float dt);
+    void doEnemyAttackFunc();
+    void doEncounterFuncE(engine::CCObject* sprite);
+    void doEncounterFunc(engine::CCObject* sprite);
+    void whiteAnimation();
+    void whiteAnimationEndFunc(engine::CCObject* sprite);
+    // A group of the current room holds a boss.
+    bool existBossEnemy();
+    // The party as battle combatants: team members, then the support friend (autoreleased).
+    engine::CCArray* createFriendsInfo();
+    // The line-up as battle combatants, sorted, named and placed (autoreleased); the list
+    // is written back in its sorted order.
+    engine::CCArray* createEnemiesInfo(std::vector<STAGE_INFO>& enemies);
+    std::vector<STAGE_INFO> sortEnemiesInfo(const std::vector<STAGE_INFO>& enemies);
+    int checkEnemySizeEnemiesInfo(const std::vector<STAGE_INFO>& enemies);
+    // The tap hits the tile: a squared distance under 48 points from its point, moved by half
+    // the size given, or 8 points to the left without one.
+    bool isHit(const engine::CCPoint& point, int tile, const engine::CCSize* size);
+    // The tile's point on the layer (the point isHit measures from).
+    engine::CCPoint tilePoint(int tile);
 
     // ---- Operations of the event scripts ----
     virtual int getNowRoomNo();
@@ -197,6 +222,7 @@ public:
     virtual void changeFloorName(int floor, bool flag);
     virtual void drawMiniMapMark(int room, int kind);
     virtual void showStairDialog(bool up);
+    void checkRoomCenter(engine::CCNode* follower);
 
     // What a room's event id makes of the room: start, entries and landing sites, stairs.
     bool isStartEvent(int eventId) const;
@@ -216,6 +242,51 @@ public:
     int getStairRoomIndex(int eventId) const;
     // The event id of the last stair used, kept as the running dungeon's floor exit number.
     int GetLastUseStair() const;
+    // Stores it and saves the dungeon locally for the current room.
+    void SetLastUseStair(int eventId);
+
+    // ---- Stairs, pitfalls and the floor's end ----
+    void ReachedStair();
+    void doNextFloorEvent(float dt);
+    void doPitfallEventDelay(float) { doPitfallEvent(); }
+    // The floor's boss was beaten (always on the first tutorial floor).
+    bool isBeatBoss();
+    void doStairFunc();
+    void changeStatusEventStair(float dt);
+    void stairFunc();
+    void onCheckSound(float dt);
+    void partyMonsterFade(engine::CCNode* chara, int index);
+    void partyMonsterFadeLeader(engine::CCNode* chara) { partyMonsterFade(chara, -1); }
+    void partyMonsterFadeFollower(engine::CCNode* chara);
+    // The colour value a fading party figure has reached (255 before it fades).
+    int getFadeValue(engine::CCNode* chara) const;
+    void doLandingSiteEvent();
+    void doLandingSiteEventDelay(float) { doLandingSiteEvent(); }
+    void setPitFallCharaVisible();
+    void endLandingSiteEvent(float dt);
+    // 2 when no jingle plays, -1 during the clear jingle.
+    int getMEState() const { return m_meState; }
+    bool isStairTaken() const { return m_stairTaken; }
+
+    // ---- Treasure boxes ----
+    void doTreasureOpen(TreasureBox* box);
+    void showOpenMessage(engine::CCObject* box);
+    void showMessage(engine::CCObject* box);
+    void doTreasureItemPopup(int itemId, TreasureBox* box);
+    void doTreasureItemPopupEnd();
+    void doMoveInBox();
+    void doMoveOnBox();
+    void doMoveInBoxEnd();
+    void onSoundItemIn(float dt);
+    void onSoundItemPopout(float dt);
+    void showTreasureHelpMessage() { m_treasureHelp = true; }
+    void adaptPosition(engine::CCNode* node);
+    // 0 none, 2 rising, 1 flying into the bag.
+    int getItemPopupState() const { return m_itemPopupState; }
+    bool isTreasureHelpShown() const { return m_treasureHelp; }
+    engine::CCSprite* getItemIcon() const { return m_itemIcon; }
+    // Ends the icon's flight into the bag at once (a touch-down during it).
+    void finishItemFlight();
 
     // Where a stage jump would go; nothing reads it.
     void setStageJump(int stage) { m_stageJump = stage; }
@@ -302,11 +373,34 @@ protected:
     void writePartyBack();
     void showFloorwardEndMessage();
     int memberSlot(size_t partyIndex) const;
+    void setUpBattle();
+    // The one line-up entry of the group whose first slot has the serial; the group id in groupId.
+    std::vector<STAGE_INFO> serialLineUp(int serial, int* groupId) const;
+    bool isResumingBattleHere() const;
+    static STAGE_INFO stageInfoOf(const MAP_ENEMY& e);
+    void finishFloor(bool dungeonFinished);
+    engine::CCSprite* whiteSprite();
+    const MAP_TREASURE_BOX* boxRecord(const TreasureBox* box) const;
+    void showPopupMessage(const std::string& text);
+    std::string talk(const char* id) const;
+    void setButtonsEnabled(bool enabled);
+    void releaseItemSequence();
+    // The unopened box of the current room under a tap at minY or higher; null when none.
+    TreasureBox* boxUnderTap(float minY);
+    // The tap-tile trigger for a tile of the room's waiting enemies or of the room (passing
+    // over the image given); true when one was raised.
+    bool raiseEnemyTap(const engine::CCSize* size);
+    bool raiseTileTap(int passedOverImage);
+    // The box shows its opening message, then after the wait what it held.
+    void runBoxOpening(TreasureBox* box, float wait);
+    // -1 names the current room.
+    int roomOrCurrent(int room) const;
 
     int m_stageId = 0;
     std::vector<MAP_ROOM> m_roomList;
+    // Whether a touch-up glide charges the Floorward steps (the tutorial's never do).
+    bool m_glideCountsAsStep = true;
 
-private:
     int m_stageJump = -1;
     savemonsterdata m_param;
 
@@ -396,4 +490,13 @@ private:
     int m_slideChangeRoom = -1;
     int m_slideChangeDirection = 0;
     int m_damageKind = 0;
+    int m_meState = 2;
+    int m_itemPopupState = 0;
+    int m_itemId = 0;
+    engine::CCSprite* m_itemIcon = nullptr;        // retained
+    engine::CCAction* m_itemSequence = nullptr;    // retained while it runs
+    bool m_treasureHelp = false;
+    std::map<engine::CCNode*, int> m_fadeValues;
+    engine::CCRect m_closedPopupRect;
+    bool m_hasClosedPopupRect = false;
 };

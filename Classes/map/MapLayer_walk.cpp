@@ -21,6 +21,7 @@
 #include "map/PlayingDungeonManager.h"
 #include "map/PopupMessageLayer.h"
 #include "map/RoomSprite.h"
+#include "map/TreasureBox.h"
 
 using namespace engine;
 
@@ -94,11 +95,19 @@ bool MapLayer::ccTouchBegan(CCTouch* touch, CCEvent* event)
     if (m_slideRunning) {
         return true;
     }
+    if (m_itemPopupState == 2) {
+        return false;
+    }
+    if (m_itemPopupState == 1) {
+        finishItemFlight();
+    }
     CCNode* shown = getChildByTag(kPopupTag);
     if (!events()->isIdle()) {
         if (PopupMessageLayer* popup = popupOf(shown)) {
             SceneServices::playSE("se_00001");
             if (popup->getStatus() == MESSAGE_STATUS_FINISHED) {
+                m_closedPopupRect = popup->getWinRect();
+                m_hasClosedPopupRect = true;
                 removeChildByTag(kPopupTag, true);
                 events()->setActive(true);
             }
@@ -330,7 +339,7 @@ void MapLayer::ccTouchEnded(CCTouch* touch, CCEvent*)
 {
     m_touchUp = convertTouchToNodeSpace(touch);
     m_touchEnded = true;
-    if (ignoresTouches(m_mapState) || !events()->isIdle() || m_slideRunning) {
+    if (ignoresTouches(m_mapState) || !events()->isIdle() || m_slideRunning || m_meState != 2) {
         return;
     }
     if (m_encountPending) {
@@ -417,7 +426,7 @@ void MapLayer::glide(const CCPoint& layerShift, const CCPoint& leaderShift, MAP_
                      bool countsAsStep)
 {
     moveToBothLayer(m_charaHome + layerShift, m_roomHome + layerShift, m_leaderHome + leaderShift, direction, false,
-                    -1.f, countsAsStep);
+                    -1.f, countsAsStep && m_glideCountsAsStep);
 }
 
 // ---- Gliding both layers ----
@@ -593,7 +602,27 @@ void MapLayer::moveToBothLayerFuncBack(bool slideEntry)
     for (BaseMapChara* f : m_followers) {
         f->setMotionState(1);
     }
-    (void)slideEntry;
+    int destIndex = getRoomIndexFromRoomNo(m_destRoom);
+    int destEvent = destIndex >= 0 ? m_roomList[static_cast<size_t>(destIndex)].eventId : 0;
+    if (!slideEntry && isStairEvent(destEvent) && !m_stairTaken) {
+        // The stair room is the current room from here on.
+        m_nowRoom = m_destRoom;
+        m_nowIndex = destIndex;
+        if (isPitfallEvent(destEvent)) {
+            m_eventLock = true;
+            scheduleOnce(schedule_selector(MapLayer::doPitfallEventDelay), 0.1f);
+        } else {
+            dungeon()->setVirtualStairUsed(false);
+            m_autoMoving = true;
+            ReachedStair();
+            m_mapState = 3;
+        }
+    }
+    for (const TreasureBox* box : m_boxes) {
+        if (box->getRoomNo() == m_destRoom) {
+            showTreasureHelpMessage();
+        }
+    }
     if (!m_inertiaGlide && !m_encountPending) {
         m_touchStatus = TOUCH_STATUS_IDLE;
     }

@@ -3,7 +3,11 @@
 #include <cstring>
 #include <vector>
 
+#include "battle/BattleManager.h"
 #include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scene/ConnectStatus.h"
+#include "engine/extensions/CCControlButton.h"
+#include "map/EventManager.h"
 #include "data/KvHttpClient.h"
 #include "data/KvHttpResponseData.h"
 #include "engine/base/CCLog.h"
@@ -28,6 +32,7 @@ CCBSceneQuestMap::~CCBSceneQuestMap()
     CC_SAFE_RELEASE(_mapLayer);
     CC_SAFE_RELEASE(_mapPlace);
     CC_SAFE_RELEASE(_miniMapFrame);
+    CC_SAFE_RELEASE(_ccbButtonZoom);
 }
 
 bool CCBSceneQuestMap::onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
@@ -40,6 +45,12 @@ bool CCBSceneQuestMap::onAssignCCBMemberVariable(engine::CCObject* pTarget, cons
         CC_SAFE_RELEASE(_mapPlace);
         _mapPlace = pNode;
         CC_SAFE_RETAIN(_mapPlace);
+        return true;
+    }
+    if (pTarget == this && std::strcmp(pMemberVariableName, "_ccbButtonZoom") == 0) {
+        CC_SAFE_RELEASE(_ccbButtonZoom);
+        _ccbButtonZoom = dynamic_cast<engine::CCControlButton*>(pNode);
+        CC_SAFE_RETAIN(_ccbButtonZoom);
         return true;
     }
     if (pTarget == this && std::strcmp(pMemberVariableName, "_miniMapFrame") == 0) {
@@ -59,12 +70,14 @@ void CCBSceneQuestMap::onEnter()
     }
 }
 
+MapLayer* CCBSceneQuestMap::newMapLayer() { return MapLayer::create(); }
+
 MapLayer* CCBSceneQuestMap::createMapLayer()
 {
     if (_mapLayer != nullptr) {
         return _mapLayer;
     }
-    _mapLayer = MapLayer::create();
+    _mapLayer = newMapLayer();
     if (_mapLayer == nullptr) {
         return nullptr;
     }
@@ -137,6 +150,128 @@ void CCBSceneQuestMap::removeFinishedPopups(float)
 }
 
 // ---- The host's quest start ----
+
+// ---- Stairs and the floor's end ----
+
+void CCBSceneQuestMap::showClearConfirmWindow(bool dungeonClear)
+{
+    m_confirmation = dungeonClear ? 2 : 1;
+    if (_mapLayer != nullptr) {
+        _mapLayer->setMapState(3);
+    }
+    setFooterButtonEnable(false);
+    setMenuButtonEnable(false);
+}
+
+void CCBSceneQuestMap::pressedStairYes()
+{
+    m_confirmation = 0;
+    if (_mapLayer != nullptr) {
+        _mapLayer->setMapState(2);
+        _mapLayer->doStairFunc();
+    }
+}
+
+void CCBSceneQuestMap::stairConfirmWindow(bool) { m_confirmation = 4; }
+
+void CCBSceneQuestMap::pressedClearConfirmYes()
+{
+    m_confirmation = 0;
+    int room = _mapLayer != nullptr ? _mapLayer->getCurrentRoomNo() : 0;
+    EventManager::sharedEventManager()->setEventTriggerStairDialogYES(room + 1000, 0);
+}
+
+void CCBSceneQuestMap::openDontBeatBossConfirmDialog() { m_confirmation = 3; }
+
+bool CCBSceneQuestMap::beginRequest()
+{
+    ConnectStatus* status = getConnectStatus();
+    if (status->getFlag()) {
+        return false;
+    }
+    status->setFlag(true);
+    status->setError(false);
+    status->setResultCode(0);
+    return true;
+}
+
+void CCBSceneQuestMap::sendProgress(const char* path, bool floorReturn, bool finish, engine::SEL_CallFuncND completion)
+{
+    if (!beginRequest()) {
+        return;
+    }
+    picojson::object body;
+    PlayingDungeonManager::sharedPlayingDungeonManager()->serialize(
+        body, floorReturn, finish, BattleManager::sharedBattleManager()->getRebirthCount());
+    httpRequest(path, &body, this, completion);
+}
+
+void CCBSceneQuestMap::floorReturn()
+{
+    sendProgress("dungeon/returnfloor", true, false, callfuncND_selector(CCBSceneQuestMap::onFloorCompleted));
+}
+
+void CCBSceneQuestMap::floorClear()
+{
+    bool back = MapLayer::isReturnStairEvent(PlayingDungeonManager::sharedPlayingDungeonManager()->getFloorExitNumber());
+    sendProgress(back ? "dungeon/returnfloor" : "dungeon/finish", back, false,
+                 callfuncND_selector(CCBSceneQuestMap::onFloorCompleted));
+}
+
+void CCBSceneQuestMap::dungeonClear()
+{
+    sendProgress("dungeon/finish", false, true, callfuncND_selector(CCBSceneQuestMap::onDungeonFinishCompleted));
+}
+
+void CCBSceneQuestMap::dungeonRetire()
+{
+    if (!beginRequest()) {
+        return;
+    }
+    picojson::object body;
+    PlayingDungeonManager::sharedPlayingDungeonManager()->createDungeonRetirePostData(body);
+    httpRequest("dungeon/escape", &body, this, callfuncND_selector(CCBSceneQuestMap::onDungeonFinishCompleted));
+}
+
+bool CCBSceneQuestMap::acceptReply(KvHttpResponseData* reply, bool afterQuest)
+{
+    ConnectStatus* status = getConnectStatus();
+    if (afterQuest ? checkResponseErrorAfterQuest(reply) : checkResponseError(reply)) {
+        status->setError(true);
+        status->setFlag(false);
+        return false;
+    }
+    updateServerData(reply);
+    status->setResultCode(reply->getResultCode());
+    return true;
+}
+
+void CCBSceneQuestMap::onFloorCompleted(engine::CCNode*, void* response)
+{
+    KvHttpResponseData reply(static_cast<engine::CCHttpResponse*>(response));
+    if (!acceptReply(&reply, true)) {
+        return;
+    }
+    ConnectStatus* status = getConnectStatus();
+    PlayingDungeonManager::saveMissionData();
+    EventManager::sharedEventManager()->onNewFloor();
+    if (!PlayingDungeonManager::sharedPlayingDungeonManager()->deserialize(reply)) {
+        engine::Log::writef(engine::LogLevel::Warn, kLogTag, "the next floor could not be read");
+        status->setError(true);
+    }
+    engine::Log::writef(engine::LogLevel::Info, kLogTag, "floor request accepted");
+    status->setFlag(false);
+}
+
+void CCBSceneQuestMap::onDungeonFinishCompleted(engine::CCNode*, void* response)
+{
+    KvHttpResponseData reply(static_cast<engine::CCHttpResponse*>(response));
+    if (!acceptReply(&reply, false)) {
+        return;
+    }
+    engine::Log::writef(engine::LogLevel::Info, kLogTag, "dungeon request accepted");
+    getConnectStatus()->setFlag(false);
+}
 
 namespace {
 

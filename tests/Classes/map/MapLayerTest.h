@@ -19,6 +19,7 @@
 #include "map/EventManager.h"
 #include "map/MapLayer.h"
 #include "map/PlayingDungeonManager.h"
+#include "map/TreasureBox.h"
 #include "support/GameDataTest.h"
 #include "support/ScopedShell.h"
 #include "support/TestImages.h"
@@ -97,10 +98,12 @@ protected:
     }
 
     // The quest map on screen with the floor's layer.
-    MapLayer* build()
+    MapLayer* build() { return buildOn(CCBSceneQuestMap::create()); }
+    // The same on the quest map given.
+    MapLayer* buildOn(CCBSceneQuestMap* mapScene)
     {
         engine::CCScene* scene = engine::CCScene::create();
-        questMap = CCBSceneQuestMap::create();
+        questMap = mapScene;
         scene->addChild(questMap);
         if (host.director()->getRunningScene() != nullptr) {
             host.director()->replaceScene(scene);
@@ -130,6 +133,30 @@ protected:
             engine::TouchInput::moved(1, from + (to - from) * t);
         }
         engine::TouchInput::ended(1, to);
+    }
+
+    // A box of the start room at tile 185 (with the box record and floor given), tapped.
+    TreasureBox* tapBox(const MAP_TREASURE_BOX& record)
+    {
+        dungeon()->setMapTreasureBoxList({record});
+        setFloor(1, {room(1, 0, MapLayer::kStartRoomEvent)});
+        buildWalking();
+        engine::CCPoint onBox = layer->tilePoint(185) + engine::CCPoint(16, -32);
+        engine::TouchInput::began(1, onBox);
+        engine::TouchInput::ended(1, onBox);
+        host.tick();
+        return layer->getTreasureBoxes()[0];
+    }
+    static MAP_TREASURE_BOX boxRecord(int itemId, int group = 0, int num = 0)
+    {
+        MAP_TREASURE_BOX b;
+        b.stageId = kStage;
+        b.roomNo = 1;
+        b.tileIndex = 185;
+        b.itemId = itemId;
+        b.enemyGroupId = group;
+        b.num = num;
+        return b;
     }
 
     bool hasSideFile(const std::string& name) const

@@ -1,0 +1,298 @@
+// Stairs and the floor's end, pitfalls, treasure boxes, and the effects of script commands on
+// the floor, on ticked time with the progress requests held by the fake transport.
+
+#include "Classes/map/MapLayerTest.h"
+
+#include "battle/ToolManager.h"
+#include "ccb/CCBCustomClassLoaderLibrary.h"
+#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scene/ConnectStatus.h"
+#include "common/CCLocalizedString.h"
+#include "common/CriManager.h"
+#include "engine/ccb/SceneFileWriter.h"
+#include "engine/core/CCTouchInput.h"
+#include "map/MiniMapLayer.h"
+#include "map/PopupMessageLayer.h"
+#include "map/TreasureBox.h"
+#include "shell/audio/AudioKit.h"
+#include "support/FakeHttp.h"
+
+namespace {
+
+using engine::CCPoint;
+using map_test::kStage;
+using map_test::MapLayerTest;
+using shell::AudioKit;
+
+const int kRight = MAP_DIRECTION_RIGHT;
+const int kLeft = MAP_DIRECTION_LEFT;
+
+class MapFloorTest : public MapLayerTest {
+protected:
+    MapFloorTest()
+    {
+        loadMonsters(testing_support::slimeJson(100000001, "Slime") + "," +
+                         testing_support::slimeJson(100000002, "Longnameslime"),
+                     R"(, "scenario": {"mapTalk": {"121001": {"message": "Locked."}, "121004": {"message": "Opened. "},
+                        "121006": {"message": "Got %d gold."}, "121005": {"message": "Got %s."},
+                        "121007": {"message": "Empty."}}})");
+        writeStrings("\"MAPLAYER_9857_0\" = \"B\";\n\"MAPLAYER_9859_0\" = \"F (basement)\";\n\"MAPLAYER_9846_0\" = \"F\";\n");
+        CCLocalizedStringClear();
+        http->hold(true);
+        CriManager::resetState();
+        AudioKit::setAssetsFolder(assets.path());
+        const std::string folder = "Published-iOS/sound/Android/";
+        assets.write(folder + "quorvath.acf", "acf");
+        assets.write(folder + "preinstall.acb", AudioKit::formatBank({{"me_0012", 0, 2000, false}}));
+        assets.write(folder + "preinstall.awb", "awb");
+        CriManager::sharedCriManager()->initializeADX();
+        BattleManager::sharedBattleManager()->setTotalGetGold(0);
+        ToolManager::sharedToolManager()->resetTools();
+    }
+    ~MapFloorTest() override
+    {
+        CriManager::resetState();
+        BattleManager::sharedBattleManager()->setTotalGetGold(0);
+        ToolManager::sharedToolManager()->resetTools();
+        CCLocalizedStringClear();
+    }
+    static void CCLocalizedStringClear() { setClearFlag(true); }
+
+    // Room 1 (the start) opens right onto room 2 with the event id given.
+    void twoRooms(int secondEvent, int stage = kStage)
+    {
+        MAP_ROOM first = room(1, kRight, MapLayer::kStartRoomEvent);
+        MAP_ROOM second = room(2, kLeft, secondEvent);
+        first.stageId = second.stageId = stage;
+        dungeon()->setVariationId(stage);
+        dungeon()->setMapStageList({MAP_STAGE{stage, 2, 2}});
+        dungeon()->setMapRoomList({first, second});
+        buildWalking();
+    }
+    void writeSceneFile(const std::string& path, const std::string& rootClass)
+    {
+        std::vector<unsigned char> bytes = engine::SceneFileWriter(rootClass).bytes();
+        res.write(path, std::string(bytes.begin(), bytes.end()));
+    }
+    void walkRight() { drag(CCPoint(250, 300), CCPoint(30, 300), 4, 0.4f); }
+    std::string sentPath(size_t i) { return http.fake().pendingRequest(i).url; }
+    std::string popupText() const
+    {
+        engine::CCNode* shown = layer->getChildByTag(0);
+        auto* popup = shown != nullptr ? dynamic_cast<PopupMessageLayer*>(shown->getChildByTag(PopupMessageLayer::kLayerTag))
+                                       : nullptr;
+        return popup != nullptr && !popup->getMessages().empty() ? popup->getMessages()[0] : "";
+    }
+
+    testing_support::ScopedFakeHttp http;
+    testing_support::TempDir assets;
+};
+
+TEST_F(MapFloorTest, AStairAsksAndTheYesSendsTheFloorAndOpensTheNextOne)
+{
+    CCBCustomClassLoaderLibrary::sharedCustomClassLoaderLibrary()->registerCustomClassLoader();
+    dungeon()->setNextFloorId(5);
+    twoRooms(90923003);
+    walkRight();
+    host.advance(0.5f);
+    EXPECT_EQ(questMap->getShownConfirmation(), 1);
+    EXPECT_EQ(layer->getMapState(), 3);
+    questMap->pressedStairYes();
+    EXPECT_TRUE(layer->isStairTaken());
+    host.advance(0.6f);
+    EXPECT_EQ(layer->getMapState(), 25);
+    EXPECT_EQ(dungeon()->getFloorExitNumber(), 90923003);
+    EXPECT_EQ(sounds.back(), "se_00018");
+    ASSERT_EQ(http.fake().pending(), 1u);
+    EXPECT_NE(sentPath(0).find("dungeon/finish"), std::string::npos);
+    // The map waits while the request is in flight, then drops the floor's side files.
+    host.tick(3);
+    EXPECT_EQ(layer->getMapState(), 25);
+    EXPECT_TRUE(hasSideFile("D101.bin"));
+    questMap->getConnectStatus()->setFlag(false);
+    host.tick();
+    EXPECT_EQ(layer->getMapState(), 8);
+    EXPECT_FALSE(hasSideFile("D101.bin"));
+    CCBCustomClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+}
+
+TEST_F(MapFloorTest, TheLastStairNeedsTheBossUnlessItIsTheFirstTutorialFloor)
+{
+    struct Case {
+        int stage;
+        int confirmation;
+    } cases[] = {{kStage, 3}, {999901010, 2}};
+    for (const Case& c : cases) {
+        dungeon()->setNextFloorId(-1);
+        twoRooms(90921002, c.stage);
+        walkRight();
+        host.advance(0.5f);
+        EXPECT_EQ(questMap->getShownConfirmation(), c.confirmation) << c.stage;
+    }
+}
+
+TEST_F(MapFloorTest, TheClearRunsItsStatesWaitsForTheJingleAndFinishesTheDungeon)
+{
+    CCBCustomClassLoaderLibrary::sharedCustomClassLoaderLibrary()->registerCustomClassLoader();
+    writeSceneFile("interface/sceneparts/CCBScenePartsQuestClear.ccbi", "CCLayer");
+    writeSceneFile("interface/scene/CCBSceneQuestResult.ccbi", "CCBSceneQuestResult");
+    dungeon()->setNextFloorId(-1);
+    twoRooms(90921002, 999901010);
+    walkRight();
+    host.advance(0.5f);
+    questMap->pressedStairYes();
+    std::vector<int> seen;
+    auto note = [&] {
+        if (seen.empty() || seen.back() != layer->getMapState()) {
+            seen.push_back(layer->getMapState());
+        }
+    };
+    for (int i = 0; i < 36; ++i) {  // 0.5 s and a few frames
+        host.tick(1, 1.f / 60);
+        note();
+    }
+    ASSERT_EQ(layer->getMapState(), 18);
+    EXPECT_NE(layer->getChildByTag(3000), nullptr);
+    EXPECT_EQ(layer->getMEState(), -1);
+    // The jingle is 2 s long: the map waits for it and 0.3 s more.
+    for (int i = 0; i < 60 * 2; ++i) {
+        host.tick(1, 1.f / 60);
+        note();
+    }
+    EXPECT_EQ(layer->getMapState(), 18);
+    for (int i = 0; i < 60 * 2; ++i) {
+        host.tick(1, 1.f / 60);
+        note();
+    }
+    EXPECT_EQ(layer->getMEState(), 2);
+    EXPECT_EQ(layer->getMapState(), 24);
+    ASSERT_EQ(http.fake().pending(), 1u);
+    EXPECT_NE(sentPath(0).find("dungeon/finish"), std::string::npos);
+    // State 20 passes to 22 within the frame the jingle ends in.
+    EXPECT_EQ(seen, (std::vector<int>{2, 15, 16, 18, 22, 24}));
+    questMap->getConnectStatus()->setFlag(false);
+    host.tick();  // the result scene replaces the map
+    EXPECT_EQ(CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(), "CCBSceneQuestResult.ccbi");
+    EXPECT_FALSE(hasSideFile("D101.bin"));
+    EXPECT_FALSE(hasSideFile("C001.bin"));
+    CCBCustomClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+}
+
+TEST_F(MapFloorTest, APitfallFadesThePartyOutInFiveSteps)
+{
+    setFloor(1, {room(1, 0, MapLayer::kStartRoomEvent)});
+    buildWalking();
+    layer->doPitfallEvent();
+    EXPECT_TRUE(layer->isEventLocked());
+    EXPECT_EQ(sounds.back(), "se_00022");
+    host.advance(0.35f);
+    int midway = layer->getFadeValue(layer->getLeader());
+    EXPECT_LT(midway, 255);
+    EXPECT_GT(midway, 0);
+    host.advance(1.5f);
+    EXPECT_EQ(layer->getFadeValue(layer->getLeader()), 0);
+    EXPECT_EQ(layer->getFadeValue(layer->getFollowers().back()), 0);
+}
+
+TEST_F(MapFloorTest, ALandingHidesThePartyDropsItAndGivesTheMapBack)
+{
+    setFloor(1, {room(1, 0, MapLayer::kStartRoomEvent)});
+    buildWalking();
+    questMap->setFooterButtonEnable(false);
+    layer->doCommandLandingEvent();
+    EXPECT_TRUE(layer->isEventLocked());
+    EXPECT_FALSE(layer->getLeader()->isCharaVisible());
+    host.advance(0.35f);
+    EXPECT_TRUE(layer->getLeader()->isCharaVisible());
+    EXPECT_TRUE(layer->isEventLocked());
+    // Three followers: the last waits 0.8 s; the map is given back 1 s after that.
+    host.advance(1.3f);
+    EXPECT_TRUE(layer->isEventLocked());
+    host.advance(0.3f);
+    EXPECT_FALSE(layer->isEventLocked());
+    EXPECT_TRUE(questMap->isFooterButtonEnabled());
+    EXPECT_TRUE(layer->getLeader()->getPosition().equals(layer->getLeaderHome()));
+}
+
+TEST_F(MapFloorTest, LockOffTreasureOpensALockedBoxWithoutAKey)
+{
+    MAP_TREASURE_BOX record = boxRecord(900504, -1, 30);
+    dungeon()->setMapTreasureBoxList({record});
+    setFloor(1, {room(1, 0, MapLayer::kStartRoomEvent)});
+    buildWalking();
+    layer->lockOffTreasure();
+    CCPoint onBox = layer->tilePoint(185) + CCPoint(16, -32);
+    engine::TouchInput::began(1, onBox);
+    engine::TouchInput::ended(1, onBox);
+    host.advance(0.3f);
+    EXPECT_TRUE(layer->getTreasureBoxes()[0]->isOpen());
+    EXPECT_EQ(BattleManager::sharedBattleManager()->getTotalGetGold(), 30);
+}
+
+TEST_F(MapFloorTest, BoxesByContent)
+{
+    struct Case {
+        MAP_TREASURE_BOX record;
+        bool opened;
+        std::string text;
+        int gold;
+    } cases[] = {
+        {boxRecord(900504, -1, 30), false, "Locked.", 0},
+        {boxRecord(900504, 0, 30), true, "Opened. Got 30 gold.", 30},
+        {boxRecord(0), true, "Opened. Empty.", 0},
+    };
+    for (const Case& c : cases) {
+        TreasureBox* box = tapBox(c.record);
+        host.advance(0.2f);
+        EXPECT_EQ(box->isOpen(), c.opened) << c.text;
+        EXPECT_EQ(popupText(), c.text);
+        EXPECT_EQ(BattleManager::sharedBattleManager()->getTotalGetGold(), c.gold) << c.text;
+        EXPECT_EQ(questMap->getGetGold(), c.gold) << c.text;
+        BattleManager::sharedBattleManager()->setTotalGetGold(0);
+    }
+}
+
+TEST_F(MapFloorTest, ATouchDuringTheItemsFlightFinishesIt)
+{
+    tapBox(boxRecord(104135));
+    host.advance(0.75f);  // risen; flying into the bag
+    ASSERT_EQ(layer->getItemPopupState(), 1);
+    EXPECT_TRUE(ToolManager::sharedToolManager()->existToolByToolType(104135));
+    layer->removeChildByTag(0, true);  // the message read
+    engine::TouchInput::began(1, CCPoint(200, 300));
+    EXPECT_EQ(layer->getItemPopupState(), 0);
+    EXPECT_FALSE(layer->getItemIcon()->isVisible());
+    EXPECT_EQ(layer->getMapState(), 2);
+    engine::TouchInput::ended(1, CCPoint(200, 300));
+}
+
+TEST_F(MapFloorTest, ScriptEffectsOnWaysNamesSlidesAndJumps)
+{
+    // Rooms 4, 5 and 6 in a row; the party in room 5.
+    setFloor(3, {room(4, kRight), room(5, kLeft | kRight, MapLayer::kStartRoomEvent), room(6, kLeft)});
+    buildWalking();
+    layer->setRoomMovable(4, kRight, false);
+    EXPECT_EQ(layer->getRoomList()[0].movable & kRight, 0);
+    EXPECT_EQ(layer->getRoomList()[1].movable, kRight);
+
+    int step = layer->getMiniMapLayer()->getTagBase();
+    layer->changeFloorName(-2, false);
+    EXPECT_EQ(questMap->getFloorName(), "B2F (basement)");
+    EXPECT_EQ(layer->getMiniMapLayer()->getTagBase(), 52 * step);
+
+    CCPoint home = layer->getRoomLayer()->getPosition();
+    layer->setSlideFloor(6, kRight);
+    layer->setSlideFloor(6);
+    host.advance(1.2f);
+    EXPECT_TRUE(layer->getRoomLayer()->getPosition().equals(home));
+
+    size_t soundsBefore = sounds.size();
+    layer->setJumpRoom(6);
+    EXPECT_EQ(layer->getCurrentRoomNo(), 6);
+    EXPECT_TRUE(layer->getRoomLayer()->getPosition().equals(home - CCPoint(320, 0)));
+    EXPECT_TRUE(layer->getRoomLayerHome().equals(layer->getRoomLayer()->getPosition()));
+    EXPECT_FALSE(layer->isMoving());
+    EXPECT_EQ(sounds.size(), soundsBefore);
+}
+
+} // namespace

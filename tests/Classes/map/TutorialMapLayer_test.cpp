@@ -1,0 +1,246 @@
+// The tutorial map with a recording delegate: the can-move flag, the signboard and its
+// navigator, the ignored corner, the moments reported once, boxes and the battle's write-back.
+
+#include "Classes/map/MapLayerTest.h"
+
+#include <string>
+#include <vector>
+
+#include "ccb/CCBCustomClassLoaderLibrary.h"
+#include "ccb/obj/CCBTutorialNavigateCursor.h"
+#include "ccb/scene/tutorial/CCBSceneTutorialQuestMap.h"
+#include "data/KvSaveDataManager.h"
+#include "engine/ccb/SceneFileWriter.h"
+#include "engine/core/CCTouchInput.h"
+#include "map/TutorialMapLayer.h"
+#include "map/TutorialQuestSequenceDelegate.h"
+
+namespace {
+
+using engine::CCPoint;
+using map_test::MapLayerTest;
+
+const int kFirst = TutorialMapLayer::kFirstQuestStage;
+const int kSignboard = TutorialMapLayer::kSignboardImage;
+
+class RecordingDelegate : public engine::CCObject, public TutorialQuestSequenceDelegate {
+public:
+    void FirstCharacterFadeinEnded() override { calls.push_back("FirstCharacterFadeinEnded"); }
+    void FirstCharacterMovedEnded() override { calls.push_back("FirstCharacterMovedEnded"); }
+    void DisregardSignBoard() override { calls.push_back("DisregardSignBoard"); }
+    void TapSignBoard() override { calls.push_back("TapSignBoard"); }
+    void FirstLookIn() override { calls.push_back("FirstLookIn"); }
+    void FirstLookInSuccess() override { calls.push_back("FirstLookInSuccess"); }
+    void FirstBattleEnded(bool lookedIn) override
+    {
+        calls.push_back(std::string("FirstBattleEnded ") + (lookedIn ? "true" : "false"));
+    }
+    void TreasureBoxDiscoverd() override { calls.push_back("TreasureBoxDiscoverd"); }
+    void NPCDiscoverd() override { calls.push_back("NPCDiscoverd"); }
+    void FriendDied() override { calls.push_back("FriendDied"); }
+    void EncounterBoss() override { calls.push_back("EncounterBoss"); }
+    void PressSwitch() override { calls.push_back("PressSwitch"); }
+    void closeTouchLeading() override { calls.push_back("closeTouchLeading"); }
+    void openTouchLeading() override { calls.push_back("openTouchLeading"); }
+    int count(const std::string& name) const { return static_cast<int>(std::count(calls.begin(), calls.end(), name)); }
+    std::vector<std::string> calls;
+};
+
+class TutorialMapTest : public MapLayerTest {
+protected:
+    TutorialMapTest()
+    {
+        CCBCustomClassLoaderLibrary::sharedCustomClassLoaderLibrary()->registerCustomClassLoader();
+        std::vector<unsigned char> bytes = engine::SceneFileWriter("CCBTutorialNavigateCursor").bytes();
+        res.write("interface/obj/CCBTutorialNavigateCursor.ccbi", std::string(bytes.begin(), bytes.end()));
+        delegate = new RecordingDelegate();
+    }
+    ~TutorialMapTest() override
+    {
+        delegate->release();
+        CCBCustomClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+    }
+
+    // The rooms on a stage of its own, hosted by the tutorial quest map, faded in, the
+    // delegate set before entering.
+    TutorialMapLayer* buildTutorial(int stage, int perRow, std::vector<MAP_ROOM> rooms,
+                                    std::vector<MAP_ROOM_TILE> tiles = {})
+    {
+        for (MAP_ROOM& r : rooms) {
+            r.stageId = stage;
+        }
+        for (MAP_ROOM_TILE& t : tiles) {
+            t.stageId = stage;
+        }
+        dungeon()->setVariationId(stage);
+        dungeon()->setMapStageList({MAP_STAGE{stage, 2, perRow}});
+        dungeon()->setMapRoomList(rooms);
+        dungeon()->setMapRoomTileList(tiles);
+        tutorial = dynamic_cast<TutorialMapLayer*>(buildOn(CCBSceneTutorialQuestMap::create()));
+        // Entered again with the delegate, as the scene sets it on entry.
+        tutorial->setTutorialDelegate(delegate);
+        tutorial->onExit();
+        tutorial->setTutorialDelegate(delegate);
+        tutorial->onEnter();
+        host.advance(1.2f);
+        return tutorial;
+    }
+    void walkRight() { drag(CCPoint(250, 300), CCPoint(30, 300), 4, 0.4f); }
+
+    RecordingDelegate* delegate = nullptr;
+    TutorialMapLayer* tutorial = nullptr;
+};
+
+TEST_F(TutorialMapTest, WithoutCanMoveADragMovesNothingButTheTouchUpStillLeads)
+{
+    buildTutorial(kFirst, 3, {room(1, MAP_DIRECTION_RIGHT, MapLayer::kStartRoomEvent), room(2, 3), room(3, 2)});
+    walkRight();
+    host.advance(1.f);
+    ASSERT_EQ(delegate->count("FirstCharacterMovedEnded"), 1);
+    tutorial->setCanMove(false);
+    delegate->calls.clear();
+    CCPoint roomLayer = tutorial->getRoomLayer()->getPosition();
+    walkRight();
+    host.advance(1.f);
+    EXPECT_TRUE(tutorial->getRoomLayer()->getPosition().equals(roomLayer));
+    EXPECT_EQ(tutorial->getCurrentRoomNo(), 2);
+    EXPECT_EQ(delegate->count("closeTouchLeading"), 1);
+    EXPECT_EQ(delegate->count("FirstCharacterMovedEnded"), 0);
+}
+
+TEST_F(TutorialMapTest, InRoomTwentyTheSignboardComesFirst)
+{
+    buildTutorial(kFirst, 1, {room(20, MAP_DIRECTION_DOWN, MapLayer::kStartRoomEvent), room(21, MAP_DIRECTION_UP)},
+                  {tile(20, 185, kSignboard, 0)});
+    EventManager::sharedEventManager()->setEventCommandDataList(
+        {EVENT_COMMAND_DATA{1, {kFirst, EVENT_TRIGGER_TAPTILE, kSignboard, -1, 20, 185}},
+         EVENT_COMMAND_DATA{17, {600}}, EVENT_COMMAND_DATA{18, {}}});
+    EventManager::sharedEventManager()->initialize(tutorial, kFirst);
+    CCPoint chara = tutorial->getCharaLayer()->getPosition();
+    drag(CCPoint(200, 200), CCPoint(200, 420), 4, 0.4f);
+    EXPECT_TRUE(tutorial->getCharaLayer()->getPosition().equals(chara));
+    // A tap on the signboard's tile raises nothing before the signboard was tapped.
+    CCPoint onSign = tutorial->tilePoint(185) + CCPoint(16, -32);
+    engine::TouchInput::began(1, onSign);
+    engine::TouchInput::ended(1, onSign);
+    host.tick();
+    EXPECT_FALSE(EventManager::sharedEventManager()->getEventGardState(kSignboard));
+
+    tutorial->addTutorialNavigator();
+    auto* cursor = dynamic_cast<CCBTutorialNavigateCursor*>(tutorial->getRoomLayer()->getChildByTag(kSignboard));
+    ASSERT_NE(cursor, nullptr);
+    EXPECT_FALSE(tutorial->getCanMove());
+    engine::CCRect r = cursor->getGlobalRect();
+    CCPoint centre(r.getMidX(), r.getMidY());
+    engine::TouchInput::began(1, centre);
+    engine::TouchInput::ended(1, centre);
+    EXPECT_EQ(delegate->count("TapSignBoard"), 1);
+    EXPECT_TRUE(tutorial->isSignboardTapped());
+    EXPECT_TRUE(tutorial->getCanMove());
+    EXPECT_FALSE(cursor->isVisible());
+}
+
+TEST_F(TutorialMapTest, TouchUpsInTheTopRightCornerAreIgnored)
+{
+    struct Case {
+        CCPoint end;
+        int room;
+    } cases[] = {{CCPoint(300, 530), 2}, {CCPoint(280, 530), 1}};
+    for (const Case& c : cases) {
+        // A drag to the right takes the party from room 2 to room 1.
+        buildTutorial(999902010, 2, {room(1, MAP_DIRECTION_RIGHT), room(2, MAP_DIRECTION_LEFT, MapLayer::kStartRoomEvent)});
+        drag(CCPoint(c.end.x - 100, c.end.y), c.end, 2, 0.1f);  // a flick
+        host.advance(1.f);
+        EXPECT_EQ(tutorial->getDestinationRoomNo(), c.room) << c.end.x;
+    }
+}
+
+TEST_F(TutorialMapTest, EnteringRoomSixteenTwiceReportsTheFirstBattleTwice)
+{
+    buildTutorial(kFirst, 1, {room(16, 0, MapLayer::kStartRoomEvent)});
+    host.director()->pushScene(engine::CCScene::create());
+    host.tick();
+    tutorial->setTutorialDelegate(delegate);
+    host.director()->popScene();
+    host.tick();
+    std::vector<std::string> battles;
+    for (const std::string& call : delegate->calls) {
+        if (call.rfind("FirstBattleEnded", 0) == 0) {
+            battles.push_back(call);
+        }
+    }
+    EXPECT_EQ(battles, (std::vector<std::string>{"FirstBattleEnded false", "FirstBattleEnded true"}));
+}
+
+TEST_F(TutorialMapTest, BoxesThatHoldAMonsterAreLockedOrGiveNothingOpenSilently)
+{
+    MAP_ENEMY_GROUP group;
+    group.groupId = 3;
+    group.roomNo = 1;
+    group.boxFlag = 1;
+    group.boxTileIndex = 185;
+    group.slots[0].enemy.monsterId = 100000001;
+    group.slots[0].enemy.serial = 9;
+    dungeon()->setMapEnemyGroupList({group});
+    struct Case {
+        MAP_TREASURE_BOX record;
+        const char* sound;
+    } cases[] = {{boxRecord(1, 3), ""}, {boxRecord(1, -1), ""}, {boxRecord(-1), ""}, {boxRecord(900504, 0, 5), "se_00015"}};
+    for (const Case& c : cases) {
+        MAP_TREASURE_BOX record = c.record;
+        record.stageId = 999902010;
+        dungeon()->setMapTreasureBoxList({record});
+        buildTutorial(999902010, 1, {room(1, 0, MapLayer::kStartRoomEvent)});
+        sounds.clear();
+        CCPoint onBox = tutorial->tilePoint(185) + CCPoint(16, -32);
+        engine::TouchInput::began(1, onBox);
+        engine::TouchInput::ended(1, onBox);
+        host.tick();
+        std::string opening;
+        for (const std::string& s : sounds) {
+            if (s == "se_00015" || s == "se_00139") {
+                opening = s;
+            }
+        }
+        EXPECT_EQ(opening, c.sound) << record.itemId << " " << record.enemyGroupId;
+    }
+}
+
+TEST_F(TutorialMapTest, AGroupOfFiveGivesFiveEnemies)
+{
+    MAP_ENEMY_GROUP group;
+    group.roomNo = 1;
+    for (int i = 0; i < 5; ++i) {
+        group.slots[i].enemy.monsterId = 100000001;
+        group.slots[i].enemy.position = 5 + i;
+        group.slots[i].enemy.serial = i + 1;
+    }
+    dungeon()->setMapEnemyGroupList({group});
+    buildTutorial(999902010, 1, {room(1, 0, MapLayer::kStartRoomEvent)});
+    tutorial->setMapState(7);
+    host.tick();
+    EXPECT_EQ(BattleManager::sharedBattleManager()->getEnemy().size(), 5u);
+    EXPECT_EQ(tutorial->getMapState(), 2);
+}
+
+TEST_F(TutorialMapTest, BeforeItsBattleTheTeamIsWrittenBackButNotTheSupportMember)
+{
+    buildTutorial(999902010, 1, {room(1, 0, MapLayer::kStartRoomEvent)});
+    KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
+    savemonsterdata changed;
+    ASSERT_TRUE(save->getMonsterDataFromInventoryId(1, &changed, false));
+    changed.now_hp = 77;
+    save->setMonsterDataFromInventoryId(1, &changed);
+    SaveFriendData friendData;
+    ASSERT_TRUE(save->getFriendData("20004", &friendData, false));
+    friendData.leader.now_hp = 77;
+    save->setFriendMonsterData("20004", &friendData.leader);
+    tutorial->doEncounter(false);
+    savemonsterdata member;
+    save->getMonsterDataFromInventoryId(1, &member, false);
+    EXPECT_EQ(member.now_hp, 30);
+    save->getFriendData("20004", &friendData, false);
+    EXPECT_EQ(friendData.leader.now_hp, 77);
+}
+
+} // namespace
