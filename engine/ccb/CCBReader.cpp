@@ -69,10 +69,11 @@ struct FileStamp {
     struct timespec modified = {};
     struct timespec changed = {};
 
-    static bool of(const std::string& path, FileStamp& out)
+    // The file a name resolves to.
+    static bool of(const std::string& name, FileStamp& out)
     {
         struct stat st;
-        if (path.empty() || stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (!CCFileUtils::sharedFileUtils()->fileStatus(name, st) || !S_ISREG(st.st_mode)) {
             return false;
         }
         out.device = st.st_dev;
@@ -208,7 +209,7 @@ CCNode* CCBReader::readFile(const std::string& name, const std::string& fullPath
 {
     DocumentCache& cache = DocumentCache::shared();
     FileStamp stamp;
-    const bool stamped = FileStamp::of(fullPath, stamp);
+    const bool stamped = FileStamp::of(name, stamp);
     std::shared_ptr<const SceneDocument> doc = stamped ? cache.find(fullPath, stamp) : nullptr;
     if (!doc) {
         unsigned long size = 0;
