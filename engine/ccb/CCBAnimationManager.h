@@ -101,7 +101,7 @@ public:
     void setAnimationCompletedCallback(CCObject* target, SEL_CallFunc callback);
 
     // Pictures of the document's nodes, by node and property name.
-    void recordPicture(CCNode* node, const std::string& property, const CCBPicture& picture);
+    void recordPicture(CCNode* node, const std::string& property, CCBPicture picture);
     // The picture last asked for the node's property, found through the managers of the node
     // and its ancestors; null when none was.
     static const CCBPicture* pictureOf(CCNode* node, const std::string& property);
@@ -147,7 +147,7 @@ private:
     const SceneSequence* sequenceById(int id) const;
     void startTracks(NodeAnimations& entry, int sequenceId, float tweenDuration);
     void addTrack(CCNode* node, const std::string& name, std::vector<Point> points, float tweenDuration);
-    SceneValue absoluteValue(CCNode* node, const std::string& name, const SceneValue& value);
+    SceneValue absoluteValue(const NodeAnimations& entry, const std::string& name, const SceneValue& value);
     SceneValue currentValue(CCNode* node, const std::string& name, const SceneValue& like) const;
     void applyValue(CCNode* node, const std::string& name, const SceneValue& value);
     void stepTracks(float from, float to);
