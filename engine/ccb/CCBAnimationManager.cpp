@@ -155,10 +155,12 @@ CCBAnimationManager::NodeAnimations& CCBAnimationManager::entryFor(CCNode* node)
     return m_nodes.back();
 }
 
-void CCBAnimationManager::addNodeProperty(CCNode* node, int sequenceId, const SceneAnimatedProperty& property)
+void CCBAnimationManager::addNodeProperties(CCNode* node, int sequenceId,
+                                            const std::vector<SceneAnimatedProperty>& properties)
 {
-    if (node) {
-        entryFor(node).sequences[sequenceId].push_back(property);
+    if (node && !properties.empty()) {
+        auto& into = entryFor(node).sequences[sequenceId];
+        into.insert(into.end(), properties.begin(), properties.end());
     }
 }
 

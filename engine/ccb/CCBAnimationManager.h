@@ -73,8 +73,8 @@ public:
     const std::string& getDocumentPath() const { return m_documentPath; }
     void setDocumentPath(const std::string& path) { m_documentPath = path; }
 
-    // The keyframes of one property of a node in one timeline (nodes below the root are retained).
-    void addNodeProperty(CCNode* node, int sequenceId, const SceneAnimatedProperty& property);
+    // The keyframes of a node's properties in one timeline (nodes below the root are retained).
+    void addNodeProperties(CCNode* node, int sequenceId, const std::vector<SceneAnimatedProperty>& properties);
     // The value the file gives an animated property; timelines that do not animate it restore it.
     void setBaseValue(CCNode* node, const std::string& propertyName, const SceneValue& value);
     // The root of a sub-document takes over the animations of the node it replaced.

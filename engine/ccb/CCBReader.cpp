@@ -305,9 +305,7 @@ CCNode* CCBReader::readNode(const SceneNode& data, CCNode* parent)
     }
 
     for (const SceneNodeAnimation& anim : data.animations) {
-        for (const SceneAnimatedProperty& prop : anim.properties) {
-            m_pAnimationManager->addNodeProperty(node, anim.sequenceId, prop);
-        }
+        m_pAnimationManager->addNodeProperties(node, anim.sequenceId, anim.properties);
     }
     // A node animates few properties: a scan of its timelines costs less than a set of names.
     auto animated = [&data](const std::string& name) {
