@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <unordered_map>
 
 #include "engine/base/CCLog.h"
+#include "engine/base/KindCast.h"
 #include "engine/actions/CCTweenFunction.h"
 #include "engine/ccb/CCBReader.h"
 #include "engine/ccb/CCBSelectorResolver.h"
@@ -155,10 +155,12 @@ CCBAnimationManager::NodeAnimations& CCBAnimationManager::entryFor(CCNode* node)
     return m_nodes.back();
 }
 
-void CCBAnimationManager::addNodeProperty(CCNode* node, int sequenceId, const SceneAnimatedProperty& property)
+void CCBAnimationManager::addNodeProperties(CCNode* node, int sequenceId,
+                                            const std::vector<SceneAnimatedProperty>& properties)
 {
-    if (node) {
-        entryFor(node).sequences[sequenceId].push_back(property);
+    if (node && !properties.empty()) {
+        auto& into = entryFor(node).sequences[sequenceId];
+        into.insert(into.end(), properties.begin(), properties.end());
     }
 }
 
@@ -292,26 +294,37 @@ void CCBAnimationManager::runAnimationsForSequenceIdTweenDuration(int sequenceId
 
 void CCBAnimationManager::startTracks(NodeAnimations& entry, int sequenceId, float tweenDuration)
 {
-    std::set<std::string> animated;
     auto found = entry.sequences.find(sequenceId);
-    if (found != entry.sequences.end()) {
-        for (const SceneAnimatedProperty& prop : found->second) {
+    const std::vector<SceneAnimatedProperty>* props = found != entry.sequences.end() ? &found->second : nullptr;
+    if (props) {
+        for (const SceneAnimatedProperty& prop : *props) {
             if (prop.keyframes.empty()) {
                 continue;
             }
-            animated.insert(prop.name);
             std::vector<Point> points;
+            points.reserve(prop.keyframes.size() + (tweenDuration > 0.f ? 1 : 0));
             for (const SceneKeyframe& kf : prop.keyframes) {
                 points.push_back({kf.time + tweenDuration, kf.easing, kf.easingOpt,
-                                  absoluteValue(entry.node, prop.name, kf.value)});
+                                  absoluteValue(entry, prop.name, kf.value)});
             }
             addTrack(entry.node, prop.name, std::move(points), tweenDuration);
         }
     }
-    // Properties another timeline animates go back to the file's values.
+    // Properties another timeline animates go back to the file's values. A node animates few
+    // properties: a scan of this timeline's finds the ones it drives.
+    auto animatedHere = [props](const std::string& name) {
+        if (props) {
+            for (const SceneAnimatedProperty& prop : *props) {
+                if (!prop.keyframes.empty() && prop.name == name) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
     for (const auto& [name, base] : entry.baseValues) {
-        if (!animated.count(name)) {
-            addTrack(entry.node, name, {{tweenDuration, kEaseLinear, 0.f, absoluteValue(entry.node, name, base)}},
+        if (!animatedHere(name)) {
+            addTrack(entry.node, name, {{tweenDuration, kEaseLinear, 0.f, absoluteValue(entry, name, base)}},
                      tweenDuration);
         }
     }
@@ -333,25 +346,22 @@ void CCBAnimationManager::addTrack(CCNode* node, const std::string& name, std::v
     }
 }
 
-SceneValue CCBAnimationManager::absoluteValue(CCNode* node, const std::string& name, const SceneValue& value)
+SceneValue CCBAnimationManager::absoluteValue(const NodeAnimations& entry, const std::string& name,
+                                              const SceneValue& value)
 {
+    CCNode* node = entry.node;
     SceneValue v = value;
-    auto kindOf = [&](const char* baseName) {
-        for (const NodeAnimations& entry : m_nodes) {
-            if (entry.node == node) {
-                auto it = entry.baseValues.find(baseName);
-                return it != entry.baseValues.end() ? it->second.i[0] : 0;
-            }
-        }
-        return 0;
+    auto kindOf = [&entry](const std::string& baseName) {
+        auto it = entry.baseValues.find(baseName);
+        return it != entry.baseValues.end() ? it->second.i[0] : 0;
     };
     if (name == "position") {
         CCSize container = node->getParent() ? node->getParent()->getContentSize() : m_rootContainerSize;
-        CCPoint p = ccbAbsolutePosition(value.f[0], value.f[1], kindOf("position"), container);
+        CCPoint p = ccbAbsolutePosition(value.f[0], value.f[1], kindOf(name), container);
         v.f[0] = p.x;
         v.f[1] = p.y;
     } else if (name == "scale") {
-        int kind = kindOf("scale");
+        int kind = kindOf(name);
         v.f[0] = ccbAbsoluteScale(value.f[0], kind);
         v.f[1] = ccbAbsoluteScale(value.f[1], kind);
     }
@@ -362,7 +372,7 @@ SceneValue CCBAnimationManager::absoluteValue(CCNode* node, const std::string& n
 SceneValue CCBAnimationManager::currentValue(CCNode* node, const std::string& name, const SceneValue& like) const
 {
     SceneValue v = like;
-    auto* rgba = dynamic_cast<CCRGBAProtocol*>(node);
+    auto* rgba = kindCast<CCRGBAProtocol>(node);
     if (name == "position") {
         v.f[0] = node->getPositionX();
         v.f[1] = node->getPositionY();
@@ -391,7 +401,7 @@ SceneValue CCBAnimationManager::currentValue(CCNode* node, const std::string& na
 
 void CCBAnimationManager::applyValue(CCNode* node, const std::string& name, const SceneValue& v)
 {
-    auto* rgba = dynamic_cast<CCRGBAProtocol*>(node);
+    auto* rgba = kindCast<CCRGBAProtocol>(node);
     if (name == "position") {
         node->setPosition(CCPoint(v.f[0], v.f[1]));
     } else if (name == "scale") {
@@ -413,7 +423,7 @@ void CCBAnimationManager::applyValue(CCNode* node, const std::string& name, cons
     } else if (name == "visible") {
         node->setVisible(v.b[0]);
     } else if (name == "displayFrame") {
-        if (auto* sprite = dynamic_cast<CCSprite*>(node)) {
+        if (auto* sprite = kindCast<CCSprite>(node)) {
             CCSpriteFrame* frame = CCBReader::spriteFrameFor(v.s[0], v.s[1]);
             if (frame) {
                 sprite->setDisplayFrame(frame);
@@ -423,10 +433,10 @@ void CCBAnimationManager::applyValue(CCNode* node, const std::string& name, cons
     }
 }
 
-void CCBAnimationManager::recordPicture(CCNode* node, const std::string& property, const CCBPicture& picture)
+void CCBAnimationManager::recordPicture(CCNode* node, const std::string& property, CCBPicture picture)
 {
     if (node) {
-        m_pictures[{node->m_uID, property}] = picture;
+        m_pictures.insert_or_assign({node->m_uID, property}, std::move(picture));
     }
 }
 

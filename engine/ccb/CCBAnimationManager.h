@@ -73,8 +73,8 @@ public:
     const std::string& getDocumentPath() const { return m_documentPath; }
     void setDocumentPath(const std::string& path) { m_documentPath = path; }
 
-    // The keyframes of one property of a node in one timeline (nodes below the root are retained).
-    void addNodeProperty(CCNode* node, int sequenceId, const SceneAnimatedProperty& property);
+    // The keyframes of a node's properties in one timeline (nodes below the root are retained).
+    void addNodeProperties(CCNode* node, int sequenceId, const std::vector<SceneAnimatedProperty>& properties);
     // The value the file gives an animated property; timelines that do not animate it restore it.
     void setBaseValue(CCNode* node, const std::string& propertyName, const SceneValue& value);
     // The root of a sub-document takes over the animations of the node it replaced.
@@ -101,7 +101,7 @@ public:
     void setAnimationCompletedCallback(CCObject* target, SEL_CallFunc callback);
 
     // Pictures of the document's nodes, by node and property name.
-    void recordPicture(CCNode* node, const std::string& property, const CCBPicture& picture);
+    void recordPicture(CCNode* node, const std::string& property, CCBPicture picture);
     // The picture last asked for the node's property, found through the managers of the node
     // and its ancestors; null when none was.
     static const CCBPicture* pictureOf(CCNode* node, const std::string& property);
@@ -147,7 +147,7 @@ private:
     const SceneSequence* sequenceById(int id) const;
     void startTracks(NodeAnimations& entry, int sequenceId, float tweenDuration);
     void addTrack(CCNode* node, const std::string& name, std::vector<Point> points, float tweenDuration);
-    SceneValue absoluteValue(CCNode* node, const std::string& name, const SceneValue& value);
+    SceneValue absoluteValue(const NodeAnimations& entry, const std::string& name, const SceneValue& value);
     SceneValue currentValue(CCNode* node, const std::string& name, const SceneValue& like) const;
     void applyValue(CCNode* node, const std::string& name, const SceneValue& value);
     void stepTracks(float from, float to);

@@ -69,10 +69,11 @@ struct FileStamp {
     struct timespec modified = {};
     struct timespec changed = {};
 
-    static bool of(const std::string& path, FileStamp& out)
+    // The file a name resolves to.
+    static bool of(const std::string& name, FileStamp& out)
     {
         struct stat st;
-        if (path.empty() || stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (!CCFileUtils::sharedFileUtils()->fileStatus(name, st) || !S_ISREG(st.st_mode)) {
             return false;
         }
         out.device = st.st_dev;
@@ -208,7 +209,7 @@ CCNode* CCBReader::readFile(const std::string& name, const std::string& fullPath
 {
     DocumentCache& cache = DocumentCache::shared();
     FileStamp stamp;
-    const bool stamped = FileStamp::of(fullPath, stamp);
+    const bool stamped = FileStamp::of(name, stamp);
     std::shared_ptr<const SceneDocument> doc = stamped ? cache.find(fullPath, stamp) : nullptr;
     if (!doc) {
         unsigned long size = 0;
@@ -304,9 +305,7 @@ CCNode* CCBReader::readNode(const SceneNode& data, CCNode* parent)
     }
 
     for (const SceneNodeAnimation& anim : data.animations) {
-        for (const SceneAnimatedProperty& prop : anim.properties) {
-            m_pAnimationManager->addNodeProperty(node, anim.sequenceId, prop);
-        }
+        m_pAnimationManager->addNodeProperties(node, anim.sequenceId, anim.properties);
     }
     // A node animates few properties: a scan of its timelines costs less than a set of names.
     auto animated = [&data](const std::string& name) {

@@ -75,6 +75,22 @@ struct ShortCodes {
 };
 constexpr ShortCodes kShortCodes;
 
+// Each byte with its bits in the opposite order.
+struct ReversedBytes {
+    unsigned char value[256] = {};
+    constexpr ReversedBytes()
+    {
+        for (int b = 0; b < 256; ++b) {
+            int r = 0;
+            for (int n = 0; n < 8; ++n) {
+                r |= ((b >> n) & 1) << (7 - n);
+            }
+            value[b] = static_cast<unsigned char>(r);
+        }
+    }
+};
+constexpr ReversedBytes kReversedBytes;
+
 bool easingHasOption(int easing) { return easing >= kEaseCubicIn && easing <= kEaseElasticInOut; }
 
 class Decoder {
@@ -100,13 +116,12 @@ public:
         m_pos += n;
         return true;
     }
-    bool byte(unsigned char& out)
+    __attribute__((always_inline)) bool byte(unsigned char& out)
     {
-        const unsigned char* p = nullptr;
-        if (!bytes(1, p)) {
-            return false;
+        if (m_pos >= m_size) {
+            return fail("truncated file");
         }
-        out = *p;
+        out = m_data[m_pos++];
         return true;
     }
     bool boolean(bool& out)
@@ -120,17 +135,32 @@ public:
     }
 
     // Elias gamma code: k zero bits, a one bit, then k bits most significant first. A code
-    // starts on a byte boundary and pads its last byte.
-    bool gamma(uint64_t& c)
+    // starts on a byte boundary and pads its last byte. Codes of one or two bytes (counts,
+    // string indices, enums: nearly all) are read inline, longer ones out of line.
+    __attribute__((always_inline)) bool gamma(uint64_t& c)
     {
-        // Most codes (small counts, indices, enums) fill one byte.
         if (m_pos < m_size) {
             if (const unsigned char shortCode = kShortCodes.value[m_data[m_pos]]) {
                 c = shortCode;
                 ++m_pos;
                 return true;
             }
+            // Two bytes: four to seven zero bits, values 16 to 255.
+            if (m_pos + 1 < m_size) {
+                const unsigned int word = m_data[m_pos] | unsigned(m_data[m_pos + 1]) << 8;
+                const int zeros = word ? __builtin_ctz(word) : 16;
+                if (zeros <= 7) {
+                    const unsigned int field = (word >> (zeros + 1)) & ((1u << zeros) - 1);
+                    c = (1u << zeros) | (kReversedBytes.value[field] >> (8 - zeros));
+                    m_pos += 2;
+                    return true;
+                }
+            }
         }
+        return longGamma(c);
+    }
+    __attribute__((noinline)) bool longGamma(uint64_t& c)
+    {
         // Whole codes within the next 8 bytes (all but the file's last few) are read from one
         // word; anything else, errors included, takes the bit-by-bit path below.
         if (remaining() >= 8) {
@@ -177,7 +207,7 @@ public:
         ++m_pos;  // the rest of the byte is padding
         return true;
     }
-    bool uint(int& out)
+    __attribute__((always_inline)) bool uint(int& out)
     {
         uint64_t c = 0;
         if (!gamma(c)) {
@@ -246,7 +276,7 @@ public:
         if (!uint(n)) {
             return false;
         }
-        if (static_cast<size_t>(n) >= m_strings->size()) {
+        if (static_cast<size_t>(n) >= m_table->size()) {
             return fail("string index " + std::to_string(n) + " outside the cache");
         }
         index = static_cast<size_t>(n);
@@ -258,7 +288,7 @@ public:
         if (!stringIndex(index)) {
             return false;
         }
-        out = (*m_strings)[index];
+        out = (*m_table)[index];
         return true;
     }
     // Shares the string table's entry.
@@ -268,7 +298,7 @@ public:
         if (!stringIndex(index)) {
             return false;
         }
-        out = m_shared[index];
+        out = SceneString(std::shared_ptr<const std::string>(m_table, &(*m_table)[index]));
         return true;
     }
 
@@ -305,16 +335,12 @@ public:
         if (version != kSceneFileVersion) {
             return fail("unsupported version " + std::to_string(version));
         }
-        if (!boolean(doc.jsControlled) || !stringCache(doc.strings)) {
+        auto table = std::make_shared<std::vector<std::string>>();
+        if (!boolean(doc.jsControlled) || !stringCache(*table)) {
             return false;
         }
-        m_strings = &doc.strings;
-        // One copy of the table, shared by every string that points into it.
-        auto table = std::make_shared<const std::vector<std::string>>(doc.strings);
-        m_shared.reserve(table->size());
-        for (const std::string& text : *table) {
-            m_shared.emplace_back(std::shared_ptr<const std::string>(table, &text));
-        }
+        m_table = table;
+        doc.strings = std::move(table);
         m_jsControlled = doc.jsControlled;
         int sequences = 0;
         if (!count(sequences)) {
@@ -464,8 +490,7 @@ private:
     size_t m_size;
     size_t m_pos = 0;
     std::string m_error;
-    const std::vector<std::string>* m_strings = nullptr;
-    std::vector<SceneString> m_shared;  // the same strings, as the values share them
+    std::shared_ptr<const std::vector<std::string>> m_table;
     bool m_jsControlled = false;
 };
 
@@ -858,7 +883,7 @@ bool decodeSceneFile(const unsigned char* data, size_t size, SceneDocument& doc,
 
 std::vector<unsigned char> encodeSceneFile(const SceneDocument& doc)
 {
-    Encoder body(doc.strings);
+    Encoder body(doc.strings ? *doc.strings : std::vector<std::string>());
     body.uint(static_cast<int>(doc.sequences.size()));
     for (const SceneSequence& seq : doc.sequences) {
         body.sequence(seq);

@@ -216,9 +216,10 @@ struct SceneSequence {
 
 struct SceneDocument {
     bool jsControlled = false;
-    // The string cache. Decoding fills it; encoding keeps its order and appends any string
-    // it lacks (an empty cache starts with "" and follows the order of first use).
-    std::vector<std::string> strings;
+    // The string cache. Decoding fills it, and the decoded strings share it; encoding keeps its
+    // order and appends any string it lacks (without a cache it starts with "" and follows the
+    // order of first use).
+    std::shared_ptr<const std::vector<std::string>> strings;
     std::vector<SceneSequence> sequences;
     int autoplaySequenceId = -1;
     SceneNode root;

@@ -16,6 +16,13 @@
 
 namespace engine {
 
+// A name's lookup: the path, and the status of the file there when one was found.
+struct FileLookup {
+    std::string path;
+    bool found = false;
+    struct stat status;
+};
+
 namespace {
 
 CCFileUtils* s_sharedFileUtils = nullptr;
@@ -27,7 +34,7 @@ std::atomic<unsigned long> s_settingsGeneration{0};
 struct Lookups {
     int depth = 0;
     unsigned long generation = 0;
-    std::unordered_map<std::string, std::string> resolved;
+    std::unordered_map<std::string, FileLookup> resolved;
     std::unordered_set<std::string> unreadable;
 
     bool usable()
@@ -203,37 +210,83 @@ std::string CCFileUtils::fullPathForFilename(const char* fileName)
         return name;
     }
     if (!t_lookups.usable()) {
-        return resolve(name);
+        std::string path;
+        resolve(name, path, nullptr);
+        return path;
     }
+    return scopedLookup(name).path;
+}
+
+const FileLookup& CCFileUtils::scopedLookup(const std::string& name)
+{
     auto known = t_lookups.resolved.find(name);
     if (known == t_lookups.resolved.end()) {
-        known = t_lookups.resolved.emplace(name, resolve(name)).first;
+        FileLookup r;
+        r.found = resolve(name, r.path, &r.status);
+        known = t_lookups.resolved.emplace(name, std::move(r)).first;
     }
     return known->second;
 }
 
-std::string CCFileUtils::resolve(const std::string& name)
+bool CCFileUtils::fileStatus(const std::string& fileName, struct stat& out)
 {
-    std::vector<std::string> paths = getSearchPaths();
-    if (paths.empty()) {
-        paths.emplace_back();
+    if (fileName.empty()) {
+        return false;
     }
-    std::vector<std::string> resolutions = getSearchResolutionsOrder();
-    resolutions.emplace_back();  // finally no resolution folder
+    if (isAbsolutePath(fileName)) {
+        return stat(fileName.c_str(), &out) == 0;
+    }
+    if (t_lookups.usable()) {
+        const FileLookup& r = scopedLookup(fileName);
+        if (r.found) {
+            out = r.status;
+            return true;
+        }
+        return stat(r.path.c_str(), &out) == 0;
+    }
+    std::string path;
+    return resolve(fileName, path, &out) || stat(path.c_str(), &out) == 0;
+}
 
+bool CCFileUtils::resolve(const std::string& name, std::string& path, struct stat* status)
+{
     const size_t slash = name.rfind('/');
-    const std::string folder = slash == std::string::npos ? "" : name.substr(0, slash + 1);
-    const std::string file = slash == std::string::npos ? name : name.substr(slash + 1);
-    for (const std::string& searchPath : paths) {
-        const std::string base = rootedPath(withSlash(searchPath)) + folder;
-        for (const std::string& resolution : resolutions) {
-            std::string candidate = base + withSlash(resolution) + file;
-            if (isFileExist(candidate)) {
-                return candidate;
+    const size_t filePart = slash == std::string::npos ? 0 : slash + 1;
+    static const std::vector<std::string> kNoSearchPath(1);
+    // Candidates are built in one buffer and looked at as built: they are rooted already.
+    std::string& candidate = path;
+    struct stat st;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const std::string& searchPath : m_searchPaths.empty() ? kNoSearchPath : m_searchPaths) {
+        candidate.clear();
+        if (!isAbsolutePath(searchPath)) {
+            candidate = m_resourceRoot;
+        }
+        candidate += searchPath;
+        if (!candidate.empty() && candidate.back() != '/') {
+            candidate.push_back('/');
+        }
+        candidate.append(name, 0, filePart);
+        const size_t base = candidate.size();
+        for (size_t r = 0; r <= m_resolutionsOrder.size(); ++r) {  // finally no resolution folder
+            candidate.resize(base);
+            if (r < m_resolutionsOrder.size()) {
+                candidate += m_resolutionsOrder[r];
+                if (!candidate.empty() && candidate.back() != '/') {
+                    candidate.push_back('/');
+                }
+            }
+            candidate.append(name, filePart, std::string::npos);
+            if (stat(candidate.c_str(), &st) == 0) {
+                if (status) {
+                    *status = st;
+                }
+                return true;
             }
         }
     }
-    return name;
+    path = name;
+    return false;
 }
 
 unsigned char* CCFileUtils::getFileData(const char* fileName, const char* mode, unsigned long* size)

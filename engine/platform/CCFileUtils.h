@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+struct stat;
+
 namespace engine {
+
+struct FileLookup;
 
 class CCFileUtils {
 public:
@@ -42,6 +46,9 @@ public:
 
     // A file or folder exists at the path (relative paths below the resource root).
     bool isFileExist(const std::string& path);
+    // The status (stat(2)) of what a name resolves to, as fullPathForFilename resolves it;
+    // false when nothing is there. Inside a lookup scope it is the status the lookup saw.
+    bool fileStatus(const std::string& fileName, struct stat& out);
     bool isAbsolutePath(const std::string& path) const { return !path.empty() && path[0] == '/'; }
 
     // While a scope is open on a thread, that thread's lookups (fullPathForFilename and the files
@@ -64,7 +71,9 @@ public:
 private:
     CCFileUtils() = default;
     std::string rootedPath(const std::string& path);
-    std::string resolve(const std::string& name);
+    // True with the path found (and its status, when asked), or false with the name as is.
+    bool resolve(const std::string& name, std::string& path, struct stat* status);
+    const FileLookup& scopedLookup(const std::string& name);  // in a scope
 
     std::mutex m_mutex;  // the worker threads read files too
     std::string m_writablePath;

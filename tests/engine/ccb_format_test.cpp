@@ -332,7 +332,7 @@ TEST(SceneFileFormat, WriterOutputReadsBackFieldForField)
     SceneDocument back;
     std::string error;
     ASSERT_TRUE(decodeSceneFile(bytes.data(), bytes.size(), back, error)) << error;
-    EXPECT_EQ(back.strings.front(), "") << "index 0 is the empty string";
+    EXPECT_EQ(back.strings->front(), "") << "index 0 is the empty string";
     ASSERT_EQ(back.sequences.size(), 2u);
     EXPECT_EQ(back.sequences[0].name, "SceneIn");
     EXPECT_FLOAT_EQ(back.sequences[0].duration, 1.25f);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "engine/base/CCLog.h"
@@ -107,6 +109,44 @@ TEST_F(FileUtilsTest, NoSearchPathsMeansTheResourceRoot)
 {
     res.write("data/a.txt", "a");
     EXPECT_EQ(utils->fullPathForFilename("data/a.txt"), res.path() + "data/a.txt");
+}
+
+// A resource root given relative to the working directory is taken once, not twice.
+TEST_F(FileUtilsTest, RelativeResourceRootFindsItsFiles)
+{
+    res.write("S/data/a.txt", "a");
+    const std::string root = std::filesystem::relative(res.path(), std::filesystem::current_path()).string() + "/";
+    ASSERT_FALSE(utils->isAbsolutePath(root));
+    utils->setResourceRoot(root);
+    for (const std::vector<std::string>& paths : {std::vector<std::string>{}, {"S"}}) {
+        utils->setSearchPaths(paths);
+        const std::string name = paths.empty() ? "S/data/a.txt" : "data/a.txt";
+        EXPECT_EQ(utils->fullPathForFilename(name.c_str()), root + "S/data/a.txt");
+        EXPECT_EQ(read(name), "a");
+    }
+}
+
+// The status of what a name resolves to; inside a scope, the one its lookup saw.
+TEST_F(FileUtilsTest, FileStatusOfTheResolvedFile)
+{
+    res.write("B/s.txt", "four");
+    utils->setSearchPaths({"A", "B"});
+    struct stat st;
+    EXPECT_FALSE(utils->fileStatus("", st));
+    EXPECT_FALSE(utils->fileStatus("none.txt", st));
+    ASSERT_TRUE(utils->fileStatus("s.txt", st));
+    EXPECT_EQ(st.st_size, 4);
+    ASSERT_TRUE(utils->fileStatus(res.file("B/s.txt"), st));
+    EXPECT_EQ(st.st_size, 4);
+    {
+        CCFileUtils::LookupScope scope;
+        EXPECT_EQ(utils->fullPathForFilename("s.txt"), res.file("B/s.txt"));
+        res.write("B/s.txt", "longer");
+        ASSERT_TRUE(utils->fileStatus("s.txt", st));
+        EXPECT_EQ(st.st_size, 4) << "as the lookup saw it";
+    }
+    ASSERT_TRUE(utils->fileStatus("s.txt", st));
+    EXPECT_EQ(st.st_size, 6);
 }
 
 // Inside a scope a name keeps its first resolution and an unreadable file stays unread (a file
