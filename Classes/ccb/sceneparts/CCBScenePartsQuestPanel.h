@@ -29,6 +29,7 @@ public:
     void onEnter() override;
     void onExit() override;
 
+    using engine::CCNode::init;
     void init(SaveTeamData* team, int slot, CCBSceneQuestStartCheck* scene);
     void refresh(SaveTeamData* team, int slot);
     CCSaveCharacterData* getGuestData() const { return m_guest; }

@@ -37,6 +37,7 @@ public:
                                                                const char* pSelectorName) override;
     void onEnter() override;
 
+    using engine::CCNode::init;
     void init(const SavePartyData& party, int partyIndex, CCBSceneQuestStart* scene, int levelCap);
     // levelCap -1: no cap.
     void refresh(const SavePartyData& party, int partyIndex, int levelCap);

@@ -209,7 +209,7 @@ TEST_F(BattleSequence, EscapeSucceedsOrFailsAndTheBattleGoesOn)
     PlayingDungeonManager::sharedPlayingDungeonManager()->setMapEnemyGroupList({group});
     BattleManager* battle = setUpBattle(goblins(2), 3);
     battle->setEscapeRate(0);
-    scene.onCommand = [this](BattleCharacter*) { BattleManager::sharedBattleManager()->commandEscapeSelected(); };
+    scene.onCommand = [](BattleCharacter*) { BattleManager::sharedBattleManager()->commandEscapeSelected(); };
     battle->startBattle();
     tickFor(3.f);
     // Rate 0: the escape fails, its display ends, and the next member is asked.

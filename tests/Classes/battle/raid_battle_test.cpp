@@ -19,7 +19,6 @@ namespace {
 using namespace testing_support;
 
 constexpr int kEvent = 7;
-constexpr int kCounterSkill = 10900001;  // names the counter condition
 
 // The battle master with the event's tension table, a skill naming a condition and the
 // condition-add properties.

@@ -157,7 +157,8 @@ TEST_F(CustomClassRegistry, aNodeWhoseInitialisationFailsIsNotCreated)
     engine::CCNode* root = read(file);
     ASSERT_NE(root, nullptr);
     ASSERT_EQ(root->getChildrenCount(), 2u);
-    EXPECT_EQ(className(typeid(*root->getChildren()->objectAtIndex(0))), "CCBSceneLayer");
+    engine::CCObject* first = root->getChildren()->objectAtIndex(0);
+    EXPECT_EQ(className(typeid(*first)), "CCBSceneLayer");
     EXPECT_NE(dynamic_cast<RefusingLayerWithoutInit*>(root->getChildren()->objectAtIndex(1)), nullptr);
 
     EXPECT_EQ(RefusingLayer::create(), nullptr);
