@@ -1,8 +1,6 @@
 #include "ccb/obj/CCBObjButtonMonster.h"
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
 #include "ccb/scene/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
@@ -11,7 +9,6 @@
 #include "data/DungeonClearInfo.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/extensions/CCScrollView.h"
-#include "engine/labels/CCLabelBMFont.h"
 
 using namespace engine;
 
@@ -20,31 +17,6 @@ namespace {
 const char* const kScheduleKey = "CCBObjButtonMonster.timeUpdate";
 const ccColor3B kWhite{255, 255, 255};
 const ccColor3B kYellow{255, 255, 0};
-
-struct Piece {
-    std::string text;
-    ccColor3B colour;
-    const char* fontKey;
-};
-
-// The pieces side by side in a message text box, each overlapping the one before by a point.
-CCBScenePartsMessageText* messageOf(const std::vector<Piece>& pieces)
-{
-    CCBScenePartsMessageText* message = CCBScenePartsMessageText::create();
-    float x = 0.f;
-    float height = 0.f;
-    for (const Piece& piece : pieces) {
-        CCLabelBMFont* label = CCLabelBMFont::create(piece.text.c_str(), CCLocalizedString(piece.fontKey, ""));
-        label->setAnchorPoint(CCPoint(0.f, 0.5f));
-        label->setColor(piece.colour);
-        label->setPosition(CCPoint(x, 0.f));
-        message->addChild(label);
-        x += label->getContentSize().width - 1.f;
-        height = std::max(height, label->getContentSize().height);
-    }
-    message->setContentSize(CCSize(std::max(0.f, x + (pieces.empty() ? 0.f : 1.f)), height));
-    return message;
-}
 
 } // namespace
 
@@ -82,22 +54,21 @@ void CCBObjButtonMonster::writeCampaignText(const PowerupCampaignData& campaign,
     }
     holder->removeAllChildrenWithCleanup(true);
     const std::string amount = std::to_string(campaign.remainCount);
-    std::vector<Piece> pieces;
+    CCBScenePartsMessageText* message = CCBScenePartsMessageText::create();
     if (DungeonClearInfo::getCurrentLanguage() == 0) {
-        pieces = {{amount, kYellow, "LANGUAGEFONT_S"},
-                  {campaign.remainText, kWhite, "LANGUAGEFONT_SS"},
-                  {" ", kWhite, "LANGUAGEFONT_SS"},
-                  {CCLocalizedString("CCBSCENEMYPAGE_1002_0", ""), kWhite, "LANGUAGEFONT_SS"}};
+        message->append(amount.c_str(), kYellow, kMTFontSizeS);
+        message->append(campaign.remainText.c_str(), kWhite, kMTFontSizeSS);
+        message->append(" ", kWhite, kMTFontSizeSS);
+        message->append(CCLocalizedString("CCBSCENEMYPAGE_1002_0", ""), kWhite, kMTFontSizeSS);
     } else {
-        pieces = {{CCLocalizedString(otherLanguageKey, ""), kWhite, "LANGUAGEFONT_S"},
-                  {amount, kYellow, "LANGUAGEFONT_S"},
-                  {campaign.remainText, kWhite, "LANGUAGEFONT_S"}};
+        message->append(CCLocalizedString(otherLanguageKey, ""), kWhite, kMTFontSizeS);
+        message->append(amount.c_str(), kYellow, kMTFontSizeS);
+        message->append(campaign.remainText.c_str(), kWhite, kMTFontSizeS);
     }
-    CCBScenePartsMessageText* message = messageOf(pieces);
     message->setAnchorPoint(CCPoint(0.5f, 0.5f));
     message->setPosition(CCPoint(holder->getContentSize().width / 2.f, 8.f));
-    message->setVisible(true);
     holder->addChild(message);
+    message->setVisible(true);
 }
 
 bool CCBObjButtonMonster::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Classes/ccb/WidgetTest.h"
+#include "ccb/sceneparts/CCBScenePartsEtcCheckLoginBonus.h"
 #include "ccb/sceneparts/CCBScenePartsLoginReaward.h"
 #include "ccb/sceneparts/CCBScenePartsLoginReawardNext.h"
 #include "ccb/sceneparts/CCBScenePartsLoginStamp.h"
@@ -16,6 +17,7 @@
 #include "data/MasterLoginBonusDataSet.h"
 #include "engine/base/CCArray.h"
 #include "engine/extensions/CCControlButton.h"
+#include "engine/extensions/CCScrollView.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/sprites/CCSprite.h"
 #include "sprite/CCSpriteButtonBase.h"
@@ -470,6 +472,48 @@ TEST_F(StampTest, RewardPopUpsSwapPictureAndMonsterAndHideOnce)
     }
     EXPECT_NE(today->getMonsterIcon(), nullptr) << "the reward given now keeps its monster until the next show";
     EXPECT_EQ(next->getMonsterIcon(), nullptr) << "the preview takes it away";
+}
+
+TEST_F(StampTest, TheOtherMenusLoginBonusCardShowsTheOverviewWithoutItsCloseButton)
+{
+    loadTables(totalRows(25));
+    SceneFileWriter file("CCBScenePartsEtcCheckLoginBonus");
+    file.root().add(SceneNode("CCBFile")
+                        .member(kSceneTargetDocumentRoot, "_ccbStampOverview")
+                        .set("ccbFile", SceneValue::ccbFile("interface/sceneparts/CCBScenePartsStampOverview.ccb")));
+    write("interface/sceneparts/CCBScenePartsEtcCheckLoginBonus.ccbi", file);
+    auto* card = dynamic_cast<CCBScenePartsEtcCheckLoginBonus*>(
+        CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile("interface/sceneparts/CCBScenePartsEtcCheckLoginBonus.ccbi"));
+    ASSERT_NE(card, nullptr);
+    CCBScenePartsStampOverview* part = card->getStampOverview();
+    ASSERT_NE(part, nullptr);
+    auto* view = CCScrollView::create(CCSize(300, 200));
+    view->setContainer(card);
+    scene->addChild(view);
+    EXPECT_EQ(card->getScrollView(), view) << "taken on entering";
+    EXPECT_FALSE(part->isVisible());
+
+    LoginBonusData data;
+    data.rushCount = 13;
+    data.totalCount = 14;
+    card->initStampOverview(data, &stampHost);
+    EXPECT_TRUE(part->isVisible());
+    EXPECT_FALSE(part->getCloseButton()->isVisible());
+    EXPECT_FALSE(part->getCloseButton()->isEnabled());
+    EXPECT_EQ(std::string(part->getIterationNum()->getString()), "2");
+    EXPECT_EQ(part->getCurrentPage(), 1);
+    part->eventTouchEnd(rushStamp(part, 2));
+    EXPECT_EQ(stampHost.shown, std::vector<CCBScenePartsLoginStamp*>{rushStamp(part, 2)}) << "the host hears the stamps";
+
+    card->setScrollTouchEnabled(false);
+    EXPECT_FALSE(part->getScrollView()->isTouchEnabled());
+    card->setScrollTouchEnabled(true);
+    EXPECT_TRUE(part->getScrollView()->isTouchEnabled());
+
+    auto* bare = CCBScenePartsEtcCheckLoginBonus::create();
+    bare->initStampOverview(data, &stampHost);
+    bare->setScrollTouchEnabled(false);
+    EXPECT_EQ(bare->getStampOverview(), nullptr) << "a file without the overview does nothing";
 }
 
 } // namespace

@@ -181,9 +181,16 @@ TEST_F(WidgetButtonTest, TheMonsterButtonShowsARunningCampaignsTimeLeftAndRewrit
     EXPECT_EQ(popup->getZOrder(), 10000);
     EXPECT_EQ(popup->getPosition(), CCPoint(100 - 14, 20));
     EXPECT_EQ(popUpTexts(popup), (std::vector<std::string>{"3", "days", " ", "left"}));
-    CCNode* message = static_cast<CCNode*>(popup->getChildByTag(99)->getChildren()->objectAtIndex(0));
+    auto* message = static_cast<CCBScenePartsMessageText*>(popup->getChildByTag(99)->getChildren()->objectAtIndex(0));
     EXPECT_EQ(message->getPosition(), CCPoint(20, 8)) << "centred 8 points above";
-    EXPECT_EQ(static_cast<CCLabelBMFont*>(message->getChildren()->objectAtIndex(0))->getColor(), (ccColor3B{255, 255, 0}));
+    EXPECT_TRUE(message->isVisible());
+    auto* amount = static_cast<CCLabelBMFont*>(message->getChildren()->objectAtIndex(0));
+    auto* unit = static_cast<CCLabelBMFont*>(message->getChildren()->objectAtIndex(1));
+    EXPECT_EQ(amount->getColor(), (ccColor3B{255, 255, 0}));
+    EXPECT_FLOAT_EQ(unit->getPositionX(), amount->getPositionX() + amount->getContentSize().width - 1)
+        << "laid out by the message text";
+    message->close();
+    EXPECT_EQ(message->getChildrenCount(), 0u) << "its pieces are the message text's own";
 
     DungeonClearInfo::setCurrentLanguage(1);
     button->setCampaignPopup(campaign);

@@ -1,0 +1,44 @@
+#include "ccb/sceneparts/CCBScenePartsEtcCheckLoginBonus.h"
+
+#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/sceneparts/CCBScenePartsStampOverview.h"
+#include "engine/extensions/CCScrollView.h"
+
+using namespace engine;
+
+CCBScenePartsEtcCheckLoginBonus::~CCBScenePartsEtcCheckLoginBonus()
+{
+    CC_SAFE_RELEASE(_ccbStampOverview);
+}
+
+bool CCBScenePartsEtcCheckLoginBonus::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
+                                                               CCNode* pNode)
+{
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbStampOverview", CCBScenePartsStampOverview, _ccbStampOverview);
+    return false;
+}
+
+void CCBScenePartsEtcCheckLoginBonus::onEnter()
+{
+    CCBScenePartslListContainer::onEnter();
+    m_scrollView = dynamic_cast<CCScrollView*>(getParent());
+}
+
+void CCBScenePartsEtcCheckLoginBonus::initStampOverview(LoginBonusData data,
+                                                        CCBScenePartsStampOverviewDelegate* delegate)
+{
+    if (!_ccbStampOverview) {
+        return;
+    }
+    _ccbStampOverview->setDelegate(delegate);
+    _ccbStampOverview->init(data);
+    _ccbStampOverview->setEnableCloseButton(false);
+    _ccbStampOverview->setVisible(true);
+}
+
+void CCBScenePartsEtcCheckLoginBonus::setScrollTouchEnabled(bool enabled)
+{
+    if (_ccbStampOverview && _ccbStampOverview->getScrollView()) {
+        _ccbStampOverview->getScrollView()->setTouchEnabled(enabled);
+    }
+}
