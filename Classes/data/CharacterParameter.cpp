@@ -1,5 +1,6 @@
 #include "data/CharacterParameter.h"
 
+#include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
 
 bool CharacterParameter::getCharacterParameterFromInventoryId(int inventoryId)
@@ -13,8 +14,14 @@ bool CharacterParameter::getCharacterParameterFromInventoryId(int inventoryId)
     return true;
 }
 
-bool CharacterParameter::getCharacterParameterFromSaveData(const SaveCharacterData&)
+bool CharacterParameter::getCharacterParameterFromSaveData(const SaveCharacterData& record)
 {
+    setSerialId(record.serialid);
+    setLv(record.lv);
+    MasterCharacterData kind;
+    if (KvMasterDataManager::sharedMasterDataManager()->getCharacterData(record.serialid.c_str(), &kind)) {
+        setCost(kind.cost);
+    }
     return true;
 }
 

@@ -227,15 +227,18 @@ TEST_F(ParameterTest, TeamTotals)
     ASSERT_NE(guest.getGuestParameter(), nullptr);
 }
 
-TEST_F(ParameterTest, CharacterViewsReadNothing)
+TEST_F(ParameterTest, CharacterViewsReadTheLevelAndTheKindsCostOnly)
 {
+    loadMaster("{\"character\": {\"character_data\": {\"CH1\": {\"cost\": 7}}}}");
     CharacterParameter c;
     c.setHp(12);
     SaveCharacterData record;
+    record.serialid = "CH1";
     record.lv = 30;
     EXPECT_TRUE(c.getCharacterParameterFromSaveData(record));
     EXPECT_TRUE(c.getCharacterParameterFromSerialId("CH1"));
-    EXPECT_EQ(c.getLv(), 0);
+    EXPECT_EQ(c.getLv(), 30);
+    EXPECT_EQ(c.getCost(), 7);
     EXPECT_EQ(c.getHp(), 12);
     EXPECT_FALSE(c.getCharacterParameterFromInventoryId(3));
     EXPECT_EQ(c.getInventoryId(), 0);
