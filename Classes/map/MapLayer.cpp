@@ -578,13 +578,9 @@ void MapLayer::buildPartyList(bool applyContinue)
                 continue;
             }
         } else {
-            int friendId = BattleManager::sharedBattleManager()->getSupportFriendID();
-            SaveFriendData f;
-            if (friendId < 1 || !save->getFriendData(std::to_string(friendId), &f, false)) {
+            if (!supportMember(&m)) {
                 continue;
             }
-            m = f.leader;
-            m.isHelper = true;
         }
         for (const CONTINUE_CHARACTER_DATA& c : records) {
             bool match = slot < 5 ? (c.isParty && !c.isHelper && c.id == m.inventoryId) : c.isHelper;
@@ -595,6 +591,18 @@ void MapLayer::buildPartyList(bool applyContinue)
         }
         m_party.push_back(m);
     }
+}
+
+bool MapLayer::supportMember(savemonsterdata* out)
+{
+    int friendId = BattleManager::sharedBattleManager()->getSupportFriendID();
+    SaveFriendData f;
+    if (friendId < 1 || !KvSaveDataManager::sharedSaveDataManager()->getFriendData(std::to_string(friendId), &f, false)) {
+        return false;
+    }
+    *out = f.leader;
+    out->isHelper = true;
+    return true;
 }
 
 int MapLayer::memberSlot(size_t partyIndex) const

@@ -15,6 +15,7 @@
 
 namespace engine {
 class CCArray;
+class CCLabelTTF;
 class CCScene;
 class CCSprite;
 class CCSpriteBatchNode;
@@ -364,6 +365,12 @@ protected:
     void putLeaderOnSlide(const engine::CCPoint& point);
     void buildPartyList(bool applyContinue);
     void buildGauges(int slot, const savemonsterdata& member);
+    // Party slot 5: the support friend chosen for the quest; false when there is none.
+    virtual bool supportMember(savemonsterdata* out);
+    // The member's level and name labels of the party window.
+    virtual void addMemberLabels(int slot, const savemonsterdata& member);
+    static engine::CCLabelTTF* partyLabel(const std::string& text, const char* fontKey, const engine::CCPoint& at);
+    static std::string levelText(int level);
     // The window's gauges present, in tag order from the base.
     std::vector<CCSpriteGage*> gauges(int tagBase) const;
     void updateMiniMapRoom(int roomIndex);

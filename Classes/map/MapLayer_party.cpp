@@ -48,13 +48,6 @@ const char* damageSound(int kind)
     }
 }
 
-CCLabelTTF* label(const std::string& text, const char* fontKey, const CCPoint& at)
-{
-    CCLabelTTF* l = CCLabelTTF::create(text.c_str(), CCLocalizedString(fontKey, ""), 12.f);
-    l->setPosition(at);
-    return l;
-}
-
 int leaderSkillOf(int monsterId)
 {
     MasterMonsterData master;
@@ -86,25 +79,44 @@ void MapLayer::buildGauges(int slot, const savemonsterdata& m)
     mp->setPosition(CCPoint(x + 2, h - 46));
     m_partyWindow->addChild(mp, 0, kMpGaugeTagBase + slot);
 
+    addMemberLabels(slot, m);
+}
+
+void MapLayer::addMemberLabels(int slot, const savemonsterdata& m)
+{
+    float x = 26.f + 51.f * static_cast<float>(slot);
+    float h = m_partyWindow->getContentSize().height;
     if (m.lv >= KvCommon::getRealMaxLevel(m)) {
-        CCLabelTTF* lv = label("Lv:", "LANGUAGEFONT_S", CCPoint(x - 8, h - 57));
+        CCLabelTTF* lv = partyLabel("Lv:", "LANGUAGEFONT_S", CCPoint(x - 8, h - 57));
         lv->setColor(kYellow);
         m_partyWindow->addChild(lv);
-        CCLabelTTF* max = label(CCLocalizedString("MAPLAYER_7966_0", ""), "LANGUAGEFONT_S", CCPoint(x + 12, h - 57));
+        CCLabelTTF* max = partyLabel(CCLocalizedString("MAPLAYER_7966_0", ""), "LANGUAGEFONT_S", CCPoint(x + 12, h - 57));
         max->setColor(kYellow);
         m_partyWindow->addChild(max);
     } else {
-        char text[16];
-        std::snprintf(text, sizeof text, m.lv < 10 ? "Lv:%3d" : "Lv:%2d", m.lv);
-        m_partyWindow->addChild(label(text, "LANGUAGEFONT_S", CCPoint(x + 2, h - 57)));
+        m_partyWindow->addChild(partyLabel(levelText(m.lv), "LANGUAGEFONT_S", CCPoint(x + 2, h - 57)));
     }
     // Names of 8 characters or more keep their first 7.
     std::string name = m.name;
     name = KvCommon::mbSubstrWith3ByteChara(name, 0, kNameLength);
-    CCLabelTTF* nameLabel = label(name, "LANGUAGEFONT_SS", CCPoint(x, h - 9));
+    CCLabelTTF* nameLabel = partyLabel(name, "LANGUAGEFONT_SS", CCPoint(x, h - 9));
     nameLabel->setScale(0.8f);
     nameLabel->setAnchorPoint(CCPoint(0.5f, 0.5f));
     m_partyWindow->addChild(nameLabel);
+}
+
+std::string MapLayer::levelText(int level)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, level < 10 ? "Lv:%3d" : "Lv:%2d", level);
+    return text;
+}
+
+CCLabelTTF* MapLayer::partyLabel(const std::string& text, const char* fontKey, const CCPoint& at)
+{
+    CCLabelTTF* l = CCLabelTTF::create(text.c_str(), CCLocalizedString(fontKey, ""), 12.f);
+    l->setPosition(at);
+    return l;
 }
 
 std::vector<CCSpriteGage*> MapLayer::gauges(int tagBase) const

@@ -1,12 +1,15 @@
 #include "map/TutorialMapLayer.h"
 
 #include "battle/BattleManager.h"
+#include "battle/CharacterManager.h"
 #include "ccb/obj/CCBTutorialNavigateCursor.h"
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneQuestMap.h"
 #include "ccb/scene/ConnectStatus.h"
 #include "ccb/scene/SceneServices.h"
+#include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
+#include "common/KvCommon.h"
 #include "data/KvSaveDataManager.h"
 #include "engine/actions/CCActionInstant.h"
 #include "engine/actions/CCActionInterval.h"
@@ -14,6 +17,7 @@
 #include "engine/core/CCEGLView.h"
 #include "engine/core/CCScene.h"
 #include "engine/core/CCTouch.h"
+#include "engine/labels/CCLabelTTF.h"
 #include "engine/sprites/CCSprite.h"
 #include "map/BaseMapChara.h"
 #include "map/EventManager.h"
@@ -32,6 +36,7 @@ const char* const kNavigatorFile = "interface/obj/CCBTutorialNavigateCursor.ccbi
 const int kNavigatorZ = 100;
 const int kPictureItemSound = 80231005;
 const float kTutorialTapMinY = 256.f;
+const int kNameLength = 7;  // longer names keep their first 7 characters
 
 PlayingDungeonManager* dungeon() { return PlayingDungeonManager::sharedPlayingDungeonManager(); }
 EventManager* events() { return EventManager::sharedEventManager(); }
@@ -351,6 +356,31 @@ void TutorialMapLayer::changeCharacterByStatus(float delay, bool)
         }
     }
     MapLayer::changeCharacterByStatus(delay, false);
+}
+
+bool TutorialMapLayer::supportMember(savemonsterdata* out)
+{
+    return CharacterManager::sharedCharacterManager()->getTutorialSupportMonsterParam(out);
+}
+
+void TutorialMapLayer::addMemberLabels(int slot, const savemonsterdata& m)
+{
+    float x = 32.f + 51.f * static_cast<float>(slot);
+    float h = m_partyWindow->getContentSize().height;
+    if (m.lv >= KvCommon::getRealMaxLevel(m)) {
+        m_partyWindow->addChild(partyLabel("Lv:", "LANGUAGEFONT_S", CCPoint(x - 14, h - 57)));
+        m_partyWindow->addChild(
+            partyLabel(CCLocalizedString("TUTORIALMAPLAYER_523_0", ""), "LANGUAGEFONT_S", CCPoint(x + 4, h - 57)));
+    } else {
+        m_partyWindow->addChild(partyLabel(levelText(m.lv), "LANGUAGEFONT_S", CCPoint(x - 4, h - 57)));
+    }
+    float design = CCEGLView::sharedOpenGLView()->getDesignResolutionSize().height;
+    float y = design == 480.f ? 472.f : design == 512.f ? 502.f : 554.f;
+    std::string text = m.name;
+    CCLabelTTF* name = partyLabel(KvCommon::mbSubstrWith3ByteChara(text, 0, kNameLength), "LANGUAGEFONT_SS", CCPoint(x, y));
+    name->setScale(0.8f);
+    name->setAnchorPoint(CCPoint(0.5f, 0.5f));
+    m_statusLayer->addChild(name);
 }
 
 void TutorialMapLayer::fadeInCharacter()

@@ -49,6 +49,12 @@ public:
     bool isSignboardTapped() const { return m_signboardTapped; }
     bool isLookInSucceeded() const { return m_lookIn; }
 
+protected:
+    // Slot 5 is the tutorial's scripted support member.
+    bool supportMember(savemonsterdata* out) override;
+    // The name goes to the status layer above the window; the top level reads its own text.
+    void addMemberLabels(int slot, const savemonsterdata& member) override;
+
 private:
     TutorialMapLayer() = default;
     void setUpTutorialBattle();

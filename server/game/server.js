@@ -34,6 +34,10 @@
 //   {"cmd":"resume"}                          the next "load" naming "temporarysavedata" gets the
 //                                             resumed run of the dungeon fixture
 //   {"cmd":"reset"}                           forgets the commands above (not users or sessions)
+//   {"cmd":"quest","name":"quest_full"}       the next "dungeon/start" runs that fixture of
+//                                             replies.json ("quest_full": boxes of every kind, an
+//                                             attacking group, a boss on the last floor) instead
+//                                             of "dungeon"; a run keeps its floors to its end
 //   {"cmd":"notices","on":["news","helpers","mail","attention"]}
 //                                             the next "load" answers carry those notices of the
 //                                             "notices" fixture of replies.json (a news item with
@@ -147,7 +151,8 @@ function main() {
   const fixtureReplies = new Map(Object.entries((replies && replies.api) || {}));
   const dungeon = (replies && replies.dungeon) || { floors: [] };
   const exitScramble = Number(settings.exitNumberScramble) || 0;
-  const runs = new Map(); // user id -> { key, floor } of the dungeon run
+  const runs = new Map(); // user id -> { key, floor, floors } of the dungeon run
+  let questFloors = null; // the floors of the fixture chosen by "quest"
 
   const sessions = new Map(); // user id -> issued session id
   const devices = new Map(); // user id -> bound device UUID
@@ -360,27 +365,28 @@ function main() {
       return { body: out };
     }
     if (api === "dungeon/start") {
-      if (!dungeon.floors.length) return refusal(entry, 404, 0, "no dungeon fixture");
-      return { body: { result_code: 1, servertime, dungeon_save: dungeon.floors[0], session_key: startRun(userId, 0) } };
+      const floors = questFloors || dungeon.floors;
+      if (!floors.length) return refusal(entry, 404, 0, "no dungeon fixture");
+      return { body: { result_code: 1, servertime, dungeon_save: floors[0], session_key: startRun(userId, 0, floors) } };
     }
     if (PROGRESS_PATHS.includes(api)) {
       const run = runs.get(userId);
       const why = progressRefusal(body, run);
       if (why) return refusal(entry, 400, 0, why);
       const next = run.floor + 1;
-      if (api === "dungeon/escape" || next >= dungeon.floors.length) {
+      if (api === "dungeon/escape" || next >= run.floors.length) {
         runs.delete(userId);
         return { body: { result_code: 1, servertime } };
       }
-      return { body: { result_code: 1, servertime, dungeon_save: dungeon.floors[next], session_key: startRun(userId, next) } };
+      return { body: { result_code: 1, servertime, dungeon_save: run.floors[next], session_key: startRun(userId, next, run.floors) } };
     }
     if (fixtureReplies.has(api)) return { body: Object.assign({ servertime }, fixtureReplies.get(api)) };
     return { status: 404, body: { result_code: 0, error: "no fixture for " + api } };
   }
 
-  function startRun(userId, floor) {
+  function startRun(userId, floor, floors) {
     const key = crypto.randomBytes(8).toString("hex");
-    runs.set(userId, { key, floor });
+    runs.set(userId, { key, floor, floors: floors || dungeon.floors });
     return key;
   }
 
@@ -464,6 +470,14 @@ function main() {
     else if (c.cmd === "resume") steer.resume = true;
     else if (c.cmd === "notices") steer.notices = Array.isArray(c.on) ? c.on.map(String) : [];
     else if (c.cmd === "reset") steer = emptySteer();
+    else if (c.cmd === "quest") {
+      const chosen = replies && replies[String(c.name)];
+      if (!chosen || !Array.isArray(chosen.floors)) {
+        process.stdout.write("error no such quest\n");
+        return;
+      }
+      questFloors = chosen.floors;
+    }
     else if (c.cmd === "log") {
       process.stdout.write("log " + JSON.stringify(checked) + "\n");
       return;

@@ -10,10 +10,15 @@
 #include <functional>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include "Classes/ccb/SceneServerTest.h"
 #include "battle/BattleManager.h"
+#include "ccb/CCBCustomClassLoaderLibrary.h"
+#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneQuestMap.h"
+#include "engine/base/CCArray.h"
+#include "engine/ccb/SceneFileWriter.h"
 #include "shell/EntryPoints.h"
 #include "shell/driver/HeadlessHost.h"
 #include "engine/core/CCTouchInput.h"
@@ -186,6 +191,33 @@ protected:
           "team": {"0000": {"leader": 1, "member1": 2, "member2": -1, "member3": -1, "member4": -1}},
           "monster": {"0001": {"serialid": 100000001, "lv": 8}, "0002": {"serialid": 100000001, "lv": 1}}})");
     }
+    // The host started on the quest with the script "walk.txt" for the seconds given; its
+    // transcript holds the lines in that order.
+    void expectHostRun(double seconds, const std::vector<std::string>& lines)
+    {
+        // No application of the library: the host's placeholder shows an empty first scene.
+        auto previous = shell::EntryPoints::get(&shell::EntryPointTable::createApplication);
+        shell::EntryPoints::set(&shell::EntryPointTable::createApplication, std::function<void()>());
+        shell::HostOptions o;
+        o.writablePath = host.writable().path();
+        o.resourcePath = res.path();
+        o.scriptPath = res.file("walk.txt");
+        o.startQuest = true;
+        o.realTime = true;  // the server answers in real time
+        o.seconds = seconds;
+        std::ostringstream out;
+        int status = shell::HeadlessHost::run(o, out, nullptr);
+        shell::EntryPoints::set(&shell::EntryPointTable::createApplication, previous);
+        std::string t = out.str();
+        SCOPED_TRACE(t);
+        EXPECT_EQ(status, 0);
+        size_t at = 0;
+        for (const std::string& line : lines) {
+            size_t found = t.find(line, at);
+            EXPECT_NE(found, std::string::npos) << line;
+            at = found == std::string::npos ? at : found;
+        }
+    }
     // The quest map's scene file: the map's place and the mini-map frame.
     void writeQuestMapScene()
     {
@@ -261,31 +293,173 @@ TEST_F(QuestMapEndToEndTest, TheHostsQuestStartOpensTheMapAndItsScriptWalksThePa
         line(at + 0.25, "up", 60);
     }
     res.write("walk.txt", script);
-    // No application of the library: the host's placeholder shows an empty first scene.
-    auto previous = shell::EntryPoints::get(&shell::EntryPointTable::createApplication);
-    shell::EntryPoints::set(&shell::EntryPointTable::createApplication, std::function<void()>());
-    shell::HostOptions o;
-    o.writablePath = host.writable().path();
-    o.resourcePath = res.path();
-    o.scriptPath = res.file("walk.txt");
-    o.startQuest = true;
-    o.realTime = true;  // the server answers in real time
-    o.seconds = 4.5;
-    std::ostringstream out;
-    int status = shell::HeadlessHost::run(o, out, nullptr);
-    shell::EntryPoints::set(&shell::EntryPointTable::createApplication, previous);
-    std::string t = out.str();
-    SCOPED_TRACE(t);
-    EXPECT_EQ(status, 0);
-    std::vector<std::string> lines = {"host    quest start", "dungeon/start", "map     floor 7 built: 3 rooms, the party in room 1",
-                                      "scene   CCBSceneQuestMap", "map     fade-in", "host    down 1",
-                                      "map     room 2 entered", "map     room 3 entered"};
-    size_t at = 0;
-    for (const std::string& line : lines) {
-        size_t found = t.find(line, at);
-        EXPECT_NE(found, std::string::npos) << line;
-        at = found == std::string::npos ? at : found;
+    expectHostRun(4.5, {"host    quest start", "dungeon/start", "map     floor 7 built: 3 rooms, the party in room 1",
+                        "scene   CCBSceneQuestMap", "map     fade-in", "host    down 1", "map     room 2 entered",
+                        "map     room 3 entered"});
+}
+
+// A row of three rooms of the full fixture quest: the first and last rooms' events given, an
+// enemy room between them.
+std::string rowOfThree(const char* bg, int firstEvent, int lastEvent)
+{
+    return std::string(R"({"battle_bg_image": ")") + bg + R"(", "battle_bgm": "b1", "boss_bgm": "b2", "floor_bgm": "f1",
+  "wideRoomCountMAX": 3, "longRoomCountMAX": 1,
+  "room": {"1": {"imageID": 1, "eventID": )" + std::to_string(firstEvent) + R"(, "movable": 1, "state": 0},
+           "2": {"imageID": 1, "eventID": 95000001, "movable": 3, "state": 0},
+           "3": {"imageID": 1, "eventID": )" + std::to_string(lastEvent) + R"(, "movable": 2, "state": 0}}})";
+}
+
+class FullQuestEndToEndTest : public QuestMapEndToEndTest {
+protected:
+    void SetUp() override
+    {
+        QuestMapEndToEndTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        // Floor 9: the start, the attacking group, stair 3; floor 10: the start, the boss, the last
+        // stair (the answer's save names no stair taken, so no numbered entry would match).
+        res.write("local/" + testing_support::floorFileName(5, 9),
+                  testing_support::floorFile(rowOfThree("bg_01", 90921001, 90923003)));
+        res.write("local/" + testing_support::floorFileName(5, 10),
+                  testing_support::floorFile(rowOfThree("bg_02", 90921001, 90921002)));
+        writeQuestMapScene();
+        const std::pair<const char*, const char*> plain[] = {
+            {"interface/scene/CCBSceneBattle.ccbi", "CCBSceneBattle"},
+            {"interface/scene/CCBSceneQuestResult.ccbi", "CCBSceneQuestResult"},
+            {"interface/sceneparts/CCBScenePartsQuestClear.ccbi", "CCLayer"}};
+        for (const auto& file : plain) {
+            std::vector<unsigned char> bytes = engine::SceneFileWriter(file.second).bytes();
+            res.write(file.first, std::string(bytes.begin(), bytes.end()));
+        }
+        CCBCustomClassLoaderLibrary::sharedCustomClassLoaderLibrary()->registerCustomClassLoader();
+        ASSERT_EQ(server.command(R"({"cmd":"quest","name":"quest_full"})"), "ok quest");
     }
+    void TearDown() override
+    {
+        CCBCustomClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+        QuestMapEndToEndTest::TearDown();
+    }
+    CCBSceneQuestMap* runningQuestMap()
+    {
+        engine::CCScene* running = host.director()->getRunningScene();
+        engine::CCArray* children = running != nullptr ? running->getChildren() : nullptr;
+        return children != nullptr && children->count() > 0
+                   ? dynamic_cast<CCBSceneQuestMap*>(children->objectAtIndex(0))
+                   : nullptr;
+    }
+    void walkOneRoomRight()
+    {
+        engine::TouchInput::began(1, engine::CCPoint(260, 300));
+        for (int i = 1; i <= 4; ++i) {
+            host.tick(1, 0.05f);
+            engine::TouchInput::moved(1, engine::CCPoint(260 - 50.f * i, 300));
+        }
+        engine::TouchInput::ended(1, engine::CCPoint(60, 300));
+    }
+    // Walks into the attacking group's room, waits for the battle scene, ends the battle and
+    // pops back to the map.
+    void fightInTheNextRoom(MapLayer* map)
+    {
+        walkOneRoomRight();
+        ASSERT_TRUE(waitFor([] {
+            return CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName() == "CCBSceneBattle.ccbi";
+        }));
+        EXPECT_EQ(map->getCurrentRoomNo(), 2);
+        dungeon()->setBattleFinish(true);
+        host.director()->popScene();
+        host.tick(2);
+        EXPECT_FALSE(dungeon()->getBattleFinish());
+        host.advance(1.5f);
+    }
+};
+
+TEST_F(FullQuestEndToEndTest, AQuestIsFoughtAndWalkedFromStartToItsClear)
+{
+    ASSERT_EQ(resultOf(send("dungeon/start", nullptr)), 1);
+    ASSERT_TRUE(dungeon()->deserialize(answers.back()));
+    EXPECT_EQ(dungeon()->getVariationId(), 9);
+    // A monster box, a locked box, its key and gold on the first floor; the attacking group.
+    std::vector<MAP_TREASURE_BOX> boxes = dungeon()->getMapTreasureBoxList();
+    ASSERT_EQ(boxes.size(), 4u);
+    EXPECT_GT(boxes[0].enemyGroupId, 0);
+    EXPECT_EQ(boxes[1].enemyGroupId, -1);
+    EXPECT_EQ(boxes[2].itemId, 900500);
+    EXPECT_EQ(boxes[3].itemId, 900504);
+    EXPECT_EQ(boxes[3].num, 30);
+
+    CCBSceneManager* manager = CCBSceneManager::sharedCCBSceneManager();
+    engine::CCScene* mapScene = manager->createScene(manager->getSceneFilePath("CCBSceneQuestMap.ccbi"), nullptr, nullptr);
+    ASSERT_NE(mapScene, nullptr);
+    host.director()->replaceScene(mapScene);
+    host.tick();
+    CCBSceneQuestMap* questMap = runningQuestMap();
+    ASSERT_NE(questMap, nullptr);
+    MapLayer* map = questMap->getMapLayer();
+    ASSERT_NE(map, nullptr);
+    host.advance(1.2f);
+
+    // The attacking group fights on arrival; its room is beaten.
+    fightInTheNextRoom(map);
+    ASSERT_EQ(runningQuestMap(), questMap);
+    EXPECT_EQ(map->getBeatenRooms(), std::vector<int>{1});  // room indexes
+    EXPECT_EQ(BattleManager::sharedBattleManager()->getEnemy().size(), 2u);
+
+    // The stair: the server takes the floor and the next floor replaces the scene.
+    walkOneRoomRight();
+    host.advance(0.6f);
+    EXPECT_EQ(map->getCurrentRoomNo(), 3) << map->getMapState();
+    ASSERT_EQ(questMap->getShownConfirmation(), 1);
+    questMap->pressedStairYes();
+    ASSERT_TRUE(waitFor([&] { return runningQuestMap() != nullptr && runningQuestMap() != questMap; }));
+    EXPECT_EQ(dungeon()->getVariationId(), 10);
+    host.advance(1.5f);
+    questMap = runningQuestMap();
+    ASSERT_NE(questMap, nullptr);
+    map = questMap->getMapLayer();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->getCurrentRoomNo(), 1);
+    host.advance(1.2f);
+
+    // The last floor: its stair asks for the boss first.
+    fightInTheNextRoom(map);
+    ASSERT_EQ(runningQuestMap(), questMap);
+    EXPECT_TRUE(MapLayer::bBattleIsBoss);
+    std::vector<MAP_ENEMY_GROUP> groups = dungeon()->getMapEnemyGroupList();
+    for (MAP_ENEMY_GROUP& g : groups) {
+        for (MAP_ENEMY_SLOT& slot : g.slots) {
+            slot.enemy.result = slot.enemy.bossFlag ? 1 : slot.enemy.result;
+        }
+    }
+    dungeon()->setMapEnemyGroupList(groups);
+    walkOneRoomRight();
+    host.advance(0.6f);
+    ASSERT_EQ(questMap->getShownConfirmation(), 2);
+    std::ifstream saved(host.writable().path() + "D101.bin");
+    EXPECT_TRUE(saved.good());
+    questMap->pressedStairYes();
+    ASSERT_TRUE(waitFor([&] { return manager->getCurrentSceneName() == "CCBSceneQuestResult.ccbi"; }));
+    for (const char* side : {"D101.bin", "M001.bin", "C001.bin"}) {
+        std::ifstream gone(host.writable().path() + side);
+        EXPECT_FALSE(gone.good()) << side;
+    }
+    std::string log = server.command(R"({"cmd":"log"})");
+    size_t first = log.find("\"api\":\"dungeon/finish\"");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_NE(log.find("\"api\":\"dungeon/finish\"", first + 1), std::string::npos);
+    EXPECT_EQ(log.find("refused"), std::string::npos);
+}
+
+TEST_F(FullQuestEndToEndTest, TheHostsTranscriptShowsTheEncounterUpToTheBattleScene)
+{
+    std::string script = "2.0 down 1 260 300\n";
+    for (int i = 1; i <= 4; ++i) {
+        script += std::to_string(2.0 + 0.05 * i) + " move 1 " + std::to_string(260 - 50 * i) + " 300\n";
+    }
+    script += "2.25 up 1 60 300\n";
+    res.write("walk.txt", script);
+    expectHostRun(5.0, {"dungeon/start", "map     floor 9 built: 3 rooms, the party in room 1", "scene   CCBSceneQuestMap",
+                        "map     room 2 entered", "scene   EncounterLayer", "scene   CCBSceneBattle"});
 }
 
 } // namespace

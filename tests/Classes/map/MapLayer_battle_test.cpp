@@ -313,4 +313,22 @@ TEST_F(MapBattleTest, ATapOnTheBoxMonsterFightsAfterEightTenths)
     EXPECT_TRUE(hasSideFile("D101.bin"));
 }
 
+TEST_F(MapBattleTest, AScriptHidesAndShowsARoomsStandingEnemies)
+{
+    enemyFloor(0);
+    build();
+    engine::CCNode* roomLayer = layer->getRoomLayer();
+    auto standing = [&](int slot) { return dynamic_cast<BaseMapChara*>(roomLayer->getChildByTag(20 + slot)); };
+    ASSERT_NE(standing(0), nullptr);
+    ASSERT_NE(standing(1), nullptr);
+    layer->setVisibleEnemy(95000002, false);
+    EXPECT_FALSE(standing(0)->isCharaVisible());
+    EXPECT_FALSE(standing(1)->isCharaVisible());
+    layer->setVisibleEnemy(94000002, true);  // not a room's enemy event
+    EXPECT_FALSE(standing(0)->isCharaVisible());
+    layer->setVisibleEnemy(95000002, true);
+    EXPECT_TRUE(standing(0)->isCharaVisible());
+    EXPECT_TRUE(standing(1)->isCharaVisible());
+}
+
 } // namespace

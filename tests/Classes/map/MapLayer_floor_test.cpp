@@ -3,6 +3,8 @@
 
 #include "Classes/map/MapLayerTest.h"
 
+#include <algorithm>
+
 #include "battle/ToolManager.h"
 #include "ccb/CCBCustomClassLoaderLibrary.h"
 #include "ccb/scene/CCBSceneManager.h"
@@ -11,8 +13,10 @@
 #include "common/CriManager.h"
 #include "engine/ccb/SceneFileWriter.h"
 #include "engine/core/CCTouchInput.h"
+#include "map/BaseTile.h"
 #include "map/MiniMapLayer.h"
 #include "map/PopupMessageLayer.h"
+#include "map/RoomSprite.h"
 #include "map/TreasureBox.h"
 #include "shell/audio/AudioKit.h"
 #include "support/FakeHttp.h"
@@ -293,6 +297,89 @@ TEST_F(MapFloorTest, ScriptEffectsOnWaysNamesSlidesAndJumps)
     EXPECT_TRUE(layer->getRoomLayerHome().equals(layer->getRoomLayer()->getPosition()));
     EXPECT_FALSE(layer->isMoving());
     EXPECT_EQ(sounds.size(), soundsBefore);
+}
+
+TEST_F(MapFloorTest, TheNextFloorStartsWhereTheLastStairLeads)
+{
+    struct Case {
+        int stair;
+        int startRoom;
+        bool landing;
+    } cases[] = {{90925003, 3, true}, {90923003, 2, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stair);
+        setFloor(1, {room(1, 0, MapLayer::kStartRoomEvent)});
+        build();
+        layer->SetLastUseStair(c.stair);
+        EXPECT_EQ(dungeon()->getFloorExitNumber(), c.stair);
+        EXPECT_TRUE(hasSideFile("D101.bin"));
+
+        setFloor(3, {room(1, kRight, MapLayer::kStartRoomEvent), room(2, kLeft | kRight, 90922003),
+                     room(3, kLeft, 90926003)});
+        build();
+        EXPECT_EQ(layer->getCurrentRoomNo(), c.startRoom);
+        EXPECT_EQ(layer->getLeader()->isCharaVisible(), !c.landing);
+        EXPECT_EQ(layer->isEventLocked(), c.landing);
+        host.advance(3.f);  // the landing drops the party and gives the map back
+        EXPECT_TRUE(layer->getLeader()->isCharaVisible());
+        EXPECT_FALSE(layer->isEventLocked());
+    }
+}
+
+TEST_F(MapFloorTest, ResumedOnAPitfallTheFloorIsLeftAtOnceWithoutTheStairSound)
+{
+    setFloor(2, {room(1, kRight, MapLayer::kStartRoomEvent), room(2, kLeft, 90925001)});
+    dungeon()->setStartUpDungeon(true);
+    dungeon()->setNowRoomNo(2);
+    build();
+    EXPECT_EQ(layer->getCurrentRoomNo(), 2);
+    EXPECT_FALSE(layer->isStairTaken());
+    host.advance(0.15f);
+    EXPECT_TRUE(layer->isStairTaken());
+    EXPECT_EQ(questMap->getShownConfirmation(), 0);
+    host.advance(0.6f);
+    EXPECT_EQ(layer->getMapState(), 25);
+    EXPECT_EQ(dungeon()->getFloorExitNumber(), 90925001);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "se_00018"), 0);
+    ASSERT_EQ(http.fake().pending(), 1u);
+    EXPECT_NE(sentPath(0).find("dungeon/returnfloor"), std::string::npos);  // a pitfall goes back
+    dungeon()->setStartUpDungeon(false);
+}
+
+TEST_F(MapFloorTest, ScriptEffectsOnObjectsAndTheStairDialog)
+{
+    // The same object in the current room 1 and in room 2.
+    setFloor(2, {room(1, kRight, MapLayer::kStartRoomEvent), room(2, kLeft)},
+             {tile(1, 185, 777, 0), tile(2, 185, 777, 0)});
+    buildWalking();
+    auto flagsOf = [&](int roomNo) {
+        const std::vector<MAP_ROOM_TILE>& tiles = layer->getRoomTileList();
+        for (size_t i = 0; i < tiles.size(); ++i) {
+            if (tiles[i].roomNo == roomNo && tiles[i].imageId == 777) {
+                return layer->getRoomTileInfoList()[i].flags;
+            }
+        }
+        return -1;
+    };
+    auto shownIn = [&](int index) {
+        const std::vector<BaseTile*>& still = layer->getRoomSprites()[index]->getStillTiles();
+        return !still.empty() && still[0]->isVisible();
+    };
+    ASSERT_EQ(flagsOf(1), 3);
+    layer->setVisibleObj(777, -1, false);  // -1: the current room
+    EXPECT_EQ(flagsOf(1), 1);
+    EXPECT_FALSE(shownIn(0));
+    EXPECT_EQ(flagsOf(2), 3);
+    EXPECT_TRUE(shownIn(1));
+    layer->setEnableObj(777, 2, false);
+    EXPECT_EQ(flagsOf(2), 2);
+    EXPECT_EQ(flagsOf(1), 1);
+    layer->setVisibleObj(777, -1, true);
+    EXPECT_EQ(flagsOf(1), 3);
+    EXPECT_TRUE(shownIn(0));
+
+    layer->showStairDialog(true);
+    EXPECT_EQ(questMap->getShownConfirmation(), 4);
 }
 
 } // namespace

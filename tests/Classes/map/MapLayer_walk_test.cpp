@@ -153,4 +153,23 @@ TEST_F(MapWalkTest, AGlideIsCutIntoEightPointSteps)
     }
 }
 
+TEST_F(MapWalkTest, TheVerticalWalkGoesDownAndComesBackUp)
+{
+    // Room 2 below the start.
+    setFloor(1, {room(1, MAP_DIRECTION_DOWN, MapLayer::kStartRoomEvent), room(2, MAP_DIRECTION_UP)});
+    buildWalking();
+    CCPoint home = layer->getRoomLayer()->getPosition();
+    drag(CCPoint(160, 150), CCPoint(160, 450), 4, 0.4f);
+    host.advance(0.8f);
+    EXPECT_EQ(layer->getCurrentRoomNo(), 2);
+    EXPECT_EQ(layer->getRoomLayer()->getPosition().x, home.x);
+    EXPECT_GT(layer->getRoomLayer()->getPosition().y, home.y);
+    EXPECT_EQ(layer->getLeader()->getNowPattern(), BASEMAPCHARA_ANIMPATTERN_DOWN);
+    drag(CCPoint(160, 450), CCPoint(160, 150), 4, 0.4f);
+    host.advance(0.8f);
+    EXPECT_EQ(layer->getCurrentRoomNo(), 1);
+    EXPECT_TRUE(layer->getRoomLayer()->getPosition().equals(home));
+    EXPECT_EQ(layer->getVisitedRooms(), (std::vector<int>{1, 2}));
+}
+
 } // namespace

@@ -12,6 +12,8 @@
 #include "data/KvSaveDataManager.h"
 #include "engine/ccb/SceneFileWriter.h"
 #include "engine/core/CCTouchInput.h"
+#include "engine/labels/CCLabelTTF.h"
+#include "engine/sprites/CCSprite.h"
 #include "map/TutorialMapLayer.h"
 #include "map/TutorialQuestSequenceDelegate.h"
 
@@ -241,6 +243,63 @@ TEST_F(TutorialMapTest, BeforeItsBattleTheTeamIsWrittenBackButNotTheSupportMembe
     EXPECT_EQ(member.now_hp, 30);
     save->getFriendData("20004", &friendData, false);
     EXPECT_EQ(friendData.leader.now_hp, 77);
+}
+
+TEST_F(TutorialMapTest, AFallenMemberIsReportedOnlyOnce)
+{
+    buildTutorial(kFirst, 1, {room(1, 0, MapLayer::kStartRoomEvent)});
+    std::vector<savemonsterdata> party = tutorial->getPartyList();
+    ASSERT_GE(party.size(), 2u);
+    tutorial->changeCharacterByStatus(0.f, false);
+    EXPECT_EQ(delegate->count("FriendDied"), 0);  // all standing
+    party[1].now_hp = 0;
+    tutorial->updateGage(party, true);
+    tutorial->changeCharacterByStatus(0.f, false);
+    EXPECT_EQ(delegate->count("FriendDied"), 1);
+    party[0].now_hp = 0;
+    tutorial->updateGage(party, true);
+    tutorial->changeCharacterByStatus(0.f, false);
+    EXPECT_EQ(delegate->count("FriendDied"), 1);
+}
+
+TEST_F(TutorialMapTest, ThePartyWindowHoldsTheScriptedSupportMemberWithNamesAboveIt)
+{
+    loadMonsters(testing_support::slimeJson(100000001, "Slime") + "," +
+                 testing_support::slimeJson(100000002, "Longnameslime") + "," +
+                 testing_support::slimeJson(210009999, "Fluffy Cat"));
+    buildTutorial(kFirst, 1, {room(1, 0, MapLayer::kStartRoomEvent)});
+    ASSERT_FALSE(tutorial->getPartyList().empty());
+    const savemonsterdata& support = tutorial->getPartyList().back();
+    EXPECT_EQ(support.serialid, 210009999);  // not the quest's support friend
+    EXPECT_TRUE(support.isHelper);
+
+    engine::CCSprite* window = tutorial->getPartyWindow();
+    float h = window->getContentSize().height;
+    engine::CCNode* gauge = window->getChildByTag(MapLayer::kHpGaugeTagBase + 5);
+    ASSERT_NE(gauge, nullptr);
+    EXPECT_TRUE(gauge->getPosition().equals(CCPoint(283, h - 29)));
+    auto labelAt = [](engine::CCNode* parent, const std::string& text) -> engine::CCLabelTTF* {
+        for (unsigned i = 0; parent->getChildren() != nullptr && i < parent->getChildren()->count(); ++i) {
+            auto* l = dynamic_cast<engine::CCLabelTTF*>(parent->getChildren()->objectAtIndex(i));
+            if (l != nullptr && text == l->getString()) {
+                return l;
+            }
+        }
+        return nullptr;
+    };
+    // Names sit on the status layer (window 568 points high), cut to 7 characters.
+    engine::CCLabelTTF* name = labelAt(tutorial->getStatusLayer(), "Longnam");
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(name->getPosition().equals(CCPoint(83, 554)));
+    engine::CCLabelTTF* supportName = labelAt(tutorial->getStatusLayer(), "Fluffy ");
+    ASSERT_NE(supportName, nullptr);
+    EXPECT_TRUE(supportName->getPosition().equals(CCPoint(287, 554)));
+    EXPECT_EQ(labelAt(window, "Longnam"), nullptr);
+    // The member at its top level (slot 2): "Lv:" in the font's own colour.
+    engine::CCLabelTTF* top = labelAt(window, "Lv:");
+    ASSERT_NE(top, nullptr);
+    EXPECT_TRUE(top->getPosition().equals(CCPoint(120, h - 57)));
+    EXPECT_EQ(top->getColor().b, 255);
 }
 
 } // namespace
