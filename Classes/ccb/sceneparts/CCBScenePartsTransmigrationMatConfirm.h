@@ -1,14 +1,22 @@
 #pragma once
-// Rebirth material confirmation panels: transmigration mat confirm.
+// The rebirth material confirmation panel: the candidate's icon and skill.
+
+#include <string>
 
 #include "ccb/CCBNodeFactory.h"
-#include "engine/core/CCNode.h"
+#include "ccb/sceneparts/TransmigrationPanels.h"
 
-class CCBScenePartsTransmigrationMatConfirm : public engine::CCNode {
+class CCSpriteMonsterIcon;
+
+class CCBScenePartsTransmigrationMatConfirm : public TransmigrationMatConfirmPanel {
 public:
     CCBScenePartsTransmigrationMatConfirm() = default;
     ~CCBScenePartsTransmigrationMatConfirm() override = default;
     CREATE_FUNC(CCBScenePartsTransmigrationMatConfirm);
+
+    using DialogItemBaseObj::initWithNode;
+    bool initWithNode(engine::CCNode* dialog, const std::string& itemId, int skillId, CCSpriteMonsterIcon* icon);
 };
 
-CCB_DECLARE_LOADER(CCBScenePartsTransmigrationMatConfirmLoader, CCBScenePartsTransmigrationMatConfirm, engine::CCNodeLoader);
+CCB_DECLARE_LOADER(CCBScenePartsTransmigrationMatConfirmLoader, CCBScenePartsTransmigrationMatConfirm,
+                   engine::CCNodeLoader);

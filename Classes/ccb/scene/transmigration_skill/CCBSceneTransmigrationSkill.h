@@ -2,12 +2,26 @@
 // Skill-rebirth scene.
 
 #include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scene/transmigration/CCBSceneTransmigration.h"
 
 class CCBSceneTransmigrationSkill : public CCBSceneLayer {
 public:
     CCBSceneTransmigrationSkill() = default;
     ~CCBSceneTransmigrationSkill() override = default;
     CREATE_FUNC(CCBSceneTransmigrationSkill);
+
+    // Set when the chosen rebirth halves the monster's level.
+    static bool getLevelDownFlg() { return m_levelDownFlg; }
+    static void setLevelDownFlg(bool on) { m_levelDownFlg = on; }
+    static void getCompositeData(TransmigrationCompositeData* data) { *data = m_compositeData; }
+    static void setCompositeData(const TransmigrationCompositeData& data) { m_compositeData = data; }
+    static int getSelectMatId() { return m_selectMatId; }
+    static void setSelectMatId(int inventoryId) { m_selectMatId = inventoryId; }
+
+private:
+    inline static TransmigrationCompositeData m_compositeData;
+    inline static int m_selectMatId = -1;
+    inline static bool m_levelDownFlg = false;
 };
 
 CCB_DECLARE_LOADER(CCBSceneTransmigrationSkillLoader, CCBSceneTransmigrationSkill, engine::CCLayerLoader);

@@ -18,11 +18,18 @@ public:
     static int getOpenRankAdjustValue() { return m_openRankAdjustValue; }
     static int getSkillCampaignValue() { return m_skillCampaignValue; }  // 1 keeps the level
     static const picojson::array& getTransSkillSpecialEggs() { return m_specialEggs; }
+    // The kind's catalogue number through the special-egg pairs [a, b]: b gives a, and with
+    // the flag a gives b; any other number is kept.
+    static int getTransSkillSpecialEggNo(int monsterId, bool toEgg);
+    // 1 while the base selection builds its grid.
+    static int getStatus() { return m_status; }
+    static void setStatus(int status) { m_status = status; }
 
 private:
     inline static int m_openRankAdjustValue = 0;
     inline static int m_skillCampaignValue = 0;
     inline static picojson::array m_specialEggs;
+    inline static int m_status = 0;
 };
 
 CCB_DECLARE_LOADER(CCBSceneTransmigrationSkillBaseSelectLoader, CCBSceneTransmigrationSkillBaseSelect, engine::CCLayerLoader);
