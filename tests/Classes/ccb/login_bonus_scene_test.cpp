@@ -287,6 +287,7 @@ TEST_F(LoginBonusSceneTest, ACompletedCardTurnsToTheNextBeforeTheRush)
     tap(scene);
     EXPECT_EQ(scene->getDisplayState(), CCBSceneLoginBonus::kStateNewCard);
     EXPECT_EQ(std::string(scene->getStampPanel()->getIterationNum()->getString()), "2");
+    host.advance(0.4f);  // "ScenePanelIn" ends
     tap(scene);
     EXPECT_EQ(label(scene), "Day 8: 3 gems");
 }
