@@ -38,6 +38,8 @@
 //                                             replies.json ("quest_full": boxes of every kind, an
 //                                             attacking group, a boss on the last floor) instead
 //                                             of "dungeon"; a run keeps its floors to its end
+//   {"cmd":"newday"}                          a new game day begins: each player's next "load"
+//                                             naming "loginbonus" carries the day's rewards
 //   {"cmd":"notices","on":["news","helpers","mail","attention"]}
 //                                             the next "load" answers carry those notices of the
 //                                             "notices" fixture of replies.json (a news item with
@@ -59,6 +61,13 @@
 // named: "savedata" from savedata.json, "loginbonus" with its two counters only (nothing to
 // show), zero notice counts, no notices, empty lists and objects for the rest, and the
 // resource version of replies.json.
+//
+// The game day: the server keeps, per player, the game day whose login bonus it has delivered.
+// A player is first seen on the current day with its bonus counted as delivered; after the
+// stdin command "newday" the first "load" naming "loginbonus" carries the rewards of the
+// "loginbonus" fixture of replies.json, every later one that day only the two counters.
+// "firsttutorial/update_first_get_map_key_flg" stores the player's map-key guide flag, which
+// "savedata" then carries as "first_get_map_key" 1.
 "use strict";
 
 const crypto = require("crypto");
@@ -153,6 +162,9 @@ function main() {
   const exitScramble = Number(settings.exitNumberScramble) || 0;
   const runs = new Map(); // user id -> { key, floor, floors } of the dungeon run
   let questFloors = null; // the floors of the fixture chosen by "quest"
+  let gameDay = 0;
+  const bonusDays = new Map(); // user id -> the game day whose login bonus was delivered
+  const mapKeyGuideDone = new Set(); // user ids whose map-key guide flag is stored
 
   const sessions = new Map(); // user id -> issued session id
   const devices = new Map(); // user id -> bound device UUID
@@ -296,6 +308,22 @@ function main() {
     return {};
   }
 
+  // The day's login bonus: its rewards once a game day, else its two counters only.
+  function loginBonus(userId) {
+    const day = (replies && replies.loginbonus) || {};
+    const counters = { rush_count: day.rush_count || 1, total_count: day.total_count || 1 };
+    if (!bonusDays.has(userId)) bonusDays.set(userId, gameDay);
+    if (bonusDays.get(userId) === gameDay) return counters;
+    bonusDays.set(userId, gameDay);
+    return Object.assign({}, day, counters);
+  }
+
+  // The save data of a player: the fixture with the stored first-time flags.
+  function playerSave(userId) {
+    if (!mapKeyGuideDone.has(userId) || !savedata || !savedata.player) return savedata;
+    return Object.assign({}, savedata, { player: Object.assign({}, savedata.player, { first_get_map_key: 1 }) });
+  }
+
   // The notices the stdin command "notices" switched on, from the "notices" fixture.
   function addNotices(out, cmd) {
     const fixture = (replies && replies.notices) || {};
@@ -356,6 +384,8 @@ function main() {
       if (!sessions.has(userId)) sessions.set(userId, crypto.randomBytes(16).toString("hex"));
       const out = { result_code: 1, servertime, sid: sessions.get(userId), resource: replies.resource || 0 };
       for (const section of cmd) out[section] = loadSection(section);
+      if (cmd.includes("loginbonus")) out.loginbonus = loginBonus(userId);
+      if (cmd.includes("savedata")) out.savedata = playerSave(userId);
       addNotices(out, cmd);
       delete out.temporarysavedata;
       if (cmd.includes("temporarysavedata") && steer.resume && dungeon.resume) {
@@ -363,6 +393,10 @@ function main() {
         out.temporarysavedata = { dungeon_save: dungeon.resume, session_key: resumeRun(userId) };
       }
       return { body: out };
+    }
+    if (api === "firsttutorial/update_first_get_map_key_flg") {
+      mapKeyGuideDone.add(userId);
+      return { body: { result_code: 1, servertime } };
     }
     if (api === "dungeon/start") {
       const floors = questFloors || dungeon.floors;
@@ -478,6 +512,7 @@ function main() {
       }
       questFloors = chosen.floors;
     }
+    else if (c.cmd === "newday") gameDay += 1;
     else if (c.cmd === "log") {
       process.stdout.write("log " + JSON.stringify(checked) + "\n");
       return;

@@ -174,6 +174,31 @@ TEST_F(MainRoadRunTest, TheNoticesOfTheLoadLeadThroughTheirScenes)
     EXPECT_EQ(lines.back(), "scene   CCBSceneMyPage") << helpers;
 }
 
+// On a new game day the first load carries the day's login bonus: the script taps through the
+// bonus scene, which returns to the loading scene; that second load carries no rewards, so the
+// road ends on the home page.
+TEST_F(MainRoadRunTest, ANewDaysLoginBonusIsShownOnceOnTheWayHome)
+{
+    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30)).empty());
+    EXPECT_EQ(server.command(R"({"cmd":"newday"})"), "ok newday");
+    std::string script = "1.0 press _ccMornetLogin\n1.5 login ok token-main 1\n";
+    for (int i = 0; i < 16; ++i) {
+        script += std::to_string(5.0 + 0.5 * i) + " tap 160 240\n";
+    }
+    folder.write("bonus.txt", script);
+    const std::string bonus = run(folder.file("bonus.txt"), 16);
+    const std::vector<std::string> lines = road(bonus);
+    auto at = std::find(lines.begin(), lines.end(), "scene   CCBSceneLoginBonus");
+    ASSERT_NE(at, lines.end()) << bonus;
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "scene   CCBSceneLoginBonus"), 1) << bonus;
+    std::vector<std::string> rest(at + 1, lines.end());
+    rest.erase(std::remove(rest.begin(), rest.end(), "request firsttutorial/update_first_get_map_key_flg"), rest.end());
+    ASSERT_FALSE(rest.empty()) << bonus;
+    EXPECT_EQ(rest.front(), "scene   CCBSceneLoading") << bonus;
+    EXPECT_NE(std::find(rest.begin(), rest.end(), "request load"), rest.end()) << bonus;
+    EXPECT_EQ(rest.back(), "scene   CCBSceneMyPage") << bonus;
+}
+
 #endif
 
 } // namespace

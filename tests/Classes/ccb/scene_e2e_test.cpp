@@ -154,5 +154,52 @@ TEST_F(SceneEndToEndTest, AnAnswerThatRaisesGoldAndStaminaCountsTheHeaderUp)
     EXPECT_EQ(stamina->getNumber(), 25);
 }
 
+TEST_F(SceneEndToEndTest, ANewGameDayCarriesTheLoginBonusOnceAndTheGuideFlagIsKept)
+{
+    struct Seen {
+        bool rush = false;
+        bool counters = false;
+        int mapKeyFlag = -1;
+    };
+    std::vector<Seen> seen;
+    scene->onAnswer = [&](const KvHttpResponseData& reply) {
+        picojson::object bonus;
+        picojson::object save;
+        reply.getObject(bonus, "loginbonus");
+        reply.getObject(save, "savedata");
+        Seen s;
+        s.rush = bonus.count("rush") > 0;
+        s.counters = bonus.count("rush_count") > 0 && bonus.count("total_count") > 0;
+        if (save.count("player") && save["player"].is<picojson::object>()) {
+            const picojson::object& player = save["player"].get<picojson::object>();
+            auto flag = player.find("first_get_map_key");
+            s.mapKeyFlag = flag != player.end() && flag->second.is<double>() ? static_cast<int>(flag->second.get<double>()) : 0;
+        }
+        seen.push_back(s);
+    };
+    picojson::array cmd{picojson::value("loginbonus"), picojson::value("savedata")};
+    picojson::object load{{"cmd", picojson::value(cmd)}};
+    auto send = [&](const char* path, const picojson::object* body) {
+        ASSERT_EQ(scene->httpRequest(path, body, scene, callfuncND_selector(TestScene::onReply)), 1);
+        ASSERT_TRUE(waitForReplies(scene->replyCodes.size() + 1));
+    };
+    send("load", &load);
+    ASSERT_EQ(server.command(R"({"cmd":"newday"})"), "ok newday");
+    send("load", &load);
+    send("load", &load);
+    const picojson::object empty;
+    send("firsttutorial/update_first_get_map_key_flg", &empty);
+    send("load", &load);
+    ASSERT_EQ(seen.size(), 5u);
+    EXPECT_EQ(scene->replyCodes, (std::vector<int>{1, 1, 1, 1, 1}));
+    const bool rush[] = {false, true, false, false, false};
+    for (size_t i : {0u, 1u, 2u, 4u}) {
+        EXPECT_EQ(seen[i].rush, rush[i]) << "load " << i;
+        EXPECT_TRUE(seen[i].counters) << "load " << i;
+    }
+    EXPECT_EQ(seen[2].mapKeyFlag, 0);
+    EXPECT_EQ(seen[4].mapKeyFlag, 1) << "the stored guide flag";
+}
+
 } // namespace
 } // namespace ccb_test
