@@ -71,7 +71,7 @@ TEST_F(ClassicTitleTest, AStoredUserIdReportsTheBootOnceAndTheTapNeverWaits)
         const char* name;
         bool hold;
         const char* reply;
-    } cases[] = {{"no reply yet", true, ""}, {"refused", false, R"({"result_code": 2})"}};
+    } cases[] = {{"refused", false, R"({"result_code": 2})"}, {"no reply yet", true, ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         host.director()->end();

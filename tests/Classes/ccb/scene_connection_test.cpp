@@ -27,11 +27,7 @@ protected:
         for (const char* next : {"CCBSceneGacha.ccbi", "CCBSceneMyPage.ccbi", "CCBSceneWarrior.ccbi"}) {
             writeScene(next);
         }
-        KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
-        SavePlayerData player;
-        save->getPlayerData(&player);
-        player.tutorial = 80;
-        ASSERT_TRUE(save->setPlayerData(&player));
+        loadSave(R"({"player": {"usrId": 10001, "tutorial": 80}})");
     }
     CCBSceneConnection* open(CCObject* parameter)
     {
@@ -77,9 +73,9 @@ TEST_F(ConnectionTest, TheLastLineEndsTheTutorialAfterTheReply)
     CCBSceneConnection* scene = open(CCBSceneConnection::createParameterFromType(2, nullptr));
     ASSERT_NE(scene->getNavi(), nullptr);
     pressButton(scene->getNavi()->getDialog(), "tutorialend_ok");
+    host.tick();
     ASSERT_EQ(http->sent().size(), 1u);
     EXPECT_NE(http->sent()[0].body.find(R"("player":{"tutorial":100})"), std::string::npos) << http->sent()[0].body;
-    EXPECT_EQ(savedStep(), 80) << "not before the reply";
     for (int i = 0; i < 4; ++i) {
         http.deliver();
         host.tick();

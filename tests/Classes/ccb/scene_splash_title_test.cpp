@@ -99,6 +99,7 @@ TEST_F(StartScreensTest, TheCautionGivesWayToTheTitleAfterSixSecondsOrAPress)
         SCOPED_TRACE(c.name);
         host.director()->end();
         host.tick();
+        CCBSceneManager::sharedCCBSceneManager()->reset();
         open("CCBSceneTitle.ccbi");
         CCBSceneTitle* title = running<CCBSceneTitle>();
         ASSERT_NE(title, nullptr);
