@@ -167,6 +167,7 @@ function main() {
   const mapKeyGuideDone = new Set(); // user ids whose map-key guide flag is stored
 
   const sessions = new Map(); // user id -> issued session id
+  const tutorialSteps = new Map(); // user id -> tutorial step of "update/user_info"
   const devices = new Map(); // user id -> bound device UUID
   const checked = [];
   let steer = emptySteer();
@@ -356,6 +357,31 @@ function main() {
     return "";
   }
 
+  // The start-up requests: the boot report and the language choice carry the boot post data's
+  // "device"; "update/user_info" keeps the posted tutorial step. Null for other paths.
+  function startUpReply(entry, body, userId, servertime) {
+    const api = entry.api;
+    const device = body.device && typeof body.device === "object" && !Array.isArray(body.device);
+    if (api === "tool/boot") {
+      return device ? { body: { result_code: 1, servertime } } : refusal(entry, 400, 0, "device is not an object");
+    }
+    if (api === "multi_languages/set_cur_language") {
+      if (!device) return refusal(entry, 400, 0, "device is not an object");
+      const language = body.current_language;
+      if (!Number.isInteger(language) || language < 0 || language > 3) {
+        return refusal(entry, 400, 0, "current_language is not 0 to 3");
+      }
+      return { body: { result_code: 1, servertime } };
+    }
+    if (api === "update/user_info") {
+      const step = body.player && body.player.tutorial;
+      if (step !== undefined && !Number.isInteger(step)) return refusal(entry, 400, 0, "tutorial is not a number");
+      if (step !== undefined) tutorialSteps.set(userId, step);
+      return { body: { result_code: 1, servertime } };
+    }
+    return null;
+  }
+
   function reply(entry, body, userId, url) {
     const api = entry.api;
     const servertime = Math.floor(Date.now() / 1000);
@@ -414,6 +440,8 @@ function main() {
       }
       return { body: { result_code: 1, servertime, dungeon_save: run.floors[next], session_key: startRun(userId, next, run.floors) } };
     }
+    const startUp = startUpReply(entry, body, userId, servertime);
+    if (startUp) return startUp;
     if (fixtureReplies.has(api)) return { body: Object.assign({ servertime }, fixtureReplies.get(api)) };
     return { status: 404, body: { result_code: 0, error: "no fixture for " + api } };
   }

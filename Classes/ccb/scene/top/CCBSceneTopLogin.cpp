@@ -163,7 +163,9 @@ void CCBSceneTopLogin::completedAnimationSequenceNamed(const char* name) { (void
 void CCBSceneTopLogin::onEnter()
 {
     CCBSceneLayer::onEnter();
-    s_onScreen = this;
+    if (answersShellCalls()) {
+        s_onScreen = this;
+    }
 
     CCNode* hidden[] = {_ccbSnsMsg, _ccloginNode2, _ccloginNode0, _ccloginNode1, _ccbTouchStart};
     for (CCNode* node : hidden) {
@@ -225,6 +227,11 @@ void CCBSceneTopLogin::onEnter()
     }
 
     KvAssetsManager::setFirstDownload(false);
+    startEntryRequests();
+}
+
+void CCBSceneTopLogin::startEntryRequests()
+{
     setLoginButtonsTouchEnabled(false);
     KvCommon::calcUUID();
     sendCheckServer();
@@ -248,8 +255,9 @@ void CCBSceneTopLogin::cleanup()
 
 void CCBSceneTopLogin::initializeSound()
 {
-    if (!login_m_initializeSound && CriManager::sharedCriManager()->addAcb("download_000.acb", "download_000.awb")) {
-        login_m_initializeSound = true;
+    bool& initialized = initializeSoundFlag();
+    if (!initialized && CriManager::sharedCriManager()->addAcb("download_000.acb", "download_000.awb")) {
+        initialized = true;
     }
 }
 
@@ -405,10 +413,15 @@ void CCBSceneTopLogin::pressedDialogButtonName(const std::string& name)
     CCBSceneLayer::pressedDialogButtonName(name);
     if (name == "http_errdig_ok") {
         playSE("se_00001");
-        setMenuButtonsTouchEnabled(true);
-        setLoginButtonsTouchEnabled(true);
-        sendCheckServer();
+        retryAfterError();
     }
+}
+
+void CCBSceneTopLogin::retryAfterError()
+{
+    setMenuButtonsTouchEnabled(true);
+    setLoginButtonsTouchEnabled(true);
+    sendCheckServer();
 }
 
 // ---- Touches and keys ----

@@ -62,13 +62,24 @@ public:
 
     void setLoginButtonsTouchEnabled(bool enabled);
     void setMenuButtonsTouchEnabled(bool enabled);
-    void pressedLoginButton(engine::CCObject* sender, engine::CCControlEvent event);
+    virtual void pressedLoginButton(engine::CCObject* sender, engine::CCControlEvent event);
     void pressedOpenMenu(engine::CCObject* sender, engine::CCControlEvent event);
     void pressedOpenMenuFB(engine::CCObject* sender, engine::CCControlEvent event);
 
     bool isLeaving() const { return m_leaving; }
     bool isReplayPending() const { return m_replayPending; }
     int getMusicState() const { return m_musicState; }
+
+protected:
+    // What the classic title does differently; the rest of the two titles is this class.
+    virtual bool& initializeSoundFlag() { return login_m_initializeSound; }
+    virtual bool answersShellCalls() const { return true; }
+    // The entry's last step: the server-address request with the login buttons off.
+    virtual void startEntryRequests();
+    // "http_errdig_ok" after the sound: the buttons on again and the request re-sent.
+    virtual void retryAfterError();
+    // The tap's 0.1 s check: the boot scene.
+    virtual void checkGoNextScene(float dt);
 
 private:
     void loginFailed();
@@ -78,7 +89,6 @@ private:
     void playTitleBgm(float dt);
     void onCheckSound(float dt);
     void backkeyEnabled(float dt);
-    void checkGoNextScene(float dt);
     // Whether the touch lies in the box of the icon's content size centred on its position.
     bool isTouchOnIcon(engine::CCNode* icon, engine::CCTouch* touch) const;
 

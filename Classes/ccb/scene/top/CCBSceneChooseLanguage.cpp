@@ -1,0 +1,135 @@
+#include "ccb/scene/top/CCBSceneChooseLanguage.h"
+
+#include "ccb/scene/CCBSceneBoot.h"
+#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scene/top/CCBSceneAssetsDownload.h"
+#include "common/CCLocalizedString.h"
+#include "data/DungeonClearInfo.h"
+#include "data/KvHttpResponseData.h"
+#include "data/KvMasterDataManager.h"
+#include "data/KvSaveDataManager.h"
+#include "engine/base/CCLog.h"
+#include "engine/base/CCValue.h"
+#include "engine/extensions/CCControlButton.h"
+#include "engine/sprites/CCSprite.h"
+
+using namespace engine;
+
+namespace {
+
+const char* const kSetLanguagePath = "multi_languages/set_cur_language";
+const char* const kAssetsScene = "CCBSceneAssetsDownload.ccbi";
+int g_chosenLanguage = 0;
+
+void setShown(CCNode* node, bool shown)
+{
+    if (node) {
+        node->setVisible(shown);
+    }
+}
+
+} // namespace
+
+int CCBSceneChooseLanguage::getChosenLanguage() { return g_chosenLanguage; }
+void CCBSceneChooseLanguage::setChosenLanguage(int language) { g_chosenLanguage = language; }
+
+CCBSceneChooseLanguage::~CCBSceneChooseLanguage()
+{
+    CCObject* members[] = {_taiwenbutton, _thLanguage, _thBlack, _thPNGBlack};
+    for (CCObject* member : members) {
+        CC_SAFE_RELEASE(member);
+    }
+}
+
+bool CCBSceneChooseLanguage::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
+                                                       CCNode* pNode)
+{
+    if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
+        return true;
+    }
+    CCB_SCENE_MEMBER_GLUE(this, "_taiwenbutton", CCControlButton, _taiwenbutton);
+    CCB_SCENE_MEMBER_GLUE(this, "_thLanguage", CCSprite, _thLanguage);
+    CCB_SCENE_MEMBER_GLUE(this, "_thBlack", CCSprite, _thBlack);
+    CCB_SCENE_MEMBER_GLUE(this, "_thPNGBlack", CCSprite, _thPNGBlack);
+    return false;
+}
+
+SEL_CCControlHandler CCBSceneChooseLanguage::onResolveCCBCCControlSelector(CCObject* pTarget,
+                                                                          const char* pSelectorName)
+{
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedChoose:", CCBSceneChooseLanguage::pressedChoose);
+    return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);
+}
+
+void CCBSceneChooseLanguage::onEnter()
+{
+    CCBSceneLayer::onEnter();
+    setAnimationManager(getUserObject(), this);
+    const bool thai = DungeonClearInfo::getDownloadLanguage()[1] != 0;
+    setShown(_thLanguage, thai);
+    setShown(_thBlack, !thai);
+    setShown(_thPNGBlack, false);
+    if (_taiwenbutton) {
+        _taiwenbutton->setEnabled(thai);
+    }
+}
+
+void CCBSceneChooseLanguage::onExit() { CCBSceneLayer::onExit(); }
+
+void CCBSceneChooseLanguage::completedAnimationSequenceNamed(const char* name)
+{
+    CCBSceneLayer::completedAnimationSequenceNamed(name);
+    if (std::string(name ? name : "") != "SceneOut" || m_nextSceneName.empty()) {
+        return;
+    }
+    CCObject* parameter = m_nextSceneName == kAssetsScene ? CCBool::create(true) : nullptr;
+    CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextSceneName.c_str(), "SceneIn", parameter);
+}
+
+void CCBSceneChooseLanguage::pressedChoose(CCObject* sender, CCControlEvent event)
+{
+    (void)event;
+    static const char* const kLogs[] = {"choose english", "choose taiwen", "choose yuenan", "choose chinese"};
+    auto* node = dynamic_cast<CCNode*>(sender);
+    const int tag = node ? node->getTag() : -1;
+    if (tag >= 0 && tag <= 3) {
+        Log::writef(LogLevel::Debug, "language", "%s", kLogs[tag]);
+        g_chosenLanguage = tag;
+        completedSelectLanguage();
+    }
+    // Every press: the next text look-up reloads the table and both data trees start anew.
+    setClearFlag(true);
+    delete KvSaveDataManager::m_SharedSaveDataManager;
+    KvSaveDataManager::m_SharedSaveDataManager = nullptr;
+    delete KvMasterDataManager::m_SharedMasterDataManager;
+    KvMasterDataManager::m_SharedMasterDataManager = nullptr;
+    KvSaveDataManager::sharedSaveDataManager()->loadOptionData();
+    DungeonClearInfo::setCurrentLanguage(g_chosenLanguage);
+}
+
+void CCBSceneChooseLanguage::completedSelectLanguage()
+{
+    picojson::object body;
+    createBootPostData(body);
+    body["current_language"] = picojson::value(static_cast<double>(g_chosenLanguage));
+    httpRequest(kSetLanguagePath, &body, this, callfuncND_selector(CCBSceneChooseLanguage::onLoadBootDataCompleted));
+}
+
+void CCBSceneChooseLanguage::createBootPostData(picojson::object& body) { CCBSceneBoot::createBootPostData(body); }
+
+void CCBSceneChooseLanguage::onLoadBootDataCompleted(CCNode* sender, void* response)
+{
+    (void)sender;
+    KvHttpResponseData reply(static_cast<CCHttpResponse*>(response));
+    if (checkResponseError(&reply)) {
+        return;
+    }
+    changeResourcePath();
+    CCBSceneAssetsDownload::setPackId(0);
+    m_nextSceneName = kAssetsScene;
+    if (getAnimationManager()) {
+        getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
+    }
+}
+
+void CCBSceneChooseLanguage::changeResourcePath() { CCBSceneBoot::changeResourcePath(g_chosenLanguage); }
