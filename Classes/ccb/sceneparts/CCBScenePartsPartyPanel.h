@@ -49,6 +49,7 @@ public:
     void completedAnimationSequenceNamed(const char* name) override;
     void scrollViewDidScroll(engine::CCScrollView* view) override;
 
+    using engine::CCNode::init;
     void init(const SavePartyData& party, int partyIndex, CCBSceneParty* scene);
     void init(const SavePartyData& party, int partyIndex, CCBSceneTutorialParty* scene);
     void refresh(const SavePartyData& party, int partyIndex);

@@ -34,6 +34,7 @@ public:
     void onEnter() override;
     void onExit() override;
 
+    using engine::CCNode::init;
     void init(const SaveTeamData& team, int teamIndex, CCBSceneTeam* scene);
     void refresh(const SaveTeamData& team, int teamIndex);
 
