@@ -54,18 +54,28 @@ private:
     engine::CCBAnimationManager* m_pAnimationManager = nullptr;
 };
 
+// Binds the node as a T into the member: retained, an earlier one released; a node of another
+// class leaves the member empty. Answers the node kept, or null.
+template <class T, class M>
+T* bindRetainedMember(M*& member, engine::CCNode* node)
+{
+    T* bound = dynamic_cast<T*>(node);
+    if (bound) {
+        bound->retain();
+    }
+    CC_SAFE_RELEASE(member);
+    member = bound;
+    return bound;
+}
+
 // Inside onAssignCCBMemberVariable: when the target and name match, binds the node as a
 // TYPE (retained, an earlier one released). A missing node or one of another class is
 // logged at error level with the source file, function and line, and the member stays empty.
 #define CCB_SCENE_MEMBER_GLUE(TARGET, NAME, TYPE, MEMBER)                                  \
     if (pTarget == (TARGET) && std::strcmp(pMemberVariableName, (NAME)) == 0) {            \
-        TYPE* bound_ = dynamic_cast<TYPE*>(pNode);                                         \
-        if (bound_) {                                                                      \
-            bound_->retain();                                                              \
-        } else {                                                                           \
+        if (!bindRetainedMember<TYPE>(MEMBER, pNode)) {                                    \
             CCBSceneHandler::logBindingError(__FILE__, __func__, __LINE__);                \
+            return false;                                                                  \
         }                                                                                  \
-        CC_SAFE_RELEASE(MEMBER);                                                           \
-        MEMBER = bound_;                                                                   \
-        return bound_ != nullptr;                                                          \
+        return true;                                                                       \
     }

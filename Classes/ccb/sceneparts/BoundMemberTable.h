@@ -15,14 +15,9 @@ bool bindNamedMember(const char* const (&names)[N], T* (&members)[N], const char
 {
     for (std::size_t i = 0; i < N; ++i) {
         if (std::strcmp(name, names[i]) == 0) {
-            T* bound = dynamic_cast<T*>(node);
-            if (bound) {
-                bound->retain();
-            } else {
+            if (!bindRetainedMember<T>(members[i], node)) {
                 CCBSceneHandler::logBindingError(__FILE__, __func__, __LINE__);
             }
-            CC_SAFE_RELEASE(members[i]);
-            members[i] = bound;
             return true;
         }
     }

@@ -32,14 +32,7 @@ template <class T>
 PopMemberSlot popMember(const char* name, T*& field)
 {
     auto bind = [](void* f, engine::CCNode* node) -> engine::CCNode* {
-        T*& member = *static_cast<T**>(f);
-        T* bound = dynamic_cast<T*>(node);
-        if (bound) {
-            bound->retain();
-        }
-        CC_SAFE_RELEASE(member);
-        member = bound;
-        return bound;
+        return bindRetainedMember<T>(*static_cast<T**>(f), node);
     };
     auto release = [](void* f) { CC_SAFE_RELEASE_NULL(*static_cast<T**>(f)); };
     return PopMemberSlot{name, &field, bind, release};
