@@ -1,13 +1,15 @@
 #pragma once
-// Monster and character select lists: monster list.
+// The box grid: every monster can be tapped; favourites and new monsters show their marks.
 
-#include "ccb/sceneparts/CCBScenePartsListScrollView.h"
+#include "ccb/sceneparts/CCBScenePartsIconListView.h"
 
-class CCBScenePartsMonsterList : public CCBScenePartsListScrollView {
+class CCBScenePartsMonsterList : public CCBScenePartsIconListView {
 public:
     CCBScenePartsMonsterList() = default;
     ~CCBScenePartsMonsterList() override = default;
     CREATE_FUNC(CCBScenePartsMonsterList);
+
+    void setIconParts() override;
 };
 
 CCB_DECLARE_LOADER(CCBScenePartsMonsterListLoader, CCBScenePartsMonsterList, CCBScenePartsListScrollViewLoader);

@@ -79,6 +79,10 @@ public:
     engine::CCLabelBMFont* getAverageLevel() const { return _ccbLabelPartyAvgLevel; }
     CCBScenePartsCommonListView* getSkillList() const { return _ScrollView; }
     CCBScrollbarObj* getScrollBar() const { return m_ccbScrollBar; }
+    CCSpriteButtonBase* getLeftArrow() const { return _ccbSpriteLeft; }
+    CCSpriteButtonBase* getRightArrow() const { return _ccbSpriteRight; }
+    engine::CCNode* getLevels() const { return _ccbLevels; }
+    engine::CCNode* getMonsterTypes() const { return _ccbMonsterTypes; }
 
 private:
     void showEmptySlot(int slot, int partyIndex);

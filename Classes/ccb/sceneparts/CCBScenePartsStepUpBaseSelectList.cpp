@@ -4,33 +4,19 @@
 
 #include "battle/savemonsterdata.h"
 #include "ccb/scene/CCBSceneParty.h"
+#include "ccb/sceneparts/SelectGridCells.h"
 #include "common/KvCommon.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
-#include "engine/base/CCArray.h"
 #include "sprite/CCSpriteMonsterIcon.h"
 
 using namespace engine;
 
 namespace {
 
-const ccColor3B kGrey = {128, 128, 128};
+using select_grid::kGrey;
 const ccColor3B kWhite = {255, 255, 255};
 constexpr int kUnusableMonsterType = 8;
-
-// The cells in order up to the first null one.
-std::vector<CCSpriteMonsterIcon*> cellsOf(CCArray* list)
-{
-    std::vector<CCSpriteMonsterIcon*> cells;
-    for (unsigned int i = 0; list && i < list->count(); ++i) {
-        auto* icon = dynamic_cast<CCSpriteMonsterIcon*>(list->objectAtIndex(i));
-        if (!icon) {
-            break;
-        }
-        cells.push_back(icon);
-    }
-    return cells;
-}
 
 void block(CCSpriteMonsterIcon* icon)
 {
@@ -53,7 +39,7 @@ int CCBScenePartsStepUpBaseSelectList::searchMapByVal(const std::map<int, int>& 
 void CCBScenePartsStepUpBaseSelectList::setIconParts()
 {
     m_normalIconCount = 0;
-    const std::vector<CCSpriteMonsterIcon*> cells = cellsOf(getThumbnailList());
+    const std::vector<CCSpriteMonsterIcon*> cells = select_grid::iconCells(getThumbnailList());
     KvMasterDataManager* master = KvMasterDataManager::sharedMasterDataManager();
     KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
     const int maxStep = KvCommon::stepUpGetMaxStep();

@@ -1,13 +1,15 @@
 #pragma once
-// Monster and character select lists: warrior sell list.
+// The sale choice: favourites and members of a team or a PvP party cannot be sold.
 
-#include "ccb/sceneparts/CCBScenePartsListScrollView.h"
+#include "ccb/sceneparts/CCBScenePartsIconListView.h"
 
-class CCBScenePartsWarriorSellList : public CCBScenePartsListScrollView {
+class CCBScenePartsWarriorSellList : public CCBScenePartsIconListView {
 public:
     CCBScenePartsWarriorSellList() = default;
     ~CCBScenePartsWarriorSellList() override = default;
     CREATE_FUNC(CCBScenePartsWarriorSellList);
+
+    void setIconParts() override;
 };
 
 CCB_DECLARE_LOADER(CCBScenePartsWarriorSellListLoader, CCBScenePartsWarriorSellList, CCBScenePartsListScrollViewLoader);

@@ -9,12 +9,15 @@
 #include "Classes/ccb/WidgetTest.h"
 #include "battle/savemonsterdata.h"
 #include "ccb/obj/CCBCommonFadeChange.h"
+#include "ccb/obj/CCBTutorialNavigateCursor.h"
 #include "ccb/scene/CCBSceneParty.h"
+#include "ccb/scene/tutorial/CCBSceneTutorialParty.h"
 #include "ccb/sceneparts/CCBScenePartsCommonListView.h"
 #include "ccb/sceneparts/CCBScenePartsPartyPanel.h"
 #include "data/SavePartyData.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelBMFont.h"
+#include "sprite/CCSpriteButtonBase.h"
 #include "sprite/CCSpriteGage.h"
 #include "sprite/CCSpriteMonsterIcon.h"
 
@@ -235,6 +238,91 @@ TEST_F(PartyPanelTest, AnEmptyPartyShowsPlaceholdersAndAPressReachesTheStoredCal
     EXPECT_EQ(presses.pressed, std::vector<CCControlButton*>{button});
     panel->setRemoveButtonEnabled(true);
     EXPECT_TRUE(removeButton(panel, 4)->isEnabled());
+}
+
+TEST_F(PartyPanelTest, TheArrowsTheSlotDisplaysAndTheTutorialPointerFollowTheScene)
+{
+    loadSave("{}");
+    const int member = addMonster(kSlime, 4);
+    CCBScenePartsPartyPanel* panel = readPanel();
+    ASSERT_NE(panel, nullptr);
+    panel->init(party({member, member}), 1, static_cast<CCBSceneParty*>(nullptr));
+    EXPECT_EQ(panel->getLeftArrow()->getTag(), 10);
+    EXPECT_EQ(panel->getRightArrow()->getTag(), 11);
+    for (bool enabled : {false, true}) {
+        panel->setEnabledChangeParty(enabled);
+        for (CCSpriteButtonBase* arrow : {panel->getLeftArrow(), panel->getRightArrow()}) {
+            EXPECT_EQ(arrow->getTapEnable(), enabled);
+            EXPECT_EQ(arrow->isVisible(), enabled);
+        }
+    }
+    panel->setFadeDisplay(1, false);
+    EXPECT_FALSE(panel->getLevelAndType()->getChildByTag(1)->isVisible());
+    EXPECT_TRUE(panel->getLevelAndType()->getChildByTag(0)->isVisible());
+
+    writeWidget("CCBTutorialNavigateCursor", [](SceneFileWriter& file) {
+        file.root().add(SceneNode("CCNode").member(kSceneTargetDocumentRoot, "_cursorFrame"));
+    });
+    panel->getThumbnails()->setPosition(CCPoint(5, 100));
+    panel->getStatusFrame()->setPosition(CCPoint(0, -30));
+    panel->addNavigationCursol(2);
+    CCBTutorialNavigateCursor* cursor = nullptr;
+    for (unsigned int i = 0; i < panel->getChildrenCount(); ++i) {
+        if (auto* found = dynamic_cast<CCBTutorialNavigateCursor*>(panel->getChildren()->objectAtIndex(i))) {
+            cursor = found;
+        }
+    }
+    ASSERT_NE(cursor, nullptr);
+    EXPECT_EQ(cursor->getZOrder(), 5);
+    EXPECT_EQ(cursor->getPosition(), CCPoint(kSlotX[2] + 5, 70));
+    const CCSize icon = panel->getThumbnails()->getChildByTag(2)->getContentSize();
+    EXPECT_EQ(cursor->getCursorFrame()->getContentSize(), CCSize(icon.width + 8, icon.height + 8));
+}
+
+TEST_F(PartyPanelTest, LevelsAndTypesTakeTurnsForEver)
+{
+    loadSave("{}");
+    CCBScenePartsPartyPanel* panel = readPanel();
+    ASSERT_NE(panel, nullptr);
+    panel->init(party({}), 0, static_cast<CCBSceneParty*>(nullptr));
+    panel->alternateMessage();
+    // Each turn: the outgoing side hides 0.4 s after the turn starts; turns start at 0.1 s and
+    // then every second.
+    const struct {
+        float at;
+        bool levels, types;
+    } moments[] = {{0.05f, true, true}, {0.6f, true, false}, {1.6f, false, true}, {2.6f, true, false},
+                   {3.6f, false, true}};
+    float now = 0.f;
+    for (const auto& m : moments) {
+        host.advance(m.at - now);
+        now = m.at;
+        EXPECT_EQ(panel->getLevels()->isVisible(), m.levels) << m.at;
+        EXPECT_EQ(panel->getMonsterTypes()->isVisible(), m.types) << m.at;
+    }
+}
+
+TEST_F(PartyPanelTest, TheTutorialPanelShowsTheLeaderSkillAndLocksTheRemoveButtonsOnEntry)
+{
+    loadSave("{}");
+    const int member = addMonster(kSlime, 4);
+    CCBScenePartsPartyPanel* panel = readPanel();
+    ASSERT_NE(panel, nullptr);
+    CCBSceneTutorialParty* tutorial = CCBSceneTutorialParty::create();
+    panel->init(party({-1, member}), 0, tutorial);
+    ASSERT_TRUE(panel->getLeaderWarning()->isVisible()) << "no leader yet";
+    ASSERT_TRUE(removeButton(panel, 1)->isEnabled());
+    // Entering the scene again runs the tutorial's entry.
+    panel->retain();
+    panel->removeFromParentAndCleanup(false);
+    scene->addChild(panel);
+    panel->release();
+    EXPECT_FALSE(panel->getLeaderWarning()->isVisible());
+    EXPECT_TRUE(panel->getLeaderSkillName()->isVisible());
+    for (int slot = 0; slot < 5; ++slot) {
+        EXPECT_FALSE(removeButton(panel, slot)->isEnabled()) << slot;
+    }
+    EXPECT_EQ(panel->getLeftArrow()->getTag(), 10);
 }
 
 } // namespace

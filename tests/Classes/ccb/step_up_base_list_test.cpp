@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "Classes/ccb/WidgetTest.h"
+#include "battle/pvp/PvpSetupManager.h"
 #include "ccb/sceneparts/CCBScenePartsStepUpBaseSelectList.h"
 #include "engine/base/CCArray.h"
 #include "sprite/CCSpriteMonsterIcon.h"
@@ -28,7 +30,7 @@ protected:
     }
     // Owned monsters "0001".. of the given kinds and steps; the offered inventory ids, in order.
     std::vector<int> offered(const std::vector<std::pair<int, int>>& monsters, int& normal,
-                             const std::string& extra = "")
+                             const std::string& extra = "", const std::string& sections = "")
     {
         std::string entries;
         for (size_t i = 0; i < monsters.size(); ++i) {
@@ -38,7 +40,7 @@ protected:
                        std::to_string(monsters[i].first) + ", \"lv\": 1, \"step\": " + std::to_string(monsters[i].second) +
                        extra + "}";
         }
-        loadSave("{\"monster\": {" + entries + "}}");
+        loadSave("{\"monster\": {" + entries + "}" + sections + "}");
         auto* view = CCBScenePartsStepUpBaseSelectList::create();
         view->setViewSize(CCSize(320, 300));
         view->setContentSize(CCSize(320, 300));
@@ -57,9 +59,13 @@ protected:
         }
         std::sort(ids.begin(), ids.end());
         normal = view->getNormalIconCount();
+        if (onView) {
+            onView(view);
+        }
         view->removeFromParent();
         return ids;
     }
+    std::function<void(CCBScenePartsStepUpBaseSelectList*)> onView;
 };
 
 TEST_F(StepUpBaseListTest, OnlyACopyWithAnotherFreeCopyAtMostAsFarSteppedUpIsOffered)
@@ -90,6 +96,40 @@ TEST_F(StepUpBaseListTest, AFavouriteCopyCannotBeUsedUp)
         << "each copy's only partner is a favourite";
     EXPECT_EQ(CCBScenePartsStepUpBaseSelectList::searchMapByVal({{1, 7}, {2, 7}}, 1, 7), 1);
     EXPECT_EQ(CCBScenePartsStepUpBaseSelectList::searchMapByVal({{1, 7}, {2, 8}}, 1, 7), -1);
+}
+
+TEST_F(StepUpBaseListTest, PartyMembersAreMarkedAndNeverUsedUp)
+{
+    // Copy 1 leads a saved party or the PvP party; copy 2 is free.
+    const std::string party = R"(, "team": {"0002": {"leader": 1, "member1": -1, "member2": -1, "member3": -1,
+                                 "member4": -1}})";
+    struct Case {
+        const char* what;
+        std::string sections;
+        bool pvp;
+        std::vector<int> offered;
+    };
+    const Case cases[] = {
+        {"a party member", party, false, {1}},
+        // Only the saved parties keep a copy from being used up.
+        {"a PvP party member", "", true, {1, 2}},
+    };
+    for (const Case& c : cases) {
+        PvpSetupManager::s_UsingInventoryIds[0][2] = c.pvp ? 1 : -1;
+        onView = [&c](CCBScenePartsStepUpBaseSelectList* view) {
+            auto* member = view->getThumbnailByTag(view->getTagByInventoryId(1));
+            ASSERT_NE(member, nullptr);
+            EXPECT_EQ(member->getUsing(), !c.pvp) << c.what;
+            EXPECT_EQ(member->getPvpPartyUsing(), c.pvp) << c.what;
+            EXPECT_FALSE(member->isBlackLayerVisible()) << c.what;
+            auto* free = view->getThumbnailByTag(view->getTagByInventoryId(2));
+            EXPECT_FALSE(free->getUsing() || free->getPvpPartyUsing()) << c.what;
+        };
+        int normal = -1;
+        EXPECT_EQ(offered({{100000001, 1}, {100000001, 1}}, normal, "", c.sections), c.offered) << c.what;
+        EXPECT_EQ(normal, 2) << c.what << ": both pass the second check";
+    }
+    PvpSetupManager::s_UsingInventoryIds[0][2] = -1;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // PvP party editor.
 
 #include "ccb/scene/CCBSceneLayer.h"
+#include "data/SavePvpTeamData.h"
 
 class CCBScenePvpPartyEdit : public CCBSceneLayer {
 public:
@@ -10,10 +11,16 @@ public:
     CREATE_FUNC(CCBScenePvpPartyEdit);
 
     static constexpr int kMemberCount = 5;
-    // True when the monster is a member of the PvP party being edited.
+    static constexpr int kSlotCount = 5;
+    // The party slot on screen.
+    static int m_nPvpPartyEditSlot;
+    // True when the monster is a member of the PvP party on screen.
     static bool checkMemberByInventoryId(int inventoryId);
-    // The party being edited, as inventory ids (-1 for an empty place).
+    // Sets a member of the party on screen by inventory id (-1 for an empty place).
     static void setEditMember(int place, int inventoryId);
+    // The editor's working copy of the slot; false for a slot outside 0 to 4.
+    static bool getLocalPartyData(int slot, SavePvpTeamData& data);
+    static void setLocalPartyData(int slot, const SavePvpTeamData& data);
 };
 
 CCB_DECLARE_LOADER(CCBScenePvpPartyEditLoader, CCBScenePvpPartyEdit, engine::CCLayerLoader);

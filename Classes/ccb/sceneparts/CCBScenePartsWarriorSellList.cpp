@@ -1,0 +1,27 @@
+#include "ccb/sceneparts/CCBScenePartsWarriorSellList.h"
+
+#include "ccb/scene/CCBSceneTeam.h"
+#include "ccb/sceneparts/SelectGridCells.h"
+#include "sprite/CCSpriteMonsterIcon.h"
+
+// Locked cells keep their colour here: the marks say why they cannot be sold.
+void CCBScenePartsWarriorSellList::setIconParts()
+{
+    for (CCSpriteMonsterIcon* icon : select_grid::iconCells(getThumbnailList())) {
+        const int id = icon->getInventoryId();
+        icon->setNewEnabled(false);
+        icon->setUnselected(false);
+        if (icon->getFavorite()) {
+            icon->setFavoriteEnabled(true);
+            icon->setUnselected(true);
+        }
+        if (CCBSceneTeam::checkMemberByInventoryId(id)) {
+            icon->setUnselected(true);
+            icon->setPartyUsing(true);
+        }
+        if (isPvpPartyMember_(id)) {
+            icon->setUnselected(true);
+            icon->setPvpPartyUsing(true);
+        }
+    }
+}
