@@ -3,34 +3,17 @@
 #include <vector>
 
 #include "battle/savemonsterdata.h"
-#include "ccb/scene/CCBSceneParty.h"
+#include "ccb/sceneparts/SelectListMarks.h"
 #include "common/KvCommon.h"
 #include "data/KvMasterDataManager.h"
-#include "data/KvSaveDataManager.h"
-#include "engine/base/CCArray.h"
 #include "sprite/CCSpriteMonsterIcon.h"
 
 using namespace engine;
+using namespace select_list;
 
 namespace {
 
-const ccColor3B kGrey = {128, 128, 128};
-const ccColor3B kWhite = {255, 255, 255};
 constexpr int kUnusableMonsterType = 8;
-
-// The cells in order up to the first null one.
-std::vector<CCSpriteMonsterIcon*> cellsOf(CCArray* list)
-{
-    std::vector<CCSpriteMonsterIcon*> cells;
-    for (unsigned int i = 0; list && i < list->count(); ++i) {
-        auto* icon = dynamic_cast<CCSpriteMonsterIcon*>(list->objectAtIndex(i));
-        if (!icon) {
-            break;
-        }
-        cells.push_back(icon);
-    }
-    return cells;
-}
 
 void block(CCSpriteMonsterIcon* icon)
 {
@@ -55,7 +38,6 @@ void CCBScenePartsStepUpBaseSelectList::setIconParts()
     m_normalIconCount = 0;
     const std::vector<CCSpriteMonsterIcon*> cells = cellsOf(getThumbnailList());
     KvMasterDataManager* master = KvMasterDataManager::sharedMasterDataManager();
-    KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
     const int maxStep = KvCommon::stepUpGetMaxStep();
 
     std::map<int, int> candidates;  // inventory id -> monster id
@@ -64,20 +46,7 @@ void CCBScenePartsStepUpBaseSelectList::setIconParts()
     for (CCSpriteMonsterIcon* icon : cells) {
         const int inventoryId = icon->getInventoryId();
         icon->setUnselected(false);
-        const bool party = CCBSceneParty::checkMemberByInventoryId(inventoryId);
-        const bool pvp = !party && isPvpPartyMember_(inventoryId);
-        partyMembers[inventoryId] = party;
-        if (party || pvp) {
-            icon->setBlackLayerVisible(false);
-            icon->setIconColor(kWhite);
-            if (!icon->getBaseSelect()) {
-                if (party) {
-                    icon->setPartyUsing(true);
-                } else {
-                    icon->setPvpPartyUsing(true);
-                }
-            }
-        }
+        partyMembers[inventoryId] = keepPartyMember(icon, true, true) == Member::Party;
         icon->setFavoriteEnabled(icon->getFavorite());
         bool excluded = false;
         if (icon->getMonsterType() == kUnusableMonsterType) {
@@ -88,8 +57,7 @@ void CCBScenePartsStepUpBaseSelectList::setIconParts()
             block(icon);
             excluded = true;
         }
-        savemonsterdata monster;
-        save->getMonsterDataFromInventoryId(inventoryId, &monster);
+        const savemonsterdata monster = ownedRecord(inventoryId);
         steps[inventoryId] = monster.step;
         if (monster.step == maxStep) {
             block(icon);
@@ -111,8 +79,7 @@ void CCBScenePartsStepUpBaseSelectList::setIconParts()
             offered.push_back(icon);
             ++m_normalIconCount;
         } else {
-            block(icon);
-            icon->setColor(kGrey);
+            blockCell(icon);
         }
     }
 
@@ -128,8 +95,7 @@ void CCBScenePartsStepUpBaseSelectList::setIconParts()
             }
         }
         if (!usable) {
-            block(a);
-            a->setColor(kGrey);
+            blockCell(a);
         }
     }
 }
