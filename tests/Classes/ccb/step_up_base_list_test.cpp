@@ -28,7 +28,7 @@ protected:
     }
     // Owned monsters "0001".. of the given kinds and steps; the offered inventory ids, in order.
     std::vector<int> offered(const std::vector<std::pair<int, int>>& monsters, int& normal,
-                             const std::string& extra = "")
+                             const std::string& extra = "", int partyMember = -1)
     {
         std::string entries;
         for (size_t i = 0; i < monsters.size(); ++i) {
@@ -39,6 +39,9 @@ protected:
                        extra + "}";
         }
         loadSave("{\"monster\": {" + entries + "}}");
+        SavePartyData party;
+        party.member1 = partyMember;
+        save()->setPartyData("0000", &party);
         auto* view = CCBScenePartsStepUpBaseSelectList::create();
         view->setViewSize(CCSize(320, 300));
         view->setContentSize(CCSize(320, 300));
@@ -56,6 +59,10 @@ protected:
             }
         }
         std::sort(ids.begin(), ids.end());
+        if (partyMember != -1) {
+            CCSpriteMonsterIcon* member = view->getThumbnailByTag(view->getTagByInventoryId(partyMember));
+            EXPECT_TRUE(member && member->getUsing()) << "a party copy carries its mark";
+        }
         normal = view->getNormalIconCount();
         view->removeFromParent();
         return ids;
@@ -88,6 +95,8 @@ TEST_F(StepUpBaseListTest, AFavouriteCopyCannotBeUsedUp)
     int normal = -1;
     EXPECT_EQ(offered({{100000001, 1}, {100000001, 1}}, normal, ", \"favorite\": 1"), std::vector<int>{})
         << "each copy's only partner is a favourite";
+    EXPECT_EQ(offered({{100000001, 1}, {100000001, 1}}, normal, "", 2), std::vector<int>{2})
+        << "the party copy can be the base, but not be used up";
     EXPECT_EQ(CCBScenePartsStepUpBaseSelectList::searchMapByVal({{1, 7}, {2, 7}}, 1, 7), 1);
     EXPECT_EQ(CCBScenePartsStepUpBaseSelectList::searchMapByVal({{1, 7}, {2, 8}}, 1, 7), -1);
 }
