@@ -80,7 +80,8 @@ protected:
                    "\"110000004\": {\"trans_id\": 100000003, \"material_01\": 200000139, \"material_02\": 200000146},"
                    "\"200000139\": {\"trans_id\": 100000003, \"material_01\": 100000002}},"
                    " \"transmigration_skill_data\": {\"100000005\": {\"material_01\": 100000002},"
-                   " \"100000006\": {\"material_01\": 100000002}}}}");
+                   " \"100000006\": {\"material_01\": 100000002, \"material_02\": 100000002,"
+                   " \"material_03\": 100000002}}}}");
         writeStrings("\"CCBSCENEPARTSLISTTRANSMIGRATIONBASELIST_247_0\" = \"x%d\";\n"
                      "\"CCBSCENEPARTSLISTTRANSMIGRATIONSKILLBASELIST_252_0\" = \"s%d\";\n");
         TutorialManager::sharedTutorialManager()->setFirstTransmigrationStep(-1);
@@ -239,15 +240,21 @@ TEST_F(TransmigrationBaseRowsTest, SkillRebirthRowsStartAtTheOpenRank)
     picojson::value gold;
     picojson::parse(gold, "{\"a\": {\"rank\": \"4\", \"cost\": \"900\"}}");
     TransmigrationSkillList::parseTransSkillGoldData(gold.get<picojson::object>());
-    own("\"0001\": {\"serialid\": 100000005, \"lv\": 1}, \"0002\": {\"serialid\": 100000006, \"lv\": 1}", 0);
+    own("\"0001\": {\"serialid\": 100000005, \"lv\": 1}, \"0002\": {\"serialid\": 100000006, \"lv\": 1},"
+        " \"0003\": {\"serialid\": 100000002, \"lv\": 1}");
     SkillList* list = makeList<SkillList>();
     ASSERT_EQ(list->getButtonNum(), 1) << "rarity 3 is below the open rank 4";
     TransmigrationBaseRow* only = row(list, 0);
     ASSERT_NE(only, nullptr);
     EXPECT_EQ(iconIn(only->_ccbThumbnail)->getInventoryId(), 2);
     EXPECT_EQ(text(only->_ccbCost), "900G");
-    EXPECT_EQ(text(only->_ccbCount[0]), "s0");
-    EXPECT_EQ(only->_ccbCount[0]->numberOfRunningActions(), 1u) << "none owned";
+    // One owned of a material needed three times: the first slot is covered, the other two short.
+    const unsigned blinks[3] = {0, 1, 1};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(text(only->_ccbCount[k]), "s1") << k;
+        EXPECT_EQ(only->_ccbCount[k]->numberOfRunningActions(), blinks[k]) << k;
+    }
+    EXPECT_EQ(iconIn(only->_ccbMaterial[3])->getKind(), CCSpriteMonsterIcon::kKindEmpty);
     list->sortList(5);
     EXPECT_EQ(SkillList::_target_skill, 5);
 }
