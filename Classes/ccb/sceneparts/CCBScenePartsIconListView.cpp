@@ -639,20 +639,21 @@ bool CCBScenePartsIconListView::isPvpPartyMember_(int inventoryId)
 
 // ---- Sort records ----
 
-bool CCBScenePartsIconListView::isPowerUpTutorial() const
+bool CCBScenePartsIconListView::isPowerUpTutorial()
 {
     int step = TutorialManager::sharedTutorialManager()->getFirstPowerUpStep();
     return KvSaveDataManager::sharedSaveDataManager()->getFirstTutorialState(FIRST_TUTORIAL_POWERUP) == 0 &&
            (step == 0 || step == 30);
 }
 
-void CCBScenePartsIconListView::finishRecord(stSortOrderValue& value, CCSpriteMonsterIcon* icon, int bonus) const
+void CCBScenePartsIconListView::finishRecord(stSortOrderValue& value, CCSpriteMonsterIcon* icon, int bonus,
+                                             int listKind)
 {
     int kind = icon->getKind();
     if (kind == CCSpriteMonsterIcon::kKindEmpty || kind == CCSpriteMonsterIcon::kKindRemove) {
         bonus += kSlotBonus;
     }
-    if ((m_listKind == 200 || m_listKind == 800) && isPowerUpTutorial()) {
+    if ((listKind == 200 || listKind == 800) && isPowerUpTutorial()) {
         bonus += kSlotBonus - value.key;
     }
     for (int& v : value.value) {
@@ -660,11 +661,11 @@ void CCBScenePartsIconListView::finishRecord(stSortOrderValue& value, CCSpriteMo
     }
 }
 
-int CCBScenePartsIconListView::partyBonus(CCSpriteMonsterIcon* icon) const
+int CCBScenePartsIconListView::partyBonus(CCSpriteMonsterIcon* icon, int listKind)
 {
     int id = icon->getInventoryId();
     bool member = false;
-    switch (m_listKind) {
+    switch (listKind) {
     case 100: {
         SavePartyData party;
         member = CCBSceneParty::getLocalPartyData(CCBSceneParty::m_nSlot, &party) &&
@@ -677,7 +678,7 @@ int CCBScenePartsIconListView::partyBonus(CCSpriteMonsterIcon* icon) const
     case 500: break;
     default: member = CCBSceneParty::checkMemberByInventoryId(id); break;
     }
-    if (!member && (m_listKind == 800 || m_listKind == 1200)) {
+    if (!member && (listKind == 800 || listKind == 1200)) {
         PowerUpCompositeData composite;
         CCBScenePowerUp::getCompositeData(&composite);
         member = composite.baseInventoryId == id;
@@ -714,8 +715,13 @@ int memberOrBaseBonus(CCSpriteMonsterIcon* icon)
 
 stSortOrderValue CCBScenePartsIconListView::calcSortOrder(CCSpriteMonsterIcon* icon, int key) const
 {
+    return calcSortOrder(icon, key, m_listKind);
+}
+
+stSortOrderValue CCBScenePartsIconListView::calcSortOrder(CCSpriteMonsterIcon* icon, int key, int listKind)
+{
     stSortOrderValue v = generalValues(icon, key);
-    finishRecord(v, icon, partyBonus(icon));
+    finishRecord(v, icon, partyBonus(icon, listKind), listKind);
     return v;
 }
 
@@ -734,7 +740,7 @@ stSortOrderValue CCBScenePartsIconListView::calcSortOrderForPowerUpMatList(CCSpr
     stSortOrderValue v = generalValues(icon, key);
     v.value[13] =
         KvCommon::calcPowerUpMaterialExp(material.exp, icon->getLevel(), baseMaster.type, icon->getMonsterType());
-    finishRecord(v, icon, memberOrBaseBonus(icon));
+    finishRecord(v, icon, memberOrBaseBonus(icon), m_listKind);
     return v;
 }
 
@@ -744,7 +750,7 @@ stSortOrderValue CCBScenePartsIconListView::calcSortOrderForMonsterSellList(CCSp
     KvMasterDataManager::sharedMasterDataManager()->getMonsterData(icon->getMonsterID(), &master);
     stSortOrderValue v = generalValues(icon, key);
     v.value[13] = KvCommon::calcSellValue(master.price, icon->getLevel());
-    finishRecord(v, icon, memberOrBaseBonus(icon));
+    finishRecord(v, icon, memberOrBaseBonus(icon), m_listKind);
     return v;
 }
 
@@ -763,7 +769,7 @@ stSortOrderValue CCBScenePartsIconListView::calcSortOrderForEtcRefList(CCSpriteM
                             icon->getSpeed(),
                             icon->getIntelli()};
     std::copy(std::begin(values), std::end(values), v.value);
-    finishRecord(v, icon, partyBonus(icon));
+    finishRecord(v, icon, partyBonus(icon, m_listKind), m_listKind);
     return v;
 }
 
@@ -806,6 +812,12 @@ stSortOrderValue CCBScenePartsIconListView::calcSortOrderForWarriorList(int key)
 bool CCBScenePartsIconListView::sort_compare(const stSortOrderValue& a, const stSortOrderValue& b)
 {
     return compareBy(a, b, &KvCommon::getMonsterSortTargetPriority);
+}
+
+void CCBScenePartsIconListView::sortRecords(std::vector<stSortOrderValue>& values, int target)
+{
+    g_sortTarget = target;
+    std::sort(values.begin(), values.end(), sort_compare);
 }
 
 bool CCBScenePartsIconListView::sort_compare_extra_map(const stSortOrderValue& a, const stSortOrderValue& b)
@@ -869,9 +881,8 @@ void CCBScenePartsIconListView::sortList()
 
 void CCBScenePartsIconListView::sortList(int target)
 {
-    g_sortTarget = target;
-    std::sort(m_main.begin(), m_main.end(), sort_compare);
-    std::sort(m_type8.begin(), m_type8.end(), sort_compare);
+    sortRecords(m_main, target);
+    sortRecords(m_type8, target);
     std::vector<const stSortOrderValue*> sequence;
     for (const auto* group : {&m_main, &m_type8, &m_empty}) {
         for (const stSortOrderValue& value : *group) {

@@ -113,6 +113,8 @@ public:
 
     // ---- Sort records ----
     stSortOrderValue calcSortOrder(CCSpriteMonsterIcon* icon, int key) const;
+    // The general record as a list of that kind makes it (the row lists of the rebirth bases).
+    static stSortOrderValue calcSortOrder(CCSpriteMonsterIcon* icon, int key, int listKind);
     stSortOrderValue calcSortOrderForPowerUpMatList(CCSpriteMonsterIcon* icon, int key) const;
     stSortOrderValue calcSortOrderForMonsterSellList(CCSpriteMonsterIcon* icon, int key) const;
     stSortOrderValue calcSortOrderForEtcRefList(CCSpriteMonsterIcon* icon, int key) const;
@@ -121,6 +123,8 @@ public:
     static stSortOrderValue calcSortOrderForWarriorList(int key);
 
     static bool sort_compare(const stSortOrderValue& a, const stSortOrderValue& b);
+    // Sorts the records for the monster sort target, as the grid sorts its icons.
+    static void sortRecords(std::vector<stSortOrderValue>& values, int target);
     static bool sort_compare_extra_map(const stSortOrderValue& a, const stSortOrderValue& b);
 
 protected:
@@ -136,9 +140,9 @@ private:
     // Into the type-8 group when the icon's monster type is 8, else into the given group.
     void record(std::vector<stSortOrderValue>& group, CCSpriteMonsterIcon* icon, const stSortOrderValue& value);
     // The party and slot additions of the general builder for the list kind.
-    int partyBonus(CCSpriteMonsterIcon* icon) const;
-    bool isPowerUpTutorial() const;
-    void finishRecord(stSortOrderValue& value, CCSpriteMonsterIcon* icon, int bonus) const;
+    static int partyBonus(CCSpriteMonsterIcon* icon, int listKind);
+    static bool isPowerUpTutorial();
+    static void finishRecord(stSortOrderValue& value, CCSpriteMonsterIcon* icon, int bonus, int listKind);
     void placeSequence(const std::vector<const stSortOrderValue*>& sequence, int style, bool setStyle, int rowStep);
     void markPicked(CCSpriteMonsterIcon* icon, int number);
 

@@ -1,6 +1,6 @@
 #include "ccb/sceneparts/CCBScenePartsListPartyAllSelect.h"
 
-#include "ccb/sceneparts/SelectGridCells.h"
+#include "ccb/sceneparts/SelectListMarks.h"
 #include "engine/core/CCDirector.h"
 #include "sprite/CCSpriteMonsterIcon.h"
 
@@ -19,7 +19,7 @@ float CCBScenePartsListPartyAllSelect::shiftForScreenHeight(float height)
 
 void CCBScenePartsListPartyAllSelect::setIconParts()
 {
-    const std::vector<CCSpriteMonsterIcon*> cells = select_grid::iconCells(getThumbnailList());
+    const std::vector<CCSpriteMonsterIcon*> cells = select_list::cellsOf(getThumbnailList());
     const float shift = shiftForScreenHeight(CCDirector::sharedDirector()->getWinSize().height);
     if (shift != 0.f) {
         if (CCNode* container = getContainer()) {

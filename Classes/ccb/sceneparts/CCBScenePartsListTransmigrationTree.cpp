@@ -19,6 +19,7 @@
 #include "sprite/CCSpriteMonsterIcon.h"
 
 using namespace engine;
+using transmigration_rows::replaceChild;
 
 const char* const CCBScenePartsListTransmigrationTree::kRowPath =
     "interface/sceneparts/CCBScenePartsButtonTransmigration.ccbi";
@@ -40,20 +41,6 @@ int indexOf(CCObject* data)
     auto* dict = dynamic_cast<CCDictionary*>(data);
     auto* index = dict ? dynamic_cast<CCInteger*>(dict->objectForKey("index")) : nullptr;
     return index ? index->getValue() : -1;
-}
-
-// Puts the node into the holder under the tag, replacing an earlier child of that tag.
-void replaceChild(CCNode* holder, CCNode* node, int z, int tag)
-{
-    if (!holder) {
-        return;
-    }
-    if (holder->getChildByTag(tag)) {
-        holder->removeChildByTag(tag, true);
-    }
-    if (node) {
-        holder->addChild(node, z, tag);
-    }
 }
 
 // An icon of the kind for a row: no new or favourite mark, the row as user data, no caption.

@@ -4,7 +4,7 @@
 
 #include "ccb/scene/CCBSceneParty.h"
 #include "ccb/scene/pvp/CCBScenePvpPartyEdit.h"
-#include "ccb/sceneparts/SelectGridCells.h"
+#include "ccb/sceneparts/SelectListMarks.h"
 #include "sprite/CCSpriteMonsterIcon.h"
 
 void CCBScenePartsPartySelectList::setIconParts()
@@ -27,14 +27,14 @@ void CCBScenePartsPartySelectList::setPvpIconParts()
 
 void CCBScenePartsPartySelectList::markMembers(const int (&members)[5])
 {
-    for (CCSpriteMonsterIcon* icon : select_grid::iconCells(getThumbnailList())) {
+    for (CCSpriteMonsterIcon* icon : select_list::cellsOf(getThumbnailList())) {
         const int id = icon->getInventoryId();
         // -1 is an empty place of the party, never a cell.
         if (id >= 0 && std::find(std::begin(members), std::end(members), id) != std::end(members)) {
             icon->setPartyUsing(true);
             icon->setUnselected(true);
         }
-        select_grid::greyIfUnselected(icon);
+        select_list::greyIfUnselected(icon);
         icon->setFavoriteEnabled(icon->getFavorite());
         icon->setNewEnabled(false);
     }

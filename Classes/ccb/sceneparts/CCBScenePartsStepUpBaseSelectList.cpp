@@ -3,19 +3,16 @@
 #include <vector>
 
 #include "battle/savemonsterdata.h"
-#include "ccb/scene/CCBSceneParty.h"
-#include "ccb/sceneparts/SelectGridCells.h"
+#include "ccb/sceneparts/SelectListMarks.h"
 #include "common/KvCommon.h"
 #include "data/KvMasterDataManager.h"
-#include "data/KvSaveDataManager.h"
 #include "sprite/CCSpriteMonsterIcon.h"
 
 using namespace engine;
+using namespace select_list;
 
 namespace {
 
-using select_grid::kGrey;
-const ccColor3B kWhite = {255, 255, 255};
 constexpr int kUnusableMonsterType = 8;
 
 void block(CCSpriteMonsterIcon* icon)
@@ -39,9 +36,8 @@ int CCBScenePartsStepUpBaseSelectList::searchMapByVal(const std::map<int, int>& 
 void CCBScenePartsStepUpBaseSelectList::setIconParts()
 {
     m_normalIconCount = 0;
-    const std::vector<CCSpriteMonsterIcon*> cells = select_grid::iconCells(getThumbnailList());
+    const std::vector<CCSpriteMonsterIcon*> cells = cellsOf(getThumbnailList());
     KvMasterDataManager* master = KvMasterDataManager::sharedMasterDataManager();
-    KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
     const int maxStep = KvCommon::stepUpGetMaxStep();
 
     std::map<int, int> candidates;  // inventory id -> monster id
@@ -50,20 +46,7 @@ void CCBScenePartsStepUpBaseSelectList::setIconParts()
     for (CCSpriteMonsterIcon* icon : cells) {
         const int inventoryId = icon->getInventoryId();
         icon->setUnselected(false);
-        const bool party = CCBSceneParty::checkMemberByInventoryId(inventoryId);
-        const bool pvp = !party && isPvpPartyMember_(inventoryId);
-        partyMembers[inventoryId] = party;
-        if (party || pvp) {
-            icon->setBlackLayerVisible(false);
-            icon->setIconColor(kWhite);
-            if (!icon->getBaseSelect()) {
-                if (party) {
-                    icon->setPartyUsing(true);
-                } else {
-                    icon->setPvpPartyUsing(true);
-                }
-            }
-        }
+        partyMembers[inventoryId] = keepPartyMember(icon, true, true) == Member::Party;
         icon->setFavoriteEnabled(icon->getFavorite());
         bool excluded = false;
         if (icon->getMonsterType() == kUnusableMonsterType) {
@@ -74,8 +57,7 @@ void CCBScenePartsStepUpBaseSelectList::setIconParts()
             block(icon);
             excluded = true;
         }
-        savemonsterdata monster;
-        save->getMonsterDataFromInventoryId(inventoryId, &monster);
+        const savemonsterdata monster = ownedRecord(inventoryId);
         steps[inventoryId] = monster.step;
         if (monster.step == maxStep) {
             block(icon);
@@ -97,8 +79,7 @@ void CCBScenePartsStepUpBaseSelectList::setIconParts()
             offered.push_back(icon);
             ++m_normalIconCount;
         } else {
-            block(icon);
-            icon->setColor(kGrey);
+            blockCell(icon);
         }
     }
 
@@ -114,8 +95,7 @@ void CCBScenePartsStepUpBaseSelectList::setIconParts()
             }
         }
         if (!usable) {
-            block(a);
-            a->setColor(kGrey);
+            blockCell(a);
         }
     }
 }

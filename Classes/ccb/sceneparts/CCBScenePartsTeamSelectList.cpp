@@ -4,7 +4,7 @@
 
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneTeam.h"
-#include "ccb/sceneparts/SelectGridCells.h"
+#include "ccb/sceneparts/SelectListMarks.h"
 #include "data/CharacterParameter.h"
 #include "data/KvSaveDataManager.h"
 #include "data/TeamParameter.h"
@@ -68,10 +68,10 @@ void CCBScenePartsTeamSelectList::setThumbnailParts()
             }
             cell->setUnselected(true);
         }
-        select_grid::greyIfUnselected(cell);
+        select_list::greyIfUnselected(cell);
         if (cell->getKind() == ThumbnailSprite::kKindItem) {
             cell->setTapEnable(false);
-            cell->setColor(select_grid::kGrey);
+            cell->setColor(select_list::kGrey);
             cell->setOpacity(kItemOpacity);
         }
         cell->setFavoriteEnabled(cell->getFavorite());
@@ -80,7 +80,7 @@ void CCBScenePartsTeamSelectList::setThumbnailParts()
                 pointAt(cell);
             } else {
                 cell->setUnselected(true);
-                cell->setColor(select_grid::kGrey);
+                cell->setColor(select_list::kGrey);
             }
         }
     }

@@ -1,13 +1,13 @@
 #include "ccb/sceneparts/CCBScenePartsWarriorSellList.h"
 
 #include "ccb/scene/CCBSceneTeam.h"
-#include "ccb/sceneparts/SelectGridCells.h"
+#include "ccb/sceneparts/SelectListMarks.h"
 #include "sprite/CCSpriteMonsterIcon.h"
 
 // Locked cells keep their colour here: the marks say why they cannot be sold.
 void CCBScenePartsWarriorSellList::setIconParts()
 {
-    for (CCSpriteMonsterIcon* icon : select_grid::iconCells(getThumbnailList())) {
+    for (CCSpriteMonsterIcon* icon : select_list::cellsOf(getThumbnailList())) {
         const int id = icon->getInventoryId();
         icon->setNewEnabled(false);
         icon->setUnselected(false);

@@ -62,3 +62,41 @@ bool TransmigrationBaseRow::onAssignCCBMemberVariable(CCObject* pTarget, const c
     CCB_SCENE_MEMBER_GLUE(this, "_ccbCost", CCLabelBMFont, _ccbCost);
     return TransmigrationMaterialRow::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
+
+void TransmigrationBaseRow::keepCountLook()
+{
+    for (int i = 0; i < kMaterials; ++i) {
+        if (CCLabelBMFont* label = _ccbCount[i]) {
+            m_countLook[i] = {label->getColor(), label->getOpacity(), label->isVisible()};
+        }
+    }
+}
+
+void TransmigrationBaseRow::restoreCountLook(int slot)
+{
+    CCLabelBMFont* label = slot >= 0 && slot < kMaterials ? _ccbCount[slot] : nullptr;
+    if (!label) {
+        return;
+    }
+    label->stopActionByTag(kBlinkTag);
+    label->setColor(m_countLook[slot].color);
+    label->setOpacity(m_countLook[slot].opacity);
+    label->setVisible(m_countLook[slot].visible);
+}
+
+namespace transmigration_rows {
+
+void replaceChild(CCNode* holder, CCNode* node, int z, int tag)
+{
+    if (!holder) {
+        return;
+    }
+    if (holder->getChildByTag(tag)) {
+        holder->removeChildByTag(tag, true);
+    }
+    if (node) {
+        holder->addChild(node, z, tag);
+    }
+}
+
+}  // namespace transmigration_rows

@@ -4,9 +4,11 @@
 // base-selection row. The rows bind no press handler.
 
 #include "ccb/sceneparts/CCBScenePartsListButton.h"
+#include "engine/base/CCGeometry.h"
 
 namespace engine {
 class CCLabelBMFont;
+class CCNode;
 class CCSprite;
 }
 
@@ -38,9 +40,32 @@ public:
 // A base to choose, with the route's cost.
 class TransmigrationBaseRow : public TransmigrationMaterialRow {
 public:
+    static constexpr int kBlinkTag = 77;
+
     ~TransmigrationBaseRow() override;
     bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
                                    engine::CCNode* pNode) override;
 
+    // Notes the count labels' colour, opacity and visibility as the scene file left them.
+    void keepCountLook();
+    // Stops the count label's blink and gives it back the kept look.
+    void restoreCountLook(int slot);
+
     engine::CCLabelBMFont* _ccbCost = nullptr;
+
+private:
+    struct Look {
+        engine::ccColor3B color{255, 255, 255};
+        engine::GLubyte opacity = 255;
+        bool visible = true;
+    };
+    Look m_countLook[kMaterials];
 };
+
+namespace transmigration_rows {
+
+// Puts the node (none: nothing) into the holder under the tag, removing an earlier child of
+// that tag first.
+void replaceChild(engine::CCNode* holder, engine::CCNode* node, int z, int tag);
+
+}  // namespace transmigration_rows

@@ -40,6 +40,17 @@ protected:
         return widget;
     }
 
+    // A 320 x 300 list grid of the given kind, placed in the running scene and filled.
+    template <class List> List* addGrid(int kind)
+    {
+        auto* view = List::create();
+        view->setViewSize(engine::CCSize(320, 300));
+        view->setContentSize(engine::CCSize(320, 300));
+        scene->addChild(view);
+        view->initList(nullptr, false, 0, kind);
+        return view;
+    }
+
     TestScene* scene = nullptr;
 };
 

@@ -93,12 +93,7 @@ protected:
     }
     template <class List> List* build(int kind)
     {
-        auto* view = List::create();
-        view->setViewSize(CCSize(320, 300));
-        view->setContentSize(CCSize(320, 300));
-        scene->addChild(view);
-        view->initList(nullptr, false, 0, kind);
-        return view;
+        return addGrid<List>(kind);
     }
     // The icon of the owned monster, or null.
     static CCSpriteMonsterIcon* icon(CCBScenePartsIconListView* view, int inventoryId)

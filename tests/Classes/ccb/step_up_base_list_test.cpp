@@ -30,7 +30,8 @@ protected:
     }
     // Owned monsters "0001".. of the given kinds and steps; the offered inventory ids, in order.
     std::vector<int> offered(const std::vector<std::pair<int, int>>& monsters, int& normal,
-                             const std::string& extra = "", const std::string& sections = "")
+                             const std::string& extra = "", const std::string& sections = "",
+                             int partyMember = -1)
     {
         std::string entries;
         for (size_t i = 0; i < monsters.size(); ++i) {
@@ -41,11 +42,12 @@ protected:
                        extra + "}";
         }
         loadSave("{\"monster\": {" + entries + "}" + sections + "}");
-        auto* view = CCBScenePartsStepUpBaseSelectList::create();
-        view->setViewSize(CCSize(320, 300));
-        view->setContentSize(CCSize(320, 300));
-        scene->addChild(view);
-        view->initList(nullptr, false, 0, 200);
+        if (partyMember >= 0) {
+            SavePartyData party;
+            party.member1 = partyMember;
+            save()->setPartyData("0000", &party);
+        }
+        auto* view = addGrid<CCBScenePartsStepUpBaseSelectList>(200);
         std::vector<int> ids;
         CCArray* cells = view->getThumbnailList();
         for (unsigned int i = 0; cells && i < cells->count(); ++i) {
@@ -58,6 +60,10 @@ protected:
             }
         }
         std::sort(ids.begin(), ids.end());
+        if (partyMember != -1) {
+            CCSpriteMonsterIcon* member = view->getThumbnailByTag(view->getTagByInventoryId(partyMember));
+            EXPECT_TRUE(member && member->getUsing()) << "a party copy carries its mark";
+        }
         normal = view->getNormalIconCount();
         if (onView) {
             onView(view);
@@ -94,6 +100,8 @@ TEST_F(StepUpBaseListTest, AFavouriteCopyCannotBeUsedUp)
     int normal = -1;
     EXPECT_EQ(offered({{100000001, 1}, {100000001, 1}}, normal, ", \"favorite\": 1"), std::vector<int>{})
         << "each copy's only partner is a favourite";
+    EXPECT_EQ(offered({{100000001, 1}, {100000001, 1}}, normal, "", "", 2), std::vector<int>{2})
+        << "the party copy can be the base, but not be used up";
     EXPECT_EQ(CCBScenePartsStepUpBaseSelectList::searchMapByVal({{1, 7}, {2, 7}}, 1, 7), 1);
     EXPECT_EQ(CCBScenePartsStepUpBaseSelectList::searchMapByVal({{1, 7}, {2, 8}}, 1, 7), -1);
 }

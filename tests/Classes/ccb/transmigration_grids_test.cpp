@@ -91,11 +91,7 @@ protected:
     }
     template <class List> std::map<int, CCSpriteMonsterIcon*> grid(int kind)
     {
-        auto* view = List::create();
-        view->setViewSize(CCSize(320, 300));
-        view->setContentSize(CCSize(320, 300));
-        scene->addChild(view);
-        view->initList(nullptr, false, 0, kind);
+        auto* view = addGrid<List>(kind);
         std::map<int, CCSpriteMonsterIcon*> byInventory;
         CCArray* icons = view->getThumbnailList();
         for (unsigned int i = 0; icons && i < icons->count(); ++i) {

@@ -1,7 +1,14 @@
 #pragma once
 // Rebirth scene.
 
+#include <map>
+#include <string>
+
 #include "ccb/scene/CCBSceneLayer.h"
+
+namespace engine {
+class CCArray;
+}
 
 // The rebirth in preparation: the base's inventory id and the five materials' (-1 = empty).
 struct TransmigrationCompositeData {
@@ -20,6 +27,14 @@ public:
     // The owned monster in the material slot last tapped.
     static int getSelectMatId() { return m_selectMatId; }
     static void setSelectMatId(int inventoryId) { m_selectMatId = inventoryId; }
+
+    // The gold price of the kind's rebirth: 200 x the rarity of the kind it becomes; 0 without one.
+    static int helperCheckTransmigrationCost(int monsterId);
+    // One dictionary per material of the kind's rebirth, in recipe order: "serialid", "count"
+    // (owned monsters, inventory id text to kind, of the material's catalogue number) and
+    // "usableCount" (one less for each directly preceding slot naming the same material).
+    // Empty when the kind has no rebirth.
+    static engine::CCArray* helperGetMaterialList(int monsterId, std::map<std::string, int> owned);
 
 private:
     inline static TransmigrationCompositeData m_compositeData;

@@ -18,6 +18,12 @@ public:
     static int getSelectMatId() { return m_selectMatId; }
     static void setSelectMatId(int inventoryId) { m_selectMatId = inventoryId; }
 
+    // The gold price of a skill rebirth for the kind's rarity; 0 when the kind has none.
+    static int helperCheckTransmigrationCost(int monsterId);
+    // As the rebirth's, over the skill-rebirth recipe; an owned monster counts under the
+    // catalogue number its special egg stands for.
+    static engine::CCArray* helperGetMaterialList(int monsterId, std::map<std::string, int> owned);
+
 private:
     inline static TransmigrationCompositeData m_compositeData;
     inline static int m_selectMatId = -1;
