@@ -61,6 +61,21 @@ void CCBScenePartslListContainer::reloadContainer()
     setInitOffset();
 }
 
+void CCBScenePartslListContainer::reloadKeepingRows()
+{
+    if (!m_contentData) {
+        m_contentData = CCArray::create();
+        m_contentData->retain();
+    }
+    m_contentData->removeAllObjects();
+    contentMakeData();
+    m_buttonNum = getContentCount();
+    m_scrollView = dynamic_cast<CCScrollView*>(getParent());
+    reloadContentSize();
+    setInitOffset();
+    createAllCell();
+}
+
 int CCBScenePartslListContainer::getContentCount() const
 {
     return m_contentData ? static_cast<int>(m_contentData->count()) : 0;
