@@ -109,6 +109,9 @@ protected:
     void runRows(int mode, RowAnimation animation, engine::SEL_CallFuncO step);
 
 private:
+    // Empties (or makes) the content array, refills it, counts the rows, takes the scroll
+    // view and sizes the content.
+    void remakeContent();
     void staggeredIn(engine::CCObject* element);
     void staggeredOut(engine::CCObject* element);
 };
