@@ -51,3 +51,15 @@ int Utf8String::StrLengthUTF8(char* s)
     }
     return count;
 }
+
+std::string Utf8String::cutAtBytes(const std::string& s, size_t maxBytes)
+{
+    if (s.size() <= maxBytes) {
+        return s;
+    }
+    size_t end = maxBytes;
+    while (end > 0 && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80) {
+        --end;  // s[end] continues a character that would be cut
+    }
+    return s.substr(0, end);
+}

@@ -1,4 +1,7 @@
 #pragma once
+
+#include <cstddef>
+#include <string>
 // Reads UTF-8 text one character at a time (text boxes that type out their message).
 
 class Utf8String {
@@ -10,4 +13,6 @@ public:
     static char* GetOneString(char* src, char* dst);
     // The characters GetOneString copies from s (control bytes do not count).
     static int StrLengthUTF8(char* s);
+    // The leading whole characters of s that fit in maxBytes bytes.
+    static std::string cutAtBytes(const std::string& s, size_t maxBytes);
 };

@@ -263,17 +263,7 @@ void CCBScenePartsListFriendsMailbox::reloadContentSize()
 
 void CCBScenePartsListFriendsMailbox::reloadContainer()
 {
-    if (!m_contentData) {
-        m_contentData = CCArray::create();
-        m_contentData->retain();
-    }
-    m_contentData->removeAllObjects();
-    contentMakeData();
-    m_buttonNum = getContentCount();
-    m_scrollView = dynamic_cast<CCScrollView*>(getParent());
-    reloadContentSize();
-    setInitOffset();
-    createAllCell();
+    reloadKeepingRows();
 }
 
 void CCBScenePartsListFriendsMailbox::createAllCell()

@@ -49,16 +49,30 @@ void CCBScenePartslListContainer::menuSceneOutAnimetion(CCNode*, CCObject*) {}
 
 void CCBScenePartslListContainer::reloadContainer()
 {
-    CC_SAFE_RELEASE(m_contentData);
-    m_contentData = CCArray::create();
-    m_contentData->retain();
+    CC_SAFE_RELEASE_NULL(m_contentData);
+    remakeContent();
+    createAllCell();
+    setInitOffset();
+}
+
+void CCBScenePartslListContainer::reloadKeepingRows()
+{
+    remakeContent();
+    setInitOffset();
+    createAllCell();
+}
+
+void CCBScenePartslListContainer::remakeContent()
+{
+    if (!m_contentData) {
+        m_contentData = CCArray::create();
+        m_contentData->retain();
+    }
     m_contentData->removeAllObjects();
     contentMakeData();
     m_buttonNum = getContentCount();
     m_scrollView = dynamic_cast<CCScrollView*>(getParent());
     reloadContentSize();
-    createAllCell();
-    setInitOffset();
 }
 
 int CCBScenePartslListContainer::getContentCount() const

@@ -98,6 +98,10 @@ protected:
     engine::CCScrollView* m_scrollView = nullptr;  // the parent at the last reload
     int m_buttonNum = 0;
 
+    // The reload of lists that reuse their rows: the content array is kept and emptied, and
+    // the offset is set before the rows are built.
+    void reloadKeepingRows();
+
     using RowAnimation = void (CCBScenePartslListContainer::*)(engine::CCNode*, engine::CCObject*);
     void forEachRow(RowAnimation animation);
     // Mode 0 at once, mode 1 through steps that each hold their element (a reload during the
@@ -105,6 +109,9 @@ protected:
     void runRows(int mode, RowAnimation animation, engine::SEL_CallFuncO step);
 
 private:
+    // Empties (or makes) the content array, refills it, counts the rows, takes the scroll
+    // view and sizes the content.
+    void remakeContent();
     void staggeredIn(engine::CCObject* element);
     void staggeredOut(engine::CCObject* element);
 };

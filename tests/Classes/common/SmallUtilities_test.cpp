@@ -115,4 +115,24 @@ TEST(Utf8StringTest, OneCharacterAtATime)
     EXPECT_EQ(Utf8String::StrLengthUTF8(&empty[0]), 0);
 }
 
+TEST(Utf8StringTest, ACutByBytesKeepsOnlyWholeCharacters)
+{
+    const struct {
+        const char* text;
+        size_t limit;
+        const char* kept;
+    } cases[] = {
+        {"abc", 3, "abc"},
+        {"abcd", 3, "abc"},
+        {"a\xe0\xb8\x81\xe0\xb8\x82", 5, "a\xe0\xb8\x81"},  // the second Thai character would be cut
+        {"a\xe0\xb8\x81\xe0\xb8\x82", 4, "a\xe0\xb8\x81"},
+        {"\xe0\xb8\x81", 2, ""},
+        {"\xf0\x9f\x98\x80z", 4, "\xf0\x9f\x98\x80"},
+        {"", 0, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Utf8String::cutAtBytes(c.text, c.limit), c.kept) << c.text << " " << c.limit;
+    }
+}
+
 } // namespace

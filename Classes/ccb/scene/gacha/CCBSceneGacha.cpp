@@ -1,0 +1,3 @@
+#include "ccb/scene/gacha/CCBSceneGacha.h"
+
+engine::CCDictionary* CCBSceneGacha::selectedGachaLayout = nullptr;

@@ -1,0 +1,7 @@
+#include "ccb/sceneparts/CCBScenePartsMedalMonsterComplete.h"
+
+void CCBScenePartsMedalMonsterComplete::setRewardData(const MedalRewardData& reward)
+{
+    showName(reward);
+    showPicture(reward);
+}

@@ -1,0 +1,45 @@
+#include "ccb/sceneparts/GachaTextPage.h"
+
+#include "ccb/scene/CCBSceneHandler.h"
+
+using namespace engine;
+
+GachaTextPage::~GachaTextPage()
+{
+    CC_SAFE_RELEASE(m_ccbContent);
+}
+
+bool GachaTextPage::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
+{
+    CCB_SCENE_MEMBER_GLUE(this, "m_ccbContent", CCNode, m_ccbContent);
+    return false;
+}
+
+void GachaTextPage::startStack()
+{
+    if (m_ccbContent) {
+        m_ccbContent->removeAllChildrenWithCleanup(true);
+    }
+    m_stackY = 0.f;
+    m_stackHeight = 0.f;
+}
+
+void GachaTextPage::stack(CCNode* item, float gap)
+{
+    if (!item || !m_ccbContent) {
+        return;
+    }
+    const float height = item->getContentSize().height;
+    item->setPositionY(m_stackY - height / 2);
+    m_ccbContent->addChild(item);
+    m_stackY -= height + gap;
+    m_stackHeight += height + gap;
+}
+
+void GachaTextPage::finishStack()
+{
+    setContentSize(CCSize(getContentSize().width, m_stackHeight));
+    if (m_ccbContent) {
+        m_ccbContent->setPositionY(m_stackHeight);
+    }
+}
