@@ -211,8 +211,9 @@ void TutorialMapLayer::ccTouchMoved(CCTouch* touch, CCEvent* event)
         RoomSprite* room = currentRoomSprite();
         if (!KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData().moveType && !m_lookIn &&
             room != nullptr && m_leader != nullptr) {
+            // The leader's place on the layer, in the frame of its home and of the room sprites.
             CCPoint R = room->getPosition();
-            CCPoint L = m_leader->getCharaPos();
+            CCPoint L = m_leader->getPosition();
             CCPoint H = m_leaderHome;
             float y = convertTouchToNodeSpace(touch).y;
             float o = m_dragOrigin.y;

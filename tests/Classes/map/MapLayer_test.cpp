@@ -7,6 +7,7 @@
 
 #include "engine/labels/CCLabelTTF.h"
 #include "common/CriManager.h"
+#include "data/KvSaveDataManager.h"
 #include "map/MiniMapLayer.h"
 #include "shell/audio/AudioKit.h"
 #include "map/RoomSprite.h"
@@ -107,6 +108,32 @@ TEST_F(MapLayerTest, AResumedRunRedrawsItsVisitedRoomsOnTheMiniMap)
     std::sort(visited.begin(), visited.end());
     EXPECT_EQ(visited, (std::vector<int>{1, 2}));
     EXPECT_EQ(questMap->getMiniMapLayer()->getNowRoom(), 1);
+}
+
+TEST_F(MapLayerTest, AResumedRunWithOneVisitedRoomDropsALongerSavedMiniMap)
+{
+    KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
+    struct Case {
+        int visited;
+        int saved;
+        size_t left;
+    } cases[] = {{1, 3, 0}, {1, 1, 1}, {2, 3, 3}};
+    for (const Case& c : cases) {
+        std::vector<MAP_ROOM> rooms = {room(1, 1, MapLayer::kStartRoomEvent), room(2, 3), room(3, 2)};
+        for (int i = 0; i < c.visited; ++i) {
+            rooms[static_cast<size_t>(i)].state = 1;
+        }
+        std::vector<SAVE_MINIMAP_DATA> saved;
+        for (int i = 0; i < c.saved; ++i) {
+            saved.push_back(SAVE_MINIMAP_DATA{i % c.visited, 100000});
+        }
+        ASSERT_TRUE(save->setMiniMapnDataFromLocalStrage(saved));
+        dungeon()->setStartUpDungeon(true);
+        dungeon()->setNowRoomNo(1);
+        setFloor(3, rooms);
+        build();
+        EXPECT_EQ(save->getMiniMapDataFromLocalStrage().size(), c.left) << c.visited << " " << c.saved;
+    }
 }
 
 TEST_F(MapLayerTest, SavedEventRecordsAreRetriedForAtMostTenPasses)
