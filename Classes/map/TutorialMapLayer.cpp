@@ -62,6 +62,7 @@ bool TutorialMapLayer::init()
     m_canMove = m_firstMove = m_signboardDisregarded = m_signboardTapped = m_lookIn = false;
     m_boxFound = m_strangerFound = m_friendDied = m_bossMet = m_switchPressed = m_fadedIn = false;
     m_glideCountsAsStep = false;
+    m_afterBattleBgmFade = 0.1f;
     return MapLayer::init();
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/labels/CCLabelTTF.h"
+#include "ccb/scene/tutorial/CCBSceneTutorialQuestMap.h"
 #include "common/CriManager.h"
 #include "data/KvSaveDataManager.h"
 #include "map/MiniMapLayer.h"
@@ -278,21 +279,47 @@ protected:
         CriManager::sharedCriManager()->initializeADX();
     }
     ~MapMusicTest() override { CriManager::resetState(); }
-    // Frames of 0.02 s with the sound tick until the cue plays; false after 10 s.
-    bool playUntil(const std::string& cue)
+    // Frames of 0.02 s with the sound tick until the cue plays; -1 after 10 s.
+    int framesUntil(const std::string& cue)
     {
         for (int n = 0; n < 500; ++n) {
             AudioKit::PlayerView bgm = AudioKit::player(0);
             if (bgm.cue == cue && bgm.status == CRIATOMEXPLAYER_STATUS_PLAYING) {
-                return true;
+                return n;
             }
             host.tick(1, 0.02f);
             CriManager::sharedCriManager()->exec(0.02f);
         }
-        return false;
+        return -1;
+    }
+    bool playUntil(const std::string& cue) { return framesUntil(cue) >= 0; }
+    // The floor built on the map given, its music playing, then the battle's music; the frames
+    // from the layer's entry after the battle until the floor's music plays again.
+    int framesBackFromABattle(CCBSceneQuestMap* mapScene)
+    {
+        setFloor(1, {room(1, 0, MapLayer::kStartRoomEvent)});
+        buildOn(mapScene);
+        EXPECT_TRUE(playUntil("bg_0023"));
+        CriManager::sharedCriManager()->playADXBGM("bg_0001", true, 0.2f);
+        EXPECT_TRUE(playUntil("bg_0001"));
+        dungeon()->setBattleFinish(true);
+        engine::CCNode* place = layer->getParent();
+        place->removeChild(layer, false);
+        place->addChild(layer);
+        int frames = framesUntil("bg_0023");
+        dungeon()->setBattleFinish(false);
+        return frames;
     }
     testing_support::TempDir assets;
 };
+
+TEST_F(MapMusicTest, OnTheTutorialMapTheBattlesMusicFadesOutInATenthOfASecond)
+{
+    int map = framesBackFromABattle(CCBSceneQuestMap::create());
+    int tutorial = framesBackFromABattle(CCBSceneTutorialQuestMap::create());
+    ASSERT_GT(tutorial, 0);
+    EXPECT_EQ(map - tutorial, 5);  // 0.2 s against 0.1 s, in frames of 0.02 s
+}
 
 TEST_F(MapMusicTest, BackFromABattleTheFloorMusicResumesUnlessItWasABoss)
 {

@@ -3,6 +3,8 @@
 
 #include "Classes/map/MapLayerTest.h"
 
+#include <algorithm>
+
 #include "data/KvSaveDataManager.h"
 #include "engine/core/CCTouchInput.h"
 #include "map/RoomSprite.h"
@@ -195,6 +197,25 @@ TEST_F(MapWalkTest, AnEvenDragPastFiftyPointsAcrossTurnsOntoTheRow)
         engine::TouchInput::ended(1, CCPoint(200 - c.by, 300 - c.by));
         host.advance(0.5f);
     }
+}
+
+TEST_F(MapWalkTest, AGlideOntoASlideEntryHandsThePartyToTheSlideFloor)
+{
+    // Room 2's first column pushes right: the glide ends on that tile, not on the room's centre,
+    // and the slide floor carries the leader on until it stands on no moving floor.
+    walkingFloor(kRight, {tile(2, 181, 90621001, 2)});
+    drag(CCPoint(250, 300), CCPoint(30, 300), 4, 0.4f);
+    std::vector<float> xs;
+    for (int i = 0; i < 60; ++i) {
+        host.tick();
+        if (xs.empty() || xs.back() != leader().x) {
+            xs.push_back(leader().x);
+        }
+    }
+    EXPECT_EQ(layer->getCurrentRoomNo(), 2);
+    EXPECT_NE(std::find(xs.begin(), xs.end(), 336.f), xs.end());  // the entry tile
+    EXPECT_FLOAT_EQ(xs.back(), 480.f);                            // then the room's centre
+    EXPECT_FALSE(layer->getIsAutoMoving());
 }
 
 TEST_F(MapWalkTest, ASlideFloorAtTheRoomsEdgeCarriesThePartyIntoTheNextRoom)
