@@ -254,6 +254,15 @@ void TutorialMapLayer::ccTouchEnded(CCTouch* touch, CCEvent* event)
         } else {
             glideDecided = m_touchStatus == TOUCH_STATUS_DRAG;
             MapLayer::ccTouchEnded(touch, event);
+            if (glideDecided) {
+                // The tutorial's party waits as it glides.
+                for (BaseMapChara* c : m_followers) {
+                    c->setMotionState(1);
+                }
+                if (m_leader != nullptr) {
+                    m_leader->setMotionState(1);
+                }
+            }
         }
     }
     if (glideDecided && m_firstMove && m_destRoom != 20 && m_delegate != nullptr) {

@@ -295,6 +295,13 @@ TEST_F(TutorialMapTest, TheSecondQuestsMomentsAreReportedOnceEach)
 {
     buildFixtureFloor("tutorial_second");
     ASSERT_EQ(tutorial->getCurrentRoomNo(), 31);
+    // Right after the touch-up the glide has begun and the party takes the waiting state.
+    drag(CCPoint(160, 450), CCPoint(160, 420), 1, 0.4f);
+    EXPECT_EQ(tutorial->getLeader()->getMotionState(), 1);
+    for (BaseMapChara* f : tutorial->getFollowers()) {
+        EXPECT_EQ(f->getMotionState(), 1);
+    }
+    host.advance(1.f);
     struct Step {
         int direction;
         int room;
