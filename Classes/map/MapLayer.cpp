@@ -764,7 +764,8 @@ void MapLayer::onEnter()
     if (!battleFinished) {
         scheduleOnce(schedule_selector(MapLayer::doPlayBgmDelay), 0.5f);
     } else {
-        CriManager::sharedCriManager()->playADXBGM(dungeon()->getQuestBgm().c_str(), bBattleIsBoss, 0.2f);
+        CriManager::sharedCriManager()->playADXBGM(dungeon()->getQuestBgm().c_str(), bBattleIsBoss,
+                                                   m_afterBattleBgmFade);
         m_bgmPending = false;
     }
 

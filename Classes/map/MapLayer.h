@@ -407,6 +407,8 @@ protected:
     std::vector<MAP_ROOM> m_roomList;
     // Whether a touch-up glide charges the Floorward steps (the tutorial's never do).
     bool m_glideCountsAsStep = true;
+    // How long the battle's music fades out when the floor's music comes back after a battle.
+    float m_afterBattleBgmFade = 0.2f;
 
     int m_stageJump = -1;
     savemonsterdata m_param;

@@ -192,21 +192,23 @@ void MapLayer::setSlideFloor(int room)
     if (room != m_nowRoom) {
         return;
     }
+    // The room the party came from: by now the layer's own previous room may already be this one.
+    const int came = PlayingDungeonManager::sharedPlayingDungeonManager()->getPrevRoomNo();
     float W = windowWidth();
     float H = m_roomHeight;
     auto slide = [this](const CCPoint& layers, MAP_DIRECTION_TYPE direction) {
         moveToBothLayer(m_charaHome + layers, m_roomHome + layers, m_leaderHome - layers, direction, false, 1.f, false);
     };
-    if (room == m_prevRoom + 1) {
+    if (room == came + 1) {
         slide(CCPoint(-2 * W, 0), MAP_DIRECTION_RIGHT);
     }
-    if (room == m_prevRoom - 1) {
+    if (room == came - 1) {
         slide(CCPoint(2 * W, 0), MAP_DIRECTION_LEFT);
     }
-    if (room - m_perRow == m_prevRoom) {
+    if (room - m_perRow == came) {
         slide(CCPoint(0, 2 * H), MAP_DIRECTION_DOWN);
     }
-    if (room + m_perRow == m_prevRoom) {
+    if (room + m_perRow == came) {
         slide(CCPoint(0, -2 * H), MAP_DIRECTION_UP);
     }
 }

@@ -62,6 +62,7 @@ bool TutorialMapLayer::init()
     m_canMove = m_firstMove = m_signboardDisregarded = m_signboardTapped = m_lookIn = false;
     m_boxFound = m_strangerFound = m_friendDied = m_bossMet = m_switchPressed = m_fadedIn = false;
     m_glideCountsAsStep = false;
+    m_afterBattleBgmFade = 0.1f;
     return MapLayer::init();
 }
 
@@ -211,8 +212,9 @@ void TutorialMapLayer::ccTouchMoved(CCTouch* touch, CCEvent* event)
         RoomSprite* room = currentRoomSprite();
         if (!KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData().moveType && !m_lookIn &&
             room != nullptr && m_leader != nullptr) {
+            // The leader's place on the layer, in the frame of its home and of the room sprites.
             CCPoint R = room->getPosition();
-            CCPoint L = m_leader->getCharaPos();
+            CCPoint L = m_leader->getPosition();
             CCPoint H = m_leaderHome;
             float y = convertTouchToNodeSpace(touch).y;
             float o = m_dragOrigin.y;
@@ -252,6 +254,15 @@ void TutorialMapLayer::ccTouchEnded(CCTouch* touch, CCEvent* event)
         } else {
             glideDecided = m_touchStatus == TOUCH_STATUS_DRAG;
             MapLayer::ccTouchEnded(touch, event);
+            if (glideDecided) {
+                // The tutorial's party waits as it glides.
+                for (BaseMapChara* c : m_followers) {
+                    c->setMotionState(1);
+                }
+                if (m_leader != nullptr) {
+                    m_leader->setMotionState(1);
+                }
+            }
         }
     }
     if (glideDecided && m_firstMove && m_destRoom != 20 && m_delegate != nullptr) {

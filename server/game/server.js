@@ -37,7 +37,9 @@
 //   {"cmd":"quest","name":"quest_full"}       the next "dungeon/start" runs that fixture of
 //                                             replies.json ("quest_full": boxes of every kind, an
 //                                             attacking group, a boss on the last floor) instead
-//                                             of "dungeon"; a run keeps its floors to its end
+//                                             of "dungeon"; a run keeps its floors to its end;
+//                                             "tutorial_first" and "tutorial_second" are the two
+//                                             tutorial quests' floors (area 999)
 //   {"cmd":"newday"}                          a new game day begins: each player's next "load"
 //                                             naming "loginbonus" carries the day's rewards
 //   {"cmd":"notices","on":["news","helpers","mail","attention"]}
@@ -52,9 +54,10 @@
 // run with an interrupted battle): "dungeon/start" answers the first floor and a fresh session
 // key; "dungeon/returnfloor" and "dungeon/finish" the next floor (a plain success after the
 // last one); "dungeon/escape" a plain success. Each progress request must carry the run's
-// "session_key", "init_flag" 1 and a "stair" that decodes to 90920000 + k. After the stdin
-// command "resume", a "load" whose "cmd" names "temporarysavedata" gets the resumed run there,
-// under the key of the run in progress when there is one.
+// "session_key", "init_flag" 1 and a "stair" that decodes to 90920000 + k; the next floor's
+// save carries that "stair" back, so that floor starts at the entry of the exit taken. After
+// the stdin command "resume", a "load" whose "cmd" names "temporarysavedata" gets the resumed
+// run there, under the key of the run in progress when there is one.
 //
 // "load" checks its body ("cmd" a list of names; "client_type", "count" and "receive_time"
 // numbers and "mail_id" and "shortage_file" texts when present) and answers the sections
@@ -438,7 +441,9 @@ function main() {
         runs.delete(userId);
         return { body: { result_code: 1, servertime } };
       }
-      return { body: { result_code: 1, servertime, dungeon_save: run.floors[next], session_key: startRun(userId, next, run.floors) } };
+      // The next floor begins where the party left this one: its save names the exit taken.
+      const nextSave = Object.assign({}, run.floors[next], { stair: body.dungeon_save.stair });
+      return { body: { result_code: 1, servertime, dungeon_save: nextSave, session_key: startRun(userId, next, run.floors) } };
     }
     const startUp = startUpReply(entry, body, userId, servertime);
     if (startUp) return startUp;

@@ -317,12 +317,12 @@ protected:
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
-        // Floor 9: the start, the attacking group, stair 3; floor 10: the start, the boss, the last
-        // stair (the answer's save names no stair taken, so no numbered entry would match).
+        // Floor 9: the start, the attacking group, stair 3; floor 10: the entry of stair 3 (the
+        // server's answer names the exit taken), the boss, the last stair.
         res.write("local/" + testing_support::floorFileName(5, 9),
                   testing_support::floorFile(rowOfThree("bg_01", 90921001, 90923003)));
         res.write("local/" + testing_support::floorFileName(5, 10),
-                  testing_support::floorFile(rowOfThree("bg_02", 90921001, 90921002)));
+                  testing_support::floorFile(rowOfThree("bg_02", 90922003, 90921002)));
         writeQuestMapScene();
         const std::pair<const char*, const char*> plain[] = {
             {"interface/scene/CCBSceneBattle.ccbi", "CCBSceneBattle"},
@@ -413,6 +413,7 @@ TEST_F(FullQuestEndToEndTest, AQuestIsFoughtAndWalkedFromStartToItsClear)
     questMap->pressedStairYes();
     ASSERT_TRUE(waitFor([&] { return runningQuestMap() != nullptr && runningQuestMap() != questMap; }));
     EXPECT_EQ(dungeon()->getVariationId(), 10);
+    EXPECT_EQ(dungeon()->getFloorExitNumber(), 90923003);
     host.advance(1.5f);
     questMap = runningQuestMap();
     ASSERT_NE(questMap, nullptr);

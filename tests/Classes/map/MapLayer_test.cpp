@@ -6,7 +6,9 @@
 #include <algorithm>
 
 #include "engine/labels/CCLabelTTF.h"
+#include "ccb/scene/tutorial/CCBSceneTutorialQuestMap.h"
 #include "common/CriManager.h"
+#include "data/KvSaveDataManager.h"
 #include "map/MiniMapLayer.h"
 #include "shell/audio/AudioKit.h"
 #include "map/RoomSprite.h"
@@ -107,6 +109,32 @@ TEST_F(MapLayerTest, AResumedRunRedrawsItsVisitedRoomsOnTheMiniMap)
     std::sort(visited.begin(), visited.end());
     EXPECT_EQ(visited, (std::vector<int>{1, 2}));
     EXPECT_EQ(questMap->getMiniMapLayer()->getNowRoom(), 1);
+}
+
+TEST_F(MapLayerTest, AResumedRunWithOneVisitedRoomDropsALongerSavedMiniMap)
+{
+    KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
+    struct Case {
+        int visited;
+        int saved;
+        size_t left;
+    } cases[] = {{1, 3, 0}, {1, 1, 1}, {2, 3, 3}};
+    for (const Case& c : cases) {
+        std::vector<MAP_ROOM> rooms = {room(1, 1, MapLayer::kStartRoomEvent), room(2, 3), room(3, 2)};
+        for (int i = 0; i < c.visited; ++i) {
+            rooms[static_cast<size_t>(i)].state = 1;
+        }
+        std::vector<SAVE_MINIMAP_DATA> saved;
+        for (int i = 0; i < c.saved; ++i) {
+            saved.push_back(SAVE_MINIMAP_DATA{i % c.visited, 100000});
+        }
+        ASSERT_TRUE(save->setMiniMapnDataFromLocalStrage(saved));
+        dungeon()->setStartUpDungeon(true);
+        dungeon()->setNowRoomNo(1);
+        setFloor(3, rooms);
+        build();
+        EXPECT_EQ(save->getMiniMapDataFromLocalStrage().size(), c.left) << c.visited << " " << c.saved;
+    }
 }
 
 TEST_F(MapLayerTest, SavedEventRecordsAreRetriedForAtMostTenPasses)
@@ -251,21 +279,47 @@ protected:
         CriManager::sharedCriManager()->initializeADX();
     }
     ~MapMusicTest() override { CriManager::resetState(); }
-    // Frames of 0.02 s with the sound tick until the cue plays; false after 10 s.
-    bool playUntil(const std::string& cue)
+    // Frames of 0.02 s with the sound tick until the cue plays; -1 after 10 s.
+    int framesUntil(const std::string& cue)
     {
         for (int n = 0; n < 500; ++n) {
             AudioKit::PlayerView bgm = AudioKit::player(0);
             if (bgm.cue == cue && bgm.status == CRIATOMEXPLAYER_STATUS_PLAYING) {
-                return true;
+                return n;
             }
             host.tick(1, 0.02f);
             CriManager::sharedCriManager()->exec(0.02f);
         }
-        return false;
+        return -1;
+    }
+    bool playUntil(const std::string& cue) { return framesUntil(cue) >= 0; }
+    // The floor built on the map given, its music playing, then the battle's music; the frames
+    // from the layer's entry after the battle until the floor's music plays again.
+    int framesBackFromABattle(CCBSceneQuestMap* mapScene)
+    {
+        setFloor(1, {room(1, 0, MapLayer::kStartRoomEvent)});
+        buildOn(mapScene);
+        EXPECT_TRUE(playUntil("bg_0023"));
+        CriManager::sharedCriManager()->playADXBGM("bg_0001", true, 0.2f);
+        EXPECT_TRUE(playUntil("bg_0001"));
+        dungeon()->setBattleFinish(true);
+        engine::CCNode* place = layer->getParent();
+        place->removeChild(layer, false);
+        place->addChild(layer);
+        int frames = framesUntil("bg_0023");
+        dungeon()->setBattleFinish(false);
+        return frames;
     }
     testing_support::TempDir assets;
 };
+
+TEST_F(MapMusicTest, OnTheTutorialMapTheBattlesMusicFadesOutInATenthOfASecond)
+{
+    int map = framesBackFromABattle(CCBSceneQuestMap::create());
+    int tutorial = framesBackFromABattle(CCBSceneTutorialQuestMap::create());
+    ASSERT_GT(tutorial, 0);
+    EXPECT_EQ(map - tutorial, 5);  // 0.2 s against 0.1 s, in frames of 0.02 s
+}
 
 TEST_F(MapMusicTest, BackFromABattleTheFloorMusicResumesUnlessItWasABoss)
 {

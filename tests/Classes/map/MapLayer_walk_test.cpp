@@ -3,8 +3,11 @@
 
 #include "Classes/map/MapLayerTest.h"
 
+#include <algorithm>
+
 #include "data/KvSaveDataManager.h"
 #include "engine/core/CCTouchInput.h"
+#include "map/RoomSprite.h"
 
 namespace {
 
@@ -170,6 +173,80 @@ TEST_F(MapWalkTest, TheVerticalWalkGoesDownAndComesBackUp)
     EXPECT_EQ(layer->getCurrentRoomNo(), 1);
     EXPECT_TRUE(layer->getRoomLayer()->getPosition().equals(home));
     EXPECT_EQ(layer->getVisitedRooms(), (std::vector<int>{1, 2}));
+}
+
+TEST_F(MapWalkTest, AnEvenDragPastFiftyPointsAcrossTurnsOntoTheRow)
+{
+    // Equal moves on both axes lock no axis: at home the drag is read as vertical, and once it
+    // is more than 50 points across, the party glides home and its inertia carries it that way.
+    struct Case {
+        float by;
+        float leaderShift;
+    } cases[] = {{50.f, 0.f}, {60.f, 60.f}};
+    for (const Case& c : cases) {
+        walkingFloor(kRight);
+        CCPoint home = layer->getLeaderHome();
+        CCPoint rooms = layer->getRoomLayer()->getPosition();
+        engine::TouchInput::began(1, CCPoint(200, 300));
+        host.tick(1, 0.1f);
+        engine::TouchInput::moved(1, CCPoint(200 - c.by, 300 - c.by));
+        host.advance(0.3f);
+        EXPECT_EQ(layer->getAxisLock(), 0) << c.by;
+        EXPECT_TRUE(leader().equals(home + CCPoint(c.leaderShift, 0))) << c.by;
+        EXPECT_TRUE(layer->getRoomLayer()->getPosition().equals(rooms - CCPoint(c.leaderShift, 0))) << c.by;
+        engine::TouchInput::ended(1, CCPoint(200 - c.by, 300 - c.by));
+        host.advance(0.5f);
+    }
+}
+
+TEST_F(MapWalkTest, AGlideOntoASlideEntryHandsThePartyToTheSlideFloor)
+{
+    // Room 2's first column pushes right: the glide ends on that tile, not on the room's centre,
+    // and the slide floor carries the leader on until it stands on no moving floor.
+    walkingFloor(kRight, {tile(2, 181, 90621001, 2)});
+    drag(CCPoint(250, 300), CCPoint(30, 300), 4, 0.4f);
+    std::vector<float> xs;
+    for (int i = 0; i < 60; ++i) {
+        host.tick();
+        if (xs.empty() || xs.back() != leader().x) {
+            xs.push_back(leader().x);
+        }
+    }
+    EXPECT_EQ(layer->getCurrentRoomNo(), 2);
+    EXPECT_NE(std::find(xs.begin(), xs.end(), 336.f), xs.end());  // the entry tile
+    EXPECT_FLOAT_EQ(xs.back(), 480.f);                            // then the room's centre
+    EXPECT_FALSE(layer->getIsAutoMoving());
+}
+
+TEST_F(MapWalkTest, ASlideFloorAtTheRoomsEdgeCarriesThePartyIntoTheNextRoom)
+{
+    // The centre room of a 3 x 3 floor; the leader put on a moving floor at an edge that
+    // pushes outwards (exits 5 to 8).
+    struct Case {
+        CCPoint at;
+        int tileIndex;
+        int type;
+        int room;
+    } cases[] = {{CCPoint(160, 428), 10, 1, 2},   // top row, up
+                 {CCPoint(160, 108), 390, 3, 8},  // bottom row, down
+                 {CCPoint(16, 284), 181, 4, 4},   // left column, left
+                 {CCPoint(336, 284), 200, 2, 6}}; // right column, right
+    for (const Case& c : cases) {
+        std::vector<MAP_ROOM> rooms;
+        for (int n = 1; n <= 9; ++n) {
+            rooms.push_back(room(n, 15, n == 5 ? MapLayer::kStartRoomEvent : 0));
+        }
+        setFloor(3, rooms, {tile(5, c.tileIndex, 90621001, c.type)});
+        buildWalking();
+        CCPoint centre = layer->getLeaderHome();
+        layer->getLeader()->setPosition(centre + (c.at - CCPoint(160, 284)));
+        layer->moveCharactorForTile(false);
+        host.advance(0.5f);
+        EXPECT_EQ(layer->getCurrentRoomNo(), c.room) << c.tileIndex;
+        EXPECT_FALSE(layer->getIsAutoMoving()) << c.tileIndex;
+        RoomSprite* next = layer->getRoomSprites()[static_cast<size_t>(c.room - 1)];
+        EXPECT_TRUE(leader().equals(next->getPosition())) << c.tileIndex;
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
-// The tutorial map with a recording delegate: the can-move flag, the signboard and its
-// navigator, the ignored corner, the moments reported once, boxes and the battle's write-back.
+// The tutorial map with a recording delegate, on the two tutorial floors of the sample pack
+// where their layout matters: the can-move flag, the signboard and its navigator, the look-in,
+// the ignored corner, the moments reported once, boxes and the battle's write-back.
 
 #include "Classes/map/MapLayerTest.h"
 
@@ -13,9 +14,11 @@
 #include "engine/ccb/SceneFileWriter.h"
 #include "engine/core/CCTouchInput.h"
 #include "engine/labels/CCLabelTTF.h"
+#include "engine/platform/CCFileUtils.h"
 #include "engine/sprites/CCSprite.h"
 #include "map/TutorialMapLayer.h"
 #include "map/TutorialQuestSequenceDelegate.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -78,6 +81,24 @@ protected:
         dungeon()->setMapStageList({MAP_STAGE{stage, 2, perRow}});
         dungeon()->setMapRoomList(rooms);
         dungeon()->setMapRoomTileList(tiles);
+        return enterTutorial();
+    }
+    // A tutorial quest's floor as the local game server hands it out ("tutorial_first" or
+    // "tutorial_second" of its fixtures), its layout read from the sample pack's floor file.
+    TutorialMapLayer* buildFixtureFloor(const char* fixture)
+    {
+        engine::CCFileUtils::sharedFileUtils()->setSearchPaths({res.path(), testing_support::packDir() + "/"});
+        picojson::value replies;
+        EXPECT_EQ(picojson::parse(replies, testing_support::readTextFile(testing_support::sourceDir() +
+                                                                         "/server/fixtures/replies.json")),
+                  "");
+        dungeon()->setDungeonSaveJson(
+            replies.get(fixture).get("floors").get<picojson::array>().at(0).get<picojson::object>());
+        EXPECT_TRUE(dungeon()->deserializeDungeonSaveData());
+        return enterTutorial();
+    }
+    TutorialMapLayer* enterTutorial()
+    {
         tutorial = dynamic_cast<TutorialMapLayer*>(buildOn(CCBSceneTutorialQuestMap::create()));
         // Entered again with the delegate, as the scene sets it on entry.
         tutorial->setTutorialDelegate(delegate);
@@ -88,6 +109,72 @@ protected:
         return tutorial;
     }
     void walkRight() { drag(CCPoint(250, 300), CCPoint(30, 300), 4, 0.4f); }
+    // One room the way given, then the glide's end.
+    void walk(int direction)
+    {
+        switch (direction) {
+        case MAP_DIRECTION_RIGHT:
+            walkRight();
+            break;
+        case MAP_DIRECTION_LEFT:
+            drag(CCPoint(30, 300), CCPoint(250, 300), 4, 0.4f);
+            break;
+        case MAP_DIRECTION_UP:
+            drag(CCPoint(160, 450), CCPoint(160, 150), 4, 0.4f);
+            break;
+        default:
+            drag(CCPoint(160, 150), CCPoint(160, 450), 4, 0.4f);
+            break;
+        }
+        host.advance(1.f);
+    }
+    // The first quest's floor, walked from its start (room 17) to the signboard's room (20).
+    void walkToTheSignboard()
+    {
+        buildFixtureFloor("tutorial_first");
+        ASSERT_EQ(tutorial->getCurrentRoomNo(), 17);
+        for (int i = 0; i < 3; ++i) {
+            walk(MAP_DIRECTION_RIGHT);
+        }
+        ASSERT_EQ(tutorial->getCurrentRoomNo(), 20);
+    }
+    // The navigator shown and its cursor tapped.
+    void tapTheSignboard()
+    {
+        tutorial->addTutorialNavigator();
+        auto* cursor = dynamic_cast<CCBTutorialNavigateCursor*>(tutorial->getRoomLayer()->getChildByTag(kSignboard));
+        ASSERT_NE(cursor, nullptr);
+        EXPECT_FALSE(tutorial->getCanMove());
+        engine::CCRect r = cursor->getGlobalRect();
+        CCPoint centre(r.getMidX(), r.getMidY());
+        engine::TouchInput::began(1, centre);
+        engine::TouchInput::ended(1, centre);
+        EXPECT_FALSE(cursor->isVisible());
+    }
+    // A slow drag in two moves, the leader pulled up by their sum; then it glides home.
+    void lookIn(float first, float second)
+    {
+        engine::TouchInput::began(1, CCPoint(160, 400));
+        host.tick(1, 0.25f);
+        engine::TouchInput::moved(1, CCPoint(160, 400 - first));
+        host.tick(1, 0.25f);
+        engine::TouchInput::moved(1, CCPoint(160, 400 - first - second));
+        host.tick(1, 0.25f);
+        engine::TouchInput::ended(1, CCPoint(160, 400 - first - second));
+        host.advance(1.f);
+    }
+
+    // The first-battle reports so far.
+    std::vector<std::string> battles() const
+    {
+        std::vector<std::string> out;
+        for (const std::string& call : delegate->calls) {
+            if (call.rfind("FirstBattleEnded", 0) == 0) {
+                out.push_back(call);
+            }
+        }
+        return out;
+    }
 
     RecordingDelegate* delegate = nullptr;
     TutorialMapLayer* tutorial = nullptr;
@@ -110,10 +197,23 @@ TEST_F(TutorialMapTest, WithoutCanMoveADragMovesNothingButTheTouchUpStillLeads)
     EXPECT_EQ(delegate->count("FirstCharacterMovedEnded"), 0);
 }
 
-TEST_F(TutorialMapTest, InRoomTwentyTheSignboardComesFirst)
+TEST_F(TutorialMapTest, TheLeaderFadesInOnce)
 {
-    buildTutorial(kFirst, 1, {room(20, MAP_DIRECTION_DOWN, MapLayer::kStartRoomEvent), room(21, MAP_DIRECTION_UP)},
-                  {tile(20, 185, kSignboard, 0)});
+    buildFixtureFloor("tutorial_first");
+    tutorial->fadeInCharacter();
+    tutorial->fadeInCharacter();
+    EXPECT_EQ(delegate->count("FirstCharacterFadeinEnded"), 1);
+    BaseMapChara* leader = tutorial->getLeader();
+    EXPECT_EQ(leader->getMotionState(), 1);
+    EXPECT_EQ(leader->getNowPattern(), BASEMAPCHARA_ANIMPATTERN_DOWN);
+    EXPECT_EQ(leader->getPrevPattern(), BASEMAPCHARA_ANIMPATTERN_LEFT);
+}
+
+TEST_F(TutorialMapTest, OnTheWayToRoomTwentyTheSignboardComesFirstThenTheLookIn)
+{
+    walkToTheSignboard();
+    EXPECT_EQ(delegate->count("FirstCharacterMovedEnded"), 1);
+    EXPECT_EQ(delegate->count("DisregardSignBoard"), 1);  // no navigator shown on the way in
     EventManager::sharedEventManager()->setEventCommandDataList(
         {EVENT_COMMAND_DATA{1, {kFirst, EVENT_TRIGGER_TAPTILE, kSignboard, -1, 20, 185}},
          EVENT_COMMAND_DATA{17, {600}}, EVENT_COMMAND_DATA{18, {}}});
@@ -128,18 +228,22 @@ TEST_F(TutorialMapTest, InRoomTwentyTheSignboardComesFirst)
     host.tick();
     EXPECT_FALSE(EventManager::sharedEventManager()->getEventGardState(kSignboard));
 
-    tutorial->addTutorialNavigator();
-    auto* cursor = dynamic_cast<CCBTutorialNavigateCursor*>(tutorial->getRoomLayer()->getChildByTag(kSignboard));
-    ASSERT_NE(cursor, nullptr);
-    EXPECT_FALSE(tutorial->getCanMove());
-    engine::CCRect r = cursor->getGlobalRect();
-    CCPoint centre(r.getMidX(), r.getMidY());
-    engine::TouchInput::began(1, centre);
-    engine::TouchInput::ended(1, centre);
+    tapTheSignboard();
     EXPECT_EQ(delegate->count("TapSignBoard"), 1);
     EXPECT_TRUE(tutorial->isSignboardTapped());
     EXPECT_TRUE(tutorial->getCanMove());
-    EXPECT_FALSE(cursor->isVisible());
+
+    // The leader pulled up by exactly 130 points looks in on nothing; by 131 it does, once.
+    CCPoint home = tutorial->getLeaderHome();
+    lookIn(60, 70);
+    EXPECT_EQ(delegate->count("FirstLookInSuccess"), 0);
+    EXPECT_FALSE(tutorial->isLookInSucceeded());
+    EXPECT_TRUE(tutorial->getLeader()->getPosition().equals(home));
+    lookIn(60, 71);
+    EXPECT_EQ(delegate->count("FirstLookInSuccess"), 1);
+    EXPECT_TRUE(tutorial->isLookInSucceeded());
+    EXPECT_EQ(tutorial->getCurrentRoomNo(), 20);
+    EXPECT_EQ(delegate->count("DisregardSignBoard"), 1);
 }
 
 TEST_F(TutorialMapTest, TouchUpsInTheTopRightCornerAreIgnored)
@@ -165,13 +269,57 @@ TEST_F(TutorialMapTest, EnteringRoomSixteenTwiceReportsTheFirstBattleTwice)
     tutorial->setTutorialDelegate(delegate);
     host.director()->popScene();
     host.tick();
-    std::vector<std::string> battles;
-    for (const std::string& call : delegate->calls) {
-        if (call.rfind("FirstBattleEnded", 0) == 0) {
-            battles.push_back(call);
-        }
+    EXPECT_EQ(battles(), (std::vector<std::string>{"FirstBattleEnded false", "FirstBattleEnded true"}));
+}
+
+TEST_F(TutorialMapTest, TheDragUpFromTheSignboardLooksInAndRoomSixteensBattleReportsIt)
+{
+    walkToTheSignboard();
+    tapTheSignboard();
+    // Room 16's group attacks on arrival: the tutorial's encounter is pushed over the map.
+    engine::CCScene* mapScene = host.director()->getRunningScene();
+    walk(MAP_DIRECTION_UP);
+    host.advance(2.f);
+    EXPECT_EQ(delegate->count("FirstLookInSuccess"), 1);
+    ASSERT_EQ(tutorial->getCurrentRoomNo(), 16);
+    ASSERT_NE(host.director()->getRunningScene(), mapScene);
+    EXPECT_EQ(BattleManager::sharedBattleManager()->getEnemy().size(), 1u);
+    tutorial->setTutorialDelegate(delegate);
+    host.director()->popScene();
+    host.tick(2);
+    EXPECT_EQ(host.director()->getRunningScene(), mapScene);
+    EXPECT_EQ(battles(), std::vector<std::string>{"FirstBattleEnded true"});
+}
+
+TEST_F(TutorialMapTest, TheSecondQuestsMomentsAreReportedOnceEach)
+{
+    buildFixtureFloor("tutorial_second");
+    ASSERT_EQ(tutorial->getCurrentRoomNo(), 31);
+    // Right after the touch-up the glide has begun and the party takes the waiting state.
+    drag(CCPoint(160, 450), CCPoint(160, 420), 1, 0.4f);
+    EXPECT_EQ(tutorial->getLeader()->getMotionState(), 1);
+    for (BaseMapChara* f : tutorial->getFollowers()) {
+        EXPECT_EQ(f->getMotionState(), 1);
     }
-    EXPECT_EQ(battles, (std::vector<std::string>{"FirstBattleEnded false", "FirstBattleEnded true"}));
+    host.advance(1.f);
+    struct Step {
+        int direction;
+        int room;
+    } steps[] = {{MAP_DIRECTION_UP, 27},    {MAP_DIRECTION_UP, 23},    {MAP_DIRECTION_DOWN, 27},
+                 {MAP_DIRECTION_DOWN, 31},  {MAP_DIRECTION_LEFT, 30},  {MAP_DIRECTION_LEFT, 29},
+                 {MAP_DIRECTION_RIGHT, 30}, {MAP_DIRECTION_RIGHT, 31}, {MAP_DIRECTION_UP, 27},
+                 {MAP_DIRECTION_UP, 23},    {MAP_DIRECTION_UP, 19},    {MAP_DIRECTION_RIGHT, 20}};
+    for (const Step& step : steps) {
+        walk(step.direction);
+        ASSERT_EQ(tutorial->getCurrentRoomNo(), step.room);
+    }
+    EXPECT_EQ(delegate->count("TreasureBoxDiscoverd"), 1);
+    EXPECT_EQ(delegate->count("NPCDiscoverd"), 1);
+    EXPECT_EQ(delegate->count("PressSwitch"), 1);
+    EXPECT_EQ(delegate->count("EncounterBoss"), 0);
+    EXPECT_EQ(delegate->count("FirstCharacterMovedEnded"), 0);  // first quest only
+    walk(MAP_DIRECTION_UP);
+    EXPECT_EQ(delegate->count("EncounterBoss"), 1);
 }
 
 TEST_F(TutorialMapTest, BoxesThatHoldAMonsterAreLockedOrGiveNothingOpenSilently)

@@ -1,5 +1,6 @@
-// The sample pack's dungeon: each floor the local game server hands out loads from the pack's
-// floor files, and every picture and sheet those floors name is in the pack.
+// The sample pack's dungeon: each floor the local game server hands out (the quest's and the
+// two tutorial quests') loads from the pack's floor files, and every picture and sheet those
+// floors name is in the pack.
 
 #include <gtest/gtest.h>
 
@@ -50,8 +51,12 @@ TEST_F(SamplePackTest, TheServersFloorsLoadFromThePackWithThePicturesTheyName)
     ASSERT_EQ(picojson::parse(replies, testing_support::readTextFile(testing_support::sourceDir() +
                                                                      "/server/fixtures/replies.json")),
               "");
-    const picojson::array& floors = replies.get("dungeon").get("floors").get<picojson::array>();
-    ASSERT_EQ(floors.size(), 2u);
+    picojson::array floors;
+    for (const char* fixture : {"dungeon", "tutorial_first", "tutorial_second"}) {
+        const picojson::array& more = replies.get(fixture).get("floors").get<picojson::array>();
+        floors.insert(floors.end(), more.begin(), more.end());
+    }
+    ASSERT_EQ(floors.size(), 4u);
     for (const picojson::value& floor : floors) {
         int variation = static_cast<int>(floor.get("floor").get("variation_id").get<double>());
         SCOPED_TRACE(variation);
