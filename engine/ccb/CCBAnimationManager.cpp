@@ -159,8 +159,23 @@ void CCBAnimationManager::addNodeProperties(CCNode* node, int sequenceId,
                                             const std::vector<SceneAnimatedProperty>& properties)
 {
     if (node && !properties.empty()) {
-        auto& into = entryFor(node).sequences[sequenceId];
-        into.insert(into.end(), properties.begin(), properties.end());
+        m_copies.push_back(std::make_unique<const std::vector<SceneAnimatedProperty>>(properties));
+        entryFor(node).timelines.push_back({sequenceId, m_copies.back().get()});
+    }
+}
+
+void CCBAnimationManager::addNodeTimeline(CCNode* node, int sequenceId,
+                                          const std::vector<SceneAnimatedProperty>& properties)
+{
+    if (node && !properties.empty()) {
+        entryFor(node).timelines.push_back({sequenceId, &properties});
+    }
+}
+
+void CCBAnimationManager::keepDocument(std::shared_ptr<const SceneDocument> document)
+{
+    if (document) {
+        m_documents.push_back(std::move(document));
     }
 }
 
@@ -191,10 +206,7 @@ void CCBAnimationManager::moveAnimationsFromNode(CCNode* from, CCNode* to)
         return;
     }
     NodeAnimations& target = entryFor(to);
-    for (auto& [id, props] : moved.sequences) {
-        auto& into = target.sequences[id];
-        into.insert(into.end(), props.begin(), props.end());
-    }
+    target.timelines.insert(target.timelines.end(), moved.timelines.begin(), moved.timelines.end());
     for (auto& [name, value] : moved.baseValues) {
         target.baseValues[name] = value;
     }
@@ -294,10 +306,11 @@ void CCBAnimationManager::runAnimationsForSequenceIdTweenDuration(int sequenceId
 
 void CCBAnimationManager::startTracks(NodeAnimations& entry, int sequenceId, float tweenDuration)
 {
-    auto found = entry.sequences.find(sequenceId);
-    const std::vector<SceneAnimatedProperty>* props = found != entry.sequences.end() ? &found->second : nullptr;
-    if (props) {
-        for (const SceneAnimatedProperty& prop : *props) {
+    for (const NodeTimeline& timeline : entry.timelines) {
+        if (timeline.sequenceId != sequenceId) {
+            continue;
+        }
+        for (const SceneAnimatedProperty& prop : *timeline.properties) {
             if (prop.keyframes.empty()) {
                 continue;
             }
@@ -312,9 +325,12 @@ void CCBAnimationManager::startTracks(NodeAnimations& entry, int sequenceId, flo
     }
     // Properties another timeline animates go back to the file's values. A node animates few
     // properties: a scan of this timeline's finds the ones it drives.
-    auto animatedHere = [props](const std::string& name) {
-        if (props) {
-            for (const SceneAnimatedProperty& prop : *props) {
+    auto animatedHere = [&entry, sequenceId](const std::string& name) {
+        for (const NodeTimeline& timeline : entry.timelines) {
+            if (timeline.sequenceId != sequenceId) {
+                continue;
+            }
+            for (const SceneAnimatedProperty& prop : *timeline.properties) {
                 if (!prop.keyframes.empty() && prop.name == name) {
                     return true;
                 }

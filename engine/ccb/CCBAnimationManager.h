@@ -11,6 +11,7 @@
 // stops the running one without reporting its end.
 
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -75,6 +76,10 @@ public:
 
     // The keyframes of a node's properties in one timeline (nodes below the root are retained).
     void addNodeProperties(CCNode* node, int sequenceId, const std::vector<SceneAnimatedProperty>& properties);
+    // The same for keyframes of a document this manager keeps (see keepDocument): used in place.
+    void addNodeTimeline(CCNode* node, int sequenceId, const std::vector<SceneAnimatedProperty>& properties);
+    // Holds the document the nodes' timelines point into for as long as this manager lives.
+    void keepDocument(std::shared_ptr<const SceneDocument> document);
     // The value the file gives an animated property; timelines that do not animate it restore it.
     void setBaseValue(CCNode* node, const std::string& propertyName, const SceneValue& value);
     // The root of a sub-document takes over the animations of the node it replaced.
@@ -124,10 +129,15 @@ public:
     static void ensureTickHook();
 
 private:
+    // The properties one timeline animates on a node, in a kept document or in m_copies.
+    struct NodeTimeline {
+        int sequenceId;
+        const std::vector<SceneAnimatedProperty>* properties;
+    };
     struct NodeAnimations {
         CCNode* node = nullptr;
         bool retained = false;
-        std::map<int, std::vector<SceneAnimatedProperty>> sequences;
+        std::vector<NodeTimeline> timelines;  // in the order given
         std::map<std::string, SceneValue> baseValues;
     };
     struct Point {
@@ -158,6 +168,8 @@ private:
     bool outlivedByCleanup() const;
 
     std::vector<SceneSequence> m_sequences;
+    std::vector<std::shared_ptr<const SceneDocument>> m_documents;
+    std::vector<std::unique_ptr<const std::vector<SceneAnimatedProperty>>> m_copies;
     int m_autoPlaySequenceId = -1;
     CCNode* m_pRootNode = nullptr;
     CCObject* m_pOwner = nullptr;

@@ -230,7 +230,7 @@ CCNode* CCBReader::readFile(const std::string& name, const std::string& fullPath
         }
         doc = std::move(decoded);
     }
-    return build(*doc, owner, parentSize, name);
+    return build(*doc, owner, parentSize, name, doc);
 }
 
 CCNode* CCBReader::readNodeGraphFromData(const unsigned char* data, size_t size, CCObject* owner,
@@ -243,10 +243,11 @@ CCNode* CCBReader::readNodeGraphFromData(const unsigned char* data, size_t size,
         fail("(data)", error);
         return nullptr;
     }
-    return build(doc, owner, parentSize, "");
+    return build(doc, owner, parentSize, "", nullptr);
 }
 
-CCNode* CCBReader::build(const SceneDocument& doc, CCObject* owner, const CCSize& parentSize, const std::string& path)
+CCNode* CCBReader::build(const SceneDocument& doc, CCObject* owner, const CCSize& parentSize, const std::string& path,
+                         std::shared_ptr<const SceneDocument> shared)
 {
     m_lastError.clear();
     m_pOwner = owner;
@@ -258,6 +259,9 @@ CCNode* CCBReader::build(const SceneDocument& doc, CCObject* owner, const CCSize
     m_pAnimationManager->setRootContainerSize(parentSize);
     m_pAnimationManager->setSequences(doc.sequences);
     m_pAnimationManager->setAutoPlaySequenceId(doc.autoplaySequenceId);
+    // A shared document's timelines are used in place; the manager holds the document.
+    m_documentShared = shared != nullptr;
+    m_pAnimationManager->keepDocument(std::move(shared));
 
     m_documentChain.push_back(path);
     CCNode* root = readNode(doc.root, nullptr);
@@ -305,7 +309,11 @@ CCNode* CCBReader::readNode(const SceneNode& data, CCNode* parent)
     }
 
     for (const SceneNodeAnimation& anim : data.animations) {
-        m_pAnimationManager->addNodeProperties(node, anim.sequenceId, anim.properties);
+        if (m_documentShared) {
+            m_pAnimationManager->addNodeTimeline(node, anim.sequenceId, anim.properties);
+        } else {
+            m_pAnimationManager->addNodeProperties(node, anim.sequenceId, anim.properties);
+        }
     }
     // A node animates few properties: a scan of its timelines costs less than a set of names.
     auto animated = [&data](const std::string& name) {
@@ -321,9 +329,6 @@ CCNode* CCBReader::readNode(const SceneNode& data, CCNode* parent)
     for (const SceneProperty& prop : data.properties) {
         if (prop.platform == kDesktopPlatform) {
             continue;
-        }
-        if (m_currentClassName != data.className) {  // a sub-document read by the last property changes it
-            m_currentClassName = data.className;
         }
         if (!data.animations.empty() && animated(prop.name)) {
             m_pAnimationManager->setBaseValue(node, prop.name, prop.value);

@@ -9,6 +9,7 @@
 // target does not take (members, selectors, custom properties) are logged; the read goes on.
 // Properties marked for desktop platforms (platform 2) are parsed and not applied.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -90,7 +91,9 @@ public:
 private:
     // The document a name resolved to (the full path keys the decoded documents kept).
     CCNode* readFile(const std::string& name, const std::string& fullPath, CCObject* owner, const CCSize& parentSize);
-    CCNode* build(const SceneDocument& doc, CCObject* owner, const CCSize& parentSize, const std::string& path);
+    // A shared document is kept by the timeline manager, which then uses its keyframes in place.
+    CCNode* build(const SceneDocument& doc, CCObject* owner, const CCSize& parentSize, const std::string& path,
+                  std::shared_ptr<const SceneDocument> shared);
     CCNode* readNode(const SceneNode& data, CCNode* parent);
     void assignMember(const SceneNode& data, CCNode* node);
     void assignCustomProperty(CCNode* node, const SceneProperty& property);
@@ -108,6 +111,7 @@ private:
     CCNode* m_pRoot = nullptr;
     CCBAnimationManager* m_pAnimationManager = nullptr;
     std::string m_currentClassName;
+    bool m_documentShared = false;  // the document being built is kept by the timeline manager
     std::string m_lastError;
     // The documents being read, outermost first (a document that includes itself is refused).
     std::vector<std::string> m_documentChain;

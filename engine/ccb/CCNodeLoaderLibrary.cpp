@@ -71,7 +71,8 @@ void CCNodeLoaderLibrary::registerCCNodeLoader(const char* className, CCNodeLoad
         return;
     }
     loader->retain();
-    m_loaders[className] = loader;
+    auto it = m_loaders.emplace(className, loader).first;
+    m_byName.emplace(it->first, loader);
 }
 
 void CCNodeLoaderLibrary::unregisterCCNodeLoader(const char* className)
@@ -82,6 +83,7 @@ void CCNodeLoaderLibrary::unregisterCCNodeLoader(const char* className)
     auto it = m_loaders.find(className);
     if (it != m_loaders.end()) {
         CCNodeLoader* loader = it->second;
+        m_byName.erase(it->first);
         m_loaders.erase(it);
         loader->release();
     }
@@ -89,14 +91,18 @@ void CCNodeLoaderLibrary::unregisterCCNodeLoader(const char* className)
 
 CCNodeLoader* CCNodeLoaderLibrary::getCCNodeLoader(const char* className) const
 {
-    auto it = className ? m_loaders.find(std::string_view(className)) : m_loaders.end();
-    return it != m_loaders.end() ? it->second : nullptr;
+    if (!className) {
+        return nullptr;
+    }
+    auto it = m_byName.find(std::string_view(className));
+    return it != m_byName.end() ? it->second : nullptr;
 }
 
 void CCNodeLoaderLibrary::purge()
 {
     std::map<std::string, CCNodeLoader*, std::less<>> loaders;
     loaders.swap(m_loaders);
+    m_byName.clear();
     for (auto& [name, loader] : loaders) {
         loader->release();
     }

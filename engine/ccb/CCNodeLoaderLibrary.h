@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/base/CCObject.h"
 
@@ -37,7 +38,10 @@ public:
     size_t size() const { return m_loaders.size(); }
 
 private:
-    std::map<std::string, CCNodeLoader*, std::less<>> m_loaders;  // found by a view: no copy of the name
+    std::map<std::string, CCNodeLoader*, std::less<>> m_loaders;
+    // Every node of a read looks its class up: hashed, by views of m_loaders' keys (a map's keys
+    // stay where they are), so the name is not copied.
+    std::unordered_map<std::string_view, CCNodeLoader*> m_byName;
 };
 
 } // namespace engine

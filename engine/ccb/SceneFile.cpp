@@ -5,18 +5,19 @@
 #include <cstring>
 #include <ostream>
 #include <unordered_map>
+#include <utility>
 
 namespace engine {
 
 namespace {
 
 // Field layouts: f FLOAT, u UINT, i SINT, b BOOL, y BYTE, s CSTRING.
-const char* const kValueLayouts[kSceneValueTypeCount] = {
+constexpr const char* kValueLayouts[kSceneValueTypeCount] = {
     "ffu", "ffu", "ff", "ff", "ffu", "f", "i", "f", "ff", "b", "ss", "s", "y", "yyy",
     "ffffffff", "bb", "uu", "s", "s", "s", "i", "su", "ss", "s", "s", "suu", "fu", "ff",
 };
 
-const char* keyframeLayout(int type)
+constexpr const char* keyframeLayout(int type)
 {
     switch (type) {
     case kSceneCheck: return "b";
@@ -92,6 +93,26 @@ struct ReversedBytes {
 constexpr ReversedBytes kReversedBytes;
 
 bool easingHasOption(int easing) { return easing >= kEaseCubicIn && easing <= kEaseElasticInOut; }
+
+constexpr size_t layoutLength(const char* layout)
+{
+    size_t n = 0;
+    while (layout && layout[n]) {
+        ++n;
+    }
+    return n;
+}
+
+// Which element of its SceneValue array the layout's field n fills (UINTs and SINTs share i).
+constexpr int fieldSlot(const char* layout, size_t n)
+{
+    auto array = [](char c) { return c == 'u' ? 'i' : c; };
+    int slot = 0;
+    for (size_t k = 0; k < n; ++k) {
+        slot += array(layout[k]) == array(layout[n]) ? 1 : 0;
+    }
+    return slot;
+}
 
 class Decoder {
 public:
@@ -302,25 +323,10 @@ public:
         return true;
     }
 
-    bool value(const char* layout, SceneValue& v)
-    {
-        int nf = 0, ni = 0, nb = 0, ny = 0, ns = 0;
-        for (const char* c = layout; *c; ++c) {
-            bool ok = true;
-            switch (*c) {
-            case 'f': ok = real(v.f[nf++]); break;
-            case 'u': ok = uint(v.i[ni++]); break;
-            case 'i': ok = sint(v.i[ni++]); break;
-            case 'b': ok = boolean(v.b[nb++]); break;
-            case 'y': ok = byte(v.bytes[ny++]); break;
-            case 's': ok = cstring(v.s[ns++]); break;
-            }
-            if (!ok) {
-                return false;
-            }
-        }
-        return true;
-    }
+    // A value's fields by its type, as a property or as a keyframe. The readers are made at
+    // compile time from the layout tables, so a value costs no walk of its layout string.
+    bool value(int type, SceneValue& v) { return (this->*kPropertyReaders.readers[type])(v); }
+    bool keyframeValue(int type, SceneValue& v) { return (this->*kKeyframeReaders.readers[type])(v); }
 
     bool document(SceneDocument& doc)
     {
@@ -421,7 +427,7 @@ private:
             }
             p.platform = platform;
             p.value.type = type;
-            if (!value(kValueLayouts[type], p.value)) {
+            if (!value(type, p.value)) {
                 return false;
             }
         }
@@ -453,8 +459,7 @@ private:
                 if (!cstring(prop.name) || !uint(prop.type) || !count(count_)) {
                     return false;
                 }
-                const char* layout = keyframeLayout(prop.type);
-                if (!layout) {
+                if (prop.type < 0 || prop.type >= kSceneValueTypeCount || !keyframeLayout(prop.type)) {
                     return fail("type " + std::to_string(prop.type) + " cannot be animated");
                 }
                 prop.keyframes.resize(static_cast<size_t>(count_));
@@ -466,7 +471,7 @@ private:
                         return false;
                     }
                     kf.value.type = prop.type;
-                    if (!value(layout, kf.value)) {
+                    if (!keyframeValue(prop.type, kf.value)) {
                         return false;
                     }
                 }
@@ -486,6 +491,49 @@ private:
         return true;
     }
 
+    template <char Kind, int Slot>
+    bool field(SceneValue& v)
+    {
+        if constexpr (Kind == 'f') {
+            return real(v.f[Slot]);
+        } else if constexpr (Kind == 'u') {
+            return uint(v.i[Slot]);
+        } else if constexpr (Kind == 'i') {
+            return sint(v.i[Slot]);
+        } else if constexpr (Kind == 'b') {
+            return boolean(v.b[Slot]);
+        } else if constexpr (Kind == 'y') {
+            return byte(v.bytes[Slot]);
+        } else {
+            static_assert(Kind == 's', "unknown field kind");
+            return cstring(v.s[Slot]);
+        }
+    }
+    template <const char* (*Layout)(int), int Type, size_t... N>
+    bool fields(SceneValue& v, std::index_sequence<N...>)
+    {
+        return (field<Layout(Type)[N], fieldSlot(Layout(Type), N)>(v) && ...);
+    }
+    template <const char* (*Layout)(int), int Type>
+    bool typedValue(SceneValue& v)
+    {
+        return fields<Layout, Type>(v, std::make_index_sequence<layoutLength(Layout(Type))>());
+    }
+
+    using Reader = bool (Decoder::*)(SceneValue&);
+    template <const char* (*Layout)(int)>
+    struct Readers {
+        Reader readers[kSceneValueTypeCount];
+        template <size_t... T>
+        constexpr explicit Readers(std::index_sequence<T...>) : readers{&Decoder::typedValue<Layout, int(T)>...}
+        {
+        }
+    };
+    static constexpr const char* propertyLayout(int type) { return kValueLayouts[type]; }
+    static constexpr const char* animatedLayout(int type) { return keyframeLayout(type); }
+    static const Readers<propertyLayout> kPropertyReaders;
+    static const Readers<animatedLayout> kKeyframeReaders;
+
     const unsigned char* m_data;
     size_t m_size;
     size_t m_pos = 0;
@@ -493,6 +541,11 @@ private:
     std::shared_ptr<const std::vector<std::string>> m_table;
     bool m_jsControlled = false;
 };
+
+const Decoder::Readers<Decoder::propertyLayout> Decoder::kPropertyReaders{
+    std::make_index_sequence<kSceneValueTypeCount>()};
+const Decoder::Readers<Decoder::animatedLayout> Decoder::kKeyframeReaders{
+    std::make_index_sequence<kSceneValueTypeCount>()};
 
 class Encoder {
 public:

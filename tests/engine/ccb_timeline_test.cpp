@@ -467,3 +467,28 @@ TEST_F(TimelineTest, AnimationsExampleFilePlaysIntroThenIdleWhileItsSubDocumentP
     EXPECT_STREQ(subManager->getRunningSequenceName(), "Intro") << "ten seconds long, on its own manager";
     EXPECT_EQ(subManager->getLastCompletedSequenceName(), "");
 }
+
+// A document read from a file is kept by its timeline manager: purging the decoded documents
+// the reader keeps leaves the timelines of the scenes read from them whole.
+TEST_F(TimelineTest, TimelinesOfAFileReadOutliveThePurgeOfDecodedDocuments)
+{
+    CCFileUtils::sharedFileUtils()->setSearchPaths({testing_support::fixturesDir() + "/scene-files/"});
+    CCFileUtils::sharedFileUtils()->setPopupNotify(false);
+    library->registerCCNodeLoader("TestAnimations", TimelineRootLoader::loader());
+    library->registerCCNodeLoader("TestHeader", CCLayerLoader::loader());
+    std::vector<CCNode*> figures;
+    for (int read = 0; read < 2; ++read) {  // the second read takes the decoded document the first left
+        auto* reader = new CCBReader(library);
+        CCNode* root = reader->readNodeGraphFromFile("TestAnimations.ccbi", nullptr);
+        reader->release();
+        ASSERT_NE(root, nullptr);
+        scene->addChild(root);
+        figures.push_back(static_cast<CCNode*>(root->getChildren()->objectAtIndex(4)));
+    }
+    CCDirector::sharedDirector()->purgeCachedData();
+    host.advance(2.05f);
+    for (CCNode* figure : figures) {
+        EXPECT_EQ(figure->getPosition(), CCPoint(160, 240)) << "the intro's last keyframe";
+        EXPECT_FLOAT_EQ(figure->getRotation(), 0.f);
+    }
+}
