@@ -23,7 +23,9 @@
 #include "data/CampaignDataList.h"
 #include "engine/base/CCArray.h"
 #include "engine/labels/CCLabelBMFont.h"
+#include "engine/platform/CCFileUtils.h"
 #include "map/MapLayer.h"
+#include "support/TestPaths.h"
 
 using namespace engine;
 
@@ -200,6 +202,49 @@ TEST_F(HomePageTest, TheTickerFollowsStaminaAndTheBannersWaitForTheirQuest)
         ASSERT_NE(page->getRotationBanner(), nullptr);
         EXPECT_EQ(page->getRotationBanner()->isVisible(), c.banner) << c.quests;
     }
+}
+
+// The sample pack's home page over the local server's master, save and campaigns: every part is
+// bound, the five team members are animated, each pop-up gets its count and the tip panel opens.
+TEST_F(HomePageTest, TheSamplePacksPageBindsItsPartsOverTheServersData)
+{
+    using testing_support::readTextFile;
+    using testing_support::sourceDir;
+    CCFileUtils::sharedFileUtils()->setSearchPaths({testing_support::packDir() + "/Published-iOS-EN/", res.path()});
+    loadMaster(readTextFile(sourceDir() + "/server/fixtures/master.json"));
+    loadSave(readTextFile(sourceDir() + "/server/fixtures/savedata.json"));
+    picojson::value replies;
+    ASSERT_EQ(picojson::parse(replies, readTextFile(sourceDir() + "/server/fixtures/replies.json")), "");
+    KvCommon::setServerClock(KvCommon::getUnixTime());
+    CampaignDataList::parseCampaignData(replies.get("home").get("campaigndata").get<picojson::array>());
+    DungeonClearInfo::tipsDisp = true;
+
+    CCBSceneMyPage* page = openPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_NE(page->getFooter(), nullptr);
+    EXPECT_NE(page->getInfoWindow(), nullptr);
+    EXPECT_NE(page->getStatusWindow(), nullptr);
+    EXPECT_NE(page->getStampOverview(), nullptr);
+    ASSERT_NE(page->getRotationBanner(), nullptr);
+    EXPECT_TRUE(page->getRotationBanner()->isVisible()) << "the save has the banner quest cleared";
+    for (int k = 0; k < 5; ++k) {
+        BattleCharacterAnim* one = figure(page, k);
+        ASSERT_NE(one, nullptr) << k;
+        EXPECT_NE(one->getBody(), nullptr) << k;
+        EXPECT_NE(one->getChildByTag(10), nullptr) << "the attention marker " << k;
+    }
+    CCNode* pops = page->getCampaignContainer();
+    ASSERT_NE(pops, nullptr);
+    ASSERT_EQ(pops->getChildrenCount(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        CCNode* holder = CCBSceneLayer::getChildByTagWithLoop(pops->getChildByTag(i), 99);
+        ASSERT_NE(holder, nullptr) << i;
+        EXPECT_EQ(holder->getChildrenCount(), 1u) << "the count line " << i;
+    }
+    ASSERT_NE(page->getTipPart(), nullptr);
+    EXPECT_EQ(page->getOverlayMode(), CCBSceneMyPage::kOverlayTips);
+    ASSERT_NE(page->getTipPart()->getTipsTitle(), nullptr);
+    EXPECT_EQ(std::string(page->getTipPart()->getTipsTitle()->getString()), "Tip");
 }
 
 TEST_F(HomePageTest, ATouchedMonsterShowsItsStatusForThreeSecondsWhileTheCampaignsWait)
