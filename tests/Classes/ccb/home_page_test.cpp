@@ -245,6 +245,14 @@ TEST_F(HomePageTest, TheSamplePacksPageBindsItsPartsOverTheServersData)
     EXPECT_EQ(page->getOverlayMode(), CCBSceneMyPage::kOverlayTips);
     ASSERT_NE(page->getTipPart()->getTipsTitle(), nullptr);
     EXPECT_EQ(std::string(page->getTipPart()->getTipsTitle()->getString()), "Tip");
+
+    page->closeTipsDialog();
+    page->eventBannerTouchEnded("openStampOverview");
+    CCBScenePartsStampOverview* stamps = page->getStampOverview();
+    EXPECT_TRUE(stamps->isVisible());
+    ASSERT_NE(stamps->getRushStamps(), nullptr);
+    EXPECT_EQ(stamps->getRushStamps()->count(), 8u) << "the card's eight days";
+    EXPECT_EQ(stamps->getPageCount(), 1);
 }
 
 TEST_F(HomePageTest, ATouchedMonsterShowsItsStatusForThreeSecondsWhileTheCampaignsWait)
