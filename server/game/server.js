@@ -63,7 +63,9 @@
 // numbers and "mail_id" and "shortage_file" texts when present) and answers the sections
 // named: "savedata" from savedata.json, "loginbonus" with its two counters only (nothing to
 // show), zero notice counts, no notices, empty lists and objects for the rest, and the
-// resource version of replies.json.
+// resource version of replies.json. "campaigndata", "bannerdata" and "friendlist" come from the
+// "home" fixture of replies.json (running campaigns, two banners, one opening the stamp card,
+// and two friends).
 //
 // The game day: the server keeps, per player, the game day whose login bonus it has delivered.
 // A player is first seen on the current day with its bonus counted as delivered; after the
@@ -162,6 +164,8 @@ function main() {
   const replies = readJson(path.join(args.fixtures, "replies.json"));
   const fixtureReplies = new Map(Object.entries((replies && replies.api) || {}));
   const dungeon = (replies && replies.dungeon) || { floors: [] };
+  // The home page's sections of "load": running campaigns, banners and friends.
+  const homeSections = (replies && replies.home) || {};
   const exitScramble = Number(settings.exitNumberScramble) || 0;
   const runs = new Map(); // user id -> { key, floor, floors } of the dungeon run
   let questFloors = null; // the floors of the fixture chosen by "quest"
@@ -304,6 +308,7 @@ function main() {
 
   // The sections of a "load" answer that are not empty objects.
   function loadSection(section) {
+    if (Object.prototype.hasOwnProperty.call(homeSections, section)) return homeSections[section];
     if (section === "savedata") return savedata;
     if (section === "loginbonus") return { rush_count: 1, total_count: 1 };
     if (section === "getnewcount") return { newmail_count: 0, newfriend_count: 0 };

@@ -155,9 +155,10 @@ void Transcript::attach(std::unique_ptr<engine::HttpTransport> transport)
         }
     });
     // The library's dialogs log their openings, presses and closings under "dialog"; the quest map
-    // logs its floor, fade-in and rooms under "map".
+    // logs its floor, fade-in and rooms under "map"; the home page its team, counts, badges and
+    // campaign pop-ups under "home".
     engine::Log::setObserver([this](const engine::LogEntry& e) {
-        if (e.tag == "dialog" || e.tag == "map") {
+        if (e.tag == "dialog" || e.tag == "map" || e.tag == "home") {
             add(e.tag, e.text);
         }
     });

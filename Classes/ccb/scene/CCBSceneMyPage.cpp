@@ -35,6 +35,7 @@
 #include "engine/actions/CCActionInterval.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCClock.h"
+#include "engine/base/CCLog.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCLayer.h"
 #include "engine/network/CCHttpResponse.h"
@@ -58,6 +59,8 @@ constexpr int kQuestCleared = 2;
 constexpr int kCampaignZ = 100;
 constexpr int kCampaignTextTag = 99;
 constexpr float kFadeSeconds = 0.4f;
+// The page's log: what entry placed and showed.
+const char* const kLogTag = "home";
 
 std::string text(const char* key) { return CCLocalizedString(key, ""); }
 
@@ -136,10 +139,14 @@ void CCBSceneMyPage::onEnter()
         _ccbInfoWindow->setFriendPt(player.friendPt);
         _ccbInfoWindow->setVisible(false);
     }
+    Log::writef(LogLevel::Info, kLogTag, "monsters %d/%d, friends %d/%d, friend points %d", save->getMonsterDataNum(),
+                player.boxMax, static_cast<int>(CCBSceneFriendsList::m_GuestList.size()), player.friendMax,
+                player.friendPt);
     MailCount = BadgeData::getNewMailCount();
     InfoCount = BadgeData::getNewInfoCount();
     showBadge(_ccbIconBadgeMail, _ccbScriptMailNew, MailCount);
     showBadge(_ccbIconBadgeInfo, _ccbScriptInfoNew, InfoCount);
+    Log::writef(LogLevel::Info, kLogTag, "badges: mail %d, news %d", MailCount, InfoCount);
 
     if (_ccbStatusWindow) {
         _ccbStatusWindow->setVisible(false);
@@ -297,6 +304,8 @@ void CCBSceneMyPage::setTeamInfo()
         m_team[k].inventoryId = members[k];
         m_team[k].masterId = monster.serialid;
         _ccbTeamLayer->addChild(figure, kMarkerTag - k, kMarkerTag - k);
+        Log::writef(LogLevel::Info, kLogTag, "team %d: %s%s", k + 1, figure->getFileName().c_str(),
+                    figure->getBody() ? "" : " (no animation)");
     }
 }
 
@@ -398,6 +407,7 @@ void CCBSceneMyPage::setCampaignPopup(float)
         holder->addChild(line);
         line->setVisible(true);
     }
+    Log::writef(LogLevel::Info, kLogTag, "campaign pop-ups: %u", m_campaigns->getChildrenCount());
 }
 
 // ---- Tips ----

@@ -87,6 +87,7 @@ public:
     CCBScenePartsMonsterStatus* getStatusWindow() const { return _ccbStatusWindow; }
     CCBScenePartsMypageInfoWindow* getInfoWindow() const { return _ccbInfoWindow; }
     CCBScenePartsRotationBanner* getRotationBanner() const { return _ccbRotationBanner; }
+    CCBScenePartsFooter* getFooter() const { return _ccbFooter; }
     CCBScenePartsStampOverview* getStampOverview() const { return _ccbStampOverview; }
     DialogObj* getRewardDialog() const { return m_rewardDialog; }
 

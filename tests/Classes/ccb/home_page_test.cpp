@@ -16,13 +16,16 @@
 #include "ccb/sceneparts/CCBScenePartsLoginStamp.h"
 #include "engine/core/CCDirector.h"
 #include "ccb/sceneparts/CCBScenePartsAbandon.h"
+#include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsMonsterStatus.h"
 #include "ccb/sceneparts/CCBScenePartsMypageInfoWindow.h"
 #include "common/KvCommon.h"
 #include "data/CampaignDataList.h"
 #include "engine/base/CCArray.h"
 #include "engine/labels/CCLabelBMFont.h"
+#include "engine/platform/CCFileUtils.h"
 #include "map/MapLayer.h"
+#include "support/TestPaths.h"
 
 using namespace engine;
 
@@ -79,8 +82,8 @@ protected:
             file.root().add(SceneNode("CCBScenePartsMypageInfoWindow").member(kSceneTargetDocumentRoot, "_ccbInfoWindow"));
         }, "CCBSceneMyPage");
     }
-    // Five owned slimes in team slot 0, tips 1 to `tips` and the player.
-    void loadPlayer(int stamina, int tips)
+    // Five owned slimes in team slot 0, tips 1 to `tips`, the player and the quest records.
+    void loadPlayer(int stamina, int tips, const std::string& quests = "{}")
     {
         std::string hints;
         for (int i = 1; i <= tips; ++i) {
@@ -96,7 +99,7 @@ protected:
         loadSave("{\"player\": {\"stamina\": " + std::to_string(stamina) +
                  ", \"staminaMax\": 20, \"teamSlot\": 0, \"boxMax\": 5, \"friendMax\": 10, \"friendPt\": 70},"
                  " \"team\": {\"0000\": {\"leader\": 1, \"member1\": 2, \"member2\": 3, \"member3\": 4, \"member4\": 5}},"
-                 " \"monster\": {" + monsters + "}}");
+                 " \"monster\": {" + monsters + "}, \"quests\": " + quests + "}");
     }
     CCBSceneMyPage* openPage()
     {
@@ -105,7 +108,12 @@ protected:
         if (!built) {
             return nullptr;
         }
-        host.runScene(built);
+        if (CCDirector::sharedDirector()->getRunningScene()) {
+            CCDirector::sharedDirector()->replaceScene(built);  // a second page in the same test
+            host.tick();
+        } else {
+            host.runScene(built);
+        }
         host.advance(0.6f);
         return dynamic_cast<CCBSceneMyPage*>(built->getChildren()->objectAtIndex(0));
     }
@@ -139,6 +147,112 @@ TEST_F(HomePageTest, EntryPlacesTheTeamAndFillsTheCountWindow)
     EXPECT_FALSE(counts->isVisible());
     EXPECT_FALSE(page->getStatusWindow()->isVisible());
     EXPECT_EQ(page->getOverlayMode(), CCBSceneMyPage::kOverlayNone);
+}
+
+// The footer's ticker tells of stamina to recover; the banners show once the quest that opens
+// them is cleared.
+TEST_F(HomePageTest, TheTickerFollowsStaminaAndTheBannersWaitForTheirQuest)
+{
+    res.write("data-en/QuorvathMessage.plist",
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+              "<key>MS_F_MYPAGE_1</key><string>Full</string><key>MS_F_MYPAGE_2</key><string>Recovering</string>"
+              "</dict></plist>");
+    writeFile("interface/sceneparts/CCBScenePartsFooter.ccbi", [](SceneFileWriter& file) {
+        file.root().add(SceneNode("CCNode").member(kSceneTargetDocumentRoot, "_ccbNodeMarqueeNode"));
+    }, "CCBScenePartsFooter");
+    writeFile("interface/sceneparts/CCBScenePartsRotationBanner.ccbi", [](SceneFileWriter& file) {
+        file.addSequence("RotationStopIn", 0.3f);
+        file.root().add(SceneNode("CCSprite").member(kSceneTargetDocumentRoot, "m_ccbBanner"));
+    }, "CCBScenePartsRotationBanner");
+    writeFile("interface/scene/CCBSceneMyPage.ccbi", [](SceneFileWriter& file) {
+        file.addSequence("SceneIn", 0.5f);
+        file.root().add(SceneNode("CCBFile")
+                            .member(kSceneTargetDocumentRoot, "_ccbFooter")
+                            .set("ccbFile", SceneValue::ccbFile("interface/sceneparts/CCBScenePartsFooter.ccb")));
+        file.root().add(SceneNode("CCBFile")
+                            .member(kSceneTargetDocumentRoot, "_ccbRotationBanner")
+                            .set("ccbFile", SceneValue::ccbFile("interface/sceneparts/CCBScenePartsRotationBanner.ccb")));
+    }, "CCBSceneMyPage");
+    const struct {
+        int stamina;
+        const char* quests;
+        const char* ticker;
+        bool banner;
+    } cases[] = {
+        {20, R"({"10010301": {"state": 2}})", "Full", true},
+        {19, R"({"10010301": {"state": 2}})", "Recovering", true},
+        {20, R"({"10010301": {"state": 1}})", "Full", false},
+        {5, R"({"10010201": {"state": 2}})", "Recovering", false},
+    };
+    for (const auto& c : cases) {
+        loadPlayer(c.stamina, 0, c.quests);
+        CCBSceneMyPage* page = openPage();
+        ASSERT_NE(page, nullptr) << c.quests;
+        CCNode* ticker = nullptr;
+        CCArray* children = page->getFooter()->getChildren();
+        for (unsigned int i = 0; children && i < children->count() && !ticker; ++i) {
+            auto* node = static_cast<CCNode*>(children->objectAtIndex(i));
+            if (node->getChildrenCount() == 1 && dynamic_cast<CCLabelBMFont*>(node->getChildren()->objectAtIndex(0))) {
+                ticker = node;
+            }
+        }
+        ASSERT_NE(ticker, nullptr) << c.stamina;
+        EXPECT_EQ(std::string(static_cast<CCLabelBMFont*>(ticker->getChildren()->objectAtIndex(0))->getString()), c.ticker)
+            << c.stamina;
+        ASSERT_NE(page->getRotationBanner(), nullptr);
+        EXPECT_EQ(page->getRotationBanner()->isVisible(), c.banner) << c.quests;
+    }
+}
+
+// The sample pack's home page over the local server's master, save and campaigns: every part is
+// bound, the five team members are animated, each pop-up gets its count and the tip panel opens.
+TEST_F(HomePageTest, TheSamplePacksPageBindsItsPartsOverTheServersData)
+{
+    using testing_support::readTextFile;
+    using testing_support::sourceDir;
+    CCFileUtils::sharedFileUtils()->setSearchPaths({testing_support::packDir() + "/Published-iOS-EN/", res.path()});
+    loadMaster(readTextFile(sourceDir() + "/server/fixtures/master.json"));
+    loadSave(readTextFile(sourceDir() + "/server/fixtures/savedata.json"));
+    picojson::value replies;
+    ASSERT_EQ(picojson::parse(replies, readTextFile(sourceDir() + "/server/fixtures/replies.json")), "");
+    KvCommon::setServerClock(KvCommon::getUnixTime());
+    CampaignDataList::parseCampaignData(replies.get("home").get("campaigndata").get<picojson::array>());
+    DungeonClearInfo::tipsDisp = true;
+
+    CCBSceneMyPage* page = openPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_NE(page->getFooter(), nullptr);
+    EXPECT_NE(page->getInfoWindow(), nullptr);
+    EXPECT_NE(page->getStatusWindow(), nullptr);
+    EXPECT_NE(page->getStampOverview(), nullptr);
+    ASSERT_NE(page->getRotationBanner(), nullptr);
+    EXPECT_TRUE(page->getRotationBanner()->isVisible()) << "the save has the banner quest cleared";
+    for (int k = 0; k < 5; ++k) {
+        BattleCharacterAnim* one = figure(page, k);
+        ASSERT_NE(one, nullptr) << k;
+        EXPECT_NE(one->getBody(), nullptr) << k;
+        EXPECT_NE(one->getChildByTag(10), nullptr) << "the attention marker " << k;
+    }
+    CCNode* pops = page->getCampaignContainer();
+    ASSERT_NE(pops, nullptr);
+    ASSERT_EQ(pops->getChildrenCount(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        CCNode* holder = CCBSceneLayer::getChildByTagWithLoop(pops->getChildByTag(i), 99);
+        ASSERT_NE(holder, nullptr) << i;
+        EXPECT_EQ(holder->getChildrenCount(), 1u) << "the count line " << i;
+    }
+    ASSERT_NE(page->getTipPart(), nullptr);
+    EXPECT_EQ(page->getOverlayMode(), CCBSceneMyPage::kOverlayTips);
+    ASSERT_NE(page->getTipPart()->getTipsTitle(), nullptr);
+    EXPECT_EQ(std::string(page->getTipPart()->getTipsTitle()->getString()), "Tip");
+
+    page->closeTipsDialog();
+    page->eventBannerTouchEnded("openStampOverview");
+    CCBScenePartsStampOverview* stamps = page->getStampOverview();
+    EXPECT_TRUE(stamps->isVisible());
+    ASSERT_NE(stamps->getRushStamps(), nullptr);
+    EXPECT_EQ(stamps->getRushStamps()->count(), 8u) << "the card's eight days";
+    EXPECT_EQ(stamps->getPageCount(), 1);
 }
 
 TEST_F(HomePageTest, ATouchedMonsterShowsItsStatusForThreeSecondsWhileTheCampaignsWait)

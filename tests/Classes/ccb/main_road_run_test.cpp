@@ -98,8 +98,8 @@ protected:
 
 TEST_F(MainRoadRunTest, FromAnEmptyFolderToTheHomePageThenAgainFromTheTitle)
 {
-    const std::vector<std::string> first =
-        road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30));
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30);
+    const std::vector<std::string> first = road(transcript);
     const std::vector<std::string> expected = {
         "scene   CCBSceneAgreement",
         "scene   CCBSceneAttention",
@@ -122,6 +122,18 @@ TEST_F(MainRoadRunTest, FromAnEmptyFolderToTheHomePageThenAgainFromTheTitle)
         "scene   CCBSceneMyPage",
     };
     EXPECT_EQ(first, expected);
+    // The home page: its music, the five team members with their animations, the counts, the
+    // badges and the fixture's three campaign pop-ups.
+    const std::string home = transcript.substr(std::min(transcript.rfind("/quorvath/load"), transcript.size()));
+    EXPECT_NE(home.find("bg_0023"), std::string::npos) << home;
+    for (int k = 1; k <= 5; ++k) {
+        EXPECT_NE(home.find("home    team " + std::to_string(k) + ": interface/monster/CCB_MS_000000001.ccbi\n"),
+                  std::string::npos)
+            << k << home;
+    }
+    EXPECT_NE(home.find("home    monsters 5/60, friends 2/20, friend points 350"), std::string::npos) << home;
+    EXPECT_NE(home.find("home    badges: mail 0, news 0"), std::string::npos) << home;
+    EXPECT_NE(home.find("home    campaign pop-ups: 3"), std::string::npos) << home;
 
     folder.write("second.txt", "1.0 press _ccMornetLogin\n1.5 login ok token-main 1\n");
     const std::string secondRun = run(folder.file("second.txt"), 12);

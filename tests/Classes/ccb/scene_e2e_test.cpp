@@ -10,10 +10,14 @@
 
 #include "Classes/ccb/SceneServerTest.h"
 #include "ccb/obj/CCBCountNumObj.h"
+#include "ccb/scene/friend/CCBSceneFriendsList.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
 #include "common/KvCommon.h"
 #include "common/KvSettings.h"
+#include "data/BannerManager.h"
+#include "data/CampaignDataList.h"
 #include "data/KvHttpClient.h"
+#include "data/KvSaveDataManager.h"
 #include "engine/network/CCHttpClient.h"
 
 namespace ccb_test {
@@ -47,6 +51,24 @@ protected:
     {
         std::vector<unsigned char> bytes = file.bytes();
         res.write(name, std::string(bytes.begin(), bytes.end()));
+    }
+
+    // The answer to a "load" naming those sections.
+    void reply(picojson::object& body, std::initializer_list<const char*> sections)
+    {
+        picojson::array cmd;
+        for (const char* section : sections) {
+            cmd.push_back(picojson::value(section));
+        }
+        picojson::object load{{"cmd", picojson::value(cmd)}};
+        scene->onAnswer = [&](const KvHttpResponseData& answer) {
+            if (answer.getRoot().is<picojson::object>()) {
+                body = answer.getRoot().get<picojson::object>();
+            }
+        };
+        ASSERT_EQ(scene->httpRequest("load", &load, scene, callfuncND_selector(TestScene::onReply)), 1);
+        ASSERT_TRUE(waitForReplies(scene->replyCodes.size() + 1));
+        scene->onAnswer = nullptr;
     }
 
     TestScene* scene = nullptr;
@@ -199,6 +221,51 @@ TEST_F(SceneEndToEndTest, ANewGameDayCarriesTheLoginBonusOnceAndTheGuideFlagIsKe
     }
     EXPECT_EQ(seen[2].mapKeyFlag, 0);
     EXPECT_EQ(seen[4].mapKeyFlag, 1) << "the stored guide flag";
+}
+
+// What the home page reads of "load": a team of five owned monsters, the quest that opens the
+// banners cleared, the running campaigns, two banners (one opening the stamp card) and two friends.
+TEST_F(SceneEndToEndTest, TheLoadAnswerCarriesWhatTheHomePageShows)
+{
+    picojson::object body;
+    reply(body, {"savedata", "campaigndata", "bannerdata", "friendlist"});
+    ASSERT_TRUE(body["savedata"].is<picojson::object>());
+    KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
+    save->loadSaveDataFromJsonString(picojson::value(body["savedata"]).serialize().c_str());
+    SavePartyData party;
+    ASSERT_TRUE(save->getPartyDataFromSlotId(0, &party));
+    for (int member : {party.leader, party.member1, party.member2, party.member3, party.member4}) {
+        savemonsterdata owned;
+        EXPECT_TRUE(save->getMonsterDataFromInventoryId(member, &owned, false)) << member;
+    }
+    SaveQuestData quest;
+    ASSERT_TRUE(save->getQuestData(10010301, &quest));
+    EXPECT_EQ(quest.state, 2);
+
+    ASSERT_TRUE(body["campaigndata"].is<picojson::array>());
+    CampaignDataList::parseCampaignData(body["campaigndata"].get<picojson::array>());
+    std::vector<std::string> popups;
+    for (const CampaignData& c : CampaignDataList::getCampaignDataListForMypage()) {
+        popups.push_back(c.popupFile);
+    }
+    CampaignDataList::clear();
+    EXPECT_EQ(popups, (std::vector<std::string>{"interface/sceneparts/CCBScenePartsCpPopUp09.ccbi",
+                                                "interface/sceneparts/CCBScenePartsCpPopUp07.ccbi",
+                                                "interface/sceneparts/CCBScenePartsCpPopUp08.ccbi"}));
+
+    ASSERT_TRUE(body["bannerdata"].is<picojson::array>());
+    BannerManager::sharedBannerManager()->init(body["bannerdata"].get<picojson::array>());
+    std::vector<BannerData> banners;
+    BannerManager::sharedBannerManager()->get(KvCommon::getUnixTime(), banners);
+    BannerManager::m_banners.clear();
+    ASSERT_EQ(banners.size(), 2u);
+    EXPECT_EQ(banners[0].destination, "openStampOverview");
+    EXPECT_NE(banners[1].destination, "openStampOverview");
+
+    ASSERT_TRUE(body["friendlist"].is<picojson::object>());
+    std::vector<GuestUserData> friends;
+    KvCommon::parseGuestUserData(friends, body["friendlist"].get<picojson::object>());
+    EXPECT_EQ(friends.size(), 2u);
 }
 
 } // namespace

@@ -63,8 +63,8 @@ TEST_F(SaveFixtureTest, ProgressPartiesAndFriends)
 
     SavePartyData party;
     ASSERT_TRUE(save()->getPartyData(&party));
-    EXPECT_EQ(party.hp, 591 + 120 + 455);
-    EXPECT_EQ(save()->computeSupporterLevelMax(&party), 8);  // ceil((8 + 1 + 15) / 3)
+    EXPECT_EQ(party.hp, 591 + 120 + 455 + 1000 + 600 + 20);  // five: two at their maximum level, one with 20 HP added
+    EXPECT_EQ(save()->computeSupporterLevelMax(&party), 17);  // ceil((8 + 1 + 15 + 40 + 20) / 5)
     SavePvpTeamData pvp;
     ASSERT_TRUE(save()->getPvpTeamData("0000", &pvp));
     EXPECT_EQ(pvp.memberAI[0], 2);
@@ -84,8 +84,8 @@ TEST_F(SaveFixtureTest, ProgressPartiesAndFriends)
     EXPECT_EQ(f.boxStorageMax, 120);
     EXPECT_EQ(f.leader.lv, 35);
     ASSERT_TRUE(save()->getRaidFriendDataAvg(20004, "20004", 1, &f));
-    EXPECT_EQ(f.leader.lv, 8);  // held to the party's average
-    EXPECT_EQ(f.leader.max_hp, 973);
+    EXPECT_EQ(f.leader.lv, 17);  // held to the party's average
+    EXPECT_EQ(f.leader.max_hp, 986);
     picojson::object friends;
     ASSERT_TRUE(save()->getFriendList(friends));
     EXPECT_EQ(friends.size(), 2u);
