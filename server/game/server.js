@@ -328,6 +328,16 @@ function main() {
     return Object.assign({}, savedata, { player: Object.assign({}, savedata.player, { first_get_map_key: 1 }) });
   }
 
+  // A save with the player's tutorial step as the server keeps it: the step last posted, else
+  // 0 for an account marked as new (its boot says "is_first_login"), else the fixture's.
+  function withTutorialStep(userId, save) {
+    const accounts = (replies && replies.accounts) || {};
+    const isNew = Object.values(accounts).some((a) => a.is_first_login && String(a.usrId) === String(userId));
+    const step = tutorialSteps.has(userId) ? tutorialSteps.get(userId) : isNew ? 0 : undefined;
+    if (step === undefined || !save || !save.player) return save;
+    return Object.assign({}, save, { player: Object.assign({}, save.player, { tutorial: step }) });
+  }
+
   // The notices the stdin command "notices" switched on, from the "notices" fixture.
   function addNotices(out, cmd) {
     const fixture = (replies && replies.notices) || {};
@@ -467,7 +477,7 @@ function main() {
       const out = { result_code: 1, servertime, sid: sessions.get(userId), resource: replies.resource || 0 };
       for (const section of cmd) out[section] = loadSection(section);
       if (cmd.includes("loginbonus")) out.loginbonus = loginBonus(userId);
-      if (cmd.includes("savedata")) out.savedata = playerSave(userId);
+      if (cmd.includes("savedata")) out.savedata = withTutorialStep(userId, playerSave(userId));
       addNotices(out, cmd);
       delete out.temporarysavedata;
       if (cmd.includes("temporarysavedata") && steer.resume && dungeon.resume) {

@@ -58,6 +58,10 @@ protected:
         loadSave(saveAt(step));
         http->answer("load", FakeHttpAnswer::respond(R"({"result_code": 1, "resource": 0, "savedata": )" +
                                                      saveAt(step) + members + "}"));
+        if (host.director()->getRunningScene()) {
+            host.director()->end();
+            host.tick();
+        }
         CCBSceneManager* manager = CCBSceneManager::sharedCCBSceneManager();
         host.runScene(manager->createScene(manager->getSceneFilePath("CCBSceneHome.ccbi"), nullptr, nullptr));
         home = dynamic_cast<CCBSceneHome*>(host.director()->getRunningScene()->getChildren()->objectAtIndex(0));

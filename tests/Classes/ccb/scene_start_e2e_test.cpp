@@ -6,15 +6,20 @@
 
 #include "Classes/ccb/SceneServerTest.h"
 #include "ccb/scene/CCBSceneLoading.h"
+#include "ccb/scene/CCBSceneMyPage.h"
 #include "ccb/scene/CCBScenePopUpInformation.h"
+#include "ccb/scene/top/CCBSceneChooseLanguage.h"
 #include "ccb/scene/top/CCBSceneLoginBonus.h"
+#include "ccb/scene/top/CCBSceneTop.h"
 #include "ccb/scene/top/CCBSceneTopLogin.h"
 #include "common/KvCommon.h"
 #include "common/KvSettings.h"
 #include "data/DungeonClearInfo.h"
+#include "data/KvAssetsManager.h"
 #include "engine/core/CCTouchInput.h"
 #include "map/PlayingDungeonManager.h"
 #include "shell/PublisherSdk.h"
+#include "support/TestPress.h"
 
 namespace ccb_test {
 namespace {
@@ -58,8 +63,94 @@ protected:
         return CCBSceneTopLogin::sharedInstance();
     }
     std::string currentScene() const { return CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(); }
-
+    // A scene file with an in and an out timeline (the loading scene's in chained to its idle).
+    void writeInOut(const char* rootClass)
+    {
+        SceneFileWriter file(rootClass);
+        file.addSequence("SceneIn", 0.1f);
+        file.addSequence("SceneIdle", 0.1f);
+        file.addSequence("SceneOut", 0.1f);
+        file.autoplay("SceneIn");
+        if (std::string(rootClass) == "CCBSceneLoading") {
+            file.chain("SceneIn", "SceneIdle");
+        }
+        write(file, std::string(rootClass) + ".ccbi");
+    }
+    void tap()
+    {
+        engine::TouchInput::began(1, engine::CCPoint(160, 240));
+        engine::TouchInput::ended(1, engine::CCPoint(160, 240));
+    }
+    template <typename Scene>
+    Scene* running() const
+    {
+        engine::CCScene* scene = host.director()->getRunningScene();
+        return scene ? dynamic_cast<Scene*>(scene->getChildren()->objectAtIndex(0)) : nullptr;
+    }
 };
+
+TEST_F(StartEndToEndTest, ANewAccountChoosesALanguageAndItsFirstLoadLeadsIntoTheTutorial)
+{
+    SceneFileWriter choose("CCBSceneChooseLanguage");
+    choose.addSequence("SceneIn", 0.1f);
+    choose.addSequence("SceneOut", 0.1f);
+    choose.autoplay("SceneIn");
+    choose.root().add(SceneNode("CCControlButton")
+                          .set("tag", SceneValue::integer(0))
+                          .set("ccControl", SceneValue::blockCCControl("pressedChoose:", kSceneTargetDocumentRoot,
+                                                                       CCControlEventTouchUpInside)));
+    write(choose, "CCBSceneChooseLanguage.ccbi");
+    writeInOut("CCBSceneLoading");
+    writeScene("CCBSceneTutorialNameInput.ccbi");
+    CCBSceneChooseLanguage::setChosenLanguage(0);
+    KvAssetsManager::setPackId(1);
+
+    shell::PublisherSdk::state().loginToken = "token-new";
+    CCBSceneTopLogin* title = openTitle();
+    ASSERT_NE(title, nullptr);
+    engine::CCNode* prompt = static_cast<engine::CCNode*>(title->getChildren()->objectAtIndex(0));
+    ASSERT_TRUE(waitFor([&] { return prompt->isVisible(); }));
+    tap();
+    ASSERT_TRUE(waitFor([&] { return currentScene() == "CCBSceneChooseLanguage.ccbi"; })) << currentScene();
+    auto* language = running<CCBSceneChooseLanguage>();
+    ASSERT_NE(language, nullptr);
+    testing_support::press(static_cast<engine::CCControlButton*>(language->getChildren()->objectAtIndex(0)));
+    ASSERT_TRUE(waitFor([&] { return currentScene() == "CCBSceneAssetsDownload.ccbi"; })) << currentScene();
+    EXPECT_EQ(KvAssetsManager::getPackId(), 0);
+    EXPECT_EQ(KvCommon::getUserId(), "100000002");
+
+    // The asset download hands over to the loading scene; the new player starts the tutorial.
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneLoading.ccbi", nullptr, nullptr);
+    ASSERT_TRUE(waitFor([&] { return currentScene() == "CCBSceneTutorialNameInput.ccbi"; })) << currentScene();
+}
+
+TEST_F(StartEndToEndTest, TheHomeTitleButtonLeadsThroughTheClassicTitleBackHome)
+{
+    writeInOut("CCBSceneMyPage");
+    writeInOut("CCBSceneLoading");
+    SceneFileWriter top("CCBSceneTop");
+    top.addSequence("SceneIn", 0.1f);
+    top.addSequence("SceneOut", 0.1f);
+    top.autoplay("SceneIn");
+    top.root().add(SceneNode("CCLabelBMFont").member(kSceneTargetDocumentRoot, "_ccbUserId"));
+    write(top, "CCBSceneTop.ccbi");
+    CCBSceneTop::m_initializeSound = true;
+    KvCommon::m_userKeyData = {"10001", "00000000-0000-4000-8000-0000000000aa"};
+    KvCommon::setResourceVersion(1);  // the server's resources
+    KvCommon::flushResourceVersion();
+
+    CCBSceneManager* manager = CCBSceneManager::sharedCCBSceneManager();
+    host.runScene(manager->createScene(manager->getSceneFilePath("CCBSceneMyPage.ccbi"), nullptr, nullptr));
+    host.advance(0.3f);
+    auto* home = running<CCBSceneMyPage>();
+    ASSERT_NE(home, nullptr);
+    home->pressedTop(nullptr, 0);
+    ASSERT_TRUE(waitFor([&] { return currentScene() == "CCBSceneTop.ccbi"; })) << currentScene();
+    host.advance(0.3f);
+    tap();
+    ASSERT_TRUE(waitFor([&] { return currentScene() == "CCBSceneLoading.ccbi"; })) << currentScene();
+    ASSERT_TRUE(waitFor([&] { return currentScene() == "CCBSceneMyPage.ccbi"; })) << currentScene();
+}
 
 TEST_F(StartEndToEndTest, AKnownTokenLeadsFromTheTitleThroughTheBootToTheAssetDownload)
 {
