@@ -11,7 +11,9 @@
 #include "ccb/scene/CCBSceneFirstUserName.h"
 #include "data/KvSaveDataManager.h"
 #include "data/SavePlayerData.h"
+#include "common/CCLocalizedString.h"
 #include "engine/base/CCValue.h"
+#include "engine/platform/CCFileUtils.h"
 
 namespace ccb_test {
 namespace {
@@ -43,6 +45,10 @@ protected:
             write(name, scene);
         }
         writeScene("CCBSceneQuestTutorialStory.ccbi");
+        res.write("builtin/data-en/Localized_en", "\"CCBSCENEFIRSTUSERNAME_196_0\" = \"Up to %d characters\";\n"
+                                                  "\"CCBSCENEFIRSTCONFIRM_498_0\" = \"Start with %s?\";\n");
+        CCFileUtils::sharedFileUtils()->setResourceRoot(res.path());
+        setClearFlag(true);
         loadSave(R"({"player": {"usrId": 10001, "tutorial": 0},
                      "character": {"0000": {"serialid": "CH11200001", "lv": 3}, "0002": {"serialid": "CH11200001"}}})");
         CCBSceneFirstUserName::m_userName.clear();
@@ -94,7 +100,7 @@ TEST_F(FirstLaunchTest, TheNameDialogChecksLocallyThenOnTheServer)
     DialogObj* dialog = scene->getDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(scene->isOkEnabled()) << "no name yet";
-    EXPECT_NE(itemText(dialog, "info_2").find("10"), std::string::npos) << itemText(dialog, "info_2");
+    EXPECT_EQ(itemText(dialog, "info_2"), "Up to 10 characters");
 
     const size_t dialogsBefore = openDialogs(scene).size();
     scene->editBoxItemReturn("Ro=wan", "edit_box");
@@ -102,7 +108,11 @@ TEST_F(FirstLaunchTest, TheNameDialogChecksLocallyThenOnTheServer)
     pressButton(dialog, "OK");
     settle();
     EXPECT_TRUE(http->sent().empty()) << "\"=\" never reaches the server";
-    EXPECT_GT(openDialogs(scene).size(), dialogsBefore) << "the rejected-word dialog";
+    std::vector<DialogObj*> rejected = openDialogs(scene);
+    ASSERT_GT(rejected.size(), dialogsBefore) << "the rejected-word dialog";
+    ASSERT_FALSE(buttonNames(rejected.back()).empty());
+    pressButton(rejected.back(), buttonNames(rejected.back())[0]);
+    settle();
 
     // A refused name: the server's checked name comes back into the box.
     http->answerOnce("update/namechange", FakeHttpAnswer::respond(R"({"result_code": 42, "checked": "Rowan7"})"));
@@ -120,7 +130,10 @@ TEST_F(FirstLaunchTest, TheNameDialogChecksLocallyThenOnTheServer)
     EXPECT_STREQ(box->getText(), "Rowan7");
     EXPECT_EQ(CCBSceneFirstUserName::m_userName, "Rowan7");
 
+    EXPECT_FALSE(scene->isOkEnabled()) << "until the box returns again";
+
     // Accepted: the recommendation follows.
+    scene->editBoxItemReturn("Rowan7", "edit_box");
     pressButton(dialog, "OK");
     answer();
     EXPECT_EQ(http->sent().size(), 2u);
@@ -231,6 +244,7 @@ TEST_F(FirstLaunchTest, DraggingTheConfirmationChangesTheRegionAndYesWaitsForThe
     confirm->scrollLayerScrolledToPageNumber(carousel, 0);
     EXPECT_EQ(carousel->getCurrentScreen(), 3u);
     EXPECT_EQ(CCBSceneFirstConfirm::m_selectRegion, 3);
+    EXPECT_EQ(confirm->getRegionText(), std::string("Start with ") + g_firstCharaName[2] + "?");
     confirm->pressedYes(nullptr, 0);
     answer();
     EXPECT_NE(http->lastSent("update/new_player")->body.find(R"("region":3)"), std::string::npos);

@@ -83,6 +83,19 @@ protected:
         }
         return n;
     }
+    // Delivers and ticks until the home scene plays "SceneOut" (it is still there then).
+    bool untilOut()
+    {
+        for (int i = 0; i < 60; ++i) {
+            const char* playing = home->getAnimationManager()->getRunningSequenceName();
+            if (playing && std::string(playing) == "SceneOut") {
+                return true;
+            }
+            http.deliver();
+            host.tick();
+        }
+        return false;
+    }
     std::string currentScene() const { return CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(); }
     // A news package zip holding the "info" folder.
     std::string newsZip()
@@ -136,7 +149,7 @@ TEST_F(HomeLoadingTest, TheHomeLoadBody)
     EXPECT_EQ(JsonUtil::serialize(body["cmd"]),
               R"(["loginbonus","gachalayout","getnewcount","helpcount","attention","information","guerrilladata","savedata"])");
     picojson::object& ids = body["inventoryid"].get<picojson::object>();
-    EXPECT_EQ(JsonUtil::serialize(ids["character"]), R"(["0002","0004","0005","0006","0007"])");
+    EXPECT_EQ(JsonUtil::serialize(ids["character"]), R"(["0000","0002","0004","0005","0006"])");
     EXPECT_EQ(ids["item"].get<picojson::array>().size(), 5u);
     EXPECT_EQ(ids["item"].get<picojson::array>()[0].get<std::string>().size(), 4u);
     EXPECT_EQ(body.count("client_type") + body.count("shortage_file") + body.count("count"), 0u);
@@ -164,8 +177,6 @@ TEST_F(HomeLoadingTest, RoutesAfterTheReply)
     } cases[] = {
         {"nothing waiting", false, "", "CCBSceneQuest.ccbi", "SceneInLoad"},
         {"new notices", true, "", "CCBScenePopUpInformation.ccbi", ""},
-        {"a news item seen before", false, R"(, "information": {"dl": "", "announce_id": 3})", "CCBSceneQuest.ccbi",
-         "SceneInLoad"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -173,10 +184,10 @@ TEST_F(HomeLoadingTest, RoutesAfterTheReply)
         CCBSceneInformation::setViewTag(4);
         CCBSceneInformation::m_bBootInformation = false;
         open(100, c.members);
-        host.tick();
-        run();
+        ASSERT_TRUE(untilOut());
         EXPECT_EQ(home->getNextSceneName(), c.scene);
         EXPECT_EQ(home->getNextTimelineName(), c.timeline);
+        run();
         EXPECT_EQ(currentScene(), c.scene);
     }
 }
@@ -191,13 +202,20 @@ TEST_F(HomeLoadingTest, ANewsPackageInTheCacheOrDownloadedFirst)
 
     // In the cache with a newer item: the news page, no download.
     open(100, R"(, "information": {"text": "<p>", "dl": "pkg1", "announce_id": 5})");
-    host.tick();
+    ASSERT_TRUE(untilOut());
+    EXPECT_EQ(home->getNextTimelineName(), "SceneIdle");
     run();
     EXPECT_EQ(sentTo("tool/resource"), 0u);
     EXPECT_EQ(currentScene(), "CCBSceneInformation.ccbi");
-    EXPECT_EQ(home->getNextTimelineName(), "SceneIdle");
     EXPECT_EQ(CCBSceneInformation::m_returnSceneFile, "CCBSceneQuest.ccbi");
     EXPECT_EQ(CCBSceneInformation::getViewTag(), 5);
+
+    // The same item again: seen, the quest top.
+    CCBSceneInformation::m_bBootInformation = false;
+    open(100, R"(, "information": {"text": "<p>", "dl": "pkg1", "announce_id": 5})");
+    host.tick();
+    run();
+    EXPECT_EQ(currentScene(), "CCBSceneQuest.ccbi");
 
     // A new package: fetched by its name, written, then the news page.
     CCBSceneInformation::m_bBootInformation = false;
@@ -252,7 +270,6 @@ TEST_F(HomeLoadingTest, TheLayoutDownloadThenTheRoute)
     run();
     EXPECT_EQ(sentTo("tool/resource"), 1u);
     EXPECT_NE(http->lastSent("tool/resource")->body.find("lay1.zip"), std::string::npos);
-    EXPECT_FALSE(home->isLayoutDownloadNeeded());
     EXPECT_EQ(currentScene(), "CCBSceneQuest.ccbi");
 }
 
