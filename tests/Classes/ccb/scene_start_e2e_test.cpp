@@ -119,7 +119,12 @@ TEST_F(StartEndToEndTest, ANewAccountChoosesALanguageAndItsFirstLoadLeadsIntoThe
     EXPECT_EQ(KvAssetsManager::getPackId(), 0);
     EXPECT_EQ(KvCommon::getUserId(), "100000002");
 
-    // The asset download hands over to the loading scene; the new player starts the tutorial.
+    // The asset download hands over to the loading scene (found under the chosen language's
+    // folder now); the new player starts the tutorial.
+    for (const char* file : {"CCBSceneLoading.ccbi", "CCBSceneTutorialNameInput.ccbi"}) {
+        res.write(std::string("Published-iOS-EN/interface/scene/") + file,
+                  testing_support::readTextFile(res.file(std::string("interface/scene/") + file)));
+    }
     CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneLoading.ccbi", nullptr, nullptr);
     ASSERT_TRUE(waitFor([&] { return currentScene() == "CCBSceneTutorialNameInput.ccbi"; })) << currentScene();
 }
