@@ -4,6 +4,7 @@
 
 #include "ccb/scene/CCBSceneFirstConfirm.h"
 #include "ccb/scene/CCBSceneFirstUserName.h"
+#include "ccb/obj/BoundMembers.h"
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsFirstRecommend.h"
 #include "common/CCLocalizedString.h"
@@ -17,6 +18,7 @@
 #include "engine/sprites/CCSprite.h"
 
 using namespace engine;
+using boundmembers::setShown;
 
 namespace {
 
@@ -26,13 +28,6 @@ const char* const kArrowRightFile = "interface/obj/CCBDownloadArrowRObj.ccbi";
 const char* const kStoryScene = "CCBSceneQuestTutorialStory.ccbi";
 const int kStarters = 3;
 const int kFirstTutorialStep = 10;
-
-void setShown(CCNode* node, bool shown)
-{
-    if (node) {
-        node->setVisible(shown);
-    }
-}
 
 void setButtonTouch(CCControlButton* button, bool enabled)
 {
