@@ -346,5 +346,6 @@ void CCBSceneHome::pressedDialogButtonName(const std::string& name)
     } else if (name == "privacy_return") {
         closePrivacyCheckDialog();
         m_dialogCycle = 2;
+        completeDialogClose(nullptr);  // the pop-up is no dialog object: nothing else reports its close
     }
 }

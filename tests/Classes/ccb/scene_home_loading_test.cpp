@@ -243,6 +243,11 @@ TEST_F(HomeLoadingTest, ANewsPackageInTheCacheOrDownloadedFirst)
     pressButton(dialogs.back(), "suport_ok");
     settle();
     EXPECT_EQ(home->getDialogCycle(), 1);
+    EXPECT_TRUE(openDialogs(home).empty()) << "the privacy check instead";
+    home->pressedDialogButtonName("privacy_return");
+    settle();
+    EXPECT_EQ(home->getDialogCycle(), 2);
+    EXPECT_EQ(openDialogs(home).size(), 1u) << "the asset error again";
 }
 
 TEST_F(HomeLoadingTest, AFailedNewsTransferRetriesTheNewsRequest)

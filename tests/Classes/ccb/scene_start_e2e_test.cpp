@@ -5,6 +5,10 @@
 
 
 #include "Classes/ccb/SceneServerTest.h"
+#include "ccb/dialog/DialogItemEditBoxObj.h"
+#include "ccb/scene/CCBSceneFirstConfirm.h"
+#include "ccb/scene/CCBSceneFirstRecommendRegion.h"
+#include "ccb/scene/CCBSceneFirstUserName.h"
 #include "ccb/scene/CCBSceneLoading.h"
 #include "ccb/scene/CCBSceneMyPage.h"
 #include "ccb/scene/CCBScenePopUpInformation.h"
@@ -16,6 +20,8 @@
 #include "common/KvSettings.h"
 #include "data/DungeonClearInfo.h"
 #include "data/KvAssetsManager.h"
+#include "data/KvSaveDataManager.h"
+#include "data/SavePlayerData.h"
 #include "engine/core/CCTouchInput.h"
 #include "map/PlayingDungeonManager.h"
 #include "shell/PublisherSdk.h"
@@ -225,6 +231,56 @@ TEST_F(StartEndToEndTest, TheLoadingSceneLoadsTheMasterFileThenSendsLoad)
             EXPECT_FALSE(scene->isMasterDataLoaded());
         }
     }
+}
+
+TEST_F(StartEndToEndTest, TheFirstLaunchNameAndNewPlayerAgainstTheServer)
+{
+    for (const char* file : {"CCBSceneFirstUserName", "CCBSceneFirstRecommendRegion"}) {
+        writeInOut(file);
+    }
+    writeScene("CCBSceneQuestTutorialStory.ccbi");
+    KvCommon::m_userKeyData = {"100000002", "00000000-0000-4000-8000-0000000000aa"};
+    CCBSceneFirstUserName::m_userName.clear();
+    CCBSceneFirstRecommendRegion::m_recommendRegion = 2;
+    loadSave(R"({"player": {"usrId": 100000002, "tutorial": 0}})");
+
+    CCBSceneManager* manager = CCBSceneManager::sharedCCBSceneManager();
+    host.runScene(manager->createScene(manager->getSceneFilePath("CCBSceneFirstUserName.ccbi"), nullptr, nullptr));
+    host.advance(0.3f);
+    auto* name = running<CCBSceneFirstUserName>();
+    ASSERT_NE(name, nullptr);
+    // The server refuses the first name and offers a checked one.
+    ASSERT_EQ(server.command(R"({"cmd":"result","path":"update/namechange","code":67,"fields":{"checked":"Rowan2"}})"),
+              "ok result");
+    name->editBoxItemReturn("Rowan", "edit_box");
+    pressButton(name->getDialog(), "OK");
+    ASSERT_TRUE(waitFor([&] { return openDialogs(name).size() > 1; }));
+    host.advance(0.5f);  // the error dialog's opening
+    pressButton(openDialogs(name).back(), "http_errdig_ok");
+    host.advance(0.3f);
+    auto* box = dynamic_cast<DialogItemEditBoxObj*>(name->getDialog()->getObjFromitemId("edit_box"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_STREQ(box->getText(), "Rowan2");
+    host.advance(0.3f);
+    name->editBoxItemReturn("Rowan2", "edit_box");
+    pressButton(name->getDialog(), "OK");
+    ASSERT_TRUE(waitFor([&] { return currentScene() == "CCBSceneFirstRecommendRegion.ccbi"; })) << currentScene();
+
+    // The recommended region's starters come back from the server and are saved.
+    host.advance(0.3f);
+    auto* recommend = running<CCBSceneFirstRecommendRegion>();
+    ASSERT_NE(recommend, nullptr);
+    recommend->pressedYes(nullptr, 0);
+    ASSERT_TRUE(waitFor([&] { return currentScene() == "CCBSceneQuestTutorialStory.ccbi"; })) << currentScene();
+    KvSaveDataManager* data = KvSaveDataManager::sharedSaveDataManager();
+    EXPECT_EQ(data->getCharacterDataNum(), 3);
+    SaveCharacterData first;
+    ASSERT_TRUE(data->getCharacterData("0000", &first));
+    EXPECT_EQ(first.serialid, "CH21200001");
+    SavePlayerData player;
+    data->getPlayerData(&player);
+    EXPECT_EQ(player.name, "Rowan2");
+    EXPECT_EQ(player.region, 2);
 }
 
 } // namespace
