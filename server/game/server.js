@@ -47,8 +47,10 @@
 //                                             "notices" fixture of replies.json (a news item with
 //                                             its package name "dl", helpers with "called_history",
 //                                             new mail, an attention notice); "on":[] none
-// "tool/resource" answers the zip of fixtures/news that the body's "dl" "filename" names, and
-// the master file for every other name.
+// "tool/resource" answers the zip of fixtures/news (or, for gacha layout packages,
+// fixtures/layout) that the body's "dl" "filename" names, and the master file for every other
+// name. "update/namechange" refuses a name with "=" (codes 42, 67 and 68 with a "checked" name
+// come from the stdin "result" command); "update/new_player" answers the posted "character".
 //
 // A dungeon run ("dungeon" of replies.json: the floors' save objects in order and a resumed
 // run with an interrupted battle): "dungeon/start" answers the first floor and a fresh session
@@ -175,6 +177,7 @@ function main() {
 
   const sessions = new Map(); // user id -> issued session id
   const tutorialSteps = new Map(); // user id -> tutorial step of "update/user_info"
+  const playerNames = new Map(); // user id -> name of "update/namechange" or "update/new_player"
   const devices = new Map(); // user id -> bound device UUID
   const checked = [];
   let steer = emptySteer();
@@ -333,6 +336,16 @@ function main() {
     return Object.assign({}, savedata, { player: Object.assign({}, savedata.player, { first_get_map_key: 1 }) });
   }
 
+  // A save with the player's tutorial step as the server keeps it: the step last posted, else
+  // 0 for an account marked as new (its boot says "is_first_login"), else the fixture's.
+  function withTutorialStep(userId, save) {
+    const accounts = (replies && replies.accounts) || {};
+    const isNew = Object.values(accounts).some((a) => a.is_first_login && String(a.usrId) === String(userId));
+    const step = tutorialSteps.has(userId) ? tutorialSteps.get(userId) : isNew ? 0 : undefined;
+    if (step === undefined || !save || !save.player) return save;
+    return Object.assign({}, save, { player: Object.assign({}, save.player, { tutorial: step }) });
+  }
+
   // The notices the stdin command "notices" switched on, from the "notices" fixture.
   function addNotices(out, cmd) {
     const fixture = (replies && replies.notices) || {};
@@ -365,6 +378,59 @@ function main() {
     return "";
   }
 
+  // The home load's "inventoryid": when present, "character" and "item" lists of free
+  // inventory ids written as four digits.
+  function inventoryIdRefusal(body) {
+    if (!("inventoryid" in body)) return "";
+    const ids = body.inventoryid;
+    if (!ids || typeof ids !== "object" || Array.isArray(ids)) return "inventoryid is not an object";
+    for (const key of ["character", "item"]) {
+      const list = ids[key];
+      if (!Array.isArray(list) || !list.every((id) => typeof id === "string" && /^[0-9]{4,}$/.test(id))) {
+        return "inventoryid " + key + " is not a list of four-digit ids";
+      }
+    }
+    return "";
+  }
+
+  // A gacha layout package named by the body's "dl" "filename": a plain zip name under
+  // fixtures/layout; null for any other name.
+  function layoutPackage(dl) {
+    const name = dl && typeof dl.filename === "string" ? dl.filename : "";
+    if (!/^[A-Za-z0-9_-]+\.zip$/.test(name)) return null;
+    const file = path.join(args.fixtures, "layout", name);
+    return fs.existsSync(file) ? fs.readFileSync(file) : null;
+  }
+
+  // The first-launch requests: the name check and the new player with its starters.
+  function firstLaunchReply(entry, body, userId, servertime) {
+    const api = entry.api;
+    if (api === "update/namechange") {
+      const name = body.name;
+      if (typeof name !== "string" || name === "" || name.includes("=")) {
+        return refusal(entry, 400, 0, "name is not an acceptable text");
+      }
+      playerNames.set(userId, name);
+      return { body: { result_code: 1, servertime } };
+    }
+    if (api === "update/new_player") {
+      const player = body.player;
+      const character = body.character;
+      if (!player || typeof player !== "object" || typeof player.name !== "string" ||
+          ![1, 2, 3].includes(player.region) || !Number.isInteger(player.tutorial)) {
+        return refusal(entry, 400, 0, "player is not a name, a region 1 to 3 and a step");
+      }
+      if (!character || typeof character !== "object" || Array.isArray(character) ||
+          !Object.keys(character).every((id) => /^[0-9]{4,}$/.test(id))) {
+        return refusal(entry, 400, 0, "character is not an object keyed by inventory ids");
+      }
+      playerNames.set(userId, player.name);
+      tutorialSteps.set(userId, player.tutorial);
+      return { body: { result_code: 1, servertime, character } };
+    }
+    return null;
+  }
+
   // The start-up requests: the boot report and the language choice carry the boot post data's
   // "device"; "update/user_info" keeps the posted tutorial step. Null for other paths.
   function startUpReply(entry, body, userId, servertime) {
@@ -395,7 +461,7 @@ function main() {
     const servertime = Math.floor(Date.now() / 1000);
     if (api === LOGIN_PATH) return login(url, servertime);
     if (api === "load/exectransition") return transfer(body, servertime);
-    const news = api === "tool/resource" ? newsPackage(body.dl) : null;
+    const news = api === "tool/resource" ? newsPackage(body.dl) || layoutPackage(body.dl) : null;
     if (news) return { headers: { result_code: "1", "Content-Type": "application/octet-stream" }, body: news };
     if (api === "tool/resource") {
       const mode = steer.master;
@@ -413,13 +479,13 @@ function main() {
       if (!Array.isArray(cmd) || !cmd.every((c) => typeof c === "string")) {
         return refusal(entry, 400, 0, "cmd is not a list of names");
       }
-      const why = loadBodyRefusal(body);
+      const why = loadBodyRefusal(body) || inventoryIdRefusal(body);
       if (why) return refusal(entry, 400, 0, why);
       if (!sessions.has(userId)) sessions.set(userId, crypto.randomBytes(16).toString("hex"));
       const out = { result_code: 1, servertime, sid: sessions.get(userId), resource: replies.resource || 0 };
       for (const section of cmd) out[section] = loadSection(section);
       if (cmd.includes("loginbonus")) out.loginbonus = loginBonus(userId);
-      if (cmd.includes("savedata")) out.savedata = playerSave(userId);
+      if (cmd.includes("savedata")) out.savedata = withTutorialStep(userId, playerSave(userId));
       addNotices(out, cmd);
       delete out.temporarysavedata;
       if (cmd.includes("temporarysavedata") && steer.resume && dungeon.resume) {
@@ -452,6 +518,8 @@ function main() {
     }
     const startUp = startUpReply(entry, body, userId, servertime);
     if (startUp) return startUp;
+    const firstLaunch = firstLaunchReply(entry, body, userId, servertime);
+    if (firstLaunch) return firstLaunch;
     if (fixtureReplies.has(api)) return { body: Object.assign({ servertime }, fixtureReplies.get(api)) };
     return { status: 404, body: { result_code: 0, error: "no fixture for " + api } };
   }

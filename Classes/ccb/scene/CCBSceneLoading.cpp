@@ -277,24 +277,60 @@ bool CCBSceneLoading::downResourceVersionByShortageFile(const std::string& path)
     return path.find('/') != std::string::npos;
 }
 
-bool CCBSceneLoading::readLocalMailData()
+bool CCBSceneLoading::readLocalMailFile(picojson::value& tree, std::string& text)
 {
     unsigned long size = 0;
     std::unique_ptr<unsigned char[]> data = FileUtil::openFile(kLocalMailFile, &size);
     if (!data) {
         return false;
     }
-    std::string text(size, '\0');
+    std::string plain(size, '\0');
     for (unsigned long i = 0; i < size; ++i) {
-        text[i] = static_cast<char>(~data[i]);
+        plain[i] = static_cast<char>(~data[i]);
     }
-    picojson::value tree;
-    if (!JsonUtil::parse(text.data(), text.data() + text.size(), tree)) {
+    picojson::value parsed;
+    if (!JsonUtil::parse(plain.data(), plain.data() + plain.size(), parsed)) {
         return false;
     }
-    m_localMailTree = tree;
-    m_localMailText = text;
+    tree = parsed;
+    text = plain;
     return true;
+}
+
+bool CCBSceneLoading::readLocalMailData() { return readLocalMailFile(m_localMailTree, m_localMailText); }
+
+int CCBSceneLoading::addLocalMailKeys(picojson::object& body, const picojson::value& tree)
+{
+    if (!tree.is<picojson::object>()) {
+        return 0;
+    }
+    const int64_t now = KvCommon::getServerClock();
+    const picojson::object& file = tree.get<picojson::object>();
+    auto mailId = file.find("mail_id");
+    if (mailId != file.end()) {
+        body["mail_id"] = mailId->second;
+    }
+    auto receiveTime = file.find("receive_time");
+    if (receiveTime != file.end()) {
+        body["receive_time"] = receiveTime->second;
+    }
+    int newMails = 0;
+    int kept = 0;
+    auto list = file.find("maillist");
+    if (list != file.end() && list->second.is<picojson::array>()) {
+        for (const picojson::value& entry : list->second.get<picojson::array>()) {
+            const picojson::object empty;
+            const picojson::object& mail = entry.is<picojson::object>() ? entry.get<picojson::object>() : empty;
+            if (numberOf(mail, "type") != 2 && !checkExpiration(now, numberOf(mail, "time"), kMailKeepSeconds)) {
+                continue;
+            }
+            ++kept;
+            newMails += numberOf(mail, "newmail") != 0;
+        }
+    }
+    const int count = kMailCountMax - kept;
+    body["count"] = picojson::value(static_cast<double>(count > 0 ? count : -1));
+    return newMails;
 }
 
 void CCBSceneLoading::createLoadPostData(picojson::object& body)
@@ -312,33 +348,8 @@ void CCBSceneLoading::createLoadPostData(picojson::object& body)
     body["cmd"] = picojson::value(commands);
     body["client_type"] = picojson::value(2.0);
 
-    const int64_t now = KvCommon::getServerClock();
-    if (readLocalMailData() && m_localMailTree.is<picojson::object>()) {
-        const picojson::object& file = m_localMailTree.get<picojson::object>();
-        auto mailId = file.find("mail_id");
-        if (mailId != file.end()) {
-            body["mail_id"] = mailId->second;
-        }
-        auto receiveTime = file.find("receive_time");
-        if (receiveTime != file.end()) {
-            body["receive_time"] = receiveTime->second;
-        }
-        m_newLocalMailCount = 0;
-        int kept = 0;
-        auto list = file.find("maillist");
-        if (list != file.end() && list->second.is<picojson::array>()) {
-            for (const picojson::value& entry : list->second.get<picojson::array>()) {
-                const picojson::object empty;
-                const picojson::object& mail = entry.is<picojson::object>() ? entry.get<picojson::object>() : empty;
-                if (numberOf(mail, "type") != 2 && !checkExpiration(now, numberOf(mail, "time"), kMailKeepSeconds)) {
-                    continue;
-                }
-                ++kept;
-                m_newLocalMailCount += numberOf(mail, "newmail") != 0;
-            }
-        }
-        const int count = kMailCountMax - kept;
-        body["count"] = picojson::value(static_cast<double>(count > 0 ? count : -1));
+    if (readLocalMailData()) {
+        m_newLocalMailCount = addLocalMailKeys(body, m_localMailTree);
     }
     body["shortage_file"] = picojson::value(CCUserDefault::sharedUserDefault()->getStringForKey("SHORTAGE_FILE", ""));
 }

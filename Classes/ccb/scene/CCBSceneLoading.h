@@ -65,6 +65,11 @@ public:
     // "002.bin" read, complemented back and parsed into the local mail tree; false when the
     // file is missing or does not parse.
     bool readLocalMailData();
+    // The decoded local mail file ("002.bin"); false when missing or not JSON.
+    static bool readLocalMailFile(picojson::value& tree, std::string& text);
+    // "mail_id", "receive_time" and "count" (room left in the mailbox, -1 when full) from
+    // the local mail tree; returns the number of kept mails marked new.
+    static int addLocalMailKeys(picojson::object& body, const picojson::value& tree);
     // start <= now < start + length, in 64-bit seconds.
     static bool checkExpiration(int64_t now, int64_t start, int64_t length);
     static bool downResourceVersionByShortageFile(const std::string& path);

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "ccb/scene/CCBSceneInformation.h"
+#include "ccb/scene/CCBScenePopUpInformation.h"
+#include "ccb/scene/top/CCBSceneLoginBonus.h"
 #include "engine/ccb/SceneFileWriter.h"
 #include "support/TestPaths.h"
 
@@ -37,6 +40,18 @@ inline void writeLoadingScene(const testing_support::TempDir& res)
     loading.chain("SceneIn", "SceneIdle").autoplay("SceneIn");
     std::vector<unsigned char> bytes = loading.bytes();
     res.write("interface/scene/CCBSceneLoading.ccbi", std::string(bytes.begin(), bytes.end()));
+}
+
+// What a "load" reply leaves for the route: no login bonus, no notices, no news.
+inline void clearAfterLoadState()
+{
+    CCBSceneLoginBonus::m_loginBonusData = LoginBonusData();
+    CCBScenePopUpInformation::parseGetNewCount({}, 0);
+    CCBScenePopUpInformation::parseHelpCount({});
+    CCBScenePopUpInformation::parseAttention({});
+    CCBSceneInformation::m_bBootInformation = false;
+    CCBSceneInformation::m_returnSceneFile.clear();
+    CCBSceneInformation::clearViewTag();
 }
 
 } // namespace ccb_test

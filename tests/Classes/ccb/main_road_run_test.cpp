@@ -211,6 +211,29 @@ TEST_F(MainRoadRunTest, ANewDaysLoginBonusIsShownOnceOnTheWayHome)
     EXPECT_EQ(rest.back(), "scene   CCBSceneMyPage") << bonus;
 }
 
+// A new account on an empty folder: the boot's first login opens the language choice, whose
+// English button the script taps; the first pack's assets, then the load of a player at tutorial
+// step 0, which leads into the tutorial.
+TEST_F(MainRoadRunTest, ANewAccountChoosesALanguageAndEntersTheTutorial)
+{
+    folder.write("new.txt", "1.5 press _ccbButtonOK\n3.0 tap 160 240\n6.0 press _ccMornetLogin\n"
+                            "6.5 login ok token-new 1\n10.0 tap 160 360\n");
+    const std::string transcript = run(folder.file("new.txt"), 30);
+    const std::vector<std::string> lines = road(transcript);
+    const std::vector<std::string> scenes = [&] {
+        std::vector<std::string> out;
+        std::copy_if(lines.begin(), lines.end(), std::back_inserter(out),
+                     [](const std::string& line) { return line.rfind("scene ", 0) == 0; });
+        return out;
+    }();
+    EXPECT_EQ(scenes, (std::vector<std::string>{"scene   CCBSceneAgreement", "scene   CCBSceneAttention",
+                                                "scene   CCBSceneTopLogin", "scene   CCBSceneBoot",
+                                                "scene   CCBSceneChooseLanguage", "scene   CCBSceneAssetsDownload",
+                                                "scene   CCBSceneLoading", "scene   CCBSceneTutorialNameInput"}))
+        << transcript;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "request multi_languages/set_cur_language"), lines.end());
+}
+
 #endif
 
 } // namespace

@@ -52,6 +52,11 @@ protected:
         DungeonClearInfo::setCurrentLanguage(0);
         KvAssetsManager::setPackId(3);
     }
+    void TearDown() override
+    {
+        DungeonClearInfo::setCurrentLanguage(0);
+        setClearFlag(true);
+    }
 
     CCBSceneChooseLanguage* open(const int (&languages)[4])
     {
@@ -105,8 +110,13 @@ TEST_F(ChooseLanguageTest, TheThaiButtonFollowsTheSecondOfferedLanguage)
 TEST_F(ChooseLanguageTest, VietnameseIsSentAndThenPathsAndPackFollow)
 {
     http->answer("multi_languages/set_cur_language", FakeHttpAnswer::respond(R"({"result_code": 1})"));
+    res.write("builtin/data-en/Localized_en", "\"GREETING\" = \"Hello\";\n");
+    res.write("builtin/data-en/Localized_vn", "\"GREETING\" = \"Xin chao\";\n");
+    setClearFlag(true);
     CCBSceneChooseLanguage* scene = open({1, 1, 1, 1});
+    EXPECT_STREQ(CCLocalizedString("GREETING", ""), "Hello");
     testing_support::press(button(scene, 2));
+    EXPECT_STREQ(CCLocalizedString("GREETING", ""), "Xin chao") << "texts after the choice come from its table";
     host.tick();
     ASSERT_EQ(http->sent().size(), 1u);
     picojson::value body;

@@ -56,13 +56,7 @@ protected:
     {
         KvSettings::set(KvSetting::ExitNumberScramble, int64_t{3001});
         dungeon()->reset();
-        CCBSceneLoginBonus::m_loginBonusData = LoginBonusData();
-        CCBScenePopUpInformation::parseGetNewCount({}, 0);
-        CCBScenePopUpInformation::parseHelpCount({});
-        CCBScenePopUpInformation::parseAttention({});
-        CCBSceneInformation::m_bBootInformation = false;
-        CCBSceneInformation::m_returnSceneFile.clear();
-        CCBSceneInformation::clearViewTag();
+        clearAfterLoadState();
         writeLoadingScene(res);
         http->answer("tool/resource", FakeHttpAnswer::respond(masterBody("{}")).header("result_code: 1"));
         http->answer("update/user_info", FakeHttpAnswer::respond(R"({"result_code": 1})"));

@@ -5,16 +5,27 @@
 
 
 #include "Classes/ccb/SceneServerTest.h"
+#include "ccb/dialog/DialogItemEditBoxObj.h"
+#include "ccb/scene/CCBSceneFirstConfirm.h"
+#include "ccb/scene/CCBSceneFirstRecommendRegion.h"
+#include "ccb/scene/CCBSceneFirstUserName.h"
 #include "ccb/scene/CCBSceneLoading.h"
+#include "ccb/scene/CCBSceneMyPage.h"
 #include "ccb/scene/CCBScenePopUpInformation.h"
+#include "ccb/scene/top/CCBSceneChooseLanguage.h"
 #include "ccb/scene/top/CCBSceneLoginBonus.h"
+#include "ccb/scene/top/CCBSceneTop.h"
 #include "ccb/scene/top/CCBSceneTopLogin.h"
 #include "common/KvCommon.h"
 #include "common/KvSettings.h"
 #include "data/DungeonClearInfo.h"
+#include "data/KvAssetsManager.h"
+#include "data/KvSaveDataManager.h"
+#include "data/SavePlayerData.h"
 #include "engine/core/CCTouchInput.h"
 #include "map/PlayingDungeonManager.h"
 #include "shell/PublisherSdk.h"
+#include "support/TestPress.h"
 
 namespace ccb_test {
 namespace {
@@ -58,8 +69,99 @@ protected:
         return CCBSceneTopLogin::sharedInstance();
     }
     std::string currentScene() const { return CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(); }
-
+    // A scene file with an in and an out timeline (the loading scene's in chained to its idle).
+    void writeInOut(const char* rootClass)
+    {
+        SceneFileWriter file(rootClass);
+        file.addSequence("SceneIn", 0.1f);
+        file.addSequence("SceneIdle", 0.1f);
+        file.addSequence("SceneOut", 0.1f);
+        file.autoplay("SceneIn");
+        if (std::string(rootClass) == "CCBSceneLoading") {
+            file.chain("SceneIn", "SceneIdle");
+        }
+        write(file, std::string(rootClass) + ".ccbi");
+    }
+    void tap()
+    {
+        engine::TouchInput::began(1, engine::CCPoint(160, 240));
+        engine::TouchInput::ended(1, engine::CCPoint(160, 240));
+    }
+    template <typename Scene>
+    Scene* running() const
+    {
+        engine::CCScene* scene = host.director()->getRunningScene();
+        return scene ? dynamic_cast<Scene*>(scene->getChildren()->objectAtIndex(0)) : nullptr;
+    }
 };
+
+TEST_F(StartEndToEndTest, ANewAccountChoosesALanguageAndItsFirstLoadLeadsIntoTheTutorial)
+{
+    SceneFileWriter choose("CCBSceneChooseLanguage");
+    choose.addSequence("SceneIn", 0.1f);
+    choose.addSequence("SceneOut", 0.1f);
+    choose.autoplay("SceneIn");
+    choose.root().add(SceneNode("CCControlButton")
+                          .set("tag", SceneValue::integer(0))
+                          .set("ccControl", SceneValue::blockCCControl("pressedChoose:", kSceneTargetDocumentRoot,
+                                                                       CCControlEventTouchUpInside)));
+    write(choose, "CCBSceneChooseLanguage.ccbi");
+    writeInOut("CCBSceneLoading");
+    writeScene("CCBSceneTutorialNameInput.ccbi");
+    CCBSceneChooseLanguage::setChosenLanguage(0);
+    KvAssetsManager::setPackId(1);
+
+    shell::PublisherSdk::state().loginToken = "token-new";
+    CCBSceneTopLogin* title = openTitle();
+    ASSERT_NE(title, nullptr);
+    engine::CCNode* prompt = static_cast<engine::CCNode*>(title->getChildren()->objectAtIndex(0));
+    ASSERT_TRUE(waitFor([&] { return prompt->isVisible(); }));
+    tap();
+    ASSERT_TRUE(waitFor([&] { return currentScene() == "CCBSceneChooseLanguage.ccbi"; })) << currentScene();
+    auto* language = running<CCBSceneChooseLanguage>();
+    ASSERT_NE(language, nullptr);
+    testing_support::press(static_cast<engine::CCControlButton*>(language->getChildren()->objectAtIndex(0)));
+    ASSERT_TRUE(waitFor([&] { return currentScene() == "CCBSceneAssetsDownload.ccbi"; })) << currentScene();
+    EXPECT_EQ(KvAssetsManager::getPackId(), 0);
+    EXPECT_EQ(KvCommon::getUserId(), "100000002");
+
+    // The asset download hands over to the loading scene (found under the chosen language's
+    // folder now); the new player starts the tutorial.
+    for (const char* file : {"CCBSceneLoading.ccbi", "CCBSceneTutorialNameInput.ccbi"}) {
+        res.write(std::string("Published-iOS-EN/interface/scene/") + file,
+                  testing_support::readTextFile(res.file(std::string("interface/scene/") + file)));
+    }
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneLoading.ccbi", nullptr, nullptr);
+    ASSERT_TRUE(waitFor([&] { return currentScene() == "CCBSceneTutorialNameInput.ccbi"; })) << currentScene();
+}
+
+TEST_F(StartEndToEndTest, TheHomeTitleButtonLeadsThroughTheClassicTitleBackHome)
+{
+    writeInOut("CCBSceneMyPage");
+    writeInOut("CCBSceneLoading");
+    SceneFileWriter top("CCBSceneTop");
+    top.addSequence("SceneIn", 0.1f);
+    top.addSequence("SceneOut", 0.1f);
+    top.autoplay("SceneIn");
+    top.root().add(SceneNode("CCLabelBMFont").member(kSceneTargetDocumentRoot, "_ccbUserId"));
+    write(top, "CCBSceneTop.ccbi");
+    CCBSceneTop::m_initializeSound = true;
+    KvCommon::m_userKeyData = {"10001", "00000000-0000-4000-8000-0000000000aa"};
+    KvCommon::setResourceVersion(1);  // the server's resources
+    KvCommon::flushResourceVersion();
+
+    CCBSceneManager* manager = CCBSceneManager::sharedCCBSceneManager();
+    host.runScene(manager->createScene(manager->getSceneFilePath("CCBSceneMyPage.ccbi"), nullptr, nullptr));
+    host.advance(0.3f);
+    auto* home = running<CCBSceneMyPage>();
+    ASSERT_NE(home, nullptr);
+    home->pressedTop(nullptr, 0);
+    ASSERT_TRUE(waitFor([&] { return currentScene() == "CCBSceneTop.ccbi"; })) << currentScene();
+    host.advance(0.3f);
+    tap();
+    ASSERT_TRUE(waitFor([&] { return currentScene() == "CCBSceneLoading.ccbi"; })) << currentScene();
+    ASSERT_TRUE(waitFor([&] { return currentScene() == "CCBSceneMyPage.ccbi"; })) << currentScene();
+}
 
 TEST_F(StartEndToEndTest, AKnownTokenLeadsFromTheTitleThroughTheBootToTheAssetDownload)
 {
@@ -129,6 +231,56 @@ TEST_F(StartEndToEndTest, TheLoadingSceneLoadsTheMasterFileThenSendsLoad)
             EXPECT_FALSE(scene->isMasterDataLoaded());
         }
     }
+}
+
+TEST_F(StartEndToEndTest, TheFirstLaunchNameAndNewPlayerAgainstTheServer)
+{
+    for (const char* file : {"CCBSceneFirstUserName", "CCBSceneFirstRecommendRegion"}) {
+        writeInOut(file);
+    }
+    writeScene("CCBSceneQuestTutorialStory.ccbi");
+    KvCommon::m_userKeyData = {"100000002", "00000000-0000-4000-8000-0000000000aa"};
+    CCBSceneFirstUserName::m_userName.clear();
+    CCBSceneFirstRecommendRegion::m_recommendRegion = 2;
+    loadSave(R"({"player": {"usrId": 100000002, "tutorial": 0}})");
+
+    CCBSceneManager* manager = CCBSceneManager::sharedCCBSceneManager();
+    host.runScene(manager->createScene(manager->getSceneFilePath("CCBSceneFirstUserName.ccbi"), nullptr, nullptr));
+    host.advance(0.3f);
+    auto* name = running<CCBSceneFirstUserName>();
+    ASSERT_NE(name, nullptr);
+    // The server refuses the first name and offers a checked one.
+    ASSERT_EQ(server.command(R"({"cmd":"result","path":"update/namechange","code":67,"fields":{"checked":"Rowan2"}})"),
+              "ok result");
+    name->editBoxItemReturn("Rowan", "edit_box");
+    pressButton(name->getDialog(), "OK");
+    ASSERT_TRUE(waitFor([&] { return openDialogs(name).size() > 1; }));
+    host.advance(0.5f);  // the error dialog's opening
+    pressButton(openDialogs(name).back(), "http_errdig_ok");
+    host.advance(0.3f);
+    auto* box = dynamic_cast<DialogItemEditBoxObj*>(name->getDialog()->getObjFromitemId("edit_box"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_STREQ(box->getText(), "Rowan2");
+    host.advance(0.3f);
+    name->editBoxItemReturn("Rowan2", "edit_box");
+    pressButton(name->getDialog(), "OK");
+    ASSERT_TRUE(waitFor([&] { return currentScene() == "CCBSceneFirstRecommendRegion.ccbi"; })) << currentScene();
+
+    // The recommended region's starters come back from the server and are saved.
+    host.advance(0.3f);
+    auto* recommend = running<CCBSceneFirstRecommendRegion>();
+    ASSERT_NE(recommend, nullptr);
+    recommend->pressedYes(nullptr, 0);
+    ASSERT_TRUE(waitFor([&] { return currentScene() == "CCBSceneQuestTutorialStory.ccbi"; })) << currentScene();
+    KvSaveDataManager* data = KvSaveDataManager::sharedSaveDataManager();
+    EXPECT_EQ(data->getCharacterDataNum(), 3);
+    SaveCharacterData first;
+    ASSERT_TRUE(data->getCharacterData("0000", &first));
+    EXPECT_EQ(first.serialid, "CH21200001");
+    SavePlayerData player;
+    data->getPlayerData(&player);
+    EXPECT_EQ(player.name, "Rowan2");
+    EXPECT_EQ(player.region, 2);
 }
 
 } // namespace

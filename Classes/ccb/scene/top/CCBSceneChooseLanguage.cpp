@@ -1,5 +1,6 @@
 #include "ccb/scene/top/CCBSceneChooseLanguage.h"
 
+#include "ccb/obj/BoundMembers.h"
 #include "ccb/scene/CCBSceneBoot.h"
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/top/CCBSceneAssetsDownload.h"
@@ -14,19 +15,13 @@
 #include "engine/sprites/CCSprite.h"
 
 using namespace engine;
+using boundmembers::setShown;
 
 namespace {
 
 const char* const kSetLanguagePath = "multi_languages/set_cur_language";
 const char* const kAssetsScene = "CCBSceneAssetsDownload.ccbi";
 int g_chosenLanguage = 0;
-
-void setShown(CCNode* node, bool shown)
-{
-    if (node) {
-        node->setVisible(shown);
-    }
-}
 
 } // namespace
 

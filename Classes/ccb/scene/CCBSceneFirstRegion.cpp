@@ -1,0 +1,108 @@
+#include "ccb/scene/CCBSceneFirstRegion.h"
+
+#include "ccb/scene/CCBSceneFirstConfirm.h"
+#include "ccb/scene/CCBSceneManager.h"
+#include "engine/base/CCValue.h"
+#include "engine/extensions/CCControlButton.h"
+
+using namespace engine;
+
+namespace {
+const char* const kOwnFile = "CCBSceneFirstRegion.ccbi";
+} // namespace
+
+CCBSceneFirstRegion::~CCBSceneFirstRegion()
+{
+    CCObject* members[] = {_ccbButtonBack, _ccbButtonTop, _ccbButtonMiddle, _ccbButtonBottom};
+    for (CCObject* member : members) {
+        CC_SAFE_RELEASE(member);
+    }
+}
+
+bool CCBSceneFirstRegion::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
+{
+    if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
+        return true;
+    }
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonBack", CCControlButton, _ccbButtonBack);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonTop", CCControlButton, _ccbButtonTop);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonMiddle", CCControlButton, _ccbButtonMiddle);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonBottom", CCControlButton, _ccbButtonBottom);
+    return false;
+}
+
+SEL_CCControlHandler CCBSceneFirstRegion::onResolveCCBCCControlSelector(CCObject* pTarget, const char* pSelectorName)
+{
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedBack:", CCBSceneFirstRegion::pressedBack);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedTop:", CCBSceneFirstRegion::pressedTop);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedMiddle:", CCBSceneFirstRegion::pressedMiddle);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedBottom:", CCBSceneFirstRegion::pressedBottom);
+    return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);
+}
+
+void CCBSceneFirstRegion::onEnter()
+{
+    CCBSceneLayer::onEnter();
+    setAnimationManager(getUserObject(), this);
+}
+
+void CCBSceneFirstRegion::setTouchEnabled(bool enabled)
+{
+    CCBSceneLayer::setTouchEnabled(enabled);
+    for (CCControlButton* button : {_ccbButtonBack, _ccbButtonTop, _ccbButtonMiddle, _ccbButtonBottom}) {
+        if (button) {
+            button->setTouchEnabled(enabled);
+        }
+    }
+}
+
+void CCBSceneFirstRegion::choose(int region, const char* timeline)
+{
+    playSE("se_00001");
+    CCBSceneFirstConfirm::m_selectRegion = region;
+    m_nextSceneName = "CCBSceneFirstConfirm.ccbi";
+    getAnimationManager()->runAnimationsForSequenceNamed(timeline);
+    setTouchEnabled(false);
+}
+
+void CCBSceneFirstRegion::pressedTop(CCObject* sender, CCControlEvent event)
+{
+    (void)sender;
+    (void)event;
+    choose(1, "SceneOutSelectTop");
+}
+
+void CCBSceneFirstRegion::pressedMiddle(CCObject* sender, CCControlEvent event)
+{
+    (void)sender;
+    (void)event;
+    choose(2, "SceneOutSelectMiddle");
+}
+
+void CCBSceneFirstRegion::pressedBottom(CCObject* sender, CCControlEvent event)
+{
+    (void)sender;
+    (void)event;
+    choose(3, "SceneOutSelectBottom");
+}
+
+void CCBSceneFirstRegion::pressedBack(CCObject* sender, CCControlEvent event)
+{
+    (void)sender;
+    (void)event;
+    playSE("se_00003");
+    m_nextSceneName = "CCBSceneFirstRecommendRegion.ccbi";
+    getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
+    setTouchEnabled(false);
+}
+
+void CCBSceneFirstRegion::completedAnimationSequenceNamed(const char* name)
+{
+    CCBSceneLayer::completedAnimationSequenceNamed(name);
+    const std::string timeline = name ? name : "";
+    if (timeline == "SceneOut" || timeline == "SceneOutSelectTop" || timeline == "SceneOutSelectMiddle" ||
+        timeline == "SceneOutSelectBottom") {
+        CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextSceneName.c_str(), nullptr,
+                                                            CCString::create(kOwnFile));
+    }
+}
