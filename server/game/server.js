@@ -236,6 +236,7 @@ function main() {
     if (!body || typeof body !== "object" || Array.isArray(body) || body.api !== API_NAME) {
       return refuse(400, 0, "api word");
     }
+    entry.body = body;
     let userId = "";
     if (body.usrId !== undefined) {
       userId = decodeUserId(String(body.usrId), requestKey);

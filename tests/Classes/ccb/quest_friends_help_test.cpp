@@ -204,6 +204,9 @@ TEST_F(QuestFriendsHelpServerTest, TheServerAcceptsTheListBodyAndItsReplyFillsTh
     EXPECT_EQ(scene->replyCodes, (std::vector<int>{1}));
     EXPECT_EQ(FriendHelpList::guestList.size(), 3u);
     EXPECT_EQ(FriendHelpList::getJointStruggleCount(), 2);
+    const std::string log = server.command(R"({"cmd": "log"})");
+    EXPECT_NE(log.find(R"("api":"load/userfriendlist")"), std::string::npos) << log;
+    EXPECT_NE(log.find(R"("maxLv":1,"quest_id":-1)"), std::string::npos) << "the body is logged: " << log;
     const int expected[5] = {1, 1, 0, 1, 1};
     for (int k = 0; k < 5; ++k) {
         EXPECT_EQ(CCBSceneQuestFriendsHelp::s_bSelectEnablePT[k], expected[k]) << "party " << k + 1;
