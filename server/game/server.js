@@ -444,6 +444,13 @@ function main() {
     const startUp = startUpReply(entry, body, userId, servertime);
     if (startUp) return startUp;
     if (api === "load/userfriendlist") return helperList(entry, body, servertime);
+    if (api === "friend/delete") {
+      const friend = body.friend;
+      if (!friend || typeof friend !== "object" || !Number.isInteger(friend.usrId)) {
+        return refusal(entry, 400, 0, "friend usrId is not a number");
+      }
+      return { body: { result_code: 1, servertime } };
+    }
     if (fixtureReplies.has(api)) return { body: Object.assign({ servertime }, fixtureReplies.get(api)) };
     return { status: 404, body: { result_code: 0, error: "no fixture for " + api } };
   }

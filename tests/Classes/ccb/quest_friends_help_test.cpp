@@ -213,5 +213,18 @@ TEST_F(QuestFriendsHelpServerTest, TheServerAcceptsTheListBodyAndItsReplyFillsTh
     }
 }
 
+TEST_F(QuestFriendsHelpServerTest, TheServerTakesAFriendDeletionByUserId)
+{
+    picojson::object named;
+    named["usrId"] = picojson::value(20004.0);
+    picojson::object body;
+    body["friend"] = picojson::value(named);
+    ASSERT_EQ(scene->httpRequest("friend/delete", &body, scene, callfuncND_selector(TestScene::onReply)), 1);
+    ASSERT_TRUE(waitFor([&] { return !scene->replyCodes.empty(); }));
+    EXPECT_EQ(scene->replyCodes, (std::vector<int>{1}));
+    const std::string log = server.command(R"({"cmd": "log"})");
+    EXPECT_EQ(log.find("refused"), std::string::npos) << log;
+}
+
 } // namespace
 } // namespace ccb_test
