@@ -6,7 +6,15 @@
 
 class CCSaveMonsterData : public engine::CCObject {
 public:
+    CCSaveMonsterData() = default;
     explicit CCSaveMonsterData(const savemonsterdata& data) : m_data(data) {}
+    // An empty record (both names empty).
+    static CCSaveMonsterData* create()
+    {
+        auto* boxed = new CCSaveMonsterData();
+        boxed->autorelease();
+        return boxed;
+    }
     static CCSaveMonsterData* create(const savemonsterdata& data)
     {
         auto* boxed = new CCSaveMonsterData(data);

@@ -19,17 +19,6 @@ MasterMonsterData masterOf(int serialId)
     return master;
 }
 
-// The first guest of the user in the list, or null.
-const GuestUserData* findGuest(const std::vector<GuestUserData>& list, int userId)
-{
-    for (const GuestUserData& guest : list) {
-        if (guest.userId == userId) {
-            return &guest;
-        }
-    }
-    return nullptr;
-}
-
 // A new name object held only by the caller's setName.
 engine::CCString* nameObject(const std::string& name)
 {
@@ -187,20 +176,28 @@ bool MonsterParameter::getMonsterParameterFromInventoryId(int inventoryId)
     return true;
 }
 
-bool MonsterParameter::getMonsterParameterFromFriendId(int userId)
+bool MonsterParameter::findFriendLeader(int userId, savemonsterdata* leader)
 {
     const std::vector<GuestUserData> friends = FriendList::getFriendlist();
-    const GuestUserData* guest = findGuest(CCBSceneFriendsList::m_GuestList, userId);
-    if (!guest) {
-        guest = findGuest(FriendHelpList::guestList, userId);
+    const std::vector<GuestUserData>* lists[] = {&CCBSceneFriendsList::m_GuestList, &FriendHelpList::guestList,
+                                                 &friends};
+    for (const std::vector<GuestUserData>* list : lists) {
+        for (const GuestUserData& guest : *list) {
+            if (guest.userId == userId) {
+                *leader = guest.leader;
+                return true;
+            }
+        }
     }
-    if (!guest) {
-        guest = findGuest(friends, userId);
-    }
-    if (!guest) {
+    return false;
+}
+
+bool MonsterParameter::getMonsterParameterFromFriendId(int userId)
+{
+    savemonsterdata leader;
+    if (!findFriendLeader(userId, &leader)) {
         return true;
     }
-    const savemonsterdata& leader = guest->leader;
     MasterMonsterData m = masterOf(leader.serialid);
     setInventoryId(-1);
     setSerialID(m.id);

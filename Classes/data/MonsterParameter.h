@@ -84,6 +84,8 @@ public:
     // or the friend list (the first that has the user), with its stored stats; a user in none
     // of them changes nothing.
     bool getMonsterParameterFromFriendId(int userId);
+    // The leader of the user in those lists, the first that holds the user; false when none does.
+    static bool findFriendLeader(int userId, savemonsterdata* leader);
 
 private:
     void setKindAtLevel(const MasterMonsterData& master, int serialId, int level, int step);

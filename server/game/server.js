@@ -246,6 +246,7 @@ function main() {
     if (!body || typeof body !== "object" || Array.isArray(body) || body.api !== API_NAME) {
       return refuse(400, 0, "api word");
     }
+    entry.body = body;
     let userId = "";
     if (body.usrId !== undefined) {
       userId = decodeUserId(String(body.usrId), requestKey);
@@ -520,8 +521,25 @@ function main() {
     if (startUp) return startUp;
     const firstLaunch = firstLaunchReply(entry, body, userId, servertime);
     if (firstLaunch) return firstLaunch;
+    if (api === "load/userfriendlist") return helperList(entry, body, servertime);
+    if (api === "friend/delete") {
+      const friend = body.friend;
+      if (!friend || typeof friend !== "object" || !Number.isInteger(friend.usrId)) {
+        return refusal(entry, 400, 0, "friend usrId is not a number");
+      }
+      return { body: { result_code: 1, servertime } };
+    }
     if (fixtureReplies.has(api)) return { body: Object.assign({ servertime }, fixtureReplies.get(api)) };
     return { status: 404, body: { result_code: 0, error: "no fixture for " + api } };
+  }
+
+  // The helpers offered for a quest: the "helpers" fixture for a body with a positive
+  // "maxLv" and an integer "quest_id".
+  function helperList(entry, body, servertime) {
+    if (!Number.isInteger(body.maxLv) || body.maxLv < 1) return refusal(entry, 400, 0, "maxLv is not a level");
+    if (!Number.isInteger(body.quest_id)) return refusal(entry, 400, 0, "quest_id is not a number");
+    const helpers = (replies && replies.helpers) || {};
+    return { body: { result_code: 1, servertime, userlist: helpers.userlist || {}, ex_enable: helpers.ex_enable || {} } };
   }
 
   function startRun(userId, floor, floors) {

@@ -536,8 +536,8 @@ TEST_F(SupportHistoryTest, ALeaderOpensItsStatusAndTheReturnSkipsTheMessages)
     auto* parameter = dynamic_cast<CCDictionary*>(current()->getSceneParameter());
     ASSERT_NE(parameter, nullptr);
     EXPECT_EQ(friendrows::intValue(parameter, "scenePop"), 1);
-    EXPECT_EQ(friendrows::textValue(parameter, "returnScene"), "CCBSceneSupportHistory.ccbi");
-    EXPECT_EQ(friendrows::textValue(parameter, "returnTimeline"), "SceneIdle");
+    EXPECT_EQ(friendrows::textValue(parameter, "backScene"), "CCBSceneSupportHistory.ccbi");
+    EXPECT_EQ(friendrows::textValue(parameter, "timeline"), "SceneIdle");
     EXPECT_EQ(static_cast<CCSaveMonsterData*>(parameter->objectForKey("charData"))->getData().nick_name, "Rex");
 
     host.director()->popScene();

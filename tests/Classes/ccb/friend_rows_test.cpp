@@ -228,6 +228,33 @@ TEST_F(FriendRowsTest, SortingPutsTheLargerKeyFirstAndOnAFullTieTheLaterRow)
     EXPECT_EQ(friendrows::iconOf(helpers->getButtonTag(0))->getStyle(), 10);
 }
 
+TEST_F(FriendRowsTest, HelperTiesFallToTheKeyChainAndLastToTheLaterPosition)
+{
+    auto row = [](int userId, int favorite, int level, int active) {
+        GuestUserData g = guest(userId, favorite);
+        g.rank = 1;
+        g.leader.lv = level;
+        g.friend_active = active;
+        return g;
+    };
+    FriendHelpList::guestList = {row(1, 0, 5, 50), row(2, 1, 5, 0), row(3, 0, 9, 0),
+                                 row(4, 0, 5, 0),  row(5, 1, 9, 100), row(6, 0, 5, 0)};
+    auto* helpers = makeList<CCBScenePartsListFriendHelp>();
+    const struct {
+        int target;
+        std::vector<int> order;
+    } cases[] = {
+        {0, {5, 2, 3, 1, 6, 4}},  // favourite, then level, then activity; 4 and 6 tie throughout
+        {1, {5, 1, 2, 3, 6, 4}},  // activity, then favourite
+        {2, {5, 3, 2, 1, 6, 4}},  // level, then favourite
+    };
+    for (const auto& c : cases) {
+        helpers->sortList(c.target);
+        EXPECT_EQ(userOrder(helpers), c.order) << "target " << c.target;
+    }
+    FriendHelpList::guestList.clear();
+}
+
 TEST_F(FriendRowsTest, TheMessageTakesTurnsWithTheLastActivityAndOnlyTheFirstStartCounts)
 {
     CCBSceneFriendsList::m_GuestList = {guest(1)};
