@@ -83,6 +83,7 @@ protected:
         write("interface/scene/CCBSceneQuestExtra.ccbi", extra);
         loadMaster(kMaster);
         KvCommon::setServerClock(1800000000);
+        CCBSceneLayer::setDateChanged(false);
     }
     ~QuestSceneTest() override { resetShared(); }
 

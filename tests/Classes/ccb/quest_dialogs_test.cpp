@@ -97,7 +97,7 @@ TEST_F(QuestDialogTest, TheBoxFullDialogOffersPowerUpOnlyOnceTheMenuQuestIsClear
         ASSERT_NE(quest, nullptr);
         runUntil(quest, CCBSceneQuest::kStateAreaDialIdle);
         DialogObj* dialog = quest->getDialog();
-        ASSERT_NE(dialog, nullptr) << menuState << " state " << quest->getState() << " monsters " << save()->getMonsterDataNum() << " dialogs " << openDialogs(quest).size() << " date " << CCBSceneLayer::isDateChanged();
+        ASSERT_NE(dialog, nullptr) << menuState;
         settle();
         EXPECT_EQ(buttonNames(dialog), (std::vector<std::string>{"buttonExpansionBox", "buttonPowerUp", "buttonSell"}));
         EXPECT_EQ(itemText(dialog, "info_2"), "1 of 0");

@@ -145,6 +145,7 @@ protected:
         CCBSceneQuest* quest = openQuest();
         if (quest) {
             runUntil(quest, CCBSceneQuest::kStateQuestDialIdle);
+            host.advance(0.5f);  // the dial's snap
         }
         return quest;
     }
@@ -157,6 +158,8 @@ TEST_F(QuestSelectionDialTest, AQuestAboveTheStaminaCeilingOpensItsDialogEvenAtF
     ASSERT_EQ(quest->getState(), CCBSceneQuest::kStateQuestDialIdle);
     EXPECT_TRUE(quest->isOpenAreaViewOnEntry());
     EXPECT_EQ(CCBSceneQuest::s_questSelection.questId, 10010301);
+    ASSERT_TRUE(quest->isDialTouchEnabled());
+    ASSERT_FALSE(quest->getScrollView()->getMoveFlag());
     quest->eventDialTouch(nullptr);
     ASSERT_NE(quest->getDialog(), nullptr);
     EXPECT_EQ(buttonNames(quest->getDialog()), std::vector<std::string>{"StaminaUpperShortage_Ok"});
