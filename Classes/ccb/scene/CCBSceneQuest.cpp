@@ -576,47 +576,44 @@ void CCBSceneQuest::createPartyObject()
     m_cursor->setPosition(CCPointZero);
 }
 
-void CCBSceneQuest::createWorldMap()
+namespace {
+
+// Reads the map file into the slot (retained), replacing the map it held, and adds it to the
+// view node at that depth; the slot is null when the file holds no map of that class.
+template <class Map>
+void replaceMap(Map*& slot, const char* path, CCNode* view, int z)
 {
-    if (m_worldMap) {
-        m_worldMap->removeFromParentAndCleanup(true);
-        CC_SAFE_RELEASE_NULL(m_worldMap);
+    if (slot) {
+        slot->removeFromParentAndCleanup(true);
+        CC_SAFE_RELEASE_NULL(slot);
     }
-    char path[64];
-    std::snprintf(path, sizeof path, "interface/worldmap/CCBMapWorld%02d.ccbi", s_questSelection.worldId);
-    m_worldMap = dynamic_cast<CCBQuestWorld*>(CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(path));
-    if (!m_worldMap) {
+    slot = dynamic_cast<Map*>(CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(path));
+    if (!slot) {
         return;
     }
-    m_worldMap->retain();
-    m_worldMap->setAnchorPoint(CCPointZero);
-    if (_ccbWorldViewNode) {
-        _ccbWorldViewNode->addChild(m_worldMap, 2);
+    slot->retain();
+    slot->setAnchorPoint(CCPointZero);
+    if (view) {
+        view->addChild(slot, z);
     }
+}
+
+} // namespace
+
+void CCBSceneQuest::createWorldMap()
+{
+    char path[64];
+    std::snprintf(path, sizeof path, "interface/worldmap/CCBMapWorld%02d.ccbi", s_questSelection.worldId);
+    replaceMap(m_worldMap, path, _ccbWorldViewNode, 2);
 }
 
 void CCBSceneQuest::createAreaMap()
 {
-    if (m_areaMap) {
-        m_areaMap->removeFromParentAndCleanup(true);
-        CC_SAFE_RELEASE_NULL(m_areaMap);
-    }
     char path[64];
     std::snprintf(path, sizeof path, "interface/worldmap/CCBMapArea%03d.ccbi", s_questSelection.areaId);
-    m_areaMap = dynamic_cast<CCBQuestArea*>(CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(path));
-    if (!m_areaMap) {
-        return;
-    }
-    m_areaMap->retain();
-    m_areaMap->setAnchorPoint(CCPointZero);
-    if (m_party) {
-        m_party->setRoute(m_areaMap->getRoutePoints());
-    }
-    if (m_cursor) {
-        m_cursor->setRoute(m_areaMap->getRoutePoints());
-    }
-    if (_ccbWorldViewNode) {
-        _ccbWorldViewNode->addChild(m_areaMap, 1);
+    replaceMap(m_areaMap, path, _ccbWorldViewNode, 1);
+    if (m_areaMap) {
+        setWalkerRoute(m_areaMap);
     }
 }
 
@@ -691,6 +688,24 @@ void CCBSceneQuest::setWalkerLocations(const std::string& locationId, size_t pre
         if (walker) {
             walker->setCurrentLocationNo(number);
             walker->setTargetLocationNo(number);
+        }
+    }
+}
+
+void CCBSceneQuest::setWalkerRoute(QuestMapNode* map)
+{
+    for (QuestMapWalker* walker : {static_cast<QuestMapWalker*>(m_party), static_cast<QuestMapWalker*>(m_cursor)}) {
+        if (walker) {
+            walker->setRoute(map->getRoutePoints());
+        }
+    }
+}
+
+void CCBSceneQuest::walkWalkers(int kind, const std::string& locationId)
+{
+    for (QuestMapWalker* walker : {static_cast<QuestMapWalker*>(m_party), static_cast<QuestMapWalker*>(m_cursor)}) {
+        if (walker) {
+            walker->startMove(kind, locationId);
         }
     }
 }
@@ -1138,12 +1153,7 @@ void CCBSceneQuest::buildAreaDial()
         setWalkerLocations(area.location_id, 2);
     }
     if (m_worldMap) {
-        if (m_party) {
-            m_party->setRoute(m_worldMap->getRoutePoints());
-        }
-        if (m_cursor) {
-            m_cursor->setRoute(m_worldMap->getRoutePoints());
-        }
+        setWalkerRoute(m_worldMap);
         m_worldMap->setWarpVisible(s_questSelection.worldId == 3 ||
                                    (s_questSelection.worldId == 1 && isCleared(kNewWorldQuest)));
     }
@@ -1318,12 +1328,7 @@ void CCBSceneQuest::questDialReady()
     if (info.isFirstQuestComplete && info.quest == kShopMenuQuest &&
         save()->getFirstTutorialState(4) != 100) {
         moveViewLocationId(kGachaGuideQuest, 1, 0.4f, 0.75f, true);
-        if (m_party) {
-            m_party->startMove(1, "LO100004");
-        }
-        if (m_cursor) {
-            m_cursor->startMove(1, "LO100004");
-        }
+        walkWalkers(1, "LO100004");
         m_state = 27;
         return;
     }
@@ -1387,12 +1392,7 @@ void CCBSceneQuest::followDial(float dt)
             moveViewLocationId(row->m_id, kind, 0.4f, 0.75f, true);
             updateDialArrow();
             if (!previous || previous->m_locationId != row->m_locationId) {
-                if (m_party) {
-                    m_party->startMove(kind, row->m_locationId);
-                }
-                if (m_cursor) {
-                    m_cursor->startMove(kind, row->m_locationId);
-                }
+                walkWalkers(kind, row->m_locationId);
             }
         }
         playSE("se_00105");

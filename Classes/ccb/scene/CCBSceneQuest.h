@@ -30,6 +30,7 @@ class CCBScenePartsListScrollView;
 class CCBScenePartsQuestMenuDial;
 class CCBScrollbarObj;
 class CCBSwordCursor;
+class QuestMapNode;
 class TexturePhaseOuter;
 
 class CCBSceneQuest : public CCBSceneLayer, public engine::CCScrollViewDelegate, public SpriteQuestDialDelegate {
@@ -184,6 +185,8 @@ private:
     void placeWalkers(engine::CCNode* map, const engine::CCPoint& point);
     void removeWalkers();
     void setWalkerLocations(const std::string& locationId, size_t prefix);
+    void setWalkerRoute(QuestMapNode* map);
+    void walkWalkers(int kind, const std::string& locationId);
     void updateWalkers();
     bool checkDateChange();
     bool isBoxOver() const;

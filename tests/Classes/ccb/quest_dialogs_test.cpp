@@ -84,6 +84,25 @@ protected:
         host.advance(0.5f);
         return quest;
     }
+    // Two tickets, the ticket area tapped and its confirmation pressed, answered with that reply.
+    CCBSceneQuest* confirmTicket(const std::string& reply)
+    {
+        QuestTicketDataList::clear();
+        GuerrillaTicketQuestList::clear();
+        CCBSceneQuest::s_questSelection.reset();
+        addTicket(2);
+        CCBSceneQuest* quest = openOnTicketArea();
+        if (!quest) {
+            return nullptr;
+        }
+        quest->eventDialTouch(nullptr);
+        settle();
+        http->answerOnce("dungeon/openticketquest", FakeHttpAnswer::respond(reply));
+        if (quest->getDialog()) {
+            pressButton(quest->getDialog(), "questTicketCheck_yes");
+        }
+        return quest;
+    }
 };
 
 TEST_F(QuestDialogTest, TheBoxFullDialogOffersPowerUpOnlyOnceTheMenuQuestIsCleared)
@@ -152,16 +171,8 @@ TEST_F(QuestDialogTest, OpeningATicketSendsTheClockAndAreaAndShowsTheOpenedDialo
         {R"({"result_code": 1, "serialid": "801", "commence_date": 1, "complete_date": 1900000000})", "", 2},
     };
     for (const Case& c : cases) {
-        QuestTicketDataList::clear();
-        GuerrillaTicketQuestList::clear();
-        CCBSceneQuest::s_questSelection.reset();
-        addTicket(2);
-        CCBSceneQuest* quest = openOnTicketArea();
+        CCBSceneQuest* quest = confirmTicket(c.reply);
         ASSERT_NE(quest, nullptr);
-        quest->eventDialTouch(nullptr);
-        settle();
-        http->answerOnce("dungeon/openticketquest", FakeHttpAnswer::respond(c.reply));
-        pressButton(quest->getDialog(), "questTicketCheck_yes");
         const FakeHttpSent* sent = http->lastSent("dungeon/openticketquest");
         ASSERT_NE(sent, nullptr);
         picojson::value body;
@@ -186,17 +197,8 @@ TEST_F(QuestDialogTest, OpeningATicketSendsTheClockAndAreaAndShowsTheOpenedDialo
 TEST_F(QuestDialogTest, CodesEightyFiveAndSixOpenTheConnectionErrorAndKeepTheDial)
 {
     for (int code : {85, 86}) {
-        QuestTicketDataList::clear();
-        GuerrillaTicketQuestList::clear();
-        CCBSceneQuest::s_questSelection.reset();
-        addTicket(2);
-        CCBSceneQuest* quest = openOnTicketArea();
+        CCBSceneQuest* quest = confirmTicket("{\"result_code\": " + std::to_string(code) + "}");
         ASSERT_NE(quest, nullptr);
-        quest->eventDialTouch(nullptr);
-        settle();
-        http->answerOnce("dungeon/openticketquest",
-                         FakeHttpAnswer::respond("{\"result_code\": " + std::to_string(code) + "}"));
-        pressButton(quest->getDialog(), "questTicketCheck_yes");
         host.advance(0.5f);
         EXPECT_TRUE(quest->isConnectionErrorDialogOpen()) << code;
         EXPECT_EQ(quest->getDialog(), nullptr) << "no opened dialog";
