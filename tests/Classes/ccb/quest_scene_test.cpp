@@ -17,6 +17,7 @@
 #include "ccb/sceneparts/CCBScenePartsQuestMenuDial.h"
 #include "common/KvCommon.h"
 #include "common/TexturePhaseOuter.h"
+#include "data/MissionManager.h"
 
 using namespace engine;
 
@@ -391,6 +392,32 @@ TEST_F(QuestSceneTest, TheSpecialListDepartsWithTheFixedQuestAndComesBackToTheQu
     extra->keyBackClicked();
     host.tick(2);
     EXPECT_NE(running<CCBSceneQuest>(), nullptr);
+}
+
+} // namespace
+} // namespace ccb_test
+
+namespace ccb_test {
+namespace {
+
+TEST_F(QuestSelectionDialTest, ALongTapOpensTheQuestsMissionsAndTheBackKeyClosesThem)
+{
+    CCBSceneQuest* quest = openAreaView(10010201, 1);
+    ASSERT_NE(quest, nullptr);
+    ASSERT_EQ(quest->getState(), CCBSceneQuest::kStateQuestDialIdle);
+    quest->eventDialLongTouch(nullptr);
+    MissionParam param;
+    MissionManager::sharedMissionManager()->getParam(param);
+    EXPECT_EQ(param.firstQuestId, 10010201);
+    ASSERT_TRUE(quest->getMissionWindow()->isVisible());
+    host.advance(0.3f);
+    EXPECT_FLOAT_EQ(quest->getMissionWindow()->getScale(), 1.f);
+    EXPECT_FALSE(quest->isDialTouchEnabled());
+    quest->keyBackClicked();
+    host.advance(0.2f);
+    EXPECT_FALSE(quest->getMissionWindow()->isVisible());
+    EXPECT_TRUE(quest->isDialTouchEnabled());
+    EXPECT_EQ(quest->getState(), CCBSceneQuest::kStateQuestDialIdle) << "the back key only closed the window";
 }
 
 } // namespace
