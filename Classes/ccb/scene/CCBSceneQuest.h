@@ -143,6 +143,7 @@ public:
     void setState(int state) { m_state = state; }
     const std::string& getNextSceneName() const { return m_nextSceneName; }
     DialogObj* getDialog() const { return m_dialog; }
+    CCBScenePartsFooter* getFooter() const { return _ccbFooter; }
     CCBScenePartsQuestMenuDial* getDial() const { return m_dial; }
     CCBQuestWorld* getWorldMap() const { return m_worldMap; }
     CCBQuestArea* getAreaMap() const { return m_areaMap; }

@@ -68,7 +68,6 @@ void CCBSceneQuest::closeDialog()
     m_dialog->removeFromParentAndCleanup(true);
     m_dialog->setDelegate(nullptr);
     CC_SAFE_RELEASE_NULL(m_dialog);
-    setFooterButtons(true);
 }
 
 void CCBSceneQuest::openStaminaHealDialog(const char* title, const char* body, const char* buttonName)
@@ -240,6 +239,7 @@ void CCBSceneQuest::requestOpenTicket()
     httpRequest("dungeon/openticketquest", &body, this,
                 callfuncND_selector(CCBSceneQuest::onHttpClientOpenTicketCallback));
     closeDialog();
+    setFooterButtons(true);
     m_dialTouchEnabled = true;
     if (_ccbScrollView) {
         _ccbScrollView->setTouchEnabled(true);
@@ -423,6 +423,7 @@ void CCBSceneQuest::pressedCloseMission(CCObject*, CCControlEvent) { closeMissio
 void CCBSceneQuest::pressedDialogButtonName(const std::string& name)
 {
     auto touchOn = [this] {
+        setFooterButtons(true);
         setTouchEnabled(true);
         m_dialTouchEnabled = true;
         if (_ccbScrollView) {

@@ -9,6 +9,7 @@
 #include "Classes/ccb/QuestSceneTest.h"
 #include "ccb/dialog/CCBDialogBtnObj.h"
 #include "ccb/dialog/DialogObj.h"
+#include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsListScrollView.h"
 #include "ccb/sceneparts/CCBScenePartsQuestMenuDial.h"
 #include "common/CCLocalizedString.h"
@@ -129,6 +130,13 @@ TEST_F(QuestDialogTest, TheBoxFullDialogOffersPowerUpOnlyOnceTheMenuQuestIsClear
         settle();
         EXPECT_EQ(quest->getDialog(), dialog) << "the back key does nothing";
         EXPECT_TRUE(dialog->isOpen());
+        if (menuState == 2) {
+            pressButton(dialog, "buttonPowerUp");
+            EXPECT_EQ(quest->getDialog(), nullptr);
+            EXPECT_FALSE(quest->getFooter()->isMenuItemEnabled()) << "leaving";
+            host.advance(0.5f);
+            EXPECT_EQ(CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(), "CCBScenePowerUpBaseSelect.ccbi");
+        }
     }
 }
 
