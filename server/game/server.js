@@ -47,6 +47,8 @@
 //                                             "notices" fixture of replies.json (a news item with
 //                                             its package name "dl", helpers with "called_history",
 //                                             new mail, an attention notice); "on":[] none
+//   {"cmd":"ticket","after":false}           the next "dungeon/openticketquest" answer leaves out
+//                                             its "after_ticket" record
 // "tool/resource" answers the zip of fixtures/news (or, for gacha layout packages,
 // fixtures/layout) that the body's "dl" "filename" names, and the master file for every other
 // name. "update/namechange" refuses a name with "=" (codes 42, 67 and 68 with a "checked" name
@@ -73,6 +75,9 @@
 // A player is first seen on the current day with its bonus counted as delivered; after the
 // stdin command "newday" the first "load" naming "loginbonus" carries the rewards of the
 // "loginbonus" fixture of replies.json, every later one that day only the two counters.
+// "dungeon/openticketquest" ({"triggertime" a number, "serialid" an area id text}) opens that
+// ticket area for a day and answers its times with an "after_ticket" record: the serial id and
+// the player's tickets left, counted down from the "tickets" fixture of replies.json.
 // "firsttutorial/update_first_get_map_key_flg" stores the player's map-key guide flag, which
 // "savedata" then carries as "first_get_map_key" 1.
 "use strict";
@@ -100,6 +105,7 @@ const emptySteer = () => ({
   master: "",
   resume: false,
   notices: [],
+  noAfterTicket: false,
 });
 
 function parseArgs(argv) {
@@ -174,6 +180,7 @@ function main() {
   let gameDay = 0;
   const bonusDays = new Map(); // user id -> the game day whose login bonus was delivered
   const mapKeyGuideDone = new Set(); // user ids whose map-key guide flag is stored
+  const ticketsLeft = new Map(); // user id + serial id -> tickets left
 
   const sessions = new Map(); // user id -> issued session id
   const tutorialSteps = new Map(); // user id -> tutorial step of "update/user_info"
@@ -499,6 +506,13 @@ function main() {
       mapKeyGuideDone.add(userId);
       return { body: { result_code: 1, servertime } };
     }
+    if (api === "dungeon/openticketquest") {
+      if (typeof body.triggertime !== "number") return refusal(entry, 400, 0, "triggertime");
+      if (typeof body.serialid !== "string" || !/^[0-9]+$/.test(body.serialid)) {
+        return refusal(entry, 400, 0, "serialid");
+      }
+      return { body: openTicket(userId, body.serialid, servertime) };
+    }
     if (api === "dungeon/start") {
       const floors = questFloors || dungeon.floors;
       if (!floors.length) return refusal(entry, 404, 0, "no dungeon fixture");
@@ -540,6 +554,18 @@ function main() {
     if (!Number.isInteger(body.quest_id)) return refusal(entry, 400, 0, "quest_id is not a number");
     const helpers = (replies && replies.helpers) || {};
     return { body: { result_code: 1, servertime, userlist: helpers.userlist || {}, ex_enable: helpers.ex_enable || {} } };
+  }
+
+  // One ticket of the area is used; the area stays open for a day.
+  function openTicket(userId, serialid, servertime) {
+    const key = userId + "/" + serialid;
+    const fixture = (replies && replies.tickets) || {};
+    const left = ticketsLeft.has(key) ? ticketsLeft.get(key) : Number(fixture[serialid]) || 0;
+    ticketsLeft.set(key, Math.max(0, left - 1));
+    const out = { result_code: 1, servertime, serialid, commence_date: servertime, complete_date: servertime + 86400 };
+    if (steer.noAfterTicket) steer.noAfterTicket = false;
+    else out.after_ticket = { serialid, count: ticketsLeft.get(key) };
+    return out;
   }
 
   function startRun(userId, floor, floors) {
@@ -637,6 +663,7 @@ function main() {
       questFloors = chosen.floors;
     }
     else if (c.cmd === "newday") gameDay += 1;
+    else if (c.cmd === "ticket") steer.noAfterTicket = c.after === false;
     else if (c.cmd === "log") {
       process.stdout.write("log " + JSON.stringify(checked) + "\n");
       return;

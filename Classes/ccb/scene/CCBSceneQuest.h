@@ -1,13 +1,262 @@
 #pragma once
-// Quest selection scene.
+// Quest selection: the world map with a dial of its areas, the area map with a dial of its
+// quests, the release animations of newly opened areas and quests, the warp between worlds,
+// and the dialogs, tickets and pop-ups of the dial (CCBSceneQuest_dialogs.cpp). A state number
+// advanced each frame drives the scene; the selection outlives it in s_questSelection.
+
+#include <picojson.h>
+
+#include <string>
 
 #include "ccb/scene/CCBSceneLayer.h"
+#include "data/GetExpEvenIfQuestFailedCampaignData.h"
+#include "data/StateAreaAndQuest.h"
+#include "engine/extensions/CCScrollView.h"
+#include "sprite/SpriteQuestDialDelegate.h"
 
-class CCBSceneQuest : public CCBSceneLayer {
+namespace engine {
+class CCCallFuncN;
+class CCControlButton;
+class CCLayerColor;
+class CCSprite;
+} // namespace engine
+class CCBPartyObject;
+class CCBQuestArea;
+class CCBQuestMenuArrow;
+class CCBQuestWorld;
+class CCBScenePartsCaption;
+class CCBScenePartsListQuestMission;
+class CCBScenePartsListScrollView;
+class CCBScenePartsQuestMenuDial;
+class CCBScrollbarObj;
+class CCBSwordCursor;
+class QuestMapNode;
+class TexturePhaseOuter;
+
+class CCBSceneQuest : public CCBSceneLayer, public engine::CCScrollViewDelegate, public SpriteQuestDialDelegate {
 public:
+    enum State {
+        kStateIdle = -1,
+        kStateAreaDial = 13,
+        kStateAreaDialIdle = 16,
+        kStateOpenArea = 17,
+        kStateQuestDial = 20,
+        kStateQuestDialIdle = 23,
+        kStateCloseArea = 24,
+        kStateLeave = 28,
+    };
+    static const char* const kFile;
+    static constexpr int kWorldTextureCount = 32;
+    static constexpr float kCursorDegreesPer40 = 22.f;
+    static constexpr float kCursorLimit = 24.f;
+    static constexpr double kTicketWeekSeconds = 604800.0;
+
     CCBSceneQuest() = default;
-    ~CCBSceneQuest() override = default;
+    ~CCBSceneQuest() override;
     CREATE_FUNC(CCBSceneQuest);
+
+    // ---- Scene file ----
+    bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
+                                   engine::CCNode* pNode) override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* pTarget,
+                                                           const char* pSelectorName) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject* pTarget,
+                                                               const char* pSelectorName) override;
+
+    // ---- Lifecycle ----
+    void onEnter() override;
+    void onExit() override;
+    void update(float dt) override;
+    void setTouchEnabled(bool enabled) override;
+    void keyBackClicked() override;
+    void completedAnimationSequenceNamed(const char* name) override;
+    void pressedFooterMenu(engine::CCObject* target) override;
+    void pressedDialogButtonName(const std::string& name) override;
+
+    // ---- Dial and scroll view ----
+    void eventDialTouch(engine::CCObject* sender) override;
+    void eventDialLongTouch(engine::CCObject* sender) override;
+    void scrollViewDidScroll(engine::CCScrollView*) override {}
+    void scrollViewDidZoom(engine::CCScrollView*) override {}
+    void scrollViewDidStartScroll(engine::CCScrollView*) override {}
+    void scrollViewDidStopScroll(engine::CCScrollView* view) override;
+    void scrollViewDidTouchBegan(engine::CCScrollView*) override {}
+    void scrollViewDidTouchMode(engine::CCScrollView* view) override;
+    void scrollViewDidTouchEnded(engine::CCScrollView*) override {}
+    void scrollViewSetContentOffAnimated(engine::CCScrollView*) override {}
+    void pressedDialButton(engine::CCObject* sender, engine::CCControlEvent event);
+
+    // ---- Caption ----
+    void pressedBack(engine::CCObject* sender);
+    void pressedWorldChange(engine::CCObject* sender);
+    // The world the world button leads to from that world.
+    static int nextWorldOf(int worldId);
+    // The world button's type for that world.
+    static int worldButtonTypeOf(int worldId);
+
+    // ---- Moves and maps ----
+    void setSceneOut(const char* file);
+    void moveViewLocationId(int id, int kind, float duration, float scale, bool keepPoint);
+    void saveDialMenuInfo();
+    void saveAreaDataState();
+    void releaseArea();
+    void releaseQuest();
+    void createWorldMap();
+    void createAreaMap();
+    void createPartyObject();
+    void setFocusInTime(float seconds);
+    void setFocusOutTime(float seconds);
+    void setFocusInWarpHole();
+    void switchDialMenuEnable(bool on);
+    void updateDialArrow();
+    // Degrees of the cursor for a dial position: 22 per 40 points, within 24 either way.
+    static float cursorAngleFor(float dialY, float focusedRowY);
+    // The cursor takes the dial's angle when the dial moved to or beyond a scroll end.
+    static void followDialCursor(engine::CCNode* cursor, CCBScenePartsQuestMenuDial* dial,
+                                 engine::CCScrollView* view, float& lastDialY);
+    // Swings a spun cursor back to rest; `stopped` runs when its stopping phase ends.
+    static void swingBackCursor(engine::CCNode* cursor, engine::CCCallFuncN* stopped);
+    // The stamina a quest costs in that area: the master cost times the campaign rate,
+    // truncated in single precision.
+    static int staminaCostOf(int staminaCost, int areaId);
+
+    // ---- Dialogs, tickets, pop-ups (CCBSceneQuest_dialogs.cpp) ----
+    void openStaminaHealDialog(const char* title, const char* text, const char* buttonName);
+    void openInventoryOverDialog();
+    void openQuestTicketCheckDialog(bool flag, const std::string& serialId);
+    void openQuestTicketTicketZeroDialog(const std::string& serialId);
+    void openQuestTicketReleaseDialog(const std::string& serialId);
+    void pressedTicketIcon(engine::CCObject* sender, engine::CCControlEvent event);
+    void openTicketInfoDialog();
+    void openMissionWindow();
+    void closeMissionWindow();
+    void pressedCloseMission(engine::CCObject* sender, engine::CCControlEvent event);
+    void setCampaignPopup(const GetExpEvenIfQuestFailedCampaignData& record);
+    void updateCampaignPopup(float dt);
+    void setTicketQuestPopup();
+    void sceneInTicketIcon();
+    void sceneOutTicketIcon();
+    void onHttpClientOpenTicketCallback(engine::CCNode* sender, void* response);
+
+    // ---- What tests and neighbours read ----
+    int getState() const { return m_state; }
+    void setState(int state) { m_state = state; }
+    const std::string& getNextSceneName() const { return m_nextSceneName; }
+    DialogObj* getDialog() const { return m_dialog; }
+    CCBScenePartsFooter* getFooter() const { return _ccbFooter; }
+    CCBScenePartsQuestMenuDial* getDial() const { return m_dial; }
+    CCBQuestWorld* getWorldMap() const { return m_worldMap; }
+    CCBQuestArea* getAreaMap() const { return m_areaMap; }
+    CCBPartyObject* getPartyObject() const { return m_party; }
+    CCBSwordCursor* getSwordCursor() const { return m_cursor; }
+    CCBScenePartsListScrollView* getScrollView() const { return _ccbScrollView; }
+    CCBQuestMenuArrow* getArrowUp() const { return _ccbDialArrowUp; }
+    CCBQuestMenuArrow* getArrowDown() const { return _ccbDialArrowDown; }
+    engine::CCNode* getDialCursor() const { return _ccbDialCursor; }
+    engine::CCNode* getMissionWindow() const { return _ccbMissionWindow; }
+    engine::CCNode* getTicketNode() const { return _ccbQuestTicketNode; }
+    engine::CCNode* getTicketNumWindow() const { return _ccbTicketNumWIndow; }
+    engine::CCNode* getCampaignPopup() const { return m_campaignPopup; }
+    engine::CCLayerColor* getFadeLayer() const { return m_fadeLayer; }
+    bool isDialTouchEnabled() const { return m_dialTouchEnabled; }
+    bool isOpenAreaViewOnEntry() const { return m_openAreaView; }
+
+    static StateAreaAndQuest s_questSelection;
+    static TexturePhaseOuter* texturePhaseOuter1;
+    static const char* const kWorldTextures[kWorldTextureCount];
+
+private:
+    void runTimeline(const char* name);
+    bool timelineRunning(const char* name) const;
+    void setFooterButtons(bool enabled);
+    void setCaptionEnabled(bool enabled);
+    void resetSavedQuestInfo();
+    void enterWorldView();
+    void enterAreaView();
+    void applyProgressRelease();
+    void stepState(float dt);
+    void buildAreaDial();
+    void areaDialReady();
+    void openTappedArea();
+    void buildQuestDial();
+    void questDialReady();
+    void closeAreaView();
+    void followDial(float dt);
+    void followCursor();
+    void placeWalkers(engine::CCNode* map, const engine::CCPoint& point);
+    void removeWalkers();
+    void setWalkerLocations(const std::string& locationId, size_t prefix);
+    void setWalkerRoute(QuestMapNode* map);
+    void walkWalkers(int kind, const std::string& locationId);
+    void updateWalkers();
+    bool checkDateChange();
+    bool isBoxOver() const;
+    void warpTo(const StateAreaAndQuest& selection);
+    void closeDialog();
+    void requestOpenTicket();
+    void leaveFor(const char* file);
+    void dialMoved();
+    void moveDone(engine::CCNode* sender);
+    void focusInDone(engine::CCNode* sender);
+    void focusOutDone(engine::CCNode* sender);
+    void cursorStopDone(engine::CCNode* sender);
+    void missionClosed(engine::CCNode* sender);
+    void warpEnd(engine::CCNode* sender);
+    void warpSceneOut(engine::CCNode* sender);
+    void warpSound(engine::CCNode* sender);
+    void questOpenSound(float dt);
+
+    int m_state = kStateIdle;
+    DialogObj* m_dialog = nullptr;  // retained
+    bool m_cursorSpinning = false;
+    bool m_cursorStopping = false;
+    bool m_dialTouchEnabled = true;
+    bool m_focusDone = true;
+    bool m_viewMoving = false;
+    bool m_sceneInDone = false;
+    bool m_openAreaView = false;
+    bool m_warpReleasePending = false;
+    bool m_newAreaOpened = false;
+    bool m_newQuestOpened = false;
+    bool m_dialUpdates = true;
+    bool m_missionBuilt = false;
+    bool m_leaving = false;
+    bool m_areaViewRequested = false;  // the area view was asked for at entry
+    float m_idleTimer = -1.f;
+    float m_lastDialY = 0.f;
+    float m_zoomTarget = 0.75f;
+    int m_lastFocusLocationIndex = -1;
+    engine::CCPoint m_cursorHome;
+    engine::CCPoint m_partyPoint;
+    engine::CCPoint m_warpTarget;
+    CCBQuestWorld* m_worldMap = nullptr;    // a child of _ccbWorldViewNode, retained
+    CCBQuestArea* m_areaMap = nullptr;      // a child of _ccbWorldViewNode, retained
+    CCBPartyObject* m_party = nullptr;      // retained
+    CCBSwordCursor* m_cursor = nullptr;     // retained
+    engine::CCNode* m_campaignPopup = nullptr;  // a child of the caption
+    engine::CCLayerColor* m_fadeLayer = nullptr;  // a child of the scene
+    CCBScenePartsQuestMenuDial* m_dial = nullptr;
+    CCBScenePartsListQuestMission* m_missionList = nullptr;
+    GetExpEvenIfQuestFailedCampaignData m_campaign;
+
+    CCBScenePartsCaption* _ccbCaption = nullptr;  // members, retained
+    engine::CCNode* _ccbDialMenu = nullptr;
+    engine::CCNode* _ccbDialCursor = nullptr;
+    engine::CCNode* _ccbWorldViewNode = nullptr;
+    engine::CCSprite* _ccbDialBtnSprite = nullptr;
+    engine::CCControlButton* _ccbForcusButton = nullptr;
+    engine::CCControlButton* _ccbDialButtonOn = nullptr;
+    engine::CCControlButton* _ccbDialButtonOff = nullptr;
+    CCBScenePartsListScrollView* _ccbScrollView = nullptr;
+    engine::CCNode* _ccbCursorNode = nullptr;
+    CCBQuestMenuArrow* _ccbDialArrowUp = nullptr;
+    CCBQuestMenuArrow* _ccbDialArrowDown = nullptr;
+    engine::CCNode* _ccbMissionWindow = nullptr;
+    CCBScenePartsListScrollView* _ccbMissionScrollView = nullptr;
+    CCBScrollbarObj* _ccbMissionScrollBar = nullptr;
+    engine::CCNode* _ccbNoneMission = nullptr;
+    engine::CCNode* _ccbTicketNumWIndow = nullptr;
+    engine::CCNode* _ccbQuestTicketNode = nullptr;
 };
 
 CCB_DECLARE_LOADER(CCBSceneQuestLoader, CCBSceneQuest, engine::CCLayerLoader);
