@@ -1,10 +1,12 @@
-// Fuzz target for server replies: the body through KvHttpResponseData and its getters, and
-// the reply into engine dictionaries as the socket and scene code read it.
+// Fuzz target for server replies: the body through KvHttpResponseData and its getters, the
+// helper list as the helper selection applies it, and the reply into engine dictionaries as the
+// socket and scene code read it.
 
 #include <cstddef>
 #include <cstdint>
 
 #include "FuzzSupport.h"
+#include "ccb/scene/CCBSceneQuestFriendsHelp.h"
 #include "data/JsonUtil.h"
 #include "data/KvHttpResponseData.h"
 #include "engine/base/CCAutoreleasePool.h"
@@ -27,6 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         reply.getArrayObject(list, "list");
         picojson::object object;
         reply.getObject(object, "savedata");
+        if (reply.isValid() && reply.getRoot().is<picojson::object>()) {
+            // The helper list as the helper selection applies it.
+            CCBSceneQuestFriendsHelp::applyListReply(reply.getRoot().get<picojson::object>());
+        }
         if (reply.isValid()) {
             // What parsed writes out again and parses back.
             picojson::value again;

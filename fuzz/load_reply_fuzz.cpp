@@ -1,11 +1,12 @@
 // Fuzz target for the "load" reply as the loading scene applies it: every section it reads
 // (save data, login bonus, notices, banners, campaigns, gacha layouts, PvP parties, switches)
-// from whatever the server sends.
+// from whatever the server sends; then as the home loading applies its own "load".
 
 #include <cstddef>
 #include <cstdint>
 
 #include "FuzzSupport.h"
+#include "ccb/scene/CCBSceneHome.h"
 #include "ccb/scene/CCBSceneLoading.h"
 #include "data/KvHttpResponseData.h"
 #include "engine/base/CCAutoreleasePool.h"
@@ -23,6 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             auto* scene = new CCBSceneLoading();
             scene->parseResponseData(&reply);
             scene->release();
+            auto* home = new CCBSceneHome();
+            home->parseResponseData(&reply);
+            home->release();
         }
     }
     response->release();
