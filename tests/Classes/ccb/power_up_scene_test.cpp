@@ -443,6 +443,15 @@ TEST_F(PowerUpScreenTest, PreviewFollowsTheMaterials)
     EXPECT_EQ(std::string(dynamic_cast<engine::CCLabelTTF*>(level)->getString()), "Lv:2");
     EXPECT_NE(node(kMat1 + 4)->getChildByTag(0), nullptr);
     EXPECT_TRUE(dynamic_cast<engine::CCControl*>(node(kRemove)->getChildByTag(5))->isEnabled());
+
+    // Remove button 3 empties slot 2 (index 2) only.
+    m_scene->pressedRemove(node(kRemove)->getChildByTag(3), engine::CCControlEventTouchUpInside);
+    PowerUpCompositeData left;
+    CCBScenePowerUp::getCompositeData(&left);
+    EXPECT_EQ(std::vector<int>(left.materialInventoryIds, left.materialInventoryIds + 5),
+              (std::vector<int>{2, 3, -1, 5, 6}));
+    EXPECT_TRUE(node(kMat1 + 2)->getChildByTag(10)->isVisible());
+    EXPECT_EQ(text(kTextExp), "1200");
 }
 
 TEST_F(PowerUpScreenTest, MaximumLevelBaseAndShortGold)
