@@ -341,7 +341,7 @@ TEST_F(PowerUpSceneTest, CompletionFillsTheStageEmptiesTheSlotsAndOpensTheStagin
 // The screen from a scene file: each member under a tag of its own (500 on) for the checks.
 class PowerUpScreenTest : public PowerUpSceneTest {
 protected:
-    enum Tag { kBase = 500, kGauge, kGaugeUp, kLv, kLvMax, kNextExp, kTextExp, kGoldLine, kButton, kRemove, kSlot3, kMat1 };
+    enum Tag { kBase = 500, kGauge, kGaugeUp, kLv, kLvMax, kNextExp, kTextExp, kGoldLine, kButton, kRemove, kSlot3, kLvCaption, kMat1 };
 
     PowerUpScreenTest()
     {
@@ -376,6 +376,11 @@ protected:
         }
         root.add(removes);
         root.add(member("CCControlButton", "_ccbSlotButton3", kSlot3));
+        root.add(member("CCLabelTTF", "_text_Lv", kLvCaption));
+        res.write("data-en/MessageLabel.plist",
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+                  "<key>MESSAGE_LEVEL_COLON</key><string>Lv:</string><key>MESSAGE_LEVEL_MAX</key><string>MAX</string>"
+                  "</dict></plist>");
         std::vector<unsigned char> bytes = file.bytes();
         res.write("interface/scene/CCBScenePowerUp.ccbi", std::string(bytes.begin(), bytes.end()));
     }
@@ -461,6 +466,8 @@ TEST_F(PowerUpScreenTest, MaximumLevelBaseAndShortGold)
     EXPECT_FALSE(node(kLv)->isVisible());
     EXPECT_TRUE(node(kLvMax)->isVisible());
     EXPECT_EQ(node<engine::CCLabelTTF>(kLvMax)->getColor(), (engine::ccColor3B{255, 255, 0}));
+    EXPECT_EQ(text(kLvMax), "MAX");
+    EXPECT_EQ(text(kLvCaption), "Lv:");
     EXPECT_FALSE(node(kNextExp)->isVisible());
     EXPECT_EQ(text(kNextExp), "");
     EXPECT_EQ(gaugeWidth(kGauge), 212.f);

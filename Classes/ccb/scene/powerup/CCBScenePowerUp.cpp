@@ -525,7 +525,15 @@ bool CCBScenePowerUp::onAssignCCBMemberVariable(engine::CCObject* pTarget, const
     CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonPowerUp", engine::CCControlButton, _ccbButtonPowerUp);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonSelect", engine::CCControlButton, _ccbButtonSelect);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbRemoveButtons", engine::CCNode, _ccbRemoveButtons);
-    return false;
+    static const std::pair<const char*, const char*> kCaptions[] = {
+        {"_text_Lv", "MESSAGE_LEVEL_COLON"}, {"_text_HP", "MESSAGE_HP"},         {"_text_MP", "MESSAGE_MP"},
+        {"_text_ATK", "MESSAGE_ATK_COLON"},  {"_text_DEF", "MESSAGE_DEF_COLON"}, {"_text_SPD", "MESSAGE_SPD_COLON"},
+        {"_text_INT", "MESSAGE_INT_COLON"}};
+    MessageManager messages;
+    for (const auto& caption : kCaptions) {
+        setLabel2NodeFromMessageLabel_(caption.first, caption.second, &messages, pTarget, pMemberVariableName, pNode);
+    }
+    return true;
 }
 
 void CCBScenePowerUp::onEnter()
