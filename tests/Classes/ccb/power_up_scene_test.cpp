@@ -341,7 +341,7 @@ TEST_F(PowerUpSceneTest, CompletionFillsTheStageEmptiesTheSlotsAndOpensTheStagin
 // The screen from a scene file: each member under a tag of its own (500 on) for the checks.
 class PowerUpScreenTest : public PowerUpSceneTest {
 protected:
-    enum Tag { kBase = 500, kGauge, kGaugeUp, kLv, kLvMax, kNextExp, kTextExp, kGoldLine, kButton, kRemove, kSlot3, kLvCaption, kMat1 };
+    enum Tag { kBase = 500, kGauge, kGaugeUp, kLv, kLvMax, kNextExp, kTextExp, kGoldLine, kButton, kRemove, kSlot3, kLvCaption, kAddAll, kBottom, kArrow, kMat1 };
 
     PowerUpScreenTest()
     {
@@ -377,6 +377,9 @@ protected:
         root.add(removes);
         root.add(member("CCControlButton", "_ccbSlotButton3", kSlot3));
         root.add(member("CCLabelTTF", "_text_Lv", kLvCaption));
+        root.add(member("CCControlButton", "_ccbAddAllButton", kAddAll));
+        root.add(member("CCNode", "_ccbBottomWindow", kBottom));
+        root.add(member("CCNode", "_ccbTutorialArrowNode1", kArrow));
         res.write("data-en/MessageLabel.plist",
                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
                   "<key>MESSAGE_LEVEL_COLON</key><string>Lv:</string><key>MESSAGE_LEVEL_MAX</key><string>MAX</string>"
@@ -545,13 +548,25 @@ TEST_F(PowerUpScreenTest, FooterLeaveTowardsTheQuestsEmptiesTheSlotsAndKeepsTheB
     writeScene("CCBSceneQuest.ccbi");
     select(1, {2, 3});
     ASSERT_NE(open(), nullptr);
+    EXPECT_TRUE(node<engine::CCControlButton>(kAddAll)->isEnabled());
+    EXPECT_TRUE(node(kBottom)->isVisible());
     m_scene->pressedFooterMenu(engine::CCString::create("CCBSceneQuest.ccbi"));
+    EXPECT_FALSE(node(kArrow)->isVisible());
     host.advance(0.5f);
     EXPECT_EQ(currentScene(), "CCBSceneQuest.ccbi");
     PowerUpCompositeData left;
     CCBScenePowerUp::getCompositeData(&left);
     EXPECT_EQ(left.baseInventoryId, 1);
     EXPECT_EQ(CCBScenePowerUp::getCompositeMaterialNum(), 0);
+}
+
+TEST_F(PowerUpScreenTest, TutorialEntryHidesTheBottomWindowAndTheAddAllButton)
+{
+    loadPlayer(0);
+    select(-1, {});
+    ASSERT_NE(open(), nullptr);
+    EXPECT_FALSE(node<engine::CCControlButton>(kAddAll)->isEnabled());
+    EXPECT_FALSE(node(kBottom)->isVisible());
 }
 
 } // namespace

@@ -216,7 +216,8 @@ CCBScenePowerUp::~CCBScenePowerUp()
                    _ccbNodeMat[4], _ccbSpriteGaugeExp, _ccbSpriteGaugeExpUp, _ccbLabelHp, _ccbLabelMp, _ccbLabelAtk,
                    _ccbLabelDef, _ccbLabelSpd, _ccbLabelInt, _ccbLabelLv, _ccbLabelLvMax, _ccbLabelExp,
                    _ccbLabelNextExp, _ccbMessageExp, _ccbTextExp, _ccbLabelNeedGold, _ccbLabelNeedGoldLeft,
-                   _ccbLabelNeedGoldRight, _ccbButtonPowerUp, _ccbButtonSelect, _ccbRemoveButtons);
+                   _ccbLabelNeedGoldRight, _ccbButtonPowerUp, _ccbButtonSelect, _ccbRemoveButtons, _ccbAddAllButton,
+                   _ccbBottomWindow, _ccbTutorialArrowNode1, _ccbTutorialArrowNode2);
 }
 
 // ---- The static records ----
@@ -525,6 +526,10 @@ bool CCBScenePowerUp::onAssignCCBMemberVariable(engine::CCObject* pTarget, const
     CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonPowerUp", engine::CCControlButton, _ccbButtonPowerUp);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonSelect", engine::CCControlButton, _ccbButtonSelect);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbRemoveButtons", engine::CCNode, _ccbRemoveButtons);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbAddAllButton", engine::CCControlButton, _ccbAddAllButton);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbBottomWindow", engine::CCNode, _ccbBottomWindow);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbTutorialArrowNode1", engine::CCNode, _ccbTutorialArrowNode1);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbTutorialArrowNode2", engine::CCNode, _ccbTutorialArrowNode2);
     static const std::pair<const char*, const char*> kCaptions[] = {
         {"_text_Lv", "MESSAGE_LEVEL_COLON"}, {"_text_HP", "MESSAGE_HP"},         {"_text_MP", "MESSAGE_MP"},
         {"_text_ATK", "MESSAGE_ATK_COLON"},  {"_text_DEF", "MESSAGE_DEF_COLON"}, {"_text_SPD", "MESSAGE_SPD_COLON"},
@@ -542,6 +547,12 @@ void CCBScenePowerUp::onEnter()
     readFirstPowerUpState();
     setKeypadEnabled(!isTutorialMode());
     setAnimationManager(getUserObject(), this);
+    if (isTutorialMode()) {
+        if (_ccbAddAllButton) {
+            _ccbAddAllButton->setEnabled(false);
+        }
+        setShown(_ccbBottomWindow, false);
+    }
     refresh();
     createWarningDialog();
     setTouchEnabled(false);
@@ -763,6 +774,8 @@ void CCBScenePowerUp::changeScene(const char* file)
     }
     setTouchEnabled(false);
     setKeypadEnabled(false);
+    setShown(_ccbTutorialArrowNode1, false);
+    setShown(_ccbTutorialArrowNode2, false);
 }
 
 void CCBScenePowerUp::pressedFooterMenu(engine::CCObject* target)

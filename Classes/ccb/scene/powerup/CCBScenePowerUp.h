@@ -145,6 +145,10 @@ protected:
     engine::CCControlButton* _ccbButtonPowerUp = nullptr;
     engine::CCControlButton* _ccbButtonSelect = nullptr;
     engine::CCNode* _ccbRemoveButtons = nullptr;
+    engine::CCControlButton* _ccbAddAllButton = nullptr;
+    engine::CCNode* _ccbBottomWindow = nullptr;
+    engine::CCNode* _ccbTutorialArrowNode1 = nullptr;
+    engine::CCNode* _ccbTutorialArrowNode2 = nullptr;
 
 private:
     void refreshNormal();
