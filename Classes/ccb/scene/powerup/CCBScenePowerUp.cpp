@@ -1,23 +1,975 @@
 #include "ccb/scene/powerup/CCBScenePowerUp.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <climits>
+#include <cstring>
+
+#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scene/powerup/CCBScenePowerUpStage.h"
+#include "ccb/dialog/DialogBtnSeting.h"
+#include "ccb/dialog/DialogItemTextObj.h"
+#include "ccb/dialog/DialogObj.h"
+#include "ccb/obj/BoundMembers.h"
+#include "ccb/sceneparts/CCBScenePartsHeader.h"
+#include "common/CCLocalizedString.h"
+#include "common/CriManager.h"
+#include "common/KvCommon.h"
+#include "data/KvHttpResponseData.h"
+#include "data/KvMasterDataManager.h"
+#include "data/KvSaveDataManager.h"
+#include "data/MasterFields.h"
+#include "data/MasterMonsterData.h"
+#include "data/MessageManager.h"
+#include "data/MonsterParameter.h"
+#include "data/TutorialManager.h"
+#include "engine/core/CCDirector.h"
+#include "engine/actions/CCActionInstant.h"
+#include "engine/actions/CCActionInterval.h"
+#include "engine/base/CCArray.h"
+#include "engine/base/CCValue.h"
+#include "engine/extensions/CCControlButton.h"
+#include "engine/extensions/CCScale9Sprite.h"
+#include "engine/labels/CCLabelBMFont.h"
+#include "engine/labels/CCLabelTTF.h"
+#include "engine/network/CCHttpResponse.h"
+#include "sprite/CCSpriteMonsterIcon.h"
+
+PowerUpCompositeData CCBScenePowerUp::m_compositeData;
+PowerUpResultData CCBScenePowerUp::m_compositeResultData;
+int CCBScenePowerUp::s_selectIndex = -1;
+
 namespace {
 
-PowerUpCompositeData& composite()
+KvSaveDataManager* save()
 {
-    static PowerUpCompositeData data;
+    return KvSaveDataManager::sharedSaveDataManager();
+}
+
+MasterMonsterData masterOf(int kind)
+{
+    MasterMonsterData data;
+    KvMasterDataManager::sharedMasterDataManager()->getMonsterData(kind, &data);
     return data;
+}
+
+// What the scene reads of an owned monster's parameters; all zero when it is not owned.
+struct OwnedParameter {
+    int level = 0;
+    int maxLevel = 0;
+    int rarity = 0;
+    float growType = 0.f;
+};
+
+OwnedParameter ownedParameter(int inventoryId)
+{
+    MonsterParameter parameter;
+    parameter.getMonsterParameterFromInventoryId(inventoryId);
+    OwnedParameter owned;
+    owned.level = parameter.getLevel();
+    owned.maxLevel = parameter.getMaxLevel();
+    owned.rarity = parameter.getRairty();
+    owned.growType = parameter.getGrowType();
+    return owned;
+}
+
+bool isEmptySlot(int inventoryId)
+{
+    return inventoryId < 0;
+}
+
+const picojson::array* arrayAt(const picojson::object& entry, const char* key)
+{
+    const picojson::value* v = masterdata::find(entry, key);
+    return v && v->is<picojson::array>() ? &v->get<picojson::array>() : nullptr;
+}
+
+bool listed(const picojson::array& ids, int id)
+{
+    for (const picojson::value& v : ids) {
+        if (masterdata::toInt(&v) == id) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// One member of the reply's "powerup" object over the record it starts from. Absent keys
+// read 0, false or empty; at most four skills are taken.
+void applyMember(const picojson::object& member, savemonsterdata& record)
+{
+    auto intAt = [&member](const char* key) { return masterdata::toInt(masterdata::find(member, key)); };
+    record.serialid = intAt("serialid");
+    record.lv = intAt("lv");
+    record.exp = intAt("exp");
+    record.getnew = intAt("getnew") != 0;
+    record.favorite = intAt("favorite") != 0;
+    for (int& skill : record.skill) {
+        skill = -1;
+    }
+    if (const picojson::array* skills = arrayAt(member, "skill")) {
+        for (size_t i = 0; i < skills->size() && i < 4; ++i) {
+            record.skill[i] = masterdata::toInt(&(*skills)[i]);
+        }
+    }
+    const picojson::object* states = masterdata::asObject(masterdata::find(member, "skill_state"));
+    const picojson::array* levelup = states ? arrayAt(*states, "levelup") : nullptr;
+    const picojson::array* learn = states ? arrayAt(*states, "learn") : nullptr;
+    if (levelup && learn) {
+        for (int i = 0; i < 4; ++i) {
+            record.skill_state[i] = 0;
+            if (listed(*learn, record.skill[i])) {
+                record.skill_state[i] = 2;
+            }
+            if (listed(*levelup, record.skill[i])) {
+                record.skill_state[i] = 1;
+            }
+        }
+    }
+    record.hpPlus = intAt("hpPlus");
+    record.mpPlus = intAt("mpPlus");
+    record.atkPlus = intAt("atkPlus");
+    record.defPlus = intAt("defPlus");
+    record.spdPlus = intAt("spdPlus");
+    record.intPlus = intAt("intPlus");
+}
+
+using boundmembers::setShown;
+using boundmembers::setText;
+using engine::ccColor3B;
+
+constexpr int kIconTag = 0;
+constexpr int kLevelLabelTag = 1;
+constexpr int kEmptyMarkTag = 10;
+constexpr int kCursorTag = 100000;
+constexpr IconStyle kSlotIconStyle = 14;
+constexpr float kGaugeWidth = 212.f;
+constexpr float kGaugeHeight = 7.f;
+const ccColor3B kYellow = {255, 255, 0};
+const ccColor3B kRed = {255, 0, 0};
+const ccColor3B kWhite = {255, 255, 255};
+const char* const kStageScene = "interface/scene/CCBScenePowerUpStage.ccbi";
+const char* const kMatSelectScene = "CCBScenePowerUpMatSelect.ccbi";
+const char* const kBaseSelectScene = "CCBScenePowerUpBaseSelect.ccbi";
+const char* const kQuestScene = "CCBSceneQuest.ccbi";
+const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
+const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
+
+template <class... T>
+void releaseMembers(T*&... members)
+{
+    ((members ? members->release() : void()), ...);
+    ((members = nullptr), ...);
+}
+
+std::string formatInt(const char* format, int value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+std::string messageLabel(const char* key)
+{
+    MessageManager messages;
+    engine::CCString* text = messages.getMessageLabelValue(key);
+    return text ? text->getCString() : "";
+}
+
+std::string localized(const char* key)
+{
+    return CCLocalizedString(key, "");
+}
+
+// The node's child of that tag replaced by the icon (none when null).
+void placeIcon(engine::CCNode* holder, CCSpriteMonsterIcon* icon, SpriteButtonDelegate* delegate)
+{
+    if (!holder) {
+        return;
+    }
+    holder->removeChildByTag(kIconTag, true);
+    if (icon) {
+        icon->setStyle(kSlotIconStyle);
+        icon->setNewEnabled(false);
+        icon->setDelegate(delegate);
+        holder->addChild(icon, 0, kIconTag);
+    }
 }
 
 } // namespace
 
+CCBScenePowerUp::CCBScenePowerUp()
+{
+    if (m_compositeData.initialized == 0) {
+        m_compositeData.initialized = 1;
+        for (int& id : m_compositeData.materialInventoryIds) {
+            id = -1;
+        }
+    }
+}
+
+CCBScenePowerUp::~CCBScenePowerUp()
+{
+    releaseMembers(_ccbMonsterName, _ccbBaseIcon, _ccbNodeMat[0], _ccbNodeMat[1], _ccbNodeMat[2], _ccbNodeMat[3],
+                   _ccbNodeMat[4], _ccbSpriteGaugeExp, _ccbSpriteGaugeExpUp, _ccbLabelHp, _ccbLabelMp, _ccbLabelAtk,
+                   _ccbLabelDef, _ccbLabelSpd, _ccbLabelInt, _ccbLabelLv, _ccbLabelLvMax, _ccbLabelExp,
+                   _ccbLabelNextExp, _ccbMessageExp, _ccbTextExp, _ccbLabelNeedGold, _ccbLabelNeedGoldLeft,
+                   _ccbLabelNeedGoldRight, _ccbButtonPowerUp, _ccbButtonSelect, _ccbRemoveButtons, _ccbAddAllButton,
+                   _ccbBottomWindow, _ccbTutorialArrowNode1, _ccbTutorialArrowNode2);
+}
+
+// ---- The static records ----
+
 void CCBScenePowerUp::getCompositeData(PowerUpCompositeData* data)
 {
     if (data) {
-        *data = composite();
+        *data = m_compositeData;
+    }
+}
+
+void CCBScenePowerUp::setCompositeData(PowerUpCompositeData* data)
+{
+    if (data) {
+        m_compositeData = *data;
     }
 }
 
 void CCBScenePowerUp::setCompositeData(const PowerUpCompositeData& data)
 {
-    composite() = data;
+    m_compositeData = data;
+}
+
+void CCBScenePowerUp::initCompositeData()
+{
+    m_compositeData.baseInventoryId = -1;
+    for (int& id : m_compositeData.materialInventoryIds) {
+        id = -1;
+    }
+}
+
+int CCBScenePowerUp::getCompositeMaterialNum()
+{
+    int count = 0;
+    for (int id : m_compositeData.materialInventoryIds) {
+        count += id != -1 ? 1 : 0;
+    }
+    return count;
+}
+
+int CCBScenePowerUp::getSelectIndex()
+{
+    return s_selectIndex;
+}
+
+void CCBScenePowerUp::setSelectIndex(int index)
+{
+    s_selectIndex = index;
+}
+
+void CCBScenePowerUp::getCompositeResultData(PowerUpResultData* data)
+{
+    if (data) {
+        *data = m_compositeResultData;
+    }
+}
+
+int CCBScenePowerUp::calcNeedCoin()
+{
+    const int level = ownedParameter(m_compositeData.baseInventoryId).level;
+    return KvCommon::calcNeedPowerUpCoin(level, 0, getCompositeMaterialNum());
+}
+
+int CCBScenePowerUp::calcGetExp()
+{
+    int total = 0;
+    if (save()->getFirstTutorialState(FIRST_TUTORIAL_POWERUP) != 0) {
+        savemonsterdata base;
+        MasterMonsterData baseMaster;
+        if (save()->getMonsterDataFromInventoryId(m_compositeData.baseInventoryId, &base)) {
+            baseMaster = masterOf(base.serialid);
+        }
+        for (int id : m_compositeData.materialInventoryIds) {
+            savemonsterdata material;
+            if (isEmptySlot(id) || !save()->getMonsterDataFromInventoryId(id, &material)) {
+                continue;
+            }
+            const MasterMonsterData master = masterOf(material.serialid);
+            total += KvCommon::calcPowerUpMaterialExp(master.exp, material.lv, baseMaster.type, master.type);
+        }
+        return total;
+    }
+    const MasterMonsterData base = masterOf(kTutorialBaseKind);
+    const MasterMonsterData material = masterOf(kTutorialMaterialKind);
+    for (int id : m_compositeData.materialInventoryIds) {
+        if (!isEmptySlot(id)) {
+            total += KvCommon::calcPowerUpMaterialExp(material.exp, 1, base.type, material.type);
+        }
+    }
+    return total;
+}
+
+// ---- The request and its reply ----
+
+void CCBScenePowerUp::readFirstPowerUpState()
+{
+    SavePlayerData player;
+    save()->getPlayerData(&player);
+    m_firstPowerUpState = player.first_powerup == kFirstPowerUpDone
+                              ? kFirstPowerUpDone
+                              : save()->getFirstTutorialState(FIRST_TUTORIAL_POWERUP);
+}
+
+void CCBScenePowerUp::createPostData(picojson::object& body) const
+{
+    body["powerup"] = picojson::value(static_cast<double>(m_compositeData.baseInventoryId));
+    picojson::array materials;
+    for (int id : m_compositeData.materialInventoryIds) {
+        if (id >= 0) {
+            materials.push_back(picojson::value(static_cast<double>(id)));
+        }
+    }
+    body["material"] = picojson::value(materials);
+    picojson::object player;
+    if (isTutorialMode()) {
+        player["firstPowerup"] = picojson::value(1.0);
+    }
+    body["player"] = picojson::value(player);
+}
+
+void CCBScenePowerUp::calcCompositeBaseResultData()
+{
+    PowerUpResultData& result = m_compositeResultData;
+    save()->getMonsterDataFromInventoryId(m_compositeData.baseInventoryId, &result.beforeData);
+    result.afterData = result.beforeData;
+    for (int slot = 0; slot < 5; ++slot) {
+        const int id = m_compositeData.materialInventoryIds[slot];
+        if (!isEmptySlot(id)) {
+            save()->getMonsterDataFromInventoryId(id, &result.materialData[slot]);
+        }
+    }
+    const bool tutorial = isTutorialMode();
+    result.materialNum = tutorial ? 1 : getCompositeMaterialNum();
+    result.needCoin = tutorial ? 0 : calcNeedCoin();
+    result.getExp = calcGetExp();
+    result.getSkillExp = 0;
+}
+
+void CCBScenePowerUp::saveLocalData(KvHttpResponseData* response)
+{
+    calcCompositeBaseResultData();
+    PowerUpResultData& result = m_compositeResultData;
+    const bool tutorial = isTutorialMode();
+    const picojson::object* root = response ? masterdata::asObject(&response->getRoot()) : nullptr;
+    static const picojson::object kEmpty;
+    const picojson::object& reply = root ? *root : kEmpty;
+
+    if (const picojson::object* members = masterdata::asObject(masterdata::find(reply, "powerup"))) {
+        for (const auto& entry : *members) {
+            const picojson::object* member = masterdata::asObject(&entry.second);
+            if (!member) {
+                continue;
+            }
+            const int inventoryId = std::atoi(entry.first.c_str());
+            savemonsterdata record;
+            if (tutorial || !save()->getMonsterDataFromInventoryId(inventoryId, &record, false)) {
+                save()->initMonsterData(&record);
+                record.step = 0;
+            }
+            record.inventoryId = inventoryId;
+            applyMember(*member, record);
+            record.gettime = result.afterData.gettime;
+            save()->setMonsterDataFromInventoryId(inventoryId, &record);
+        }
+        savemonsterdata after;
+        if (save()->getMonsterDataFromInventoryId(m_compositeData.baseInventoryId, &after)) {
+            result.afterData = after;
+        }
+    }
+    if (!tutorial) {
+        if (const picojson::array* removed = arrayAt(reply, "material")) {
+            for (const picojson::value& id : *removed) {
+                save()->removeMonsterDataFromInventoryId(masterdata::toInt(&id));
+            }
+        }
+    }
+    SavePlayerData player;
+    save()->getPlayerData(&player);
+    player.coin = masterdata::toInt(masterdata::find(reply, "gold"));
+    save()->setPlayerData(&player);
+    const picojson::value* success = masterdata::find(reply, "success");
+    calcCompositeResultData(success ? masterdata::toInt(success) : 1);
+}
+
+void CCBScenePowerUp::calcCompositeResultData(int success)
+{
+    PowerUpResultData& result = m_compositeResultData;
+    if (success == 2) {
+        result.successLevel = 1;
+        result.getExp = static_cast<int>(std::roundf(static_cast<float>(result.getExp) * 1.5f));
+    } else if (success == 3) {
+        result.successLevel = 2;
+        result.getExp = static_cast<int>(std::roundf(static_cast<float>(result.getExp) * 2.f));
+    } else {
+        result.successLevel = 0;
+    }
+    savemonsterdata& after = result.afterData;
+    after.skill_exp += result.getSkillExp;
+    float growType = 0.f;
+    int cap = 0;
+    if (isTutorialMode()) {
+        growType = masterOf(kTutorialBaseKind).grow_type;
+        cap = KvCommon::getRealMaxLevel(after);
+    } else {
+        const OwnedParameter base = ownedParameter(m_compositeData.baseInventoryId);
+        growType = base.growType;
+        cap = base.maxLevel;
+    }
+    while (after.exp > KvCommon::calcNextLvNeedTotalExp(after.lv, growType)) {
+        if (after.lv >= cap) {
+            after.lv = cap;
+            break;
+        }
+        ++after.lv;
+    }
+}
+
+bool CCBScenePowerUp::checkMaterialRarity() const
+{
+    if (isTutorialMode()) {
+        return false;
+    }
+    for (int id : m_compositeData.materialInventoryIds) {
+        if (!isEmptySlot(id) && ownedParameter(id).rarity > 3) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void CCBScenePowerUp::gatherStageKinds(int kinds[6]) const
+{
+    if (isTutorialMode()) {
+        const int tutorial[6] = {kTutorialBaseKind, kTutorialMaterialKind, -1, -1, -1, -1};
+        std::copy(tutorial, tutorial + 6, kinds);
+        return;
+    }
+    savemonsterdata m;
+    save()->getMonsterDataFromInventoryId(m_compositeData.baseInventoryId, &m, false);
+    kinds[0] = m.serialid;
+    for (int slot = 0; slot < 5; ++slot) {
+        const int id = m_compositeData.materialInventoryIds[slot];
+        kinds[slot + 1] = !isEmptySlot(id) && save()->getMonsterDataFromInventoryId(id, &m, false) ? m.serialid : -1;
+    }
+}
+
+void CCBScenePowerUp::onHttpRequestCompleted(engine::CCNode* sender, void* response)
+{
+    (void)sender;
+    KvHttpResponseData reply(static_cast<engine::CCHttpResponse*>(response));
+    if (checkResponseError(&reply)) {
+        return;
+    }
+    int* stage = CCBScenePowerUpStage::s_CompositeData;
+    gatherStageKinds(stage);
+    const picojson::object* root = masterdata::asObject(&reply.getRoot());
+    const picojson::value* success = root ? masterdata::find(*root, "success") : nullptr;
+    stage[6] = success ? masterdata::toInt(success) : 1;
+    saveLocalData(&reply);
+    for (int& id : m_compositeData.materialInventoryIds) {
+        id = -1;
+    }
+    if (_ccbHeader) {
+        _ccbHeader->update(0);
+    }
+    CCBSceneManager* manager = CCBSceneManager::sharedCCBSceneManager();
+    if (engine::CCScene* next = manager->createScene(m_nextSceneName.c_str(), nullptr, nullptr)) {
+        engine::CCDirector::sharedDirector()->replaceScene(next);
+    }
+    CriManager::sharedCriManager()->stopADXBGM(1.0f);
+}
+
+// ---- The screen ----
+
+bool CCBScenePowerUp::onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
+                                                engine::CCNode* pNode)
+{
+    if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
+        return true;
+    }
+    using engine::CCLabelTTF;
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbMonsterName", CCLabelTTF, _ccbMonsterName);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbBaseIcon", engine::CCNode, _ccbBaseIcon);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeMat1", engine::CCNode, _ccbNodeMat[0]);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeMat2", engine::CCNode, _ccbNodeMat[1]);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeMat3", engine::CCNode, _ccbNodeMat[2]);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeMat4", engine::CCNode, _ccbNodeMat[3]);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeMat5", engine::CCNode, _ccbNodeMat[4]);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteGaugeExp", engine::CCScale9Sprite, _ccbSpriteGaugeExp);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteGaugeExpUp", engine::CCScale9Sprite, _ccbSpriteGaugeExpUp);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelHp", CCLabelTTF, _ccbLabelHp);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelMp", CCLabelTTF, _ccbLabelMp);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelAtk", CCLabelTTF, _ccbLabelAtk);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelDef", CCLabelTTF, _ccbLabelDef);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelSpd", CCLabelTTF, _ccbLabelSpd);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelInt", CCLabelTTF, _ccbLabelInt);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelLv", CCLabelTTF, _ccbLabelLv);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelLvMax", CCLabelTTF, _ccbLabelLvMax);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelExp", CCLabelTTF, _ccbLabelExp);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelNextExp", CCLabelTTF, _ccbLabelNextExp);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbMessageExp", CCLabelTTF, _ccbMessageExp);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbTextExp", CCLabelTTF, _ccbTextExp);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelNeedGold", engine::CCLabelBMFont, _ccbLabelNeedGold);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelNeedGoldLeft", engine::CCLabelBMFont, _ccbLabelNeedGoldLeft);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelNeedGoldRight", engine::CCLabelBMFont, _ccbLabelNeedGoldRight);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonPowerUp", engine::CCControlButton, _ccbButtonPowerUp);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonSelect", engine::CCControlButton, _ccbButtonSelect);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbRemoveButtons", engine::CCNode, _ccbRemoveButtons);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbAddAllButton", engine::CCControlButton, _ccbAddAllButton);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbBottomWindow", engine::CCNode, _ccbBottomWindow);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbTutorialArrowNode1", engine::CCNode, _ccbTutorialArrowNode1);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbTutorialArrowNode2", engine::CCNode, _ccbTutorialArrowNode2);
+    static const std::pair<const char*, const char*> kCaptions[] = {
+        {"_text_Lv", "MESSAGE_LEVEL_COLON"}, {"_text_HP", "MESSAGE_HP"},         {"_text_MP", "MESSAGE_MP"},
+        {"_text_ATK", "MESSAGE_ATK_COLON"},  {"_text_DEF", "MESSAGE_DEF_COLON"}, {"_text_SPD", "MESSAGE_SPD_COLON"},
+        {"_text_INT", "MESSAGE_INT_COLON"}};
+    MessageManager messages;
+    for (const auto& caption : kCaptions) {
+        setLabel2NodeFromMessageLabel_(caption.first, caption.second, &messages, pTarget, pMemberVariableName, pNode);
+    }
+    return true;
+}
+
+void CCBScenePowerUp::onEnter()
+{
+    CCBSceneLayer::onEnter();
+    readFirstPowerUpState();
+    setKeypadEnabled(!isTutorialMode());
+    setAnimationManager(getUserObject(), this);
+    if (isTutorialMode()) {
+        if (_ccbAddAllButton) {
+            _ccbAddAllButton->setEnabled(false);
+        }
+        setShown(_ccbBottomWindow, false);
+    }
+    refresh();
+    createWarningDialog();
+    setTouchEnabled(false);
+}
+
+void CCBScenePowerUp::refresh()
+{
+    if (!isTutorialMode()) {
+        refreshNormal();
+    }
+}
+
+void CCBScenePowerUp::refreshNormal()
+{
+    const int baseId = m_compositeData.baseInventoryId;
+    if (_ccbBaseIcon) {
+        _ccbBaseIcon->removeChildByTag(kIconTag, true);
+        if (baseId != -1) {
+            placeIcon(_ccbBaseIcon, CCSpriteMonsterIcon::createWithInventoryId(baseId, false), this);
+        }
+    }
+    for (int slot = 0; slot < 5; ++slot) {
+        setMaterilMonster(slot, m_compositeData.materialInventoryIds[slot]);
+    }
+    MonsterParameter base;
+    base.getMonsterParameterFromInventoryId(baseId);
+    engine::CCString* name = base.getName();
+    setText(_ccbMonsterName, name ? name->getCString() : "");
+    const std::pair<engine::CCLabelTTF*, int> stats[] = {
+        {_ccbLabelHp, base.getMaxHP()},    {_ccbLabelMp, base.getMaxMP()},    {_ccbLabelAtk, base.getAttack()},
+        {_ccbLabelDef, base.getDefense()}, {_ccbLabelSpd, base.getSpeed()}, {_ccbLabelInt, base.getIntelli()}};
+    for (const auto& stat : stats) {
+        setText(stat.first, formatInt("%d", stat.second));
+    }
+    setText(_ccbLabelLvMax, messageLabel("MESSAGE_LEVEL_MAX"));
+    const bool belowMax = base.getLevel() < base.getMaxLevel();
+    setShown(_ccbLabelLv, belowMax);
+    setShown(_ccbLabelLvMax, !belowMax);
+    setShown(_ccbLabelNextExp, belowMax);
+    const float grow = base.getGrowType();
+    const float cur = static_cast<float>(base.getExp() - KvCommon::calcNowLvNeedTotalExp(base.getLevel(), grow));
+    const int getExp = calcGetExp();
+    if (belowMax) {
+        setText(_ccbLabelLv, formatInt("%d", base.getLevel()));
+        setText(_ccbLabelNextExp, formatInt("%d", KvCommon::calcNextLvNeedTotalExp(base.getLevel(), grow) -
+                                                      base.getExp()));
+        setText(_ccbMessageExp, localized("CCBSCENEPOWERUP_939_0"));
+    } else {
+        if (_ccbLabelLvMax) {
+            _ccbLabelLvMax->setColor(kYellow);
+        }
+        setText(_ccbLabelNextExp, "");
+        setText(_ccbMessageExp, localized("CCBSCENEPOWERUP_930_0"));
+    }
+    setText(_ccbLabelExp, formatInt("%d", base.getExp()));
+    const float need = belowMax ? static_cast<float>(KvCommon::calcNextLvNeedExp(base.getLevel(), grow)) : cur;
+    const float after = belowMax ? cur + static_cast<float>(getExp) : 0.f;
+    refreshGauges(cur, need, after, getExp != 0);
+    if (_ccbButtonPowerUp) {
+        const bool any = getCompositeMaterialNum() > 0;
+        _ccbButtonPowerUp->setEnabled(any);
+        if (!any) {
+            _ccbButtonPowerUp->removeChildByTag(kCursorTag, true);
+        }
+    }
+    setText(_ccbTextExp, formatInt("%d", getExp));
+    refreshGold();
+}
+
+void CCBScenePowerUp::refreshGauges(float cur, float need, float after, bool preview)
+{
+    const float fraction = cur >= need ? 1.f : std::min(cur, need) / need;
+    const int width = static_cast<int>(fraction * kGaugeWidth);
+    if (_ccbSpriteGaugeExp) {
+        _ccbSpriteGaugeExp->setVisible(width > 0);
+        if (width > 0) {
+            _ccbSpriteGaugeExp->setPreferredSize(engine::CCSize(static_cast<float>(width), kGaugeHeight));
+        }
+    }
+    if (!_ccbSpriteGaugeExpUp) {
+        return;
+    }
+    const float up = need == 0.f ? 0.f : std::min(after / need, 1.f);
+    const int upWidth = static_cast<int>(up * kGaugeWidth);
+    const bool wider = preview && upWidth > width;
+    _ccbSpriteGaugeExpUp->setVisible(wider);
+    if (wider) {
+        _ccbSpriteGaugeExpUp->setPreferredSize(engine::CCSize(static_cast<float>(upWidth), kGaugeHeight));
+    }
+}
+
+void CCBScenePowerUp::setRemoveEnabled(int slot, bool enabled)
+{
+    auto* button = _ccbRemoveButtons ? dynamic_cast<engine::CCControl*>(_ccbRemoveButtons->getChildByTag(slot + 1))
+                                     : nullptr;
+    if (button) {
+        button->setEnabled(enabled);
+    }
+}
+
+void CCBScenePowerUp::setMaterilMonster(int slot, int inventoryId)
+{
+    engine::CCNode* node = slot >= 0 && slot < 5 ? _ccbNodeMat[slot] : nullptr;
+    if (!node) {
+        return;
+    }
+    auto* level = dynamic_cast<engine::CCLabelTTF*>(node->getChildByTag(kLevelLabelTag));
+    if (inventoryId == -1) {
+        setRemoveEnabled(slot, false);
+        setShown(node->getChildByTag(kIconTag), false);
+        setShown(level, false);
+        setShown(node->getChildByTag(kEmptyMarkTag), true);
+        return;
+    }
+    if (isTutorialMode()) {
+        placeIcon(node, CCSpriteMonsterIcon::createWithId(kTutorialMaterialKind), this);
+        setText(level, "Lv:1");
+        node->removeChildByTag(kCursorTag, true);
+        return;
+    }
+    setRemoveEnabled(slot, true);
+    savemonsterdata material;
+    save()->getMonsterDataFromInventoryId(inventoryId, &material);
+    placeIcon(node, CCSpriteMonsterIcon::createWithInventoryId(inventoryId, false), this);
+    setShown(node->getChildByTag(kEmptyMarkTag), false);
+    if (level) {
+        level->setVisible(true);
+        level->setZOrder(1);
+        if (material.lv >= KvCommon::getRealMaxLevel(material)) {
+            level->setColor(kYellow);
+            level->setString(("Lv:" + messageLabel("MESSAGE_LEVEL_MAX")).c_str());
+        } else {
+            level->setString(formatInt("Lv:%d", material.lv).c_str());
+        }
+    }
+}
+
+void CCBScenePowerUp::refreshGold()
+{
+    if (!_ccbLabelNeedGold) {
+        return;
+    }
+    const int cost = isTutorialMode() ? 0 : calcNeedCoin();
+    _ccbLabelNeedGold->stopAllActions();
+    _ccbLabelNeedGold->setString(formatInt("%dG", cost).c_str());
+    SavePlayerData player;
+    save()->getPlayerData(&player);
+    engine::CCArray* steps = engine::CCArray::create();
+    if (player.coin < cost) {
+        _ccbLabelNeedGold->setColor(kRed);
+        steps->addObject(engine::CCFadeIn::create(0.2f));
+        steps->addObject(engine::CCDelayTime::create(0.75f));
+        steps->addObject(engine::CCFadeOut::create(0.2f));
+        steps->addObject(engine::CCDelayTime::create(0.75f));
+    } else {
+        _ccbLabelNeedGold->setColor(kYellow);
+        _ccbLabelNeedGold->setVisible(true);
+        steps->addObject(engine::CCFadeIn::create(0.f));
+        steps->addObject(engine::CCDelayTime::create(100.f));
+    }
+    _ccbLabelNeedGold->runAction(engine::CCRepeatForever::create(engine::CCSequence::create(steps)));
+    const float costWidth = _ccbLabelNeedGold->getContentSize().width;
+    const float left = _ccbLabelNeedGoldLeft ? _ccbLabelNeedGoldLeft->getContentSize().width : 0.f;
+    float right = 0.f;
+    if (_ccbLabelNeedGoldRight) {
+        right = _ccbLabelNeedGoldRight->getContentSize().width;
+        _ccbLabelNeedGoldRight->setPositionX(costWidth);
+    }
+    engine::CCNode* line = _ccbLabelNeedGold->getParent();
+    engine::CCNode* holder = line ? line->getParent() : nullptr;
+    if (holder) {
+        line->setPositionX(holder->getContentSize().width / 2 - (right + costWidth - left) / 2);
+    }
+}
+
+// ---- Presses, dialogs and leaving ----
+
+engine::SEL_CCControlHandler CCBScenePowerUp::onResolveCCBCCControlSelector(engine::CCObject* pTarget,
+                                                                            const char* pSelectorName)
+{
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedBack:", CCBScenePowerUp::pressedBack);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedSelect:", CCBScenePowerUp::pressedSelect);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedPowerUp:", CCBScenePowerUp::pressedPowerUp);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedRemove:", CCBScenePowerUp::pressedRemove);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedIcon:", CCBScenePowerUp::pressedIcon);
+    return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);
+}
+
+void CCBScenePowerUp::setTouchEnabled(bool enabled)
+{
+    CCBSceneLayer::setTouchEnabled(enabled);
+    for (engine::CCControlButton* button : {_ccbButtonSelect, _ccbButtonPowerUp}) {
+        if (button) {
+            button->setTouchEnabled(enabled);
+        }
+    }
+    auto controlsOf = [enabled](engine::CCNode* holder) {
+        engine::CCArray* children = holder ? holder->getChildren() : nullptr;
+        for (unsigned int i = 0; children && i < children->count(); ++i) {
+            auto* child = children->objectAtIndex(i);
+            if (auto* control = dynamic_cast<engine::CCControl*>(child)) {
+                control->setTouchEnabled(enabled);
+            } else if (auto* icon = dynamic_cast<CCSpriteMonsterIcon*>(child)) {
+                icon->setTapEnable(enabled);
+            }
+        }
+    };
+    controlsOf(_ccbRemoveButtons);
+    for (engine::CCNode* slot : _ccbNodeMat) {
+        controlsOf(slot);
+    }
+}
+
+void CCBScenePowerUp::changeScene(const char* file)
+{
+    m_nextSceneName = file ? file : "";
+    if (engine::CCBAnimationManager* timelines = getAnimationManager()) {
+        timelines->runAnimationsForSequenceNamed(m_nextSceneName == kQuestScene ? "SceneOutQuest" : "SceneOut");
+    }
+    setTouchEnabled(false);
+    setKeypadEnabled(false);
+    setShown(_ccbTutorialArrowNode1, false);
+    setShown(_ccbTutorialArrowNode2, false);
+}
+
+void CCBScenePowerUp::pressedFooterMenu(engine::CCObject* target)
+{
+    if (auto* file = dynamic_cast<engine::CCString*>(target)) {
+        changeScene(file->getCString());
+    }
+}
+
+void CCBScenePowerUp::pressedBack(engine::CCObject* sender, engine::CCControlEvent event)
+{
+    (void)sender;
+    (void)event;
+    playSE("se_00003");
+    setTouchEnabled(false);
+    changeScene(kBaseSelectScene);
+    if (isTutorialMode()) {
+        TutorialManager* tutorial = TutorialManager::sharedTutorialManager();
+        tutorial->setFirstPowerUpStep(tutorial->getFirstPowerUpStep() == 40 ? 30 : 0);
+    }
+}
+
+void CCBScenePowerUp::pressedSelect(engine::CCObject* sender, engine::CCControlEvent event)
+{
+    (void)sender;
+    (void)event;
+    playSE("se_00001");
+    changeScene(kMatSelectScene);
+}
+
+void CCBScenePowerUp::pressedIcon(engine::CCObject* sender, engine::CCControlEvent event)
+{
+    (void)event;
+    auto* control = dynamic_cast<engine::CCNode*>(sender);
+    if (!m_iconEnabled || !control) {
+        return;
+    }
+    s_selectIndex = control->getTag();
+    if (isTutorialMode() &&
+        (s_selectIndex != 20 || TutorialManager::sharedTutorialManager()->getFirstPowerUpStep() == 40)) {
+        return;
+    }
+    if (s_selectIndex >= 20) {
+        s_selectIndex -= 20;
+    }
+    playSE("se_00001");
+    changeScene(kMatSelectScene);
+}
+
+void CCBScenePowerUp::pressedRemove(engine::CCObject* sender, engine::CCControlEvent event)
+{
+    (void)event;
+    auto* control = dynamic_cast<engine::CCNode*>(sender);
+    playSE("se_00001");
+    const int tag = control ? control->getTag() : -1;
+    if (tag >= 1 && tag <= 5) {
+        m_compositeData.materialInventoryIds[tag - 1] = -1;
+    }
+    refresh();
+}
+
+void CCBScenePowerUp::pressedPowerUp(engine::CCObject* sender, engine::CCControlEvent event)
+{
+    (void)sender;
+    (void)event;
+    playSE("se_00002");
+    setTouchEnabled(false);
+    const int cost = isTutorialMode() ? 0 : calcNeedCoin();
+    SavePlayerData player;
+    save()->getPlayerData(&player);
+    if (player.coin < cost) {
+        openAttentionDialog();
+        setTouchEnabled(false);
+    } else if (checkMaterialRarity()) {
+        if (m_warningDialog) {
+            m_warningDialog->open();
+        }
+        setTouchEnabled(false);
+        m_iconEnabled = false;
+    } else {
+        removeChildByTag(kCursorTag, true);
+        changeScene(kStageScene);
+    }
+}
+
+void CCBScenePowerUp::createWarningDialog()
+{
+    if (m_warningDialog) {
+        return;
+    }
+    m_warningDialog = DialogObj::dialogWithFrameNode(this, 1);
+    m_warningDialog->setDelegate(this);
+    m_warningDialog->setPosition(engine::CCPoint(160, 240));
+    m_warningDialog->addItemString(localized("CCBSCENEPOWERUP_1807_0"), engine::kCCTextAlignmentCenter, 0, kYellow,
+                                   "info_1");
+    m_warningDialog->addItemString(localized("CCBSCENEPOWERUP_1810_0"), engine::kCCTextAlignmentLeft, 0, kWhite,
+                                   "info_2");
+    DialogCustomBtnSeting buttons[] = {{"DIALOGITEMTEXT_132_0", "no", kBlueButton},
+                                       {"DIALOGITEMTEXT_131_0", "yes", kStrongButton}};
+    m_warningDialog->addItemButtonGroupSetings(buttons, 2, "button");
+    addChild(m_warningDialog, INT_MAX);
+}
+
+void CCBScenePowerUp::openAttentionDialog()
+{
+    setTouchEnabled(false);
+    const std::string text = localized("CCBSCENEPOWERUP_1826_0");
+    if (!m_attentionDialog) {
+        m_attentionDialog = DialogObj::dialogWithFrameNode(this, 1);
+        m_attentionDialog->setDelegate(this);
+        m_attentionDialog->setPosition(engine::CCPoint(160, 240));
+        m_attentionDialog->addItemString(text, engine::kCCTextAlignmentCenter, 0, kWhite, "info_1");
+        DialogCustomBtnSeting button[] = {{"OK", "attention_ok", kStrongButton}};
+        m_attentionDialog->addItemButtonGroupSetings(button, 1, "button");
+        addChild(m_attentionDialog, INT_MAX);
+    } else if (auto* item = dynamic_cast<DialogItemTextObj*>(m_attentionDialog->getObjFromitemId("info_1"))) {
+        item->setString(text.c_str());
+    }
+    m_attentionDialog->open();
+}
+
+void CCBScenePowerUp::pressedDialogButtonName(const std::string& name)
+{
+    CCBSceneLayer::pressedDialogButtonName(name);
+    setTouchEnabled(true);
+    if (name == "http_errdig_ok") {
+        playSE("se_00001");
+        if (isTutorialMode()) {
+            getAnimationManager()->runAnimationsForSequenceNamed("SceneSave");
+        } else {
+            m_nextSceneName = "CCBSceneMyPage.ccbi";
+            getAnimationManager()->runAnimationsForSequenceNamed("SceneOutLoad");
+        }
+    } else if (name == "yes") {
+        playSE("se_00002");
+        removeChildByTag(kCursorTag, true);
+        changeScene(kStageScene);
+        m_warningDialog->close();
+        setTouchEnabled(true);
+    } else if (name == "no") {
+        playSE("se_00003");
+        m_warningDialog->close();
+        setTouchEnabled(true);
+        m_iconEnabled = true;
+    } else if (name == "attention_ok") {
+        playSE("se_00001");
+        m_attentionDialog->close();
+        setTouchEnabled(true);
+        if (isTutorialMode()) {
+            TutorialManager::sharedTutorialManager()->setFirstPowerUpStep(41);
+        }
+    }
+}
+
+void CCBScenePowerUp::keyBackClicked()
+{
+    setKeypadEnabled(false);
+    if (m_warningDialog && m_warningDialog->isOpen()) {
+        pressedDialogButtonName("no");
+        setKeypadEnabled(true);
+    } else if (m_attentionDialog && m_attentionDialog->isOpen()) {
+        pressedDialogButtonName("attention_ok");
+        setKeypadEnabled(true);
+    } else {
+        pressedBack(nullptr, engine::CCControlEventTouchUpInside);
+    }
+}
+
+void CCBScenePowerUp::completedAnimationSequenceNamed(const char* name)
+{
+    if (TutorialManager::sharedTutorialManager()->getFirstPowerUpStep() == 100) {
+        CCBSceneLayer::completedAnimationSequenceNamed(name);
+    }
+    const std::string timeline = name ? name : "";
+    if (timeline == "SceneIdle") {
+        setTouchEnabled(true);
+    } else if (timeline == "SceneOut" || timeline == "SceneOutLoad" || timeline == "SceneOutQuest") {
+        const bool toStage = m_nextSceneName == kStageScene;
+        if (!toStage && m_nextSceneName != kMatSelectScene) {
+            for (int& id : m_compositeData.materialInventoryIds) {
+                id = -1;
+            }
+            m_compositeData.initialized = 1;
+        }
+        if (toStage) {
+            getAnimationManager()->runAnimationsForSequenceNamed("SceneSave");
+        } else {
+            CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextSceneName.c_str(), nullptr, nullptr);
+        }
+    } else if (timeline == "SceneSave") {
+        picojson::object body;
+        createPostData(body);
+        httpRequest(isTutorialMode() ? "box/tutorialPowerup" : "box/powerup", &body, this,
+                    callfuncND_selector(CCBScenePowerUp::onHttpRequestCompleted));
+        setTouchEnabled(false);
+    }
 }

@@ -1,21 +1,167 @@
 #pragma once
-// Power-up scene.
+// Power-up scene: the base monster, five material slots, the gold cost and the experience
+// preview. The selection and the last outcome live in static records that the selection,
+// staging and result scenes and the monster lists read.
 
+#include <picojson.h>
+
+#include "battle/savemonsterdata.h"
 #include "ccb/scene/CCBSceneLayer.h"
+#include "sprite/SpriteButtonDelegate.h"
 
-// The power-up in preparation: the base monster's inventory id first.
+class DialogObj;
+class KvHttpResponseData;
+
+namespace engine {
+class CCControlButton;
+class CCLabelBMFont;
+class CCLabelTTF;
+class CCScale9Sprite;
+}
+
+// The power-up in preparation: eight words.
 struct PowerUpCompositeData {
     int baseInventoryId = -1;
+    int materialInventoryIds[5] = {-1, -1, -1, -1, -1};  // by slot, -1 = empty
+    int reserved = 0;
+    int initialized = 0;  // 1 once the slots were first emptied
+};
+static_assert(sizeof(PowerUpCompositeData) == 8 * sizeof(int), "eight words");
+
+// The outcome of the last power-up, read by the staging and result scenes.
+struct PowerUpResultData {
+    int compositeCopy[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    savemonsterdata beforeData;
+    savemonsterdata afterData;
+    savemonsterdata materialData[5];
+    int materialNum = 0;
+    int successLevel = 0;  // 0 normal, 1 great, 2 super
+    int needCoin = 0;
+    int getExp = 0;
+    int getSkillExp = 0;
 };
 
-class CCBScenePowerUp : public CCBSceneLayer {
+class CCBScenePowerUp : public CCBSceneLayer, public SpriteButtonDelegate {
 public:
-    CCBScenePowerUp() = default;
-    ~CCBScenePowerUp() override = default;
+    // The guide monsters of the first power-up.
+    static constexpr int kTutorialBaseKind = 110000001;
+    static constexpr int kTutorialMaterialKind = 160000165;
+    // The saved "first_powerup" once the first power-up is done.
+    static constexpr int kFirstPowerUpDone = 100;
+
+    CCBScenePowerUp();
+    ~CCBScenePowerUp() override;
     CREATE_FUNC(CCBScenePowerUp);
 
+    // ---- The static records ----
     static void getCompositeData(PowerUpCompositeData* data);
+    static void setCompositeData(PowerUpCompositeData* data);
     static void setCompositeData(const PowerUpCompositeData& data);
+    static void initCompositeData();
+    static int getCompositeMaterialNum();
+    static int getSelectIndex();
+    static void setSelectIndex(int index);
+    static void getCompositeResultData(PowerUpResultData* data);
+    static int calcNeedCoin();
+    static int calcGetExp();
+    static int calcGetSkillExp() { return 0; }
+
+    // ---- The screen ----
+    // Reads the mode (the back key only outside the tutorial) and draws the screen; touch
+    // stays off until the scene is idle.
+    void onEnter() override;
+    bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
+                                   engine::CCNode* pNode) override;
+    // Base icon and stats, the five slots, the experience bars, the material experience and
+    // the gold line.
+    void refresh();
+    void setMaterilMonster(int slot, int inventoryId);
+    // The cost "%dG": red and blinking when the player's gold is short; the line centred.
+    void refreshGold();
+
+    // ---- Presses, dialogs and leaving ----
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject* pTarget,
+                                                               const char* pSelectorName) override;
+    void pressedBack(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedSelect(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedPowerUp(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedRemove(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedIcon(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedFooterMenu(engine::CCObject* target) override;
+    void pressedDialogButtonName(const std::string& name) override;
+    void keyBackClicked() override;
+    void completedAnimationSequenceNamed(const char* name) override;
+    // Remembers the file and plays the out timeline ("SceneOutQuest" towards the quest screen).
+    void changeScene(const char* file);
+    void createWarningDialog();
+    void openAttentionDialog();
+    void setTouchEnabled(bool enabled) override;
+    DialogObj* getWarningDialog() const { return m_warningDialog; }
+    DialogObj* getAttentionDialog() const { return m_attentionDialog; }
+
+    // ---- The request and its reply ----
+    // Tutorial mode while the saved first power-up is not done.
+    bool isTutorialMode() const { return m_firstPowerUpState != kFirstPowerUpDone; }
+    void createPostData(picojson::object& body) const;
+    // Writes the reply into the save data and the result record.
+    void saveLocalData(KvHttpResponseData* response);
+    void calcCompositeBaseResultData();
+    void calcCompositeResultData(int success);
+    // True when a filled slot holds a monster of rarity 4 or more (never in the tutorial).
+    bool checkMaterialRarity() const;
+    // A readable reply: the stage words, the save data, the slots emptied, and the staging
+    // scene (the remembered next scene) in place of this one.
+    void onHttpRequestCompleted(engine::CCNode* sender, void* response) override;
+
+protected:
+    // m_firstPowerUpState from the saved player.
+    void readFirstPowerUpState();
+
+    int m_firstPowerUpState = 0;
+    bool m_iconEnabled = true;
+    DialogObj* m_warningDialog = nullptr;    // a child of the scene
+    DialogObj* m_attentionDialog = nullptr;  // a child of the scene
+
+    engine::CCLabelTTF* _ccbMonsterName = nullptr;
+    engine::CCNode* _ccbBaseIcon = nullptr;
+    engine::CCNode* _ccbNodeMat[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
+    engine::CCScale9Sprite* _ccbSpriteGaugeExp = nullptr;
+    engine::CCScale9Sprite* _ccbSpriteGaugeExpUp = nullptr;
+    engine::CCLabelTTF* _ccbLabelHp = nullptr;
+    engine::CCLabelTTF* _ccbLabelMp = nullptr;
+    engine::CCLabelTTF* _ccbLabelAtk = nullptr;
+    engine::CCLabelTTF* _ccbLabelDef = nullptr;
+    engine::CCLabelTTF* _ccbLabelSpd = nullptr;
+    engine::CCLabelTTF* _ccbLabelInt = nullptr;
+    engine::CCLabelTTF* _ccbLabelLv = nullptr;
+    engine::CCLabelTTF* _ccbLabelLvMax = nullptr;
+    engine::CCLabelTTF* _ccbLabelExp = nullptr;
+    engine::CCLabelTTF* _ccbLabelNextExp = nullptr;
+    engine::CCLabelTTF* _ccbMessageExp = nullptr;
+    engine::CCLabelTTF* _ccbTextExp = nullptr;
+    engine::CCLabelBMFont* _ccbLabelNeedGold = nullptr;
+    engine::CCLabelBMFont* _ccbLabelNeedGoldLeft = nullptr;
+    engine::CCLabelBMFont* _ccbLabelNeedGoldRight = nullptr;
+    engine::CCControlButton* _ccbButtonPowerUp = nullptr;
+    engine::CCControlButton* _ccbButtonSelect = nullptr;
+    engine::CCNode* _ccbRemoveButtons = nullptr;
+    engine::CCControlButton* _ccbAddAllButton = nullptr;
+    engine::CCNode* _ccbBottomWindow = nullptr;
+    engine::CCNode* _ccbTutorialArrowNode1 = nullptr;
+    engine::CCNode* _ccbTutorialArrowNode2 = nullptr;
+
+private:
+    void refreshNormal();
+    void setRemoveEnabled(int slot, bool enabled);
+    // The two experience bars for the base's experience within its level.
+    void refreshGauges(float cur, float need, float after, bool preview);
+
+    // The kinds the staging shows, read before the reply changes the save data.
+    void gatherStageKinds(int kinds[6]) const;
+
+    static PowerUpCompositeData m_compositeData;
+    static PowerUpResultData m_compositeResultData;
+    static int s_selectIndex;
 };
 
 CCB_DECLARE_LOADER(CCBScenePowerUpLoader, CCBScenePowerUp, engine::CCLayerLoader);
