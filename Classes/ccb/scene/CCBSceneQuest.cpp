@@ -35,6 +35,7 @@
 #include "engine/actions/CCActionInstant.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/base/CCArray.h"
+#include "engine/base/CCLog.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCLayer.h"
 #include "engine/extensions/CCControlButton.h"
@@ -88,6 +89,8 @@ const char* const kHelperScene = "CCBSceneQuestFriendsHelp.ccbi";
 const char* const kTutorialMonster = "CCBSceneTutorialMonster.ccbi";
 const char* const kTicketIcon = "801";
 
+const char* const kLogTag = "quest";
+
 KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
 KvMasterDataManager* master() { return KvMasterDataManager::sharedMasterDataManager(); }
 
@@ -102,6 +105,18 @@ int areaState(int areaId)
 {
     SaveAreaData a;
     return save()->getAreaData(areaId, &a) ? a.state : -1;
+}
+
+// "1, 2 (new), 801": the dial's rows by id, those in the new state marked.
+std::string describeRows(CCBScenePartsQuestMenuDial* dial, int (*state)(int))
+{
+    std::string out;
+    for (int i = 0; i < dial->getRowCount(); ++i) {
+        if (CCBScenePartsQuestMenu* row = dial->getFocusMenuIndex(i)) {
+            out += (out.empty() ? "" : ", ") + std::to_string(row->m_id) + (state(row->m_id) == kStateNew ? " (new)" : "");
+        }
+    }
+    return out;
 }
 
 void setQuestState(int questId, int state)
@@ -631,6 +646,9 @@ void CCBSceneQuest::releaseArea()
         if (state == kStateSeen || state == kStateCleared || state == kStateNew) {
             m_worldMap->eraseAreaCloud(area.id, state == kStateSeen || state == kStateNew);
         }
+        if (state == kStateNew) {
+            Log::writef(LogLevel::Info, kLogTag, "area %d released on world %d", area.id, area.world_id);
+        }
     }
 }
 
@@ -648,6 +666,9 @@ void CCBSceneQuest::releaseQuest()
         }
         if (state == kStateSeen || state == kStateCleared || state == kStateNew) {
             idle = id;
+        }
+        if (state == kStateNew) {
+            Log::writef(LogLevel::Info, kLogTag, "quest %d released in area %d", id, s_questSelection.areaId);
         }
     }
     if (idle == 0) {
@@ -1162,6 +1183,8 @@ void CCBSceneQuest::buildAreaDial()
     if (_ccbScrollView) {
         _ccbScrollView->setTouchEnabled(false);
     }
+    Log::writef(LogLevel::Info, kLogTag, "area dial of world %d: %s; focus %d", s_questSelection.worldId,
+                describeRows(m_dial, areaState).c_str(), s_questSelection.areaId);
 }
 
 bool CCBSceneQuest::checkDateChange()
@@ -1318,6 +1341,8 @@ void CCBSceneQuest::buildQuestDial()
     if (s_questSelection.worldId == 3 && m_worldMap) {
         m_worldMap->setWarpVisible(false);
     }
+    Log::writef(LogLevel::Info, kLogTag, "quest dial of area %d: %s; focus %d", s_questSelection.areaId,
+                describeRows(m_dial, questState).c_str(), s_questSelection.questId);
 }
 
 void CCBSceneQuest::questDialReady()
@@ -1520,6 +1545,7 @@ void CCBSceneQuest::eventDialTouch(CCObject*)
             next.areaIndex = 15;
             warpTo(next);
         } else {
+            Log::writef(LogLevel::Info, kLogTag, "area %d tapped", area);
             s_questSelection.questId = 0;
             s_questSelection.questIndex = 0;
             m_state = kStateOpenArea;
@@ -1550,7 +1576,10 @@ void CCBSceneQuest::eventDialTouch(CCObject*)
         master()->getQuestData(s_questSelection.questId, &quest);
         SavePlayerData player;
         save()->getPlayerData(&player);
-        if (player.staminaMax < staminaCostOf(quest.stamina_cost, s_questSelection.areaId)) {
+        const int cost = staminaCostOf(quest.stamina_cost, s_questSelection.areaId);
+        Log::writef(LogLevel::Info, kLogTag, "quest %d tapped, stamina cost %d of %d", info.quest, cost,
+                    player.staminaMax);
+        if (player.staminaMax < cost) {
             openStaminaHealDialog("DIALOGITEMTEXT_29_0", "DIALOGITEMTEXT_63_0", "StaminaUpperShortage_Ok");
         } else {
             setTouchEnabled(false);
@@ -1669,6 +1698,12 @@ void CCBSceneQuest::onExit()
     closeDialog();
     if (m_nextSceneName != kHelperScene && m_nextSceneName != kTutorialMonster) {
         resetSavedQuestInfo();
+    } else {
+        SaveQuestInfoData info;
+        save()->initQuestInfoData(&info);
+        save()->getQuestInfoData(&info);
+        Log::writef(LogLevel::Info, kLogTag, "leaves for %s with area %d, quest %d, team %d, selectFriend %d",
+                    m_nextSceneName.c_str(), info.area, info.quest, info.team, info.selectFriend);
     }
     unscheduleAllSelectors();
     if (_ccbFooter) {

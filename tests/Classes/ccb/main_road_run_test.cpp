@@ -234,6 +234,41 @@ TEST_F(MainRoadRunTest, ANewAccountChoosesALanguageAndEntersTheTutorial)
     EXPECT_NE(std::find(lines.begin(), lines.end(), "request multi_languages/set_cur_language"), lines.end());
 }
 
+// From the home page the script taps the footer's Quest button: the quest selection opens on the
+// save's world, releases the save's newly opened quest when its area opens, and the tapped quest
+// departs for helper selection with the saved quest selection.
+TEST_F(MainRoadRunTest, TheFootersQuestButtonLeadsThroughTheDialsToHelperSelection)
+{
+    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30)).empty());
+    folder.write("quest.txt", "1.0 press _ccMornetLogin\n1.5 login ok token-main 1\n7.0 tap 80 30\n"
+                              "9.5 tap 195 150\n12.0 tap 195 150\n");
+    const std::string transcript = run(folder.file("quest.txt"), 15);
+    const size_t from = transcript.find("] scene   CCBSceneQuest (");
+    ASSERT_NE(from, std::string::npos) << transcript;
+    std::vector<std::string> lines;
+    std::istringstream rest(transcript.substr(from));
+    for (std::string line; std::getline(rest, line);) {
+        const size_t at = line.find("] ");
+        const std::string what = at == std::string::npos ? "" : line.substr(at + 2);
+        if (what.rfind("quest ", 0) == 0 ||
+            (what.rfind("scene ", 0) == 0 && what.find("(transition)") == std::string::npos)) {
+            lines.push_back(what.substr(0, what.find(" (stack")));
+        }
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "scene   CCBSceneQuest",
+                         "quest   area dial of world 1: 1, 101; focus 1",
+                         "quest   area 1 tapped",
+                         "quest   quest 10010401 released in area 1",
+                         "quest   quest dial of area 1: 10010101, 10010201, 10010301, 10010401 (new); focus 10010401",
+                         "quest   quest 10010401 tapped, stamina cost 3 of 24",
+                         "quest   leaves for CCBSceneQuestFriendsHelp.ccbi with area 1, quest 10010401, team 0, "
+                         "selectFriend 0",
+                         "scene   CCBSceneQuestFriendsHelp",
+                     }))
+        << transcript;
+}
+
 #endif
 
 } // namespace

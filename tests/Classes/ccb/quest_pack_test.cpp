@@ -60,8 +60,10 @@ TEST_F(QuestPackTest, TheFixturesAreasAndQuestsDialAndTheTappedQuestDeparts)
     ASSERT_EQ(quest->getState(), CCBSceneQuest::kStateAreaDialIdle);
     ASSERT_NE(quest->getWorldMap(), nullptr);
     ASSERT_NE(quest->getDial(), nullptr);
-    ASSERT_EQ(quest->getDial()->getRowCount(), 1);
-    EXPECT_EQ(quest->getDial()->getFocusMenuIndex(0)->m_id, 101);
+    ASSERT_EQ(quest->getDial()->getRowCount(), 2);
+    EXPECT_EQ(quest->getDial()->getFocusMenuIndex(0)->m_id, 1);
+    EXPECT_EQ(quest->getDial()->getFocusMenuIndex(1)->m_id, 101);
+    EXPECT_EQ(CCBSceneQuest::s_questSelection.areaId, 1);
 
     host.advance(0.5f);
     quest->eventDialTouch(nullptr);
@@ -70,15 +72,17 @@ TEST_F(QuestPackTest, TheFixturesAreasAndQuestsDialAndTheTappedQuestDeparts)
     }
     ASSERT_EQ(quest->getState(), CCBSceneQuest::kStateQuestDialIdle);
     ASSERT_NE(quest->getAreaMap(), nullptr);
-    EXPECT_EQ(quest->getDial()->getRowCount(), 2);
+    // The area's quests, the newly opened last one in focus.
+    EXPECT_EQ(quest->getDial()->getRowCount(), 4);
     host.advance(0.5f);
     const int tapped = CCBSceneQuest::s_questSelection.questId;
+    EXPECT_EQ(tapped, 10010401);
     quest->eventDialTouch(nullptr);
     host.advance(1.f);
     EXPECT_EQ(manager->getCurrentSceneName(), "CCBSceneQuestFriendsHelp.ccbi");
     SaveQuestInfoData info;
     save()->getQuestInfoData(&info);
-    EXPECT_EQ(info.area, 101);
+    EXPECT_EQ(info.area, 1);
     EXPECT_EQ(info.quest, tapped);
     EXPECT_EQ(QuestFriendsHelpSubInfo::getBackScene(), "CCBSceneQuest.ccbi");
 }
