@@ -334,32 +334,40 @@ TEST_F(BattleSceneTest, DefeatWaitsForTheJingleAndEscapeFailureSetsItsPhases)
     EXPECT_EQ(battle->getBattlePhase(), 9);
 }
 
-TEST_F(BattleSceneTest, ALostQuestSendsOneRetireAndItsSuccessPopsOnceToTheHomePage)
+TEST_F(BattleSceneTest, ALostQuestSendsOneRetireAndItsSuccessPopsOnceToTheResultOrTheHomePage)
 {
     writeScene("CCBSceneMyPage.ccbi");
-    PlayingDungeonManager::sharedPlayingDungeonManager()->setQuestId(10101);
-    BattleManager::sharedBattleManager()->setRebirthCount(1);  // the quest's one revival is used
-    open({enemy(kGoblin, 1)});
-    battle->battleLoseEvent();
-    host.advance(0.4f);
+    writeScene("CCBSceneQuestResult.ccbi");
     http->answer("dungeon/escape", FakeHttpAnswer::respond(R"({"result_code": 1})"));
-    http->hold(true);
-    touch();
-    touch();  // the retire is in flight: ignored
-    int sent = 0;
-    for (const FakeHttpSent& s : http->sent()) {
-        sent += s.url.find("dungeon/escape") != std::string::npos ? 1 : 0;
+    for (bool keepExp : {false, true}) {
+        SCOPED_TRACE(keepExp ? "experience kept" : "experience lost");
+        PlayingDungeonManager* dungeon = PlayingDungeonManager::sharedPlayingDungeonManager();
+        dungeon->setQuestId(10101);
+        dungeon->setGetExpAtEscape(keepExp);
+        BattleManager::sharedBattleManager()->setRebirthCount(1);  // the quest's one revival is used
+        http->clearSent();
+        open({enemy(kGoblin, 1)});
+        const unsigned int stack = host.director()->getSceneStackCount();
+        battle->battleLoseEvent();
+        host.advance(0.4f);
+        http->hold(true);
+        touch();
+        touch();  // the retire is in flight: ignored
+        int sent = 0;
+        for (const FakeHttpSent& s : http->sent()) {
+            sent += s.url.find("dungeon/escape") != std::string::npos ? 1 : 0;
+        }
+        EXPECT_EQ(sent, 1);
+        EXPECT_TRUE(MapLayer::bTipsDisp);
+        http->hold(false);
+        http->releaseAll();
+        touch();
+        host.advance(1.2f);
+        EXPECT_EQ(host.director()->getSceneStackCount(), stack - 1);
+        TestScene* next = runningScene();
+        ASSERT_NE(next, nullptr);
+        EXPECT_EQ(next->getSceneName(), keepExp ? "CCBSceneQuestResult.ccbi" : "CCBSceneMyPage.ccbi");
     }
-    EXPECT_EQ(sent, 1);
-    EXPECT_TRUE(MapLayer::bTipsDisp);
-    http->hold(false);
-    http->releaseAll();
-    touch();
-    host.advance(1.2f);
-    EXPECT_EQ(host.director()->getSceneStackCount(), 1u);
-    TestScene* home = runningScene();
-    ASSERT_NE(home, nullptr);
-    EXPECT_EQ(home->getSceneName(), "CCBSceneMyPage.ccbi");
     // The encountered kind is marked seen in the monster library.
     SaveMonsterLibraryData seen;
     const int number = KvMasterDataManager::sharedMasterDataManager()->getMonsterDataNo(kGoblin);
