@@ -63,6 +63,7 @@ const float kEnemyGaugeDrop = 20.f;
 const int kEnglish = 0;
 const int kDoubleSpeedRank = 5;
 const int kQuadSpeedRank = 15;
+const int kMessageNoEscape = 45;
 
 void showNode(CCNode* node, bool visible)
 {
@@ -683,10 +684,32 @@ void CCBSceneBattle::openRevivalOffer()
     _priest->setConfirmWindowMessage(text.c_str());
 }
 
+// ---- Escape ----
+
+void CCBSceneBattle::pressedEscape(CCObject*, CCControlEvent)
+{
+    playSE("se_00001");
+    const bool input = m_battlePhase == 1 || m_battlePhase == 2 || m_battlePhase == 9;
+    if (!input || m_touchUsed) {
+        return;
+    }
+    m_touchUsed = true;
+    BattleManager* manager = BattleManager::sharedBattleManager();
+    manager->hideEnemyName();
+    if (manager->getEscapeRate() == 0) {
+        manager->setMessage(kMessageNoEscape);
+        return;
+    }
+    m_battlePhase = 0;
+    setEnabledCommandButton(false, false);
+    manager->commandEscapeSelected();
+}
+
 // ---- Battle speed ----
 
 SEL_CCControlHandler CCBSceneBattle::onResolveCCBCCControlSelector(CCObject* pTarget, const char* pSelectorName)
 {
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedEscape:", CCBSceneBattle::pressedEscape);
     CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedSpeed:", CCBSceneBattle::pressedSpeed);
     CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedSpeedClose:", CCBSceneBattle::pressedSpeedClose);
     return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);

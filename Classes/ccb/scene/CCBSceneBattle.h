@@ -101,6 +101,7 @@ protected:
     void gotoLoading();
     // Ends the battle back on the dungeon scene; later calls do nothing.
     void popBattle();
+    void pressedEscape(engine::CCObject* sender, engine::CCControlEvent event);
     void pressedSpeed(engine::CCObject* sender, engine::CCControlEvent event);
     void pressedSpeedClose(engine::CCObject* sender, engine::CCControlEvent event);
     // The scheduler's time scale and the message window's pace.

@@ -129,9 +129,10 @@ protected:
     }
     bool poppedBack() const { return host.director()->getRunningScene() == scene->getParent(); }
     void touch() { battle->ccTouchEnded(nullptr, nullptr); }
-    void pressSpeed(CCObject* button)
+    void pressSpeed(CCObject* button) { press("pressedSpeed:", button); }
+    void press(const char* selector, CCObject* button)
     {
-        const SEL_CCControlHandler handler = battle->onResolveCCBCCControlSelector(battle, "pressedSpeed:");
+        const SEL_CCControlHandler handler = battle->onResolveCCBCCControlSelector(battle, selector);
         ASSERT_NE(handler, nullptr);
         (battle->*handler)(button, 0);
     }
@@ -374,6 +375,28 @@ TEST_F(BattleSceneTest, ALostQuestSendsOneRetireAndItsSuccessPopsOnceToTheResult
     ASSERT_TRUE(KvSaveDataManager::sharedSaveDataManager()->getMonsterLibraryData(std::to_string(number), &seen));
     EXPECT_EQ(seen.state, 1);
     MapLayer::bTipsDisp = false;
+}
+
+TEST_F(BattleSceneTest, EscapeIsRefusedWithItsMessageAtRateZero)
+{
+    for (int rate : {0, 100}) {
+        BattleManager::sharedBattleManager()->setEscapeRate(rate);
+        open({enemy(kGoblin, 1)});
+        BattleManager* manager = BattleManager::sharedBattleManager();
+        press("pressedEscape:", nullptr);  // before any command input: ignored
+        EXPECT_EQ(battle->getBattlePhase(), 3);
+        battle->battleNextActionEvent(nullptr);
+        const size_t logged = manager->getBattleLog().size();
+        press("pressedEscape:", nullptr);
+        if (rate == 0) {
+            ASSERT_EQ(manager->getBattleLog().size(), logged + 1);
+            EXPECT_EQ(manager->getBattleLog().back().rfind("45 ", 0), 0u);
+            EXPECT_EQ(battle->getBattlePhase(), 1);
+        } else {
+            EXPECT_EQ(battle->getBattlePhase(), 0);
+        }
+        close();
+    }
 }
 
 TEST_F(BattleSceneTest, TheSpeedButtonFollowsTheRankAndHoldsOnceTheServerConfirms)
