@@ -1,20 +1,37 @@
 #pragma once
-// Battle scene. So far only the host side of the priest's revival window: its members, the
-// revival request and the gem purchase it asks for, and the window's reports. Each is kept
-// as a call record; the revival request answers as told (none, success or failure).
+// The quest battle: builds the party and the enemies from the map's encounter, hands them to
+// the battle manager and answers its turn sequence (the victory taps, the fellow, the defeat,
+// the escape); the battle ends by popping back to the same dungeon scene, or leaves the quest
+// through the retire. The priest's revival window's requests are still kept as call records.
 
 #include <string>
 #include <vector>
 
+#include "battle/BattleSequenceDelegate.h"
 #include "battle/CallPriestDelegate.h"
+#include "battle/CharacterTouchDelegate.h"
+#include "battle/StageInfo.h"
 #include "ccb/scene/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsPriest.h"
+#include "sprite/RollCounter.h"
 
 class CCBScenePartsPopAgeConfirm;
+class CCSpriteBattleMessageWindow;
+class CCBCombinationPopup;
 
-class CCBSceneBattle : public CCBSceneLayer, public CallPriestDelegate {
+class CCBSceneBattle : public CCBSceneLayer,
+                       public BattleSequenceDelegate,
+                       public CharacterTouchDelegate,
+                       public CallPriestDelegate {
 public:
     enum RebirthAnswer { kAnswerNone, kAnswerSuccess, kAnswerFailure };
+    static const int kPartyTagBase = 1000;
+    static const int kEnemyTagBase = 2000;
+    static const int kPartySlots = 6;  // five members and the helper
+    static constexpr float kStartDelay = 1.0f;
+    static constexpr float kEscapeDelay = 1.0f;
+    static constexpr float kLeaveFade = 0.8f;
+    static const int kMapQuestIdFloor = 90000000;
 
     CCBSceneBattle() = default;
     ~CCBSceneBattle() override;
@@ -22,7 +39,28 @@ public:
 
     bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
                                    engine::CCNode* pNode) override;
+    void onEnter() override;
     void onExit() override;
+    bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
+    void ccTouchEnded(engine::CCTouch* touch, engine::CCEvent* event) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject* pTarget,
+                                                               const char* pSelectorName) override;
+    void onHttpRequestCompleted(engine::CCNode* sender, void* response) override;
+
+    virtual void setEnabledCommandButton(bool enable, bool panelF);
+    virtual void createFriendsInfo();
+
+    // BattleSequenceDelegate
+    void battleNextActionEvent(BattleCharacter* character) override;
+    void battleWinEvent(bool fellow) override;
+    void battleFellowEndEvent() override;
+    void battleLoseEvent() override;
+    void battleEndEnable() override;
+    void battleEscapeEvent() override;
+    void battleEscapeFailedEvent() override;
+    void battleEscapeFailedEndEvent() override;
+
+    void characterTouchEnded(engine::CCNode*) override {}
 
     // Sends the revival request of one target or the whole party.
     void doPlayerInfoUpdate(REBIRTH_TYPE type);
@@ -40,7 +78,80 @@ public:
     // The requests and reports so far, in order ("doPlayerInfoUpdate 0", "priestCompleteEvent", ...).
     const std::vector<std::string>& getCalls() const { return m_calls; }
 
+    // The battle speed every battle scene of the process shares (1, 2 or 4).
+    static int getSharedBattleSpeed() { return s_battleSpeed; }
+    static void setSharedBattleSpeed(int speed) { s_battleSpeed = speed; }
+
+    int getBattlePhase() const { return m_battlePhase; }
+    int getJingleState() const { return m_jingleState; }
+
+    // The line-up in battle order: two large of three put the small one in the middle, one
+    // large of four goes last and one large of five to the middle.
+    static std::vector<STAGE_INFO> sortEnemiesInfo(const std::vector<STAGE_INFO>& line);
+    // The number of large enemies (size 3) of the line-up.
+    static int checkEnemySizeEnemiesInfo(const std::vector<STAGE_INFO>& line);
+
+protected:
+    void startBattle(float = 0.f);
+    void createEnemiesInfo(const std::vector<STAGE_INFO>& line);
+    void initMenuWindow();
+    void updateAlbumData();
+    void onCheckSound(float);
+    void onEscapePlayer(float);
+    void gotoLoading();
+    // Ends the battle back on the dungeon scene; later calls do nothing.
+    void popBattle();
+    void pressedEscape(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedSpeed(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedSpeedClose(engine::CCObject* sender, engine::CCControlEvent event);
+    // The scheduler's time scale and the message window's pace.
+    void setBattleSpeed(int speed);
+    // The next speed the player's rank allows, or the notice of the locked one.
+    void setBattleSpeedSprite();
+    void closeSpeedWindow();
+    void openRevivalOffer();
+    void sendRetire();
+    void onDungeonRetireCompleted(engine::CCNode* sender, void* response);
+
+    int m_battlePhase = 3;
+    int m_selectMode = 12;
+    int m_actorTag = -1;
+    int m_tactic = 5;
+    bool m_touchUsed = false;
+    bool m_fellowPending = false;
+    int m_jingleState = 2;
+    bool m_battleEnded = false;
+    bool m_fellowEnded = false;
+    bool m_entered = false;
+    bool m_webViewOpen = false;
+    bool m_leaving = false;
+    int m_rebirthCount = 0;
+    int m_rebirthMax = 0;
+    bool m_rebirthByDefeat = false;
+    bool m_confirmAllTargets = false;
+    int m_goldTotal = 0;
+    int m_expTotal = 0;
+    RollCounter m_goldCounter;
+    RollCounter m_expCounter;
+    float m_iconRestY = 0.f;
+
 private:
+    static int s_battleSpeed;
+
+    void applyRecordedSpeed();
+    void showSpeedPicture(int speed);
+    void openSpeedWindow(const char* messageKey);
+    void sendSpeed();
+    engine::CCNode* member(const char* name) const;
+    void startJingleWait(const char* cue);
+    // The fellow's offer when one is pending (the flag is taken), else the final tap.
+    int fellowOrFinalPhase();
+
+    struct BoundMember {
+        const char* name;
+        engine::CCNode* node;
+    };
+    std::vector<BoundMember> m_members;  // every other bound node, retained
     CCBScenePartsPriest* _priest = nullptr;
     CCBScenePartsPopAgeConfirm* _ccbPopAgeConfirm = nullptr;
     RebirthAnswer m_rebirthAnswer = kAnswerNone;

@@ -91,6 +91,7 @@ protected:
         battle->addChild(ages);
         battle->addChild(priest);
         scene->addChild(battle);
+        battle->unscheduleAllSelectors();  // the scene only hosts the window: no battle starts
         messages = CCSpriteBattleMessageWindow::create();
         scene->addChild(messages);
     }

@@ -1,0 +1,482 @@
+// The quest battle scene: the party's fixed slots and level labels, the enemies' order,
+// letters and places, the start one second after entry, the victory taps and the jingle wait,
+// the fellow, the escape and the single pop back to the dungeon scene.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "Classes/battle/BattleTest.h"
+#include "Classes/ccb/WidgetTest.h"
+#include "battle/BattleCharacter.h"
+#include "battle/BattleManager.h"
+#include "ccb/scene/CCBSceneBattle.h"
+#include "data/DungeonClearInfo.h"
+#include "data/KvMasterDataManager.h"
+#include "data/KvSaveDataManager.h"
+#include "engine/core/CCDirector.h"
+#include "engine/core/CCScene.h"
+#include "engine/extensions/CCControlButton.h"
+#include "engine/labels/CCLabelTTF.h"
+#include "map/MapLayer.h"
+#include "map/PlayingDungeonManager.h"
+#include "sprite/CCSpriteGage.h"
+#include "sprite/CCSpriteQuestIcon.h"
+
+using namespace engine;
+using namespace testing_support;
+
+namespace ccb_test {
+namespace {
+
+constexpr int kGiant = 200000003;  // a large enemy kind (size 3)
+
+std::string sceneMaster()
+{
+    std::string master = battleMaster();
+    const std::string giant =
+        kindRow(kGiant, "Giant", 300, 0, 30, 10, 10, "\"skill_1\": 0, \"skill_2\": 0, \"skill_3\": 0, \"skill_4\": 0",
+                ", \"size\": 3") + ", ";
+    master.insert(master.find("\"monster_data\": {") + std::strlen("\"monster_data\": {"), giant);
+    const std::string quests = "\"quest_data\": {\"10101\": {\"id\": 10101, \"rebirth_max_count\": 1}}, ";
+    master.insert(master.find("\"scenario\": {") + std::strlen("\"scenario\": {"), quests);
+    return master;
+}
+
+// Members at levels 9, none, 10, 50 (the kind's maximum) and 10.
+std::string sceneSave()
+{
+    std::string monsters;
+    const int levels[] = {9, 10, 50, 10};
+    for (int i = 0; i < 4; ++i) {
+        monsters += std::string(i > 0 ? ", " : "") + "\"000" + std::to_string(i + 1) +
+                    "\": {\"serialid\": 100000001, \"lv\": " + std::to_string(levels[i]) +
+                    ", \"now_hp\": 50, \"now_mp\": 20, \"skill_ids\": [0, 0, 0, 0]}";
+    }
+    return "{\"player\": {\"usrId\": 10001, \"tutorial\": 100, \"teamSlot\": 0, \"speed\": 1}, \"monster\": {" +
+           monsters +
+           "}, \"team\": {\"0000\": {\"leader\": 1, \"member1\": -1, \"member2\": 2, \"member3\": 3, \"member4\": 4}}}";
+}
+
+STAGE_INFO enemy(int monsterId, int serial) { return enemyEntry(monsterId, serial); }
+
+class BattleSceneTest : public WidgetTest {
+protected:
+    BattleSceneTest()
+    {
+        loadMaster(sceneMaster());
+        loadSave(sceneSave());
+        DungeonClearInfo::setCurrentLanguage(0);
+        PlayingDungeonManager::sharedPlayingDungeonManager()->reset();
+        BattleManager::deleteBattleManager();
+    }
+    ~BattleSceneTest() override
+    {
+        DungeonClearInfo::setCurrentLanguage(0);
+        CCBSceneBattle::setSharedBattleSpeed(1);
+        BattleManager::deleteBattleManager();
+    }
+
+    // The battle over the running scene, as the map's encounter pushes it, with its party
+    // bar and status node.
+    CCBSceneBattle* open(const std::vector<STAGE_INFO>& line)
+    {
+        BattleManager::sharedBattleManager()->setEnemy(line);
+        battle = CCBSceneBattle::create();
+        thumbnail = CCNode::create();
+        for (int slot = 0; slot < CCBSceneBattle::kPartySlots; ++slot) {
+            thumbnail->addChild(CCSpriteQuestIcon::create(), 0, slot);
+        }
+        status = CCNode::create();
+        for (const auto& [name, node] : {std::pair{"_thumbnail", thumbnail}, std::pair{"_status", status}}) {
+            battle->addChild(node);
+            EXPECT_TRUE(battle->onAssignCCBMemberVariable(battle, name, node));
+        }
+        CCScene* holder = CCScene::create();
+        holder->addChild(battle);
+        host.director()->pushScene(holder);
+        host.tick(2);
+        return battle;
+    }
+    BattleCharacter* character(int tag) const { return dynamic_cast<BattleCharacter*>(battle->getChildByTag(tag)); }
+    std::vector<CCNode*> statusChildren() const
+    {
+        std::vector<CCNode*> children;
+        for (unsigned int i = 0; i < status->getChildrenCount(); ++i) {
+            children.push_back(static_cast<CCNode*>(status->getChildren()->objectAtIndex(i)));
+        }
+        return children;
+    }
+    std::vector<float> gaugeXs() const
+    {
+        std::vector<float> xs;
+        for (CCNode* child : statusChildren()) {
+            if (auto* g = dynamic_cast<CCSpriteGage*>(child); g && g->getMaxPoint() > 0 && g->getDigits()) {
+                xs.push_back(g->getPositionX());
+            }
+        }
+        return xs;
+    }
+    std::vector<std::string> labels() const
+    {
+        std::vector<std::string> texts;
+        for (CCNode* child : statusChildren()) {
+            if (auto* l = dynamic_cast<CCLabelTTF*>(child)) {
+                texts.push_back(l->getString());
+            }
+        }
+        return texts;
+    }
+    bool poppedBack() const { return host.director()->getRunningScene() == scene->getParent(); }
+    void touch() { battle->ccTouchEnded(nullptr, nullptr); }
+    void pressSpeed(CCObject* button) { press("pressedSpeed:", button); }
+    void press(const char* selector, CCObject* button)
+    {
+        const SEL_CCControlHandler handler = battle->onResolveCCBCCControlSelector(battle, selector);
+        ASSERT_NE(handler, nullptr);
+        (battle->*handler)(button, 0);
+    }
+    // Back to the running scene unless the battle left by itself.
+    void close()
+    {
+        if (host.director()->getSceneStackCount() > 1) {
+            host.director()->popScene();
+        }
+        host.tick(2);
+    }
+
+    CCBSceneBattle* battle = nullptr;
+    CCNode* thumbnail = nullptr;
+    CCNode* status = nullptr;
+};
+
+TEST_F(BattleSceneTest, LineUpsAreReorderedOnlyForTheirLargeEnemies)
+{
+    const int S = kGoblin, B = kGiant;
+    struct Case {
+        std::vector<int> kinds;
+        std::vector<int> order;  // the entries' former places
+    };
+    const Case cases[] = {
+        {{S, B}, {0, 1}},
+        {{S, B, B}, {1, 0, 2}},
+        {{B, B, S}, {0, 2, 1}},
+        {{B, S, B}, {0, 1, 2}},
+        {{S, S, B}, {0, 1, 2}},
+        {{B, S, S, S}, {1, 2, 3, 0}},
+        {{B, B, S, S}, {0, 1, 2, 3}},
+        {{B, S, S, S, S}, {1, 2, 0, 3, 4}},
+        {{S, S, S, S, B}, {0, 1, 4, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        std::vector<STAGE_INFO> line;
+        for (size_t i = 0; i < c.kinds.size(); ++i) {
+            line.push_back(enemy(c.kinds[i], static_cast<int>(i)));
+        }
+        std::vector<int> order;
+        for (const STAGE_INFO& e : CCBSceneBattle::sortEnemiesInfo(line)) {
+            order.push_back(e.enemySerial);
+        }
+        EXPECT_EQ(order, c.order) << "line-up of " << c.kinds.size();
+    }
+}
+
+TEST_F(BattleSceneTest, EnemiesGetLettersPlacesAndTagsAndJoinTheEncounteredList)
+{
+    for (int language : {0, 1}) {
+        DungeonClearInfo::setCurrentLanguage(language);
+        PlayingDungeonManager::sharedPlayingDungeonManager()->setEncounteredEnemyList({kGoblin});
+        // Two large of three with the small one first: it moves to the middle.
+        open({enemy(kGoblin, 1), enemy(kGiant, 2), enemy(kGiant, 3)});
+        const char* const letters[2][3] = {{" A", "", " B"}, {"A", "", "B"}};
+        const float W = CCDirector::sharedDirector()->getWinSize().width;
+        const float s = W / 3.f;
+        const float xs[] = {0.5f * s + 15.f, 1.5f * s, 2.5f * s - 15.f};
+        const int kinds[] = {kGiant, kGoblin, kGiant};
+        for (int i = 0; i < 3; ++i) {
+            BattleCharacter* e = character(CCBSceneBattle::kEnemyTagBase + i);
+            ASSERT_NE(e, nullptr) << i;
+            EXPECT_EQ(e->getAppendName(), letters[language][i]) << language << " " << i;
+            EXPECT_FLOAT_EQ(e->getPositionX(), xs[i]) << i;
+            EXPECT_FLOAT_EQ(e->getPositionY(), 0.67f * CCDirector::sharedDirector()->getWinSize().height);
+            EXPECT_EQ(e->getParam().serialid, kinds[i]) << i;
+        }
+        EXPECT_EQ(PlayingDungeonManager::sharedPlayingDungeonManager()->getEncounteredEnemyList(),
+                  (std::vector<int>{kGoblin, kGiant}));
+        close();
+    }
+}
+
+TEST_F(BattleSceneTest, ThePartyKeepsItsSlotsAndLevelLabels)
+{
+    open({enemy(kGoblin, 1)});
+    // The empty second slot leaves 1001 unused; the third member keeps the third place.
+    EXPECT_NE(character(1000), nullptr);
+    EXPECT_EQ(character(1001), nullptr);
+    EXPECT_NE(character(1002), nullptr);
+    EXPECT_EQ(character(1005), nullptr);  // no helper
+    EXPECT_EQ(character(1002)->getIcon(), thumbnail->getChildByTag(2));
+    EXPECT_EQ(gaugeXs(), (std::vector<float>{28.f, 28.f + 102.f, 28.f + 153.f, 28.f + 204.f}));
+    const std::vector<std::string> texts = labels();
+    ASSERT_EQ(texts.size(), 5u);
+    EXPECT_EQ(texts[0], "Lv:  9");
+    EXPECT_EQ(texts[1], "Lv:10");
+    EXPECT_EQ(texts[2], "Lv:");  // the maximum level: "Lv:" and the maximum text beside it
+    EXPECT_EQ(texts[4], "Lv:10");
+    // A single enemy kind gets no letter.
+    EXPECT_EQ(character(2000)->getAppendName(), "");
+}
+
+TEST_F(BattleSceneTest, TheBattleStartsAfterOneSecondAndASecondEntryBuildsNothing)
+{
+    open({enemy(kGoblin, 1)});
+    BattleManager* manager = BattleManager::sharedBattleManager();
+    EXPECT_EQ(manager->getFriendList()->count(), 4u);
+    EXPECT_EQ(manager->getEnemyList()->count(), 1u);
+    EXPECT_EQ(manager->getParent(), battle);
+    EXPECT_EQ(manager->getTurnNo(), 0);
+    host.advance(0.5f);
+    EXPECT_EQ(manager->getTurnNo(), 0);
+    host.advance(0.6f);
+    EXPECT_EQ(manager->getTurnNo(), 1);
+
+    const unsigned int children = battle->getChildrenCount();
+    battle->onEnter();
+    EXPECT_EQ(battle->getChildrenCount(), children);
+    EXPECT_EQ(manager->getFriendList()->count(), 4u);
+}
+
+TEST_F(BattleSceneTest, AVictoryWithoutGainsWaitsForTheJingleThenLeavesOnce)
+{
+    open({enemy(kGoblin, 1)});
+    BattleManager::sharedBattleManager()->setGetExp(0);
+    BattleManager::sharedBattleManager()->setGetGold(0);
+    battle->battleWinEvent(false);
+    EXPECT_EQ(battle->getBattlePhase(), 12);
+    touch();  // before the jingle wait: ignored
+    EXPECT_EQ(battle->getBattlePhase(), 12);
+    host.advance(0.4f);
+    EXPECT_EQ(battle->getJingleState(), 2);
+    battle->battleEndEnable();
+    touch();  // leaves phase 12 with the battle end received: one pop
+    EXPECT_EQ(battle->getBattlePhase(), 13);
+    host.tick(2);
+    EXPECT_TRUE(poppedBack());
+    EXPECT_EQ(host.director()->getSceneStackCount(), 1u);
+    EXPECT_TRUE(PlayingDungeonManager::sharedPlayingDungeonManager()->getBattleFinish());
+}
+
+TEST_F(BattleSceneTest, VictoryPhasesTakeTheirTapsByTheJingleWait)
+{
+    struct Case {
+        int exp, gold;
+        bool fellow;
+        int first;           // the phase after the win
+        int afterEarlyTap;   // the phase after a tap before the jingle wait
+    };
+    const Case cases[] = {
+        {5, 3, false, 4, 4},   // experience waits for the jingle
+        {0, 3, true, 5, 6},    // gold does not; the fellow follows
+        {0, 3, false, 5, 12},
+        {0, 0, true, 6, 7},    // the fellow does not wait either
+    };
+    for (const Case& c : cases) {
+        open({enemy(kGoblin, 1)});
+        BattleManager::sharedBattleManager()->setGetExp(c.exp);
+        BattleManager::sharedBattleManager()->setGetGold(c.gold);
+        battle->battleWinEvent(c.fellow);
+        EXPECT_EQ(battle->getBattlePhase(), c.first);
+        touch();
+        EXPECT_EQ(battle->getBattlePhase(), c.afterEarlyTap) << c.exp << " " << c.gold << " " << c.fellow;
+        close();
+    }
+}
+
+TEST_F(BattleSceneTest, TheFellowRoadPopsOnce)
+{
+    open({enemy(kGoblin, 1)});
+    battle->battleWinEvent(true);
+    ASSERT_EQ(battle->getBattlePhase(), 6);
+    touch();
+    EXPECT_EQ(battle->getBattlePhase(), 7);
+    battle->battleEndEnable();
+    battle->battleFellowEndEvent();
+    touch();
+    host.tick(2);
+    EXPECT_TRUE(poppedBack());
+    EXPECT_EQ(host.director()->getSceneStackCount(), 1u);
+}
+
+TEST_F(BattleSceneTest, AnEscapePopsAfterOneSecondWithItsSound)
+{
+    open({enemy(kGoblin, 1)});
+    battle->battleEscapeEvent();
+    host.advance(0.9f);
+    EXPECT_FALSE(poppedBack());
+    host.advance(0.2f);
+    EXPECT_TRUE(poppedBack());
+    EXPECT_EQ(sounds.back(), "se_00006");
+    EXPECT_TRUE(PlayingDungeonManager::sharedPlayingDungeonManager()->getBattleFinish());
+}
+
+TEST_F(BattleSceneTest, DefeatWaitsForTheJingleAndEscapeFailureSetsItsPhases)
+{
+    open({enemy(kGoblin, 1)});
+    battle->battleEscapeFailedEvent();
+    EXPECT_EQ(battle->getBattlePhase(), 14);
+    battle->battleEscapeFailedEndEvent();
+    EXPECT_EQ(battle->getBattlePhase(), 0);
+    battle->battleLoseEvent();
+    EXPECT_EQ(battle->getBattlePhase(), 8);
+    touch();
+    EXPECT_EQ(battle->getBattlePhase(), 8);  // the jingle still plays
+    host.advance(0.4f);
+    touch();  // no revival maximum: the offer opens
+    EXPECT_EQ(battle->getBattlePhase(), 9);
+}
+
+TEST_F(BattleSceneTest, ALostQuestSendsOneRetireAndItsSuccessPopsOnceToTheResultOrTheHomePage)
+{
+    writeScene("CCBSceneMyPage.ccbi");
+    writeScene("CCBSceneQuestResult.ccbi");
+    http->answer("dungeon/escape", FakeHttpAnswer::respond(R"({"result_code": 1})"));
+    for (bool keepExp : {false, true}) {
+        SCOPED_TRACE(keepExp ? "experience kept" : "experience lost");
+        PlayingDungeonManager* dungeon = PlayingDungeonManager::sharedPlayingDungeonManager();
+        dungeon->setQuestId(10101);
+        dungeon->setGetExpAtEscape(keepExp);
+        BattleManager::sharedBattleManager()->setRebirthCount(1);  // the quest's one revival is used
+        http->clearSent();
+        open({enemy(kGoblin, 1)});
+        const unsigned int stack = host.director()->getSceneStackCount();
+        battle->battleLoseEvent();
+        host.advance(0.4f);
+        http->hold(true);
+        touch();
+        touch();  // the retire is in flight: ignored
+        int sent = 0;
+        for (const FakeHttpSent& s : http->sent()) {
+            sent += s.url.find("dungeon/escape") != std::string::npos ? 1 : 0;
+        }
+        EXPECT_EQ(sent, 1);
+        EXPECT_TRUE(MapLayer::bTipsDisp);
+        http->hold(false);
+        http->releaseAll();
+        touch();
+        host.advance(1.2f);
+        EXPECT_EQ(host.director()->getSceneStackCount(), stack - 1);
+        TestScene* next = runningScene();
+        ASSERT_NE(next, nullptr);
+        EXPECT_EQ(next->getSceneName(), keepExp ? "CCBSceneQuestResult.ccbi" : "CCBSceneMyPage.ccbi");
+    }
+    // The encountered kind is marked seen in the monster library.
+    SaveMonsterLibraryData seen;
+    const int number = KvMasterDataManager::sharedMasterDataManager()->getMonsterDataNo(kGoblin);
+    ASSERT_TRUE(KvSaveDataManager::sharedSaveDataManager()->getMonsterLibraryData(std::to_string(number), &seen));
+    EXPECT_EQ(seen.state, 1);
+    MapLayer::bTipsDisp = false;
+}
+
+TEST_F(BattleSceneTest, EscapeIsRefusedWithItsMessageAtRateZero)
+{
+    for (int rate : {0, 100}) {
+        BattleManager::sharedBattleManager()->setEscapeRate(rate);
+        open({enemy(kGoblin, 1)});
+        BattleManager* manager = BattleManager::sharedBattleManager();
+        press("pressedEscape:", nullptr);  // before any command input: ignored
+        EXPECT_EQ(battle->getBattlePhase(), 3);
+        battle->battleNextActionEvent(nullptr);
+        const size_t logged = manager->getBattleLog().size();
+        press("pressedEscape:", nullptr);
+        if (rate == 0) {
+            ASSERT_EQ(manager->getBattleLog().size(), logged + 1);
+            EXPECT_EQ(manager->getBattleLog().back().rfind("45 ", 0), 0u);
+            EXPECT_EQ(battle->getBattlePhase(), 1);
+        } else {
+            EXPECT_EQ(battle->getBattlePhase(), 0);
+        }
+        close();
+    }
+}
+
+TEST_F(BattleSceneTest, TheSpeedButtonFollowsTheRankAndHoldsOnceTheServerConfirms)
+{
+    struct Case {
+        int rank, speed;
+        int shared;          // the speed the battle runs at after the press
+        const char* notice;  // the locked speed's message, or null
+        bool sent;
+    };
+    const Case cases[] = {
+        {4, 1, 1, "CCBSCENEBATTLE_MESSAGE_1", false},
+        {5, 1, 2, nullptr, true},
+        {14, 2, 1, "CCBSCENEBATTLE_MESSAGE_2", true},
+        {15, 2, 4, nullptr, true},
+        {15, 4, 1, nullptr, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("rank " + std::to_string(c.rank) + " speed " + std::to_string(c.speed));
+        KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
+        SavePlayerData player;
+        save->getPlayerData(&player);
+        player.rank = c.rank;
+        player.speed = c.speed;
+        save->setPlayerData(&player);
+        CCBSceneBattle::setSharedBattleSpeed(c.speed);
+        http->clearSent();
+        http->answer("dungeon/set_speed", FakeHttpAnswer::respond(R"({"result_code": 1})"));
+
+        open({enemy(kGoblin, 1)});
+        auto* speedButton = CCControlButton::create();
+        CCLabelTTF* message = CCLabelTTF::create();
+        CCNode* noticeHolder = CCNode::create();
+        CCNode* notice = CCNode::create();
+        notice->setVisible(false);
+        noticeHolder->addChild(notice);
+        for (const auto& [name, node] : {std::pair<const char*, CCNode*>{"_speedButton", speedButton},
+                                         {"_speedMessage", message}, {"_ccbSpeedWindow", notice}}) {
+            battle->addChild(node == notice ? noticeHolder : node);
+            EXPECT_TRUE(battle->onAssignCCBMemberVariable(battle, name, node));
+        }
+        battle->battleNextActionEvent(nullptr);
+        pressSpeed(speedButton);
+        EXPECT_EQ(CCBSceneBattle::getSharedBattleSpeed(), c.shared);
+        EXPECT_EQ(battle->getBattlePhase(), c.notice ? 11 : 1);
+        EXPECT_EQ(notice->isVisible(), c.notice != nullptr);
+        if (c.notice) {
+            EXPECT_STREQ(message->getString(), c.notice);
+        }
+        const FakeHttpSent* sent = http->lastSent("dungeon/set_speed");
+        ASSERT_EQ(sent != nullptr, c.sent);
+        if (sent) {
+            EXPECT_NE(sent->body.find("\"speed\":" + std::to_string(c.shared)), std::string::npos) << sent->body;
+            EXPECT_FALSE(speedButton->isEnabled());
+            host.tick(3);
+            EXPECT_TRUE(speedButton->isEnabled());
+            save->getPlayerData(&player);
+            EXPECT_EQ(player.speed, c.shared);
+        }
+        close();
+    }
+    // A failure keeps the button disabled and the recorded speed.
+    SavePlayerData player;
+    KvSaveDataManager::sharedSaveDataManager()->getPlayerData(&player);
+    player.rank = 5;
+    player.speed = 1;
+    KvSaveDataManager::sharedSaveDataManager()->setPlayerData(&player);
+    http->answer("dungeon/set_speed", FakeHttpAnswer::failure());
+    open({enemy(kGoblin, 1)});
+    auto* speedButton = CCControlButton::create();
+    battle->addChild(speedButton);
+    battle->onAssignCCBMemberVariable(battle, "_speedButton", speedButton);
+    battle->battleNextActionEvent(nullptr);
+    pressSpeed(speedButton);
+    host.tick(3);
+    EXPECT_FALSE(speedButton->isEnabled());
+    KvSaveDataManager::sharedSaveDataManager()->getPlayerData(&player);
+    EXPECT_EQ(player.speed, 1);
+    close();
+}
+
+} // namespace
+} // namespace ccb_test
