@@ -1,0 +1,346 @@
+// The monster sale scene: picks and badges, the gold of a selection, the warning and the
+// confirmation, the sale request and its reply, the status trip and the new-mark request.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Classes/ccb/SceneTest.h"
+#include "battle/pvp/PvpSetupManager.h"
+#include "ccb/scene/CCBSceneWarriorSellSelect.h"
+#include "ccb/sceneparts/CCBScenePartsWarriorSellList.h"
+#include "data/KvSaveDataManager.h"
+#include "data/SavePlayerData.h"
+#include "data/StateManager.h"
+#include "engine/core/CCDirector.h"
+#include "engine/sprites/CCSprite.h"
+#include "engine/textures/CCTexture2D.h"
+#include "sprite/CCSpriteMonsterIcon.h"
+#include "support/TestImages.h"
+
+namespace ccb_test {
+namespace {
+
+using namespace engine;
+
+using Sell = CCBSceneWarriorSellSelect;
+
+std::string kind(int id, int rarity, int price)
+{
+    std::string row = testing_support::slimeJson(id);
+    auto replace = [&row](const std::string& from, const std::string& to) {
+        row.replace(row.find(from), from.size(), to);
+    };
+    replace("\"rarity\": 2", "\"rarity\": " + std::to_string(rarity));
+    replace("\"price\": 50", "\"price\": " + std::to_string(price));
+    return row;
+}
+
+// Box: 1 favourite, 2 in a team, 3 in a PvP party, 4 rare, 5 worth 2 gold, 6 to 17 plain
+// (level 10, price 50: 500 gold each); 6 carries the new mark.
+std::string boxJson(int coin)
+{
+    std::string monsters;
+    for (int id = 1; id <= 17; ++id) {
+        const int serial = id == 4 ? 100000002 : id == 5 ? 100000003 : 100000001;
+        char row[160];
+        std::snprintf(row, sizeof row, "%s\"%04d\": {\"serialid\": %d, \"lv\": %d%s%s}", id > 1 ? ", " : "", id, serial,
+                      id == 5 ? 1 : 10, id == 1 ? ", \"favorite\": 1" : "", id == 6 ? ", \"getnew\": 1" : "");
+        monsters += row;
+    }
+    return "{\"player\": {\"usrId\": 5, \"coin\": " + std::to_string(coin) +
+           ", \"boxMax\": 40}, \"monster\": {" + monsters +
+           "}, \"team\": {\"0001\": {\"leader\": 2, \"member1\": -1, \"member2\": -1, \"member3\": -1, \"member4\": "
+           "-1}}}";
+}
+
+class WarriorSellTest : public SceneTest {
+protected:
+    WarriorSellTest()
+    {
+        loadMonsters(kind(100000001, 2, 50) + "," + kind(100000002, 4, 50) + "," + kind(100000003, 2, 2));
+        loadSave(boxJson(1000));
+        for (int n = 1; n <= Sell::kSelectMax; ++n) {
+            char file[48];
+            std::snprintf(file, sizeof file, "images/layout/thmb_count_%02d.png", n);
+            res.write(file, testing_support::pngBytes(8, 8));
+        }
+        PvpSetupManager::s_UsingInventoryIds[0][0] = 3;
+        Sell::m_sellSelectList.clear();
+        Sell::clearSelectIds();
+        Sell::selledMonsterSpriteTag = -1;
+        StateManager::scroll_stateSaveFlag = false;
+
+        SceneFileWriter file("CCBSceneWarriorSellSelect");
+        file.addSequence("SceneIn", 0.2f);
+        file.addSequence("SceneIdle", 0.2f);
+        file.addSequence("SceneOut", 0.2f);
+        file.addSequence("SceneToStatus", 0.2f);
+        file.chain("SceneIn", "SceneIdle");
+        file.root().add(SceneNode("CCBScenePartsWarriorSellList")
+                            .member(kSceneTargetDocumentRoot, "_ccbScrollView")
+                            .set("contentSize", SceneValue::size(320, 250)));
+        for (const char* label : {"_ccbLabelGetCoin", "_ccbLabelHaveCnt", "_ccbLabelSelectCnt", "_countLabel"}) {
+            file.root().add(SceneNode("CCLabelTTF").member(kSceneTargetDocumentRoot, label));
+        }
+        for (const char* button : {"_ccbButtonOK", "_ccbButtonClear", "_ccbButtonChange"}) {
+            file.root().add(SceneNode("CCControlButton").member(kSceneTargetDocumentRoot, button));
+        }
+        for (const char* node : {"_ccbReleseAll", "_ccbChange"}) {
+            file.root().add(SceneNode("CCNode").member(kSceneTargetDocumentRoot, node));
+        }
+        std::vector<unsigned char> bytes = file.bytes();
+        res.write("interface/scene/CCBSceneWarriorSell.ccbi", std::string(bytes.begin(), bytes.end()));
+        writeScene("CCBSceneMonster.ccbi");
+        writeScene("CCBSceneStatus.ccbi");
+    }
+    ~WarriorSellTest() override
+    {
+        PvpSetupManager::s_UsingInventoryIds[0][0] = -1;
+        Sell::m_sellSelectList.clear();
+        Sell::clearSelectIds();
+        StateManager::scroll_stateSaveFlag = false;
+    }
+
+    Sell* current() const
+    {
+        CCScene* running = host.director()->getRunningScene();
+        if (!running || running->getChildrenCount() == 0) {
+            return nullptr;
+        }
+        return dynamic_cast<Sell*>(static_cast<CCNode*>(running->getChildren()->objectAtIndex(0)));
+    }
+    // Opens the sale scene and lets it reach idle.
+    Sell* open(const char* timeline = "SceneIn")
+    {
+        CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneWarriorSell.ccbi", timeline, nullptr);
+        host.tick();
+        host.advance(0.5f);
+        Sell* scene = current();
+        EXPECT_NE(scene, nullptr);
+        return scene;
+    }
+    Sell* openInSelectionMode()
+    {
+        Sell* scene = open();
+        scene->pressedChange(nullptr, 0);
+        sounds.clear();
+        return scene;
+    }
+    static CCSpriteMonsterIcon* icon(Sell* scene, int inventoryId)
+    {
+        CCBScenePartsWarriorSellList* grid = scene->getGrid();
+        return grid->getThumbnailByTag(grid->getTagByInventoryId(inventoryId));
+    }
+    static void tap(Sell* scene, int inventoryId)
+    {
+        CCSpriteMonsterIcon* cell = icon(scene, inventoryId);
+        ASSERT_NE(cell, nullptr) << inventoryId;
+        scene->eventTouchBegan(cell, nullptr);
+        scene->eventTouchEnd(cell, nullptr);
+    }
+    // The inventory ids of the selection, in order.
+    static std::vector<int> picked(Sell* scene)
+    {
+        std::vector<int> ids;
+        for (int tag : Sell::m_sellSelectList) {
+            ids.push_back(scene->getGrid()->getThumbnailByTag(tag)->getInventoryId());
+        }
+        return ids;
+    }
+    // The badge number of an icon; 0 without a badge.
+    static int badge(Sell* scene, int inventoryId)
+    {
+        auto* sprite = dynamic_cast<CCSprite*>(icon(scene, inventoryId)->getChildByTag(-100));
+        if (!sprite || !sprite->getTexture()) {
+            return 0;
+        }
+        const std::string path = sprite->getTexture()->getPath();
+        return std::atoi(path.substr(path.size() - 6, 2).c_str());
+    }
+    static bool grey(CCSpriteMonsterIcon* cell)
+    {
+        return cell->getColor().r == 128 && cell->isBlackLayerVisible();
+    }
+    int coin()
+    {
+        SavePlayerData player;
+        save()->getPlayerData(&player);
+        return player.coin;
+    }
+};
+
+TEST_F(WarriorSellTest, TenPicksAtMostWithRenumberedBadges)
+{
+    Sell* scene = openInSelectionMode();
+    for (int id = 6; id <= 15; ++id) {
+        tap(scene, id);
+    }
+    EXPECT_EQ(sounds.size(), 10u);
+    EXPECT_EQ(badge(scene, 15), 10);
+    sounds.clear();
+    tap(scene, 16);
+    EXPECT_EQ(picked(scene).size(), 10u) << "an eleventh pick is ignored";
+    EXPECT_TRUE(sounds.empty()) << "without a sound";
+    EXPECT_EQ(badge(scene, 16), 0);
+    EXPECT_TRUE(grey(icon(scene, 16))) << "the other icons are tinted while ten are chosen";
+    EXPECT_TRUE(grey(icon(scene, 17)));
+
+    tap(scene, 8);
+    EXPECT_EQ(picked(scene), (std::vector<int>{6, 7, 9, 10, 11, 12, 13, 14, 15}));
+    EXPECT_EQ(badge(scene, 8), 0);
+    EXPECT_EQ(badge(scene, 9), 3) << "the later badges move up";
+    EXPECT_EQ(badge(scene, 15), 9);
+    EXPECT_FALSE(grey(icon(scene, 16))) << "fewer than ten: white again";
+    EXPECT_FALSE(grey(icon(scene, 8)));
+}
+
+TEST_F(WarriorSellTest, FavouritesAndMembersAreNeverPickedButOpenTheStatusPage)
+{
+    Sell* scene = openInSelectionMode();
+    for (int id : {1, 2, 3}) {
+        tap(scene, id);
+    }
+    EXPECT_TRUE(picked(scene).empty());
+    EXPECT_TRUE(sounds.empty());
+
+    scene->pressedBack(nullptr, 0);  // back to browse mode
+    ASSERT_FALSE(scene->isSelectMode());
+    tap(scene, 2);
+    EXPECT_TRUE(Sell::s_changeMemberFlag);
+    host.advance(0.5f);
+    EXPECT_EQ(current(), nullptr) << "the status page replaced the sale list";
+}
+
+TEST_F(WarriorSellTest, GoldIsPriceTimesLevelAndRareMonstersPassThroughTheWarning)
+{
+    const struct {
+        std::vector<int> picks;
+        int gold;
+        bool warning;
+    } cases[] = {{{6}, 500, false}, {{6, 7, 5}, 1002, false}, {{6, 4}, 1000, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gold);
+        Sell* scene = openInSelectionMode();
+        for (int id : c.picks) {
+            tap(scene, id);
+        }
+        EXPECT_EQ(scene->getSellGold(), c.gold);
+        scene->pressedOK(nullptr, 0);
+        settle();
+        EXPECT_EQ(scene->getWarningDialog() != nullptr, c.warning);
+        EXPECT_EQ(scene->getSellDialog() != nullptr, !c.warning);
+        EXPECT_FALSE(scene->isTouchEnabled());
+        if (c.warning) {
+            pressButton(scene->getWarningDialog(), "warning_yes");
+            settle();
+            ASSERT_NE(scene->getSellDialog(), nullptr);
+            EXPECT_EQ(itemText(scene->getWarningDialog(), "info_3"), "1000G");
+        }
+        pressButton(scene->getSellDialog(), "no");
+        settle();
+        EXPECT_TRUE(scene->isTouchEnabled());
+        EXPECT_EQ(picked(scene), c.picks) << "\"no\" keeps the selection";
+        EXPECT_TRUE(http->sent().empty());
+        Sell::m_sellSelectList.clear();
+    }
+}
+
+TEST_F(WarriorSellTest, ASalePastTheCapSendsTheCapAndKeepsTheNewGold)
+{
+    loadSave(boxJson(Sell::kGoldCap - 1));
+    Sell* scene = openInSelectionMode();
+    tap(scene, 5);
+    tap(scene, 6);
+    http->answer("box/sell", FakeHttpAnswer::respond(R"({"result_code": 1, "gold": 9999999, "character": ["0005", "0006"]})"));
+    scene->pressedOK(nullptr, 0);
+    settle();
+    ASSERT_NE(scene->getSellDialog(), nullptr);
+    EXPECT_NE(scene->getSellDialog()->getObjFromitemId("info_2"), nullptr) << "the cap line";
+    pressButton(scene->getSellDialog(), "yes");
+    host.advance(0.5f);
+
+    const FakeHttpSent* sent = http->lastSent("box/sell");
+    ASSERT_NE(sent, nullptr);
+    EXPECT_NE(sent->body.find(R"("sell":{"character":["0005","0006"]})"), std::string::npos) << sent->body;
+    EXPECT_NE(sent->body.find(R"("player":{"money":9999999})"), std::string::npos) << sent->body;
+    ASSERT_NE(scene->getFinishDialog(), nullptr);
+    EXPECT_NE(scene->getFinishDialog()->getObjFromitemId("info_2"), nullptr);
+    EXPECT_EQ(coin(), Sell::kGoldCap);
+    savemonsterdata gone;
+    EXPECT_FALSE(save()->getMonsterDataFromInventoryId(5, &gone, false));
+    EXPECT_FALSE(save()->getMonsterDataFromInventoryId(6, &gone, false));
+    EXPECT_EQ(save()->getMonsterDataNum(), 15);
+
+    pressButton(scene->getFinishDialog(), "ok");
+    host.advance(0.5f);
+    Sell* again = current();
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(StateManager::scroll_stateSaveFlag) << "the reopened scene took the saved scroll state";
+    EXPECT_TRUE(picked(again).empty());
+    EXPECT_FALSE(again->isSelectMode());
+}
+
+TEST_F(WarriorSellTest, AReplyWithoutGoldSetsTheGoldToZeroAndAnErrorChangesNothing)
+{
+    Sell* scene = openInSelectionMode();
+    tap(scene, 6);
+    http->answerOnce("box/sell", FakeHttpAnswer::respond(R"({"result_code": 0})"));
+    scene->pressedOK(nullptr, 0);
+    settle();
+    pressButton(scene->getSellDialog(), "yes");
+    host.advance(0.5f);
+    EXPECT_EQ(scene->getFinishDialog(), nullptr);
+    EXPECT_EQ(coin(), 1000);
+    EXPECT_EQ(save()->getMonsterDataNum(), 17);
+
+    http->answer("box/sell", FakeHttpAnswer::respond(R"({"result_code": 1})"));
+    scene->pressedOK(nullptr, 0);
+    settle();
+    pressButton(scene->getSellDialog(), "yes");
+    host.advance(0.5f);
+    EXPECT_NE(scene->getFinishDialog(), nullptr);
+    EXPECT_EQ(coin(), 0) << "kept as the reply says";
+    EXPECT_EQ(save()->getMonsterDataNum(), 17);
+}
+
+TEST_F(WarriorSellTest, TheSelectionSurvivesAStatusTrip)
+{
+    Sell* scene = openInSelectionMode();
+    tap(scene, 9);
+    tap(scene, 7);
+    scene->eventLongTimeTouch(icon(scene, 7));
+    host.advance(0.5f);
+    Sell* back = open("SceneIdle");
+    EXPECT_TRUE(back->isSelectMode());
+    EXPECT_EQ(picked(back), (std::vector<int>{9, 7}));
+    EXPECT_EQ(badge(back, 9), 1);
+    EXPECT_EQ(badge(back, 7), 2);
+
+    back->pressedBack(nullptr, 0);
+    back->eventLongTimeTouch(icon(back, 7));
+    host.advance(0.5f);
+    EXPECT_FALSE(open("SceneIdle")->isSelectMode()) << "an empty selection comes back in browse mode";
+}
+
+TEST_F(WarriorSellTest, LeavingSendsTheNewMarkRequestOnlyWhileAMarkRemains)
+{
+    http->answer("box/check_monster", FakeHttpAnswer::respond(R"({"result_code": 1})"));
+    open()->pressedBack(nullptr, 0);
+    host.advance(0.5f);
+    ASSERT_NE(http->lastSent("box/check_monster"), nullptr);
+    savemonsterdata marked;
+    ASSERT_TRUE(save()->getMonsterDataFromInventoryId(6, &marked, false));
+    EXPECT_FALSE(marked.getnew) << "the reply clears the marks";
+    EXPECT_EQ(current(), nullptr) << "the monster menu opened";
+
+    http->clearSent();
+    open()->pressedBack(nullptr, 0);
+    host.advance(0.5f);
+    EXPECT_TRUE(http->sent().empty()) << "no new mark: no request";
+    EXPECT_EQ(current(), nullptr);
+}
+
+} // namespace
+} // namespace ccb_test
