@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ccb/scene/BoxSceneSteps.h"
 #include "ccb/dialog/DialogItemTextObj.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBScrollbarObj.h"
@@ -22,12 +23,10 @@
 #include "data/MasterMonsterData.h"
 #include "data/MonsterParameter.h"
 #include "data/SavePlayerData.h"
-#include "data/StateManager.h"
 #include "data/TutorialManager.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/base/CCValue.h"
-#include "engine/core/CCDirector.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelTTF.h"
 #include "engine/network/CCHttpResponse.h"
@@ -96,19 +95,6 @@ bool reachesCap(int coin, int gold)
     return static_cast<long long>(coin) + gold >= CCBSceneWarriorSellSelect::kGoldCap;
 }
 
-// The status page's parameter for a monster of the sale list.
-CCDictionary* statusParameter(int inventoryId, int tag)
-{
-    CCDictionary* parameter = CCDictionary::create();
-    parameter->setObject(CCInteger::create(0), "initType");
-    parameter->setObject(CCString::create(kSceneFile), "backScene");
-    parameter->setObject(CCInteger::create(inventoryId), "inventoryId");
-    parameter->setObject(CCInteger::create(tag), "tagIdForSellSelect");
-    parameter->setObject(CCString::create("SceneIdle"), "timeline");
-    parameter->setObject(CCBool::create(false), "stopSe");
-    return parameter;
-}
-
 } // namespace
 
 void CCBSceneWarriorSellSelect::clearSelectIds()
@@ -126,6 +112,12 @@ CCBSceneWarriorSellSelect::~CCBSceneWarriorSellSelect()
         CC_SAFE_RELEASE(dialog);
     }
     CC_SAFE_RELEASE(m_statusParameter);
+    CCObject* members[] = {_ccbScrollView, _ccbScenePartsPopStatus, _ccbLabelGetCoin, _ccbLabelHaveCnt,
+                           _ccbLabelSelectCnt, _countLabel, _ccbButtonOK, _ccbButtonClear, _ccbButtonChange,
+                           m_ccbScrollBar, _ccbCaption, _ccbSpriteScrollLock, _ccbFrame, _ccbReleseAll, _ccbChange};
+    for (CCObject* member : members) {
+        CC_SAFE_RELEASE(member);
+    }
 }
 
 SEL_CCControlHandler CCBSceneWarriorSellSelect::onResolveCCBCCControlSelector(CCObject* pTarget,
@@ -183,41 +175,11 @@ void CCBSceneWarriorSellSelect::onEnter()
         _ccbScenePartsPopStatus->setDelegate(this);
         _ccbScenePartsPopStatus->setEnabled(false);
     }
-    if (_ccbCaption) {
-        applySortImage(KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData().sortTargetMonsterSell);
-        _ccbCaption->setCallbackFunc(this, menu_selector(CCBSceneWarriorSellSelect::pressedCaptionBack),
-                                     menu_selector(CCBSceneWarriorSellSelect::pressedCaptionSort), nullptr);
-        _ccbCaption->setCaptionText(text("CCBSCENEPARTSCAPTION_35_0").c_str());
-        _ccbCaption->setBackEnabled(true);
-        _ccbCaption->setBackVisible(true);
-        _ccbCaption->setSortVisible(true);
-        _ccbCaption->setResetVisible(false);
-        _ccbCaption->sceneIn();
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
-        _ccbCaption->setGuideVisible(true);
-        _ccbCaption->setGuideText("MS_T_BOX_MONSTER_SELL");
-    }
-    if (_ccbScrollView) {
-        _ccbScrollView->setDelegate(this);
-        const float height = CCDirector::sharedDirector()->getWinSize().height;
-        CCSize view = _ccbScrollView->getViewSize();
-        if (height == 480.f) {
-            view.height = 225.f;
-        } else if (height == 512.f) {
-            view.height = 255.f;
-        }
-        _ccbScrollView->setViewSize(view);
-        _ccbScrollView->initList(this, false, kSortMode, kListKind);
-        _ccbScrollView->setIconParts();
-        const float content = _ccbScrollView->getContainer()->getContentSize().height;
-        if (StateManager::scroll_stateSaveFlag) {
-            StateManager::adjustScrollPosition(content);
-            _ccbScrollView->setContentOffset(StateManager::scroll_stateContentOffset);
-            StateManager::scroll_stateSaveFlag = false;
-        } else {
-            _ccbScrollView->setContentOffset(StateManager::init_StateContenOffset(content, view.height));
-        }
-    }
+    applySortImage(KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData().sortTargetMonsterSell);
+    box_scene::enterCaption(_ccbCaption, this, menu_selector(CCBSceneWarriorSellSelect::pressedCaptionBack),
+                            menu_selector(CCBSceneWarriorSellSelect::pressedCaptionSort),
+                            "CCBSCENEPARTSCAPTION_35_0", kCaptionIcon, "MS_T_BOX_MONSTER_SELL");
+    box_scene::enterGrid(_ccbScrollView, this, kSortMode, kListKind, 225.f, 255.f);
     m_sellSelectList.clear();
     if (s_changeMemberFlag && !s_SelectTags.empty()) {
         for (int tag : s_SelectTags) {
@@ -479,7 +441,7 @@ void CCBSceneWarriorSellSelect::eventLongTimeTouch(CCObject* sender)
     s_SelectTags.insert(s_SelectTags.end(), m_sellSelectList.begin(), m_sellSelectList.end());
     s_changeMemberFlag = true;
     CC_SAFE_RELEASE(m_statusParameter);
-    m_statusParameter = statusParameter(icon->getInventoryId(), tag);
+    m_statusParameter = box_scene::statusParameterForSell(icon->getInventoryId(), tag, kSceneFile);
     m_statusParameter->retain();
     m_nextSceneName = kStatusFile;
     _ccbScrollView->setTouchEnabled(false);
@@ -592,12 +554,7 @@ void CCBSceneWarriorSellSelect::pressedSort(CCObject* sender, CCControlEvent eve
     (void)sender;
     (void)event;
     m_sortDialogFlag = KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData().listArrangement != 0;
-    StateManager::resetScrollState();
-    if (_ccbScrollView) {
-        const float content = _ccbScrollView->getContainer()->getContentSize().height;
-        _ccbScrollView->setContentOffset(
-            StateManager::init_StateContenOffset(content, _ccbScrollView->getViewSize().height));
-    }
+    box_scene::scrollToTop(_ccbScrollView);
     playSE("se_00001");
     if (m_sortDialogFlag) {
         openMonsterSellSortDialog();
@@ -752,7 +709,7 @@ void CCBSceneWarriorSellSelect::pressedDialogButtonName(const std::string& name)
         setKeypadEnabled(true);
         playSE("se_00001");
         m_sellSelectList.clear();
-        saveScrollState();
+        box_scene::saveScrollState(_ccbScrollView);
         CCBSceneManager::sharedCCBSceneManager()->openScene(kSceneFile, "SceneIdle", nullptr);
     } else if (name == "http_errdig_ok") {
         playSE("se_00001");
@@ -815,30 +772,6 @@ void CCBSceneWarriorSellSelect::changeScene(const char* file)
     }
 }
 
-void CCBSceneWarriorSellSelect::saveScrollState()
-{
-    if (!_ccbScrollView) {
-        return;
-    }
-    StateManager::scroll_stateSaveFlag = true;
-    StateManager::scroll_stateContentOffset = _ccbScrollView->getContentOffset();
-    StateManager::pre_scroll_stateContentSize = _ccbScrollView->getContainer()->getContentSize().height;
-}
-
-bool CCBSceneWarriorSellSelect::anyNewMonster() const
-{
-    picojson::object box;
-    KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
-    save->getMonsterDataList(box);
-    for (const auto& entry : box) {
-        savemonsterdata monster;
-        if (save->getMonsterData(entry.first, &monster, false) && monster.getnew) {
-            return true;
-        }
-    }
-    return false;
-}
-
 void CCBSceneWarriorSellSelect::openNextScene(CCObject* parameter)
 {
     CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextSceneName.c_str(), nullptr, parameter);
@@ -850,16 +783,7 @@ void CCBSceneWarriorSellSelect::onCheckMonsterCompleted(CCNode* sender, void* re
     KvHttpResponseData reply(static_cast<CCHttpResponse*>(response));
     if (!isResponseError(&reply)) {
         updateServerData(&reply);
-        KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
-        picojson::object box;
-        save->getMonsterDataList(box);
-        for (const auto& entry : box) {
-            savemonsterdata monster;
-            if (save->getMonsterData(entry.first, &monster, false) && monster.getnew) {
-                monster.getnew = false;
-                save->setMonsterData(entry.first, &monster);
-            }
-        }
+        box_scene::clearNewMarks();
     }
     openNextScene(nullptr);
 }
@@ -869,7 +793,7 @@ void CCBSceneWarriorSellSelect::completedAnimationSequenceNamed(const char* name
     CCBSceneIconList::completedAnimationSequenceNamed(name);
     const std::string timeline = name ? name : "";
     if (timeline == "SceneToStatus" || timeline == "SceneOut") {
-        saveScrollState();
+        box_scene::saveScrollState(_ccbScrollView);
     }
     if (timeline == "SceneIdle") {
         setTouchEnabled(true);
@@ -880,7 +804,7 @@ void CCBSceneWarriorSellSelect::completedAnimationSequenceNamed(const char* name
             setOkAndClearEnabled(false);
         }
     } else if (timeline == "SceneOut" || timeline == "SceneOutQuest" || timeline == "SceneOutLoad") {
-        if (anyNewMonster()) {
+        if (box_scene::anyNewMonster()) {
             picojson::object body;
             httpRequest("box/check_monster", &body, this,
                         callfuncND_selector(CCBSceneWarriorSellSelect::onCheckMonsterCompleted));

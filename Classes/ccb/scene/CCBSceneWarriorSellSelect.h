@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ccb/scene/CCBSceneIconList.h"
-#include "ccb/sceneparts/CCBScenePartsPopStatus.h"
+#include "ccb/scene/BoxSceneSteps.h"
 
 namespace engine {
 class CCDictionary;
@@ -19,7 +19,7 @@ class CCBScrollbarObj;
 class CCSpriteButtonBase;
 class CCSpriteMonsterIcon;
 
-class CCBSceneWarriorSellSelect : public CCBSceneIconList, public CCBScenePartsPopStatusDelegate {
+class CCBSceneWarriorSellSelect : public CCBSceneIconList, public box_scene::UnusedPopStatusDelegate {
 public:
     static constexpr int kSelectMax = 10;
     static constexpr int kGoldCap = 9999999;
@@ -66,24 +66,6 @@ public:
     }
     void eventLongTimeTouch(engine::CCObject* sender) override;
 
-    // The pop-up status part is bound but never opened here.
-    void completedPopStatusAnimationSequenceNamed(const char* name) override { (void)name; }
-    void pressedButtonTop(engine::CCObject* sender, engine::CCControlEvent event) override
-    {
-        (void)sender;
-        (void)event;
-    }
-    void pressedButtonMiddle(engine::CCObject* sender, engine::CCControlEvent event) override
-    {
-        (void)sender;
-        (void)event;
-    }
-    void pressedButtonBottom(engine::CCObject* sender, engine::CCControlEvent event) override
-    {
-        (void)sender;
-        (void)event;
-    }
-
     void pressedBack(engine::CCObject* sender, engine::CCControlEvent event);
     void pressedOK(engine::CCObject* sender, engine::CCControlEvent event);
     void pressedClear(engine::CCObject* sender, engine::CCControlEvent event);
@@ -122,12 +104,10 @@ private:
     void toggleIcon(CCSpriteMonsterIcon* icon);
     void setFooterMenuEnabled(bool enabled);
     void setOkAndClearEnabled(bool enabled);
-    void saveScrollState();
     void applySortImage(int target);
     // The chosen icons still in the grid, in the order of choice.
     std::vector<CCSpriteMonsterIcon*> chosenIcons() const;
     std::vector<CCSpriteMonsterIcon*> chosenIconsForDialog();
-    bool anyNewMonster() const;
     void onCheckMonsterCompleted(engine::CCNode* sender, void* response);
     void openNextScene(engine::CCObject* parameter);
 

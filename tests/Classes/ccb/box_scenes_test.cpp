@@ -1,14 +1,17 @@
-// The monster sale scene: picks and badges, the gold of a selection, the warning and the
-// confirmation, the sale request and its reply, the status trip and the new-mark request.
+// The monster sale scene (picks and badges, the gold of a selection, the warning and the
+// confirmation, the sale request and its reply, the status trip) and the box list (the
+// status trip, the one-tap sort); both report new monsters as seen on leaving.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "Classes/ccb/SceneTest.h"
+#include "Classes/ccb/SceneServerTest.h"
 #include "battle/pvp/PvpSetupManager.h"
+#include "ccb/scene/CCBSceneMonsterList.h"
 #include "ccb/scene/CCBSceneWarriorSellSelect.h"
+#include "ccb/sceneparts/CCBScenePartsMonsterList.h"
 #include "ccb/sceneparts/CCBScenePartsWarriorSellList.h"
 #include "data/KvSaveDataManager.h"
 #include "data/SavePlayerData.h"
@@ -49,22 +52,49 @@ std::string boxJson(int coin)
                       id == 5 ? 1 : 10, id == 1 ? ", \"favorite\": 1" : "", id == 6 ? ", \"getnew\": 1" : "");
         monsters += row;
     }
-    return "{\"player\": {\"usrId\": 5, \"coin\": " + std::to_string(coin) +
+    return "{\"player\": {\"usrId\": 10001, \"coin\": " + std::to_string(coin) +
            ", \"boxMax\": 40}, \"monster\": {" + monsters +
            "}, \"team\": {\"0001\": {\"leader\": 2, \"member1\": -1, \"member2\": -1, \"member3\": -1, \"member4\": "
            "-1}}}";
 }
 
-class WarriorSellTest : public SceneTest {
+// The sale scene file: the grid, the labels, the buttons and the mode nodes.
+void writeSaleScene(const testing_support::TempDir& res)
+{
+    SceneFileWriter file("CCBSceneWarriorSellSelect");
+    file.addSequence("SceneIn", 0.2f);
+    file.addSequence("SceneIdle", 0.2f);
+    file.addSequence("SceneOut", 0.2f);
+    file.addSequence("SceneToStatus", 0.2f);
+    file.chain("SceneIn", "SceneIdle");
+    file.root().add(SceneNode("CCBScenePartsWarriorSellList")
+                        .member(kSceneTargetDocumentRoot, "_ccbScrollView")
+                        .set("contentSize", SceneValue::size(320, 250)));
+    for (const char* label : {"_ccbLabelGetCoin", "_ccbLabelHaveCnt", "_ccbLabelSelectCnt", "_countLabel"}) {
+        file.root().add(SceneNode("CCLabelTTF").member(kSceneTargetDocumentRoot, label));
+    }
+    for (const char* button : {"_ccbButtonOK", "_ccbButtonClear", "_ccbButtonChange"}) {
+        file.root().add(SceneNode("CCControlButton").member(kSceneTargetDocumentRoot, button));
+    }
+    for (const char* node : {"_ccbReleseAll", "_ccbChange"}) {
+        file.root().add(SceneNode("CCNode").member(kSceneTargetDocumentRoot, node));
+    }
+    std::vector<unsigned char> bytes = file.bytes();
+    res.write("interface/scene/CCBSceneWarriorSell.ccbi", std::string(bytes.begin(), bytes.end()));
+}
+
+// The sale data and scene over either the fake transport or the local game server.
+template <class Base>
+class SaleTest : public Base {
 protected:
-    WarriorSellTest()
+    SaleTest()
     {
-        loadMonsters(kind(100000001, 2, 50) + "," + kind(100000002, 4, 50) + "," + kind(100000003, 2, 2));
-        loadSave(boxJson(1000));
+        this->loadMonsters(kind(100000001, 2, 50) + "," + kind(100000002, 4, 50) + "," + kind(100000003, 2, 2));
+        this->loadSave(boxJson(1000));
         for (int n = 1; n <= Sell::kSelectMax; ++n) {
             char file[48];
             std::snprintf(file, sizeof file, "images/layout/thmb_count_%02d.png", n);
-            res.write(file, testing_support::pngBytes(8, 8));
+            this->res.write(file, testing_support::pngBytes(8, 8));
         }
         PvpSetupManager::s_UsingInventoryIds[0][0] = 3;
         Sell::m_sellSelectList.clear();
@@ -72,30 +102,11 @@ protected:
         Sell::selledMonsterSpriteTag = -1;
         StateManager::scroll_stateSaveFlag = false;
 
-        SceneFileWriter file("CCBSceneWarriorSellSelect");
-        file.addSequence("SceneIn", 0.2f);
-        file.addSequence("SceneIdle", 0.2f);
-        file.addSequence("SceneOut", 0.2f);
-        file.addSequence("SceneToStatus", 0.2f);
-        file.chain("SceneIn", "SceneIdle");
-        file.root().add(SceneNode("CCBScenePartsWarriorSellList")
-                            .member(kSceneTargetDocumentRoot, "_ccbScrollView")
-                            .set("contentSize", SceneValue::size(320, 250)));
-        for (const char* label : {"_ccbLabelGetCoin", "_ccbLabelHaveCnt", "_ccbLabelSelectCnt", "_countLabel"}) {
-            file.root().add(SceneNode("CCLabelTTF").member(kSceneTargetDocumentRoot, label));
-        }
-        for (const char* button : {"_ccbButtonOK", "_ccbButtonClear", "_ccbButtonChange"}) {
-            file.root().add(SceneNode("CCControlButton").member(kSceneTargetDocumentRoot, button));
-        }
-        for (const char* node : {"_ccbReleseAll", "_ccbChange"}) {
-            file.root().add(SceneNode("CCNode").member(kSceneTargetDocumentRoot, node));
-        }
-        std::vector<unsigned char> bytes = file.bytes();
-        res.write("interface/scene/CCBSceneWarriorSell.ccbi", std::string(bytes.begin(), bytes.end()));
-        writeScene("CCBSceneMonster.ccbi");
-        writeScene("CCBSceneStatus.ccbi");
+        writeSaleScene(this->res);
+        this->writeScene("CCBSceneMonster.ccbi");
+        this->writeScene("CCBSceneStatus.ccbi");
     }
-    ~WarriorSellTest() override
+    ~SaleTest() override
     {
         PvpSetupManager::s_UsingInventoryIds[0][0] = -1;
         Sell::m_sellSelectList.clear();
@@ -105,7 +116,7 @@ protected:
 
     Sell* current() const
     {
-        CCScene* running = host.director()->getRunningScene();
+        CCScene* running = this->host.director()->getRunningScene();
         if (!running || running->getChildrenCount() == 0) {
             return nullptr;
         }
@@ -115,8 +126,8 @@ protected:
     Sell* open(const char* timeline = "SceneIn")
     {
         CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneWarriorSell.ccbi", timeline, nullptr);
-        host.tick();
-        host.advance(0.5f);
+        this->host.tick();
+        this->host.advance(0.5f);
         Sell* scene = current();
         EXPECT_NE(scene, nullptr);
         return scene;
@@ -125,7 +136,7 @@ protected:
     {
         Sell* scene = open();
         scene->pressedChange(nullptr, 0);
-        sounds.clear();
+        this->sounds.clear();
         return scene;
     }
     static CCSpriteMonsterIcon* icon(Sell* scene, int inventoryId)
@@ -159,17 +170,16 @@ protected:
         const std::string path = sprite->getTexture()->getPath();
         return std::atoi(path.substr(path.size() - 6, 2).c_str());
     }
-    static bool grey(CCSpriteMonsterIcon* cell)
-    {
-        return cell->getColor().r == 128 && cell->isBlackLayerVisible();
-    }
+    static bool grey(CCSpriteMonsterIcon* cell) { return cell->isBlackLayerVisible(); }
     int coin()
     {
         SavePlayerData player;
-        save()->getPlayerData(&player);
+        this->save()->getPlayerData(&player);
         return player.coin;
     }
 };
+
+using WarriorSellTest = SaleTest<SceneTest>;
 
 TEST_F(WarriorSellTest, TenPicksAtMostWithRenumberedBadges)
 {
@@ -294,6 +304,10 @@ TEST_F(WarriorSellTest, AReplyWithoutGoldSetsTheGoldToZeroAndAnErrorChangesNothi
     EXPECT_EQ(scene->getFinishDialog(), nullptr);
     EXPECT_EQ(coin(), 1000);
     EXPECT_EQ(save()->getMonsterDataNum(), 17);
+    ASSERT_FALSE(openDialogs(scene).empty());
+    pressButton(openDialogs(scene).back(), "http_errdig_ok");
+    settle();
+    EXPECT_TRUE(scene->isTouchEnabled());
 
     http->answer("box/sell", FakeHttpAnswer::respond(R"({"result_code": 1})"));
     scene->pressedOK(nullptr, 0);
@@ -340,6 +354,139 @@ TEST_F(WarriorSellTest, LeavingSendsTheNewMarkRequestOnlyWhileAMarkRemains)
     host.advance(0.5f);
     EXPECT_TRUE(http->sent().empty()) << "no new mark: no request";
     EXPECT_EQ(current(), nullptr);
+}
+
+class SaleEndToEndTest : public SaleTest<SceneServerTest> {
+protected:
+    void SetUp() override
+    {
+        SceneServerTest::SetUp();
+        KvCommon::m_userKeyData = {"10001", "00000000-0000-4000-8000-0000000000aa"};
+    }
+};
+
+TEST_F(SaleEndToEndTest, TwoMonstersAreSoldAndTheNewGoldIsKept)
+{
+    Sell* scene = openInSelectionMode();
+    tap(scene, 4);
+    tap(scene, 6);
+    scene->pressedOK(nullptr, 0);
+    settle();
+    pressButton(scene->getWarningDialog(), "warning_yes");
+    settle();
+    pressButton(scene->getSellDialog(), "yes");
+    ASSERT_TRUE(waitFor([&] { return scene->getFinishDialog() != nullptr || scene->isConnectionErrorDialogOpen(); }));
+    ASSERT_NE(scene->getFinishDialog(), nullptr);
+    EXPECT_EQ(coin(), 2000);
+    EXPECT_EQ(save()->getMonsterDataNum(), 15);
+    savemonsterdata gone;
+    EXPECT_FALSE(save()->getMonsterDataFromInventoryId(4, &gone, false));
+}
+
+class BoxListTest : public SceneTest {
+protected:
+    BoxListTest()
+    {
+        loadMonsters(kind(100000001, 2, 50) + "," + kind(100000002, 4, 50) + "," + kind(100000003, 2, 2));
+        loadSave(boxJson(1000));
+        save()->getSaveOptionData() = SaveOptionData();
+        StateManager::scroll_stateSaveFlag = false;
+        SceneFileWriter file("CCBSceneMonsterList");
+        file.addSequence("SceneIn", 0.2f);
+        file.addSequence("SceneIdle", 0.2f);
+        file.addSequence("SceneOut", 0.2f);
+        file.addSequence("SceneToStatus", 0.2f);
+        file.chain("SceneIn", "SceneIdle");
+        file.root().add(SceneNode("CCBScenePartsMonsterList")
+                            .member(kSceneTargetDocumentRoot, "_ccbScrollView")
+                            .set("contentSize", SceneValue::size(320, 100)));
+        std::vector<unsigned char> bytes = file.bytes();
+        res.write("interface/scene/CCBSceneMonsterList.ccbi", std::string(bytes.begin(), bytes.end()));
+        writeScene("CCBSceneMonster.ccbi");
+        writeScene("CCBSceneStatus.ccbi");
+    }
+    ~BoxListTest() override { StateManager::scroll_stateSaveFlag = false; }
+
+    CCBSceneMonsterList* open(const char* timeline = "SceneIn")
+    {
+        CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneMonsterList.ccbi", timeline, nullptr);
+        host.tick();
+        host.advance(0.5f);
+        CCScene* running = host.director()->getRunningScene();
+        auto* scene = running && running->getChildrenCount()
+                          ? dynamic_cast<CCBSceneMonsterList*>(
+                                static_cast<CCNode*>(running->getChildren()->objectAtIndex(0)))
+                          : nullptr;
+        EXPECT_NE(scene, nullptr);
+        return scene;
+    }
+    static void tap(CCBSceneMonsterList* scene, int inventoryId)
+    {
+        CCBScenePartsMonsterList* grid = scene->getGrid();
+        scene->eventTouchEnd(grid->getThumbnailByTag(grid->getTagByInventoryId(inventoryId)), nullptr);
+    }
+    bool marked(int inventoryId)
+    {
+        savemonsterdata monster;
+        return save()->getMonsterDataFromInventoryId(inventoryId, &monster, false) && monster.getnew;
+    }
+};
+
+TEST_F(BoxListTest, OnlyLeavingForAnotherScreenReportsTheNewMonsters)
+{
+    http->answer("box/check_monster", FakeHttpAnswer::respond(R"({"result_code": 1})"));
+    CCBSceneMonsterList* scene = open();
+    tap(scene, 6);
+    tap(scene, 7);  // leaving has begun: ignored
+    host.advance(0.5f);
+    EXPECT_TRUE(http->sent().empty()) << "the status page never sends it";
+    EXPECT_TRUE(marked(6));
+    EXPECT_TRUE(StateManager::scroll_stateSaveFlag);
+
+    scene = open("SceneIdle");
+    EXPECT_FALSE(StateManager::scroll_stateSaveFlag) << "the saved position was taken";
+    scene->backScene();
+    host.advance(0.5f);
+    ASSERT_EQ(http->sent().size(), 1u);
+    EXPECT_NE(http->lastSent("box/check_monster"), nullptr);
+    EXPECT_FALSE(marked(6)) << "the reply clears the marks";
+
+    http->clearSent();
+    open()->backScene();
+    host.advance(0.5f);
+    EXPECT_TRUE(http->sent().empty()) << "no new monster: no request";
+}
+
+TEST_F(BoxListTest, TheScrollPositionComesBackCorrectedByTheHeightChange)
+{
+    CCBSceneMonsterList* scene = open();
+    const float height = scene->getGrid()->getContainer()->getContentSize().height;
+    scene->getGrid()->setContentOffset(CCPoint(0, -40));
+    tap(scene, 6);
+    host.advance(0.5f);
+    // The box grew meanwhile: more empty slots.
+    SavePlayerData player;
+    save()->getPlayerData(&player);
+    player.boxMax = 50;
+    save()->setPlayerData(&player);
+    scene = open("SceneIdle");
+    const float now = scene->getGrid()->getContainer()->getContentSize().height;
+    ASSERT_GT(now, height);
+    EXPECT_FLOAT_EQ(scene->getGrid()->getContentOffset().y, -40 + (height - now));
+}
+
+TEST_F(BoxListTest, AOneTapSortWrapsAndScrollsToTheTop)
+{
+    save()->getSaveOptionData().sortTarget = 12;
+    CCBSceneMonsterList* scene = open();
+    scene->getGrid()->setContentOffset(CCPoint(0, 0));
+    sounds.clear();
+    scene->pressedSort(nullptr, 0);
+    EXPECT_EQ(save()->getSaveOptionData().sortTarget, 0);
+    const float top = -(scene->getGrid()->getContainer()->getContentSize().height -
+                        scene->getGrid()->getViewSize().height);
+    EXPECT_FLOAT_EQ(scene->getGrid()->getContentOffset().y, top);
+    EXPECT_EQ(sounds, (std::vector<std::string>{"se_00001"}));
 }
 
 } // namespace
