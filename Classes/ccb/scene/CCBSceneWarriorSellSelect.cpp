@@ -12,6 +12,7 @@
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
+#include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
 #include "ccb/sceneparts/CCBScenePartsWarriorSellList.h"
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
@@ -27,6 +28,8 @@
 #include "engine/base/CCArray.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/base/CCValue.h"
+#include "engine/core/CCDirector.h"
+#include "engine/core/CCTouch.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelTTF.h"
 #include "engine/network/CCHttpResponse.h"
@@ -204,6 +207,10 @@ void CCBSceneWarriorSellSelect::onEnter()
 
 void CCBSceneWarriorSellSelect::onExit()
 {
+    if (m_touchHandler) {
+        CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
+        m_touchHandler = false;
+    }
     if (_ccbFooter) {
         _ccbFooter->unregisterObserver(this);
     }
@@ -499,6 +506,9 @@ void CCBSceneWarriorSellSelect::pressedBack(CCObject* sender, CCControlEvent eve
         playSE("se_00003");
         backScene();
     }
+    if (m_supportMessage) {
+        m_supportMessage->setVisible(false);
+    }
     if (TutorialManager::sharedTutorialManager()->getFirstSellStep() == -1) {
         TutorialManager::sharedTutorialManager()->setFirstSellStep(0);
     }
@@ -756,6 +766,98 @@ void CCBSceneWarriorSellSelect::saveLocalData(KvHttpResponseData* response)
     }
 }
 
+// ---- The first-sale guide ----
+
+void CCBSceneWarriorSellSelect::initTutorial()
+{
+    TutorialManager* tutorial = TutorialManager::sharedTutorialManager();
+    if (KvSaveDataManager::sharedSaveDataManager()->getFirstTutorialState(FIRST_TUTORIAL_SELL) != 0 ||
+        tutorial->getFirstSellStep() != 0) {
+        return;
+    }
+    if (!m_touchHandler) {
+        CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, 0, false);
+        m_touchHandler = true;
+    }
+    setFooterMenuEnabled(false);
+    if (_ccbButtonChange) {
+        _ccbButtonChange->setVisible(false);
+        _ccbButtonChange->setEnabled(false);
+    }
+    if (_ccbChange) {
+        _ccbChange->setVisible(false);
+    }
+    if (_ccbCaption) {
+        _ccbCaption->setEnabled(false);
+    }
+    if (_ccbFooter) {
+        _ccbFooter->setMenuItemEnabledForButton(false);
+    }
+    if (_ccbReleseAll) {
+        _ccbReleseAll->setVisible(false);
+    }
+    setKeypadEnabled(false);
+    if (!m_supportMessage) {
+        m_supportMessage = dynamic_cast<CCBScenePartsSupportMessage*>(
+            CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(
+                "interface/sceneparts/CCBScenePartsSupportMessage.ccbi"));
+        if (!m_supportMessage) {
+            return;
+        }
+        m_supportMessage->setAnchorPoint(CCPoint(0, 0));
+        m_supportMessage->setPosition(CCPoint(CCDirector::sharedDirector()->getWinSize().width / 2.f,
+                                              _ccbFrame ? _ccbFrame->getPositionY() : 0.f));
+        addChild(m_supportMessage);
+    }
+    m_supportMessage->showMessage(33);
+    tutorial->setFirstSellStep(-1);
+}
+
+bool CCBSceneWarriorSellSelect::ccTouchBegan(CCTouch* touch, CCEvent* event)
+{
+    (void)touch;
+    (void)event;
+    if (m_supportMessage && m_supportMessage->isVisible() && !m_supportMessage->nextMessage()) {
+        setTouchEnabled(false);
+        setKeypadEnabled(false);
+        m_supportMessage->setVisible(false);
+        picojson::object body;
+        body["sell"] = picojson::value(1.0);
+        httpRequest("firsttutorial/update_first_sell_tutorial_flg", &body, this,
+                    callfuncND_selector(CCBSceneWarriorSellSelect::onTutorialFlagCompleted));
+    }
+    return false;
+}
+
+void CCBSceneWarriorSellSelect::onTutorialFlagCompleted(CCNode* sender, void* response)
+{
+    (void)sender;
+    KvHttpResponseData reply(static_cast<CCHttpResponse*>(response));
+    if (checkResponseError(&reply)) {
+        return;
+    }
+    updateServerData(&reply);
+    KvSaveDataManager::sharedSaveDataManager()->setFirstTutorialState(FIRST_TUTORIAL_SELL, 1);
+    setTouchEnabled(true);
+    setKeypadEnabled(true);
+    enableChangeButtonForFirtSell();
+    refresh();
+}
+
+void CCBSceneWarriorSellSelect::enableChangeButtonForFirtSell()
+{
+    if (_ccbButtonChange) {
+        _ccbButtonChange->setVisible(true);
+        _ccbButtonChange->setEnabled(true);
+    }
+    if (_ccbChange) {
+        _ccbChange->setVisible(true);
+    }
+    if (_ccbCaption) {
+        _ccbCaption->setEnabled(true);
+    }
+}
+
 // ---- Leaving ----
 
 void CCBSceneWarriorSellSelect::changeScene(const char* file)
@@ -803,6 +905,7 @@ void CCBSceneWarriorSellSelect::completedAnimationSequenceNamed(const char* name
         } else {
             setOkAndClearEnabled(false);
         }
+        initTutorial();
     } else if (timeline == "SceneOut" || timeline == "SceneOutQuest" || timeline == "SceneOutLoad") {
         if (box_scene::anyNewMonster()) {
             picojson::object body;

@@ -15,6 +15,7 @@ class CCLabelTTF;
 }
 class CCBScenePartsCaption;
 class CCBScenePartsWarriorSellList;
+class CCBScenePartsSupportMessage;
 class CCBScrollbarObj;
 class CCSpriteButtonBase;
 class CCSpriteMonsterIcon;
@@ -71,6 +72,11 @@ public:
     void pressedClear(engine::CCObject* sender, engine::CCControlEvent event);
     void pressedChange(engine::CCObject* sender, engine::CCControlEvent event);
 
+    // The targeted touch of the guided message: each touch turns its page; never claimed.
+    bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
+    virtual void enableChangeButtonForFirtSell();
+    CCBScenePartsSupportMessage* getSupportMessage() const { return m_supportMessage; }
+
     void refresh();
     // Appends the tag (nothing once ten are chosen) and badges its icon.
     void addThumbnailCountSprite(int tag, bool playSound);
@@ -108,6 +114,8 @@ private:
     // The chosen icons still in the grid, in the order of choice.
     std::vector<CCSpriteMonsterIcon*> chosenIcons() const;
     std::vector<CCSpriteMonsterIcon*> chosenIconsForDialog();
+    void initTutorial();
+    void onTutorialFlagCompleted(engine::CCNode* sender, void* response);
     void onCheckMonsterCompleted(engine::CCNode* sender, void* response);
     void openNextScene(engine::CCObject* parameter);
 
@@ -133,6 +141,8 @@ private:
     bool m_scrollBarAttached = false;
     engine::CCPoint m_touchOffset;
     engine::CCDictionary* m_statusParameter = nullptr;  // retained
+    CCBScenePartsSupportMessage* m_supportMessage = nullptr;  // child, made on first use
+    bool m_touchHandler = false;
     DialogObj* m_warningDialog = nullptr;  // retained
     DialogObj* m_sellDialog = nullptr;     // retained
     DialogObj* m_finishDialog = nullptr;   // retained

@@ -12,6 +12,9 @@
 #include "ccb/scene/CCBSceneMonsterList.h"
 #include "ccb/scene/CCBSceneWarriorSellSelect.h"
 #include "ccb/sceneparts/CCBScenePartsMonsterList.h"
+#include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
+#include "data/TutorialManager.h"
+#include "engine/labels/CCLabelBMFont.h"
 #include "ccb/sceneparts/CCBScenePartsWarriorSellList.h"
 #include "data/KvSaveDataManager.h"
 #include "data/SavePlayerData.h"
@@ -354,6 +357,42 @@ TEST_F(WarriorSellTest, LeavingSendsTheNewMarkRequestOnlyWhileAMarkRemains)
     host.advance(0.5f);
     EXPECT_TRUE(http->sent().empty()) << "no new mark: no request";
     EXPECT_EQ(current(), nullptr);
+}
+
+TEST_F(WarriorSellTest, TheFirstVisitGuidesAndReportsTheFlag)
+{
+    std::string save = boxJson(1000);
+    const std::string box = "\"boxMax\": 40";
+    save.replace(save.find(box), box.size(), box + ", \"first_sell\": 0");
+    loadSave(save);
+    TutorialManager::sharedTutorialManager()->setFirstSellStep(0);
+    res.write("data-en/TutorialMessage.plist",
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+              "<key>MS_FIRST_SELL_1</key><string>one</string><key>MS_FIRST_SELL_2</key><string>two</string>"
+              "</dict></plist>");
+    SceneFileWriter part("CCBScenePartsSupportMessage");
+    part.root().add(SceneNode("CCLabelBMFont").member(kSceneTargetDocumentRoot, "_message"));
+    std::vector<unsigned char> bytes = part.bytes();
+    res.write("interface/sceneparts/CCBScenePartsSupportMessage.ccbi", std::string(bytes.begin(), bytes.end()));
+    http->answer("firsttutorial/update_first_sell_tutorial_flg", FakeHttpAnswer::respond(R"({"result_code": 1})"));
+
+    Sell* scene = open();
+    ASSERT_NE(scene->getSupportMessage(), nullptr);
+    EXPECT_TRUE(scene->getSupportMessage()->isVisible());
+    EXPECT_EQ(TutorialManager::sharedTutorialManager()->getFirstSellStep(), -1);
+    EXPECT_FALSE(scene->isKeypadEnabled());
+    for (int page = 0; page < 5 && http->sent().empty(); ++page) {
+        EXPECT_FALSE(scene->ccTouchBegan(nullptr, nullptr)) << "the touch is never claimed";
+    }
+    const FakeHttpSent* sent = http->lastSent("firsttutorial/update_first_sell_tutorial_flg");
+    ASSERT_NE(sent, nullptr);
+    EXPECT_NE(sent->body.find(R"("sell":1)"), std::string::npos) << sent->body;
+    EXPECT_FALSE(scene->getSupportMessage()->isVisible());
+    host.advance(0.2f);
+    EXPECT_EQ(this->save()->getFirstTutorialState(FIRST_TUTORIAL_SELL), 1);
+    EXPECT_TRUE(scene->isTouchEnabled());
+    EXPECT_TRUE(scene->isKeypadEnabled());
+    TutorialManager::sharedTutorialManager()->setFirstSellStep(0);
 }
 
 class SaleEndToEndTest : public SaleTest<SceneServerTest> {
