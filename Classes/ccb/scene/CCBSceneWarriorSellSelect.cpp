@@ -368,7 +368,6 @@ void CCBSceneWarriorSellSelect::clearSelection()
 
 void CCBSceneWarriorSellSelect::eventTouchBegan(CCObject* sender, CCTouch* touch)
 {
-    (void)touch;
     if (!isTouchEnabled() || !_ccbScrollView) {
         return;
     }
@@ -376,7 +375,18 @@ void CCBSceneWarriorSellSelect::eventTouchBegan(CCObject* sender, CCTouch* touch
     if (m_scrollLock) {
         m_dragging = true;
     }
-    (void)sender;
+    if (sender == _ccbSpriteScrollLock || !touch) {
+        return;
+    }
+    // A touch outside the grid's window counts as moved at its end.
+    CCPoint origin;
+    for (CCNode* node = _ccbScrollView; node; node = node->getParent()) {
+        origin = origin + node->getPosition();
+    }
+    const CCSize view = _ccbScrollView->getViewSize();
+    if (!CCRect(origin.x, origin.y, view.width, view.height).containsPoint(touch->getLocation())) {
+        m_touchOffset = m_touchOffset * 2.f + CCPoint(2.f, 2.f);
+    }
 }
 
 void CCBSceneWarriorSellSelect::eventTouchEnd(CCObject* sender, CCTouch* touch)

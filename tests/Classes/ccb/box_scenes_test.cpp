@@ -20,6 +20,7 @@
 #include "data/SavePlayerData.h"
 #include "data/StateManager.h"
 #include "engine/core/CCDirector.h"
+#include "engine/core/CCTouch.h"
 #include "engine/sprites/CCSprite.h"
 #include "engine/textures/CCTexture2D.h"
 #include "sprite/CCSpriteMonsterIcon.h"
@@ -207,6 +208,24 @@ TEST_F(WarriorSellTest, TenPicksAtMostWithRenumberedBadges)
     EXPECT_EQ(badge(scene, 15), 9);
     EXPECT_FALSE(grey(icon(scene, 16))) << "fewer than ten: white again";
     EXPECT_FALSE(grey(icon(scene, 8)));
+}
+
+TEST_F(WarriorSellTest, ATouchBegunOutsideTheGridPicksNothing)
+{
+    const struct {
+        float viewY;  // from the top of the 480-point screen; the grid is the lowest 250 points
+        bool picked;
+    } cases[] = {{400.f, true}, {10.f, false}};
+    for (const auto& c : cases) {
+        Sell* scene = openInSelectionMode();
+        CCTouch* touch = new CCTouch();
+        touch->setTouchInfo(0, 10.f, c.viewY);
+        scene->eventTouchBegan(icon(scene, 6), touch);
+        scene->eventTouchEnd(icon(scene, 6), touch);
+        touch->release();
+        EXPECT_EQ(!picked(scene).empty(), c.picked) << c.viewY;
+        Sell::m_sellSelectList.clear();
+    }
 }
 
 TEST_F(WarriorSellTest, FavouritesAndMembersAreNeverPickedButOpenTheStatusPage)
