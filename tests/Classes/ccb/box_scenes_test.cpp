@@ -24,7 +24,9 @@
 #include "engine/sprites/CCSprite.h"
 #include "engine/textures/CCTexture2D.h"
 #include "sprite/CCSpriteMonsterIcon.h"
+#include "engine/platform/CCFileUtils.h"
 #include "support/TestImages.h"
+#include "support/TestPaths.h"
 
 namespace ccb_test {
 namespace {
@@ -545,6 +547,35 @@ TEST_F(BoxListTest, AOneTapSortWrapsAndScrollsToTheTop)
                         scene->getGrid()->getViewSize().height);
     EXPECT_FLOAT_EQ(scene->getGrid()->getContentOffset().y, top);
     EXPECT_EQ(sounds, (std::vector<std::string>{"se_00001"}));
+}
+
+// The sample pack's box screens over the server's save: every owned monster has its icon.
+TEST_F(WarriorSellTest, TheSamplePacksBoxScreensBindTheirGrids)
+{
+    using testing_support::readTextFile;
+    using testing_support::sourceDir;
+    CCFileUtils::sharedFileUtils()->setSearchPaths({testing_support::packDir() + "/Published-iOS-EN/", res.path()});
+    loadMaster(readTextFile(sourceDir() + "/server/fixtures/master.json"));
+    loadSave(readTextFile(sourceDir() + "/server/fixtures/savedata.json"));
+    const int owned = save()->getMonsterDataNum();
+    Sell* sale = open();
+    ASSERT_NE(sale->getGrid(), nullptr);
+    EXPECT_NE(sale->getGrid()->getTagByInventoryId(1), -1);
+    sale->pressedBack(nullptr, 0);
+    host.advance(0.6f);
+
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneMonsterList.ccbi", "SceneIn", nullptr);
+    host.tick();
+    host.advance(0.5f);
+    CCScene* running = host.director()->getRunningScene();
+    auto* box = dynamic_cast<CCBSceneMonsterList*>(static_cast<CCNode*>(running->getChildren()->objectAtIndex(0)));
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->getGrid(), nullptr);
+    int icons = 0;
+    for (int id = 1; id <= 99; ++id) {
+        icons += box->getGrid()->getTagByInventoryId(id) != -1;
+    }
+    EXPECT_EQ(icons, owned);
 }
 
 } // namespace
