@@ -25,7 +25,7 @@ void CCBScenePartsListScrollView::ccTouchMoved(CCTouch* touch, CCEvent* event)
         return;
     }
     m_moved = true;
-    if (!m_touchLock && !m_scrollLock) {
+    if (!m_touchLock) {
         CCScrollView::ccTouchMoved(touch, event);
     }
 }

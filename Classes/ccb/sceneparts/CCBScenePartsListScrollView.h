@@ -22,9 +22,6 @@ public:
     bool getMoveFlag() const { return isScrolling(); }
     bool getTouchLockFlag() const { return m_touchLock; }
     void setTouchLockFlag(bool locked) { m_touchLock = locked; }
-    // While locked the list takes touches but does not follow drags.
-    bool getScrollLock() const { return m_scrollLock; }
-    void setScrollLock(bool locked) { m_scrollLock = locked; }
     void stopScroll() {}
     // The size of the visible window (the content size is the container's).
     const engine::CCSize& getViewContentSize() const { return engine::CCLayer::getContentSize(); }
@@ -32,7 +29,6 @@ public:
 private:
     bool m_moved = false;
     bool m_touchLock = false;
-    bool m_scrollLock = false;
     engine::CCPoint m_touchBegan;
 };
 
