@@ -80,6 +80,10 @@
 // the player's tickets left, counted down from the "tickets" fixture of replies.json.
 // "firsttutorial/update_first_get_map_key_flg" stores the player's map-key guide flag, which
 // "savedata" then carries as "first_get_map_key" 1.
+// "box/sell" checks each "%04d" id of "sell.character" against the fixture box (an id sold
+// before is refused) and "player.money" as a whole number; it answers "gold" with that money
+// and the sold ids. "box/check_monster" and "firsttutorial/update_first_sell_tutorial_flg"
+// (body {"sell": 1}) answer a plain success.
 "use strict";
 
 const crypto = require("crypto");
@@ -181,6 +185,7 @@ function main() {
   const bonusDays = new Map(); // user id -> the game day whose login bonus was delivered
   const mapKeyGuideDone = new Set(); // user ids whose map-key guide flag is stored
   const ticketsLeft = new Map(); // user id + serial id -> tickets left
+  const soldMonsters = new Map(); // user id -> Set of inventory ids sold by "box/sell"
 
   const sessions = new Map(); // user id -> issued session id
   const tutorialSteps = new Map(); // user id -> tutorial step of "update/user_info"
@@ -439,6 +444,36 @@ function main() {
     return null;
   }
 
+  // The monster box requests; null for other paths.
+  function boxReply(entry, body, userId, servertime) {
+    const api = entry.api;
+    if (api === "box/sell") {
+      const sell = body.sell && typeof body.sell === "object" ? body.sell : null;
+      const ids = sell && Array.isArray(sell.character) ? sell.character : null;
+      const money = body.player && body.player.money;
+      const owned = (savedata && savedata.monster) || {};
+      const sold = soldMonsters.get(userId) || new Set();
+      if (!ids || !ids.length || !ids.every((id) => typeof id === "string" && /^[0-9]{4}$/.test(id))) {
+        return refusal(entry, 400, 0, "sell.character is not a list of inventory ids");
+      }
+      if (!ids.every((id) => owned[id] && !sold.has(id)) || new Set(ids).size !== ids.length) {
+        return refusal(entry, 400, 0, "sell.character names a monster not in the box");
+      }
+      if (!Number.isInteger(money) || money < 0 || money > 9999999) {
+        return refusal(entry, 400, 0, "player.money is not a whole number up to 9999999");
+      }
+      ids.forEach((id) => sold.add(id));
+      soldMonsters.set(userId, sold);
+      return { body: { result_code: 1, servertime, gold: money, character: ids } };
+    }
+    if (api === "box/check_monster") return { body: { result_code: 1, servertime } };
+    if (api === "firsttutorial/update_first_sell_tutorial_flg") {
+      if (body.sell !== 1) return refusal(entry, 400, 0, "sell is not 1");
+      return { body: { result_code: 1, servertime } };
+    }
+    return null;
+  }
+
   // The start-up requests: the boot report and the language choice carry the boot post data's
   // "device"; "update/user_info" keeps the posted tutorial step. Null for other paths.
   function startUpReply(entry, body, userId, servertime) {
@@ -533,6 +568,8 @@ function main() {
     }
     const startUp = startUpReply(entry, body, userId, servertime);
     if (startUp) return startUp;
+    const box = boxReply(entry, body, userId, servertime);
+    if (box) return box;
     const firstLaunch = firstLaunchReply(entry, body, userId, servertime);
     if (firstLaunch) return firstLaunch;
     if (api === "load/userfriendlist") return helperList(entry, body, servertime);

@@ -42,6 +42,9 @@ public:
     // The battle went past its last round.
     bool getIsRoundOver() const { return m_roundOver; }
     void setIsRoundOver(bool over) { m_roundOver = over; }
+    // The code of the real-time channel's last "error" message about the player's monsters.
+    int getMonserDerrorCode() const { return m_monsterErrorCode; }
+    void setMonserDerrorCode(int code) { m_monsterErrorCode = code; }
     // The action type of the combatant's record in the round's action records (1 without one).
     int getActionTypeInfo(const BattleCharacter* c) const;
 
@@ -55,4 +58,5 @@ private:
     bool m_attacker = true;
     int m_finalRound = 10;
     bool m_roundOver = false;
+    int m_monsterErrorCode = 0;
 };

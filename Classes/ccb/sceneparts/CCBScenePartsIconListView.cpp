@@ -569,10 +569,15 @@ void CCBScenePartsIconListView::removeThumbnailCountSprite(int tag)
     }
     m_picks.erase(std::remove(m_picks.begin(), m_picks.end(), tag), m_picks.end());
     if (CCSpriteMonsterIcon* icon = getThumbnailByTag(tag)) {
-        icon->removeChildByTag(kCountSpriteTag, true);
-        icon->setIconColor(kWhite);
-        icon->setBlackLayerVisible(false);
+        unmarkPicked(icon);
     }
+}
+
+void CCBScenePartsIconListView::unmarkPicked(CCSpriteMonsterIcon* icon)
+{
+    icon->removeChildByTag(kCountSpriteTag, true);
+    icon->setIconColor(kWhite);
+    icon->setBlackLayerVisible(false);
 }
 
 void CCBScenePartsIconListView::refreshThumbnailCountSprite()
@@ -582,11 +587,15 @@ void CCBScenePartsIconListView::refreshThumbnailCountSprite()
             markPicked(icon, static_cast<int>(i) + 1);
         }
     }
+    shadeUnpicked(static_cast<int>(m_picks.size()) >= kPickLimit);
+}
+
+void CCBScenePartsIconListView::shadeUnpicked(bool full)
+{
     CCArray* children = getThumbnailList();
     if (!children) {
         return;
     }
-    bool full = static_cast<int>(m_picks.size()) >= kPickLimit;
     for (unsigned int i = 0; i < children->count(); ++i) {
         auto* icon = dynamic_cast<CCSpriteMonsterIcon*>(children->objectAtIndex(i));
         if (!icon || icon->getUnselected() || icon->getChildByTag(kCountSpriteTag)) {

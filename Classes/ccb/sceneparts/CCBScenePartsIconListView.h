@@ -73,6 +73,11 @@ public:
     // Renumbers the picks from 1 in pick order; the other selectable icons lighten while
     // picks are left and darken once the limit is reached.
     void refreshThumbnailCountSprite();
+    // A chosen icon: the badge of its place, grey with its black layer; unmarkPicked undoes it.
+    void markPicked(CCSpriteMonsterIcon* icon, int number);
+    void unmarkPicked(CCSpriteMonsterIcon* icon);
+    // The selectable icons without a badge: grey with the black layer when full, else white.
+    void shadeUnpicked(bool full);
 
     static bool isMaxLevel(const savemonsterdata& monster);
     static bool isMaxSkillLevel(const savemonsterdata& monster);
@@ -144,7 +149,6 @@ private:
     static bool isPowerUpTutorial();
     static void finishRecord(stSortOrderValue& value, CCSpriteMonsterIcon* icon, int bonus, int listKind);
     void placeSequence(const std::vector<const stSortOrderValue*>& sequence, int style, bool setStyle, int rowStep);
-    void markPicked(CCSpriteMonsterIcon* icon, int number);
 
     int m_sortTargetMode = -1;
     int m_listKind = 0;

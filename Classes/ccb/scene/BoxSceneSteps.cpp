@@ -1,0 +1,145 @@
+#include "ccb/scene/BoxSceneSteps.h"
+
+#include "battle/savemonsterdata.h"
+#include "ccb/scene/CCBSceneIconList.h"
+#include "ccb/sceneparts/CCBScenePartsCaption.h"
+#include "ccb/sceneparts/CCBScenePartsIconListView.h"
+#include "common/CCLocalizedString.h"
+#include "engine/core/CCDirector.h"
+#include "data/KvSaveDataManager.h"
+#include "data/StateManager.h"
+#include "engine/base/CCDictionary.h"
+#include "engine/base/CCValue.h"
+#include "engine/extensions/CCScrollView.h"
+
+using namespace engine;
+
+namespace box_scene {
+
+namespace {
+
+float contentHeight(CCScrollView* grid) { return grid->getContainer()->getContentSize().height; }
+
+// Calls the step for each owned monster that carries its new mark, in key order.
+template <class Step> bool forEachNewMonster(Step step)
+{
+    KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
+    picojson::object box;
+    save->getMonsterDataList(box);
+    bool any = false;
+    for (const auto& entry : box) {
+        savemonsterdata monster;
+        if (save->getMonsterData(entry.first, &monster, false) && monster.getnew) {
+            any = true;
+            if (!step(entry.first, monster)) {
+                break;
+            }
+        }
+    }
+    return any;
+}
+
+} // namespace
+
+void enterCaption(CCBScenePartsCaption* caption, CCLayer* target, SEL_MenuHandler back, SEL_MenuHandler sort,
+                  const char* textKey, int icon, const char* guideKey)
+{
+    if (!caption) {
+        return;
+    }
+    caption->setCallbackFunc(target, back, sort, nullptr);
+    caption->setCaptionText(CCLocalizedString(textKey, ""));
+    caption->setBackEnabled(true);
+    caption->setBackVisible(true);
+    caption->setSortVisible(true);
+    caption->setResetVisible(false);
+    caption->sceneIn();
+    caption->setCaptionIcon(icon);
+    caption->setGuideVisible(true);
+    caption->setGuideText(guideKey);
+}
+
+void enterGrid(CCBScenePartsIconListView* grid, CCBSceneIconList* scene, int sortMode, int listKind, float height480,
+               float height512)
+{
+    if (!grid) {
+        return;
+    }
+    grid->setDelegate(scene);
+    const float height = CCDirector::sharedDirector()->getWinSize().height;
+    CCSize view = grid->getViewSize();
+    if (height == 480.f) {
+        view.height = height480;
+    } else if (height == 512.f) {
+        view.height = height512;
+    }
+    grid->setViewSize(view);
+    grid->initList(scene, false, sortMode, listKind);
+    grid->setIconParts();
+    restoreScrollPosition(grid);
+}
+
+void restoreScrollPosition(CCScrollView* grid)
+{
+    if (!grid || !grid->getContainer()) {
+        return;
+    }
+    const float content = contentHeight(grid);
+    if (StateManager::scroll_stateSaveFlag) {
+        StateManager::adjustScrollPosition(content);
+        grid->setContentOffset(StateManager::scroll_stateContentOffset);
+        StateManager::scroll_stateSaveFlag = false;
+    } else {
+        grid->setContentOffset(StateManager::init_StateContenOffset(content, grid->getViewSize().height));
+    }
+}
+
+void saveScrollState(CCScrollView* grid)
+{
+    if (!grid || !grid->getContainer()) {
+        return;
+    }
+    StateManager::scroll_stateSaveFlag = true;
+    StateManager::scroll_stateContentOffset = grid->getContentOffset();
+    StateManager::pre_scroll_stateContentSize = contentHeight(grid);
+}
+
+void scrollToTop(CCScrollView* grid)
+{
+    StateManager::resetScrollState();
+    restoreScrollPosition(grid);
+}
+
+bool anyNewMonster()
+{
+    return forEachNewMonster([](const std::string&, savemonsterdata&) { return false; });
+}
+
+void clearNewMarks()
+{
+    forEachNewMonster([](const std::string& key, savemonsterdata& monster) {
+        monster.getnew = false;
+        KvSaveDataManager::sharedSaveDataManager()->setMonsterData(key, &monster);
+        return true;
+    });
+}
+
+CCDictionary* statusParameter(int inventoryId, const char* backScene)
+{
+    CCDictionary* parameter = CCDictionary::create();
+    parameter->setObject(CCInteger::create(0), "initType");
+    parameter->setObject(CCString::create(backScene ? backScene : ""), "backScene");
+    parameter->setObject(CCInteger::create(inventoryId), "inventoryId");
+    parameter->setObject(CCString::create("SceneIdle"), "timeline");
+    parameter->setObject(CCBool::create(false), "stopSe");
+    return parameter;
+}
+
+CCDictionary* statusParameterForSell(int inventoryId, int sellTag, const char* backScene)
+{
+    CCDictionary* parameter = statusParameter(inventoryId, backScene);
+    parameter->setObject(CCInteger::create(sellTag), "tagIdForSellSelect");
+    return parameter;
+}
+
+} // namespace box_scene

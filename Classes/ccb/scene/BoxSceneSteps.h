@@ -1,0 +1,57 @@
+#pragma once
+// Steps the monster box screens share: the grid's scroll position kept across a trip to the
+// status page, the new marks of owned monsters, and the status page's parameter.
+
+#include "ccb/sceneparts/CCBScenePartsPopStatus.h"
+#include "engine/base/CCObject.h"
+
+namespace engine {
+class CCDictionary;
+class CCLayer;
+class CCScrollView;
+}
+class CCBSceneIconList;
+class CCBScenePartsCaption;
+class CCBScenePartsIconListView;
+
+namespace box_scene {
+
+// For the box screens that bind the pop-up status part but never open it.
+class UnusedPopStatusDelegate : public CCBScenePartsPopStatusDelegate {
+public:
+    void completedPopStatusAnimationSequenceNamed(const char* name) override { (void)name; }
+    void pressedButtonTop(engine::CCObject* sender, engine::CCControlEvent event) override { ignore(sender, event); }
+    void pressedButtonMiddle(engine::CCObject* sender, engine::CCControlEvent event) override { ignore(sender, event); }
+    void pressedButtonBottom(engine::CCObject* sender, engine::CCControlEvent event) override { ignore(sender, event); }
+
+private:
+    static void ignore(engine::CCObject* sender, engine::CCControlEvent event)
+    {
+        (void)sender;
+        (void)event;
+    }
+};
+
+// The caption of a box screen: back and sort callbacks, the text, back and sort shown, reset
+// hidden, the entry played, the icon and the guide.
+void enterCaption(CCBScenePartsCaption* caption, engine::CCLayer* target, engine::SEL_MenuHandler back,
+                  engine::SEL_MenuHandler sort, const char* textKey, int icon, const char* guideKey);
+// The grid: the scene as its scroll and icon delegate, the visible height for 480- and
+// 512-point screens, the icons built and marked, and the scroll position restored.
+void enterGrid(CCBScenePartsIconListView* grid, CCBSceneIconList* scene, int sortMode, int listKind,
+               float height480, float height512);
+
+// The saved position corrected by the change of the content height, else the top; the saved
+// state is consumed.
+void restoreScrollPosition(engine::CCScrollView* grid);
+void saveScrollState(engine::CCScrollView* grid);
+void scrollToTop(engine::CCScrollView* grid);
+// True when an owned monster still carries its new mark.
+bool anyNewMonster();
+void clearNewMarks();
+// The status page's parameter for an owned monster, returning with "SceneIdle"; the sale
+// list's one also carries the monster's tag in the list (-1: not sellable from there).
+engine::CCDictionary* statusParameter(int inventoryId, const char* backScene);
+engine::CCDictionary* statusParameterForSell(int inventoryId, int sellTag, const char* backScene);
+
+} // namespace box_scene
