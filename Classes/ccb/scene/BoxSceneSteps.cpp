@@ -8,8 +8,6 @@
 #include "engine/core/CCDirector.h"
 #include "data/KvSaveDataManager.h"
 #include "data/StateManager.h"
-#include "engine/base/CCDictionary.h"
-#include "engine/base/CCValue.h"
 #include "engine/extensions/CCScrollView.h"
 
 using namespace engine;
@@ -122,24 +120,6 @@ void clearNewMarks()
         KvSaveDataManager::sharedSaveDataManager()->setMonsterData(key, &monster);
         return true;
     });
-}
-
-CCDictionary* statusParameter(int inventoryId, const char* backScene)
-{
-    CCDictionary* parameter = CCDictionary::create();
-    parameter->setObject(CCInteger::create(0), "initType");
-    parameter->setObject(CCString::create(backScene ? backScene : ""), "backScene");
-    parameter->setObject(CCInteger::create(inventoryId), "inventoryId");
-    parameter->setObject(CCString::create("SceneIdle"), "timeline");
-    parameter->setObject(CCBool::create(false), "stopSe");
-    return parameter;
-}
-
-CCDictionary* statusParameterForSell(int inventoryId, int sellTag, const char* backScene)
-{
-    CCDictionary* parameter = statusParameter(inventoryId, backScene);
-    parameter->setObject(CCInteger::create(sellTag), "tagIdForSellSelect");
-    return parameter;
 }
 
 } // namespace box_scene

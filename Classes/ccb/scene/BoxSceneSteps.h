@@ -1,12 +1,11 @@
 #pragma once
 // Steps the monster box screens share: the grid's scroll position kept across a trip to the
-// status page, the new marks of owned monsters, and the status page's parameter.
+// status page and the new marks of owned monsters.
 
 #include "ccb/sceneparts/CCBScenePartsPopStatus.h"
 #include "engine/base/CCObject.h"
 
 namespace engine {
-class CCDictionary;
 class CCLayer;
 class CCScrollView;
 }
@@ -49,9 +48,5 @@ void scrollToTop(engine::CCScrollView* grid);
 // True when an owned monster still carries its new mark.
 bool anyNewMonster();
 void clearNewMarks();
-// The status page's parameter for an owned monster, returning with "SceneIdle"; the sale
-// list's one also carries the monster's tag in the list (-1: not sellable from there).
-engine::CCDictionary* statusParameter(int inventoryId, const char* backScene);
-engine::CCDictionary* statusParameterForSell(int inventoryId, int sellTag, const char* backScene);
 
 } // namespace box_scene

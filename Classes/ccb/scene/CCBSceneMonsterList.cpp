@@ -5,6 +5,7 @@
 #include "ccb/obj/CCBScrollbarObj.h"
 #include "ccb/scene/BoxSceneSteps.h"
 #include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scene/CCBSceneStatus.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsMonsterList.h"
@@ -130,7 +131,8 @@ void CCBSceneMonsterList::eventTouchEnd(CCObject* sender, CCTouch* touch)
     }
     playSE("se_00001");
     CC_SAFE_RELEASE(m_statusParameter);
-    m_statusParameter = box_scene::statusParameter(icon->getInventoryId(), kSceneFile);
+    m_statusParameter =
+        CCBSceneStatus::createParameterFromInventoryId(icon->getInventoryId(), kSceneFile, "SceneIdle", false);
     m_statusParameter->retain();
     changeScene(kStatusFile);
 }

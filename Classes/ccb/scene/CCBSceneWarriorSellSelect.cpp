@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "ccb/scene/BoxSceneSteps.h"
+#include "ccb/scene/CCBSceneStatus.h"
 #include "ccb/dialog/DialogItemTextObj.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBScrollbarObj.h"
@@ -458,7 +459,8 @@ void CCBSceneWarriorSellSelect::eventLongTimeTouch(CCObject* sender)
     s_SelectTags.insert(s_SelectTags.end(), m_sellSelectList.begin(), m_sellSelectList.end());
     s_changeMemberFlag = true;
     CC_SAFE_RELEASE(m_statusParameter);
-    m_statusParameter = box_scene::statusParameterForSell(icon->getInventoryId(), tag, kSceneFile);
+    m_statusParameter =
+        CCBSceneStatus::createParameterForSell(icon->getInventoryId(), tag, kSceneFile, "SceneIdle", false);
     m_statusParameter->retain();
     m_nextSceneName = kStatusFile;
     _ccbScrollView->setTouchEnabled(false);
