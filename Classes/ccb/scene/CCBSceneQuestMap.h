@@ -3,7 +3,10 @@
 // layer turns while the party walks (footer, menu and status buttons, its own touches).
 
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "battle/savemonsterdata.h"
 #include "ccb/scene/CCBSceneLayer.h"
 
 namespace engine {
@@ -22,8 +25,14 @@ public:
 
     bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
                                    engine::CCNode* pNode) override;
-    // Builds the floor's map layer on first entry when the scene file gave its place.
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject* pTarget,
+                                                               const char* pSelectorName) override;
+    // First entry builds the floor's map layer; a re-entry after a battle keeps it. Both
+    // redraw the labels, choose the escape confirmation and adjust the layout once.
     void onEnter() override;
+    // The floor number of a floor name: full-width digits read as ASCII, the basement word
+    // adding 50; 0 (or 50) without digits.
+    static int floorNumberFromName(const std::string& floorName);
     // The floor's map layer in its place (a new child of the scene when the file gave none),
     // then its mini map.
     MapLayer* createMapLayer();
@@ -68,6 +77,14 @@ public:
     void dungeonRetire();
     void onFloorCompleted(engine::CCNode* sender, void* response);
     void onDungeonFinishCompleted(engine::CCNode* sender, void* response);
+    void onDungeonRetireCompleted(engine::CCNode* sender, void* response);
+    // The five slots of the player's team, read as stored, and the helper's monster last;
+    // aliveOnly skips the empty slots (the helper always counts).
+    std::vector<savemonsterdata> getPartyStatus(bool aliveOnly);
+    // "http_errdig_ok" sends the failed request again by its kind.
+    void pressedDialogButtonName(const std::string& name) override;
+    // Marks seen in the monster library every enemy met on this quest.
+    static void updateAlbumData();
 
     // Sends "dungeon/start" and opens the quest map on its answer (the host's --quest).
     static void startQuestFromHost();
@@ -84,13 +101,29 @@ public:
     // 4 the scripted stair confirmation.
     int getShownConfirmation() const { return m_confirmation; }
     engine::CCControlButton* getZoomButton() const { return _ccbButtonZoom; }
+    int getFloorNumber() const { return m_floorNumber; }
+    // 0 floor, 1 dungeon finish, 2 escape: the request the error dialog's OK sends again.
+    int getPendingRequestKind() const { return m_pendingRequest; }
+    // The scene file's node bound under that member name, or null.
+    engine::CCNode* getBoundNode(const std::string& member) const;
+    // The pressed footer button's tag decides; refused while the map is busy.
+    void pressedFooter(engine::CCObject* sender, engine::CCControlEvent event);
+    // Toggles the mini map's zoom and the magnifier's picture.
+    void pressedZoom(engine::CCObject* sender, engine::CCControlEvent event);
+    bool isZoomed() const { return m_zoomed; }
+    // Whether the footer, zoom and menu must ignore input now.
+    bool isFieldInputRefused() const;
 
 private:
     void removeFinishedPopups(float dt);
     // False while a request is in flight; otherwise marks one in flight.
     bool beginRequest();
     // False (the guard records the error) when the answer failed.
-    bool acceptReply(KvHttpResponseData* reply, bool afterQuest);
+    bool acceptReply(KvHttpResponseData* reply, bool afterQuest, int pendingKind);
+    // Result code 50 ends the dungeon here and goes to the loading scene.
+    bool leftForLoading(KvHttpResponseData* reply);
+    void showLabels();
+    void adjustLayout();
     void sendProgress(const char* path, bool floorReturn, bool finish, engine::SEL_CallFuncND completion);
 
     engine::CCNode* _mapPlace = nullptr;  // retained
@@ -106,6 +139,14 @@ private:
     int m_gold = 0;
     std::string m_floorName;
     int m_confirmation = 0;
+    int m_floorNumber = 0;
+    int m_pendingRequest = 0;
+    bool m_layoutAdjusted = false;
+    bool m_skillWait = false;
+    int m_commandState = 0;
+    bool m_zoomed = false;
+    // The scene file's plain nodes by member name (retained).
+    std::vector<std::pair<std::string, engine::CCNode*>> m_bound;
 };
 
 CCB_DECLARE_LOADER(CCBSceneQuestMapLoader, CCBSceneQuestMap, engine::CCLayerLoader);

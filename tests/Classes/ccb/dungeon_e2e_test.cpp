@@ -123,7 +123,10 @@ TEST_F(DungeonEndToEndTest, AQuestRunsFromStartOverTheNextFloorToItsEnd)
 
     picojson::object retire;
     dungeon()->createDungeonRetirePostData(retire);
-    EXPECT_EQ(resultOf(send("dungeon/escape", &retire)), 1);
+    picojson::object escaped = send("dungeon/escape", &retire);
+    EXPECT_EQ(resultOf(escaped), 1);
+    ASSERT_TRUE(escaped["dungeon_result"].is<picojson::object>());
+    EXPECT_EQ(escaped["dungeon_result"].get("escaped").to_str(), "1");
 }
 
 TEST_F(DungeonEndToEndTest, TheLoadReplysSavedRunResumes)
