@@ -11,6 +11,7 @@
 #include "data/DungeonClearInfo.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MessageManager.h"
 #include "data/MasterQuestData.h"
 #include "data/SaveFriendData.h"
 #include "data/SaveLibraryData.h"
@@ -30,6 +31,7 @@
 #include "data/KvHttpClient.h"
 #include "data/KvHttpResponseData.h"
 #include "engine/base/CCLog.h"
+#include "engine/base/CCValue.h"
 #include "engine/network/CCHttpResponse.h"
 #include "map/MapLayer.h"
 #include "map/MiniMapLayer.h"
@@ -152,6 +154,11 @@ engine::SEL_CCControlHandler CCBSceneQuestMap::onResolveCCBCCControlSelector(eng
 {
     CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedFooter:", CCBSceneQuestMap::pressedFooter);
     CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedZoom:", CCBSceneQuestMap::pressedZoom);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedMenu:", CCBSceneQuestMap::pressedMenu);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedMenuClose:", CCBSceneQuestMap::pressedMenuClose);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedMenuEscape:", CCBSceneQuestMap::pressedMenuEscape);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedMenuConfirmYes:", CCBSceneQuestMap::pressedMenuConfirmYes);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedMenuConfirmNo:", CCBSceneQuestMap::pressedMenuConfirmNo);
     return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);
 }
 
@@ -182,8 +189,7 @@ void CCBSceneQuestMap::onEnter()
         showNode(getBoundNode(hidden), false);
     }
     for (const char* framed : {"_menuWindow", "_confirmWindow", "_ccbClearConfirmWindow"}) {
-        engine::CCNode* node = getBoundNode(framed);
-        showNode(node != nullptr ? node->getParent() : nullptr, false);
+        showNode(frameOf(framed), false);
     }
     m_commandState = 0;
     adjustLayout();
@@ -373,7 +379,130 @@ void CCBSceneQuestMap::mapFadeInStart()
 
 void CCBSceneQuestMap::mapFadeInEnd() { setFooterButtonEnable(true); }
 
-void CCBSceneQuestMap::setTouchEnabled(bool enabled) { CCBSceneLayer::setTouchEnabled(enabled); }
+void CCBSceneQuestMap::setTouchEnabled(bool enabled)
+{
+    int state = _mapLayer != nullptr ? _mapLayer->getMapState() : 0;
+    bool on = enabled && state != 1 && state != 5;
+    setMenuButtonEnable(on);
+    setFooterButtonEnable(on);
+    m_windowsOpen = !on;
+}
+
+engine::CCNode* CCBSceneQuestMap::frameOf(const char* member) const
+{
+    engine::CCNode* node = getBoundNode(member);
+    engine::CCNode* parent = node != nullptr ? node->getParent() : nullptr;
+    // A window placed straight on the scene is its own frame.
+    return parent != nullptr && parent != this ? parent : node;
+}
+
+engine::CCNode* CCBSceneQuestMap::menuFrame() const { return frameOf("_menuWindow"); }
+
+engine::CCNode* CCBSceneQuestMap::escapeFrame() const { return frameOf("_confirmWindow"); }
+
+bool CCBSceneQuestMap::isMenuVisible() const
+{
+    engine::CCNode* frame = menuFrame();
+    return frame != nullptr && frame->isVisible();
+}
+
+void CCBSceneQuestMap::menuButtonEnabled(engine::CCNode* node, bool enabled)
+{
+    engine::CCArray* children = node != nullptr ? node->getChildren() : nullptr;
+    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+        if (auto* button = dynamic_cast<engine::CCControlButton*>(children->objectAtIndex(i))) {
+            button->setEnabled(enabled);
+        }
+    }
+}
+
+void CCBSceneQuestMap::pressedMenu(engine::CCObject*, engine::CCControlEvent)
+{
+    engine::CCNode* clear = frameOf("_ccbClearConfirmWindow");
+    bool clearShown = clear != nullptr && clear->isVisible();
+    if (_mapLayer == nullptr || _mapLayer->isMoving() || !EventManager::sharedEventManager()->isIdle() ||
+        _mapLayer->getMapState() != 2 || _mapLayer->getTouchStatus() != 0 || clearShown || menuFrame() == nullptr) {
+        return;
+    }
+    playSE("se_00001");
+    menuFrame()->setVisible(true);
+    BattleManager* battle = BattleManager::sharedBattleManager();
+    setLabel(getBoundNode("_menuGold"), std::to_string(battle->getTotalGetGold()));
+    setLabel(getBoundNode("_menuExp"), std::to_string(battle->getTotalGetExp()));
+    for (const char* confirm : {"_confirmWindow", "_confirmWindowMap"}) {
+        menuButtonEnabled(getBoundNode(confirm), false);
+    }
+    showNode(escapeFrame(), false);
+    if (m_miniMap != nullptr) {
+        m_miniMap->setVisible(false);
+    }
+    _mapLayer->setMapState(3);
+    setTouchEnabled(false);
+    menuButtonEnabled(getBoundNode("_menuWindow"), true);
+}
+
+void CCBSceneQuestMap::restoreMap()
+{
+    if (m_miniMap != nullptr) {
+        m_miniMap->setVisible(true);
+    }
+    if (_mapLayer != nullptr) {
+        _mapLayer->setMapState(2);
+    }
+    setTouchEnabled(true);
+    m_windowsOpen = false;
+}
+
+void CCBSceneQuestMap::pressedMenuClose(engine::CCObject*, engine::CCControlEvent)
+{
+    playSE("se_00003");
+    showNode(menuFrame(), false);
+    restoreMap();
+}
+
+void CCBSceneQuestMap::pressedMenuEscape(engine::CCObject*, engine::CCControlEvent)
+{
+    playSE("se_00001");
+    showNode(escapeFrame(), true);
+    menuButtonEnabled(getBoundNode("_menuWindow"), false);
+    bool extraMap = PlayingDungeonManager::sharedPlayingDungeonManager()->getQuestId() > kLastNormalQuestId;
+    menuButtonEnabled(getBoundNode(extraMap ? "_confirmWindowMap" : "_confirmWindow"), true);
+}
+
+void CCBSceneQuestMap::pressedMenuConfirmNo(engine::CCObject*, engine::CCControlEvent)
+{
+    playSE("se_00003");
+    showNode(escapeFrame(), false);
+    menuButtonEnabled(getBoundNode("_menuWindow"), true);
+}
+
+void CCBSceneQuestMap::pressedMenuConfirmYes(engine::CCObject*, engine::CCControlEvent)
+{
+    MapLayer::bTipsDisp = true;
+    showNode(getBoundNode("_confirmWindow"), false);
+    showNode(getBoundNode("_confirmWindowMap"), false);
+    playSE("se_00002");
+    CriManager::sharedCriManager()->stopADXBGM(kHomeFadeSeconds);
+    dungeonRetire();
+}
+
+void CCBSceneQuestMap::keyBackClicked()
+{
+    engine::CCNode* escape = escapeFrame();
+    engine::CCNode* clear = frameOf("_ccbClearConfirmWindow");
+    if (escape != nullptr && escape->isVisible() && isMenuVisible()) {
+        pressedMenuConfirmNo(nullptr, 0);
+    } else if (isMenuVisible()) {
+        pressedMenuClose(nullptr, 0);
+    } else if (m_confirmation != 0 || (clear != nullptr && clear->isVisible())) {
+        m_confirmation = 0;
+        showNode(clear, false);
+        playSE("se_00003");
+        restoreMap();
+    } else if (m_menuEnabled) {
+        pressedMenu(nullptr, 0);
+    }
+}
 
 bool CCBSceneQuestMap::ccTouchBegan(engine::CCTouch*, engine::CCEvent*) { return false; }
 
@@ -406,6 +535,15 @@ void CCBSceneQuestMap::removeFinishedPopups(float)
 void CCBSceneQuestMap::showClearConfirmWindow(bool dungeonClear)
 {
     m_confirmation = dungeonClear ? 2 : 1;
+    playSE("se_00012");
+    showNode(frameOf("_ccbClearConfirmWindow"), true);
+    MessageManager messages;
+    if (engine::CCString* text = messages.getDungeonValue(dungeonClear ? "MS_DUNGEON_CLEAR" : "MS_DUNGEON_NEXT_FLOOR")) {
+        setLabel(getBoundNode("_ccbClearMsg"), text->getCString());
+    }
+    if (m_miniMap != nullptr) {
+        m_miniMap->setVisible(false);
+    }
     if (_mapLayer != nullptr) {
         _mapLayer->setMapState(3);
     }
@@ -416,6 +554,10 @@ void CCBSceneQuestMap::showClearConfirmWindow(bool dungeonClear)
 void CCBSceneQuestMap::pressedStairYes()
 {
     m_confirmation = 0;
+    showNode(frameOf("_ccbClearConfirmWindow"), false);
+    if (m_miniMap != nullptr) {
+        m_miniMap->setVisible(true);
+    }
     if (_mapLayer != nullptr) {
         _mapLayer->setMapState(2);
         _mapLayer->doStairFunc();

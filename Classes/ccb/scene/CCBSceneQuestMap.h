@@ -52,9 +52,23 @@ public:
     // The floor's fade-in: footer buttons off, then on.
     void mapFadeInStart();
     void mapFadeInEnd();
-    // True while the map menu is open.
-    bool isMenuVisible() const { return m_menuVisible; }
+    // True while the map menu's frame is shown.
+    bool isMenuVisible() const;
+    // The scene's command buttons only (menu and footer), never its own touches; off while
+    // the floor is set up or fades in.
     void setTouchEnabled(bool enabled) override;
+    bool isWindowsOpen() const { return m_windowsOpen; }
+
+    // The map menu with the quest's totals, and its escape confirmation.
+    void pressedMenu(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedMenuClose(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedMenuEscape(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedMenuConfirmYes(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedMenuConfirmNo(engine::CCObject* sender, engine::CCControlEvent event);
+    // Enables or disables every button among the node's direct children.
+    virtual void menuButtonEnabled(engine::CCNode* node, bool enabled);
+    // The innermost open window closes; with none, the menu opens.
+    void keyBackClicked() override;
     // The scene's own touch-down, passed on by the map while a menu is open.
     bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
 
@@ -116,6 +130,11 @@ public:
 
 private:
     void removeFinishedPopups(float dt);
+    // The map back after a window: free map state, status window and command buttons on.
+    void restoreMap();
+    engine::CCNode* frameOf(const char* member) const;
+    engine::CCNode* menuFrame() const;
+    engine::CCNode* escapeFrame() const;
     // False while a request is in flight; otherwise marks one in flight.
     bool beginRequest();
     // False (the guard records the error) when the answer failed.
@@ -133,7 +152,7 @@ private:
     bool m_footerEnabled = true;
     bool m_menuEnabled = true;
     bool m_statusOn = false;
-    bool m_menuVisible = false;
+    bool m_windowsOpen = false;
     int m_fadeInStarts = 0;
     engine::CCControlButton* _ccbButtonZoom = nullptr;  // retained
     int m_gold = 0;

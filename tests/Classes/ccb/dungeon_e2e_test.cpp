@@ -454,6 +454,41 @@ TEST_F(FullQuestEndToEndTest, AQuestIsFoughtAndWalkedFromStartToItsClear)
     EXPECT_EQ(log.find("refused"), std::string::npos);
 }
 
+TEST_F(FullQuestEndToEndTest, AnEscapeFromTheMenuDeletesTheSideFilesAndEndsOnTheHomePage)
+{
+    ASSERT_EQ(resultOf(send("dungeon/start", nullptr)), 1);
+    ASSERT_TRUE(dungeon()->deserialize(answers.back()));
+    CCBSceneManager* manager = CCBSceneManager::sharedCCBSceneManager();
+    engine::CCScene* mapScene = manager->createScene(manager->getSceneFilePath("CCBSceneQuestMap.ccbi"), nullptr, nullptr);
+    ASSERT_NE(mapScene, nullptr);
+    host.director()->replaceScene(mapScene);
+    host.tick();
+    CCBSceneQuestMap* questMap = runningQuestMap();
+    ASSERT_NE(questMap, nullptr);
+    host.advance(1.2f);
+    walkOneRoomRight();  // the party's walk leaves the run's side files
+    ASSERT_TRUE(waitFor([] {
+        return CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName() == "CCBSceneBattle.ccbi";
+    }));
+    dungeon()->setBattleFinish(true);
+    host.director()->popScene();
+    host.tick(2);
+    host.advance(1.5f);
+    ASSERT_EQ(runningQuestMap(), questMap);
+    ASSERT_TRUE(std::ifstream(host.writable().path() + "D101.bin").good());
+
+    questMap->pressedMenuConfirmYes(nullptr, 0);
+    ASSERT_TRUE(waitFor([&] { return manager->getCurrentSceneName() == "CCBSceneMyPage.ccbi"; }));
+    for (const char* side : {"D101.bin", "M001.bin", "C001.bin"}) {
+        EXPECT_FALSE(std::ifstream(host.writable().path() + side).good()) << side;
+    }
+    EXPECT_TRUE(MapLayer::bTipsDisp);
+    MapLayer::bTipsDisp = false;
+    std::string log = server.command(R"({"cmd":"log"})");
+    EXPECT_NE(log.find("\"api\":\"dungeon/escape\""), std::string::npos);
+    EXPECT_EQ(log.find("refused"), std::string::npos);
+}
+
 TEST_F(FullQuestEndToEndTest, TheHostsTranscriptShowsTheEncounterUpToTheBattleScene)
 {
     std::string script = "2.0 down 1 260 300\n";

@@ -66,9 +66,11 @@ protected:
         for (const char* label : {"_ccbQuestName", "_ccbGetGold", "_ccbGetExp", "_confirmMsg", "_confirmMsgMap"}) {
             file.root().add(SceneNode("CCLabelTTF").member(kSceneTargetDocumentRoot, label));
         }
+        SceneNode escapeFrame("CCNode");
         for (const char* window : {"_confirmWindow", "_confirmWindowMap"}) {
-            file.root().add(SceneNode("CCNode").member(kSceneTargetDocumentRoot, window));
+            escapeFrame.add(SceneNode("CCNode").member(kSceneTargetDocumentRoot, window));
         }
+        file.root().add(escapeFrame);
         std::vector<unsigned char> bytes = file.bytes();
         res.write("interface/scene/CCBSceneQuestMap.ccbi", std::string(bytes.begin(), bytes.end()));
     }

@@ -91,5 +91,51 @@ TEST_F(QuestMapHostTest, ThePartyIsTheTeamsFiveSlotsAndTheHelperLast)
     EXPECT_EQ(filled[3].lv, 20);
 }
 
+TEST_F(QuestMapHostTest, TheBackKeyClosesTheInnermostWindowFirstAndElseOpensTheMenu)
+{
+    setFloor(1, {room(1, 0, MapLayer::kStartRoomEvent)});
+    CCBSceneQuestMap* mapScene = CCBSceneQuestMap::create();
+    // Each window in its frame: the frame is what shows and hides.
+    auto framed = [&](const char* member) {
+        engine::CCNode* frame = engine::CCNode::create();
+        engine::CCNode* window = engine::CCNode::create();
+        frame->addChild(window);
+        mapScene->addChild(frame);
+        mapScene->onAssignCCBMemberVariable(mapScene, member, window);
+        return frame;
+    };
+    engine::CCNode* menu = framed("_menuWindow");
+    engine::CCNode* escape = framed("_confirmWindow");
+    engine::CCNode* clear = framed("_ccbClearConfirmWindow");
+    buildOn(mapScene);
+    EXPECT_FALSE(menu->isVisible());
+    questMap->keyBackClicked();
+    EXPECT_FALSE(menu->isVisible()) << "no menu during the fade-in";
+
+    host.advance(1.2f);
+    questMap->keyBackClicked();
+    ASSERT_TRUE(questMap->isMenuVisible());
+    EXPECT_EQ(layer->getMapState(), 3);
+    EXPECT_FALSE(questMap->isFooterButtonEnabled());
+    questMap->pressedMenuEscape(nullptr, 0);
+    ASSERT_TRUE(escape->isVisible());
+
+    questMap->keyBackClicked();
+    EXPECT_FALSE(escape->isVisible());
+    EXPECT_TRUE(menu->isVisible());
+    questMap->keyBackClicked();
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_EQ(layer->getMapState(), 2);
+    EXPECT_TRUE(questMap->isFooterButtonEnabled());
+
+    questMap->showClearConfirmWindow(false);
+    ASSERT_TRUE(clear->isVisible());
+    questMap->keyBackClicked();
+    EXPECT_FALSE(clear->isVisible());
+    EXPECT_EQ(questMap->getShownConfirmation(), 0);
+    EXPECT_EQ(layer->getMapState(), 2);
+    EXPECT_FALSE(menu->isVisible()) << "the confirmation closed; the menu stays shut";
+}
+
 } // namespace
 } // namespace map_test
