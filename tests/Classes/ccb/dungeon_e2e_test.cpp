@@ -351,6 +351,19 @@ protected:
                    ? dynamic_cast<CCBSceneQuestMap*>(children->objectAtIndex(0))
                    : nullptr;
     }
+    // The quest map of the running dungeon's floor, built and on screen.
+    CCBSceneQuestMap* openQuestMap()
+    {
+        CCBSceneManager* manager = CCBSceneManager::sharedCCBSceneManager();
+        engine::CCScene* mapScene =
+            manager->createScene(manager->getSceneFilePath("CCBSceneQuestMap.ccbi"), nullptr, nullptr);
+        if (mapScene == nullptr) {
+            return nullptr;
+        }
+        host.director()->replaceScene(mapScene);
+        host.tick();
+        return runningQuestMap();
+    }
     void walkOneRoomRight()
     {
         engine::TouchInput::began(1, engine::CCPoint(260, 300));
@@ -392,11 +405,7 @@ TEST_F(FullQuestEndToEndTest, AQuestIsFoughtAndWalkedFromStartToItsClear)
     EXPECT_EQ(boxes[3].num, 30);
 
     CCBSceneManager* manager = CCBSceneManager::sharedCCBSceneManager();
-    engine::CCScene* mapScene = manager->createScene(manager->getSceneFilePath("CCBSceneQuestMap.ccbi"), nullptr, nullptr);
-    ASSERT_NE(mapScene, nullptr);
-    host.director()->replaceScene(mapScene);
-    host.tick();
-    CCBSceneQuestMap* questMap = runningQuestMap();
+    CCBSceneQuestMap* questMap = openQuestMap();
     ASSERT_NE(questMap, nullptr);
     MapLayer* map = questMap->getMapLayer();
     ASSERT_NE(map, nullptr);
@@ -459,11 +468,7 @@ TEST_F(FullQuestEndToEndTest, AnEscapeFromTheMenuDeletesTheSideFilesAndEndsOnThe
     ASSERT_EQ(resultOf(send("dungeon/start", nullptr)), 1);
     ASSERT_TRUE(dungeon()->deserialize(answers.back()));
     CCBSceneManager* manager = CCBSceneManager::sharedCCBSceneManager();
-    engine::CCScene* mapScene = manager->createScene(manager->getSceneFilePath("CCBSceneQuestMap.ccbi"), nullptr, nullptr);
-    ASSERT_NE(mapScene, nullptr);
-    host.director()->replaceScene(mapScene);
-    host.tick();
-    CCBSceneQuestMap* questMap = runningQuestMap();
+    CCBSceneQuestMap* questMap = openQuestMap();
     ASSERT_NE(questMap, nullptr);
     host.advance(1.2f);
     walkOneRoomRight();  // the party's walk leaves the run's side files
