@@ -17,6 +17,7 @@
 #include "ccb/CCBCustomClassLoaderLibrary.h"
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneQuestMap.h"
+#include "ccb/scene/ConnectStatus.h"
 #include "engine/base/CCArray.h"
 #include "engine/ccb/SceneFileWriter.h"
 #include "shell/EntryPoints.h"
@@ -492,6 +493,26 @@ TEST_F(FullQuestEndToEndTest, AnEscapeFromTheMenuDeletesTheSideFilesAndEndsOnThe
     std::string log = server.command(R"({"cmd":"log"})");
     EXPECT_NE(log.find("\"api\":\"dungeon/escape\""), std::string::npos);
     EXPECT_EQ(log.find("refused"), std::string::npos);
+}
+
+TEST_F(FullQuestEndToEndTest, AFailedFloorRequestIsSentAgainByTheErrorDialogsOk)
+{
+    ASSERT_EQ(resultOf(send("dungeon/start", nullptr)), 1);
+    ASSERT_TRUE(dungeon()->deserialize(answers.back()));
+    CCBSceneQuestMap* questMap = openQuestMap();
+    ASSERT_NE(questMap, nullptr);
+    host.advance(1.2f);
+    dungeon()->setFloorExitNumber(90923003);
+    ASSERT_EQ(server.command(R"({"cmd":"result","path":"dungeon/finish","code":0})"), "ok result");
+    questMap->floorClear();
+    ASSERT_TRUE(questMap->getConnectStatus()->getFlag());
+    ASSERT_TRUE(waitFor([&] { return questMap->getConnectStatus()->getError(); }));
+    EXPECT_EQ(dungeon()->getVariationId(), 9);
+
+    questMap->pressedDialogButtonName("http_errdig_ok");
+    ASSERT_TRUE(waitFor([&] { return !questMap->getConnectStatus()->getFlag(); }));
+    EXPECT_FALSE(questMap->getConnectStatus()->getError());
+    EXPECT_EQ(dungeon()->getVariationId(), 10) << "the retry brought the next floor";
 }
 
 TEST_F(FullQuestEndToEndTest, TheHostsTranscriptShowsTheEncounterUpToTheBattleScene)
