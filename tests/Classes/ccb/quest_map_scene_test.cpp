@@ -21,8 +21,10 @@
 #include "engine/core/CCScene.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelTTF.h"
+#include "engine/platform/CCFileUtils.h"
 #include "map/PlayingDungeonManager.h"
 #include "platform/android/Achievement.h"
+#include "support/TestPaths.h"
 
 using namespace engine;
 
@@ -160,6 +162,26 @@ TEST_F(QuestMapSceneTest, TheEntryShowsTheQuestTotalsAndTheEscapeConfirmationOfI
         EXPECT_EQ(label(map, "_ccbGetExp"), "45");
         EXPECT_FALSE(Achievement::getRetire());
     }
+}
+
+TEST_F(QuestMapSceneTest, TheSamplePacksFloorBindsItsFooterMenuAndConfirmations)
+{
+    CCFileUtils::sharedFileUtils()->setSearchPaths({testing_support::packDir() + "/Published-iOS-EN/", res.path()});
+    CCBSceneQuestMap* map = open();
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(map->getMapLayer(), nullptr);
+    ASSERT_NE(map->getZoomButton(), nullptr);
+    CCNode* footer = map->getBoundNode("_ccbFooterCommand");
+    ASSERT_NE(footer, nullptr);
+    for (int tag = 0; tag < 5; ++tag) {
+        EXPECT_NE(dynamic_cast<CCControlButton*>(footer->getChildByTag(tag)), nullptr) << tag;
+    }
+    for (const char* member : {"_menuWindow", "_menuGold", "_confirmWindow", "_confirmWindowMap", "_ccbClearConfirmWindow",
+                               "_ccbClearMsg", "_ccbMenuButton"}) {
+        EXPECT_NE(map->getBoundNode(member), nullptr) << member;
+    }
+    EXPECT_FALSE(map->isMenuVisible());
+    EXPECT_EQ(label(map, "_ccbQuestName"), "Cave\xE3\x80\x80\xEF\xBC\x91\xEF\xBC\x90" "F");
 }
 
 TEST_F(QuestMapSceneTest, WithNoItemsCarriedTheItemButtonStaysOff)
