@@ -159,6 +159,8 @@ engine::SEL_CCControlHandler CCBSceneQuestMap::onResolveCCBCCControlSelector(eng
     CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedMenuEscape:", CCBSceneQuestMap::pressedMenuEscape);
     CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedMenuConfirmYes:", CCBSceneQuestMap::pressedMenuConfirmYes);
     CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedMenuConfirmNo:", CCBSceneQuestMap::pressedMenuConfirmNo);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedClearConfirmYes:", CCBSceneQuestMap::pressedClearConfirmYes);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedClearConfirmNo:", CCBSceneQuestMap::pressedClearConfirmNo);
     return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);
 }
 
@@ -494,11 +496,8 @@ void CCBSceneQuestMap::keyBackClicked()
         pressedMenuConfirmNo(nullptr, 0);
     } else if (isMenuVisible()) {
         pressedMenuClose(nullptr, 0);
-    } else if (m_confirmation != 0 || (clear != nullptr && clear->isVisible())) {
-        m_confirmation = 0;
-        showNode(clear, false);
-        playSE("se_00003");
-        restoreMap();
+    } else if (clear != nullptr && clear->isVisible()) {
+        pressedClearConfirmNo(nullptr, 0);
     } else if (m_menuEnabled) {
         pressedMenu(nullptr, 0);
     }
@@ -532,14 +531,16 @@ void CCBSceneQuestMap::removeFinishedPopups(float)
 
 // ---- Stairs and the floor's end ----
 
-void CCBSceneQuestMap::showClearConfirmWindow(bool dungeonClear)
+void CCBSceneQuestMap::showConfirmation(int kind, const char* message, const char* fallbackKey)
 {
-    m_confirmation = dungeonClear ? 2 : 1;
+    m_confirmation = kind;
     playSE("se_00012");
     showNode(frameOf("_ccbClearConfirmWindow"), true);
     MessageManager messages;
-    if (engine::CCString* text = messages.getDungeonValue(dungeonClear ? "MS_DUNGEON_CLEAR" : "MS_DUNGEON_NEXT_FLOOR")) {
+    if (engine::CCString* text = messages.getDungeonValue(message)) {
         setLabel(getBoundNode("_ccbClearMsg"), text->getCString());
+    } else if (fallbackKey != nullptr) {
+        setLabel(getBoundNode("_ccbClearMsg"), CCLocalizedString(fallbackKey, ""));
     }
     if (m_miniMap != nullptr) {
         m_miniMap->setVisible(false);
@@ -549,6 +550,11 @@ void CCBSceneQuestMap::showClearConfirmWindow(bool dungeonClear)
     }
     setFooterButtonEnable(false);
     setMenuButtonEnable(false);
+}
+
+void CCBSceneQuestMap::showClearConfirmWindow(bool dungeonClear)
+{
+    showConfirmation(dungeonClear ? 2 : 1, dungeonClear ? "MS_DUNGEON_CLEAR" : "MS_DUNGEON_NEXT_FLOOR", nullptr);
 }
 
 void CCBSceneQuestMap::pressedStairYes()
@@ -564,7 +570,43 @@ void CCBSceneQuestMap::pressedStairYes()
     }
 }
 
-void CCBSceneQuestMap::stairConfirmWindow(bool) { m_confirmation = 4; }
+void CCBSceneQuestMap::stairConfirmWindow(bool up)
+{
+    showConfirmation(4, up ? "MS_DUNGEON_VIRTUAL_NEXT_UP" : "MS_DUNGEON_VIRTUAL_NEXT_DOWN",
+                     up ? "CCBSCENEQUESTMAP_3623_0" : "CCBSCENEQUESTMAP_3625_0");
+    m_virtualStair = true;
+}
+
+void CCBSceneQuestMap::pressedClearConfirmYes(engine::CCObject*, engine::CCControlEvent)
+{
+    engine::CCNode* frame = frameOf("_ccbClearConfirmWindow");
+    if (frame == nullptr || !frame->isVisible()) {
+        return;
+    }
+    playSE("se_00001");
+    if (!m_virtualStair) {
+        pressedStairYes();
+        return;
+    }
+    m_virtualStair = false;
+    showNode(frame, false);
+    restoreMap();
+    pressedClearConfirmYes();
+}
+
+void CCBSceneQuestMap::pressedClearConfirmNo(engine::CCObject*, engine::CCControlEvent)
+{
+    engine::CCNode* frame = frameOf("_ccbClearConfirmWindow");
+    if (frame == nullptr || !frame->isVisible()) {
+        return;
+    }
+    playSE("se_00003");
+    m_confirmation = 0;
+    m_virtualStair = false;
+    showNode(menuFrame(), false);
+    showNode(frame, false);
+    restoreMap();
+}
 
 void CCBSceneQuestMap::pressedClearConfirmYes()
 {

@@ -80,6 +80,10 @@ public:
     void stairConfirmWindow(bool up);
     // A yes to a dialog of the script's dialog command: the stair-dialog-yes trigger.
     void pressedClearConfirmYes();
+    // The clear frame's buttons: yes takes the stair (a virtual one raises its trigger), no
+    // restores the map.
+    void pressedClearConfirmYes(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedClearConfirmNo(engine::CCObject* sender, engine::CCControlEvent event);
     virtual void openDontBeatBossConfirmDialog();
     void setGetGold(int gold) { m_gold = gold; }
     void setFloorName(const std::string& name) { m_floorName = name; }
@@ -132,6 +136,7 @@ private:
     void removeFinishedPopups(float dt);
     // The map back after a window: free map state, status window and command buttons on.
     void restoreMap();
+    void showConfirmation(int kind, const char* message, const char* fallbackKey);
     engine::CCNode* frameOf(const char* member) const;
     engine::CCNode* menuFrame() const;
     engine::CCNode* escapeFrame() const;
@@ -164,6 +169,7 @@ private:
     bool m_skillWait = false;
     int m_commandState = 0;
     bool m_zoomed = false;
+    bool m_virtualStair = false;
     // The scene file's plain nodes by member name (retained).
     std::vector<std::pair<std::string, engine::CCNode*>> m_bound;
 };

@@ -135,6 +135,16 @@ TEST_F(QuestMapHostTest, TheBackKeyClosesTheInnermostWindowFirstAndElseOpensTheM
     EXPECT_EQ(questMap->getShownConfirmation(), 0);
     EXPECT_EQ(layer->getMapState(), 2);
     EXPECT_FALSE(menu->isVisible()) << "the confirmation closed; the menu stays shut";
+
+    // A virtual stair's yes closes the frame and gives the map back.
+    questMap->stairConfirmWindow(true);
+    ASSERT_TRUE(clear->isVisible());
+    EXPECT_EQ(questMap->getShownConfirmation(), 4);
+    questMap->pressedClearConfirmYes(nullptr, 0);
+    EXPECT_FALSE(clear->isVisible());
+    EXPECT_EQ(questMap->getShownConfirmation(), 0);
+    EXPECT_EQ(layer->getMapState(), 2);
+    EXPECT_TRUE(questMap->isFooterButtonEnabled());
 }
 
 } // namespace
