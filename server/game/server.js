@@ -56,8 +56,9 @@
 //
 // A dungeon run ("dungeon" of replies.json: the floors' save objects in order and a resumed
 // run with an interrupted battle): "dungeon/start" answers the first floor and a fresh session
-// key; "dungeon/returnfloor" and "dungeon/finish" the next floor (a plain success after the
-// last one); "dungeon/escape" a plain success. Each progress request must carry the run's
+// key; "dungeon/returnfloor" and "dungeon/finish" the next floor (after the last one a
+// "dungeon_result" with the body's gold and experience); "dungeon/escape" a "dungeon_result"
+// marked escaped. Each progress request must carry the run's
 // "session_key", "init_flag" 1 and a "stair" that decodes to 90920000 + k; the next floor's
 // save carries that "stair" back, so that floor starts at the entry of the exit taken. After
 // the stdin command "resume", a "load" whose "cmd" names "temporarysavedata" gets the resumed
@@ -560,7 +561,7 @@ function main() {
       const next = run.floor + 1;
       if (api === "dungeon/escape" || next >= run.floors.length) {
         runs.delete(userId);
-        return { body: { result_code: 1, servertime } };
+        return { body: { result_code: 1, servertime, dungeon_result: dungeonResult(body, api === "dungeon/escape") } };
       }
       // The next floor begins where the party left this one: its save names the exit taken.
       const nextSave = Object.assign({}, run.floors[next], { stair: body.dungeon_save.stair });
@@ -603,6 +604,14 @@ function main() {
     if (steer.noAfterTicket) steer.noAfterTicket = false;
     else out.after_ticket = { serialid, count: ticketsLeft.get(key) };
     return out;
+  }
+
+  // The quest's settlement: the gold and experience the client counted, the escape marked.
+  function dungeonResult(body, escaped) {
+    const save = body.dungeon_save || {};
+    const gold = Number.isInteger(save.drop_gold) ? save.drop_gold : 0;
+    const exp = Number.isInteger(save.drop_exp) ? save.drop_exp : 0;
+    return { drop_gold: gold, escaped: escaped ? 1 : 0, player: { before_exp: 0, after_exp: escaped ? 0 : exp } };
   }
 
   function startRun(userId, floor, floors) {

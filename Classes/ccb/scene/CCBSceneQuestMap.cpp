@@ -4,13 +4,34 @@
 #include <vector>
 
 #include "battle/BattleManager.h"
+#include "battle/ToolManager.h"
+#include "ccb/scene/CCBSceneLoading.h"
+#include "common/CCLocalizedString.h"
+#include "common/CriManager.h"
+#include "data/DungeonClearInfo.h"
+#include "data/KvMasterDataManager.h"
+#include "data/KvSaveDataManager.h"
+#include "data/MessageManager.h"
+#include "data/MasterQuestData.h"
+#include "data/SaveFriendData.h"
+#include "data/SaveLibraryData.h"
+#include "data/SavePlayerData.h"
+#include "data/SaveTeamData.h"
+#include "data/SaveQuestInfoData.h"
+#include "engine/core/CCDirector.h"
+#include "engine/labels/CCLabelProtocol.h"
+#include "engine/core/CCScene.h"
+#include "engine/textures/CCTextureCache.h"
+#include "platform/android/Achievement.h"
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/ConnectStatus.h"
 #include "engine/extensions/CCControlButton.h"
+#include "engine/extensions/CCScale9Sprite.h"
 #include "map/EventManager.h"
 #include "data/KvHttpClient.h"
 #include "data/KvHttpResponseData.h"
 #include "engine/base/CCLog.h"
+#include "engine/base/CCValue.h"
 #include "engine/network/CCHttpResponse.h"
 #include "map/MapLayer.h"
 #include "map/MiniMapLayer.h"
@@ -25,10 +46,66 @@ const char* const kLogTag = "map";
 // Where the mini map goes when the scene file has no frame for it.
 const engine::CCSize kDefaultMiniMapSize(96, 96);
 const engine::CCPoint kDefaultMiniMapOrigin(216, 8);
+const int kLoadingResult = 50;
+const int kFloorLeft = 8;
+const int kLastNormalQuestId = 90000000;
+const int kBasementFloors = 50;
+const float kHomeFadeSeconds = 0.8f;
+const char* const kFullWidthSpace = "\xE3\x80\x80";
+const char* const kEscapeText = "CCBSCENEQUESTMAP_86_0";
+
+enum PendingRequest { kPendingFloor = 0, kPendingFinish = 1, kPendingEscape = 2 };
+
+// The plain nodes the scene shows, hides or moves; bound by member name.
+const char* const kBoundMembers[] = {
+    "_ccbFooterCommand", "_ccbMinimapWindow", "_ccbClippingLayer", "_ccbStatusWindow", "_ccbQuestName",
+    "_ccbGetExp",        "_ccbGetGold",       "_menuWindow",       "_menuGold",        "_menuExp",
+    "_confirmWindow",    "_confirmWindowMap", "_confirmMsg",       "_confirmMsgMap",   "_ccbClearConfirmWindow",
+    "_ccbMenuButton",    "_ccbClearMsg",      "_bottomNode",       "_ccbCloseButton",  "_ccbMissionWindow",
+    "_ccbMissionFrame",  "_ccbCommandMenu",   "_ccbBackgroundWhiteLayer"};
+
+// A footer button's tag: 0 skill, 1 item, 2 tactics, 3 and 4 the status window.
+const int kFooterButtons = 5;
+const int kItemButtonTag = 1;
+
+void setLabel(engine::CCNode* node, const std::string& text)
+{
+    if (auto* label = dynamic_cast<engine::CCLabelProtocol*>(node)) {
+        label->setString(text.c_str());
+    }
+}
+
+void showNode(engine::CCNode* node, bool visible)
+{
+    if (node != nullptr) {
+        node->setVisible(visible);
+    }
+}
+
+void eraseAll(std::string& text, const std::string& word)
+{
+    if (word.empty()) {
+        return;
+    }
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at)) {
+        text.erase(at, word.size());
+    }
+}
+
+void moveBy(engine::CCNode* node, float dy)
+{
+    if (node != nullptr) {
+        engine::CCPoint p = node->getPosition();
+        node->setPosition(engine::CCPoint(p.x, p.y + dy));
+    }
+}
 } // namespace
 
 CCBSceneQuestMap::~CCBSceneQuestMap()
 {
+    for (auto& bound : m_bound) {
+        CC_SAFE_RELEASE(bound.second);
+    }
     CC_SAFE_RELEASE(_mapLayer);
     CC_SAFE_RELEASE(_mapPlace);
     CC_SAFE_RELEASE(_miniMapFrame);
@@ -59,14 +136,134 @@ bool CCBSceneQuestMap::onAssignCCBMemberVariable(engine::CCObject* pTarget, cons
         CC_SAFE_RETAIN(_miniMapFrame);
         return true;
     }
+    if (pTarget != this) {
+        return false;
+    }
+    for (const char* member : kBoundMembers) {
+        if (std::strcmp(pMemberVariableName, member) == 0) {
+            CC_SAFE_RETAIN(pNode);
+            m_bound.emplace_back(member, pNode);
+            return true;
+        }
+    }
     return false;
+}
+
+engine::SEL_CCControlHandler CCBSceneQuestMap::onResolveCCBCCControlSelector(engine::CCObject* pTarget,
+                                                                             const char* pSelectorName)
+{
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedFooter:", CCBSceneQuestMap::pressedFooter);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedZoom:", CCBSceneQuestMap::pressedZoom);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedMenu:", CCBSceneQuestMap::pressedMenu);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedMenuClose:", CCBSceneQuestMap::pressedMenuClose);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedMenuEscape:", CCBSceneQuestMap::pressedMenuEscape);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedMenuConfirmYes:", CCBSceneQuestMap::pressedMenuConfirmYes);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedMenuConfirmNo:", CCBSceneQuestMap::pressedMenuConfirmNo);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedClearConfirmYes:", CCBSceneQuestMap::pressedClearConfirmYes);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedClearConfirmNo:", CCBSceneQuestMap::pressedClearConfirmNo);
+    return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);
+}
+
+engine::CCNode* CCBSceneQuestMap::getBoundNode(const std::string& member) const
+{
+    for (const auto& bound : m_bound) {
+        if (bound.first == member) {
+            return bound.second;
+        }
+    }
+    return nullptr;
 }
 
 void CCBSceneQuestMap::onEnter()
 {
     CCBSceneLayer::onEnter();
-    if (_mapPlace != nullptr && _mapLayer == nullptr) {
+    engine::CCTextureCache::sharedTextureCache()->removeUnusedTextures();
+    if (_mapLayer != nullptr) {
+        // Back from a battle: the floor stays as it was.
+        EventManager::sharedEventManager()->setEnableMessageCommand(true);
+        _mapLayer->initEncounter();
+    } else if (_mapPlace != nullptr) {
         createMapLayer();
+    }
+    showLabels();
+    showNode(getBoundNode("_ccbCommandMenu"), false);
+    for (const char* hidden : {"_ccbMissionWindow", "_ccbMissionFrame"}) {
+        showNode(getBoundNode(hidden), false);
+    }
+    for (const char* framed : {"_menuWindow", "_confirmWindow", "_ccbClearConfirmWindow"}) {
+        showNode(frameOf(framed), false);
+    }
+    m_commandState = 0;
+    adjustLayout();
+    Achievement::setRetire(false);
+}
+
+int CCBSceneQuestMap::floorNumberFromName(const std::string& floorName)
+{
+    std::string name = floorName;
+    eraseAll(name, CCLocalizedString("CCBSCENEQUESTMAP_3985_0", ""));
+    // U+FF10 to U+FF19 are EF BC 90 to EF BC 99.
+    for (size_t at = name.find("\xEF\xBC"); at != std::string::npos; at = name.find("\xEF\xBC", at)) {
+        unsigned char last = at + 2 < name.size() ? static_cast<unsigned char>(name[at + 2]) : 0;
+        if (last >= 0x90 && last <= 0x99) {
+            name.replace(at, 3, 1, static_cast<char>('0' + (last - 0x90)));
+            ++at;
+        } else {
+            at += 2;
+        }
+    }
+    int base = 0;
+    std::string basement = CCLocalizedString("CCBSCENEQUESTMAP_3996_0", "");
+    if (!basement.empty() && floorName.find(basement) != std::string::npos) {
+        eraseAll(name, CCLocalizedString("CCBSCENEQUESTMAP_3998_0", ""));
+        base = kBasementFloors;
+    }
+    int number = 0;
+    for (size_t i = 0; i < name.size() && name[i] >= '0' && name[i] <= '9' && number < 100000; ++i) {
+        number = number * 10 + (name[i] - '0');
+    }
+    return number + base;
+}
+
+void CCBSceneQuestMap::showLabels()
+{
+    PlayingDungeonManager* dungeon = PlayingDungeonManager::sharedPlayingDungeonManager();
+    if (_mapLayer == nullptr || !dungeon->getVirtualStairUsed()) {
+        SaveQuestInfoData info;
+        MasterQuestData quest;
+        if (KvSaveDataManager::sharedSaveDataManager()->getQuestInfoData(&info) &&
+            KvMasterDataManager::sharedMasterDataManager()->getQuestData(info.quest, &quest)) {
+            setLabel(getBoundNode("_ccbQuestName"), quest.name + kFullWidthSpace + quest.floor_name);
+            m_floorNumber = floorNumberFromName(quest.floor_name);
+        }
+    }
+    bool extraMap = dungeon->getQuestId() > kLastNormalQuestId;
+    showNode(getBoundNode("_confirmWindow"), !extraMap);
+    showNode(getBoundNode("_confirmWindowMap"), extraMap);
+    setLabel(getBoundNode("_confirmMsg"), CCLocalizedString(kEscapeText, ""));
+    setLabel(getBoundNode("_confirmMsgMap"), CCLocalizedString(kEscapeText, ""));
+    BattleManager* battle = BattleManager::sharedBattleManager();
+    setLabel(getBoundNode("_ccbGetGold"), std::to_string(battle->getTotalGetGold()));
+    setLabel(getBoundNode("_ccbGetExp"), std::to_string(battle->getTotalGetExp()));
+}
+
+void CCBSceneQuestMap::adjustLayout()
+{
+    if (m_layoutAdjusted) {
+        return;
+    }
+    m_layoutAdjusted = true;
+    float height = engine::CCDirector::sharedDirector()->getWinSize().height;
+    float windowsUp = height == 480.f ? 8.f : height == 512.f ? 10.f : 0.f;
+    if (windowsUp == 0.f) {
+        return;
+    }
+    moveBy(getBoundNode("_ccbMinimapWindow"), windowsUp);
+    moveBy(getBoundNode("_ccbStatusWindow"), windowsUp);
+    moveBy(getBoundNode("_ccbCloseButton"), height == 480.f ? -55.f : -31.f);
+    if (height == 480.f) {
+        moveBy(getBoundNode("_bottomNode"), -11.f);
+        moveBy(getBoundNode("_ccbFooterCommand"), 11.f);
     }
 }
 
@@ -110,7 +307,68 @@ void CCBSceneQuestMap::createMinimap()
     _mapLayer->getMiniMap(m_miniMap);
 }
 
-void CCBSceneQuestMap::setFooterButtonEnable(bool enable) { m_footerEnabled = enable; }
+void CCBSceneQuestMap::setFooterButtonEnable(bool enable)
+{
+    m_footerEnabled = enable;
+    engine::CCNode* footer = getBoundNode("_ccbFooterCommand");
+    if (footer == nullptr) {
+        return;
+    }
+    engine::CCArray* tools = ToolManager::sharedToolManager()->getTools();
+    bool noItems = tools == nullptr || tools->count() == 0;
+    for (int tag = 0; tag < kFooterButtons; ++tag) {
+        if (auto* button = dynamic_cast<engine::CCControlButton*>(footer->getChildByTag(tag))) {
+            bool on = enable && !(tag == kItemButtonTag && noItems);
+            button->setEnabled(on);
+            button->setTouchEnabled(on);
+        }
+    }
+}
+
+bool CCBSceneQuestMap::isFieldInputRefused() const
+{
+    if (_mapLayer == nullptr) {
+        return true;
+    }
+    int state = _mapLayer->getMapState();
+    int touch = _mapLayer->getTouchStatus();
+    return _mapLayer->isMoving() || (touch >= 1 && touch <= 3) || !EventManager::sharedEventManager()->isIdle() ||
+           state == 1 || state == 3 || state == 5 || m_skillWait || m_commandState == 7;
+}
+
+void CCBSceneQuestMap::pressedZoom(engine::CCObject*, engine::CCControlEvent)
+{
+    if (isFieldInputRefused() || m_miniMap == nullptr || CriManager::sharedCriManager()->playingME()) {
+        return;
+    }
+    playSE("se_00001");
+    m_zoomed = m_miniMap->changeZoomMode();
+    if (_ccbButtonZoom != nullptr) {
+        const char* picture = m_zoomed ? "images/quest/dungeon_glass_plus.png" : "images/quest/dungeon_glass_minus.png";
+        for (engine::CCControlState state : {engine::CCControlState(engine::CCControlStateNormal), engine::CCControlState(engine::CCControlStateHighlighted)}) {
+            _ccbButtonZoom->setBackgroundSpriteForState(engine::CCScale9Sprite::create(picture), state);
+        }
+    }
+}
+
+void CCBSceneQuestMap::pressedFooter(engine::CCObject* sender, engine::CCControlEvent)
+{
+    auto* button = dynamic_cast<engine::CCNode*>(sender);
+    if (button == nullptr || isFieldInputRefused()) {
+        return;
+    }
+    switch (button->getTag()) {
+    case 3:
+        setStatusButton(false);
+        break;
+    case 4:
+        setStatusButton(true);
+        break;
+    default:
+        break;
+    }
+}
+
 void CCBSceneQuestMap::setMenuButtonEnable(bool enable) { m_menuEnabled = enable; }
 void CCBSceneQuestMap::setStatusButton(bool on) { m_statusOn = on; }
 
@@ -123,7 +381,127 @@ void CCBSceneQuestMap::mapFadeInStart()
 
 void CCBSceneQuestMap::mapFadeInEnd() { setFooterButtonEnable(true); }
 
-void CCBSceneQuestMap::setTouchEnabled(bool enabled) { CCBSceneLayer::setTouchEnabled(enabled); }
+void CCBSceneQuestMap::setTouchEnabled(bool enabled)
+{
+    int state = _mapLayer != nullptr ? _mapLayer->getMapState() : 0;
+    bool on = enabled && state != 1 && state != 5;
+    setMenuButtonEnable(on);
+    setFooterButtonEnable(on);
+    m_windowsOpen = !on;
+}
+
+engine::CCNode* CCBSceneQuestMap::frameOf(const char* member) const
+{
+    engine::CCNode* node = getBoundNode(member);
+    engine::CCNode* parent = node != nullptr ? node->getParent() : nullptr;
+    // A window placed straight on the scene is its own frame.
+    return parent != nullptr && parent != this ? parent : node;
+}
+
+engine::CCNode* CCBSceneQuestMap::menuFrame() const { return frameOf("_menuWindow"); }
+
+engine::CCNode* CCBSceneQuestMap::escapeFrame() const { return frameOf("_confirmWindow"); }
+
+bool CCBSceneQuestMap::isMenuVisible() const
+{
+    engine::CCNode* frame = menuFrame();
+    return frame != nullptr && frame->isVisible();
+}
+
+void CCBSceneQuestMap::menuButtonEnabled(engine::CCNode* node, bool enabled)
+{
+    engine::CCArray* children = node != nullptr ? node->getChildren() : nullptr;
+    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+        if (auto* button = dynamic_cast<engine::CCControlButton*>(children->objectAtIndex(i))) {
+            button->setEnabled(enabled);
+        }
+    }
+}
+
+void CCBSceneQuestMap::pressedMenu(engine::CCObject*, engine::CCControlEvent)
+{
+    engine::CCNode* clear = frameOf("_ccbClearConfirmWindow");
+    bool clearShown = clear != nullptr && clear->isVisible();
+    if (_mapLayer == nullptr || _mapLayer->isMoving() || !EventManager::sharedEventManager()->isIdle() ||
+        _mapLayer->getMapState() != 2 || _mapLayer->getTouchStatus() != 0 || clearShown || menuFrame() == nullptr) {
+        return;
+    }
+    playSE("se_00001");
+    menuFrame()->setVisible(true);
+    BattleManager* battle = BattleManager::sharedBattleManager();
+    setLabel(getBoundNode("_menuGold"), std::to_string(battle->getTotalGetGold()));
+    setLabel(getBoundNode("_menuExp"), std::to_string(battle->getTotalGetExp()));
+    for (const char* confirm : {"_confirmWindow", "_confirmWindowMap"}) {
+        menuButtonEnabled(getBoundNode(confirm), false);
+    }
+    showNode(escapeFrame(), false);
+    if (m_miniMap != nullptr) {
+        m_miniMap->setVisible(false);
+    }
+    _mapLayer->setMapState(3);
+    setTouchEnabled(false);
+    menuButtonEnabled(getBoundNode("_menuWindow"), true);
+}
+
+void CCBSceneQuestMap::restoreMap()
+{
+    if (m_miniMap != nullptr) {
+        m_miniMap->setVisible(true);
+    }
+    if (_mapLayer != nullptr) {
+        _mapLayer->setMapState(2);
+    }
+    setTouchEnabled(true);
+    m_windowsOpen = false;
+}
+
+void CCBSceneQuestMap::pressedMenuClose(engine::CCObject*, engine::CCControlEvent)
+{
+    playSE("se_00003");
+    showNode(menuFrame(), false);
+    restoreMap();
+}
+
+void CCBSceneQuestMap::pressedMenuEscape(engine::CCObject*, engine::CCControlEvent)
+{
+    playSE("se_00001");
+    showNode(escapeFrame(), true);
+    menuButtonEnabled(getBoundNode("_menuWindow"), false);
+    bool extraMap = PlayingDungeonManager::sharedPlayingDungeonManager()->getQuestId() > kLastNormalQuestId;
+    menuButtonEnabled(getBoundNode(extraMap ? "_confirmWindowMap" : "_confirmWindow"), true);
+}
+
+void CCBSceneQuestMap::pressedMenuConfirmNo(engine::CCObject*, engine::CCControlEvent)
+{
+    playSE("se_00003");
+    showNode(escapeFrame(), false);
+    menuButtonEnabled(getBoundNode("_menuWindow"), true);
+}
+
+void CCBSceneQuestMap::pressedMenuConfirmYes(engine::CCObject*, engine::CCControlEvent)
+{
+    MapLayer::bTipsDisp = true;
+    showNode(getBoundNode("_confirmWindow"), false);
+    showNode(getBoundNode("_confirmWindowMap"), false);
+    playSE("se_00002");
+    CriManager::sharedCriManager()->stopADXBGM(kHomeFadeSeconds);
+    dungeonRetire();
+}
+
+void CCBSceneQuestMap::keyBackClicked()
+{
+    engine::CCNode* escape = escapeFrame();
+    engine::CCNode* clear = frameOf("_ccbClearConfirmWindow");
+    if (escape != nullptr && escape->isVisible() && isMenuVisible()) {
+        pressedMenuConfirmNo(nullptr, 0);
+    } else if (isMenuVisible()) {
+        pressedMenuClose(nullptr, 0);
+    } else if (clear != nullptr && clear->isVisible()) {
+        pressedClearConfirmNo(nullptr, 0);
+    } else if (m_menuEnabled) {
+        pressedMenu(nullptr, 0);
+    }
+}
 
 bool CCBSceneQuestMap::ccTouchBegan(engine::CCTouch*, engine::CCEvent*) { return false; }
 
@@ -153,9 +531,20 @@ void CCBSceneQuestMap::removeFinishedPopups(float)
 
 // ---- Stairs and the floor's end ----
 
-void CCBSceneQuestMap::showClearConfirmWindow(bool dungeonClear)
+void CCBSceneQuestMap::showConfirmation(int kind, const char* message, const char* fallbackKey)
 {
-    m_confirmation = dungeonClear ? 2 : 1;
+    m_confirmation = kind;
+    playSE("se_00012");
+    showNode(frameOf("_ccbClearConfirmWindow"), true);
+    MessageManager messages;
+    if (engine::CCString* text = messages.getDungeonValue(message)) {
+        setLabel(getBoundNode("_ccbClearMsg"), text->getCString());
+    } else if (fallbackKey != nullptr) {
+        setLabel(getBoundNode("_ccbClearMsg"), CCLocalizedString(fallbackKey, ""));
+    }
+    if (m_miniMap != nullptr) {
+        m_miniMap->setVisible(false);
+    }
     if (_mapLayer != nullptr) {
         _mapLayer->setMapState(3);
     }
@@ -163,16 +552,61 @@ void CCBSceneQuestMap::showClearConfirmWindow(bool dungeonClear)
     setMenuButtonEnable(false);
 }
 
+void CCBSceneQuestMap::showClearConfirmWindow(bool dungeonClear)
+{
+    showConfirmation(dungeonClear ? 2 : 1, dungeonClear ? "MS_DUNGEON_CLEAR" : "MS_DUNGEON_NEXT_FLOOR", nullptr);
+}
+
 void CCBSceneQuestMap::pressedStairYes()
 {
     m_confirmation = 0;
+    showNode(frameOf("_ccbClearConfirmWindow"), false);
+    if (m_miniMap != nullptr) {
+        m_miniMap->setVisible(true);
+    }
     if (_mapLayer != nullptr) {
         _mapLayer->setMapState(2);
         _mapLayer->doStairFunc();
     }
 }
 
-void CCBSceneQuestMap::stairConfirmWindow(bool) { m_confirmation = 4; }
+void CCBSceneQuestMap::stairConfirmWindow(bool up)
+{
+    showConfirmation(4, up ? "MS_DUNGEON_VIRTUAL_NEXT_UP" : "MS_DUNGEON_VIRTUAL_NEXT_DOWN",
+                     up ? "CCBSCENEQUESTMAP_3623_0" : "CCBSCENEQUESTMAP_3625_0");
+    m_virtualStair = true;
+}
+
+void CCBSceneQuestMap::pressedClearConfirmYes(engine::CCObject*, engine::CCControlEvent)
+{
+    engine::CCNode* frame = frameOf("_ccbClearConfirmWindow");
+    if (frame == nullptr || !frame->isVisible()) {
+        return;
+    }
+    playSE("se_00001");
+    if (!m_virtualStair) {
+        pressedStairYes();
+        return;
+    }
+    m_virtualStair = false;
+    showNode(frame, false);
+    restoreMap();
+    pressedClearConfirmYes();
+}
+
+void CCBSceneQuestMap::pressedClearConfirmNo(engine::CCObject*, engine::CCControlEvent)
+{
+    engine::CCNode* frame = frameOf("_ccbClearConfirmWindow");
+    if (frame == nullptr || !frame->isVisible()) {
+        return;
+    }
+    playSE("se_00003");
+    m_confirmation = 0;
+    m_virtualStair = false;
+    showNode(menuFrame(), false);
+    showNode(frame, false);
+    restoreMap();
+}
 
 void CCBSceneQuestMap::pressedClearConfirmYes()
 {
@@ -230,35 +664,62 @@ void CCBSceneQuestMap::dungeonRetire()
     }
     picojson::object body;
     PlayingDungeonManager::sharedPlayingDungeonManager()->createDungeonRetirePostData(body);
-    httpRequest("dungeon/escape", &body, this, callfuncND_selector(CCBSceneQuestMap::onDungeonFinishCompleted));
+    httpRequest("dungeon/escape", &body, this, callfuncND_selector(CCBSceneQuestMap::onDungeonRetireCompleted));
 }
 
-bool CCBSceneQuestMap::acceptReply(KvHttpResponseData* reply, bool afterQuest)
+bool CCBSceneQuestMap::acceptReply(KvHttpResponseData* reply, bool afterQuest, int pendingKind)
 {
     ConnectStatus* status = getConnectStatus();
-    if (afterQuest ? checkResponseErrorAfterQuest(reply) : checkResponseError(reply)) {
+    bool failed = afterQuest ? checkResponseErrorAfterQuest(reply)
+                             : checkResponseError(reply) || checkResponseErrorAfterQuest(reply);
+    if (failed) {
         status->setError(true);
         status->setFlag(false);
+        m_pendingRequest = pendingKind;
         return false;
     }
-    updateServerData(reply);
-    status->setResultCode(reply->getResultCode());
+    return true;
+}
+
+bool CCBSceneQuestMap::leftForLoading(KvHttpResponseData* reply)
+{
+    if (reply->getResultCode() != kLoadingResult) {
+        return false;
+    }
+    PlayingDungeonManager::sharedPlayingDungeonManager()->unset();
+    BattleManager::sharedBattleManager()->reset();
+    if (_mapLayer != nullptr) {
+        _mapLayer->setMapState(kFloorLeft);  // the map must not open a floor of its own
+    }
+    getConnectStatus()->setFlag(false);
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneLoading.ccbi", nullptr, nullptr);
     return true;
 }
 
 void CCBSceneQuestMap::onFloorCompleted(engine::CCNode*, void* response)
 {
     KvHttpResponseData reply(static_cast<engine::CCHttpResponse*>(response));
-    if (!acceptReply(&reply, true)) {
+    if (leftForLoading(&reply) || !acceptReply(&reply, true, kPendingFloor)) {
         return;
     }
     ConnectStatus* status = getConnectStatus();
+    updateServerData(&reply);
+    status->setResultCode(reply.getResultCode());
+    PlayingDungeonManager* dungeon = PlayingDungeonManager::sharedPlayingDungeonManager();
     PlayingDungeonManager::saveMissionData();
     EventManager::sharedEventManager()->onNewFloor();
-    if (!PlayingDungeonManager::sharedPlayingDungeonManager()->deserialize(reply)) {
+    if (!dungeon->deserialize(reply)) {
         engine::Log::writef(engine::LogLevel::Warn, kLogTag, "the next floor could not be read");
         status->setError(true);
     }
+    KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
+    SaveQuestInfoData info;
+    save->getQuestInfoData(&info);
+    info.quest = dungeon->getQuestId();
+    info.area = dungeon->getAreaId();
+    save->setQuestInfoData(&info);
+    save->deleteDungeonDataFromLocalStrage();
+    save->deleteMiniMapDataFromLocalStrage();
     engine::Log::writef(engine::LogLevel::Info, kLogTag, "floor request accepted");
     status->setFlag(false);
 }
@@ -266,11 +727,116 @@ void CCBSceneQuestMap::onFloorCompleted(engine::CCNode*, void* response)
 void CCBSceneQuestMap::onDungeonFinishCompleted(engine::CCNode*, void* response)
 {
     KvHttpResponseData reply(static_cast<engine::CCHttpResponse*>(response));
-    if (!acceptReply(&reply, false)) {
+    if (leftForLoading(&reply) || !acceptReply(&reply, false, kPendingFinish)) {
         return;
     }
+    ConnectStatus* status = getConnectStatus();
+    updateServerData(&reply);
+    updateAlbumData();
+    status->setResultCode(reply.getResultCode());
+    DungeonClearInfo::saveByServerData(&reply);
+    BattleManager::sharedBattleManager()->reset();
+    ToolManager::sharedToolManager()->resetTools();
+    PlayingDungeonManager::sharedPlayingDungeonManager()->unset();
+    KvSaveDataManager::sharedSaveDataManager()->deleteMissionDataFromLocalStrage();
     engine::Log::writef(engine::LogLevel::Info, kLogTag, "dungeon request accepted");
-    getConnectStatus()->setFlag(false);
+    status->setFlag(false);
+}
+
+void CCBSceneQuestMap::onDungeonRetireCompleted(engine::CCNode*, void* response)
+{
+    KvHttpResponseData reply(static_cast<engine::CCHttpResponse*>(response));
+    if (!acceptReply(&reply, true, kPendingEscape)) {
+        return;
+    }
+    BattleManager::sharedBattleManager()->reset();
+    ToolManager::sharedToolManager()->resetTools();
+    KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
+    save->deleteDungeonDataFromLocalStrage();
+    save->deleteMissionDataFromLocalStrage();
+    save->deleteMiniMapDataFromLocalStrage();
+    updateServerData(&reply);
+    updateAlbumData();
+    ConnectStatus* status = getConnectStatus();
+    status->setResultCode(reply.getResultCode());
+    status->setFlag(false);
+    PlayingDungeonManager* dungeon = PlayingDungeonManager::sharedPlayingDungeonManager();
+    CCBSceneManager* scenes = CCBSceneManager::sharedCCBSceneManager();
+    if (dungeon->getGetExpAtEscape()) {
+        DungeonClearInfo::saveByServerData(&reply);
+        scenes->openScene("CCBSceneQuestResult.ccbi", nullptr, nullptr);
+    } else if (engine::CCScene* home =
+                   scenes->createScene(scenes->getSceneFilePath("CCBSceneMyPage.ccbi"), nullptr, nullptr)) {
+        engine::CCDirector::sharedDirector()->replaceScene(engine::CCTransitionFade::create(kHomeFadeSeconds, home));
+    }
+    engine::Log::writef(engine::LogLevel::Info, kLogTag, "escape accepted");
+    Achievement::setRetire(true);
+    dungeon->unset();
+    save->deleteMissionDataFromLocalStrage();
+}
+
+void CCBSceneQuestMap::updateAlbumData()
+{
+    KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
+    KvMasterDataManager* master = KvMasterDataManager::sharedMasterDataManager();
+    for (int enemy : PlayingDungeonManager::sharedPlayingDungeonManager()->getEncounteredEnemyList()) {
+        std::string number = std::to_string(master->getMonsterDataNo(enemy));
+        SaveMonsterLibraryData entry;
+        if (!save->getMonsterLibraryData(number, &entry) || entry.state < 1) {
+            entry.state = 1;
+            save->setMonsterLibraryData(number, &entry);
+        }
+    }
+}
+
+std::vector<savemonsterdata> CCBSceneQuestMap::getPartyStatus(bool aliveOnly)
+{
+    KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
+    SavePlayerData player;
+    save->getPlayerData(&player);
+    SaveTeamData team;
+    save->getTeamDataFromSlotId(player.teamSlot, &team);
+    std::vector<savemonsterdata> party;
+    for (int id : {team.leader, team.member1, team.member2, team.member3, team.member4}) {
+        savemonsterdata record;
+        record.init();
+        if (id != -1 && save->getMonsterDataFromInventoryId(id, &record, false)) {
+            record.inventoryId = id;
+        }
+        if (!aliveOnly || record.serialid != 0) {
+            party.push_back(record);
+        }
+    }
+    SaveFriendData helper;
+    savemonsterdata support;
+    support.init();
+    if (save->getFriendData(std::to_string(BattleManager::sharedBattleManager()->getSupportFriendID()), &helper, false)) {
+        support = helper.leader;
+    }
+    party.push_back(support);
+    return party;
+}
+
+void CCBSceneQuestMap::pressedDialogButtonName(const std::string& name)
+{
+    if (name != "http_errdig_ok") {
+        CCBSceneLayer::pressedDialogButtonName(name);
+        return;
+    }
+    playSE("se_00001");
+    closeConnectionErrorDialog();
+    getConnectStatus()->setError(false);
+    switch (m_pendingRequest) {
+    case kPendingFinish:
+        dungeonClear();
+        break;
+    case kPendingEscape:
+        dungeonRetire();
+        break;
+    default:
+        floorClear();
+        break;
+    }
 }
 
 namespace {

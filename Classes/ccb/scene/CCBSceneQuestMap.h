@@ -3,7 +3,10 @@
 // layer turns while the party walks (footer, menu and status buttons, its own touches).
 
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "battle/savemonsterdata.h"
 #include "ccb/scene/CCBSceneLayer.h"
 
 namespace engine {
@@ -22,8 +25,14 @@ public:
 
     bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
                                    engine::CCNode* pNode) override;
-    // Builds the floor's map layer on first entry when the scene file gave its place.
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject* pTarget,
+                                                               const char* pSelectorName) override;
+    // First entry builds the floor's map layer; a re-entry after a battle keeps it. Both
+    // redraw the labels, choose the escape confirmation and adjust the layout once.
     void onEnter() override;
+    // The floor number of a floor name: full-width digits read as ASCII, the basement word
+    // adding 50; 0 (or 50) without digits.
+    static int floorNumberFromName(const std::string& floorName);
     // The floor's map layer in its place (a new child of the scene when the file gave none),
     // then its mini map.
     MapLayer* createMapLayer();
@@ -43,9 +52,23 @@ public:
     // The floor's fade-in: footer buttons off, then on.
     void mapFadeInStart();
     void mapFadeInEnd();
-    // True while the map menu is open.
-    bool isMenuVisible() const { return m_menuVisible; }
+    // True while the map menu's frame is shown.
+    bool isMenuVisible() const;
+    // The scene's command buttons only (menu and footer), never its own touches; off while
+    // the floor is set up or fades in.
     void setTouchEnabled(bool enabled) override;
+    bool isWindowsOpen() const { return m_windowsOpen; }
+
+    // The map menu with the quest's totals, and its escape confirmation.
+    void pressedMenu(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedMenuClose(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedMenuEscape(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedMenuConfirmYes(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedMenuConfirmNo(engine::CCObject* sender, engine::CCControlEvent event);
+    // Enables or disables every button among the node's direct children.
+    virtual void menuButtonEnabled(engine::CCNode* node, bool enabled);
+    // The innermost open window closes; with none, the menu opens.
+    void keyBackClicked() override;
     // The scene's own touch-down, passed on by the map while a menu is open.
     bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
 
@@ -57,6 +80,10 @@ public:
     void stairConfirmWindow(bool up);
     // A yes to a dialog of the script's dialog command: the stair-dialog-yes trigger.
     void pressedClearConfirmYes();
+    // The clear frame's buttons: yes takes the stair (a virtual one raises its trigger), no
+    // restores the map.
+    void pressedClearConfirmYes(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedClearConfirmNo(engine::CCObject* sender, engine::CCControlEvent event);
     virtual void openDontBeatBossConfirmDialog();
     void setGetGold(int gold) { m_gold = gold; }
     void setFloorName(const std::string& name) { m_floorName = name; }
@@ -68,6 +95,14 @@ public:
     void dungeonRetire();
     void onFloorCompleted(engine::CCNode* sender, void* response);
     void onDungeonFinishCompleted(engine::CCNode* sender, void* response);
+    void onDungeonRetireCompleted(engine::CCNode* sender, void* response);
+    // The five slots of the player's team, read as stored, and the helper's monster last;
+    // aliveOnly skips the empty slots (the helper always counts).
+    std::vector<savemonsterdata> getPartyStatus(bool aliveOnly);
+    // "http_errdig_ok" sends the failed request again by its kind.
+    void pressedDialogButtonName(const std::string& name) override;
+    // Marks seen in the monster library every enemy met on this quest.
+    static void updateAlbumData();
 
     // Sends "dungeon/start" and opens the quest map on its answer (the host's --quest).
     static void startQuestFromHost();
@@ -84,13 +119,35 @@ public:
     // 4 the scripted stair confirmation.
     int getShownConfirmation() const { return m_confirmation; }
     engine::CCControlButton* getZoomButton() const { return _ccbButtonZoom; }
+    int getFloorNumber() const { return m_floorNumber; }
+    // 0 floor, 1 dungeon finish, 2 escape: the request the error dialog's OK sends again.
+    int getPendingRequestKind() const { return m_pendingRequest; }
+    // The scene file's node bound under that member name, or null.
+    engine::CCNode* getBoundNode(const std::string& member) const;
+    // The pressed footer button's tag decides; refused while the map is busy.
+    void pressedFooter(engine::CCObject* sender, engine::CCControlEvent event);
+    // Toggles the mini map's zoom and the magnifier's picture.
+    void pressedZoom(engine::CCObject* sender, engine::CCControlEvent event);
+    bool isZoomed() const { return m_zoomed; }
+    // Whether the footer, zoom and menu must ignore input now.
+    bool isFieldInputRefused() const;
 
 private:
     void removeFinishedPopups(float dt);
+    // The map back after a window: free map state, status window and command buttons on.
+    void restoreMap();
+    void showConfirmation(int kind, const char* message, const char* fallbackKey);
+    engine::CCNode* frameOf(const char* member) const;
+    engine::CCNode* menuFrame() const;
+    engine::CCNode* escapeFrame() const;
     // False while a request is in flight; otherwise marks one in flight.
     bool beginRequest();
     // False (the guard records the error) when the answer failed.
-    bool acceptReply(KvHttpResponseData* reply, bool afterQuest);
+    bool acceptReply(KvHttpResponseData* reply, bool afterQuest, int pendingKind);
+    // Result code 50 ends the dungeon here and goes to the loading scene.
+    bool leftForLoading(KvHttpResponseData* reply);
+    void showLabels();
+    void adjustLayout();
     void sendProgress(const char* path, bool floorReturn, bool finish, engine::SEL_CallFuncND completion);
 
     engine::CCNode* _mapPlace = nullptr;  // retained
@@ -100,12 +157,21 @@ private:
     bool m_footerEnabled = true;
     bool m_menuEnabled = true;
     bool m_statusOn = false;
-    bool m_menuVisible = false;
+    bool m_windowsOpen = false;
     int m_fadeInStarts = 0;
     engine::CCControlButton* _ccbButtonZoom = nullptr;  // retained
     int m_gold = 0;
     std::string m_floorName;
     int m_confirmation = 0;
+    int m_floorNumber = 0;
+    int m_pendingRequest = 0;
+    bool m_layoutAdjusted = false;
+    bool m_skillWait = false;
+    int m_commandState = 0;
+    bool m_zoomed = false;
+    bool m_virtualStair = false;
+    // The scene file's plain nodes by member name (retained).
+    std::vector<std::pair<std::string, engine::CCNode*>> m_bound;
 };
 
 CCB_DECLARE_LOADER(CCBSceneQuestMapLoader, CCBSceneQuestMap, engine::CCLayerLoader);

@@ -17,6 +17,7 @@
 #include "ccb/CCBCustomClassLoaderLibrary.h"
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneQuestMap.h"
+#include "ccb/scene/ConnectStatus.h"
 #include "engine/base/CCArray.h"
 #include "engine/ccb/SceneFileWriter.h"
 #include "shell/EntryPoints.h"
@@ -123,7 +124,10 @@ TEST_F(DungeonEndToEndTest, AQuestRunsFromStartOverTheNextFloorToItsEnd)
 
     picojson::object retire;
     dungeon()->createDungeonRetirePostData(retire);
-    EXPECT_EQ(resultOf(send("dungeon/escape", &retire)), 1);
+    picojson::object escaped = send("dungeon/escape", &retire);
+    EXPECT_EQ(resultOf(escaped), 1);
+    ASSERT_TRUE(escaped["dungeon_result"].is<picojson::object>());
+    EXPECT_EQ(escaped["dungeon_result"].get("escaped").to_str(), "1");
 }
 
 TEST_F(DungeonEndToEndTest, TheLoadReplysSavedRunResumes)
@@ -348,6 +352,19 @@ protected:
                    ? dynamic_cast<CCBSceneQuestMap*>(children->objectAtIndex(0))
                    : nullptr;
     }
+    // The quest map of the running dungeon's floor, built and on screen.
+    CCBSceneQuestMap* openQuestMap()
+    {
+        CCBSceneManager* manager = CCBSceneManager::sharedCCBSceneManager();
+        engine::CCScene* mapScene =
+            manager->createScene(manager->getSceneFilePath("CCBSceneQuestMap.ccbi"), nullptr, nullptr);
+        if (mapScene == nullptr) {
+            return nullptr;
+        }
+        host.director()->replaceScene(mapScene);
+        host.tick();
+        return runningQuestMap();
+    }
     void walkOneRoomRight()
     {
         engine::TouchInput::began(1, engine::CCPoint(260, 300));
@@ -389,11 +406,7 @@ TEST_F(FullQuestEndToEndTest, AQuestIsFoughtAndWalkedFromStartToItsClear)
     EXPECT_EQ(boxes[3].num, 30);
 
     CCBSceneManager* manager = CCBSceneManager::sharedCCBSceneManager();
-    engine::CCScene* mapScene = manager->createScene(manager->getSceneFilePath("CCBSceneQuestMap.ccbi"), nullptr, nullptr);
-    ASSERT_NE(mapScene, nullptr);
-    host.director()->replaceScene(mapScene);
-    host.tick();
-    CCBSceneQuestMap* questMap = runningQuestMap();
+    CCBSceneQuestMap* questMap = openQuestMap();
     ASSERT_NE(questMap, nullptr);
     MapLayer* map = questMap->getMapLayer();
     ASSERT_NE(map, nullptr);
@@ -449,6 +462,57 @@ TEST_F(FullQuestEndToEndTest, AQuestIsFoughtAndWalkedFromStartToItsClear)
     ASSERT_NE(first, std::string::npos);
     EXPECT_NE(log.find("\"api\":\"dungeon/finish\"", first + 1), std::string::npos);
     EXPECT_EQ(log.find("refused"), std::string::npos);
+}
+
+TEST_F(FullQuestEndToEndTest, AnEscapeFromTheMenuDeletesTheSideFilesAndEndsOnTheHomePage)
+{
+    ASSERT_EQ(resultOf(send("dungeon/start", nullptr)), 1);
+    ASSERT_TRUE(dungeon()->deserialize(answers.back()));
+    CCBSceneManager* manager = CCBSceneManager::sharedCCBSceneManager();
+    CCBSceneQuestMap* questMap = openQuestMap();
+    ASSERT_NE(questMap, nullptr);
+    host.advance(1.2f);
+    walkOneRoomRight();  // the party's walk leaves the run's side files
+    ASSERT_TRUE(waitFor([] {
+        return CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName() == "CCBSceneBattle.ccbi";
+    }));
+    dungeon()->setBattleFinish(true);
+    host.director()->popScene();
+    host.tick(2);
+    host.advance(1.5f);
+    ASSERT_EQ(runningQuestMap(), questMap);
+    ASSERT_TRUE(std::ifstream(host.writable().path() + "D101.bin").good());
+
+    questMap->pressedMenuConfirmYes(nullptr, 0);
+    ASSERT_TRUE(waitFor([&] { return manager->getCurrentSceneName() == "CCBSceneMyPage.ccbi"; }));
+    for (const char* side : {"D101.bin", "M001.bin", "C001.bin"}) {
+        EXPECT_FALSE(std::ifstream(host.writable().path() + side).good()) << side;
+    }
+    EXPECT_TRUE(MapLayer::bTipsDisp);
+    MapLayer::bTipsDisp = false;
+    std::string log = server.command(R"({"cmd":"log"})");
+    EXPECT_NE(log.find("\"api\":\"dungeon/escape\""), std::string::npos);
+    EXPECT_EQ(log.find("refused"), std::string::npos);
+}
+
+TEST_F(FullQuestEndToEndTest, AFailedFloorRequestIsSentAgainByTheErrorDialogsOk)
+{
+    ASSERT_EQ(resultOf(send("dungeon/start", nullptr)), 1);
+    ASSERT_TRUE(dungeon()->deserialize(answers.back()));
+    CCBSceneQuestMap* questMap = openQuestMap();
+    ASSERT_NE(questMap, nullptr);
+    host.advance(1.2f);
+    dungeon()->setFloorExitNumber(90923003);
+    ASSERT_EQ(server.command(R"({"cmd":"result","path":"dungeon/finish","code":0})"), "ok result");
+    questMap->floorClear();
+    ASSERT_TRUE(questMap->getConnectStatus()->getFlag());
+    ASSERT_TRUE(waitFor([&] { return questMap->getConnectStatus()->getError(); }));
+    EXPECT_EQ(dungeon()->getVariationId(), 9);
+
+    questMap->pressedDialogButtonName("http_errdig_ok");
+    ASSERT_TRUE(waitFor([&] { return !questMap->getConnectStatus()->getFlag(); }));
+    EXPECT_FALSE(questMap->getConnectStatus()->getError());
+    EXPECT_EQ(dungeon()->getVariationId(), 10) << "the retry brought the next floor";
 }
 
 TEST_F(FullQuestEndToEndTest, TheHostsTranscriptShowsTheEncounterUpToTheBattleScene)

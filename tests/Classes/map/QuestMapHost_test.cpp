@@ -1,0 +1,151 @@
+// The quest map over its floor: the footer, zoom and menu refused while the floor fades in or
+// the party walks, and the entry again after a battle keeping the floor and its layout.
+
+#include "Classes/map/MapLayerTest.h"
+
+#include "engine/core/CCNode.h"
+
+namespace map_test {
+namespace {
+
+class QuestMapHostTest : public MapLayerTest {
+protected:
+    // The status-window switch of the footer (tag 4 shows the window) pressed.
+    void pressShowStatus()
+    {
+        engine::CCNode* button = engine::CCNode::create();
+        button->setTag(4);
+        questMap->pressedFooter(button, 0);
+    }
+};
+
+TEST_F(QuestMapHostTest, TheFooterIsRefusedDuringTheFadeInAndWhileThePartyWalks)
+{
+    setFloor(2, {room(1, MAP_DIRECTION_RIGHT, MapLayer::kStartRoomEvent), room(2, MAP_DIRECTION_LEFT)});
+    build();
+    ASSERT_EQ(layer->getMapState(), 1);
+    EXPECT_TRUE(questMap->isFieldInputRefused());
+    pressShowStatus();
+    EXPECT_FALSE(questMap->isStatusButtonOn());
+
+    host.advance(1.2f);  // faded in
+    ASSERT_EQ(layer->getMapState(), 2);
+    drag(engine::CCPoint(260, 300), engine::CCPoint(60, 300), 4, 0.2f);
+    host.tick();
+    ASSERT_TRUE(layer->isMoving());
+    EXPECT_TRUE(questMap->isFieldInputRefused());
+    pressShowStatus();
+    EXPECT_FALSE(questMap->isStatusButtonOn());
+
+    host.advance(1.5f);
+    ASSERT_FALSE(layer->isMoving());
+    EXPECT_FALSE(questMap->isFieldInputRefused());
+    pressShowStatus();
+    EXPECT_TRUE(questMap->isStatusButtonOn());
+}
+
+TEST_F(QuestMapHostTest, AfterABattleTheSameSceneEntersAgainOverItsFloorAndMovesItsLayoutOnce)
+{
+    setWindow(480.f);
+    setFloor(1, {room(1, 0, MapLayer::kStartRoomEvent)});
+    CCBSceneQuestMap* mapScene = CCBSceneQuestMap::create();
+    engine::CCNode* window = engine::CCNode::create();
+    window->setPosition(engine::CCPoint(200, 400));
+    mapScene->addChild(window);
+    mapScene->onAssignCCBMemberVariable(mapScene, "_ccbMinimapWindow", window);
+    buildOn(mapScene);
+    EXPECT_EQ(window->getPosition().y, 408.f) << "a 480-point screen lifts the mini-map window";
+    engine::CCScene* onScreen = host.director()->getRunningScene();
+
+    for (int battle = 0; battle < 2; ++battle) {
+        host.director()->pushScene(engine::CCScene::create());
+        host.tick();
+        EventManager::sharedEventManager()->setEnableMessageCommand(false);
+        host.director()->popScene();
+        host.tick();
+        EXPECT_EQ(host.director()->getRunningScene(), onScreen);
+        EXPECT_EQ(questMap->getMapLayer(), layer) << "no second floor is built";
+        EXPECT_TRUE(EventManager::sharedEventManager()->getEnableMessageCommand());
+    }
+    EXPECT_EQ(window->getPosition().y, 408.f);
+}
+
+TEST_F(QuestMapHostTest, ThePartyIsTheTeamsFiveSlotsAndTheHelperLast)
+{
+    setFloor(1, {room(1, 0, MapLayer::kStartRoomEvent)});
+    build();
+    std::vector<savemonsterdata> all = questMap->getPartyStatus(false);
+    ASSERT_EQ(all.size(), 6u);
+    const int inventory[] = {1, 2, 3, -1, -1};
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(all[i].inventoryId, inventory[i]) << i;
+        EXPECT_EQ(all[i].serialid != 0, inventory[i] != -1) << i;
+    }
+    EXPECT_EQ(all[1].lv, 12);
+    EXPECT_EQ(all[5].serialid, 100000001);
+    EXPECT_EQ(all[5].lv, 20);
+
+    std::vector<savemonsterdata> filled = questMap->getPartyStatus(true);
+    ASSERT_EQ(filled.size(), 4u);
+    EXPECT_EQ(filled[2].inventoryId, 3);
+    EXPECT_EQ(filled[3].lv, 20);
+}
+
+TEST_F(QuestMapHostTest, TheBackKeyClosesTheInnermostWindowFirstAndElseOpensTheMenu)
+{
+    setFloor(1, {room(1, 0, MapLayer::kStartRoomEvent)});
+    CCBSceneQuestMap* mapScene = CCBSceneQuestMap::create();
+    // Each window in its frame: the frame is what shows and hides.
+    auto framed = [&](const char* member) {
+        engine::CCNode* frame = engine::CCNode::create();
+        engine::CCNode* window = engine::CCNode::create();
+        frame->addChild(window);
+        mapScene->addChild(frame);
+        mapScene->onAssignCCBMemberVariable(mapScene, member, window);
+        return frame;
+    };
+    engine::CCNode* menu = framed("_menuWindow");
+    engine::CCNode* escape = framed("_confirmWindow");
+    engine::CCNode* clear = framed("_ccbClearConfirmWindow");
+    buildOn(mapScene);
+    EXPECT_FALSE(menu->isVisible());
+    questMap->keyBackClicked();
+    EXPECT_FALSE(menu->isVisible()) << "no menu during the fade-in";
+
+    host.advance(1.2f);
+    questMap->keyBackClicked();
+    ASSERT_TRUE(questMap->isMenuVisible());
+    EXPECT_EQ(layer->getMapState(), 3);
+    EXPECT_FALSE(questMap->isFooterButtonEnabled());
+    questMap->pressedMenuEscape(nullptr, 0);
+    ASSERT_TRUE(escape->isVisible());
+
+    questMap->keyBackClicked();
+    EXPECT_FALSE(escape->isVisible());
+    EXPECT_TRUE(menu->isVisible());
+    questMap->keyBackClicked();
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_EQ(layer->getMapState(), 2);
+    EXPECT_TRUE(questMap->isFooterButtonEnabled());
+
+    questMap->showClearConfirmWindow(false);
+    ASSERT_TRUE(clear->isVisible());
+    questMap->keyBackClicked();
+    EXPECT_FALSE(clear->isVisible());
+    EXPECT_EQ(questMap->getShownConfirmation(), 0);
+    EXPECT_EQ(layer->getMapState(), 2);
+    EXPECT_FALSE(menu->isVisible()) << "the confirmation closed; the menu stays shut";
+
+    // A virtual stair's yes closes the frame and gives the map back.
+    questMap->stairConfirmWindow(true);
+    ASSERT_TRUE(clear->isVisible());
+    EXPECT_EQ(questMap->getShownConfirmation(), 4);
+    questMap->pressedClearConfirmYes(nullptr, 0);
+    EXPECT_FALSE(clear->isVisible());
+    EXPECT_EQ(questMap->getShownConfirmation(), 0);
+    EXPECT_EQ(layer->getMapState(), 2);
+    EXPECT_TRUE(questMap->isFooterButtonEnabled());
+}
+
+} // namespace
+} // namespace map_test
