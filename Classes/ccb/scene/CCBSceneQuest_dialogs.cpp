@@ -45,6 +45,9 @@ const ccColor3B kTitleGold = {255, 240, 0};
 constexpr int kCampaignTextTag = 99;
 constexpr int kFontLarge = 3;
 constexpr int kFontMedium = 2;
+// The ticket icon's x when slid in and out.
+constexpr float kTicketInX = 125.f;
+constexpr float kTicketOutX = 285.f;
 const char* const kTicketIcon = "801";
 // The fixed line the two ticket dialogs show twice.
 const char* const kTicketPlaceholder = " ";
@@ -298,14 +301,14 @@ void CCBSceneQuest::setTicketQuestPopup()
 void CCBSceneQuest::sceneInTicketIcon()
 {
     if (_ccbQuestTicketNode) {
-        _ccbQuestTicketNode->runAction(CCMoveTo::create(0.2f, CCPoint(125, _ccbQuestTicketNode->getPositionY())));
+        _ccbQuestTicketNode->runAction(CCMoveTo::create(0.2f, CCPoint(kTicketInX, _ccbQuestTicketNode->getPositionY())));
     }
 }
 
 void CCBSceneQuest::sceneOutTicketIcon()
 {
     if (_ccbQuestTicketNode) {
-        _ccbQuestTicketNode->runAction(CCMoveTo::create(0.2f, CCPoint(285, _ccbQuestTicketNode->getPositionY())));
+        _ccbQuestTicketNode->runAction(CCMoveTo::create(0.2f, CCPoint(kTicketOutX, _ccbQuestTicketNode->getPositionY())));
     }
 }
 
