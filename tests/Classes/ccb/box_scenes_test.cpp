@@ -230,6 +230,38 @@ TEST_F(WarriorSellTest, ATouchBegunOutsideTheGridPicksNothing)
     }
 }
 
+TEST_F(WarriorSellTest, WithTheScrollLockOnADragTogglesEachIconItPassesOnce)
+{
+    Sell* scene = openInSelectionMode();
+    CCSprite* lock = CCSprite::create();
+    lock->setTag(Sell::kScrollLockTag);
+    scene->eventTouchBegan(lock, nullptr);
+    scene->eventTouchEnd(lock, nullptr);
+    ASSERT_TRUE(scene->isScrollLock());
+    CCTouch* touch = new CCTouch();
+    CCSet* touches = new CCSet();
+    touches->addObject(touch);
+    auto dragOver = [&](int inventoryId) {
+        const CCRect box = icon(scene, inventoryId)->boundingBox();
+        const float y = box.getMidY() + scene->getGrid()->getContentOffset().y + 118.f;
+        touch->setTouchInfo(0, box.getMidX(), CCDirector::sharedDirector()->getWinSize().height - y);
+        scene->ccTouchesMoved(touches, nullptr);
+    };
+    scene->eventTouchBegan(icon(scene, 6), touch);
+    scene->ccTouchesBegan(touches, nullptr);
+    dragOver(6);
+    dragOver(7);
+    dragOver(7);  // still over the same icon: toggled once
+    EXPECT_EQ(picked(scene), (std::vector<int>{6, 7}));
+    scene->eventTouchEnd(icon(scene, 6), touch);  // the drag's first icon: not toggled again
+    scene->ccTouchesEnded(touches, nullptr);
+    EXPECT_EQ(picked(scene), (std::vector<int>{6, 7}));
+    dragOver(6);  // a new drag may take it back
+    EXPECT_EQ(picked(scene), (std::vector<int>{7}));
+    touches->release();
+    touch->release();
+}
+
 TEST_F(WarriorSellTest, FavouritesAndMembersAreNeverPickedButOpenTheStatusPage)
 {
     Sell* scene = openInSelectionMode();

@@ -23,6 +23,8 @@
 #include "engine/extensions/CCControlButton.h"
 #include "engine/extensions/CCEditBox.h"
 #include "engine/labels/CCLabelProtocol.h"
+#include "engine/platform/CCFileUtils.h"
+#include "support/TestPaths.h"
 
 namespace ccb_test {
 namespace {
@@ -587,6 +589,33 @@ TEST_F(StatusPageTest, TheAlbumPageShowsTheKindAtItsLevelBesideItsMaxima)
         "CCBSceneLibrary.ccbi", CCBSceneStatus::createParameterFromInventoryId(4, "CCBSceneMonsterList.ccbi",
                                                                                "SceneIdle", false));
     EXPECT_EQ(label(page->getNodes(), "_ccbLabelCaptionCharacterName"), "Slime") << "never the nickname";
+}
+
+// The sample pack's status and album pages over the server's data: every member they read is bound.
+TEST_F(StatusPageTest, TheSamplePacksPagesBindTheirMembers)
+{
+    using testing_support::readTextFile;
+    using testing_support::sourceDir;
+    CCFileUtils::sharedFileUtils()->setSearchPaths({testing_support::packDir() + "/Published-iOS-EN/", res.path()});
+    loadMaster(readTextFile(sourceDir() + "/server/fixtures/master.json"));
+    loadSave(readTextFile(sourceDir() + "/server/fixtures/savedata.json"));
+    CCBSceneStatus* scene = openBoxMonster(1);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->getPanel(), nullptr);
+    EXPECT_GE(scene->getPageCount(), 3);
+    EXPECT_EQ(label(scene->getNodes(), "_ccbLabelCaptionCharacterName"), "Flame Pup");
+    EXPECT_TRUE(scene->getNodes().isShown("_ccbFavorite"));
+    for (const char* member : {"_ccbButtonFavorite", "_ccbButtonChangeName", "_ccbButtonSell", "_ccbCloseButton",
+                               "_ccbSpriteGaugeExp", "_ccbLabelTokugiMp4", "_ccbSpritePageOn7"}) {
+        EXPECT_NE(scene->getNodes().get(member), nullptr) << member;
+    }
+    CCBSceneLibrary* page = openPage<CCBSceneLibrary>(
+        "CCBSceneLibrary.ccbi", CCBSceneStatus::createParameterFromSerialId(100000001, "CCBSceneEtcReference.ccbi",
+                                                                            "SceneIdle"));
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->getPanel(), nullptr);
+    EXPECT_NE(page->getNodes().get("_ccbLabelMaxLvInt"), nullptr);
+    EXPECT_EQ(label(page->getNodes(), "_ccbLabelCaptionCharacterName"), "Flame Pup");
 }
 
 // Against the local game server, which checks each body against its fixture box.
