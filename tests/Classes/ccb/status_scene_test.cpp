@@ -409,6 +409,12 @@ TEST_F(StatusPageTest, TheControlsFollowWhereThePageWasOpenedFrom)
             << "favourites, team and PvP members are not for sale: " << c.inventoryId;
     }
 
+    CCBSceneStatus* nobody =
+        open(CCBSceneStatus::createParameterFromFriendId(424242, "CCBSceneMonsterList.ccbi", "SceneIdle"));
+    for (const char* group : {"_ccbFavorite", "_ccbSell", "_ccbChangeName"}) {
+        EXPECT_FALSE(nobody->getNodes().isShown(group)) << "an unknown friend: no actions";
+    }
+
     CCBSceneStatus* stepUp = openBoxMonster(4, "CCBSceneStepUp.ccbi");
     EXPECT_TRUE(stepUp->getNodes().isShown("_ccbFavorite"));
     EXPECT_FALSE(stepUp->getNodes().isShown("_ccbButtonFavorite")) << "the buttons stay hidden in their groups";
@@ -589,6 +595,12 @@ TEST_F(StatusPageTest, TheAlbumPageShowsTheKindAtItsLevelBesideItsMaxima)
         "CCBSceneLibrary.ccbi", CCBSceneStatus::createParameterFromInventoryId(4, "CCBSceneMonsterList.ccbi",
                                                                                "SceneIdle", false));
     EXPECT_EQ(label(page->getNodes(), "_ccbLabelCaptionCharacterName"), "Slime") << "never the nickname";
+
+    page = openPage<CCBSceneLibrary>("CCBSceneLibrary.ccbi", CCBSceneStatus::createParameterFromSerialId(
+                                                                 999, "CCBSceneEtcReference.ccbi", "SceneIdle"));
+    EXPECT_EQ(label(page->getNodes(), "_ccbLabelHp"), "") << "a kind without a record shows empty texts";
+    EXPECT_EQ(label(page->getNodes(), "_ccbLabelLv"), "");
+    EXPECT_TRUE(page->getNodes().isShown("_ccbLabelNoneSkill"));
 }
 
 // The sample pack's status and album pages over the server's data: every member they read is bound.
