@@ -1228,6 +1228,8 @@ void CCBSceneStatus::pressedDialogButtonName(const std::string& name)
             setKeypadEnabled(true);
             setEnabledButton(true);
             setTouchEnabled(true);
+            m_nameDialogOpen = false;
+            setSkillZoom(true);
         } else if (m_editName.find('=') != std::string::npos) {
             openNGWardErrorDialog();
         } else {
