@@ -497,6 +497,9 @@ TEST_F(StatusPageTest, TheNicknameBoxTakesNineCharactersAndRefusesAnEqualsSign)
     settle();
     EXPECT_TRUE(http->sent().empty()) << "a name with \"=\" sends nothing";
     EXPECT_TRUE(scene->isConnectionErrorDialogOpen()) << "the word-filter dialog";
+    scene->pressedDialogButtonName("http_errdig_ok");
+    host.advance(0.5f);
+    EXPECT_EQ(runningScene()->getSceneName(), "CCBSceneMyPage.ccbi") << "no refused change before: my page";
 }
 
 TEST_F(StatusPageTest, BackDuringTheSaleConfirmationAnswersNo)
@@ -579,6 +582,11 @@ TEST_F(StatusPageTest, TheAlbumPageShowsTheKindAtItsLevelBesideItsMaxima)
     EXPECT_EQ(label(nodes, "_ccbLabelTokugi2"), "Bolt");
     EXPECT_EQ(label(nodes, "_ccbLabelTokugiLv2"), "Lv:10");
     EXPECT_FALSE(nodes.isShown("_ccbLabelNoneSkill"));
+    sounds.clear();
+    page->pressedSkillButton(1);
+    EXPECT_TRUE(nodes.isShown("_commandF"));
+    EXPECT_EQ(label(nodes, "_ccbLabelTokugi"), "about Bolt");
+    EXPECT_TRUE(sounds.empty()) << "a skill button plays nothing here";
 
     loadMaster(masterJson(2, 8, 0));
     page = openPage<CCBSceneLibrary>("CCBSceneLibrary.ccbi",
