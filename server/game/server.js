@@ -84,7 +84,9 @@
 // "box/sell" checks each "%04d" id of "sell.character" against the fixture box (an id sold
 // before is refused) and "player.money" as a whole number; it answers "gold" with that money
 // and the sold ids. "box/check_monster" and "firsttutorial/update_first_sell_tutorial_flg"
-// (body {"sell": 1}) answer a plain success.
+// (body {"sell": 1}) answer a plain success. "box/favorite" and "box/nick_name_change" check
+// the named box monster and the flag or name (refusals 42 and 67 with a "checked" name come from
+// the stdin "result" command).
 "use strict";
 
 const crypto = require("crypto");
@@ -445,6 +447,39 @@ function main() {
     return null;
   }
 
+  // "box/favorite" ({"monster": {"%04d": {"favorite": 0 or 1, "getnew": 0}}} naming a fixture box
+  // monster) and "box/nick_name_change" ({"inventory_id": "%04d", "nick_name": up to 9 characters,
+  // no "="}); a refusal with a checked name comes from the stdin "result" command. Null for
+  // other paths.
+  function favoriteReply(entry, body, servertime) {
+    const api = entry.api;
+    const owned = (savedata && savedata.monster) || {};
+    if (api === "box/favorite") {
+      const monster = body.monster && typeof body.monster === "object" ? body.monster : null;
+      const ids = monster ? Object.keys(monster) : [];
+      if (ids.length !== 1 || !/^[0-9]{4}$/.test(ids[0]) || !owned[ids[0]]) {
+        return refusal(entry, 400, 0, "monster does not name one box monster");
+      }
+      const state = monster[ids[0]];
+      if (!state || ![0, 1].includes(state.favorite) || state.getnew !== 0) {
+        return refusal(entry, 400, 0, "favorite is not 0 or 1 with getnew 0");
+      }
+      return { body: { result_code: 1, servertime } };
+    }
+    if (api === "box/nick_name_change") {
+      const id = body.inventory_id;
+      const name = body.nick_name;
+      if (typeof id !== "string" || !/^[0-9]{4}$/.test(id) || !owned[id]) {
+        return refusal(entry, 400, 0, "inventory_id does not name a box monster");
+      }
+      if (typeof name !== "string" || name === "" || [...name].length > 9 || name.includes("=")) {
+        return refusal(entry, 400, 0, "nick_name is not an acceptable text");
+      }
+      return { body: { result_code: 1, servertime } };
+    }
+    return null;
+  }
+
   // The monster box requests; null for other paths.
   function boxReply(entry, body, userId, servertime) {
     const api = entry.api;
@@ -468,6 +503,8 @@ function main() {
       return { body: { result_code: 1, servertime, gold: money, character: ids } };
     }
     if (api === "box/check_monster") return { body: { result_code: 1, servertime } };
+    const favorite = favoriteReply(entry, body, servertime);
+    if (favorite) return favorite;
     if (api === "firsttutorial/update_first_sell_tutorial_flg") {
       if (body.sell !== 1) return refusal(entry, 400, 0, "sell is not 1");
       return { body: { result_code: 1, servertime } };

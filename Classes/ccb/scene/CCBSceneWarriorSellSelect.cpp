@@ -52,6 +52,7 @@ constexpr int kSortMode = 4;
 constexpr int kListKind = 300;
 constexpr int kSortImageSet = 5;
 constexpr int kCaptionIcon = 4;
+constexpr float kDragRaise = 118.f;
 const ccColor3B kYellow = {255, 255, 0};
 const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
 const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
@@ -410,9 +411,61 @@ void CCBSceneWarriorSellSelect::eventTouchEnd(CCObject* sender, CCTouch* touch)
         eventLongTimeTouch(sender);
         return;
     }
-    if (auto* icon = dynamic_cast<CCSpriteMonsterIcon*>(sender)) {
+    auto* icon = dynamic_cast<CCSpriteMonsterIcon*>(sender);
+    if (icon && icon->getInventoryId() == m_firstDragId) {
+        m_firstDragId = -1;  // the drag toggled it already
+        return;
+    }
+    if (icon) {
         toggleIcon(icon);
     }
+}
+
+void CCBSceneWarriorSellSelect::ccTouchesBegan(CCSet* touches, CCEvent* event)
+{
+    (void)touches;
+    (void)event;
+    if (m_scrollLock) {
+        m_dragging = true;
+    }
+}
+
+void CCBSceneWarriorSellSelect::ccTouchesMoved(CCSet* touches, CCEvent* event)
+{
+    (void)event;
+    auto* touch = touches ? dynamic_cast<CCTouch*>(touches->anyObject()) : nullptr;
+    if (!m_scrollLock || !touch || !_ccbScrollView || !_ccbScrollView->getThumbnailList()) {
+        return;
+    }
+    const CCPoint point = touch->getLocation();
+    // The icons' boxes are in the grid's content; this scene file puts the grid 118 points up.
+    const float raise = _ccbScrollView->getContentOffset().y + kDragRaise;
+    CCArray* icons = _ccbScrollView->getThumbnailList();
+    for (unsigned int i = 0; i < icons->count(); ++i) {
+        auto* icon = dynamic_cast<CCSpriteMonsterIcon*>(icons->objectAtIndex(i));
+        if (!icon) {
+            continue;
+        }
+        CCRect box = icon->boundingBox();
+        box.origin.y += raise;
+        if (box.containsPoint(point) && icon->getInventoryId() != m_lastDragId) {
+            toggleIcon(icon);
+            m_lastDragId = icon->getInventoryId();
+            if (m_firstDragId == -1) {
+                m_firstDragId = m_lastDragId;
+            }
+            return;
+        }
+    }
+}
+
+void CCBSceneWarriorSellSelect::ccTouchesEnded(CCSet* touches, CCEvent* event)
+{
+    (void)touches;
+    (void)event;
+    m_dragging = false;
+    m_lastDragId = -1;
+    m_firstDragId = -1;
 }
 
 void CCBSceneWarriorSellSelect::toggleIcon(CCSpriteMonsterIcon* icon)

@@ -72,6 +72,13 @@ public:
     void pressedClear(engine::CCObject* sender, engine::CCControlEvent event);
     void pressedChange(engine::CCObject* sender, engine::CCControlEvent event);
 
+    // The layer's own touches: while the scroll lock is on, a drag toggles each icon it passes.
+    void ccTouchesBegan(engine::CCSet* touches, engine::CCEvent* event) override;
+    void ccTouchesMoved(engine::CCSet* touches, engine::CCEvent* event) override;
+    void ccTouchesEnded(engine::CCSet* touches, engine::CCEvent* event) override;
+    void ccTouchMoved(engine::CCTouch*, engine::CCEvent*) override {}
+    void ccTouchEnded(engine::CCTouch*, engine::CCEvent*) override {}
+
     // The targeted touch of the guided message: each touch turns its page; never claimed.
     bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
     virtual void enableChangeButtonForFirtSell();
@@ -138,6 +145,8 @@ private:
     bool m_selectMode = false;
     bool m_scrollLock = false;
     bool m_dragging = false;
+    int m_lastDragId = -1;   // the icon the drag toggled last
+    int m_firstDragId = -1;  // the first icon of the current drag
     bool m_scrollBarAttached = false;
     engine::CCPoint m_touchOffset;
     engine::CCDictionary* m_statusParameter = nullptr;  // retained

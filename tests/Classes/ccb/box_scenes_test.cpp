@@ -230,6 +230,38 @@ TEST_F(WarriorSellTest, ATouchBegunOutsideTheGridPicksNothing)
     }
 }
 
+TEST_F(WarriorSellTest, WithTheScrollLockOnADragTogglesEachIconItPassesOnce)
+{
+    Sell* scene = openInSelectionMode();
+    CCSprite* lock = CCSprite::create();
+    lock->setTag(Sell::kScrollLockTag);
+    scene->eventTouchBegan(lock, nullptr);
+    scene->eventTouchEnd(lock, nullptr);
+    ASSERT_TRUE(scene->isScrollLock());
+    CCTouch* touch = new CCTouch();
+    CCSet* touches = new CCSet();
+    touches->addObject(touch);
+    auto dragOver = [&](int inventoryId) {
+        const CCRect box = icon(scene, inventoryId)->boundingBox();
+        const float y = box.getMidY() + scene->getGrid()->getContentOffset().y + 118.f;
+        touch->setTouchInfo(0, box.getMidX(), CCDirector::sharedDirector()->getWinSize().height - y);
+        scene->ccTouchesMoved(touches, nullptr);
+    };
+    scene->eventTouchBegan(icon(scene, 6), touch);
+    scene->ccTouchesBegan(touches, nullptr);
+    dragOver(6);
+    dragOver(7);
+    dragOver(7);  // still over the same icon: toggled once
+    EXPECT_EQ(picked(scene), (std::vector<int>{6, 7}));
+    scene->eventTouchEnd(icon(scene, 6), touch);  // the drag's first icon: not toggled again
+    scene->ccTouchesEnded(touches, nullptr);
+    EXPECT_EQ(picked(scene), (std::vector<int>{6, 7}));
+    dragOver(6);  // a new drag may take it back
+    EXPECT_EQ(picked(scene), (std::vector<int>{7}));
+    touches->release();
+    touch->release();
+}
+
 TEST_F(WarriorSellTest, FavouritesAndMembersAreNeverPickedButOpenTheStatusPage)
 {
     Sell* scene = openInSelectionMode();
@@ -547,6 +579,46 @@ TEST_F(BoxListTest, AOneTapSortWrapsAndScrollsToTheTop)
                         scene->getGrid()->getViewSize().height);
     EXPECT_FLOAT_EQ(scene->getGrid()->getContentOffset().y, top);
     EXPECT_EQ(sounds, (std::vector<std::string>{"se_00001"}));
+}
+
+// The sample pack's box list over the server's save, against the local game server.
+class BoxListEndToEndTest : public SceneServerTest {
+protected:
+    void SetUp() override
+    {
+        using testing_support::readTextFile;
+        using testing_support::sourceDir;
+        SceneServerTest::SetUp();
+        KvCommon::m_userKeyData = {"10001", "00000000-0000-4000-8000-0000000000aa"};
+        CCFileUtils::sharedFileUtils()->setSearchPaths({testing_support::packDir() + "/Published-iOS-EN/", res.path()});
+        loadMaster(readTextFile(sourceDir() + "/server/fixtures/master.json"));
+        loadSave(readTextFile(sourceDir() + "/server/fixtures/savedata.json"));
+        writeScene("CCBSceneMonster.ccbi");
+    }
+    int marks()
+    {
+        int count = 0;
+        for (int id = 1; id <= 99; ++id) {
+            savemonsterdata monster;
+            count += save()->getMonsterDataFromInventoryId(id, &monster, false) && monster.getnew;
+        }
+        return count;
+    }
+};
+
+TEST_F(BoxListEndToEndTest, LeavingWithNewMonstersReportsThemAndClearsTheMarks)
+{
+    ASSERT_GT(marks(), 0) << "the fixture box holds new monsters";
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneMonsterList.ccbi", "SceneIn", nullptr);
+    host.tick();
+    host.advance(0.5f);
+    CCScene* running = host.director()->getRunningScene();
+    auto* box = dynamic_cast<CCBSceneMonsterList*>(static_cast<CCNode*>(running->getChildren()->objectAtIndex(0)));
+    ASSERT_NE(box, nullptr);
+    box->backScene();
+    ASSERT_TRUE(waitFor([&] { return marks() == 0 || box->isConnectionErrorDialogOpen(); }));
+    EXPECT_EQ(marks(), 0);
+    EXPECT_NE(server.command(R"({"cmd":"log"})").find("box/check_monster"), std::string::npos);
 }
 
 // The sample pack's box screens over the server's save: every owned monster has its icon.
