@@ -24,6 +24,7 @@
 #include "data/MasterMonsterData.h"
 #include "data/MonsterParameter.h"
 #include "engine/base/CCDictionary.h"
+#include "engine/base/CCLog.h"
 #include "engine/base/CCValue.h"
 #include "engine/core/CCDirector.h"
 #include "engine/network/CCHttpResponse.h"
@@ -126,6 +127,7 @@ void CCBSceneQuestFriendsHelp::openHelperPopUp(CCBScenePartsListButton* row)
     playSE("se_00001");
     m_nThumbnailTag = row->getTag();
     m_selectedUserId = rowInt(row->getUserInfo(), "userId");
+    Log::writef(LogLevel::Info, "helper", "pop-up of helper %d", m_selectedUserId);
     MonsterParameter leader;
     if (const GuestUserData* helper = findHelper(m_selectedUserId)) {
         leaderOf(*helper, &leader);
