@@ -467,7 +467,7 @@ void CCBSceneQuestFriendsHelp::onHttpRequestCompleted(CCNode* sender, void* resp
 
 void CCBSceneQuestFriendsHelp::onHttpRequestFavoriteCompleted(CCNode* sender, void* response)
 {
-    // The helper selection sends no favourite request; the slot stays for the row lists' table.
+    // No favourite request is sent from this scene.
     (void)sender;
     (void)response;
 }

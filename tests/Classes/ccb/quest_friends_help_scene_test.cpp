@@ -272,6 +272,24 @@ TEST_F(FriendsHelpSceneTest, TheFetchedListIsSortedByTheSavedTargetAndNamesTheDe
     EXPECT_FLOAT_EQ(map->getPositionY(), 240.f - 0.75f * 80.f);
 }
 
+TEST_F(FriendsHelpSceneTest, AFailedFetchIsSentAgainFromTheErrorDialog)
+{
+    http->answerOnce("load/userfriendlist", FakeHttpAnswer::failure());
+    Help* scene = open();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(listRequests(), 1u);
+    EXPECT_TRUE(FriendHelpList::guestList.empty());
+    EXPECT_TRUE(scene->isTouchEnabled()) << "touch comes back under the error";
+    settle();
+    std::vector<DialogObj*> dialogs = openDialogs(scene);
+    ASSERT_FALSE(dialogs.empty());
+    pressButton(dialogs.back(), "http_errdig_ok");
+    host.advance(1.f);
+    EXPECT_EQ(listRequests(), 2u);
+    EXPECT_EQ(rowNames(scene).size(), 3u);
+    EXPECT_TRUE(scene->isListTouchEnabled());
+}
+
 TEST_F(FriendsHelpSceneTest, QuickSortStepsElevenToZeroAndTheDialogSortsByTheChosenButton)
 {
     save()->getSaveOptionData().sortTargetFriend = 11;
@@ -496,6 +514,20 @@ TEST_F(FriendsHelpSceneTest, TheStatusTripsComeBackToTheSameListWithoutAFetch)
     ASSERT_NE(parameter, nullptr);
     EXPECT_EQ(friendrows::intValue(parameter, "scenePop"), 1);
     EXPECT_NE(parameter->objectForKey("charData"), nullptr) << "the row's leader record";
+
+    host.director()->popScene();
+    host.tick();
+    host.advance(1.f);
+    ASSERT_EQ(current(), scene);
+    EXPECT_FALSE(scene->getHelperPopUp()->isEnabled()) << "no pop-up was open";
+    EXPECT_TRUE(scene->isListTouchEnabled());
+    scene->eventLongTimeTouch(friendrows::iconOf(rowOf(scene, 11)));
+    host.advance(0.3f);
+    parameter = dynamic_cast<CCDictionary*>(runningScene()->getSceneParameter());
+    ASSERT_NE(parameter, nullptr);
+    EXPECT_EQ(friendrows::intValue(parameter, "friendId"), 11) << "a long press opens the helper's page";
+    EXPECT_EQ(friendrows::intValue(parameter, "scenePop"), 1);
+    EXPECT_EQ(Help::m_nThumbnailTag, rowOf(scene, 11)->getTag());
 }
 
 TEST_F(FriendsHelpSceneTest, ThePlaceholderListHoldsFiveRows)
