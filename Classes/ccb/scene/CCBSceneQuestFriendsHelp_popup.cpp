@@ -250,8 +250,9 @@ void CCBSceneQuestFriendsHelp::completedPopStatusAnimationSequenceNamed(const ch
         if (_ccbScenePartsPopHelp) {
             _ccbScenePartsPopHelp->setEnabled(false);
         }
-        setFooterEnabled(true);
-        if (!m_deleting) {
+        // A scene on its way out keeps its list and caption off.
+        setFooterEnabled(!m_leaving);
+        if (!m_deleting && !m_leaving) {
             setTouchEnabled(true);
             setListTouchEnabled(true);
             if (_ccbCaption) {

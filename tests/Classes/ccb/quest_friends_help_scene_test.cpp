@@ -93,9 +93,10 @@ void writeHelpFiles(const testing_support::TempDir& res)
     writeFile(res, "interface/sceneparts/TestHelpList.ccbi", list);
 
     SceneFileWriter file("CCBSceneQuestFriendsHelp");
-    for (const char* timeline : {"SceneIn", "SceneIdle", "SceneDataLoad", "SceneOut", "SceneOutQuest", "SceneToStatus"}) {
+    for (const char* timeline : {"SceneIn", "SceneIdle", "SceneDataLoad", "SceneOutQuest", "SceneToStatus"}) {
         file.addSequence(timeline, 0.2f);
     }
+    file.addSequence("SceneOut", 0.4f);  // outlasts the pop-up's "ScenePopOut"
     file.chain("SceneIn", "SceneIdle");
     SceneNode& root = file.root();
     root.add(SceneNode("CCBScenePartsFooter").member(kSceneTargetDocumentRoot, "_ccbFooter"));
@@ -354,7 +355,10 @@ TEST_F(FriendsHelpSceneTest, ChoosingAHelperStoresItAndLeavesForTheDeparture)
     ASSERT_TRUE(save()->getFriendData("11", &record, false));
     EXPECT_EQ(record.name, "Ann");
     EXPECT_EQ(record.friendMax, 40);
-    host.advance(0.5f);
+    host.advance(0.3f);
+    EXPECT_FALSE(scene->getHelperPopUp()->isEnabled());
+    EXPECT_FALSE(scene->isListTouchEnabled()) << "the pop-up's end turns nothing back on while leaving";
+    host.advance(0.3f);
     EXPECT_EQ(CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(), "CCBSceneQuestStart.ccbi");
 }
 
