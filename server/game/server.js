@@ -87,6 +87,8 @@
 // (body {"sell": 1}) answer a plain success. "box/favorite" and "box/nick_name_change" check
 // the named box monster and the flag or name (refusals 42 and 67 with a "checked" name come from
 // the stdin "result" command).
+// "gacha/getgachalayout" ({"cmd": a list naming "gachalayout"}) answers the "gachalayout"
+// fixture of replies.json (an empty layout without one) and "savedata" when named.
 "use strict";
 
 const crypto = require("crypto");
@@ -618,6 +620,7 @@ function main() {
       }
       return { body: { result_code: 1, servertime } };
     }
+    if (api === "gacha/getgachalayout") return gachaLayoutReply(entry, body, userId, servertime);
     if (fixtureReplies.has(api)) return { body: Object.assign({ servertime }, fixtureReplies.get(api)) };
     return { status: 404, body: { result_code: 0, error: "no fixture for " + api } };
   }
@@ -629,6 +632,18 @@ function main() {
     if (!Number.isInteger(body.quest_id)) return refusal(entry, 400, 0, "quest_id is not a number");
     const helpers = (replies && replies.helpers) || {};
     return { body: { result_code: 1, servertime, userlist: helpers.userlist || {}, ex_enable: helpers.ex_enable || {} } };
+  }
+
+  // The gacha layout on the way back from the helper selection: a "cmd" list naming
+  // "gachalayout" (and optionally "savedata"); the layout is the "gachalayout" fixture key.
+  function gachaLayoutReply(entry, body, userId, servertime) {
+    const cmd = body.cmd;
+    if (!Array.isArray(cmd) || !cmd.every((c) => typeof c === "string") || !cmd.includes("gachalayout")) {
+      return refusal(entry, 400, 0, "cmd does not name gachalayout");
+    }
+    const out = { result_code: 1, servertime, gachalayout: (replies && replies.gachalayout) || {} };
+    if (cmd.includes("savedata")) out.savedata = withTutorialStep(userId, playerSave(userId));
+    return { body: out };
   }
 
   // One ticket of the area is used; the area stays open for a day.

@@ -123,6 +123,9 @@ public:
     // ---- Dialogs, tickets, pop-ups (CCBSceneQuest_dialogs.cpp) ----
     void openStaminaHealDialog(const char* title, const char* text, const char* buttonName);
     void openInventoryOverDialog();
+    // The box-full dialog's items: title, texts, the three ways out (power-up only once quest
+    // 10010301 is cleared). The helper selection shows the same dialog.
+    static void fillInventoryOverDialog(DialogObj* dialog);
     void openQuestTicketCheckDialog(bool flag, const std::string& serialId);
     void openQuestTicketTicketZeroDialog(const std::string& serialId);
     void openQuestTicketReleaseDialog(const std::string& serialId);

@@ -1,6 +1,8 @@
 #pragma once
-// Helper selection: the helpers offered for the chosen quest, the fetch of their list and the
-// parties that may depart with them.
+// Helper selection: the helpers (friends and other players) offered for the chosen quest. The
+// player sorts them, looks at a helper's leader, deletes a friend or chooses one helper, whose
+// choice is stored for the departure. The list is fetched from the server, or shown from the
+// cache when it is fresh enough.
 
 #include <cstdint>
 #include <string>
@@ -8,11 +10,32 @@
 #include <picojson.h>
 
 #include "ccb/scene/CCBSceneButtonList.h"
+#include "ccb/sceneparts/CCBScenePartsListFriendHelp.h"
+#include "ccb/sceneparts/CCBScenePartsPopFriendHelp.h"
+#include "ccb/sceneparts/CCBScenePartsPopFriendStatus.h"
+#include "ccb/sceneparts/CCBScenePartsPopHelpStatus.h"
+#include "engine/extensions/CCScrollView.h"
 
-class CCBSceneQuestFriendsHelp : public CCBSceneButtonList {
+namespace engine {
+class CCDictionary;
+class CCLabelBMFont;
+}
+class CCBScenePartsCaption;
+class CCBScenePartsListScrollView;
+class CCBScenePartsPopFriendHint;
+class CCBScrollbarObj;
+class DialogItemSortGroupObj;
+class DialogObj;
+
+class CCBSceneQuestFriendsHelp : public CCBSceneButtonList,
+                                 public CCBScenePartsListFriendHelpDelegate,
+                                 public CCBScenePartsPopFriendStatusDelegate,
+                                 public CCBScenePartsPopFriendHelpDelegate,
+                                 public engine::CCScrollViewDelegate,
+                                 public CCBScenePartsPopHelpStatusDelegate {
 public:
     CCBSceneQuestFriendsHelp() = default;
-    ~CCBSceneQuestFriendsHelp() override = default;
+    ~CCBSceneQuestFriendsHelp() override;
     CREATE_FUNC(CCBSceneQuestFriendsHelp);
 
     static constexpr int kListReloadSeconds = 3600;  // a cached list older than this is fetched again
@@ -45,6 +68,134 @@ public:
     static bool m_isLoad;            // the list was fetched on this visit
     static int s_bSelectEnablePT[5]; // parties 1 to 5: 1 may depart
     static int keepSortTarget;
+
+    // ---- Scene file ----
+    bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
+                                   engine::CCNode* pNode) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject* pTarget,
+                                                               const char* pSelectorName) override;
+
+    // ---- Lifecycle ----
+    void onEnter() override;
+    void onExit() override;
+    void completedAnimationSequenceNamed(const char* name) override;
+    void keyBackClicked() override;
+
+    // ---- Leaving ----
+    // Once; later calls are ignored. The out timeline fits the file.
+    void setSeneOut(const char* sceneFile) override;
+    engine::CCNode* getScrollViewContainer() override;
+    void pressedFooterMenu(engine::CCObject* target) override;
+
+    // ---- The list's rows ----
+    void selectFriendList(CCBScenePartsListButton* row) override;
+    void thumbnailTapEvent(engine::CCObject* sender, engine::CCTouch* touch) override;
+    void thumbnailLongTapEvent(engine::CCObject* sender, engine::CCTouch* touch) override;
+    void eventTouchBegan(engine::CCObject* sender) override;
+    void eventTouchEnd(engine::CCObject* sender) override;
+    void eventTouchMoved(engine::CCObject* sender) override;
+    void eventLongTimeTouch(engine::CCObject* sender) override;
+
+    // ---- The pop-ups ----
+    void completedPopStatusAnimationSequenceNamed(const char* name) override;
+    void pressedButtonTop(engine::CCObject* sender, engine::CCControlEvent event) override;
+    void pressedButtonMiddle(engine::CCObject* sender, engine::CCControlEvent event) override;
+    void pressedButtonThird(engine::CCObject* sender, engine::CCControlEvent event) override;
+    void pressedButtonBottom(engine::CCObject* sender, engine::CCControlEvent event) override;
+    void pressedButtonMonster(engine::CCObject* sender, engine::CCControlEvent event) override;
+
+    void scrollViewDidScroll(engine::CCScrollView* view) override;
+
+    // ---- Requests ----
+    void onHttpRequestCompleted(engine::CCNode* sender, void* response) override;
+    virtual void onHttpRequestFavoriteCompleted(engine::CCNode* sender, void* response);
+    virtual void onHttpRequestDeleteCompleted(engine::CCNode* sender, void* response);
+    virtual void onHttpRequestBackGachaCompleted(engine::CCNode* sender, void* response);
+
+    // ---- Buttons and dialogs ----
+    void pressedBack(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedSort(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedReload(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedDialogButtonName(const std::string& name) override;
+
+    // ---- What tests read ----
+    CCBScenePartsListFriendHelp* getList() const;
+    CCBScenePartsPopFriendHelp* getHelperPopUp() const { return _ccbScenePartsPopHelp; }
+    engine::CCNode* getReloadButton() const { return _ccbReloadButton; }
+    engine::CCNode* getBackground() const { return m_background; }
+    DialogObj* getNoFriendsDialog() const { return m_noFriendsDialog; }
+    DialogObj* getDeleteDialog() const { return m_deleteDialog; }
+    DialogObj* getSortDialog() const { return m_sortDialog; }
+    DialogObj* getBoxFullDialog() const { return m_boxFullDialog; }
+    int getSortTarget() const { return m_helpSortTarget; }
+    bool isReady() const { return m_ready; }
+    bool isListTouchEnabled() const { return m_listTouch; }
+    bool isLeaving() const { return m_leaving; }
+
+private:
+    // The list request with the connection indicator; touch, list touch and keypad off.
+    void requestList();
+    // Chooses what entering shows: the fetch ("SceneDataLoad") or the cached list ("SceneIn").
+    void startCheck(bool force);
+    void createAreaMap();
+    void sceneIdle();
+    void sceneInFirst();
+    void sortList();
+    void setListTouchEnabled(bool enabled);
+    void setFooterEnabled(bool enabled);
+    void setCaptionButtonsEnabled(bool enabled);
+    void setListShown(bool shown);
+    void runTimeline(const char* name);
+    void runPopTimeline(engine::CCNode* pop, const char* name);
+    void checkReloadTime(float dt);
+    void stopReloadCheck();
+    // The pop-up of a row: the helper's leader and the row's record.
+    void openHelperPopUp(CCBScenePartsListButton* row);
+    // Whether a press of the pop-up's choose or close button acts; it turns pop-up touch off.
+    bool takePopPress();
+    // The helper entry of a user in the helper list, or null.
+    static const GuestUserData* findHelper(int userId);
+    engine::CCDictionary* selectedRowInfo() const;
+    void pushStatusScene(engine::CCDictionary* parameter);
+    void openSortDialog();
+    void closeSortDialog();
+    void openDeleteDialog();
+    void openNoFriendsDialog();
+    void openBoxFullDialog();
+    void closeDialog(DialogObj*& slot);
+    void pressedCaptionBack(engine::CCObject* sender);
+    void pressedCaptionSort(engine::CCObject* sender);
+
+    CCBScenePartsListScrollView* m_ccbScrollView = nullptr;  // bound, retained
+    CCBScenePartsPopFriendStatus* _ccbScenePartsPopStatus = nullptr;
+    CCBScenePartsPopFriendHelp* _ccbScenePartsPopHelp = nullptr;
+    engine::CCLabelBMFont* _ccbLabelHaveCnt = nullptr;
+    CCBScrollbarObj* m_ccbScrollBar = nullptr;
+    CCBScenePartsCaption* _ccbCaption = nullptr;
+    CCBScenePartsPopFriendHint* _ccbPopHint = nullptr;
+    engine::CCNode* _ccbWorldViewNode = nullptr;
+    engine::CCNode* _ccbReloadButton = nullptr;
+    engine::CCNode* m_background = nullptr;  // child of the background holder
+
+    bool m_sortDialogMode = false;
+    bool m_ready = false;
+    bool m_leaving = false;
+    bool m_popBusy = false;
+    bool m_popTouch = false;
+    bool m_listTouch = false;
+    bool m_deleting = false;
+    bool m_reloading = false;
+    bool m_returnedFromStatus = false;
+    bool m_scrollBarAttached = false;
+    int64_t m_reloadTime = 0;
+    int m_selectedUserId = 0;
+    int m_deletedUserId = 0;
+    engine::CCDictionary* m_statusParameter = nullptr;  // retained
+    DialogObj* m_noFriendsDialog = nullptr;             // retained, built once
+    DialogObj* m_deleteDialog = nullptr;                // retained, built afresh
+    DialogObj* m_sortDialog = nullptr;
+    DialogItemSortGroupObj* m_sortGroup = nullptr;      // owned by the sort dialog
+    DialogObj* m_boxFullDialog = nullptr;
 };
 
 CCB_DECLARE_LOADER(CCBSceneQuestFriendsHelpLoader, CCBSceneQuestFriendsHelp, engine::CCLayerLoader);

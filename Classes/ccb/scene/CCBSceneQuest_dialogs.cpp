@@ -88,10 +88,8 @@ void CCBSceneQuest::openStaminaHealDialog(const char* title, const char* body, c
     m_dialTouchEnabled = false;
 }
 
-void CCBSceneQuest::openInventoryOverDialog()
+void CCBSceneQuest::fillInventoryOverDialog(DialogObj* dialog)
 {
-    closeDialog();
-    DialogObj* dialog = newBaseDialog(m_dialog);
     dialog->addItemTitleString(text("DIALOGITEMTEXT_31_0"), kTitleGold, "title");
     dialog->addItemString(text("DIALOGITEMTEXT_75_0"), ccWHITE, "info_1");
     SavePlayerData player;
@@ -113,6 +111,12 @@ void CCBSceneQuest::openInventoryOverDialog()
     dialog->setButtonEnable("buttonPowerUp", powerUpOpen);
     dialog->open();
     dialog->setButtonEnable("buttonPowerUp", powerUpOpen);
+}
+
+void CCBSceneQuest::openInventoryOverDialog()
+{
+    closeDialog();
+    fillInventoryOverDialog(newBaseDialog(m_dialog));
     setFooterButtons(false);
     m_dialTouchEnabled = false;
     if (_ccbDialButtonOn) {

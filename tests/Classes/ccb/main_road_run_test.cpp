@@ -241,8 +241,8 @@ TEST_F(MainRoadRunTest, TheFootersQuestButtonLeadsThroughTheDialsToHelperSelecti
 {
     ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30)).empty());
     folder.write("quest.txt", "1.0 press _ccMornetLogin\n1.5 login ok token-main 1\n7.0 tap 80 30\n"
-                              "9.5 tap 195 150\n12.0 tap 195 150\n");
-    const std::string transcript = run(folder.file("quest.txt"), 15);
+                              "9.5 tap 195 150\n12.0 tap 195 150\n15.0 tap 100 306\n16.0 tap 160 140\n");
+    const std::string transcript = run(folder.file("quest.txt"), 17);
     const size_t from = transcript.find("] scene   CCBSceneQuest (");
     ASSERT_NE(from, std::string::npos) << transcript;
     std::vector<std::string> lines;
@@ -267,6 +267,11 @@ TEST_F(MainRoadRunTest, TheFootersQuestButtonLeadsThroughTheDialsToHelperSelecti
                          "scene   CCBSceneQuestFriendsHelp",
                      }))
         << transcript;
+    // Helper selection fetches the server's helpers; a tap on the top row (the favourite friend)
+    // opens its pop-up, whose choose button stores the helper.
+    const size_t list = transcript.find("helper  helper list of 3, 2 of them not friends", from);
+    EXPECT_NE(list, std::string::npos) << transcript;
+    EXPECT_NE(transcript.find("helper  helper 20004 chosen, friend type 1", list), std::string::npos) << transcript;
 }
 
 #endif

@@ -6,6 +6,7 @@
 #include <picojson.h>
 
 #include <string>
+#include <vector>
 
 #include "Classes/ccb/SceneServerTest.h"
 #include "battle/BattleManager.h"
@@ -224,6 +225,27 @@ TEST_F(QuestFriendsHelpServerTest, TheServerTakesAFriendDeletionByUserId)
     EXPECT_EQ(scene->replyCodes, (std::vector<int>{1}));
     const std::string log = server.command(R"({"cmd": "log"})");
     EXPECT_EQ(log.find("refused"), std::string::npos) << log;
+}
+
+TEST_F(QuestFriendsHelpServerTest, TheServerAnswersTheGachaLayoutOnlyWhenTheBodyNamesIt)
+{
+    picojson::array named = {picojson::value("gachalayout"), picojson::value("savedata")};
+    picojson::object good;
+    good["cmd"] = picojson::value(named);
+    picojson::object bad;
+    bad["cmd"] = picojson::value("gachalayout");
+    std::vector<bool> layouts;
+    scene->onAnswer = [&layouts](const KvHttpResponseData& reply) {
+        picojson::object layout;
+        layouts.push_back(reply.getObject(layout, "gachalayout") != 0);
+    };
+    for (const picojson::object* body : {&good, &bad}) {
+        ASSERT_EQ(scene->httpRequest("gacha/getgachalayout", body, scene, callfuncND_selector(TestScene::onReply)), 1);
+    }
+    ASSERT_TRUE(waitFor([&] { return scene->replyCodes.size() == 2; }));
+    EXPECT_EQ(scene->replyCodes[0], 1);
+    EXPECT_NE(scene->replyCodes[1], 1) << "a cmd that is no list is refused";
+    EXPECT_EQ(layouts, (std::vector<bool>{true, false}));
 }
 
 } // namespace
