@@ -339,10 +339,12 @@ TEST_F(WarriorSellTest, ASalePastTheCapSendsTheCapAndKeepsTheNewGold)
     EXPECT_FALSE(save()->getMonsterDataFromInventoryId(6, &gone, false));
     EXPECT_EQ(save()->getMonsterDataNum(), 15);
 
+    const std::shared_ptr<const bool> oldSceneAlive = scene->lifeFlag();
     pressButton(scene->getFinishDialog(), "ok");
     host.advance(0.5f);
     Sell* again = current();
     ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(*oldSceneAlive) << "the scroll-lock switch let go of the old scene";
     EXPECT_FALSE(StateManager::scroll_stateSaveFlag) << "the reopened scene took the saved scroll state";
     EXPECT_TRUE(picked(again).empty());
     EXPECT_FALSE(again->isSelectMode());
