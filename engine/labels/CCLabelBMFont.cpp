@@ -100,6 +100,7 @@ void CCLabelBMFont::updateLabel()
     FontMetrics metrics = LabelMetrics::bitmapFont(m_sFntFile);
     LabelLayout layout = LabelMetrics::layout(m_sString, metrics, m_fWidth);
     const float lines = float(layout.lineLengths.size());
+    m_characters.reserve(layout.glyphs.size());
     for (size_t i = 0; i < layout.glyphs.size(); ++i) {
         const LabelGlyph& g = layout.glyphs[i];
         float lineWidth = float(layout.lineLengths[g.line]) * metrics.advance;
