@@ -255,7 +255,7 @@ CCNode* CCBReader::readNodeGraphFromData(const unsigned char* data, size_t size,
     if (doc.use_count() > 1) {
         // The timeline manager keeps the timelines; the nodes and properties are done with.
         doc->nodes = {};
-        doc->properties = {};
+        doc->propertyBlocks = {};
     }
     return root;
 }
@@ -312,7 +312,7 @@ CCNode* CCBReader::readNode(size_t index, CCNode* parent)
     const SceneNodeTable& doc = *m_document;
     const SceneNodeRecord& data = doc.nodes[index];
     const std::string& className = doc.string(data.className);
-    const SceneProperty* properties = doc.properties.data() + data.firstProperty;
+    const SceneProperty* properties = doc.propertyBlocks[data.propertyBlock].data() + data.firstProperty;
     static const std::vector<SceneNodeAnimation> kNoTimelines;
     const std::vector<SceneNodeAnimation>& timelines =
         data.timelines < 0 ? kNoTimelines : doc.timelines[static_cast<size_t>(data.timelines)];

@@ -1,5 +1,6 @@
 #include "engine/ccb/SceneFile.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -517,6 +518,18 @@ private:
         return true;
     }
 
+    // A block with room for n more properties: the last one, or a new one. Blocks are never
+    // grown past their room, so what they hold stays in place.
+    static std::vector<SceneProperty>& propertyBlock(SceneNodeTable& table, size_t n)
+    {
+        constexpr size_t kBlockProperties = 256;
+        if (table.propertyBlocks.empty() ||
+            table.propertyBlocks.back().capacity() - table.propertyBlocks.back().size() < n) {
+            table.propertyBlocks.emplace_back().reserve(std::max(n, kBlockProperties));
+        }
+        return table.propertyBlocks.back();
+    }
+
     // The same node as a record of the table, its subtree's records after it.
     bool record(SceneNodeTable& table, int depth)
     {
@@ -532,8 +545,10 @@ private:
             !count(regular) || !count(extra)) {
             return false;
         }
-        r.firstProperty = static_cast<uint32_t>(table.properties.size());
-        if (!properties(table.properties, regular) || !properties(table.properties, extra) || !count(children)) {
+        std::vector<SceneProperty>& block = propertyBlock(table, static_cast<size_t>(regular) + extra);
+        r.propertyBlock = static_cast<uint32_t>(table.propertyBlocks.size() - 1);
+        r.firstProperty = static_cast<uint32_t>(block.size());
+        if (!properties(block, regular) || !properties(block, extra) || !count(children)) {
             return false;
         }
         r.propertyCount = static_cast<uint32_t>(regular);
@@ -1010,9 +1025,8 @@ bool decodeSceneFile(const unsigned char* data, size_t size, SceneDocument& doc,
 bool decodeSceneFile(const unsigned char* data, size_t size, SceneNodeTable& table, std::string& error)
 {
     table = SceneNodeTable();
-    // Files hold about one property per 15 to 20 bytes and a node per 10 to 15 properties.
-    table.properties.reserve(size / 12 + 8);
-    table.nodes.reserve(size / 96 + 2);
+    // Files hold about a node per 130 to 220 bytes.
+    table.nodes.reserve(std::min<size_t>(size / 96 + 2, 2048));
     return decodeInto(data, size, table, error);
 }
 

@@ -228,14 +228,15 @@ struct SceneDocument {
 };
 
 // The reader's form of a decoded file: the nodes in file order (a node, then its children's
-// subtrees), every node's properties in one block, names as indices into the string table,
-// and the timelines of the few animated nodes beside them.
+// subtrees), the properties in a few large blocks (a node's all in one), names as indices into
+// the string table, and the timelines of the few animated nodes beside them.
 struct SceneNodeRecord {
     uint32_t className = 0;  // string table indices
     uint32_t controllerName = 0;
     uint32_t memberName = 0;
     int memberTarget = kSceneTargetNone;
-    uint32_t firstProperty = 0;  // the regular properties, then the extra ones
+    uint32_t propertyBlock = 0;  // index into SceneNodeTable::propertyBlocks
+    uint32_t firstProperty = 0;  // in that block: the regular properties, then the extra ones
     uint32_t propertyCount = 0;
     uint32_t extraCount = 0;
     uint32_t childCount = 0;
@@ -249,7 +250,7 @@ struct SceneNodeTable {
     std::vector<SceneSequence> sequences;
     int autoplaySequenceId = -1;
     std::vector<SceneNodeRecord> nodes;  // nodes[0] is the root
-    std::vector<SceneProperty> properties;
+    std::vector<std::vector<SceneProperty>> propertyBlocks;  // each filled within its reserved room
     std::vector<std::vector<SceneNodeAnimation>> timelines;
 
     const std::string& string(uint32_t index) const { return (*strings)[index]; }
