@@ -10,6 +10,7 @@ namespace engine {
 class CCArray : public CCObject {
 public:
     CCArray() = default;
+    explicit CCArray(unsigned int capacity) { m_data.reserve(capacity); }
     ~CCArray() override;
     static CCArray* create();
     static CCArray* createWithCapacity(unsigned int capacity);

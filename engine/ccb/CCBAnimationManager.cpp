@@ -172,7 +172,7 @@ void CCBAnimationManager::addNodeTimeline(CCNode* node, int sequenceId,
     }
 }
 
-void CCBAnimationManager::keepDocument(std::shared_ptr<const SceneDocument> document)
+void CCBAnimationManager::keepDocument(std::shared_ptr<const SceneNodeTable> document)
 {
     if (document) {
         m_documents.push_back(std::move(document));

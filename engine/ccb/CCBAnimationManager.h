@@ -79,7 +79,7 @@ public:
     // The same for keyframes of a document this manager keeps (see keepDocument): used in place.
     void addNodeTimeline(CCNode* node, int sequenceId, const std::vector<SceneAnimatedProperty>& properties);
     // Holds the document the nodes' timelines point into for as long as this manager lives.
-    void keepDocument(std::shared_ptr<const SceneDocument> document);
+    void keepDocument(std::shared_ptr<const SceneNodeTable> document);
     // The value the file gives an animated property; timelines that do not animate it restore it.
     void setBaseValue(CCNode* node, const std::string& propertyName, const SceneValue& value);
     // The root of a sub-document takes over the animations of the node it replaced.
@@ -168,7 +168,7 @@ private:
     bool outlivedByCleanup() const;
 
     std::vector<SceneSequence> m_sequences;
-    std::vector<std::shared_ptr<const SceneDocument>> m_documents;
+    std::vector<std::shared_ptr<const SceneNodeTable>> m_documents;
     std::vector<std::unique_ptr<const std::vector<SceneAnimatedProperty>>> m_copies;
     int m_autoPlaySequenceId = -1;
     CCNode* m_pRootNode = nullptr;

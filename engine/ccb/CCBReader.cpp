@@ -91,6 +91,14 @@ struct FileStamp {
     }
 };
 
+// A run of a document's properties.
+struct PropertySpan {
+    const SceneProperty* first;
+    const SceneProperty* last;
+    const SceneProperty* begin() const { return first; }
+    const SceneProperty* end() const { return last; }
+};
+
 // Decoded documents by full path, the most recently used last, each with the stamp of the file
 // it came from: a file changed on disk is decoded again. The engine's purge of cached data
 // empties it.
@@ -103,7 +111,7 @@ public:
         return cache;
     }
 
-    std::shared_ptr<const SceneDocument> find(const std::string& path, const FileStamp& stamp)
+    std::shared_ptr<const SceneNodeTable> find(const std::string& path, const FileStamp& stamp)
     {
         for (size_t i = 0; i < m_entries.size(); ++i) {
             if (m_entries[i].path != path) {
@@ -121,7 +129,7 @@ public:
         return nullptr;
     }
 
-    void add(const std::string& path, const FileStamp& stamp, size_t bytes, std::shared_ptr<const SceneDocument> doc)
+    void add(const std::string& path, const FileStamp& stamp, size_t bytes, std::shared_ptr<const SceneNodeTable> doc)
     {
         if (bytes > kMaxBytes) {
             return;
@@ -148,7 +156,7 @@ private:
         std::string path;
         FileStamp stamp;
         size_t bytes;
-        std::shared_ptr<const SceneDocument> doc;
+        std::shared_ptr<const SceneNodeTable> doc;
     };
 
     void ensurePurgeHook()
@@ -210,7 +218,7 @@ CCNode* CCBReader::readFile(const std::string& name, const std::string& fullPath
     DocumentCache& cache = DocumentCache::shared();
     FileStamp stamp;
     const bool stamped = FileStamp::of(name, stamp);
-    std::shared_ptr<const SceneDocument> doc = stamped ? cache.find(fullPath, stamp) : nullptr;
+    std::shared_ptr<const SceneNodeTable> doc = stamped ? cache.find(fullPath, stamp) : nullptr;
     if (!doc) {
         unsigned long size = 0;
         std::unique_ptr<unsigned char[]> data(
@@ -219,7 +227,7 @@ CCNode* CCBReader::readFile(const std::string& name, const std::string& fullPath
             fail(name, "missing or unreadable");
             return nullptr;
         }
-        auto decoded = std::make_shared<SceneDocument>();
+        auto decoded = std::make_shared<SceneNodeTable>();
         std::string error;
         if (!decodeSceneFile(data.get(), size, *decoded, error)) {
             fail(name, error);
@@ -237,17 +245,23 @@ CCNode* CCBReader::readNodeGraphFromData(const unsigned char* data, size_t size,
                                          const CCSize& parentSize)
 {
     CCFileUtils::LookupScope lookups;
-    SceneDocument doc;
+    auto doc = std::make_shared<SceneNodeTable>();
     std::string error;
-    if (!decodeSceneFile(data, size, doc, error)) {
+    if (!decodeSceneFile(data, size, *doc, error)) {
         fail("(data)", error);
         return nullptr;
     }
-    return build(doc, owner, parentSize, "", nullptr);
+    CCNode* root = build(*doc, owner, parentSize, "", doc);
+    if (doc.use_count() > 1) {
+        // The timeline manager keeps the timelines; the nodes and properties are done with.
+        doc->nodes = {};
+        doc->propertyBlocks = {};
+    }
+    return root;
 }
 
-CCNode* CCBReader::build(const SceneDocument& doc, CCObject* owner, const CCSize& parentSize, const std::string& path,
-                         std::shared_ptr<const SceneDocument> shared)
+CCNode* CCBReader::build(const SceneNodeTable& doc, CCObject* owner, const CCSize& parentSize, const std::string& path,
+                         std::shared_ptr<const SceneNodeTable> shared)
 {
     m_lastError.clear();
     m_pOwner = owner;
@@ -259,12 +273,15 @@ CCNode* CCBReader::build(const SceneDocument& doc, CCObject* owner, const CCSize
     m_pAnimationManager->setRootContainerSize(parentSize);
     m_pAnimationManager->setSequences(doc.sequences);
     m_pAnimationManager->setAutoPlaySequenceId(doc.autoplaySequenceId);
-    // A shared document's timelines are used in place; the manager holds the document.
-    m_documentShared = shared != nullptr;
-    m_pAnimationManager->keepDocument(std::move(shared));
+    // The document's timelines are used in place: the manager holds the document if it has any.
+    if (!doc.timelines.empty()) {
+        m_pAnimationManager->keepDocument(std::move(shared));
+    }
 
     m_documentChain.push_back(path);
-    CCNode* root = readNode(doc.root, nullptr);
+    m_document = &doc;
+    CCNode* root = doc.nodes.empty() ? nullptr : readNode(0, nullptr);
+    m_document = nullptr;
     m_documentChain.pop_back();
     if (!root) {
         m_pAnimationManager->setRootNode(nullptr);
@@ -290,17 +307,24 @@ CCObject* CCBReader::targetFor(int target) const
     }
 }
 
-CCNode* CCBReader::readNode(const SceneNode& data, CCNode* parent)
+CCNode* CCBReader::readNode(size_t index, CCNode* parent)
 {
-    CCNodeLoader* loader = m_pLibrary ? m_pLibrary->getCCNodeLoader(data.className.c_str()) : nullptr;
+    const SceneNodeTable& doc = *m_document;
+    const SceneNodeRecord& data = doc.nodes[index];
+    const std::string& className = doc.string(data.className);
+    const SceneProperty* properties = doc.propertyBlocks[data.propertyBlock].data() + data.firstProperty;
+    static const std::vector<SceneNodeAnimation> kNoTimelines;
+    const std::vector<SceneNodeAnimation>& timelines =
+        data.timelines < 0 ? kNoTimelines : doc.timelines[static_cast<size_t>(data.timelines)];
+    CCNodeLoader* loader = m_pLibrary ? m_pLibrary->getCCNodeLoader(className.c_str()) : nullptr;
     if (!loader) {
-        Log::writef(LogLevel::Error, "ccb", "no corresponding node loader for %s", data.className.c_str());
+        Log::writef(LogLevel::Error, "ccb", "no corresponding node loader for %s", className.c_str());
         return nullptr;
     }
-    m_currentClassName = data.className;
+    m_currentClassName = className;
     CCNode* node = loader->loadCCNode(parent, this);
     if (!node) {
-        Log::writef(LogLevel::Error, "ccb", "the loader of %s made no node", data.className.c_str());
+        Log::writef(LogLevel::Error, "ccb", "the loader of %s made no node", className.c_str());
         return nullptr;
     }
     if (!m_pRoot) {
@@ -308,16 +332,12 @@ CCNode* CCBReader::readNode(const SceneNode& data, CCNode* parent)
         m_pAnimationManager->setRootNode(node);
     }
 
-    for (const SceneNodeAnimation& anim : data.animations) {
-        if (m_documentShared) {
-            m_pAnimationManager->addNodeTimeline(node, anim.sequenceId, anim.properties);
-        } else {
-            m_pAnimationManager->addNodeProperties(node, anim.sequenceId, anim.properties);
-        }
+    for (const SceneNodeAnimation& anim : timelines) {
+        m_pAnimationManager->addNodeTimeline(node, anim.sequenceId, anim.properties);
     }
     // A node animates few properties: a scan of its timelines costs less than a set of names.
-    auto animated = [&data](const std::string& name) {
-        for (const SceneNodeAnimation& anim : data.animations) {
+    auto animated = [&timelines](const std::string& name) {
+        for (const SceneNodeAnimation& anim : timelines) {
             for (const SceneAnimatedProperty& prop : anim.properties) {
                 if (prop.name == name) {
                     return true;
@@ -326,11 +346,11 @@ CCNode* CCBReader::readNode(const SceneNode& data, CCNode* parent)
         }
         return false;
     };
-    for (const SceneProperty& prop : data.properties) {
+    for (const SceneProperty& prop : PropertySpan{properties, properties + data.propertyCount}) {
         if (prop.platform == kDesktopPlatform) {
             continue;
         }
-        if (!data.animations.empty() && animated(prop.name)) {
+        if (!timelines.empty() && animated(prop.name)) {
             m_pAnimationManager->setBaseValue(node, prop.name, prop.value);
         }
         if (!loader->onHandleProperty(node, parent, prop, this)) {
@@ -365,20 +385,24 @@ CCNode* CCBReader::readNode(const SceneNode& data, CCNode* parent)
         replaced = true;
     }
 
-    if (data.memberTarget != kSceneTargetNone && !data.memberName.empty()) {
-        node->setLookupName(data.memberName);
-        assignMember(data, node);
+    if (data.memberTarget != kSceneTargetNone && !doc.string(data.memberName).empty()) {
+        const std::string& memberName = doc.string(data.memberName);
+        node->setLookupName(memberName);
+        assignMember(data.memberTarget, memberName, className, node);
     }
-    for (const SceneProperty& prop : data.extraProperties) {
+    const SceneProperty* extras = properties + data.propertyCount;
+    for (const SceneProperty& prop : PropertySpan{extras, extras + data.extraCount}) {
         if (prop.platform != kDesktopPlatform) {
-            m_currentClassName = data.className;
+            m_currentClassName = className;
             assignCustomProperty(node, prop);
         }
     }
-    for (const SceneNode& childData : data.children) {
-        if (CCNode* child = readNode(childData, node)) {
-            node->addChild(child);
+    size_t child = index + 1;
+    for (uint32_t c = 0; c < data.childCount; ++c) {
+        if (CCNode* made = readNode(child, node)) {
+            node->addChild(made);
         }
+        child += doc.nodes[child].subtree;
     }
     if (replaced) {
         return node;  // its own document has told its loaded hook
@@ -391,20 +415,21 @@ CCNode* CCBReader::readNode(const SceneNode& data, CCNode* parent)
     return node;
 }
 
-void CCBReader::assignMember(const SceneNode& data, CCNode* node)
+void CCBReader::assignMember(int memberTarget, const std::string& memberName, const std::string& className,
+                             CCNode* node)
 {
-    CCObject* target = targetFor(data.memberTarget);
-    const char* name = data.memberName.c_str();
+    CCObject* target = targetFor(memberTarget);
+    const char* name = memberName.c_str();
     bool taken = false;
-    if (auto* assigner = dynamic_cast<CCBMemberVariableAssigner*>(target)) {
+    if (auto* assigner = kindCast<CCBMemberVariableAssigner>(target)) {
         taken = assigner->onAssignCCBMemberVariable(target, name, node);
     }
     if (!taken && m_pAssigner) {
         taken = m_pAssigner->onAssignCCBMemberVariable(target, name, node);
     }
     if (!taken) {
-        Log::writef(LogLevel::Warn, "ccb", "member %s of %s not taken by its target (%s)", name, data.className.c_str(),
-                    data.memberTarget == kSceneTargetOwner ? "owner" : "document root");
+        Log::writef(LogLevel::Warn, "ccb", "member %s of %s not taken by its target (%s)", name, className.c_str(),
+                    memberTarget == kSceneTargetOwner ? "owner" : "document root");
     }
 }
 
@@ -412,7 +437,7 @@ void CCBReader::assignCustomProperty(CCNode* node, const SceneProperty& prop)
 {
     bool taken = false;
     if (CCBValue* value = customValue(prop.value)) {
-        if (auto* assigner = dynamic_cast<CCBMemberVariableAssigner*>(node)) {
+        if (auto* assigner = kindCast<CCBMemberVariableAssigner>(node)) {
             taken = assigner->onAssignCCBCustomProperty(node, prop.name.c_str(), value);
         }
         if (!taken && m_pAssigner) {
@@ -446,7 +471,7 @@ Handler CCBReader::resolveSelector(CCObject* target, const std::string& name,
                                   Handler (CCBSelectorResolver::*resolve)(CCObject*, const char*))
 {
     Handler handler = nullptr;
-    if (auto* resolver = dynamic_cast<CCBSelectorResolver*>(target)) {
+    if (auto* resolver = kindCast<CCBSelectorResolver>(target)) {
         handler = (resolver->*resolve)(target, name.c_str());
     }
     if (!handler && m_pResolver) {

@@ -91,11 +91,12 @@ public:
 private:
     // The document a name resolved to (the full path keys the decoded documents kept).
     CCNode* readFile(const std::string& name, const std::string& fullPath, CCObject* owner, const CCSize& parentSize);
-    // A shared document is kept by the timeline manager, which then uses its keyframes in place.
-    CCNode* build(const SceneDocument& doc, CCObject* owner, const CCSize& parentSize, const std::string& path,
-                  std::shared_ptr<const SceneDocument> shared);
-    CCNode* readNode(const SceneNode& data, CCNode* parent);
-    void assignMember(const SceneNode& data, CCNode* node);
+    // The timeline manager keeps the document (when it has timelines) and uses its keyframes in place.
+    CCNode* build(const SceneNodeTable& doc, CCObject* owner, const CCSize& parentSize, const std::string& path,
+                  std::shared_ptr<const SceneNodeTable> shared);
+    // The node at index of the document being built, with its subtree.
+    CCNode* readNode(size_t index, CCNode* parent);
+    void assignMember(int memberTarget, const std::string& memberName, const std::string& className, CCNode* node);
     void assignCustomProperty(CCNode* node, const SceneProperty& property);
     CCObject* targetFor(int target) const;
     template <class Handler>
@@ -111,7 +112,7 @@ private:
     CCNode* m_pRoot = nullptr;
     CCBAnimationManager* m_pAnimationManager = nullptr;
     std::string m_currentClassName;
-    bool m_documentShared = false;  // the document being built is kept by the timeline manager
+    const SceneNodeTable* m_document = nullptr;  // while building
     std::string m_lastError;
     // The documents being read, outermost first (a document that includes itself is refused).
     std::vector<std::string> m_documentChain;

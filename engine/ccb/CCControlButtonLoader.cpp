@@ -1,5 +1,7 @@
 #include "engine/ccb/CCControlButtonLoader.h"
 
+#include <string_view>
+
 #include "engine/base/CCValue.h"
 #include "engine/ccb/CCBReader.h"
 #include "engine/ccb/CCBUnits.h"
@@ -9,14 +11,14 @@ namespace engine {
 namespace {
 
 // "title|2" -> ("title", highlighted); 0 for a name without a known state.
-CCControlState stateOf(const std::string& name, std::string& base)
+CCControlState stateOf(const std::string& name, std::string_view& base)
 {
-    size_t bar = name.find('|');
-    if (bar == std::string::npos || bar + 2 != name.size()) {
+    const size_t n = name.size();
+    if (n < 2 || name[n - 2] != '|' || name.find('|') != n - 2) {
         return 0;
     }
-    base = name.substr(0, bar);
-    switch (name[bar + 1]) {
+    base = std::string_view(name.data(), n - 2);
+    switch (name[n - 1]) {
     case '1': return CCControlStateNormal;
     case '2': return CCControlStateHighlighted;
     case '3': return CCControlStateDisabled;
@@ -35,7 +37,7 @@ bool CCControlButtonLoader::onHandleProperty(CCNode* node, CCNode* parent, const
     // The titles, fonts, colours, backgrounds and preferred size lay the button out once, before
     // a property that may read its size or at the end of the node's properties.
     const SceneValue& v = p.value;
-    std::string base;
+    std::string_view base;
     if (CCControlState state = stateOf(p.name, base)) {
         button->beginUpdates();
         if (v.type == kSceneString && base == "title") {

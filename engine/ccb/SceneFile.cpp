@@ -1,5 +1,6 @@
 #include "engine/ccb/SceneFile.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -303,6 +304,15 @@ public:
         index = static_cast<size_t>(n);
         return true;
     }
+    bool cstring(uint32_t& out)
+    {
+        size_t index = 0;
+        if (!stringIndex(index)) {
+            return false;
+        }
+        out = static_cast<uint32_t>(index);
+        return true;
+    }
     bool cstring(std::string& out)
     {
         size_t index = 0;
@@ -328,7 +338,9 @@ public:
     bool value(int type, SceneValue& v) { return (this->*kPropertyReaders.readers[type])(v); }
     bool keyframeValue(int type, SceneValue& v) { return (this->*kKeyframeReaders.readers[type])(v); }
 
-    bool document(SceneDocument& doc)
+    // A whole file, as a tree of nodes or as the reader's table of them.
+    template <class Doc>
+    bool document(Doc& doc)
     {
         if (m_size < 4 || std::memcmp(m_data, "ibcc", 4) != 0) {
             return fail("not a scene file");
@@ -358,7 +370,7 @@ public:
                 return false;
             }
         }
-        if (!sint(doc.autoplaySequenceId) || !node(doc.root, 1)) {
+        if (!sint(doc.autoplaySequenceId) || !root(doc)) {
             return false;
         }
         if (m_pos != m_size) {
@@ -374,8 +386,8 @@ private:
         if (!count(n)) {
             return false;
         }
-        strings.resize(static_cast<size_t>(n));
-        for (std::string& s : strings) {
+        strings.reserve(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) {
             const unsigned char* p = nullptr;
             if (!bytes(2, p)) {
                 return false;
@@ -384,7 +396,7 @@ private:
             if (!bytes(len, p)) {
                 return false;
             }
-            s.assign(reinterpret_cast<const char*>(p), len);
+            strings.emplace_back(reinterpret_cast<const char*>(p), len);
         }
         return true;
     }
@@ -413,44 +425,50 @@ private:
         return true;
     }
 
+    bool root(SceneDocument& doc) { return node(doc.root, 1); }
+    bool root(SceneNodeTable& table) { return record(table, 1); }
+
+    // n properties appended to out.
     bool properties(std::vector<SceneProperty>& out, int n)
     {
-        out.resize(static_cast<size_t>(n));
-        for (SceneProperty& p : out) {
+        const size_t first = out.size();
+        out.resize(first + static_cast<size_t>(n));
+        for (auto p = out.begin() + static_cast<std::ptrdiff_t>(first); p != out.end(); ++p) {
             int type = 0;
             unsigned char platform = 0;
-            if (!uint(type) || !cstring(p.name) || !byte(platform)) {
+            if (!uint(type) || !cstring(p->name) || !byte(platform)) {
                 return false;
             }
             if (type >= kSceneValueTypeCount) {
                 return fail("unknown property type " + std::to_string(type));
             }
-            p.platform = platform;
-            p.value.type = type;
-            if (!value(type, p.value)) {
+            p->platform = platform;
+            p->value.type = type;
+            if (!value(type, p->value)) {
                 return false;
             }
         }
         return true;
     }
 
-    bool node(SceneNode& n, int depth)
+    // A node's class, controller and member names.
+    template <class Name>
+    bool names(Name& className, Name& controllerName, int& memberTarget, Name& memberName)
     {
-        if (depth > kSceneMaxNodeDepth) {
-            return fail("nodes nested too deep");
-        }
-        if (!cstring(n.className) || (m_jsControlled && !cstring(n.controllerName)) || !uint(n.memberTarget)) {
+        if (!cstring(className) || (m_jsControlled && !cstring(controllerName)) || !uint(memberTarget)) {
             return false;
         }
-        if (n.memberTarget != kSceneTargetNone && !cstring(n.memberName)) {
-            return false;
-        }
+        return memberTarget == kSceneTargetNone || cstring(memberName);
+    }
+
+    bool timelines(std::vector<SceneNodeAnimation>& out)
+    {
         int count_ = 0;
         if (!count(count_)) {
             return false;
         }
-        n.animations.resize(static_cast<size_t>(count_));
-        for (SceneNodeAnimation& anim : n.animations) {
+        out.resize(static_cast<size_t>(count_));
+        for (SceneNodeAnimation& anim : out) {
             if (!uint(anim.sequenceId) || !count(count_)) {
                 return false;
             }
@@ -477,17 +495,76 @@ private:
                 }
             }
         }
-        int regular = 0, extra = 0;
-        if (!count(regular) || !count(extra) || !properties(n.properties, regular) ||
-            !properties(n.extraProperties, extra) || !count(count_)) {
+        return true;
+    }
+
+    bool node(SceneNode& n, int depth)
+    {
+        if (depth > kSceneMaxNodeDepth) {
+            return fail("nodes nested too deep");
+        }
+        int regular = 0, extra = 0, children = 0;
+        if (!names(n.className, n.controllerName, n.memberTarget, n.memberName) || !timelines(n.animations) ||
+            !count(regular) || !count(extra) || !properties(n.properties, regular) ||
+            !properties(n.extraProperties, extra) || !count(children)) {
             return false;
         }
-        n.children.resize(static_cast<size_t>(count_));
+        n.children.resize(static_cast<size_t>(children));
         for (SceneNode& child : n.children) {
             if (!node(child, depth + 1)) {
                 return false;
             }
         }
+        return true;
+    }
+
+    // A block with room for n more properties: the last one, or a new one. Blocks are never
+    // grown past their room, so what they hold stays in place.
+    static std::vector<SceneProperty>& propertyBlock(SceneNodeTable& table, size_t n)
+    {
+        constexpr size_t kBlockProperties = 256;
+        if (table.propertyBlocks.empty() ||
+            table.propertyBlocks.back().capacity() - table.propertyBlocks.back().size() < n) {
+            table.propertyBlocks.emplace_back().reserve(std::max(n, kBlockProperties));
+        }
+        return table.propertyBlocks.back();
+    }
+
+    // The same node as a record of the table, its subtree's records after it.
+    bool record(SceneNodeTable& table, int depth)
+    {
+        if (depth > kSceneMaxNodeDepth) {
+            return fail("nodes nested too deep");
+        }
+        const size_t at = table.nodes.size();
+        table.nodes.emplace_back();
+        SceneNodeRecord r;
+        std::vector<SceneNodeAnimation> animations;
+        int regular = 0, extra = 0, children = 0;
+        if (!names(r.className, r.controllerName, r.memberTarget, r.memberName) || !timelines(animations) ||
+            !count(regular) || !count(extra)) {
+            return false;
+        }
+        std::vector<SceneProperty>& block = propertyBlock(table, static_cast<size_t>(regular) + extra);
+        r.propertyBlock = static_cast<uint32_t>(table.propertyBlocks.size() - 1);
+        r.firstProperty = static_cast<uint32_t>(block.size());
+        if (!properties(block, regular) || !properties(block, extra) || !count(children)) {
+            return false;
+        }
+        r.propertyCount = static_cast<uint32_t>(regular);
+        r.extraCount = static_cast<uint32_t>(extra);
+        r.childCount = static_cast<uint32_t>(children);
+        if (!animations.empty()) {
+            r.timelines = static_cast<int>(table.timelines.size());
+            table.timelines.push_back(std::move(animations));
+        }
+        for (int c = 0; c < children; ++c) {
+            if (!record(table, depth + 1)) {
+                return false;
+            }
+        }
+        r.subtree = static_cast<uint32_t>(table.nodes.size() - at);
+        table.nodes[at] = r;
         return true;
     }
 
@@ -921,17 +998,36 @@ int sceneValueTypeNamed(const std::string& name)
     return -1;
 }
 
-bool decodeSceneFile(const unsigned char* data, size_t size, SceneDocument& doc, std::string& error)
+namespace {
+
+// A document decoded in full, or left empty with the reason.
+template <class Doc>
+bool decodeInto(const unsigned char* data, size_t size, Doc& doc, std::string& error)
 {
-    doc = SceneDocument();
     Decoder decoder(data, data ? size : 0);
     if (!decoder.document(doc)) {
         error = decoder.error();
-        doc = SceneDocument();
+        doc = Doc();
         return false;
     }
     error.clear();
     return true;
+}
+
+} // namespace
+
+bool decodeSceneFile(const unsigned char* data, size_t size, SceneDocument& doc, std::string& error)
+{
+    doc = SceneDocument();
+    return decodeInto(data, size, doc, error);
+}
+
+bool decodeSceneFile(const unsigned char* data, size_t size, SceneNodeTable& table, std::string& error)
+{
+    table = SceneNodeTable();
+    // Files hold about a node per 130 to 220 bytes.
+    table.nodes.reserve(std::min<size_t>(size / 96 + 2, 2048));
+    return decodeInto(data, size, table, error);
 }
 
 std::vector<unsigned char> encodeSceneFile(const SceneDocument& doc)

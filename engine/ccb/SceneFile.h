@@ -227,6 +227,35 @@ struct SceneDocument {
     const SceneSequence* sequenceNamed(const std::string& name) const;
 };
 
+// The reader's form of a decoded file: the nodes in file order (a node, then its children's
+// subtrees), the properties in a few large blocks (a node's all in one), names as indices into
+// the string table, and the timelines of the few animated nodes beside them.
+struct SceneNodeRecord {
+    uint32_t className = 0;  // string table indices
+    uint32_t controllerName = 0;
+    uint32_t memberName = 0;
+    int memberTarget = kSceneTargetNone;
+    uint32_t propertyBlock = 0;  // index into SceneNodeTable::propertyBlocks
+    uint32_t firstProperty = 0;  // in that block: the regular properties, then the extra ones
+    uint32_t propertyCount = 0;
+    uint32_t extraCount = 0;
+    uint32_t childCount = 0;
+    uint32_t subtree = 1;  // the nodes of its subtree, itself included
+    int timelines = -1;    // index into SceneNodeTable::timelines
+};
+
+struct SceneNodeTable {
+    bool jsControlled = false;
+    std::shared_ptr<const std::vector<std::string>> strings;
+    std::vector<SceneSequence> sequences;
+    int autoplaySequenceId = -1;
+    std::vector<SceneNodeRecord> nodes;  // nodes[0] is the root
+    std::vector<std::vector<SceneProperty>> propertyBlocks;  // each filled within its reserved room
+    std::vector<std::vector<SceneNodeAnimation>> timelines;
+
+    const std::string& string(uint32_t index) const { return (*strings)[index]; }
+};
+
 constexpr int kSceneFileVersion = 5;
 constexpr int kSceneMaxNodeDepth = 256;
 
@@ -234,6 +263,7 @@ constexpr int kSceneMaxNodeDepth = 256;
 // a string index outside the cache, a count that runs past the end, an unknown value type,
 // nesting deeper than kSceneMaxNodeDepth or bytes left over after the root node.
 bool decodeSceneFile(const unsigned char* data, size_t size, SceneDocument& doc, std::string& error);
+bool decodeSceneFile(const unsigned char* data, size_t size, SceneNodeTable& table, std::string& error);
 std::vector<unsigned char> encodeSceneFile(const SceneDocument& doc);
 
 // The keyframe value layout of a type exists only for the animatable types.

@@ -96,7 +96,7 @@ bool CCNode::init() { return true; }
 void CCNode::insertChild(CCNode* child, int z)
 {
     if (!m_pChildren) {
-        m_pChildren = new CCArray();
+        m_pChildren = new CCArray(4);  // a parent seldom stays at one child
     }
     child->m_nZOrder = z;
     child->m_uOrderOfArrival = g_orderOfArrival++;

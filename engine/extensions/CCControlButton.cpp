@@ -76,13 +76,13 @@ bool CCControlButton::initWithLabelAndBackgroundSprite(CCNode* label, CCScale9Sp
     m_titleLabel = label;
     label->setAnchorPoint(m_labelAnchorPoint);
     addChild(label, 1);
-    if (auto* text = dynamic_cast<CCLabelProtocol*>(label)) {
+    if (auto* text = kindCast<CCLabelProtocol>(label)) {
         setTitleForState(CCString::create(text->getString()), CCControlStateNormal);
     }
-    if (auto* rgba = dynamic_cast<CCRGBAProtocol*>(label)) {
+    if (auto* rgba = kindCast<CCRGBAProtocol>(label)) {
         m_titleColors[CCControlStateNormal] = rgba->getColor();
     }
-    if (auto* ttf = dynamic_cast<CCLabelTTF*>(label)) {
+    if (auto* ttf = kindCast<CCLabelTTF>(label)) {
         m_titleFonts[CCControlStateNormal] = ttf->getFontName();
         m_titleFontSizes[CCControlStateNormal] = ttf->getFontSize();
     }

@@ -18,7 +18,22 @@ CCLabelBMFont* CCLabelBMFont::create(const char* text, const char* fntFile, floa
         [&](CCLabelBMFont* l) { return l->initWithString(text, fntFile, width, alignment, imageOffset); });
 }
 
-CCLabelBMFont::~CCLabelBMFont() { releaseCharacters(); }
+CCLabelBMFont::~CCLabelBMFont()
+{
+    // The letters are let go as removeChild would, but left in the children, which the node
+    // releases as a whole: a search of the children per letter would cost the square.
+    for (CCSprite* sprite : m_characters) {
+        if (sprite->getParent() == this) {
+            if (m_bRunning) {
+                sprite->onExitTransitionDidStart();
+                sprite->onExit();
+            }
+            sprite->cleanup();
+            sprite->setParent(nullptr);
+        }
+        sprite->release();
+    }
+}
 
 void CCLabelBMFont::releaseCharacters()
 {
@@ -85,6 +100,7 @@ void CCLabelBMFont::updateLabel()
     FontMetrics metrics = LabelMetrics::bitmapFont(m_sFntFile);
     LabelLayout layout = LabelMetrics::layout(m_sString, metrics, m_fWidth);
     const float lines = float(layout.lineLengths.size());
+    m_characters.reserve(layout.glyphs.size());
     for (size_t i = 0; i < layout.glyphs.size(); ++i) {
         const LabelGlyph& g = layout.glyphs[i];
         float lineWidth = float(layout.lineLengths[g.line]) * metrics.advance;

@@ -155,6 +155,7 @@ LabelLayout LabelMetrics::layout(const std::string& text, const FontMetrics& met
     if (chars.empty()) {
         return result;
     }
+    result.glyphs.reserve(chars.size());
     result.lineLengths = wrap(text, chars, metrics, lineWidth, [&](size_t i, unsigned line, unsigned column, bool visible) {
         result.glyphs.push_back(LabelGlyph{text.substr(chars[i].at, chars[i].length), line, column, visible});
     });

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstring>
@@ -257,6 +258,14 @@ bool CCFileUtils::resolve(const std::string& name, std::string& path, struct sta
     std::string& candidate = path;
     struct stat st;
     std::lock_guard<std::mutex> lock(m_mutex);
+    size_t longest = 0;
+    for (const std::string& folder : m_searchPaths) {
+        longest = std::max(longest, folder.size());
+    }
+    for (const std::string& folder : m_resolutionsOrder) {
+        longest = std::max(longest, folder.size());
+    }
+    candidate.reserve(m_resourceRoot.size() + 2 * longest + name.size() + 2);
     for (const std::string& searchPath : m_searchPaths.empty() ? kNoSearchPath : m_searchPaths) {
         candidate.clear();
         if (!isAbsolutePath(searchPath)) {

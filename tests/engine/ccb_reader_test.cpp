@@ -256,6 +256,54 @@ TEST_F(ReaderTest, AppliesTheNodeAndLayerPropertiesWithTheirUnits)
     EXPECT_TRUE(n->isIgnoreAnchorPointForPosition());
 }
 
+// Hundreds of nodes and properties, nested three deep, and one node with more properties than
+// the others together: each node gets its own, and its children are its own.
+TEST_F(ReaderTest, ALargeNestedDocumentGivesEveryNodeItsOwnProperties)
+{
+    auto placed = [](int tag) {
+        SceneNode n("CCNode");
+        n.set("tag", SceneValue::integer(tag))
+            .set("position", SceneValue::position(float(tag), float(tag % 7)))
+            .set("rotation", SceneValue::degrees(float(tag % 90)))
+            .set("anchorPoint", SceneValue::point(0.f, 1.f))
+            .set("visible", SceneValue::check(tag % 2 == 0));
+        return n;
+    };
+    SceneFileWriter w("CCNode");
+    const int groups = 60;
+    for (int g = 0; g < groups; ++g) {
+        SceneNode group = placed(1000 + g);
+        group.add(placed(2000 + g).add(placed(3000 + g))).add(placed(4000 + g));
+        w.root().add(group);
+    }
+    SceneNode busy = placed(5000);
+    for (int i = 0; i < 600; ++i) {
+        busy.set("rotation", SceneValue::degrees(float(i)));
+    }
+    w.root().add(busy).add(placed(5001));
+    CCNode* root = read(w);
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->getChildrenCount(), unsigned(groups + 2));
+    auto expectPlaced = [](CCNode* n, int tag) {
+        ASSERT_NE(n, nullptr) << tag;
+        EXPECT_EQ(n->getPosition(), CCPoint(float(tag), float(tag % 7))) << tag;
+        EXPECT_FLOAT_EQ(n->getRotation(), float(tag % 90)) << tag;
+        EXPECT_EQ(n->isVisible(), tag % 2 == 0) << tag;
+    };
+    for (int g = 0; g < groups; ++g) {
+        CCNode* group = root->getChildByTag(1000 + g);
+        expectPlaced(group, 1000 + g);
+        ASSERT_EQ(group->getChildrenCount(), 2u);
+        CCNode* inner = group->getChildByTag(2000 + g);
+        expectPlaced(inner, 2000 + g);
+        ASSERT_EQ(inner->getChildrenCount(), 1u);
+        expectPlaced(inner->getChildByTag(3000 + g), 3000 + g);
+        expectPlaced(group->getChildByTag(4000 + g), 4000 + g);
+    }
+    EXPECT_FLOAT_EQ(root->getChildByTag(5000)->getRotation(), 599.f);
+    expectPlaced(root->getChildByTag(5001), 5001);
+}
+
 TEST_F(ReaderTest, ColourLayersTakeColourOpacityBlendAndGradient)
 {
     SceneFileWriter w("CCNode");

@@ -90,6 +90,24 @@ TEST(BitmapFontLabel, LettersAreDrawnThroughTheLabelAndOtherChildrenStay)
     EXPECT_EQ(empty->getAnchorPoint(), CCPoint(0.5f, 0.5f));
 }
 
+TEST(BitmapFontLabel, ALetterKeptPastItsLabelIsLetGoCleanly)
+{
+    TestHost host;
+    CCLabelBMFont* label = CCLabelBMFont::create("ab", "f.fnt");
+    label->retain();
+    CCSprite* kept = letter(label, 1);
+    kept->retain();
+    kept->runAction(CCMoveBy::create(1.f, CCPoint(10, 0)));
+    ASSERT_EQ(kept->numberOfRunningActions(), 1u);
+    CCAutoreleasePool::drainDefault();
+    label->release();
+    EXPECT_EQ(kept->getParent(), nullptr);
+    EXPECT_EQ(kept->getBatchNode(), nullptr);
+    EXPECT_EQ(kept->numberOfRunningActions(), 0u);
+    EXPECT_TRUE(kept->isSingleReference());
+    kept->release();
+}
+
 TEST(TTFLabel, SizeFollowsFontSizeAndDimensions)
 {
     TestHost host;
