@@ -55,7 +55,6 @@
 namespace {
 const float kPopupRemoveDelay = 0.5f;
 const int kMiniMapZ = 100;
-const int kFirstFloor = 1;
 const char* const kLogTag = "map";
 // Where the mini map goes when the scene file has no frame for it.
 const engine::CCSize kDefaultMiniMapSize(96, 96);
@@ -216,6 +215,8 @@ void CCBSceneQuestMap::onEnter()
 {
     CCBSceneLayer::onEnter();
     engine::CCTextureCache::sharedTextureCache()->removeUnusedTextures();
+    // The labels first: the floor number is the mini map's room tag base.
+    showLabels();
     if (_mapLayer != nullptr) {
         // Back from a battle: the floor stays as it was.
         EventManager::sharedEventManager()->setEnableMessageCommand(true);
@@ -233,7 +234,6 @@ void CCBSceneQuestMap::onEnter()
             createMapLayer();
         }
     }
-    showLabels();
     showStatusIcons();
     if (CCBScenePartsCommandMenu* menu = getCommandMenu()) {
         menu->setVisible(false);
@@ -416,7 +416,7 @@ void CCBSceneQuestMap::createMinimap()
         return;
     }
     m_miniMap = MiniMapLayer::create();
-    m_miniMap->setRoomTagNumber(kFirstFloor, false);
+    m_miniMap->setRoomTagNumber(m_floorNumber, false);
     engine::CCSize size = _miniMapFrame != nullptr ? _miniMapFrame->getContentSize() : kDefaultMiniMapSize;
     engine::CCPoint origin = _miniMapFrame != nullptr ? _miniMapFrame->getPosition() : kDefaultMiniMapOrigin;
     m_miniMap->setClippingRect(size, origin);

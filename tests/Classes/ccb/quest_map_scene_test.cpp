@@ -18,10 +18,12 @@
 #include "data/DungeonClearInfo.h"
 #include "data/SaveLibraryData.h"
 #include "engine/core/CCDirector.h"
+#include "engine/core/CCLayer.h"
 #include "engine/core/CCScene.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelTTF.h"
 #include "engine/platform/CCFileUtils.h"
+#include "map/MiniMapLayer.h"
 #include "map/PlayingDungeonManager.h"
 #include "platform/android/Achievement.h"
 #include "support/TestPaths.h"
@@ -73,6 +75,9 @@ protected:
             escapeFrame.add(SceneNode("CCNode").member(kSceneTargetDocumentRoot, window));
         }
         file.root().add(escapeFrame);
+        file.root().add(SceneNode("CCLayerColor")
+                            .member(kSceneTargetDocumentRoot, "_ccbBackgroundWhiteLayer")
+                            .set("visible", SceneValue::check(false)));
         std::vector<unsigned char> bytes = file.bytes();
         res.write("interface/scene/CCBSceneQuestMap.ccbi", std::string(bytes.begin(), bytes.end()));
     }
@@ -182,6 +187,22 @@ TEST_F(QuestMapSceneTest, TheSamplePacksFloorBindsItsFooterMenuAndConfirmations)
     }
     EXPECT_FALSE(map->isMenuVisible());
     EXPECT_EQ(label(map, "_ccbQuestName"), "Cave\xE3\x80\x80\xEF\xBC\x91\xEF\xBC\x90" "F");
+    EXPECT_EQ(map->getMiniMapLayer()->getTagBase(), 10 * 100000) << "the floor number is the mini map's tag base";
+}
+
+TEST_F(QuestMapSceneTest, TheWhiteCoverFadesOutOverTheFirstEntry)
+{
+    CCBSceneQuestMap* map = open();
+    ASSERT_NE(map, nullptr);
+    auto* white = dynamic_cast<CCLayerColor*>(map->getBoundNode("_ccbBackgroundWhiteLayer"));
+    ASSERT_NE(white, nullptr);
+    EXPECT_TRUE(white->isVisible());
+    EXPECT_EQ(white->getZOrder(), 10000);
+    host.tick(31, 0.05f);
+    EXPECT_GT(white->getOpacity(), 0);
+    EXPECT_LT(white->getOpacity(), 255);
+    host.tick(40, 0.05f);
+    EXPECT_EQ(white->getOpacity(), 0);
 }
 
 TEST_F(QuestMapSceneTest, WithNoItemsCarriedTheItemButtonStaysOff)
