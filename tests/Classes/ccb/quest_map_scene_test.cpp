@@ -15,6 +15,7 @@
 #include "battle/ToolManager.h"
 #include "ccb/scene/CCBSceneQuestMap.h"
 #include "ccb/scene/ConnectStatus.h"
+#include "ccb/sceneparts/CCBScenePartsCommandMenu.h"
 #include "data/DungeonClearInfo.h"
 #include "data/SaveLibraryData.h"
 #include "engine/core/CCDirector.h"
@@ -188,6 +189,12 @@ TEST_F(QuestMapSceneTest, TheSamplePacksFloorBindsItsFooterMenuAndConfirmations)
     EXPECT_FALSE(map->isMenuVisible());
     EXPECT_EQ(label(map, "_ccbQuestName"), "Cave\xE3\x80\x80\xEF\xBC\x91\xEF\xBC\x90" "F");
     EXPECT_EQ(map->getMiniMapLayer()->getTagBase(), 10 * 100000) << "the floor number is the mini map's tag base";
+    CCBScenePartsCommandMenu* menu = map->getCommandMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(menu->isVisible());
+    ASSERT_NE(menu->getTacticsWindow(), nullptr);
+    EXPECT_NE(menu->getTacticsWindow()->getChildByTag(10), nullptr);
+    EXPECT_NE(map->getBoundNode("_ccbStatusWindow"), nullptr);
 }
 
 TEST_F(QuestMapSceneTest, TheWhiteCoverFadesOutOverTheFirstEntry)
