@@ -240,10 +240,10 @@ TEST_F(QuestMapCommandTest, ARecoveryHealsSpendsMpAndReportsItsResultAfterSaving
     EXPECT_EQ(map->getLastAmount(), 30);
     EXPECT_EQ(effectPopup, "Slime casts Heal.");
     EXPECT_EQ(map->getPopupText(), "Slime gains 30.");
-    // The side file was written with the party before the result showed.
-    std::ifstream side(host.writable().path() + "D101.bin");
-    std::string content((std::istreambuf_iterator<char>(side)), std::istreambuf_iterator<char>());
-    EXPECT_NE(content, "old");
+    // The side file was written with the party before the result showed: a restart reads it back.
+    setHp(1, 1);
+    EXPECT_EQ(save()->getDungeonDataFromLocalStrage(), 0);
+    EXPECT_EQ(record(1).now_hp, 70);
     EXPECT_FALSE(map->isSkillWait());
     EXPECT_EQ(map->getCommandState(), CCBSceneQuestMap::kCommandSkillUser);
 }
