@@ -600,8 +600,7 @@ void CCBSceneQuestMap::pressedMenu(engine::CCObject*, engine::CCControlEvent)
     }
     KvSaveDataManager::sharedSaveDataManager()->getMissionDataFromLocalStrage();
     MissionGroupData missions;
-    KvMasterDataManager::sharedMasterDataManager()->getMissionData(
-        PlayingDungeonManager::sharedPlayingDungeonManager()->getQuestId(), &missions);
+    KvMasterDataManager::sharedMasterDataManager()->getMissionData(missionQuestId(), &missions);
     if (missions.missions.empty()) {
         showNode(getBoundNode("_ccbButtonMission"), false);
         showNode(getBoundNode("_ccbLabelMissionText"), false);
@@ -931,6 +930,13 @@ void CCBSceneQuestMap::pressedMenuMission(engine::CCObject*, engine::CCControlEv
     menuButtonEnabled(getBoundNode("_menuWindow"), false);
 }
 
+int CCBSceneQuestMap::missionQuestId()
+{
+    MissionParam param;
+    MissionManager::sharedMissionManager()->getParam(param);
+    return param.firstQuestId;
+}
+
 void CCBSceneQuestMap::openMissionWindow()
 {
     auto* scroll = dynamic_cast<CCBScenePartsListScrollView*>(getBoundNode("_ccbMissionScrollView"));
@@ -942,7 +948,7 @@ void CCBSceneQuestMap::openMissionWindow()
         }
         list->createAllCell();
         PlayingDungeonManager* dungeon = PlayingDungeonManager::sharedPlayingDungeonManager();
-        for (int mission : MissionManager::sharedMissionManager()->getNonCompleteMission(dungeon->getQuestId())) {
+        for (int mission : MissionManager::sharedMissionManager()->getNonCompleteMission(missionQuestId())) {
             list->setMissionStateString(mission, dungeon->getMissionStateString(mission));
         }
     }

@@ -224,6 +224,8 @@ private:
     CCBScenePartsCommandMenu* showCommandMenu();
     void showStatusIcons();
     void showFellowList();
+    // The quest of the current mission parameters, whose group the mission window lists.
+    static int missionQuestId();
     void closeBossDialog();
     void saveParty(const std::vector<savemonsterdata>& party);
     void rewriteDungeonFile();
