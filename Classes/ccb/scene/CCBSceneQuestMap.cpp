@@ -652,11 +652,12 @@ void CCBSceneQuestMap::restoreMap()
     if (_mapLayer != nullptr) {
         _mapLayer->setMapState(2);
     }
-    setStatusWindowAndButton(true);
     showNode(getBoundNode("_ccbStatusWindow"), true);
     showNode(getBoundNode("_ccbMinimapWindow"), true);
     setTouchEnabled(true);
     m_windowsOpen = false;
+    // After the flag: the panel hidden with the window comes back with the map.
+    setStatusWindowAndButton(true);
 }
 
 void CCBSceneQuestMap::pressedMenuClose(engine::CCObject*, engine::CCControlEvent)

@@ -204,6 +204,7 @@ TEST_F(QuestMapHostTest, TheFooterOpensTheCommandWindowsAndTheBackKeyClosesThem)
     EXPECT_FALSE(menu->isTacticsWindowOpen());
     EXPECT_EQ(layer->getMapState(), 2);
     EXPECT_TRUE(questMap->isFooterButtonEnabled());
+    EXPECT_TRUE(questMap->isStatusButtonOn()) << "the party panel is back with the map";
 
     button->setTag(0);
     questMap->pressedFooter(button, 0);
