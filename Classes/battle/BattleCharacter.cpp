@@ -94,7 +94,7 @@ void BattleCharacter::initialize(int id, int level, bool isFriend, bool boss, bo
     m_allEnemyIndex = serial;
     m_partyIndex = index;
     if (isFriend) {
-        if (!KvSaveDataManager::sharedSaveDataManager()->getMonsterDataFromInventoryId(id, &m_param)) {
+        if (!KvSaveDataManager::sharedSaveDataManager()->getMonsterDataFromInventoryId(id, &m_param, false)) {
             m_param.init();
             m_param.now_hp = 0;
         }

@@ -1075,3 +1075,13 @@ bool MapLayer::isEncount(int roomIndex)
     }
     return encounter;
 }
+
+void MapLayer::setStatusShown(bool shown, float offset)
+{
+    m_statusSwitch = shown;
+    if (m_statusLayer != nullptr) {
+        m_statusLayer->setVisible(shown);
+        m_statusLayer->setPosition(CCPoint(m_statusLayer->getContentSize().width / 2 + offset,
+                                           m_statusLayer->getPosition().y));
+    }
+}

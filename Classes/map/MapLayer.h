@@ -315,6 +315,8 @@ public:
     engine::CCLayer* getCharaLayer() const { return m_charaLayer; }
     engine::CCLayer* getRoomLayer() const { return m_roomLayer; }
     engine::CCLayer* getStatusLayer() const { return m_statusLayer; }
+    // The party panel switched on at its place, or off and slid away by offset points.
+    void setStatusShown(bool shown, float offset);
     engine::CCSprite* getPartyWindow() const { return m_partyWindow; }
     BaseMapChara* getLeader() const { return m_leader; }
     const std::vector<BaseMapChara*>& getFollowers() const { return m_followers; }

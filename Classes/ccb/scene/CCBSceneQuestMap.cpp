@@ -3,9 +3,23 @@
 #include <cstring>
 #include <vector>
 
+#include "battle/BattleCharacter.h"
 #include "battle/BattleManager.h"
+#include "battle/CharacterManager.h"
 #include "battle/ToolManager.h"
+#include "ccb/dialog/DialogObj.h"
 #include "ccb/scene/CCBSceneLoading.h"
+#include "ccb/sceneparts/CCBScenePartsCommandMenu.h"
+#include "ccb/sceneparts/CCBScenePartsCommonListView.h"
+#include "ccb/sceneparts/CCBScenePartsListQuestMission.h"
+#include "ccb/sceneparts/CCBScenePartsListScrollView.h"
+#include "ccb/sceneparts/CCBScenePartsOptionNode.h"
+#include "data/MissionGroupData.h"
+#include "data/MasterMonsterData.h"
+#include "data/MissionManager.h"
+#include "engine/actions/CCActionInterval.h"
+#include "engine/sprites/CCSprite.h"
+#include "sprite/CCSpriteFellowIcon.h"
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
 #include "data/DungeonClearInfo.h"
@@ -41,7 +55,6 @@
 namespace {
 const float kPopupRemoveDelay = 0.5f;
 const int kMiniMapZ = 100;
-const int kFirstFloor = 1;
 const char* const kLogTag = "map";
 // Where the mini map goes when the scene file has no frame for it.
 const engine::CCSize kDefaultMiniMapSize(96, 96);
@@ -53,6 +66,18 @@ const int kBasementFloors = 50;
 const float kHomeFadeSeconds = 0.8f;
 const char* const kFullWidthSpace = "\xE3\x80\x80";
 const char* const kEscapeText = "CCBSCENEQUESTMAP_86_0";
+const int kWhiteCoverZ = 10000;
+const float kWhiteCoverFade = 3.0f;
+const int kStatusSlots = 8;
+const int kStatusIconTag = 1;
+const int kStatusSkillTag = 2;
+const int kSpecialType = 8;
+const int kFellowColumns = 8;
+const engine::CCSize kFellowCell(36, 32);
+const int kMenuZ = 11;
+const float kStatusSlide = 120.f;
+const char* const kBossNo = "dontBeatBoss_no";
+const char* const kBossYes = "dontBeatBoss_yes";
 
 enum PendingRequest { kPendingFloor = 0, kPendingFinish = 1, kPendingEscape = 2 };
 
@@ -62,7 +87,9 @@ const char* const kBoundMembers[] = {
     "_ccbGetExp",        "_ccbGetGold",       "_menuWindow",       "_menuGold",        "_menuExp",
     "_confirmWindow",    "_confirmWindowMap", "_confirmMsg",       "_confirmMsgMap",   "_ccbClearConfirmWindow",
     "_ccbMenuButton",    "_ccbClearMsg",      "_bottomNode",       "_ccbCloseButton",  "_ccbMissionWindow",
-    "_ccbMissionFrame",  "_ccbCommandMenu",   "_ccbBackgroundWhiteLayer"};
+    "_ccbMissionFrame",  "_ccbCommandMenu",   "_ccbBackgroundWhiteLayer", "_ccbFellowList", "_ccbTopBg",
+    "m_ccbScrollView",   "m_ccbScrollBar",    "_ccbOptionNode",    "_ccbMissionScrollView", "_ccbMissionScrollBar",
+    "_ccbStatusOnButton", "_ccbStatusOffButton", "_ccbButtonMission", "_ccbLabelMissionText"};
 
 // A footer button's tag: 0 skill, 1 item, 2 tactics, 3 and 4 the status window.
 const int kFooterButtons = 5;
@@ -110,6 +137,12 @@ CCBSceneQuestMap::~CCBSceneQuestMap()
     CC_SAFE_RELEASE(_mapPlace);
     CC_SAFE_RELEASE(_miniMapFrame);
     CC_SAFE_RELEASE(_ccbButtonZoom);
+    if (m_bossDialog != nullptr && m_bossDialog->getDelegate() == this) {
+        m_bossDialog->setDelegate(nullptr);
+    }
+    CC_SAFE_RELEASE(m_bossDialog);
+    CC_SAFE_RELEASE(m_optionPanel);
+    CC_SAFE_RELEASE(m_user);
 }
 
 bool CCBSceneQuestMap::onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
@@ -161,6 +194,10 @@ engine::SEL_CCControlHandler CCBSceneQuestMap::onResolveCCBCCControlSelector(eng
     CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedMenuConfirmNo:", CCBSceneQuestMap::pressedMenuConfirmNo);
     CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedClearConfirmYes:", CCBSceneQuestMap::pressedClearConfirmYes);
     CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedClearConfirmNo:", CCBSceneQuestMap::pressedClearConfirmNo);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedMenuMission:", CCBSceneQuestMap::pressedMenuMission);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedMenuOption:", CCBSceneQuestMap::pressedMenuOption);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedOptionClose:", CCBSceneQuestMap::pressedOptionClose);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedMissionClose:", CCBSceneQuestMap::pressedMissionClose);
     return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);
 }
 
@@ -178,24 +215,105 @@ void CCBSceneQuestMap::onEnter()
 {
     CCBSceneLayer::onEnter();
     engine::CCTextureCache::sharedTextureCache()->removeUnusedTextures();
+    // The labels first: the floor number is the mini map's room tag base.
+    showLabels();
     if (_mapLayer != nullptr) {
         // Back from a battle: the floor stays as it was.
         EventManager::sharedEventManager()->setEnableMessageCommand(true);
         _mapLayer->initEncounter();
-    } else if (_mapPlace != nullptr) {
-        createMapLayer();
+    } else {
+        showNode(getBoundNode("_ccbCommandMenu"), false);
+        if (engine::CCNode* white = getBoundNode("_ccbBackgroundWhiteLayer")) {
+            white->setVisible(true);
+            if (white->getParent() == this) {
+                reorderChild(white, kWhiteCoverZ);
+            }
+            white->runAction(engine::CCFadeOut::create(kWhiteCoverFade));
+        }
+        if (_mapPlace != nullptr) {
+            createMapLayer();
+        }
     }
-    showLabels();
-    showNode(getBoundNode("_ccbCommandMenu"), false);
+    showStatusIcons();
+    if (CCBScenePartsCommandMenu* menu = getCommandMenu()) {
+        menu->setVisible(false);
+        menu->closeItemWindow();
+        menu->closeTargetWindow();
+        menu->setTargetIconTapEnable(false);
+    }
     for (const char* hidden : {"_ccbMissionWindow", "_ccbMissionFrame"}) {
         showNode(getBoundNode(hidden), false);
     }
     for (const char* framed : {"_menuWindow", "_confirmWindow", "_ccbClearConfirmWindow"}) {
         showNode(frameOf(framed), false);
     }
-    m_commandState = 0;
+    setFooterButtonEnable(false);
+    m_commandState = kCommandNone;
     adjustLayout();
+    m_confirmAll = KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData().optionFlag3;
     Achievement::setRetire(false);
+}
+
+void CCBSceneQuestMap::onEnterTransitionDidFinish()
+{
+    CCBSceneLayer::onEnterTransitionDidFinish();
+    setKeypadEnabled(true);
+}
+
+void CCBSceneQuestMap::onExit()
+{
+    if (m_optionPanel != nullptr) {
+        m_optionPanel->setDelegate(nullptr);
+    }
+    engine::CCLayer::onExit();
+}
+
+void CCBSceneQuestMap::showStatusIcons()
+{
+    engine::CCNode* window = getBoundNode("_ccbStatusWindow");
+    if (window == nullptr) {
+        return;
+    }
+    std::vector<FellowIds> fellows = BattleManager::sharedBattleManager()->getFellowIds();
+    KvMasterDataManager* master = KvMasterDataManager::sharedMasterDataManager();
+    for (int slot = 0; slot < kStatusSlots; ++slot) {
+        engine::CCNode* place = window->getChildByTag(slot);
+        if (place == nullptr) {
+            continue;
+        }
+        if (slot >= static_cast<int>(fellows.size())) {
+            place->setVisible(false);
+            continue;
+        }
+        place->setVisible(true);
+        int monster = fellows[slot].serialId;
+        if (auto* icon = dynamic_cast<engine::CCSprite*>(place->getChildByTag(kStatusIconTag))) {
+            if (const char* file = CharacterManager::sharedCharacterManager()->getFellowIconFileName(monster)) {
+                icon->initWithFile(file);
+            }
+        }
+        engine::CCNode* mark = place->getChildByTag(kStatusSkillTag);
+        if (mark == nullptr) {
+            continue;
+        }
+        MasterMonsterData row;
+        int color = 0;
+        if (master->getMonsterData(monster, &row) && row.type == kSpecialType) {
+            for (int skill : {row.skill_1, row.skill_2, row.skill_3, row.skill_4}) {
+                if (skill > 0) {
+                    color = SkillManager::sharedSkillManager()->getSkillParam(skill).master.bg_color;
+                    break;
+                }
+            }
+        }
+        auto* picture = dynamic_cast<engine::CCSprite*>(mark);
+        if (color > 0 && picture != nullptr) {
+            char file[64];
+            std::snprintf(file, sizeof file, "images/layout/icon_tokugi_%d.png", color);
+            picture->initWithFile(file);
+        }
+        mark->setVisible(color > 0);
+    }
 }
 
 int CCBSceneQuestMap::floorNumberFromName(const std::string& floorName)
@@ -298,7 +416,7 @@ void CCBSceneQuestMap::createMinimap()
         return;
     }
     m_miniMap = MiniMapLayer::create();
-    m_miniMap->setRoomTagNumber(kFirstFloor, false);
+    m_miniMap->setRoomTagNumber(m_floorNumber, false);
     engine::CCSize size = _miniMapFrame != nullptr ? _miniMapFrame->getContentSize() : kDefaultMiniMapSize;
     engine::CCPoint origin = _miniMapFrame != nullptr ? _miniMapFrame->getPosition() : kDefaultMiniMapOrigin;
     m_miniMap->setClippingRect(size, origin);
@@ -358,11 +476,27 @@ void CCBSceneQuestMap::pressedFooter(engine::CCObject* sender, engine::CCControl
         return;
     }
     switch (button->getTag()) {
+    case 0:
+        playSE("se_00001");
+        openSkillFlow();
+        break;
+    case kItemButtonTag: {
+        auto* control = dynamic_cast<engine::CCControlButton*>(button);
+        if (control == nullptr || control->isEnabled()) {
+            playSE("se_00001");
+            openItemFlow();
+        }
+        break;
+    }
+    case 2:
+        playSE("se_00001");
+        openTacticsWindow();
+        break;
     case 3:
-        setStatusButton(false);
+        setStatusWindowAndButton(false);
         break;
     case 4:
-        setStatusButton(true);
+        setStatusWindowAndButton(true);
         break;
     default:
         break;
@@ -370,7 +504,29 @@ void CCBSceneQuestMap::pressedFooter(engine::CCObject* sender, engine::CCControl
 }
 
 void CCBSceneQuestMap::setMenuButtonEnable(bool enable) { m_menuEnabled = enable; }
-void CCBSceneQuestMap::setStatusButton(bool on) { m_statusOn = on; }
+void CCBSceneQuestMap::setStatusButton(bool on)
+{
+    m_statusOn = on;
+    engine::CCNode* footer = getBoundNode("_ccbFooterCommand");
+    for (int tag : {3, 4}) {
+        if (auto* button = footer != nullptr ? dynamic_cast<engine::CCControlButton*>(footer->getChildByTag(tag)) : nullptr) {
+            bool shown = (tag == 3) == on;
+            button->setEnabled(shown);
+            button->setVisible(shown);
+        }
+    }
+}
+
+void CCBSceneQuestMap::setStatusWindowAndButton(bool shown)
+{
+    if (m_windowsOpen) {
+        return;
+    }
+    setStatusButton(shown);
+    if (_mapLayer != nullptr) {
+        _mapLayer->setStatusShown(shown, shown ? 0.f : kStatusSlide);
+    }
+}
 
 void CCBSceneQuestMap::mapFadeInStart()
 {
@@ -434,13 +590,58 @@ void CCBSceneQuestMap::pressedMenu(engine::CCObject*, engine::CCControlEvent)
     for (const char* confirm : {"_confirmWindow", "_confirmWindowMap"}) {
         menuButtonEnabled(getBoundNode(confirm), false);
     }
+    showFellowList();
     showNode(escapeFrame(), false);
+    if (menuFrame() != nullptr && menuFrame()->getParent() == this) {
+        reorderChild(menuFrame(), kMenuZ);
+    }
+    if (escapeFrame() != nullptr && escapeFrame()->getParent() == this) {
+        reorderChild(escapeFrame(), kMenuZ + 1);
+    }
+    KvSaveDataManager::sharedSaveDataManager()->getMissionDataFromLocalStrage();
+    MissionGroupData missions;
+    KvMasterDataManager::sharedMasterDataManager()->getMissionData(missionQuestId(), &missions);
+    if (missions.missions.empty()) {
+        showNode(getBoundNode("_ccbButtonMission"), false);
+        showNode(getBoundNode("_ccbLabelMissionText"), false);
+    }
+    hideMapWindows();
+    menuButtonEnabled(getBoundNode("_menuWindow"), true);
+}
+
+void CCBSceneQuestMap::showFellowList()
+{
+    auto* list = dynamic_cast<CCBScenePartsCommonListView*>(getBoundNode("_ccbFellowList"));
+    if (list == nullptr) {
+        return;
+    }
+    list->initListItem();
+    for (const FellowIds& fellow : BattleManager::sharedBattleManager()->getFellowIds()) {
+        engine::CCNode* cell = engine::CCNode::create();
+        cell->setContentSize(kFellowCell);
+        CCSpriteFellowIcon* icon = CCSpriteFellowIcon::create();
+        if (const char* file = CharacterManager::sharedCharacterManager()->getFellowIconFileName(fellow.serialId)) {
+            icon->initialize(file);
+        }
+        cell->addChild(icon);
+        list->addListItem(cell);
+    }
+    list->initList(kFellowColumns, kFellowCell, 0);
+    list->setTouchEnabled(false);
+}
+
+void CCBSceneQuestMap::hideMapWindows()
+{
     if (m_miniMap != nullptr) {
         m_miniMap->setVisible(false);
     }
-    _mapLayer->setMapState(3);
+    setStatusWindowAndButton(false);
+    showNode(getBoundNode("_ccbStatusWindow"), false);
+    showNode(getBoundNode("_ccbMinimapWindow"), false);
+    if (_mapLayer != nullptr) {
+        _mapLayer->setMapState(3);
+    }
     setTouchEnabled(false);
-    menuButtonEnabled(getBoundNode("_menuWindow"), true);
 }
 
 void CCBSceneQuestMap::restoreMap()
@@ -451,8 +652,12 @@ void CCBSceneQuestMap::restoreMap()
     if (_mapLayer != nullptr) {
         _mapLayer->setMapState(2);
     }
+    showNode(getBoundNode("_ccbStatusWindow"), true);
+    showNode(getBoundNode("_ccbMinimapWindow"), true);
     setTouchEnabled(true);
     m_windowsOpen = false;
+    // After the flag: the panel hidden with the window comes back with the map.
+    setStatusWindowAndButton(true);
 }
 
 void CCBSceneQuestMap::pressedMenuClose(engine::CCObject*, engine::CCControlEvent)
@@ -492,12 +697,28 @@ void CCBSceneQuestMap::keyBackClicked()
 {
     engine::CCNode* escape = escapeFrame();
     engine::CCNode* clear = frameOf("_ccbClearConfirmWindow");
-    if (escape != nullptr && escape->isVisible() && isMenuVisible()) {
+    engine::CCNode* mission = getBoundNode("_ccbMissionWindow");
+    CCBScenePartsCommandMenu* menu = getCommandMenu();
+    engine::CCNode* closeButton = engine::CCNode::create();
+    if (m_optionPanel != nullptr && m_optionPanel->getParent() != nullptr) {
+        pressedOptionClose(nullptr, 0);
+    } else if (mission != nullptr && mission->isVisible()) {
+        pressedMissionClose(nullptr, 0);
+    } else if (escape != nullptr && escape->isVisible() && isMenuVisible()) {
         pressedMenuConfirmNo(nullptr, 0);
     } else if (isMenuVisible()) {
         pressedMenuClose(nullptr, 0);
     } else if (clear != nullptr && clear->isVisible()) {
         pressedClearConfirmNo(nullptr, 0);
+    } else if (menu != nullptr && menu->isVisible() &&
+               (menu->isMessageWindowVisible() || menu->isItemWindowOpen() || menu->isTacticsWindowOpen() ||
+                menu->isSkillWindowOpen())) {
+        // As if the window's own close button were pressed.
+        closeButton->setTag(menu->isMessageWindowVisible() ? 2
+                            : menu->isItemWindowOpen()     ? 0
+                            : menu->isTacticsWindowOpen()  ? 1
+                                                           : 3);
+        pressedClose(closeButton);
     } else if (m_menuEnabled) {
         pressedMenu(nullptr, 0);
     }
@@ -615,7 +836,145 @@ void CCBSceneQuestMap::pressedClearConfirmYes()
     EventManager::sharedEventManager()->setEventTriggerStairDialogYES(room + 1000, 0);
 }
 
-void CCBSceneQuestMap::openDontBeatBossConfirmDialog() { m_confirmation = 3; }
+void CCBSceneQuestMap::openDontBeatBossConfirmDialog()
+{
+    m_confirmation = 3;
+    if (m_bossDialog != nullptr && m_bossDialog->isOpen()) {
+        setTouchEnabled(false);
+        return;
+    }
+    closeBossDialog();
+    m_bossDialog = DialogObj::dialogWithFrameNode(this, 1);
+    m_bossDialog->retain();
+    m_bossDialog->setPosition(engine::CCPoint(160, 240));
+    m_bossDialog->setDelegate(this);
+    MessageManager messages;
+    if (engine::CCString* title = messages.getDungeonValue("MS_DUNGEON_DONTBEATBOSS_TITLE")) {
+        m_bossDialog->addItemTitleString(title->getCString(), engine::ccc3(255, 255, 0), "title");
+    }
+    if (engine::CCString* info = messages.getDungeonValue("MS_DUNGEON_DONTBEATBOSS_MESSAGE")) {
+        m_bossDialog->addItemString(info->getCString(), "info_1");
+    }
+    DialogCustomBtnSeting buttons[] = {
+        {CCLocalizedString("DIALOGITEMTEXT_132_0", ""), kBossNo, "interface/dialog/CCBDialogBtnBlueObj.ccbi"},
+        {CCLocalizedString("DIALOGITEMTEXT_131_0", ""), kBossYes, "interface/dialog/CCBDialogBtnStrongObj.ccbi"}};
+    m_bossDialog->addItemButtonGroupSetings(buttons, 2, "button");
+    addChild(m_bossDialog, 1);
+    m_bossDialog->open();
+    setTouchEnabled(false);
+}
+
+void CCBSceneQuestMap::closeBossDialog()
+{
+    if (m_bossDialog == nullptr) {
+        return;
+    }
+    if (m_bossDialog->getDelegate() == this) {
+        m_bossDialog->setDelegate(nullptr);
+    }
+    m_bossDialog->removeFromParentAndCleanup(true);
+    CC_SAFE_RELEASE_NULL(m_bossDialog);
+}
+
+// ---- The option panel and the mission window ----
+
+void CCBSceneQuestMap::pressedMenuOption(engine::CCObject*, engine::CCControlEvent)
+{
+    playSE("se_00001");
+    engine::CCNode* holder = getBoundNode("_ccbOptionNode");
+    if (holder == nullptr) {
+        return;
+    }
+    holder->setVisible(true);
+    if (m_optionPanel == nullptr) {
+        m_optionPanel = CCBScenePartsOptionNode::create();
+        m_optionPanel->retain();
+    }
+    if (m_optionPanel->getParent() == nullptr) {
+        float height = engine::CCDirector::sharedDirector()->getWinSize().height;
+        m_optionPanel->setPosition(engine::CCPoint(0, height == 480.f ? 74.f : height == 512.f ? 54.f : 34.f));
+        holder->addChild(m_optionPanel);
+    }
+    m_optionPanel->openOptionDialog(false, false, 0);
+    showNode(menuFrame(), false);
+    engine::CCNode* close = getBoundNode("_ccbCloseButton");
+    engine::CCSize size = m_optionPanel->getDialogSize();
+    if (close != nullptr && size.height > 0) {
+        close->setPositionY(m_optionPanel->getDialogPosition().y + size.height / 2 + m_optionPanel->getPositionY() +
+                            holder->getPositionY() - close->getContentSize().height / 2);
+    }
+    showNode(getBoundNode("m_ccbScrollBar"), false);
+    setTouchEnabled(false);
+}
+
+void CCBSceneQuestMap::pressedOptionClose(engine::CCObject*, engine::CCControlEvent)
+{
+    playSE("se_00001");
+    showNode(menuFrame(), true);
+    if (m_optionPanel != nullptr) {
+        m_optionPanel->setDelegate(nullptr);
+        m_optionPanel->removeFromParentAndCleanup(true);
+        CC_SAFE_RELEASE_NULL(m_optionPanel);
+    }
+    if (engine::CCNode* holder = getBoundNode("_ccbOptionNode")) {
+        holder->removeAllChildrenWithCleanup(true);
+        holder->setVisible(false);
+    }
+    m_confirmAll = KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData().optionFlag3;
+}
+
+void CCBSceneQuestMap::pressedMenuMission(engine::CCObject*, engine::CCControlEvent)
+{
+    playSE("se_00001");
+    setTouchEnabled(false);
+    openMissionWindow();
+    menuButtonEnabled(getBoundNode("_menuWindow"), false);
+}
+
+int CCBSceneQuestMap::missionQuestId()
+{
+    MissionParam param;
+    MissionManager::sharedMissionManager()->getParam(param);
+    return param.firstQuestId;
+}
+
+void CCBSceneQuestMap::openMissionWindow()
+{
+    auto* scroll = dynamic_cast<CCBScenePartsListScrollView*>(getBoundNode("_ccbMissionScrollView"));
+    auto* list = scroll != nullptr ? dynamic_cast<CCBScenePartsListQuestMission*>(scroll->getContainer()) : nullptr;
+    if (list != nullptr) {
+        if (!m_missionBound) {
+            m_missionBound = true;
+            scroll->setContentOffset(engine::CCPoint(0, 0));
+        }
+        list->createAllCell();
+        PlayingDungeonManager* dungeon = PlayingDungeonManager::sharedPlayingDungeonManager();
+        for (int mission : MissionManager::sharedMissionManager()->getNonCompleteMission(missionQuestId())) {
+            list->setMissionStateString(mission, dungeon->getMissionStateString(mission));
+        }
+    }
+    engine::CCNode* frame = getBoundNode("_ccbMissionFrame");
+    if (frame != nullptr && list != nullptr) {
+        frame->setContentSize(engine::CCSize(304, list->getContentSize().height + 50));
+    }
+    for (engine::CCNode* node : {getBoundNode("_ccbMissionWindow"), frame}) {
+        if (node == nullptr) {
+            continue;
+        }
+        node->setVisible(true);
+        if (node->getParent() == this) {
+            reorderChild(node, kMenuZ + 1);
+        }
+    }
+}
+
+void CCBSceneQuestMap::pressedMissionClose(engine::CCObject*, engine::CCControlEvent)
+{
+    playSE("se_00001");
+    showNode(getBoundNode("_ccbMissionWindow"), false);
+    showNode(getBoundNode("_ccbMissionFrame"), false);
+    menuButtonEnabled(getBoundNode("_menuWindow"), true);
+}
 
 bool CCBSceneQuestMap::beginRequest()
 {
@@ -812,6 +1171,7 @@ std::vector<savemonsterdata> CCBSceneQuestMap::getPartyStatus(bool aliveOnly)
     support.init();
     if (save->getFriendData(std::to_string(BattleManager::sharedBattleManager()->getSupportFriendID()), &helper, false)) {
         support = helper.leader;
+        support.isHelper = true;
     }
     party.push_back(support);
     return party;
@@ -819,6 +1179,22 @@ std::vector<savemonsterdata> CCBSceneQuestMap::getPartyStatus(bool aliveOnly)
 
 void CCBSceneQuestMap::pressedDialogButtonName(const std::string& name)
 {
+    if ((name == kBossYes || name == kBossNo) && m_bossDialog != nullptr) {
+        m_bossDialog->setButtonEnable(kBossNo, false);
+        m_bossDialog->setButtonEnable(kBossYes, false);
+        m_bossDialog->close();
+        m_confirmation = 0;
+        if (name == kBossYes) {
+            MapLayer::bTipsDisp = true;
+            playSE("se_00002");
+            CriManager::sharedCriManager()->stopADXBGM(kHomeFadeSeconds);
+            dungeonRetire();
+        } else {
+            playSE("se_00003");
+            restoreMap();
+            setMenuButtonEnable(false);
+        }
+    }
     if (name != "http_errdig_ok") {
         CCBSceneLayer::pressedDialogButtonName(name);
         return;

@@ -6,19 +6,40 @@
 #include <utility>
 #include <vector>
 
+#include "battle/EffectMotionEndedDelegate.h"
+#include "battle/SkillManager.h"
 #include "battle/savemonsterdata.h"
 #include "ccb/scene/CCBSceneLayer.h"
 
 namespace engine {
 class CCControlButton;
 }
+class BattleCharacter;
+class CCBScenePartsCommandMenu;
+class CCBScenePartsOptionNode;
+class DialogObj;
 class KvHttpResponseData;
+struct TOOL_PARAM;
 
 class MapLayer;
 class MiniMapLayer;
 
-class CCBSceneQuestMap : public CCBSceneLayer {
+class CCBSceneQuestMap : public CCBSceneLayer, public EffectMotionEndedDelegate {
 public:
+    // The command flow (0 none; 1 choosing the caster, 3 the skill's target, 4 the party
+    // confirmation; 5 the item window again, 6 the item's target, 7 the item confirmation).
+    enum CommandState {
+        kCommandNone = 0,
+        kCommandSkillUser = 1,
+        kCommandSkillTarget = 3,
+        kCommandSkillConfirm = 4,
+        kCommandItemAgain = 5,
+        kCommandItemTarget = 6,
+        kCommandItemConfirm = 7,
+    };
+    static const int kPopupTag = 50;
+    static const int kEffectTag = 50000;
+
     CCBSceneQuestMap() = default;
     ~CCBSceneQuestMap() override;
     CREATE_FUNC(CCBSceneQuestMap);
@@ -30,6 +51,11 @@ public:
     // First entry builds the floor's map layer; a re-entry after a battle keeps it. Both
     // redraw the labels, choose the escape confirmation and adjust the layout once.
     void onEnter() override;
+    // The key pad on.
+    void onEnterTransitionDidFinish() override;
+    // Only the option panel lets go and the layer leaves: the scene base's state (timelines,
+    // connection dialogs, previous scene) stays for the next entry above a battle.
+    void onExit() override;
     // The floor number of a floor name: full-width digits read as ASCII, the basement word
     // adding 50; 0 (or 50) without digits.
     static int floorNumberFromName(const std::string& floorName);
@@ -49,6 +75,8 @@ public:
     void setFooterButtonEnable(bool enable);
     virtual void setMenuButtonEnable(bool enable);
     void setStatusButton(bool on);
+    // The status button and the map's party panel; nothing while a window is open.
+    void setStatusWindowAndButton(bool shown);
     // The floor's fade-in: footer buttons off, then on.
     void mapFadeInStart();
     void mapFadeInEnd();
@@ -85,6 +113,58 @@ public:
     void pressedClearConfirmYes(engine::CCObject* sender, engine::CCControlEvent event);
     void pressedClearConfirmNo(engine::CCObject* sender, engine::CCControlEvent event);
     virtual void openDontBeatBossConfirmDialog();
+    DialogObj* getBossDialog() const { return m_bossDialog; }
+
+    // The option panel and the mission window of the map menu.
+    void pressedMenuOption(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedOptionClose(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedMenuMission(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedMissionClose(engine::CCObject* sender, engine::CCControlEvent event);
+    void openMissionWindow();
+    CCBScenePartsOptionNode* getOptionPanel() const { return m_optionPanel; }
+
+    // ---- Field skills and items over the command menu ----
+    CCBScenePartsCommandMenu* getCommandMenu() const;
+    // The tactics window (footer tag 2); a tactic button saves its tactic.
+    void openTacticsWindow();
+    virtual void pressedTactics(engine::CCNode* sender);
+    void openSkillFlow();
+    void openItemFlow();
+    void selectSkillUseChara(engine::CCNode* icon);
+    void selectSkill(engine::CCNode* sender);
+    // The chosen skill on the icon's member (null: the whole party).
+    void selectSkillTarget(engine::CCNode* icon);
+    void selectItem(engine::CCNode* sender);
+    void selectTarget(engine::CCNode* icon);
+    void pressedClose(engine::CCNode* sender);
+    virtual void pressedConfirmYes(engine::CCNode* sender);
+    virtual void pressedConfirmNo(engine::CCNode* sender);
+    void delayUseSkill();
+    void delayUseFieldSkill();
+    virtual void usedSkillProcess();
+    virtual void usedVoidSkillProcess();
+    void usedItemProcess();
+    void AfterUseSkillWait();
+    void validSelectTarget();
+    virtual void closeAllCommandWindow();
+    void skillEffectEnded() override;
+    void toolEffectEnded() override;
+    // The pop-up message (tag 50) in place of an earlier one.
+    void showPopupMessage(const std::string& text);
+    std::string getPopupText() const;
+    int getCommandState() const { return m_commandState; }
+    bool isSkillWait() const { return m_skillWait; }
+    int getLastAmount() const { return m_lastAmount; }
+    int getSkillId() const { return m_skillId; }
+    bool getConfirmAll() const { return m_confirmAll; }
+    // The amount of a recovery or revival skill on the target: the value (or the percentage of
+    // maxHp), the success roll (0 to 100), for a recovery the wisdom, the spread of 95 to 105 %
+    // and the leaders' recovery correction.
+    static int skillRecoveryAmount(const BATTLE_SKILL_PARAMETER& skill, const savemonsterdata& user,
+                                   const savemonsterdata& target, int maxHp, bool onePercentRule,
+                                   const std::vector<int>& leaders);
+    // The leader skills of the party: the first member's and a friend helper's.
+    static std::vector<int> partyLeaders(const std::vector<savemonsterdata>& party);
     void setGetGold(int gold) { m_gold = gold; }
     void setFloorName(const std::string& name) { m_floorName = name; }
 
@@ -138,6 +218,33 @@ private:
     void restoreMap();
     void showConfirmation(int kind, const char* message, const char* fallbackKey);
     engine::CCNode* frameOf(const char* member) const;
+    // Mini map, status window and mini-map frame hidden, map state 3, command buttons off.
+    void hideMapWindows();
+    // The command menu shown, heard by this scene, its close button on pressedClose.
+    CCBScenePartsCommandMenu* showCommandMenu();
+    void showStatusIcons();
+    void showFellowList();
+    // The quest of the current mission parameters, whose group the mission window lists.
+    static int missionQuestId();
+    void closeBossDialog();
+    void saveParty(const std::vector<savemonsterdata>& party);
+    void rewriteDungeonFile();
+    // The gauges on the map from the party, and its walking leader.
+    void refreshMapParty();
+    void runTimed(engine::SEL_CallFunc first, engine::SEL_CallFunc second);
+    int maxHpOf(const savemonsterdata& member, const std::vector<savemonsterdata>& party) const;
+    int maxMpOf(const savemonsterdata& member, const std::vector<savemonsterdata>& party) const;
+    int mpCost(const BATTLE_SKILL_PARAMETER& skill, const savemonsterdata& user,
+               const std::vector<int>& leaders) const;
+    // True when anybody was healed.
+    bool applyPartyItem(const TOOL_PARAM& tool, bool confirmed);
+    // The skill use's end: the flow reopens at choosing the caster.
+    void finishSkillUse();
+    void skillResultStep(float dt);
+    void voidSkillStep(float dt);
+    void targetChoiceStep(float dt);
+    void itemResultStep(float dt);
+    void removePopup();
     engine::CCNode* menuFrame() const;
     engine::CCNode* escapeFrame() const;
     // False while a request is in flight; otherwise marks one in flight.
@@ -170,6 +277,21 @@ private:
     int m_commandState = 0;
     bool m_zoomed = false;
     bool m_virtualStair = false;
+    bool m_confirmAll = true;
+    bool m_inputAllowed = true;
+    bool m_inputLock = false;
+    bool m_missionBound = false;
+    CCBScenePartsOptionNode* m_optionPanel = nullptr;  // retained
+    DialogObj* m_bossDialog = nullptr;                 // retained
+    // The skill and item working fields.
+    int m_skillId = -1;
+    int m_userIndex = -1;
+    BattleCharacter* m_user = nullptr;  // retained
+    int m_targetIndex = 0;
+    int m_itemIndex = -1;
+    int m_itemId = 0;
+    int m_lastAmount = 0;
+    savemonsterdata m_lastTarget;
     // The scene file's plain nodes by member name (retained).
     std::vector<std::pair<std::string, engine::CCNode*>> m_bound;
 };

@@ -15,13 +15,16 @@
 #include "battle/ToolManager.h"
 #include "ccb/scene/CCBSceneQuestMap.h"
 #include "ccb/scene/ConnectStatus.h"
+#include "ccb/sceneparts/CCBScenePartsCommandMenu.h"
 #include "data/DungeonClearInfo.h"
 #include "data/SaveLibraryData.h"
 #include "engine/core/CCDirector.h"
+#include "engine/core/CCLayer.h"
 #include "engine/core/CCScene.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelTTF.h"
 #include "engine/platform/CCFileUtils.h"
+#include "map/MiniMapLayer.h"
 #include "map/PlayingDungeonManager.h"
 #include "platform/android/Achievement.h"
 #include "support/TestPaths.h"
@@ -73,6 +76,9 @@ protected:
             escapeFrame.add(SceneNode("CCNode").member(kSceneTargetDocumentRoot, window));
         }
         file.root().add(escapeFrame);
+        file.root().add(SceneNode("CCLayerColor")
+                            .member(kSceneTargetDocumentRoot, "_ccbBackgroundWhiteLayer")
+                            .set("visible", SceneValue::check(false)));
         std::vector<unsigned char> bytes = file.bytes();
         res.write("interface/scene/CCBSceneQuestMap.ccbi", std::string(bytes.begin(), bytes.end()));
     }
@@ -182,6 +188,72 @@ TEST_F(QuestMapSceneTest, TheSamplePacksFloorBindsItsFooterMenuAndConfirmations)
     }
     EXPECT_FALSE(map->isMenuVisible());
     EXPECT_EQ(label(map, "_ccbQuestName"), "Cave\xE3\x80\x80\xEF\xBC\x91\xEF\xBC\x90" "F");
+    EXPECT_EQ(map->getMiniMapLayer()->getTagBase(), 10 * 100000) << "the floor number is the mini map's tag base";
+    CCBScenePartsCommandMenu* menu = map->getCommandMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(menu->isVisible());
+    ASSERT_NE(menu->getTacticsWindow(), nullptr);
+    EXPECT_NE(menu->getTacticsWindow()->getChildByTag(10), nullptr);
+    EXPECT_NE(map->getBoundNode("_ccbStatusWindow"), nullptr);
+}
+
+TEST_F(QuestMapSceneTest, TheStatusWindowShowsTheJoinedMonstersAndTheOptionPanelOpensFromTheMenu)
+{
+    // Two joined monsters: the second of the special type with a skill gets its skill mark.
+    std::string sage = testing_support::slimeJson(100000002, "Sage");
+    sage.replace(sage.find("\"type\": 1,"), 10, "\"type\": 8,");
+    loadMaster("{\"character\": {\"monster_data\": {" + testing_support::slimeJson(100000001) + ", " + sage +
+               "}, \"power_up_data\": {}, \"skill_data\": {\"101\": {\"id\": 101, \"bg_color\": 23}}}, "
+               "\"scenario\": {\"quest_data\": {\"50010101\": {\"area_id\": 5001, \"name\": \"Cave\", "
+               "\"floor_name\": \"1F\"}}}}");
+    BattleManager::sharedBattleManager()->createFellowIconStartUp(100000001, 3);
+    BattleManager::sharedBattleManager()->createFellowIconStartUp(100000002, 5);
+    SceneFileWriter file("CCBSceneQuestMap");
+    SceneNode window = SceneNode("CCNode").member(kSceneTargetDocumentRoot, "_ccbStatusWindow");
+    for (int slot = 0; slot < 8; ++slot) {
+        window.add(SceneNode("CCNode")
+                       .set("tag", SceneValue::integer(slot))
+                       .add(SceneNode("CCSprite").set("tag", SceneValue::integer(1)))
+                       .add(SceneNode("CCSprite").set("tag", SceneValue::integer(2))));
+    }
+    file.root().add(window);
+    file.root().add(SceneNode("CCNode").member(kSceneTargetDocumentRoot, "_ccbOptionNode"));
+    std::vector<unsigned char> bytes = file.bytes();
+    res.write("interface/scene/CCBSceneQuestMap.ccbi", std::string(bytes.begin(), bytes.end()));
+    CCBSceneQuestMap* map = open();
+    ASSERT_NE(map, nullptr);
+    CCNode* status = map->getBoundNode("_ccbStatusWindow");
+    ASSERT_NE(status, nullptr);
+    for (int slot = 0; slot < 8; ++slot) {
+        EXPECT_EQ(status->getChildByTag(slot)->isVisible(), slot < 2) << slot;
+    }
+    EXPECT_FALSE(status->getChildByTag(0)->getChildByTag(2)->isVisible()) << "a plain monster has no mark";
+    EXPECT_TRUE(status->getChildByTag(1)->getChildByTag(2)->isVisible()) << "the special type's skill mark";
+
+    save()->getSaveOptionData().optionFlag3 = false;
+    map->pressedMenuOption(nullptr, 0);
+    ASSERT_NE(map->getOptionPanel(), nullptr);
+    EXPECT_TRUE(map->getBoundNode("_ccbOptionNode")->isVisible());
+    EXPECT_TRUE(map->getConfirmAll()) << "the copy of the entry until the panel closes";
+    map->keyBackClicked();
+    EXPECT_EQ(map->getOptionPanel(), nullptr);
+    EXPECT_FALSE(map->getBoundNode("_ccbOptionNode")->isVisible());
+    EXPECT_FALSE(map->getConfirmAll());
+}
+
+TEST_F(QuestMapSceneTest, TheWhiteCoverFadesOutOverTheFirstEntry)
+{
+    CCBSceneQuestMap* map = open();
+    ASSERT_NE(map, nullptr);
+    auto* white = dynamic_cast<CCLayerColor*>(map->getBoundNode("_ccbBackgroundWhiteLayer"));
+    ASSERT_NE(white, nullptr);
+    EXPECT_TRUE(white->isVisible());
+    EXPECT_EQ(white->getZOrder(), 10000);
+    host.tick(31, 0.05f);
+    EXPECT_GT(white->getOpacity(), 0);
+    EXPECT_LT(white->getOpacity(), 255);
+    host.tick(40, 0.05f);
+    EXPECT_EQ(white->getOpacity(), 0);
 }
 
 TEST_F(QuestMapSceneTest, WithNoItemsCarriedTheItemButtonStaysOff)

@@ -279,7 +279,7 @@ TEST_F(MapFloorTest, ScriptEffectsOnWaysNamesSlidesAndJumps)
     EXPECT_EQ(layer->getRoomList()[0].movable & kRight, 0);
     EXPECT_EQ(layer->getRoomList()[1].movable, kRight);
 
-    int step = layer->getMiniMapLayer()->getTagBase();
+    const int step = 100000;  // the mini map's tags of one floor level
     layer->changeFloorName(-2, false);
     EXPECT_EQ(questMap->getFloorName(), "B2F (basement)");
     EXPECT_EQ(layer->getMiniMapLayer()->getTagBase(), 52 * step);

@@ -3,6 +3,9 @@
 
 #include "Classes/map/MapLayerTest.h"
 
+#include "ccb/dialog/DialogObj.h"
+#include "ccb/scene/ConnectStatus.h"
+#include "ccb/sceneparts/CCBScenePartsCommandMenu.h"
 #include "engine/core/CCNode.h"
 
 namespace map_test {
@@ -145,6 +148,68 @@ TEST_F(QuestMapHostTest, TheBackKeyClosesTheInnermostWindowFirstAndElseOpensTheM
     EXPECT_EQ(questMap->getShownConfirmation(), 0);
     EXPECT_EQ(layer->getMapState(), 2);
     EXPECT_TRUE(questMap->isFooterButtonEnabled());
+}
+
+TEST_F(QuestMapHostTest, TheBossNotBeatenDialogGivesTheMapBackOrEscapes)
+{
+    setFloor(1, {room(1, 0, MapLayer::kStartRoomEvent)});
+    build();
+    host.advance(1.2f);
+    questMap->openDontBeatBossConfirmDialog();
+    DialogObj* dialog = questMap->getBossDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isOpen());
+    EXPECT_FALSE(questMap->isFooterButtonEnabled());
+    questMap->openDontBeatBossConfirmDialog();
+    EXPECT_EQ(questMap->getBossDialog(), dialog) << "an open dialog stays";
+
+    questMap->pressedDialogButtonName("dontBeatBoss_no");
+    EXPECT_EQ(layer->getMapState(), 2);
+    EXPECT_TRUE(questMap->isFooterButtonEnabled());
+    EXPECT_FALSE(questMap->isMenuButtonEnabled());
+    EXPECT_FALSE(questMap->getConnectStatus()->getFlag());
+
+    host.advance(0.5f);
+    questMap->openDontBeatBossConfirmDialog();
+    EXPECT_NE(questMap->getBossDialog(), nullptr);
+    questMap->pressedDialogButtonName("dontBeatBoss_yes");
+    EXPECT_TRUE(MapLayer::bTipsDisp);
+    EXPECT_TRUE(questMap->getConnectStatus()->getFlag()) << "the escape request is in flight";
+    MapLayer::bTipsDisp = false;
+}
+
+TEST_F(QuestMapHostTest, TheFooterOpensTheCommandWindowsAndTheBackKeyClosesThem)
+{
+    setFloor(1, {room(1, 0, MapLayer::kStartRoomEvent)});
+    CCBSceneQuestMap* mapScene = CCBSceneQuestMap::create();
+    auto* menu = CCBScenePartsCommandMenu::create();
+    engine::CCNode* tactics = engine::CCNode::create();
+    menu->addChild(tactics);
+    menu->onAssignCCBMemberVariable(menu, "_ccbTacticsWindow", tactics);
+    mapScene->addChild(menu);
+    mapScene->onAssignCCBMemberVariable(mapScene, "_ccbCommandMenu", menu);
+    buildOn(mapScene);
+    EXPECT_FALSE(menu->isVisible());
+    host.advance(1.2f);
+
+    engine::CCNode* button = engine::CCNode::create();
+    button->setTag(2);
+    questMap->pressedFooter(button, 0);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_TRUE(menu->isTacticsWindowOpen());
+    EXPECT_EQ(layer->getMapState(), 3);
+    EXPECT_FALSE(questMap->isFooterButtonEnabled());
+    questMap->pressedFooter(button, 0);  // refused while a window is open
+    questMap->keyBackClicked();
+    EXPECT_FALSE(menu->isTacticsWindowOpen());
+    EXPECT_EQ(layer->getMapState(), 2);
+    EXPECT_TRUE(questMap->isFooterButtonEnabled());
+    EXPECT_TRUE(questMap->isStatusButtonOn()) << "the party panel is back with the map";
+
+    button->setTag(0);
+    questMap->pressedFooter(button, 0);
+    EXPECT_EQ(questMap->getCommandState(), CCBSceneQuestMap::kCommandSkillUser);
+    EXPECT_EQ(layer->getMapState(), 3);
 }
 
 } // namespace
