@@ -9,6 +9,7 @@
 
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/powerup/CCBScenePowerUpStage.h"
+#include "ccb/scene/powerup/PowerUpGuide.h"
 #include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogItemTextObj.h"
 #include "ccb/dialog/DialogObj.h"
@@ -165,7 +166,6 @@ const char* const kBaseSelectScene = "CCBScenePowerUpBaseSelect.ccbi";
 const char* const kQuestScene = "CCBSceneQuest.ccbi";
 const char* const kSceneFile = "CCBScenePowerUp.ccbi";
 const char* const kStatusScene = "CCBSceneStatus.ccbi";
-const char* const kSupportMessageFile = "interface/sceneparts/CCBScenePartsSupportMessage.ccbi";
 constexpr int kCaptionIcon = 43;
 constexpr int kFooterTab = 2;
 constexpr float kSupportMessageY = 113.f;
@@ -1162,14 +1162,7 @@ bool CCBScenePowerUp::supportMessageShown() const
 CCBScenePartsSupportMessage* CCBScenePowerUp::supportMessage()
 {
     if (!m_supportMessage) {
-        m_supportMessage = dynamic_cast<CCBScenePartsSupportMessage*>(
-            CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(kSupportMessageFile));
-        if (m_supportMessage) {
-            m_supportMessage->setPosition(
-                engine::CCPoint(engine::CCDirector::sharedDirector()->getWinSize().width / 2.f, kSupportMessageY));
-            m_supportMessage->setAnchorPoint(engine::CCPoint(0, 0));
-            addChild(m_supportMessage);
-        }
+        m_supportMessage = powerup_guide::createSupportMessage(this, kSupportMessageY);
     }
     return m_supportMessage;
 }
@@ -1260,24 +1253,13 @@ void CCBScenePowerUp::tutorialEndCallback(float delta)
 
 void CCBScenePowerUp::addNavigateCursor(engine::CCNode* node)
 {
-    if (!node || node->getChildByTag(kCursorTag)) {
-        return;
-    }
-    CCBTutorialNavigateCursor* cursor = CCBTutorialNavigateCursor::readObjFile();
-    if (!cursor) {
+    if (!node) {
         return;
     }
     const engine::CCSize size = node->getContentSize();
-    node->addChild(cursor, 10, kCursorTag);
+    powerup_guide::addCursor(node, kCursorTag, engine::CCSize(57.f, 57.f), engine::CCPoint(size.width / 2.f, size.height),
+                             0.f);
     node->setZOrder(10);
-    cursor->setCursolFrameSize(engine::CCSize(57.f, 57.f));
-    if (engine::CCNode* frame = cursor->getCursorFrame()) {
-        frame->setPosition(engine::CCPoint(size.width / 2.f, size.height / 2.f));
-    }
-    if (engine::CCSprite* arrow = cursor->getArrow()) {
-        arrow->setPosition(engine::CCPoint(size.width / 2.f, size.height));
-    }
-    cursor->setArrowRotation(0.f);
 }
 
 void CCBScenePowerUp::removeNavigateCursor(engine::CCNode* node)

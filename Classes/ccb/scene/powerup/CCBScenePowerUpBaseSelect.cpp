@@ -3,11 +3,11 @@
 #include <cstdio>
 
 #include "ccb/obj/CCBScrollbarObj.h"
-#include "ccb/obj/CCBTutorialNavigateCursor.h"
 #include "ccb/scene/BoxSceneSteps.h"
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneStatus.h"
 #include "ccb/scene/powerup/CCBScenePowerUp.h"
+#include "ccb/scene/powerup/PowerUpGuide.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsPowerUpBaseSelectList.h"
@@ -38,7 +38,6 @@ namespace {
 const char* const kSceneFile = "CCBScenePowerUpBaseSelect.ccbi";
 const char* const kPowerUpScene = "CCBScenePowerUp.ccbi";
 const char* const kStatusScene = "CCBSceneStatus.ccbi";
-const char* const kSupportMessageFile = "interface/sceneparts/CCBScenePartsSupportMessage.ccbi";
 constexpr int kSortMode = 0;
 constexpr int kSortImageSet = 0;
 constexpr int kCaptionIcon = 2;
@@ -506,14 +505,7 @@ void CCBScenePowerUpBaseSelect::completedAnimationSequenceNamed(const char* name
 CCBScenePartsSupportMessage* CCBScenePowerUpBaseSelect::supportMessage()
 {
     if (!m_supportMessage) {
-        m_supportMessage = dynamic_cast<CCBScenePartsSupportMessage*>(
-            CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(kSupportMessageFile));
-        if (m_supportMessage) {
-            m_supportMessage->setPosition(
-                CCPoint(CCDirector::sharedDirector()->getWinSize().width / 2.f, kSupportMessageY));
-            m_supportMessage->setAnchorPoint(CCPoint(0, 0));
-            addChild(m_supportMessage);
-        }
+        m_supportMessage = powerup_guide::createSupportMessage(this, kSupportMessageY);
     }
     return m_supportMessage;
 }
@@ -549,42 +541,17 @@ void CCBScenePowerUpBaseSelect::placeTutorialCursor()
 {
     CCArray* icons = _ccbScrollView ? _ccbScrollView->getThumbnailList() : nullptr;
     const int count = icons ? static_cast<int>(icons->count()) : 0;
-    for (int i = 0; i < count; ++i) {
-        auto* icon = dynamic_cast<CCSpriteMonsterIcon*>(icons->objectAtIndex(i));
-        if (!icon) {
-            continue;
-        }
-        if (i == count - 2) {
-            icon->setVisible(true);
-            addNavigateCursor(icon);
-        } else {
-            if (i == count - 1) {
-                icon->setVisible(true);
-            }
-            icon->setBlackLayerVisible(true);
-        }
-    }
+    powerup_guide::markGuideIcons(icons, count - 2, count - 1, [this](CCNode* icon) { addNavigateCursor(icon); });
 }
 
 void CCBScenePowerUpBaseSelect::addNavigateCursor(CCNode* icon)
 {
-    if (!icon || icon->getChildByTag(kCursorTag)) {
-        return;
-    }
-    CCBTutorialNavigateCursor* cursor = CCBTutorialNavigateCursor::readObjFile();
-    if (!cursor) {
+    if (!icon) {
         return;
     }
     const CCSize size = icon->getContentSize();
-    icon->addChild(cursor, 10, kCursorTag);
-    cursor->setCursolFrameSize(CCSize(size.width + 6.f, size.height + 6.f));
-    if (CCNode* frame = cursor->getCursorFrame()) {
-        frame->setPosition(CCPoint(size.width / 2.f, size.height / 2.f));
-    }
-    if (CCSprite* arrow = cursor->getArrow()) {
-        arrow->setPosition(CCPoint(size.width / 2.f, 0.f));
-    }
-    cursor->setArrowRotation(180.f);
+    powerup_guide::addCursor(icon, kCursorTag, CCSize(size.width + 6.f, size.height + 6.f),
+                             CCPoint(size.width / 2.f, 0.f), 180.f);
 }
 
 bool CCBScenePowerUpBaseSelect::ccTouchBegan(CCTouch* touch, CCEvent* event)
