@@ -7,30 +7,52 @@
 #include <string>
 #include <vector>
 
-#include "Classes/ccb/SceneTest.h"
+#include "Classes/ccb/SceneServerTest.h"
 #include "ccb/scene/powerup/CCBScenePowerUp.h"
 #include "ccb/scene/powerup/CCBScenePowerUpBaseSelect.h"
 #include "ccb/scene/powerup/CCBScenePowerUpMatSelect.h"
 #include "ccb/sceneparts/CCBScenePartsPowerUpBaseSelectList.h"
 #include "ccb/sceneparts/CCBScenePartsPowerUpMatSelectList.h"
 #include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
+#include "common/KvCommon.h"
 #include "data/KvSaveDataManager.h"
+#include "data/SavePlayerData.h"
 #include "data/StateManager.h"
 #include "data/TutorialManager.h"
 #include "engine/base/CCValue.h"
 #include "engine/ccb/SceneFileWriter.h"
 #include "engine/core/CCTouch.h"
+#include "engine/extensions/CCControl.h"
+#include "engine/platform/CCFileUtils.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/network/FakeHttpTransport.h"
 #include "engine/sprites/CCSprite.h"
 #include "engine/textures/CCTexture2D.h"
 #include "sprite/CCSpriteMonsterIcon.h"
+#include "support/GameDataTest.h"
 #include "support/TestImages.h"
+#include "support/TestPaths.h"
 
 namespace ccb_test {
 namespace {
 
 using namespace engine;
+
+constexpr int kBaseGuide = 2147483646;
+constexpr int kMaterialGuide = 2147483647;
+
+// The tutorial's guide icon of that inventory id (the base guide or the material guide).
+CCSpriteMonsterIcon* guide(CCBScenePartsIconListView* grid, int inventoryId)
+{
+    CCArray* icons = grid->getThumbnailList();
+    for (unsigned int i = 0; icons && i < icons->count(); ++i) {
+        auto* cell = dynamic_cast<CCSpriteMonsterIcon*>(icons->objectAtIndex(i));
+        if (cell && cell->getInventoryId() == inventoryId) {
+            return cell;
+        }
+    }
+    return nullptr;
+}
 
 // Kinds: 100000001 type 1 (exp 100, maximum level 50), 100000008 of type 8. Owned: 1 the base
 // at level 10; 2 to 7 of kind 1 at level 2; 8 of type 8; 9 at its maximum level without a
@@ -41,7 +63,9 @@ protected:
     {
         std::string type8 = testing_support::slimeJson(100000008);
         type8.replace(type8.find("\"type\": 1,"), 10, "\"type\": 8,");
-        loadMonsters(testing_support::slimeJson(100000001) + "," + type8);
+        loadMonsters(testing_support::slimeJson(100000001) + "," + type8 + "," +
+                     testing_support::slimeJson(CCBScenePowerUp::kTutorialBaseKind) + "," +
+                     testing_support::slimeJson(CCBScenePowerUp::kTutorialMaterialKind));
         loadBox(100, false);
         for (int n = 1; n <= 5; ++n) {
             char file[48];
@@ -255,10 +279,56 @@ TEST_F(PowerUpSelectTest, TutorialListsTheGuidesAndCountsThem)
     tap(scene, 2);
     host.advance(0.5f);
     EXPECT_EQ(currentScene(), "CCBScenePowerUpBaseSelect.ccbi");
-    scene->eventTouchEnd(scene->getGrid()->getThumbnailByTag(scene->getGrid()->getIconCount() - 1), nullptr);
+    ASSERT_NE(guide(scene->getGrid(), kBaseGuide), nullptr);
+    scene->eventTouchEnd(guide(scene->getGrid(), kMaterialGuide), nullptr);
+    host.advance(0.5f);
+    EXPECT_EQ(currentScene(), "CCBScenePowerUpBaseSelect.ccbi");
+    scene->eventTouchEnd(guide(scene->getGrid(), kBaseGuide), nullptr);
     host.advance(0.5f);
     EXPECT_EQ(currentScene(), "CCBScenePowerUp.ccbi");
     EXPECT_EQ(record().baseInventoryId, -1);
+}
+
+
+// The sample pack's power-up screens over the server's save: the grid binds, and the slot
+// control tagged 22 edits slot 2 through the material selection.
+TEST_F(PowerUpSelectTest, TheSamplePacksScreensBindTheirMembersAndSlotTags)
+{
+    using testing_support::readTextFile;
+    using testing_support::sourceDir;
+    CCFileUtils::sharedFileUtils()->setSearchPaths({testing_support::packDir() + "/Published-iOS-EN/", res.path()});
+    loadMaster(readTextFile(sourceDir() + "/server/fixtures/master.json"));
+    loadSave(readTextFile(sourceDir() + "/server/fixtures/savedata.json"));
+    SavePlayerData player;
+    save()->getPlayerData(&player);
+    player.first_powerup = CCBScenePowerUp::kFirstPowerUpDone;
+    save()->setPlayerData(&player);
+    auto* base = open<BaseSelect>("CCBScenePowerUpBaseSelect.ccbi");
+    ASSERT_NE(base, nullptr);
+    ASSERT_NE(base->getGrid(), nullptr);
+    tap(base, 1);
+    host.advance(0.6f);
+    host.tick();
+    host.advance(0.6f);
+    auto* powerUp = dynamic_cast<CCBScenePowerUp*>(
+        static_cast<CCNode*>(host.director()->getRunningScene()->getChildren()->objectAtIndex(0)));
+    ASSERT_NE(powerUp, nullptr);
+    CCControl* slot2 = nullptr;
+    CCArray* children = powerUp->getChildren();
+    for (unsigned int i = 0; i < children->count(); ++i) {
+        auto* control = dynamic_cast<CCControl*>(children->objectAtIndex(i));
+        if (control && control->getTag() == 22) {
+            slot2 = control;
+        }
+    }
+    ASSERT_NE(slot2, nullptr);
+    slot2->sendActionsForControlEvents(CCControlEventTouchUpInside);
+    EXPECT_EQ(CCBScenePowerUp::getSelectIndex(), 2);
+    host.advance(0.6f);
+    host.tick();
+    host.advance(0.6f);
+    EXPECT_EQ(currentScene(), "CCBScenePowerUpMatSelect.ccbi");
+    CCBScenePowerUp::setSelectIndex(-1);
 }
 
 // ---- Material selection ----
@@ -395,12 +465,197 @@ TEST_F(PowerUpSelectTest, TutorialCostIsZeroAndItsPickIsTheGuide)
     tap(scene, 2);
     EXPECT_EQ(CCBScenePowerUp::getCompositeMaterialNum(), 0) << "only the guide material is taken";
     CCBScenePartsPowerUpMatSelectList* grid = scene->getGrid();
-    scene->eventTouchEnd(grid->getThumbnailByTag(grid->getIconCount() - 2), nullptr);
+    scene->eventTouchEnd(guide(grid, kBaseGuide), nullptr);
+    EXPECT_EQ(CCBScenePowerUp::getCompositeMaterialNum(), 0) << "the base guide is no material";
+    scene->eventTouchEnd(guide(grid, kMaterialGuide), nullptr);
     EXPECT_EQ(slots(), (std::vector<int>{0, -1, -1, -1, -1}));
     EXPECT_EQ(TutorialManager::sharedTutorialManager()->getFirstPowerUpStep(), 40);
     host.advance(0.5f);
     EXPECT_EQ(currentScene(), "CCBScenePowerUp.ccbi");
 }
 
+// ---- The whole road against the local game server ----
+
+namespace e2e {
+
+using namespace engine;
+
+class PowerUpRoadTest : public SceneServerTest {
+protected:
+    void SetUp() override
+    {
+        SceneServerTest::SetUp();
+        if (IsSkipped()) {
+            return;
+        }
+        KvCommon::m_userKeyData = {"10001", "00000000-0000-4000-8000-0000000000aa"};
+        // The server's master data with the first power-up's guide monsters.
+        picojson::value master;
+        picojson::parse(master, testing_support::readTextFile(testing_support::sourceDir() + "/server/fixtures/master.json"));
+        picojson::object& kinds =
+            master.get<picojson::object>()["character"].get<picojson::object>()["monster_data"].get<picojson::object>();
+        for (int guide : {CCBScenePowerUp::kTutorialBaseKind, CCBScenePowerUp::kTutorialMaterialKind}) {
+            picojson::value row;
+            picojson::parse(row, "{" + testing_support::slimeJson(guide) + "}");
+            kinds[std::to_string(guide)] = row.get<picojson::object>().begin()->second;
+        }
+        loadMaster(master.serialize());
+        // The server's box without its parties, so that its monsters may be used up.
+        picojson::value box;
+        picojson::parse(box, testing_support::readTextFile(testing_support::sourceDir() + "/server/fixtures/savedata.json"));
+        box.get<picojson::object>()["team"] = picojson::value(picojson::object());
+        box.get<picojson::object>()["pvpteam"] = picojson::value(picojson::object());
+        loadSave(box.serialize());
+        for (const char* name : {"CCBScenePowerUpBaseSelect", "CCBScenePowerUpMatSelect", "CCBScenePowerUp"}) {
+            SceneFileWriter file(name);
+            for (const char* timeline : {"SceneIn", "SceneIdle", "SceneOut", "SceneSave"}) {
+                file.addSequence(timeline, 0.2f);
+            }
+            file.chain("SceneIn", "SceneIdle").autoplay("SceneIn");
+            const std::string list = std::string("CCBScenePartsPowerUp") +
+                                     (std::string(name) == "CCBScenePowerUpMatSelect" ? "MatSelectList" : "BaseSelectList");
+            if (std::string(name) != "CCBScenePowerUp") {
+                file.root().add(SceneNode(list).member(kSceneTargetDocumentRoot, "_ccbScrollView")
+                                    .set("contentSize", SceneValue::size(320, 250)));
+            }
+            std::vector<unsigned char> bytes = file.bytes();
+            res.write(std::string("interface/scene/") + name + ".ccbi", std::string(bytes.begin(), bytes.end()));
+        }
+        SceneFileWriter part("CCBScenePartsSupportMessage");
+        part.root().add(SceneNode("CCLabelBMFont").member(kSceneTargetDocumentRoot, "_message"));
+        std::vector<unsigned char> bytes = part.bytes();
+        res.write("interface/sceneparts/CCBScenePartsSupportMessage.ccbi", std::string(bytes.begin(), bytes.end()));
+        writeScene("CCBScenePowerUpStage.ccbi");
+        CCBScenePowerUp::setCompositeData(PowerUpCompositeData());
+        CCBScenePowerUp::setSelectIndex(-1);
+        StateManager::scroll_stateSaveFlag = false;
+        StateManager::scroll_a_stateSaveFlag = false;
+    }
+    void TearDown() override
+    {
+        CCBScenePowerUp::setCompositeData(PowerUpCompositeData());
+        TutorialManager::sharedTutorialManager()->setFirstPowerUpStep(0);
+        SceneServerTest::TearDown();
+    }
+    template <class T> T* current()
+    {
+        CCScene* running = host.director()->getRunningScene();
+        return running && running->getChildrenCount() > 0
+                   ? dynamic_cast<T*>(static_cast<CCNode*>(running->getChildren()->objectAtIndex(0)))
+                   : nullptr;
+    }
+    // Waits for the scene of that class to run and reach idle.
+    template <class T> T* reach()
+    {
+        EXPECT_TRUE(waitFor([&] { return current<T>() != nullptr; }));
+        host.advance(0.5f);
+        return current<T>();
+    }
+    static void tap(CCBScenePowerUpMatSelect* scene, int inventoryId)
+    {
+        auto* grid = scene->getGrid();
+        scene->eventTouchEnd(grid->getThumbnailByTag(grid->getTagByInventoryId(inventoryId)), nullptr);
+    }
+    std::string bodyOf(const std::string& api)
+    {
+        const std::string log = server.command(R"({"cmd":"log"})");
+        const size_t at = log.rfind("\"api\":\"" + api + "\"");
+        return at == std::string::npos ? "" : log.substr(at, log.find('}', log.find("\"material\"", at)) - at);
+    }
+    int coin()
+    {
+        SavePlayerData player;
+        save()->getPlayerData(&player);
+        return player.coin;
+    }
+    void setFirstPowerUp(int state)
+    {
+        SavePlayerData player;
+        save()->getPlayerData(&player);
+        player.first_powerup = state;
+        save()->setPlayerData(&player);
+    }
+};
+
+TEST_F(PowerUpRoadTest, BaseMaterialsAndPowerUpReachTheServer)
+{
+    setFirstPowerUp(CCBScenePowerUp::kFirstPowerUpDone);
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBScenePowerUpBaseSelect.ccbi", "SceneIn", nullptr);
+    auto* base = reach<CCBScenePowerUpBaseSelect>();
+    ASSERT_NE(base, nullptr);
+    auto* grid = base->getGrid();
+    base->eventTouchEnd(grid->getThumbnailByTag(grid->getTagByInventoryId(1)), nullptr);
+    // The new marks are reported on the way out.
+    auto* powerUp = reach<CCBScenePowerUp>();
+    ASSERT_NE(powerUp, nullptr);
+    EXPECT_NE(server.command(R"({"cmd":"log"})").find("box/check_monster"), std::string::npos);
+    powerUp->pressedSelect(nullptr, 0);
+    auto* materials = reach<CCBScenePowerUpMatSelect>();
+    ASSERT_NE(materials, nullptr);
+    tap(materials, 2);
+    tap(materials, 3);
+    materials->pressedOK(nullptr, 0);
+    powerUp = reach<CCBScenePowerUp>();
+    ASSERT_NE(powerUp, nullptr);
+    EXPECT_EQ(CCBScenePowerUp::getCompositeMaterialNum(), 2);
+    powerUp->pressedPowerUp(nullptr, 0);
+    ASSERT_TRUE(waitFor([&] { return CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName() ==
+                                     "CCBScenePowerUpStage.ccbi"; }));
+    const std::string body = bodyOf("box/powerup");
+    EXPECT_NE(body.find(R"("material":[2,3])"), std::string::npos) << body;
+    // 640 + 100 x 1 x 1.5 (the base's type) + 200 x 15; 15200 less 8 x 100 x 2.
+    savemonsterdata after;
+    ASSERT_TRUE(save()->getMonsterDataFromInventoryId(1, &after));
+    EXPECT_EQ(after.exp, 3790);
+    EXPECT_EQ(coin(), 13600);
+    savemonsterdata gone;
+    EXPECT_FALSE(save()->getMonsterDataFromInventoryId(2, &gone, false));
+    EXPECT_FALSE(save()->getMonsterDataFromInventoryId(3, &gone, false));
+}
+
+TEST_F(PowerUpRoadTest, TutorialRoadSendsTheGuidePowerUp)
+{
+    setFirstPowerUp(0);
+    const int owned = save()->getMonsterDataNum();
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBScenePowerUpBaseSelect.ccbi", "SceneIn", nullptr);
+    auto* base = reach<CCBScenePowerUpBaseSelect>();
+    ASSERT_NE(base, nullptr);
+    // The welcome and the choice messages, page by page.
+    for (int page = 0; page < 12 && base->getSupportMessage() && base->getSupportMessage()->isVisible(); ++page) {
+        base->ccTouchBegan(nullptr, nullptr);
+    }
+    base->eventTouchEnd(guide(base->getGrid(), kBaseGuide), nullptr);
+    auto* powerUp = reach<CCBScenePowerUp>();
+    ASSERT_NE(powerUp, nullptr);
+    CCNode* slot0 = CCNode::create();
+    slot0->setTag(20);
+    powerUp->pressedIcon(slot0, 0);
+    auto* materials = reach<CCBScenePowerUpMatSelect>();
+    ASSERT_NE(materials, nullptr);
+    materials->ccTouchBegan(nullptr, nullptr);  // the last page of the material message
+    host.advance(0.6f);
+    auto* grid = materials->getGrid();
+    materials->eventTouchEnd(guide(grid, kMaterialGuide), nullptr);
+    powerUp = reach<CCBScenePowerUp>();
+    ASSERT_NE(powerUp, nullptr);
+    ASSERT_NE(powerUp->getSupportMessage(), nullptr);
+    EXPECT_EQ(powerUp->getSupportMessage()->getNowMessage(), 31);
+    powerUp->ccTouchBegan(nullptr, nullptr);
+    host.advance(0.6f);
+    powerUp->pressedPowerUp(nullptr, 0);
+    ASSERT_TRUE(waitFor([&] { return CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName() ==
+                                     "CCBScenePowerUpStage.ccbi"; }));
+    const std::string body = bodyOf("box/tutorialPowerup");
+    EXPECT_NE(body.find(R"("material":[0])"), std::string::npos) << body;
+    EXPECT_EQ(save()->getMonsterDataNum(), owned + 1) << "the reply's monster joins, nothing leaves";
+    savemonsterdata granted;
+    EXPECT_TRUE(save()->getMonsterDataFromInventoryId(7, &granted, false));
+    EXPECT_EQ(coin(), 15200);
+}
+
+} // namespace e2e
+
 } // namespace
 } // namespace ccb_test
+
+

@@ -670,14 +670,14 @@ void CCBScenePowerUp::refreshTutorial()
     setText(_ccbLabelExp, "0");
     if (_ccbButtonPowerUp) {
         _ccbButtonPowerUp->setEnabled(false);
-        if (getCompositeMaterialNum() == 0) {
-            removeNavigateCursor(_ccbButtonPowerUp);
-        } else if (CCBScenePartsSupportMessage* message = supportMessage()) {
-            message->showMessage(kMessagePowerUpButton);
-            message->setVisible(true);
-            if (engine::CCNode* cursor = _ccbButtonPowerUp->getChildByTag(kCursorTag)) {
-                cursor->setVisible(false);
-            }
+    }
+    if (getCompositeMaterialNum() == 0) {
+        removeNavigateCursor(_ccbButtonPowerUp);
+    } else if (CCBScenePartsSupportMessage* message = supportMessage()) {
+        message->showMessage(kMessagePowerUpButton);
+        message->setVisible(true);
+        if (engine::CCNode* cursor = _ccbButtonPowerUp ? _ccbButtonPowerUp->getChildByTag(kCursorTag) : nullptr) {
+            cursor->setVisible(false);
         }
     }
     setShown(_ccbSpriteGaugeExp, false);

@@ -54,6 +54,13 @@ constexpr int kMessageChoose = 27;
 
 KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
 
+// The icons of the grid, the tutorial's guides included.
+int iconTotal(CCBScenePartsIconListView* grid)
+{
+    CCArray* icons = grid->getThumbnailList();
+    return icons ? static_cast<int>(icons->count()) : 0;
+}
+
 void setButton(CCControlButton* button, bool enabled)
 {
     if (button) {
@@ -238,7 +245,7 @@ void CCBScenePowerUpBaseSelect::eventTouchEnd(CCObject* sender, CCTouch* touch)
     }
     if (isTutorialMode()) {
         if ((m_supportMessage && m_supportMessage->isVisible()) ||
-            icon != _ccbScrollView->getThumbnailByTag(_ccbScrollView->getIconCount() - 1)) {
+            icon != _ccbScrollView->getThumbnailByTag(iconTotal(_ccbScrollView) - 1)) {
             return;
         }
         pressedButtonTop(sender, 0);

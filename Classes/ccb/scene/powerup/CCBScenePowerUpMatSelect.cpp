@@ -344,7 +344,9 @@ bool CCBScenePowerUpMatSelect::gridReady() const
 
 CCSpriteMonsterIcon* CCBScenePowerUpMatSelect::tutorialIcon() const
 {
-    return _ccbScrollView ? _ccbScrollView->getThumbnailByTag(_ccbScrollView->getIconCount() - 2) : nullptr;
+    CCArray* icons = _ccbScrollView ? _ccbScrollView->getThumbnailList() : nullptr;
+    // The guides' tags follow the owned monsters: the material guide is tagged count - 2.
+    return icons ? _ccbScrollView->getThumbnailByTag(static_cast<int>(icons->count()) - 2) : nullptr;
 }
 
 void CCBScenePowerUpMatSelect::eventTouchEnd(CCObject* sender, CCTouch* touch)
