@@ -11,6 +11,7 @@
 #include "ccb/scene/powerup/CCBScenePowerUp.h"
 #include "ccb/scene/powerup/CCBScenePowerUpBaseSelect.h"
 #include "ccb/scene/powerup/CCBScenePowerUpMatSelect.h"
+#include "ccb/scene/powerup/CCBScenePowerUpStage.h"
 #include "ccb/sceneparts/CCBScenePartsPowerUpBaseSelectList.h"
 #include "ccb/sceneparts/CCBScenePartsPowerUpMatSelectList.h"
 #include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
@@ -580,6 +581,7 @@ protected:
 TEST_F(PowerUpRoadTest, BaseMaterialsAndPowerUpReachTheServer)
 {
     setFirstPowerUp(CCBScenePowerUp::kFirstPowerUpDone);
+    EXPECT_EQ(server.command(R"({"cmd":"powerup","success":3})"), "ok powerup");
     CCBSceneManager::sharedCCBSceneManager()->openScene("CCBScenePowerUpBaseSelect.ccbi", "SceneIn", nullptr);
     auto* base = reach<CCBScenePowerUpBaseSelect>();
     ASSERT_NE(base, nullptr);
@@ -603,10 +605,16 @@ TEST_F(PowerUpRoadTest, BaseMaterialsAndPowerUpReachTheServer)
                                      "CCBScenePowerUpStage.ccbi"; }));
     const std::string body = bodyOf("box/powerup");
     EXPECT_NE(body.find(R"("material":[2,3])"), std::string::npos) << body;
-    // 640 + 100 x 1 x 1.5 (the base's type) + 200 x 15; 15200 less 8 x 100 x 2.
+    // 100 x 1 x 1.5 (the base's type) + 200 x 15, doubled by success 3, over 640; 15200 less
+    // 8 x 100 x 2.
     savemonsterdata after;
     ASSERT_TRUE(save()->getMonsterDataFromInventoryId(1, &after));
-    EXPECT_EQ(after.exp, 3790);
+    EXPECT_EQ(after.exp, 640 + 6300);
+    PowerUpResultData outcome;
+    CCBScenePowerUp::getCompositeResultData(&outcome);
+    EXPECT_EQ(outcome.getExp, 6300);
+    EXPECT_EQ(outcome.successLevel, 2);
+    EXPECT_EQ(CCBScenePowerUpStage::s_CompositeData[6], 3);
     EXPECT_EQ(coin(), 13600);
     savemonsterdata gone;
     EXPECT_FALSE(save()->getMonsterDataFromInventoryId(2, &gone, false));
