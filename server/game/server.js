@@ -29,8 +29,9 @@
 //                                             with that result code and those fields
 //   {"cmd":"master","mode":"length"}         the next "master.bin" announces one byte more than
 //                                             it inflates to; "empty": an empty body
-//   {"cmd":"log"}                             the checked requests so far, with the order
-//                                             in which their answers went out ("sent")
+//   {"cmd":"log"}                             the checked requests so far with their bodies
+//                                             ("body"), and the order in which their answers
+//                                             went out ("sent")
 //   {"cmd":"resume"}                          the next "load" naming "temporarysavedata" gets the
 //                                             resumed run of the dungeon fixture
 //   {"cmd":"reset"}                           forgets the commands above (not users or sessions)
