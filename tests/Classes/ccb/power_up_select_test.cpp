@@ -332,6 +332,32 @@ TEST_F(PowerUpSelectTest, TheSamplePacksScreensBindTheirMembersAndSlotTags)
     CCBScenePowerUp::setSelectIndex(-1);
 }
 
+TEST_F(PowerUpSelectTest, SortButtonStepsOrOpensTheDialogWhichTheBackKeyCloses)
+{
+    struct Case {
+        int arrangement;
+        bool dialog;
+    } cases[] = {{0, false}, {1, true}};
+    for (const Case& c : cases) {
+        save()->getSaveOptionData().listArrangement = c.arrangement;
+        const int before = save()->getSaveOptionData().sortTarget;
+        BaseSelect* scene = open<BaseSelect>("CCBScenePowerUpBaseSelect.ccbi");
+        ASSERT_NE(scene, nullptr);
+        scene->pressedSort(nullptr, 0);
+        settle();
+        EXPECT_EQ(scene->isSortDialogOpen(), c.dialog) << c.arrangement;
+        EXPECT_EQ(save()->getSaveOptionData().sortTarget != before, !c.dialog) << "one step without the dialog";
+        scene->keyBackClicked();
+        settle();
+        if (c.dialog) {
+            EXPECT_FALSE(scene->isSortDialogOpen());
+        }
+        host.advance(0.5f);
+        EXPECT_EQ(currentScene(), c.dialog ? "CCBScenePowerUpBaseSelect.ccbi" : "CCBSceneMonster.ccbi") << c.arrangement;
+    }
+    save()->getSaveOptionData().listArrangement = 0;
+}
+
 // ---- Material selection ----
 
 using MatSelect = CCBScenePowerUpMatSelect;
