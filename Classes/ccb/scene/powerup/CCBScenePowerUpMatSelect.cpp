@@ -430,8 +430,9 @@ void CCBScenePowerUpMatSelect::eventTouchBegan(CCObject* sender, CCTouch* touch)
             return;
         }
     }
+    // The switch is tagged 1000; a list icon of that tag is a monster, not the switch.
     auto* node = dynamic_cast<CCNode*>(sender);
-    if (node && node->getTag() == kScrollLockTag) {
+    if (node && node->getTag() == kScrollLockTag && !dynamic_cast<CCSpriteMonsterIcon*>(sender)) {
         toggleScrollLock();
     }
 }
