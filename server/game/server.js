@@ -29,8 +29,9 @@
 //                                             with that result code and those fields
 //   {"cmd":"master","mode":"length"}         the next "master.bin" announces one byte more than
 //                                             it inflates to; "empty": an empty body
-//   {"cmd":"log"}                             the checked requests so far, with the order
-//                                             in which their answers went out ("sent")
+//   {"cmd":"log"}                             the checked requests so far with their bodies
+//                                             ("body"), and the order in which their answers
+//                                             went out ("sent")
 //   {"cmd":"resume"}                          the next "load" naming "temporarysavedata" gets the
 //                                             resumed run of the dungeon fixture
 //   {"cmd":"reset"}                           forgets the commands above (not users or sessions)
@@ -49,6 +50,7 @@
 //                                             new mail, an attention notice); "on":[] none
 //   {"cmd":"ticket","after":false}           the next "dungeon/openticketquest" answer leaves out
 //                                             its "after_ticket" record
+//   {"cmd":"powerup","success":3}             the "success" (1, 2 or 3) of the power-up answers
 // "tool/resource" answers the zip of fixtures/news (or, for gacha layout packages,
 // fixtures/layout) that the body's "dl" "filename" names, and the master file for every other
 // name. "update/namechange" refuses a name with "=" (codes 42, 67 and 68 with a "checked" name
@@ -89,6 +91,13 @@
 // the stdin "result" command).
 // "gacha/getgachalayout" ({"cmd": a list naming "gachalayout"}) answers the "gachalayout"
 // fixture of replies.json (an empty layout without one) and "savedata" when named.
+// "box/powerup" ({"powerup" an owned inventory id, "material" one to five other owned ids,
+// "player" {}}) answers the base with the materials' experience added (master "exp" times
+// level, half as much again for the base's type, then times 1.5 for "success" 2 and 2 for 3),
+// "gold" the fixture coin less base level x 100 per material, the used ids as "material" and
+// the "success" of the stdin command {"cmd":"powerup","success":N} (1 without it); a material
+// used before is refused. "box/tutorialPowerup" ({"powerup": -1, "material": [0], "player":
+// {"firstPowerup": 1}}) answers the guide's first monster and the fixture coin.
 "use strict";
 
 const crypto = require("crypto");
@@ -191,6 +200,9 @@ function main() {
   const mapKeyGuideDone = new Set(); // user ids whose map-key guide flag is stored
   const ticketsLeft = new Map(); // user id + serial id -> tickets left
   const soldMonsters = new Map(); // user id -> Set of inventory ids sold by "box/sell"
+  const masterData = readJson(path.join(args.fixtures, "master.json"));
+  const usedMaterials = new Map(); // user id -> Set of inventory ids used up by "box/powerup"
+  let powerUpSuccess = 1; // the "success" of the power-up answers, from the stdin "powerup"
 
   const sessions = new Map(); // user id -> issued session id
   const tutorialSteps = new Map(); // user id -> tutorial step of "update/user_info"
@@ -514,6 +526,58 @@ function main() {
     return null;
   }
 
+  // The power-up requests; null for other paths.
+  function powerUpReply(entry, body, userId, servertime) {
+    const api = entry.api;
+    const owned = (savedata && savedata.monster) || {};
+    const coin = Number((savedata && savedata.player && savedata.player.coin) || 0);
+    const key = (id) => String(id).padStart(4, "0");
+    if (api === "box/tutorialPowerup") {
+      const material = body.material;
+      if (body.powerup !== -1 || !Array.isArray(material) || material.length !== 1 || material[0] !== 0) {
+        return refusal(entry, 400, 0, "not the guide's power-up");
+      }
+      if (!body.player || body.player.firstPowerup !== 1) return refusal(entry, 400, 0, "player.firstPowerup is not 1");
+      const guide = { serialid: 100000001, lv: 2, exp: 150, skill: [101010001], getnew: 1 };
+      return { body: { result_code: 1, servertime, success: 1, gold: coin, powerup: { "7": guide } } };
+    }
+    if (api !== "box/powerup") return null;
+    const base = body.powerup;
+    const ids = body.material;
+    const used = usedMaterials.get(userId) || new Set();
+    const isOwned = (id) => Number.isInteger(id) && owned[key(id)] && !used.has(id);
+    if (!isOwned(base)) return refusal(entry, 400, 0, "powerup is not a monster in the box");
+    if (!Array.isArray(ids) || ids.length < 1 || ids.length > 5 || new Set(ids).size !== ids.length) {
+      return refusal(entry, 400, 0, "material is not one to five inventory ids");
+    }
+    if (!ids.every((id) => isOwned(id) && id !== base)) {
+      return refusal(entry, 400, 0, "material names a monster not in the box");
+    }
+    if (!body.player || typeof body.player !== "object" || Object.keys(body.player).length) {
+      return refusal(entry, 400, 0, "player is not an empty object");
+    }
+    const kinds = (masterData && masterData.character && masterData.character.monster_data) || {};
+    const kindOf = (id) => kinds[String(owned[key(id)].serialid)] || {};
+    const baseMonster = owned[key(base)];
+    let exp = 0;
+    for (const id of ids) {
+      const gain = Number(kindOf(id).exp || 0) * Number(owned[key(id)].lv || 1);
+      exp += kindOf(id).type === kindOf(base).type ? Math.ceil(gain * 1.5) : gain;
+    }
+    exp = Math.round(exp * (powerUpSuccess === 3 ? 2 : powerUpSuccess === 2 ? 1.5 : 1));
+    ids.forEach((id) => used.add(id));
+    usedMaterials.set(userId, used);
+    const after = {
+      serialid: baseMonster.serialid,
+      lv: baseMonster.lv,
+      exp: Number(baseMonster.exp || 0) + exp,
+      skill: [baseMonster.skill1, baseMonster.skill2, baseMonster.skill3, baseMonster.skill4].filter((s) => s > 0),
+      favorite: baseMonster.favorite || 0,
+    };
+    const gold = Math.max(0, coin - Number(baseMonster.lv || 1) * 100 * ids.length);
+    return { body: { result_code: 1, servertime, success: powerUpSuccess, gold, material: ids, powerup: { [String(base)]: after } } };
+  }
+
   // The start-up requests: the boot report and the language choice carry the boot post data's
   // "device"; "update/user_info" keeps the posted tutorial step. Null for other paths.
   function startUpReply(entry, body, userId, servertime) {
@@ -610,6 +674,8 @@ function main() {
     if (startUp) return startUp;
     const box = boxReply(entry, body, userId, servertime);
     if (box) return box;
+    const powerUp = powerUpReply(entry, body, userId, servertime);
+    if (powerUp) return powerUp;
     const firstLaunch = firstLaunchReply(entry, body, userId, servertime);
     if (firstLaunch) return firstLaunch;
     if (api === "load/userfriendlist") return helperList(entry, body, servertime);
@@ -762,6 +828,7 @@ function main() {
     }
     else if (c.cmd === "newday") gameDay += 1;
     else if (c.cmd === "ticket") steer.noAfterTicket = c.after === false;
+    else if (c.cmd === "powerup") powerUpSuccess = [1, 2, 3].includes(c.success) ? c.success : 1;
     else if (c.cmd === "log") {
       process.stdout.write("log " + JSON.stringify(checked) + "\n");
       return;

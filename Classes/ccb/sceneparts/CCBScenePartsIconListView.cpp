@@ -174,7 +174,7 @@ void CCBScenePartsIconListView::createList(CCObject* delegate, bool remove, int 
         }
         addOwnedMonsters(delegate, kind, index);
         if ((kind == 200 || kind == 800) && isPowerUpTutorial()) {
-            addPowerUpTutorialIcons();
+            addPowerUpTutorialIcons(index);
         }
         if (kind == 500) {
             addEmptySlots(delegate, index);
@@ -234,7 +234,7 @@ void CCBScenePartsIconListView::addOwnedMonsters(CCObject* delegate, int kind, i
     }
 }
 
-void CCBScenePartsIconListView::addPowerUpTutorialIcons()
+void CCBScenePartsIconListView::addPowerUpTutorialIcons(int ownedCount)
 {
     struct StandBy {
         int serialId;
@@ -242,8 +242,9 @@ void CCBScenePartsIconListView::addPowerUpTutorialIcons()
         int tag;
         int value;
     };
-    const StandBy icons[] = {{110000001, 2147483646, m_iconCount + 1, INT_MIN + 2},
-                             {160000165, 2147483647, m_iconCount, INT_MIN + 3}};
+    // Tagged after the owned monsters, whose tags run up to ownedCount - 1.
+    const StandBy icons[] = {{110000001, 2147483646, ownedCount + 1, INT_MIN + 2},
+                             {160000165, 2147483647, ownedCount, INT_MIN + 3}};
     for (const StandBy& s : icons) {
         MonsterParameter parameter;
         if (!parameter.getMonsterParameterFromSerialId(s.serialId, 1)) {

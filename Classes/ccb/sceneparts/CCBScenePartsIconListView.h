@@ -137,7 +137,7 @@ protected:
 
 private:
     void addOwnedMonsters(engine::CCObject* delegate, int kind, int& index);
-    void addPowerUpTutorialIcons();
+    void addPowerUpTutorialIcons(int ownedCount);
     void addRebirthTutorialIcons(engine::CCObject* delegate, int& index);
     void addMasterMonsters(engine::CCObject* delegate, int kind, int& index);
     void addMagicMaps(engine::CCObject* delegate, int& index);

@@ -18,6 +18,9 @@
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/labels/CCLabelTTF.h"
 #include "data/KvHttpResponseData.h"
+#include "data/TutorialManager.h"
+#include "sprite/CCSpriteMonsterIcon.h"
+#include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
 #include "engine/network/CCHttpRequest.h"
 #include "engine/network/CCHttpResponse.h"
 
@@ -348,7 +351,7 @@ protected:
         using engine::SceneNode;
         using engine::SceneValue;
         engine::SceneFileWriter file("CCBScenePowerUp");
-        for (const char* timeline : {"SceneIn", "SceneIdle", "SceneOut", "SceneOutQuest", "SceneSave"}) {
+        for (const char* timeline : {"SceneIn", "SceneIdle", "SceneOut", "SceneOutQuest", "SceneSave", "SceneToStatus"}) {
             file.addSequence(timeline, 0.2f);
         }
         file.chain("SceneIn", "SceneIdle").autoplay("SceneIn");
@@ -550,7 +553,7 @@ TEST_F(PowerUpScreenTest, FooterLeaveTowardsTheQuestsEmptiesTheSlotsAndKeepsTheB
     ASSERT_NE(open(), nullptr);
     EXPECT_TRUE(node<engine::CCControlButton>(kAddAll)->isEnabled());
     EXPECT_TRUE(node(kBottom)->isVisible());
-    m_scene->pressedFooterMenu(engine::CCString::create("CCBSceneQuest.ccbi"));
+    m_scene->pressedFooterMenu(reinterpret_cast<engine::CCObject*>(const_cast<char*>("CCBSceneQuest.ccbi")));
     EXPECT_FALSE(node(kArrow)->isVisible());
     host.advance(0.5f);
     EXPECT_EQ(currentScene(), "CCBSceneQuest.ccbi");
@@ -567,6 +570,74 @@ TEST_F(PowerUpScreenTest, TutorialEntryHidesTheBottomWindowAndTheAddAllButton)
     ASSERT_NE(open(), nullptr);
     EXPECT_FALSE(node<engine::CCControlButton>(kAddAll)->isEnabled());
     EXPECT_FALSE(node(kBottom)->isVisible());
+}
+
+TEST_F(PowerUpScreenTest, StatusTripByLongTouchKeepsTheSelection)
+{
+    writeScene("CCBSceneStatus.ccbi");
+    select(1, {2, 3});
+    ASSERT_NE(open(), nullptr);
+    auto* base = dynamic_cast<CCSpriteMonsterIcon*>(node(kBase)->getChildByTag(0));
+    ASSERT_NE(base, nullptr);
+    m_scene->eventLongTimeTouch(base);
+    host.advance(0.5f);
+    EXPECT_EQ(currentScene(), "CCBSceneStatus.ccbi");
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBScenePowerUp.ccbi", "SceneIdle", nullptr);
+    host.tick();
+    host.advance(0.5f);
+    m_scene = dynamic_cast<CCBScenePowerUp*>(host.director()->getRunningScene()->getChildren()->objectAtIndex(0));
+    ASSERT_NE(m_scene, nullptr);
+    PowerUpCompositeData kept;
+    CCBScenePowerUp::getCompositeData(&kept);
+    EXPECT_EQ(kept.baseInventoryId, 1);
+    EXPECT_EQ(std::vector<int>(kept.materialInventoryIds, kept.materialInventoryIds + 2), (std::vector<int>{2, 3}));
+    EXPECT_TRUE(m_scene->isTouchEnabled());
+}
+
+// The tutorial with its guide material chosen: message 31 holds the power-up button until its
+// last page, then the request goes to the tutorial path with the guide body.
+TEST_F(PowerUpScreenTest, TutorialExplainsTheButtonAndSendsTheGuideBody)
+{
+    res.write("data-en/TutorialMessage.plist",
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+              "<key>MS_FIRST_POWERUP_10</key><string>press</string></dict></plist>");
+    engine::SceneFileWriter part("CCBScenePartsSupportMessage");
+    part.root().add(engine::SceneNode("CCLabelBMFont").member(engine::kSceneTargetDocumentRoot, "_message"));
+    std::vector<unsigned char> bytes = part.bytes();
+    res.write("interface/sceneparts/CCBScenePartsSupportMessage.ccbi", std::string(bytes.begin(), bytes.end()));
+    writeScene("CCBScenePowerUpStage.ccbi");
+    http->answer("box/tutorialPowerup", engine::FakeHttpAnswer::respond(R"({"result_code": 1, "gold": 50})"));
+    loadPlayer(0);
+    TutorialManager::sharedTutorialManager()->setFirstPowerUpStep(40);
+    select(-1, {0});
+    ASSERT_NE(open(), nullptr);
+    ASSERT_NE(m_scene->getSupportMessage(), nullptr);
+    EXPECT_TRUE(m_scene->getSupportMessage()->isVisible());
+    EXPECT_EQ(m_scene->getSupportMessage()->getNowMessage(), 31);
+    EXPECT_FALSE(node<engine::CCControlButton>(kButton)->isEnabled());
+    EXPECT_EQ(std::string(gold()->getString()), "0G");
+    m_scene->pressedPowerUp(nullptr, engine::CCControlEventTouchUpInside);
+    host.advance(1.f);
+    EXPECT_TRUE(http->sent().empty()) << "held while the message shows";
+
+    EXPECT_TRUE(m_scene->ccTouchBegan(nullptr, nullptr));
+    host.advance(0.6f);
+    EXPECT_FALSE(m_scene->getSupportMessage()->isVisible());
+    EXPECT_TRUE(node<engine::CCControlButton>(kButton)->isEnabled());
+    EXPECT_TRUE(node(kBottom)->isVisible());
+    m_scene->pressedPowerUp(nullptr, engine::CCControlEventTouchUpInside);
+    for (int i = 0; i < 10; ++i) {
+        host.advance(0.1f);
+        http.deliver();
+    }
+    const engine::FakeHttpSent* sent = http->lastSent("box/tutorialPowerup");
+    ASSERT_NE(sent, nullptr);
+    EXPECT_NE(sent->body.find(R"("material":[0],"player":{"firstPowerup":1},"powerup":-1)"), std::string::npos)
+        << sent->body;
+    EXPECT_EQ(CCBScenePowerUpStage::s_CompositeData[0], CCBScenePowerUp::kTutorialBaseKind);
+    EXPECT_EQ(CCBScenePowerUpStage::s_CompositeData[1], CCBScenePowerUp::kTutorialMaterialKind);
+    EXPECT_EQ(player().coin, 50);
+    TutorialManager::sharedTutorialManager()->setFirstPowerUpStep(0);
 }
 
 } // namespace

@@ -9,11 +9,18 @@
 
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/powerup/CCBScenePowerUpStage.h"
+#include "ccb/scene/powerup/PowerUpGuide.h"
 #include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogItemTextObj.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/BoundMembers.h"
+#include "ccb/obj/CCBCommonFade.h"
+#include "ccb/obj/CCBTutorialNavigateCursor.h"
+#include "ccb/scene/CCBSceneStatus.h"
+#include "ccb/sceneparts/CCBScenePartsCaption.h"
+#include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
+#include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
 #include "common/KvCommon.h"
@@ -26,6 +33,9 @@
 #include "data/MonsterParameter.h"
 #include "data/TutorialManager.h"
 #include "engine/core/CCDirector.h"
+#include "engine/base/CCDictionary.h"
+#include "engine/core/CCTouch.h"
+#include "engine/sprites/CCSprite.h"
 #include "engine/actions/CCActionInstant.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/base/CCArray.h"
@@ -154,6 +164,15 @@ const char* const kStageScene = "interface/scene/CCBScenePowerUpStage.ccbi";
 const char* const kMatSelectScene = "CCBScenePowerUpMatSelect.ccbi";
 const char* const kBaseSelectScene = "CCBScenePowerUpBaseSelect.ccbi";
 const char* const kQuestScene = "CCBSceneQuest.ccbi";
+const char* const kSceneFile = "CCBScenePowerUp.ccbi";
+const char* const kStatusScene = "CCBSceneStatus.ccbi";
+constexpr int kCaptionIcon = 43;
+constexpr int kFooterTab = 2;
+constexpr float kSupportMessageY = 113.f;
+constexpr float kTutorialEndDelay = 0.5f;
+constexpr int kMessageSlots = 28;
+constexpr int kMessageShortGold = 29;
+constexpr int kMessagePowerUpButton = 31;
 const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
 const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
 
@@ -212,6 +231,8 @@ CCBScenePowerUp::CCBScenePowerUp()
 
 CCBScenePowerUp::~CCBScenePowerUp()
 {
+    CC_SAFE_RELEASE(m_statusParameter);
+    releaseMembers(_ccbCaption, _ccbSpriteNextExp1, _ccbSpriteNextExp2, _ccbLabelNeedGoldText, _ccbLabelNeedGoldOver);
     releaseMembers(_ccbMonsterName, _ccbBaseIcon, _ccbNodeMat[0], _ccbNodeMat[1], _ccbNodeMat[2], _ccbNodeMat[3],
                    _ccbNodeMat[4], _ccbSpriteGaugeExp, _ccbSpriteGaugeExpUp, _ccbLabelHp, _ccbLabelMp, _ccbLabelAtk,
                    _ccbLabelDef, _ccbLabelSpd, _ccbLabelInt, _ccbLabelLv, _ccbLabelLvMax, _ccbLabelExp,
@@ -530,6 +551,11 @@ bool CCBScenePowerUp::onAssignCCBMemberVariable(engine::CCObject* pTarget, const
     CCB_SCENE_MEMBER_GLUE(this, "_ccbBottomWindow", engine::CCNode, _ccbBottomWindow);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbTutorialArrowNode1", engine::CCNode, _ccbTutorialArrowNode1);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbTutorialArrowNode2", engine::CCNode, _ccbTutorialArrowNode2);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteNextExp1", engine::CCSprite, _ccbSpriteNextExp1);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteNextExp2", engine::CCSprite, _ccbSpriteNextExp2);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelNeedGoldText", engine::CCLabelBMFont, _ccbLabelNeedGoldText);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelNeedGoldOver", CCBCommonFade, _ccbLabelNeedGoldOver);
     static const std::pair<const char*, const char*> kCaptions[] = {
         {"_text_Lv", "MESSAGE_LEVEL_COLON"}, {"_text_HP", "MESSAGE_HP"},         {"_text_MP", "MESSAGE_MP"},
         {"_text_ATK", "MESSAGE_ATK_COLON"},  {"_text_DEF", "MESSAGE_DEF_COLON"}, {"_text_SPD", "MESSAGE_SPD_COLON"},
@@ -547,22 +573,117 @@ void CCBScenePowerUp::onEnter()
     readFirstPowerUpState();
     setKeypadEnabled(!isTutorialMode());
     setAnimationManager(getUserObject(), this);
+    if (_ccbFooter) {
+        _ccbFooter->registerObserver(this, callfuncO_selector(CCBScenePowerUp::pressedFooterMenu));
+        _ccbFooter->setMenuItemEnabled(true);
+        _ccbFooter->setAnimation(kFooterTab);
+        _ccbFooter->setMarqueeText("MS_F_MONSTER_POWERUP");
+    }
+    if (_ccbCaption) {
+        _ccbCaption->setCaptionText(localized("CCBSCENEPARTSCAPTION_26_0").c_str());
+        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setSortVisible(false);
+        _ccbCaption->setResetVisible(false);
+        if (!isTutorialMode()) {
+            _ccbCaption->setCallbackFunc(this, menu_selector(CCBScenePowerUp::pressedCaptionBack), nullptr, nullptr);
+        }
+    }
     if (isTutorialMode()) {
+        if (_ccbCaption) {
+            _ccbCaption->setBackButtonEnabled(true);
+            _ccbCaption->setBackEnabled(false);
+            _ccbCaption->setTouchEnabled(false);
+        }
+        if (_ccbFooter) {
+            _ccbFooter->setMenuItemEnabled(false);
+        }
         if (_ccbAddAllButton) {
             _ccbAddAllButton->setEnabled(false);
         }
         setShown(_ccbBottomWindow, false);
+    }
+    if (_ccbCaption) {
+        _ccbCaption->sceneIn();
     }
     refresh();
     createWarningDialog();
     setTouchEnabled(false);
 }
 
+void CCBScenePowerUp::onExit()
+{
+    if (m_touchHandler) {
+        engine::CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
+        m_touchHandler = false;
+    }
+    if (_ccbFooter) {
+        _ccbFooter->unregisterObserver(this);
+    }
+    CCBSceneLayer::onExit();
+}
+
+void CCBScenePowerUp::pressedCaptionBack(engine::CCObject* sender)
+{
+    pressedBack(sender, engine::CCControlEventTouchUpInside);
+}
+
+void CCBScenePowerUp::setFooterEnabled(bool enabled)
+{
+    if (_ccbFooter) {
+        _ccbFooter->setMenuItemEnabledForButton(enabled);
+    }
+}
+
 void CCBScenePowerUp::refresh()
 {
-    if (!isTutorialMode()) {
+    if (isTutorialMode()) {
+        refreshTutorial();
+    } else {
         refreshNormal();
     }
+}
+
+void CCBScenePowerUp::refreshTutorial()
+{
+    placeIcon(_ccbBaseIcon, CCSpriteMonsterIcon::createWithId(kTutorialBaseKind), this);
+    for (int slot = 0; slot < 5; ++slot) {
+        setMaterilMonster(slot, m_compositeData.materialInventoryIds[slot]);
+    }
+    if (m_compositeData.materialInventoryIds[0] == -1 && _ccbNodeMat[0]) {
+        addNavigateCursor(_ccbNodeMat[0]);
+    }
+    const MasterMonsterData base = masterOf(kTutorialBaseKind);
+    setText(_ccbMonsterName, base.name);
+    const std::pair<engine::CCLabelTTF*, int> stats[] = {
+        {_ccbLabelHp, base.default_hp},       {_ccbLabelMp, base.default_mp},
+        {_ccbLabelAtk, base.default_attack},  {_ccbLabelDef, base.default_defense},
+        {_ccbLabelSpd, base.default_speed},   {_ccbLabelInt, base.default_intelli}};
+    for (const auto& stat : stats) {
+        setText(stat.first, formatInt("%d", stat.second));
+    }
+    setShown(_ccbLabelLv, true);
+    setText(_ccbLabelLv, "1");
+    setShown(_ccbLabelLvMax, false);
+    setShown(_ccbLabelNextExp, true);
+    setText(_ccbLabelNextExp, formatInt("%d", KvCommon::calcNextLvNeedTotalExp(1, base.grow_type)));
+    setText(_ccbMessageExp, localized("CCBSCENEPOWERUP_1071_0"));
+    setText(_ccbLabelExp, "0");
+    if (_ccbButtonPowerUp) {
+        _ccbButtonPowerUp->setEnabled(false);
+    }
+    if (getCompositeMaterialNum() == 0) {
+        removeNavigateCursor(_ccbButtonPowerUp);
+    } else if (CCBScenePartsSupportMessage* message = supportMessage()) {
+        message->showMessage(kMessagePowerUpButton);
+        message->setVisible(true);
+        if (engine::CCNode* cursor = _ccbButtonPowerUp ? _ccbButtonPowerUp->getChildByTag(kCursorTag) : nullptr) {
+            cursor->setVisible(false);
+        }
+    }
+    setShown(_ccbSpriteGaugeExp, false);
+    setShown(_ccbSpriteGaugeExpUp, false);
+    setText(_ccbTextExp, formatInt("%d", calcGetExp()));
+    refreshGold();
 }
 
 void CCBScenePowerUp::refreshNormal()
@@ -764,6 +885,12 @@ void CCBScenePowerUp::setTouchEnabled(bool enabled)
     for (engine::CCNode* slot : _ccbNodeMat) {
         controlsOf(slot);
     }
+    if (_ccbCaption) {
+        _ccbCaption->setTouchEnabled(enabled);
+    }
+    if (_ccbFooter) {
+        _ccbFooter->setMenuItemEnabled(enabled);
+    }
 }
 
 void CCBScenePowerUp::changeScene(const char* file)
@@ -771,6 +898,9 @@ void CCBScenePowerUp::changeScene(const char* file)
     m_nextSceneName = file ? file : "";
     if (engine::CCBAnimationManager* timelines = getAnimationManager()) {
         timelines->runAnimationsForSequenceNamed(m_nextSceneName == kQuestScene ? "SceneOutQuest" : "SceneOut");
+    }
+    if (_ccbCaption) {
+        _ccbCaption->sceneOut();
     }
     setTouchEnabled(false);
     setKeypadEnabled(false);
@@ -780,8 +910,9 @@ void CCBScenePowerUp::changeScene(const char* file)
 
 void CCBScenePowerUp::pressedFooterMenu(engine::CCObject* target)
 {
-    if (auto* file = dynamic_cast<engine::CCString*>(target)) {
-        changeScene(file->getCString());
+    // The footer posts the file name as a plain character string.
+    if (target) {
+        changeScene(reinterpret_cast<const char*>(target));
     }
 }
 
@@ -841,6 +972,9 @@ void CCBScenePowerUp::pressedPowerUp(engine::CCObject* sender, engine::CCControl
 {
     (void)sender;
     (void)event;
+    if (supportMessageShown()) {
+        return;
+    }
     playSE("se_00002");
     setTouchEnabled(false);
     const int cost = isTutorialMode() ? 0 : calcNeedCoin();
@@ -926,6 +1060,7 @@ void CCBScenePowerUp::pressedDialogButtonName(const std::string& name)
         setTouchEnabled(true);
         if (isTutorialMode()) {
             TutorialManager::sharedTutorialManager()->setFirstPowerUpStep(41);
+            initTutorial();
         }
     }
 }
@@ -952,6 +1087,14 @@ void CCBScenePowerUp::completedAnimationSequenceNamed(const char* name)
     const std::string timeline = name ? name : "";
     if (timeline == "SceneIdle") {
         setTouchEnabled(true);
+        if (isTutorialMode()) {
+            if (getCompositeMaterialNum() == 0) {
+                TutorialManager::sharedTutorialManager()->setFirstPowerUpStep(30);
+            }
+            initTutorial();
+        }
+    } else if (timeline == "SceneToStatus") {
+        CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextSceneName.c_str(), nullptr, m_statusParameter);
     } else if (timeline == "SceneOut" || timeline == "SceneOutLoad" || timeline == "SceneOutQuest") {
         const bool toStage = m_nextSceneName == kStageScene;
         if (!toStage && m_nextSceneName != kMatSelectScene) {
@@ -971,5 +1114,157 @@ void CCBScenePowerUp::completedAnimationSequenceNamed(const char* name)
         httpRequest(isTutorialMode() ? "box/tutorialPowerup" : "box/powerup", &body, this,
                     callfuncND_selector(CCBScenePowerUp::onHttpRequestCompleted));
         setTouchEnabled(false);
+    }
+}
+
+// ---- The icons ----
+
+void CCBScenePowerUp::openStatus(CCSpriteMonsterIcon* icon)
+{
+    CC_SAFE_RELEASE(m_statusParameter);
+    m_statusParameter =
+        CCBSceneStatus::createParameterFromInventoryId(icon->getInventoryId(), kSceneFile, "SceneIdle", false);
+    CC_SAFE_RETAIN(m_statusParameter);
+    m_nextSceneName = kStatusScene;
+    setTouchEnabled(false);
+    if (getAnimationManager()) {
+        getAnimationManager()->runAnimationsForSequenceNamed("SceneToStatus");
+    }
+    playSE("se_00001");
+}
+
+void CCBScenePowerUp::eventLongTimeTouch(engine::CCObject* sender)
+{
+    auto* icon = dynamic_cast<CCSpriteMonsterIcon*>(sender);
+    if (isTutorialMode() || !isTouchEnabled() || !icon || !icon->isVisible() ||
+        icon->getKind() == CCSpriteMonsterIcon::kKindEmpty) {
+        return;
+    }
+    openStatus(icon);
+}
+
+void CCBScenePowerUp::eventTouchEnd(engine::CCObject* sender, engine::CCTouch* touch)
+{
+    (void)touch;
+    auto* icon = dynamic_cast<CCSpriteMonsterIcon*>(sender);
+    if (icon && icon->getChildByTag(kCursorTag) && !supportMessageShown()) {
+        eventLongTimeTouch(sender);
+    }
+}
+
+// ---- The first-power-up tutorial ----
+
+bool CCBScenePowerUp::supportMessageShown() const
+{
+    return m_supportMessage && m_supportMessage->isVisible();
+}
+
+CCBScenePartsSupportMessage* CCBScenePowerUp::supportMessage()
+{
+    if (!m_supportMessage) {
+        m_supportMessage = powerup_guide::createSupportMessage(this, kSupportMessageY);
+    }
+    return m_supportMessage;
+}
+
+void CCBScenePowerUp::registerTutorialTouch()
+{
+    if (!m_touchHandler) {
+        engine::CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, 0, false);
+        m_touchHandler = true;
+    }
+}
+
+void CCBScenePowerUp::initTutorial()
+{
+    if (!isTutorialMode()) {
+        return;
+    }
+    if (_ccbFooter) {
+        _ccbFooter->setMenuItemEnabled(false);
+    }
+    setFooterEnabled(false);
+    setTouchEnabled(false);
+    TutorialManager* tutorial = TutorialManager::sharedTutorialManager();
+    switch (tutorial->getFirstPowerUpStep()) {
+    case 10:
+        registerTutorialTouch();
+        if (CCBScenePartsSupportMessage* message = supportMessage()) {
+            message->showMessage(kMessageSlots);
+            message->setVisible(true);
+        }
+        tutorial->setFirstPowerUpStep(30);
+        break;
+    case 30:
+        tutorial->setFirstPowerUpStep(10);
+        initTutorial();
+        break;
+    case 40:
+        registerTutorialTouch();
+        setTouchEnabled(true);
+        break;
+    case 41:
+        registerTutorialTouch();
+        setTouchEnabled(true);
+        if (CCBScenePartsSupportMessage* message = supportMessage()) {
+            removeNavigateCursor(_ccbButtonPowerUp);
+            message->showMessage(kMessageShortGold);
+            message->setVisible(true);
+        }
+        tutorial->setFirstPowerUpStep(30);
+        break;
+    default:
+        break;
+    }
+}
+
+bool CCBScenePowerUp::ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event)
+{
+    (void)touch;
+    (void)event;
+    if (!supportMessageShown() || m_supportMessage->nextMessage()) {
+        return false;
+    }
+    setTouchEnabled(false);
+    scheduleOnce(schedule_selector(CCBScenePowerUp::tutorialEndCallback), kTutorialEndDelay);
+    return true;
+}
+
+void CCBScenePowerUp::tutorialEndCallback(float delta)
+{
+    (void)delta;
+    if (!m_supportMessage) {
+        return;
+    }
+    m_supportMessage->setVisible(false);
+    setTouchEnabled(true);
+    if (m_supportMessage->getNowMessage() == kMessagePowerUpButton && _ccbButtonPowerUp) {
+        _ccbButtonPowerUp->setEnabled(true);
+        setShown(_ccbBottomWindow, true);
+        removeNavigateCursor(_ccbButtonPowerUp);
+        if (CCBTutorialNavigateCursor* cursor = CCBTutorialNavigateCursor::readObjFile()) {
+            const engine::CCSize size = _ccbButtonPowerUp->getContentSize();
+            cursor->setPosition(engine::CCPoint(size.width / 2.f, size.height / 2.f));
+            cursor->setCursolFrameSize(size);
+            _ccbButtonPowerUp->addChild(cursor, 1, kCursorTag);
+        }
+    }
+}
+
+void CCBScenePowerUp::addNavigateCursor(engine::CCNode* node)
+{
+    if (!node) {
+        return;
+    }
+    const engine::CCSize size = node->getContentSize();
+    powerup_guide::addCursor(node, kCursorTag, engine::CCSize(57.f, 57.f), engine::CCPoint(size.width / 2.f, size.height),
+                             0.f);
+    node->setZOrder(10);
+}
+
+void CCBScenePowerUp::removeNavigateCursor(engine::CCNode* node)
+{
+    if (node) {
+        node->removeChildByTag(kCursorTag, true);
     }
 }

@@ -9,14 +9,20 @@
 #include "ccb/scene/CCBSceneLayer.h"
 #include "sprite/SpriteButtonDelegate.h"
 
+class CCBCommonFade;
+class CCBScenePartsCaption;
+class CCBScenePartsSupportMessage;
 class DialogObj;
 class KvHttpResponseData;
+class CCSpriteMonsterIcon;
 
 namespace engine {
 class CCControlButton;
+class CCDictionary;
 class CCLabelBMFont;
 class CCLabelTTF;
 class CCScale9Sprite;
+class CCSprite;
 }
 
 // The power-up in preparation: eight words.
@@ -67,9 +73,10 @@ public:
     static int calcGetSkillExp() { return 0; }
 
     // ---- The screen ----
-    // Reads the mode (the back key only outside the tutorial) and draws the screen; touch
-    // stays off until the scene is idle.
+    // Reads the mode (the back key only outside the tutorial), takes the footer's presses, sets
+    // up the caption and draws the screen; touch stays off until the scene is idle.
     void onEnter() override;
+    void onExit() override;
     bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
                                    engine::CCNode* pNode) override;
     // Base icon and stats, the five slots, the experience bars, the material experience and
@@ -96,6 +103,8 @@ public:
     void createWarningDialog();
     void openAttentionDialog();
     void setTouchEnabled(bool enabled) override;
+    // The footer's six buttons.
+    void setFooterEnabled(bool enabled);
     DialogObj* getWarningDialog() const { return m_warningDialog; }
     DialogObj* getAttentionDialog() const { return m_attentionDialog; }
 
@@ -113,6 +122,21 @@ public:
     // scene (the remembered next scene) in place of this one.
     void onHttpRequestCompleted(engine::CCNode* sender, void* response) override;
 
+    // ---- The icons: a long touch opens the monster's status page ----
+    void eventTouchEnd(engine::CCObject* sender, engine::CCTouch* touch) override;
+    void eventLongTimeTouch(engine::CCObject* sender) override;
+
+    // ---- The first-power-up tutorial ----
+    // The step machine, run when the scene is idle; nothing outside the tutorial.
+    void initTutorial();
+    // The support message's pages; the last one hides it after a short wait.
+    bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
+    void tutorialEndCallback(float delta);
+    // The guide cursor on the node (tag 100000); removeNavigateCursor takes it away.
+    void addNavigateCursor(engine::CCNode* node);
+    void removeNavigateCursor(engine::CCNode* node);
+    CCBScenePartsSupportMessage* getSupportMessage() const { return m_supportMessage; }
+
 protected:
     // m_firstPowerUpState from the saved player.
     void readFirstPowerUpState();
@@ -121,6 +145,15 @@ protected:
     bool m_iconEnabled = true;
     DialogObj* m_warningDialog = nullptr;    // a child of the scene
     DialogObj* m_attentionDialog = nullptr;  // a child of the scene
+    CCBScenePartsSupportMessage* m_supportMessage = nullptr;  // a child, made on first use
+    engine::CCDictionary* m_statusParameter = nullptr;        // retained
+    bool m_touchHandler = false;
+
+    CCBScenePartsCaption* _ccbCaption = nullptr;
+    engine::CCSprite* _ccbSpriteNextExp1 = nullptr;
+    engine::CCSprite* _ccbSpriteNextExp2 = nullptr;
+    engine::CCLabelBMFont* _ccbLabelNeedGoldText = nullptr;
+    CCBCommonFade* _ccbLabelNeedGoldOver = nullptr;
 
     engine::CCLabelTTF* _ccbMonsterName = nullptr;
     engine::CCNode* _ccbBaseIcon = nullptr;
@@ -152,6 +185,13 @@ protected:
 
 private:
     void refreshNormal();
+    void refreshTutorial();
+    void pressedCaptionBack(engine::CCObject* sender);
+    void openStatus(CCSpriteMonsterIcon* icon);
+    bool supportMessageShown() const;
+    // The support message part, made and placed on first use.
+    CCBScenePartsSupportMessage* supportMessage();
+    void registerTutorialTouch();
     void setRemoveEnabled(int slot, bool enabled);
     // The two experience bars for the base's experience within its level.
     void refreshGauges(float cur, float need, float after, bool preview);

@@ -1,0 +1,590 @@
+#include "ccb/scene/powerup/CCBScenePowerUpBaseSelect.h"
+
+#include <cstdio>
+
+#include "ccb/obj/CCBScrollbarObj.h"
+#include "ccb/scene/BoxSceneSteps.h"
+#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scene/CCBSceneStatus.h"
+#include "ccb/scene/powerup/CCBScenePowerUp.h"
+#include "ccb/scene/powerup/PowerUpGuide.h"
+#include "ccb/sceneparts/CCBScenePartsCaption.h"
+#include "ccb/sceneparts/CCBScenePartsFooter.h"
+#include "ccb/sceneparts/CCBScenePartsPowerUpBaseSelectList.h"
+#include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
+#include "common/CCLocalizedString.h"
+#include "common/CriManager.h"
+#include "data/KvHttpResponseData.h"
+#include "data/KvMasterDataManager.h"
+#include "data/KvSaveDataManager.h"
+#include "data/MasterMonsterData.h"
+#include "data/MessageManager.h"
+#include "data/SavePlayerData.h"
+#include "data/TutorialManager.h"
+#include "engine/base/CCArray.h"
+#include "engine/base/CCDictionary.h"
+#include "engine/base/CCValue.h"
+#include "engine/core/CCDirector.h"
+#include "engine/core/CCTouch.h"
+#include "engine/extensions/CCControlButton.h"
+#include "engine/labels/CCLabelBMFont.h"
+#include "engine/network/CCHttpResponse.h"
+#include "sprite/CCSpriteMonsterIcon.h"
+
+using namespace engine;
+
+namespace {
+
+const char* const kSceneFile = "CCBScenePowerUpBaseSelect.ccbi";
+const char* const kPowerUpScene = "CCBScenePowerUp.ccbi";
+const char* const kStatusScene = "CCBSceneStatus.ccbi";
+constexpr int kSortMode = 0;
+constexpr int kSortImageSet = 0;
+constexpr int kCaptionIcon = 2;
+constexpr int kFooterTab = 2;
+constexpr int kClearParameter = 2;
+constexpr int kCursorTag = 100;
+constexpr int kTutorialMonsterType = 8;
+constexpr float kSupportMessageY = 158.f;
+constexpr float kBackDelay = 0.5f;
+constexpr int kMessageWelcome = 24;
+constexpr int kMessageBackA = 25;
+constexpr int kMessageBackB = 26;
+constexpr int kMessageChoose = 27;
+
+KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
+
+// The icons of the grid, the tutorial's guides included.
+int iconTotal(CCBScenePartsIconListView* grid)
+{
+    CCArray* icons = grid->getThumbnailList();
+    return icons ? static_cast<int>(icons->count()) : 0;
+}
+
+void setButton(CCControlButton* button, bool enabled)
+{
+    if (button) {
+        button->setEnabled(enabled);
+    }
+}
+
+} // namespace
+
+CCBScenePowerUpBaseSelect::~CCBScenePowerUpBaseSelect()
+{
+    CC_SAFE_RELEASE(m_statusParameter);
+    CCObject* members[] = {_ccbScrollView, _ccbScenePartsPopStatus, _ccbLabelHaveCnt, _ccbCaption, _ccbMessageWindow,
+                           m_ccbScrollBar};
+    for (CCObject* member : members) {
+        CC_SAFE_RELEASE(member);
+    }
+}
+
+SEL_CCControlHandler CCBScenePowerUpBaseSelect::onResolveCCBCCControlSelector(CCObject* pTarget,
+                                                                              const char* pSelectorName)
+{
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedClose:", CCBScenePowerUpBaseSelect::pressedClose);
+    return CCBSceneIconList::onResolveCCBCCControlSelector(pTarget, pSelectorName);
+}
+
+bool CCBScenePowerUpBaseSelect::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
+                                                          CCNode* pNode)
+{
+    if (CCBSceneIconList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
+        return true;
+    }
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsPowerUpBaseSelectList, _ccbScrollView);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbScenePartsPopStatus", CCBScenePartsPopStatus, _ccbScenePartsPopStatus);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelHaveCnt", CCLabelBMFont, _ccbLabelHaveCnt);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbMessageWindow", CCNode, _ccbMessageWindow);
+    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
+    MessageManager messages;
+    setLabel2NodeFromMessageLabel_("_text_Number", "MESSAGE_POSSESS_NUM", &messages, pTarget, pMemberVariableName,
+                                   pNode);
+    return true;
+}
+
+bool CCBScenePowerUpBaseSelect::isTutorialMode() const
+{
+    return m_firstPowerUpState != CCBScenePowerUp::kFirstPowerUpDone;
+}
+
+CCNode* CCBScenePowerUpBaseSelect::getScrollView() { return _ccbScrollView; }
+
+void CCBScenePowerUpBaseSelect::setTouchEnabled(bool enabled)
+{
+    CCBSceneIconList::setTouchEnabled(enabled);
+    if (_ccbScrollView) {
+        _ccbScrollView->setTouchEnabled(enabled);
+    }
+    if (_ccbFooter) {
+        _ccbFooter->setMenuItemEnabled(enabled);
+    }
+}
+
+void CCBScenePowerUpBaseSelect::setFooterEnabled(bool enabled)
+{
+    if (_ccbFooter) {
+        _ccbFooter->setMenuItemEnabledForButton(enabled);
+    }
+}
+
+void CCBScenePowerUpBaseSelect::onEnter()
+{
+    CCBSceneIconList::onEnter();
+    SavePlayerData player;
+    save()->getPlayerData(&player);
+    setKeypadEnabled(player.first_powerup == CCBScenePowerUp::kFirstPowerUpDone);
+    CriManager::sharedCriManager()->playADXBGM("bg_0023", true, 1.f);
+    setAnimationManager(getUserObject(), this);
+    if (_ccbFooter) {
+        _ccbFooter->registerObserver(this, callfuncO_selector(CCBScenePowerUpBaseSelect::pressedFooterMenu));
+        _ccbFooter->setMenuItemEnabled(true);
+        _ccbFooter->setMarqueeText("MS_F_MONSTER_POWERUP");
+        _ccbFooter->setAnimation(kFooterTab);
+    }
+    if (_ccbScenePartsPopStatus) {
+        _ccbScenePartsPopStatus->setDelegate(this);
+        _ccbScenePartsPopStatus->setEnabled(false);
+    }
+    auto* parameter = dynamic_cast<CCInteger*>(getSceneParameter());
+    if (parameter && parameter->getValue() == kClearParameter) {
+        CCBScenePowerUp::initCompositeData();
+    }
+    m_firstPowerUpState = player.first_powerup == CCBScenePowerUp::kFirstPowerUpDone
+                              ? CCBScenePowerUp::kFirstPowerUpDone
+                              : save()->getFirstTutorialState(FIRST_TUTORIAL_POWERUP);
+    if (_ccbCaption) {
+        _ccbCaption->setCaptionText(CCLocalizedString("CCBSCENEPARTSCAPTION_26_0", ""));
+        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        if (isTutorialMode()) {
+            _ccbCaption->setResetVisible(false);
+            _ccbCaption->setBackButtonEnabled(true);
+            _ccbCaption->setBackEnabled(false);
+            _ccbCaption->setSortVisible(true);
+        } else {
+            _ccbCaption->setCallbackFunc(this, menu_selector(CCBScenePowerUpBaseSelect::pressedCaptionBack),
+                                         menu_selector(CCBScenePowerUpBaseSelect::pressedCaptionSort), nullptr);
+            _ccbCaption->setBackVisible(true);
+            _ccbCaption->setSortVisible(true);
+        }
+    }
+    setButton(dynamic_cast<CCControlButton*>(_ccbSortButton), !isTutorialMode());
+    if (isTutorialMode()) {
+        TutorialManager::sharedTutorialManager()->setFirstPowerUpStep(0);
+        if (_ccbFooter) {
+            _ccbFooter->setMenuItemEnabled(false);
+        }
+    }
+    if (_ccbLabelHaveCnt) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%d/%d", save()->getMonsterDataNum() + (isTutorialMode() ? 2 : 0),
+                      player.boxMax);
+        _ccbLabelHaveCnt->setString(text);
+    }
+    if (_ccbCaption) {
+        _ccbCaption->setToggleImage(kSortImageSet, save()->getSaveOptionData().sortTarget);
+        _ccbCaption->setGuideVisible(true);
+        _ccbCaption->setGuideText("MS_T_BOX_INITIATION");
+        _ccbCaption->sceneIn();
+    }
+    box_scene::enterGrid(_ccbScrollView, this, kSortMode, isTutorialMode() ? kTutorialListKind : kListKind, 275.f,
+                         310.f);
+    if (_ccbScrollView && m_ccbScrollBar) {
+        m_ccbScrollBar->init(_ccbScrollView);
+    }
+    m_scrollBarReady = true;
+    setTouchEnabled(true);
+}
+
+void CCBScenePowerUpBaseSelect::onExit()
+{
+    if (m_touchHandler) {
+        CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
+        m_touchHandler = false;
+    }
+    if (_ccbFooter) {
+        _ccbFooter->unregisterObserver(this);
+    }
+    CCBSceneIconList::onExit();
+}
+
+void CCBScenePowerUpBaseSelect::pressedCaptionBack(CCObject* sender) { pressedBack(sender, 0); }
+
+void CCBScenePowerUpBaseSelect::pressedCaptionSort(CCObject* sender) { pressedSort(sender, 0); }
+
+void CCBScenePowerUpBaseSelect::pressedClose(CCObject* sender, CCControlEvent event)
+{
+    (void)sender;
+    (void)event;
+    playSE("se_00003");
+}
+
+void CCBScenePowerUpBaseSelect::scrollViewDidScroll(CCScrollView* view)
+{
+    if (m_scrollBarReady && m_ccbScrollBar) {
+        m_ccbScrollBar->scrollViewDidScroll(view);
+    }
+}
+
+// ---- Taps ----
+
+bool CCBScenePowerUpBaseSelect::gridReady() const
+{
+    return _ccbScrollView && _ccbScrollView->isTouchEnabled() && !_ccbScrollView->getMoveFlag() &&
+           !_ccbScrollView->getTouchLockFlag();
+}
+
+void CCBScenePowerUpBaseSelect::eventTouchEnd(CCObject* sender, CCTouch* touch)
+{
+    (void)touch;
+    auto* icon = dynamic_cast<CCSpriteMonsterIcon*>(sender);
+    if (!isTouchEnabled() || !icon || !_ccbScrollView) {
+        return;
+    }
+    if (isTutorialMode()) {
+        if ((m_supportMessage && m_supportMessage->isVisible()) ||
+            icon != _ccbScrollView->getThumbnailByTag(iconTotal(_ccbScrollView) - 1)) {
+            return;
+        }
+        pressedButtonTop(sender, 0);
+        return;
+    }
+    if (!gridReady() || icon->getKind() == CCSpriteMonsterIcon::kKindRemove) {
+        return;
+    }
+    m_selectedInventoryId = icon->getInventoryId();
+    savemonsterdata monster;
+    save()->getMonsterDataFromInventoryId(m_selectedInventoryId, &monster);
+    MasterMonsterData master;
+    KvMasterDataManager::sharedMasterDataManager()->getMonsterData(monster.serialid, &master);
+    if (master.type == kTutorialMonsterType ||
+        (CCBScenePartsIconListView::isMaxLevel(monster) && CCBScenePartsIconListView::isMaxSkillLevel(monster))) {
+        return;
+    }
+    TutorialManager::sharedTutorialManager()->setFirstPowerUpStep(10);
+    pressedButtonTop(sender, 0);
+}
+
+void CCBScenePowerUpBaseSelect::eventLongTimeTouch(CCObject* sender)
+{
+    auto* icon = dynamic_cast<CCSpriteMonsterIcon*>(sender);
+    if (isTutorialMode() || !isTouchEnabled() || !icon || !gridReady() ||
+        icon->getKind() == CCSpriteMonsterIcon::kKindRemove) {
+        return;
+    }
+    openStatus(icon->getInventoryId());
+}
+
+void CCBScenePowerUpBaseSelect::openStatus(int inventoryId)
+{
+    CC_SAFE_RELEASE(m_statusParameter);
+    m_statusParameter = CCBSceneStatus::createParameterFromInventoryId(inventoryId, kSceneFile, "SceneIdle", false);
+    CC_SAFE_RETAIN(m_statusParameter);
+    m_nextSceneName = kStatusScene;
+    if (_ccbScrollView) {
+        _ccbScrollView->setTouchEnabled(false);
+    }
+    if (getAnimationManager()) {
+        getAnimationManager()->runAnimationsForSequenceNamed("SceneToStatus");
+    }
+    playSE("se_00001");
+}
+
+// ---- The pop-up ----
+
+void CCBScenePowerUpBaseSelect::pressedButtonTop(CCObject* sender, CCControlEvent event)
+{
+    (void)sender;
+    (void)event;
+    playSE("se_00001");
+    PowerUpCompositeData data;
+    CCBScenePowerUp::getCompositeData(&data);
+    if (m_selectedInventoryId == -1) {
+        data.baseInventoryId = -1;
+        for (int& id : data.materialInventoryIds) {
+            id = -1;
+        }
+    } else {
+        data.baseInventoryId = m_selectedInventoryId;
+        int* slots = data.materialInventoryIds;
+        for (int slot = 0; slot < 5; ++slot) {
+            if (slots[slot] == m_selectedInventoryId) {
+                for (int later = slot; later < 4; ++later) {
+                    slots[later] = slots[later + 1];
+                }
+                slots[4] = -1;
+                break;
+            }
+        }
+    }
+    CCBScenePowerUp::setCompositeData(&data);
+    changeScene(kPowerUpScene);
+}
+
+void CCBScenePowerUpBaseSelect::pressedButtonMiddle(CCObject* sender, CCControlEvent event)
+{
+    (void)sender;
+    (void)event;
+    openStatus(m_selectedInventoryId);
+}
+
+void CCBScenePowerUpBaseSelect::pressedButtonBottom(CCObject* sender, CCControlEvent event)
+{
+    (void)sender;
+    (void)event;
+    playSE("se_00001");
+    if (_ccbScenePartsPopStatus && _ccbScenePartsPopStatus->getAnimationManager()) {
+        _ccbScenePartsPopStatus->getAnimationManager()->runAnimationsForSequenceNamed("ScenePopOut");
+    }
+}
+
+void CCBScenePowerUpBaseSelect::completedPopStatusAnimationSequenceNamed(const char* name)
+{
+    const std::string timeline = name ? name : "";
+    if (timeline != "ScenePopIn" && timeline != "ScenePopOut") {
+        return;
+    }
+    const bool popIn = timeline == "ScenePopIn";
+    if (_ccbScenePartsPopStatus) {
+        _ccbScenePartsPopStatus->setEnabled(popIn);
+    }
+    if (_ccbScrollView) {
+        _ccbScrollView->setTouchEnabled(!popIn);
+    }
+    setButton(dynamic_cast<CCControlButton*>(_ccbSortButton), !popIn);
+    if (_ccbCaption) {
+        _ccbCaption->setBackEnabled(!popIn);
+    }
+    if (_ccbFooter) {
+        _ccbFooter->setMenuItemEnabled(!popIn);
+    }
+}
+
+// ---- Sorting and dialogs ----
+
+void CCBScenePowerUpBaseSelect::pressedSort(CCObject* sender, CCControlEvent event)
+{
+    (void)sender;
+    (void)event;
+    m_sortDialogMode = save()->getSaveOptionData().listArrangement != 0;
+    m_sortDialogFlag = m_sortDialogMode;
+    box_scene::scrollToTop(_ccbScrollView);
+    if (m_sortDialogMode) {
+        openSortDialog();
+        if (_ccbFooter) {
+            _ccbFooter->setMenuItemEnabled(false);
+        }
+        if (_ccbCaption) {
+            _ccbCaption->setEnabled(false);
+        }
+    } else if (_ccbScrollView) {
+        const int target = _ccbScrollView->toggleList();
+        _ccbScrollView->setIconParts();
+        if (_ccbCaption) {
+            _ccbCaption->setToggleImage(kSortImageSet, target);
+        }
+    }
+    playSE("se_00001");
+}
+
+void CCBScenePowerUpBaseSelect::completeDialogClose(CCObject* dialog)
+{
+    CCBSceneIconList::completeDialogClose(dialog);
+    if (_ccbCaption) {
+        _ccbCaption->setEnabled(true);
+    }
+}
+
+void CCBScenePowerUpBaseSelect::pressedDialogButtonName(const std::string& name)
+{
+    CCBSceneIconList::pressedDialogButtonName(name);
+    if (name == "http_errdig_ok") {
+        playSE("se_00001");
+        if (getAnimationManager()) {
+            getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
+        }
+    } else if (name.compare(0, 12, "dialog_sort_") == 0) {
+        if (_ccbCaption && _ccbScrollView && name != "dialog_sort_close") {
+            _ccbCaption->setToggleImage(kSortImageSet, _ccbScrollView->getSavedSortTarget());
+        }
+        if (_ccbCaption) {
+            _ccbCaption->setBackEnabled(true);
+        }
+        if (_ccbFooter) {
+            _ccbFooter->setMenuItemEnabled(true);
+        }
+    }
+}
+
+void CCBScenePowerUpBaseSelect::keyBackClicked()
+{
+    if (isSortDialogOpen()) {
+        CCBSceneIconList::keyBackClicked();
+    } else {
+        backScene();
+    }
+}
+
+// ---- Leaving ----
+
+void CCBScenePowerUpBaseSelect::backScene()
+{
+    changeScene("CCBSceneMonster.ccbi");
+    if (isTutorialMode()) {
+        TutorialManager::sharedTutorialManager()->initFirstPowerUpStep();
+    }
+}
+
+void CCBScenePowerUpBaseSelect::pressedFooterMenu(CCObject* target)
+{
+    // The footer posts the file name as a plain character string.
+    if (target) {
+        changeScene(reinterpret_cast<const char*>(target));
+    }
+}
+
+void CCBScenePowerUpBaseSelect::changeScene(const char* file)
+{
+    m_nextSceneName = file ? file : "";
+    if (CCBAnimationManager* timelines = getAnimationManager()) {
+        timelines->runAnimationsForSequenceNamed(m_nextSceneName == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
+                                                                                         : "SceneOut");
+    }
+    if (_ccbScenePartsPopStatus) {
+        if (_ccbScenePartsPopStatus->getAnimationManager()) {
+            _ccbScenePartsPopStatus->getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
+        }
+        _ccbScenePartsPopStatus->setEnabled(false);
+    }
+    setTouchEnabled(false);
+    setKeypadEnabled(false);
+    setButton(dynamic_cast<CCControlButton*>(_ccbSortButton), true);
+    if (_ccbCaption) {
+        _ccbCaption->sceneOut();
+    }
+}
+
+void CCBScenePowerUpBaseSelect::openNextScene()
+{
+    CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextSceneName.c_str(), nullptr, m_statusParameter);
+}
+
+void CCBScenePowerUpBaseSelect::onCheckMonsterCompleted(CCNode* sender, void* response)
+{
+    (void)sender;
+    KvHttpResponseData reply(static_cast<CCHttpResponse*>(response));
+    if (!isResponseError(&reply)) {
+        updateServerData(&reply);
+        box_scene::clearNewMarks();
+    }
+    openNextScene();
+}
+
+void CCBScenePowerUpBaseSelect::completedAnimationSequenceNamed(const char* name)
+{
+    if (TutorialManager::sharedTutorialManager()->getFirstPowerUpStep() == 100) {
+        CCBSceneIconList::completedAnimationSequenceNamed(name);
+    }
+    const std::string timeline = name ? name : "";
+    if (timeline == "SceneToStatus" || timeline == "SceneOut") {
+        box_scene::saveScrollState(_ccbScrollView);
+    }
+    if (timeline == "SceneIdle") {
+        setTouchEnabled(true);
+        initTutorial();
+    } else if (timeline == "SceneOut" || timeline == "SceneOutQuest") {
+        if (box_scene::anyNewMonster()) {
+            picojson::object body;
+            httpRequest("box/check_monster", &body, this,
+                        callfuncND_selector(CCBScenePowerUpBaseSelect::onCheckMonsterCompleted));
+        } else {
+            openNextScene();
+        }
+    } else if (timeline == "SceneToStatus") {
+        openNextScene();
+    }
+}
+
+// ---- The first-power-up tutorial ----
+
+CCBScenePartsSupportMessage* CCBScenePowerUpBaseSelect::supportMessage()
+{
+    if (!m_supportMessage) {
+        m_supportMessage = powerup_guide::createSupportMessage(this, kSupportMessageY);
+    }
+    return m_supportMessage;
+}
+
+void CCBScenePowerUpBaseSelect::initTutorial()
+{
+    if (!isTutorialMode()) {
+        return;
+    }
+    if (_ccbScrollView) {
+        _ccbScrollView->setTouchEnabled(false);
+    }
+    setFooterEnabled(false);
+    if (TutorialManager::sharedTutorialManager()->getFirstPowerUpStep() == 0) {
+        if (!m_touchHandler) {
+            CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, 0, false);
+            m_touchHandler = true;
+        }
+        if (CCBScenePartsSupportMessage* message = supportMessage()) {
+            message->showMessage(kMessageWelcome);
+            message->setVisible(true);
+        }
+        return;
+    }
+    if (_ccbScrollView) {
+        _ccbScrollView->setTouchEnabled(true);
+    }
+    setFooterEnabled(true);
+    placeTutorialCursor();
+}
+
+void CCBScenePowerUpBaseSelect::placeTutorialCursor()
+{
+    CCArray* icons = _ccbScrollView ? _ccbScrollView->getThumbnailList() : nullptr;
+    const int count = icons ? static_cast<int>(icons->count()) : 0;
+    powerup_guide::markGuideIcons(icons, count - 2, count - 1, [this](CCNode* icon) { addNavigateCursor(icon); });
+}
+
+void CCBScenePowerUpBaseSelect::addNavigateCursor(CCNode* icon)
+{
+    if (!icon) {
+        return;
+    }
+    const CCSize size = icon->getContentSize();
+    powerup_guide::addCursor(icon, kCursorTag, CCSize(size.width + 6.f, size.height + 6.f),
+                             CCPoint(size.width / 2.f, 0.f), 180.f);
+}
+
+bool CCBScenePowerUpBaseSelect::ccTouchBegan(CCTouch* touch, CCEvent* event)
+{
+    (void)touch;
+    (void)event;
+    if (!m_supportMessage || !m_supportMessage->isVisible() || m_supportMessage->nextMessage()) {
+        return false;
+    }
+    const int shown = m_supportMessage->getNowMessage();
+    if (shown == kMessageWelcome && TutorialManager::sharedTutorialManager()->getFirstPowerUpStep() <= 9) {
+        m_supportMessage->showMessage(kMessageChoose);
+        m_supportMessage->setVisible(true);
+        if (_ccbScrollView) {
+            _ccbScrollView->setTouchEnabled(true);
+        }
+    } else if (shown == kMessageChoose) {
+        placeTutorialCursor();
+    } else if (shown == kMessageBackA || shown == kMessageBackB) {
+        scheduleOnce(schedule_selector(CCBScenePowerUpBaseSelect::setTutorialBack), kBackDelay);
+    }
+    return false;
+}
+
+void CCBScenePowerUpBaseSelect::setTutorialBack(float delta)
+{
+    (void)delta;
+    backScene();
+}

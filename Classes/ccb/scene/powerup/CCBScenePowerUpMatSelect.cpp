@@ -1,0 +1,731 @@
+#include "ccb/scene/powerup/CCBScenePowerUpMatSelect.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "ccb/obj/CCBScrollbarObj.h"
+#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scene/CCBSceneStatus.h"
+#include "ccb/scene/powerup/CCBScenePowerUp.h"
+#include "ccb/scene/powerup/PowerUpGuide.h"
+#include "ccb/sceneparts/CCBScenePartsCaption.h"
+#include "ccb/sceneparts/CCBScenePartsFooter.h"
+#include "ccb/sceneparts/CCBScenePartsPowerUpMatSelectList.h"
+#include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
+#include "common/CCLocalizedString.h"
+#include "data/KvSaveDataManager.h"
+#include "data/MessageManager.h"
+#include "data/SavePlayerData.h"
+#include "data/StateManager.h"
+#include "data/TutorialManager.h"
+#include "engine/base/CCArray.h"
+#include "engine/base/CCDictionary.h"
+#include "engine/core/CCDirector.h"
+#include "engine/core/CCTouch.h"
+#include "engine/extensions/CCControlButton.h"
+#include "engine/labels/CCLabelBMFont.h"
+#include "sprite/CCSpriteButtonBase.h"
+#include "sprite/CCSpriteMonsterIcon.h"
+
+using namespace engine;
+
+namespace {
+
+const char* const kSceneFile = "CCBScenePowerUpMatSelect.ccbi";
+const char* const kPowerUpScene = "CCBScenePowerUp.ccbi";
+const char* const kStatusScene = "CCBSceneStatus.ccbi";
+constexpr int kSortMode = 3;
+constexpr int kSortImageSet = 4;
+constexpr int kCaptionIcon = 2;
+constexpr int kFooterTab = 2;
+constexpr int kCursorTag = 100;
+constexpr int kTutorialMaterialId = 0;
+constexpr int kHoldingStep = 29;
+constexpr int kMessageMaterial = 30;
+constexpr float kSupportMessageY = 128.f;
+constexpr float kCloseDelay = 0.5f;
+constexpr float kDragLift = 118.f;
+const ccColor3B kGrey = {128, 128, 128};
+
+KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
+
+void setCount(CCLabelBMFont* label, const char* format, int value)
+{
+    if (label) {
+        char text[32];
+        std::snprintf(text, sizeof text, format, value);
+        label->setString(text);
+    }
+}
+
+// The material list keeps its position in the second scroll state.
+void restoreScrollPosition(CCScrollView* grid)
+{
+    if (!grid || !grid->getContainer()) {
+        return;
+    }
+    const float content = grid->getContainer()->getContentSize().height;
+    if (StateManager::scroll_a_stateSaveFlag) {
+        StateManager::adjustaScrollPosition(content);
+        grid->setContentOffset(StateManager::scroll_a_stateContentOffset);
+        StateManager::scroll_a_stateSaveFlag = false;
+    } else {
+        grid->setContentOffset(StateManager::init_StateContenOffset(content, grid->getViewSize().height));
+    }
+}
+
+void saveScrollState(CCScrollView* grid)
+{
+    if (!grid || !grid->getContainer()) {
+        return;
+    }
+    StateManager::scroll_a_stateSaveFlag = true;
+    StateManager::scroll_a_stateContentOffset = grid->getContentOffset();
+    StateManager::pre_scroll_a_stateContentSize = grid->getContainer()->getContentSize().height;
+}
+
+} // namespace
+
+CCBScenePowerUpMatSelect::~CCBScenePowerUpMatSelect()
+{
+    CC_SAFE_RELEASE(m_statusParameter);
+    CCObject* members[] = {_ccbCaption,     _ccbScrollView, _ccbLabelNeedCoin, _ccbLabelAddExp,
+                           _ccbButtonOK,    _ccbButtonClear, _ccbLabelClear1,  _ccbLabelOK,
+                           m_ccbScrollBar,  _ccbSpriteScrollLock, _ccbFrame};
+    for (CCObject* member : members) {
+        CC_SAFE_RELEASE(member);
+    }
+}
+
+SEL_CCControlHandler CCBScenePowerUpMatSelect::onResolveCCBCCControlSelector(CCObject* pTarget,
+                                                                             const char* pSelectorName)
+{
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedOK:", CCBScenePowerUpMatSelect::pressedOK);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedClear:", CCBScenePowerUpMatSelect::pressedClear);
+    return CCBSceneIconList::onResolveCCBCCControlSelector(pTarget, pSelectorName);
+}
+
+bool CCBScenePowerUpMatSelect::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
+                                                         CCNode* pNode)
+{
+    if (CCBSceneIconList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
+        return true;
+    }
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsPowerUpMatSelectList, _ccbScrollView);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelNeedCoin", CCLabelBMFont, _ccbLabelNeedCoin);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelAddExp", CCLabelBMFont, _ccbLabelAddExp);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonOK", CCControlButton, _ccbButtonOK);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonClear", CCControlButton, _ccbButtonClear);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelClear1", CCLabelBMFont, _ccbLabelClear1);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelOK", CCLabelBMFont, _ccbLabelOK);
+    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteScrollLock", CCSpriteButtonBase, _ccbSpriteScrollLock);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbFrame", CCNode, _ccbFrame);
+    static const std::pair<const char*, const char*> kCaptions[] = {
+        {"_text_GetExp", "MESSAGE_SCENE_POWERUP_GETEXP"},
+        {"_text_messageGold01", "MESSAGE_SCENE_TUTOPOWERUP_GOLD"},
+        {"_text_messageGold02", "MESSAGE_DESU_MARU"}};
+    MessageManager messages;
+    for (const auto& caption : kCaptions) {
+        setLabel2NodeFromMessageLabel_(caption.first, caption.second, &messages, pTarget, pMemberVariableName, pNode);
+    }
+    return true;
+}
+
+bool CCBScenePowerUpMatSelect::isTutorialMode() const
+{
+    return m_firstPowerUpState != CCBScenePowerUp::kFirstPowerUpDone;
+}
+
+const std::vector<int>& CCBScenePowerUpMatSelect::getSelectedTags() const
+{
+    static const std::vector<int> kNone;
+    return _ccbScrollView ? _ccbScrollView->getPickList() : kNone;
+}
+
+CCNode* CCBScenePowerUpMatSelect::getScrollView() { return _ccbScrollView; }
+
+void CCBScenePowerUpMatSelect::setTouchEnabled(bool enabled)
+{
+    CCBSceneIconList::setTouchEnabled(enabled);
+    setButtonEnables(enabled);
+    if (_ccbFooter) {
+        _ccbFooter->setMenuItemEnabled(enabled);
+    }
+}
+
+void CCBScenePowerUpMatSelect::setButtonEnables(bool enabled)
+{
+    for (CCControlButton* button : {_ccbButtonOK, _ccbButtonClear}) {
+        if (button) {
+            button->setTouchEnabled(enabled);
+        }
+    }
+}
+
+void CCBScenePowerUpMatSelect::setFooterEnabled(bool enabled)
+{
+    if (_ccbFooter) {
+        _ccbFooter->setMenuItemEnabledForButton(enabled);
+    }
+}
+
+void CCBScenePowerUpMatSelect::applySortImage()
+{
+    if (_ccbCaption) {
+        _ccbCaption->setToggleImage(kSortImageSet, save()->getSaveOptionData().sortTargetPowerUpMat);
+    }
+}
+
+void CCBScenePowerUpMatSelect::onEnter()
+{
+    CCBSceneIconList::onEnter();
+    SavePlayerData player;
+    save()->getPlayerData(&player);
+    setAnimationManager(getUserObject(), this);
+    if (_ccbFooter) {
+        _ccbFooter->registerObserver(this, callfuncO_selector(CCBScenePowerUpMatSelect::pressedFooterMenu));
+        _ccbFooter->setMenuItemEnabled(true);
+        _ccbFooter->setAnimation(kFooterTab);
+        _ccbFooter->setMarqueeText("MS_F_MONSTER_POWERUP_SELECT");
+    }
+    PowerUpCompositeData data;
+    CCBScenePowerUp::getCompositeData(&data);
+    m_firstPowerUpState = player.first_powerup == CCBScenePowerUp::kFirstPowerUpDone
+                              ? CCBScenePowerUp::kFirstPowerUpDone
+                              : save()->getFirstTutorialState(FIRST_TUTORIAL_POWERUP);
+    if (_ccbCaption) {
+        _ccbCaption->setCaptionText(CCLocalizedString("CCBSCENEPARTSCAPTION_26_0", ""));
+        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        if (isTutorialMode()) {
+            _ccbCaption->setResetVisible(false);
+            _ccbCaption->setBackButtonEnabled(true);
+            _ccbCaption->setBackEnabled(false);
+        } else {
+            _ccbCaption->setCallbackFunc(this, menu_selector(CCBScenePowerUpMatSelect::pressedCaptionBack),
+                                         menu_selector(CCBScenePowerUpMatSelect::pressedCaptionSort), nullptr);
+            _ccbCaption->setBackVisible(true);
+            _ccbCaption->setSortVisible(true);
+        }
+    }
+    if (auto* sort = dynamic_cast<CCControlButton*>(_ccbSortButton)) {
+        sort->setEnabled(!isTutorialMode());
+        sort->setVisible(true);
+    }
+    if (isTutorialMode()) {
+        if (_ccbFooter) {
+            _ccbFooter->setMenuItemEnabled(false);
+        }
+        setKeypadEnabled(false);
+    }
+    applySortImage();
+    if (_ccbCaption) {
+        _ccbCaption->sceneIn();
+    }
+    if (_ccbScrollView) {
+        _ccbScrollView->setDelegate(this);
+        const float height = CCDirector::sharedDirector()->getWinSize().height;
+        CCSize view = _ccbScrollView->getViewSize();
+        if (height == 480.f) {
+            view.height = 240.f;
+        } else if (height == 512.f) {
+            view.height = 270.f;
+        }
+        _ccbScrollView->setViewSize(view);
+        _ccbScrollView->initList(this, false, kSortMode, kListKind);
+        _ccbScrollView->setIconParts();
+        restoreScrollPosition(_ccbScrollView);
+    }
+    refresh();
+    if (_ccbScrollView && m_ccbScrollBar) {
+        m_ccbScrollBar->init(_ccbScrollView);
+    }
+    const int selectIndex = CCBScenePowerUp::getSelectIndex();
+    for (int id : data.materialInventoryIds) {
+        const int tag = id < 0 || !_ccbScrollView ? -1 : _ccbScrollView->getTagByInventoryId(id);
+        if (tag == -1) {
+            continue;
+        }
+        _ccbScrollView->addThumbnailCountSprite(tag, false);
+        if (CCSpriteMonsterIcon* icon = _ccbScrollView->getThumbnailByTag(tag)) {
+            icon->setIconColor(kGrey);
+            icon->setBlackLayerVisible(true);
+            icon->setTapEnable(selectIndex == -1);
+        }
+    }
+    if (selectIndex == -1) {
+        refreshThumbnailCountSprite();
+    }
+    m_scrollBarReady = true;
+    setTouchEnabled(false);
+    if (_ccbSpriteScrollLock) {
+        _ccbSpriteScrollLock->setDelegate(this);
+    }
+    if (selectIndex != -1 && _ccbFrame && _ccbFrame->getParent()) {
+        _ccbFrame->getParent()->setVisible(false);
+    }
+    if (isTutorialMode()) {
+        placeTutorialCursor();
+    }
+}
+
+void CCBScenePowerUpMatSelect::onExit()
+{
+    if (m_touchHandler) {
+        CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
+        m_touchHandler = false;
+    }
+    if (_ccbFooter) {
+        _ccbFooter->unregisterObserver(this);
+    }
+    CCBSceneIconList::onExit();
+}
+
+void CCBScenePowerUpMatSelect::pressedCaptionBack(CCObject* sender) { pressedBack(sender, 0); }
+
+void CCBScenePowerUpMatSelect::pressedCaptionSort(CCObject* sender) { pressedSort(sender, 0); }
+
+void CCBScenePowerUpMatSelect::scrollViewDidScroll(CCScrollView* view)
+{
+    if (m_scrollBarReady && m_ccbScrollBar) {
+        m_ccbScrollBar->scrollViewDidScroll(view);
+    }
+}
+
+// ---- Picks ----
+
+void CCBScenePowerUpMatSelect::updateMaterialData()
+{
+    PowerUpCompositeData data;
+    CCBScenePowerUp::getCompositeData(&data);
+    const std::vector<int>& tags = getSelectedTags();
+    for (int slot = 0; slot < 5; ++slot) {
+        CCSpriteMonsterIcon* icon = slot < static_cast<int>(tags.size()) ? _ccbScrollView->getThumbnailByTag(tags[slot])
+                                                                         : nullptr;
+        data.materialInventoryIds[slot] = icon ? icon->getInventoryId() : -1;
+    }
+    CCBScenePowerUp::setCompositeData(&data);
+}
+
+void CCBScenePowerUpMatSelect::addThumbnailCountSprite(int tag)
+{
+    if (_ccbScrollView) {
+        _ccbScrollView->addThumbnailCountSprite(tag, true);
+    }
+}
+
+void CCBScenePowerUpMatSelect::removeThumbnailCountSprite(int tag)
+{
+    if (_ccbScrollView) {
+        _ccbScrollView->removeThumbnailCountSprite(tag);
+    }
+}
+
+void CCBScenePowerUpMatSelect::refreshThumbnailCountSprite()
+{
+    if (_ccbScrollView) {
+        _ccbScrollView->refreshThumbnailCountSprite();
+    }
+}
+
+void CCBScenePowerUpMatSelect::refresh()
+{
+    refreshThumbnailCountSprite();
+    setCount(_ccbLabelNeedCoin, "%dG", isTutorialMode() ? 0 : CCBScenePowerUp::calcNeedCoin());
+    setCount(_ccbLabelAddExp, "%d", CCBScenePowerUp::calcGetExp());
+}
+
+bool CCBScenePowerUpMatSelect::gridReady() const
+{
+    return _ccbScrollView && _ccbScrollView->isTouchEnabled() && !_ccbScrollView->getMoveFlag() &&
+           !_ccbScrollView->getTouchLockFlag();
+}
+
+CCSpriteMonsterIcon* CCBScenePowerUpMatSelect::tutorialIcon() const
+{
+    CCArray* icons = _ccbScrollView ? _ccbScrollView->getThumbnailList() : nullptr;
+    // The guides' tags follow the owned monsters: the material guide is tagged count - 2.
+    return icons ? _ccbScrollView->getThumbnailByTag(static_cast<int>(icons->count()) - 2) : nullptr;
+}
+
+void CCBScenePowerUpMatSelect::eventTouchEnd(CCObject* sender, CCTouch* touch)
+{
+    (void)touch;
+    auto* icon = dynamic_cast<CCSpriteMonsterIcon*>(sender);
+    if (!icon || !_ccbScrollView) {
+        return;
+    }
+    if (icon->getInventoryId() == m_dragFirstId) {
+        m_dragFirstId = -1;
+        return;
+    }
+    if (isTutorialMode() && icon != tutorialIcon()) {
+        return;
+    }
+    if (!gridReady() || icon->getUnselected()) {
+        return;
+    }
+    const int selectIndex = CCBScenePowerUp::getSelectIndex();
+    if (selectIndex == -1) {
+        const int tag = icon->getTag();
+        const std::vector<int>& tags = getSelectedTags();
+        if (std::find(tags.begin(), tags.end(), tag) != tags.end()) {
+            playSE("se_00001");
+            if (getTutorialStep() == kHoldingStep) {
+                return;
+            }
+            removeThumbnailCountSprite(tag);
+        } else {
+            addThumbnailCountSprite(tag);
+        }
+        updateMaterialData();
+        refresh();
+        return;
+    }
+    if (selectIndex < 0 || selectIndex > 4) {
+        return;
+    }
+    PowerUpCompositeData data;
+    CCBScenePowerUp::getCompositeData(&data);
+    data.materialInventoryIds[selectIndex] = isTutorialMode() ? kTutorialMaterialId : icon->getInventoryId();
+    CCBScenePowerUp::setCompositeData(&data);
+    pressedOK(nullptr, 0);
+}
+
+void CCBScenePowerUpMatSelect::eventLongTimeTouch(CCObject* sender)
+{
+    auto* icon = dynamic_cast<CCSpriteMonsterIcon*>(sender);
+    if (isTutorialMode() || !icon || !gridReady() || icon->getKind() == CCSpriteMonsterIcon::kKindRemove) {
+        return;
+    }
+    CCSpriteMonsterIcon::saveNewIconShow(icon);
+    CC_SAFE_RELEASE(m_statusParameter);
+    m_statusParameter =
+        CCBSceneStatus::createParameterFromInventoryId(icon->getInventoryId(), kSceneFile, "SceneIdle", false);
+    CC_SAFE_RETAIN(m_statusParameter);
+    m_nextSceneName = kStatusScene;
+    _ccbScrollView->setTouchEnabled(false);
+    if (getAnimationManager()) {
+        getAnimationManager()->runAnimationsForSequenceNamed("SceneToStatus");
+    }
+    playSE("se_00001");
+}
+
+// ---- The scroll lock and drag picking ----
+
+void CCBScenePowerUpMatSelect::eventTouchBegan(CCObject* sender, CCTouch* touch)
+{
+    if (!isTouchEnabled()) {
+        return;
+    }
+    if (touch && _ccbFrame) {
+        CCPoint origin;
+        for (CCNode* node = _ccbFrame->getParent(); node; node = node->getParent()) {
+            origin = origin + node->getPosition();
+        }
+        CCRect box = _ccbFrame->boundingBox();
+        box.origin = box.origin + origin;
+        if (box.containsPoint(touch->getLocation())) {
+            return;
+        }
+    }
+    // The switch is tagged 1000; a list icon of that tag is a monster, not the switch.
+    auto* node = dynamic_cast<CCNode*>(sender);
+    if (node && node->getTag() == kScrollLockTag && !dynamic_cast<CCSpriteMonsterIcon*>(sender)) {
+        toggleScrollLock();
+    }
+}
+
+void CCBScenePowerUpMatSelect::toggleScrollLock()
+{
+    m_scrollLock = !m_scrollLock;
+    if (_ccbScrollView) {
+        _ccbScrollView->setScrollLock(m_scrollLock);
+    }
+    if (_ccbSpriteScrollLock) {
+        _ccbSpriteScrollLock->setTexture(m_scrollLock ? "images/layout/scroll_button_on.png"
+                                                      : "images/layout/scroll_button_off.png");
+    }
+}
+
+CCSpriteMonsterIcon* CCBScenePowerUpMatSelect::iconAt(const CCPoint& location) const
+{
+    CCArray* icons = _ccbScrollView ? _ccbScrollView->getThumbnailList() : nullptr;
+    if (!icons) {
+        return nullptr;
+    }
+    const float lift = _ccbScrollView->getContentOffset().y + kDragLift;
+    for (unsigned int i = 0; i < icons->count(); ++i) {
+        auto* icon = dynamic_cast<CCSpriteMonsterIcon*>(icons->objectAtIndex(i));
+        if (!icon) {
+            continue;
+        }
+        CCRect box = icon->boundingBox();
+        box.origin.y += lift;
+        if (box.containsPoint(location) && icon->getInventoryId() != m_dragLastId) {
+            return icon;
+        }
+    }
+    return nullptr;
+}
+
+void CCBScenePowerUpMatSelect::ccTouchesBegan(CCSet* touches, CCEvent* event)
+{
+    (void)touches;
+    (void)event;
+}
+
+void CCBScenePowerUpMatSelect::ccTouchesMoved(CCSet* touches, CCEvent* event)
+{
+    (void)event;
+    auto* touch = touches ? dynamic_cast<CCTouch*>(touches->anyObject()) : nullptr;
+    if (!m_scrollLock || !touch) {
+        return;
+    }
+    CCSpriteMonsterIcon* icon = iconAt(touch->getLocation());
+    if (!icon) {
+        return;
+    }
+    // The first icon is recorded after its toggle: lifting the finger on it is no new tap.
+    const int id = icon->getInventoryId();
+    eventTouchEnd(icon, touch);
+    m_dragLastId = id;
+    if (m_dragFirstId == -1) {
+        m_dragFirstId = id;
+    }
+}
+
+void CCBScenePowerUpMatSelect::ccTouchesEnded(CCSet* touches, CCEvent* event)
+{
+    (void)touches;
+    (void)event;
+    if (m_scrollLock) {
+        m_dragLastId = -1;
+        m_dragFirstId = -1;
+    }
+}
+
+// ---- Buttons ----
+
+void CCBScenePowerUpMatSelect::pressedClear(CCObject* sender, CCControlEvent event)
+{
+    (void)sender;
+    (void)event;
+    const std::vector<int> tags = getSelectedTags();
+    for (int tag : tags) {
+        removeThumbnailCountSprite(tag);
+    }
+    updateMaterialData();
+    refresh();
+    playSE("se_00001");
+}
+
+void CCBScenePowerUpMatSelect::pressedOK(CCObject* sender, CCControlEvent event)
+{
+    (void)sender;
+    (void)event;
+    playSE("se_00002");
+    backScene();
+    if (isTutorialMode()) {
+        TutorialManager::sharedTutorialManager()->setFirstPowerUpStep(40);
+    }
+}
+
+void CCBScenePowerUpMatSelect::backScene()
+{
+    changeScene(kPowerUpScene);
+}
+
+void CCBScenePowerUpMatSelect::pressedFooterMenu(CCObject* target)
+{
+    m_leftByFooter = true;
+    // The footer posts the file name as a plain character string.
+    if (target) {
+        changeScene(reinterpret_cast<const char*>(target));
+    }
+}
+
+void CCBScenePowerUpMatSelect::changeScene(const char* file)
+{
+    m_nextSceneName = file ? file : "";
+    if (CCBAnimationManager* timelines = getAnimationManager()) {
+        timelines->runAnimationsForSequenceNamed(m_nextSceneName == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
+                                                                                         : "SceneOut");
+    }
+    setTouchEnabled(false);
+    if (auto* sort = dynamic_cast<CCControlButton*>(_ccbSortButton)) {
+        sort->setEnabled(true);
+    }
+    if (_ccbCaption) {
+        _ccbCaption->sceneOut();
+    }
+}
+
+// ---- Sorting and dialogs ----
+
+void CCBScenePowerUpMatSelect::pressedSort(CCObject* sender, CCControlEvent event)
+{
+    (void)sender;
+    (void)event;
+    m_sortDialogMode = save()->getSaveOptionData().listArrangement != 0;
+    m_sortDialogFlag = m_sortDialogMode;
+    StateManager::resetaScrollState();
+    restoreScrollPosition(_ccbScrollView);
+    playSE("se_00001");
+    if (m_sortDialogMode) {
+        openPowerUpMatSortDialog();
+        if (_ccbFooter) {
+            _ccbFooter->setMenuItemEnabled(false);
+        }
+        if (_ccbCaption) {
+            _ccbCaption->setEnabled(false);
+        }
+    } else if (_ccbScrollView) {
+        _ccbScrollView->toggleList();
+        _ccbScrollView->setIconParts();
+        applySortImage();
+        refresh();
+    }
+}
+
+void CCBScenePowerUpMatSelect::completeDialogClose(CCObject* dialog)
+{
+    CCBSceneIconList::completeDialogClose(dialog);
+    if (_ccbCaption) {
+        _ccbCaption->setEnabled(true);
+    }
+}
+
+void CCBScenePowerUpMatSelect::pressedDialogButtonName(const std::string& name)
+{
+    CCBSceneIconList::pressedDialogButtonName(name);
+    if (name == "http_errdig_ok") {
+        playSE("se_00001");
+        if (getAnimationManager()) {
+            getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
+        }
+    } else if (name.compare(0, 12, "dialog_sort_") == 0) {
+        if (name != "dialog_sort_close") {
+            applySortImage();
+            refresh();
+        }
+        if (_ccbScrollView) {
+            _ccbScrollView->setTouchEnabled(true);
+        }
+        if (_ccbFooter) {
+            _ccbFooter->setMenuItemEnabled(true);
+        }
+        if (_ccbCaption) {
+            _ccbCaption->setBackEnabled(true);
+        }
+        setButtonEnables(true);
+    }
+}
+
+void CCBScenePowerUpMatSelect::keyBackClicked()
+{
+    if (isSortDialogOpen()) {
+        CCBSceneIconList::keyBackClicked();
+        setKeypadEnabled(true);
+    } else {
+        pressedBack(nullptr, 0);
+    }
+}
+
+void CCBScenePowerUpMatSelect::completedAnimationSequenceNamed(const char* name)
+{
+    if (TutorialManager::sharedTutorialManager()->getFirstPowerUpStep() == 100) {
+        CCBSceneIconList::completedAnimationSequenceNamed(name);
+    }
+    const std::string timeline = name ? name : "";
+    if (timeline == "SceneToStatus" || timeline == "SceneOut") {
+        saveScrollState(_ccbScrollView);
+    }
+    if (timeline == "SceneIdle") {
+        setTouchEnabled(true);
+        initTutorial();
+    } else if (timeline == "SceneOut" || timeline == "SceneOutQuest" || timeline == "SceneToStatus") {
+        if (m_leftByFooter) {
+            PowerUpCompositeData data;
+            CCBScenePowerUp::getCompositeData(&data);
+            for (int& id : data.materialInventoryIds) {
+                id = -1;
+            }
+            data.reserved = 0;
+            data.initialized = 1;
+            CCBScenePowerUp::setCompositeData(&data);
+        }
+        CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextSceneName.c_str(), nullptr, m_statusParameter);
+    }
+}
+
+// ---- The first-power-up tutorial ----
+
+void CCBScenePowerUpMatSelect::placeTutorialCursor()
+{
+    CCArray* icons = _ccbScrollView ? _ccbScrollView->getThumbnailList() : nullptr;
+    const int count = icons ? static_cast<int>(icons->count()) : 0;
+    powerup_guide::markGuideIcons(icons, count - 1, count - 2, [this](CCNode* icon) { addNavigateCursor(icon); });
+}
+
+void CCBScenePowerUpMatSelect::addNavigateCursor(CCNode* icon)
+{
+    auto* monster = dynamic_cast<CCSpriteMonsterIcon*>(icon);
+    if (!monster) {
+        return;
+    }
+    monster->setBlackLayerVisible(false);
+    const CCSize size = icon->getContentSize();
+    powerup_guide::addCursor(icon, kCursorTag, CCSize(57.f, 57.f), CCPoint(size.width / 2.f, size.height), 180.f);
+}
+
+void CCBScenePowerUpMatSelect::initTutorial()
+{
+    TutorialManager* tutorial = TutorialManager::sharedTutorialManager();
+    if (!isTutorialMode() || tutorial->getFirstPowerUpStep() != 30) {
+        return;
+    }
+    if (_ccbFooter) {
+        _ccbFooter->setMenuItemEnabled(false);
+    }
+    setFooterEnabled(false);
+    if (_ccbScrollView) {
+        _ccbScrollView->setTouchEnabled(false);
+    }
+    setButtonEnables(false);
+    if (!m_touchHandler) {
+        CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, 0, false);
+        m_touchHandler = true;
+    }
+    if (!m_supportMessage) {
+        m_supportMessage = powerup_guide::createSupportMessage(this, kSupportMessageY);
+    }
+    if (m_supportMessage) {
+        m_supportMessage->showMessage(kMessageMaterial);
+        m_supportMessage->setVisible(true);
+    }
+    tutorial->setFirstPowerUpStep(30);
+}
+
+bool CCBScenePowerUpMatSelect::ccTouchBegan(CCTouch* touch, CCEvent* event)
+{
+    (void)touch;
+    (void)event;
+    if (isTutorialMode() && m_supportMessage && m_supportMessage->isVisible() && !m_supportMessage->nextMessage()) {
+        scheduleOnce(schedule_selector(CCBScenePowerUpMatSelect::closeTutorialMessage), kCloseDelay);
+    }
+    return false;
+}
+
+void CCBScenePowerUpMatSelect::closeTutorialMessage(float delta)
+{
+    (void)delta;
+    if (m_supportMessage) {
+        m_supportMessage->setVisible(false);
+    }
+    if (_ccbScrollView) {
+        _ccbScrollView->setTouchEnabled(true);
+    }
+    setButtonEnables(true);
+}
