@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/ccb/SceneServerTest.h"
 #include "Classes/ccb/SceneTest.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/scene/CCBSceneQuestFriendsHelp.h"
@@ -27,14 +28,17 @@
 #include "data/QuestFriendsHelpSubInfo.h"
 #include "data/SavePlayerData.h"
 #include "data/SaveQuestData.h"
+#include "data/SaveQuestInfoData.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCScene.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelBMFont.h"
+#include "engine/platform/CCFileUtils.h"
 #include "map/PlayingDungeonManager.h"
 #include "platform/android/AndroidPay.h"
 #include "shell/PublisherSdk.h"
 #include "sprite/CCSpriteButtonBase.h"
+#include "support/TestFloorFile.h"
 #include "support/TestLog.h"
 
 using namespace engine;
@@ -612,6 +616,109 @@ TEST_F(QuestStartTest, BackReturnsToTheHelperSelectionMarkedAsComingFromHere)
     host.advance(0.5f);
     EXPECT_EQ(QuestFriendsHelpSubInfo::getBackScene(), "CCBSceneQuestStart.ccbi");
     EXPECT_EQ(currentScene(), "CCBSceneQuestFriendsHelp.ccbi");
+}
+
+} // namespace
+} // namespace ccb_test
+
+namespace ccb_test {
+namespace {
+
+// The sample pack's departure against the local game server, over the server's own save,
+// master data and helper list.
+class QuestStartServerTest : public SceneServerTest {
+protected:
+    void SetUp() override
+    {
+        SceneServerTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        using testing_support::readTextFile;
+        using testing_support::sourceDir;
+        CCFileUtils::sharedFileUtils()->setSearchPaths({testing_support::packDir() + "/Published-iOS-EN/", res.path()});
+        loadMaster(readTextFile(sourceDir() + "/server/fixtures/master.json"));
+        loadSave(readTextFile(sourceDir() + "/server/fixtures/savedata.json"));
+        KvCommon::m_userKeyData = {"10001", "00000000-0000-4000-8000-0000000000aa"};
+        // The first floor of the server's run.
+        res.write("local/" + testing_support::floorFileName(5, 7),
+                  testing_support::floorFile(R"({"battle_bg_image": "bg_01", "floor_bgm": "f1",
+                    "wideRoomCountMAX": 2, "longRoomCountMAX": 1,
+                    "room": {"0": {"imageID": 1, "eventID": 90920001, "movable": 1, "state": 1},
+                             "1": {"imageID": 2, "eventID": 95000001, "movable": 2, "state": 0}}})"));
+        KvSettings::set(KvSetting::PublisherAppId, int64_t{100023});
+        KvSettings::set(KvSetting::StaminaHealItemId, int64_t{6666});
+        picojson::value replies;
+        picojson::parse(replies, readTextFile(sourceDir() + "/server/fixtures/replies.json"));
+        CCBSceneQuestFriendsHelp::applyListReply(replies.get("helpers").get<picojson::object>());
+        SaveQuestInfoData info;
+        save()->initQuestInfoData(&info);
+        info.area = 1;
+        info.quest = 10010101;  // cleared: no story
+        info.selectFriend = kFriend;
+        save()->setQuestInfoData(&info);
+        SavePlayerData player;
+        save()->getPlayerData(&player);
+        player.staminaMax = 30;
+        player.stone = 5;
+        player.fstone = 2;
+        save()->setPlayerData(&player);
+    }
+    void TearDown() override
+    {
+        SceneServerTest::TearDown();
+        FriendHelpList::clear();
+    }
+    CCBSceneQuestStart* open()
+    {
+        CCBSceneManager* manager = CCBSceneManager::sharedCCBSceneManager();
+        CCScene* scene = manager->createScene(manager->getSceneFilePath("CCBSceneQuestStart.ccbi"), "SceneIn", nullptr);
+        if (!scene) {
+            return nullptr;
+        }
+        host.runScene(scene);
+        host.advance(0.8f);
+        return dynamic_cast<CCBSceneQuestStart*>(scene->getChildren()->objectAtIndex(0));
+    }
+    static bool onQuestMap() { return CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName() == "CCBSceneQuestMap.ccbi"; }
+    std::string log() { return server.command(R"({"cmd": "log"})"); }
+};
+
+TEST_F(QuestStartServerTest, TheDepartureIsAcceptedAndItsAnswerOpensTheDungeon)
+{
+    CCBSceneQuestStart* scene = open();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->getScrollLayer(), nullptr);
+    scene->pressedQuestStart(nullptr, 0);
+    ASSERT_TRUE(waitFor([] { return onQuestMap(); }));
+    const std::string checked = log();
+    EXPECT_NE(checked.find(R"("api":"dungeon/start")"), std::string::npos) << checked;
+    EXPECT_NE(checked.find(R"("select_party":"0000")"), std::string::npos) << checked;
+    EXPECT_EQ(checked.find("refused"), std::string::npos) << checked;
+    PlayingDungeonManager* dungeon = PlayingDungeonManager::sharedPlayingDungeonManager();
+    EXPECT_FALSE(dungeon->getSessionKey().empty());
+    EXPECT_EQ(dungeon->getAreaId(), 5) << "the answer fills the running dungeon";
+}
+
+TEST_F(QuestStartServerTest, TooLittleStaminaIsHealedAndTheDepartureSentAgain)
+{
+    EXPECT_EQ(server.command(R"({"cmd": "result", "path": "dungeon/start", "code": 6})"), "ok result");
+    CCBSceneQuestStart* scene = open();
+    ASSERT_NE(scene, nullptr);
+    scene->pressedQuestStart(nullptr, 0);
+    ASSERT_TRUE(waitFor([&] { return !openDialogs(scene).empty(); }));
+    scene->pressedDialogButtonName("buttonStaminaHealConfirm");
+    ASSERT_TRUE(waitFor([&] {
+        std::vector<DialogObj*> open = openDialogs(scene);
+        return !open.empty() && buttonNames(open.back()) == std::vector<std::string>{"buttonStaminaHealSuccess"};
+    }));
+    scene->pressedDialogButtonName("buttonStaminaHealSuccess");
+    ASSERT_TRUE(waitFor([] { return onQuestMap(); }));
+    const std::string checked = log();
+    const size_t heal = checked.find(R"("api":"update/stamina_heal")");
+    ASSERT_NE(heal, std::string::npos) << checked;
+    EXPECT_NE(checked.find(R"("api":"dungeon/start")", heal), std::string::npos) << "sent again after the heal";
+    EXPECT_EQ(checked.find("refused"), std::string::npos) << checked;
 }
 
 } // namespace
