@@ -110,7 +110,7 @@ const char* const kDigitNames[9] = {"CCBSCENEQUESTSTART_338_0", "CCBSCENEQUESTST
 const char* const kRankLetters[8] = {"Ｆ", "Ｅ", "Ｄ", "Ｃ", "Ｂ", "Ａ", "Ｓ", "ＳＳ"};
 
 // The bound-only members, kept by name.
-const char* const kHeldMembers[] = {"_fellowLayer", "_ccbButtonNode", "_ccbMessage", "_ccbCondition3", "_ccbBg",
+const std::vector<const char*> kHeldMembers = {"_fellowLayer", "_ccbButtonNode", "_ccbMessage", "_ccbCondition3", "_ccbBg",
                                     "_ccbCondition", "_ccbNoneMission"};
 
 KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
@@ -155,7 +155,7 @@ int savedQuestState(int questId)
 }
 
 // A newly opened area or quest of the selection counts as seen once it is departed for.
-void markSelectionSeen(const SaveQuestInfoData& info)
+void markSeen(const SaveQuestInfoData& info)
 {
     SaveAreaData area;
     save()->initAreaData(&area);
@@ -280,17 +280,20 @@ bool CCBSceneQuestStart::onAssignCCBMemberVariable(CCObject* pTarget, const char
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    if (pTarget != this) {
-        return false;
-    }
-    for (const char* member : kHeldMembers) {
-        if (std::strcmp(pMemberVariableName, member) == 0) {
-            if (!pNode) {
+    return pTarget == this && holdMember(kHeldMembers, pMemberVariableName, pNode, m_bound);
+}
+
+bool CCBSceneQuestStart::holdMember(const std::vector<const char*>& names, const char* name, CCNode* node,
+                                    std::vector<std::pair<std::string, CCNode*>>& held)
+{
+    for (const char* member : names) {
+        if (std::strcmp(name, member) == 0) {
+            if (!node) {
                 CCBSceneHandler::logBindingError(__FILE__, __func__, __LINE__);
                 return false;
             }
-            pNode->retain();
-            m_bound.emplace_back(member, pNode);
+            node->retain();
+            held.emplace_back(member, node);
             return true;
         }
     }
@@ -435,40 +438,51 @@ void CCBSceneQuestStart::showConditions()
 
 void CCBSceneQuestStart::createAreaMap()
 {
-    if (!_ccbWorldViewNode) {
-        return;
-    }
-    const SaveQuestInfoData info = questInfo();
-    const CCSize win = CCDirector::sharedDirector()->getWinSize();
     if (m_areaMap) {
         m_areaMap->removeFromParentAndCleanup(true);
         m_areaMap = nullptr;
     }
+    m_areaMap = addAreaMap(_ccbWorldViewNode, true, false);
+}
+
+CCNode* CCBSceneQuestStart::addAreaMap(CCNode* parent, bool newWorldIdle, bool byActions)
+{
+    if (!parent) {
+        return nullptr;
+    }
+    const SaveQuestInfoData info = questInfo();
+    const CCSize win = CCDirector::sharedDirector()->getWinSize();
     if (isMagicMapArea(info.area)) {
         if (CCSprite* picture = CCSprite::create(kMagicMapPicture)) {
             picture->setPosition(CCPoint(win.width / 2, win.height / 2));
-            _ccbWorldViewNode->addChild(picture);
+            parent->addChild(picture);
         }
-        return;
+        return nullptr;
     }
     char path[64];
     std::snprintf(path, sizeof path, "interface/worldmap/CCBMapArea%03d.ccbi", info.area);
     auto* area = dynamic_cast<CCBQuestArea*>(CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(path));
     if (!area) {
-        return;
+        return nullptr;
     }
     area->setAnchorPoint(CCPointZero);
-    _ccbWorldViewNode->addChild(area);
-    m_areaMap = area;
-    const bool newWorld =
-        QuorvathCommon::isReleaseNewWorldArea(info.area) && QuorvathCommon::isReleaseNewWorldQuestCleared();
+    parent->addChild(area);
+    const bool newWorld = newWorldIdle && QuorvathCommon::isReleaseNewWorldArea(info.area) &&
+                          QuorvathCommon::isReleaseNewWorldQuestCleared();
     area->runActionSceneIdle(newWorld ? QuorvathCommon::getReleaseNewWorldQuestLastFloorId() : info.quest);
     MasterQuestData quest;
     masterQuest(info.quest, quest);
     const CCPoint point = area->getQuestPoint(info.quest);
-    area->setScale(kAreaMapScale);
-    area->setPosition(CCPoint(win.width / 2 - point.x * kAreaMapScale + quest.adjust_x,
-                              win.height / 2 - point.y * kAreaMapScale + quest.adjust_y));
+    const CCPoint at(win.width / 2 - point.x * kAreaMapScale + quest.adjust_x,
+                     win.height / 2 - point.y * kAreaMapScale + quest.adjust_y);
+    if (byActions) {
+        area->runAction(CCScaleTo::create(0.f, kAreaMapScale));
+        area->runAction(CCMoveTo::create(0.f, at));
+    } else {
+        area->setScale(kAreaMapScale);
+        area->setPosition(at);
+    }
+    return area;
 }
 
 bool CCBSceneQuestStart::isSlotUsable(int slot) const
@@ -776,25 +790,36 @@ void CCBSceneQuestStart::questStart()
     setFooterMenu(false);
     setCaptionTouch(false);
     CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, 0, false);
-    if (!m_story) {
-        m_story = dynamic_cast<CCBScenePartsSupportMessage*>(
-            CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(kStoryFile));
-        if (m_story) {
-            m_story->setPosition(CCPoint(CCDirector::sharedDirector()->getWinSize().width / 2, kStoryPosition.y));
-            m_story->setAnchorPoint(CCPointZero);
-            addChild(m_story);
-            m_story->showMessage(kStoryMessage);
-            m_story->remainVisible(true);
-        }
-    }
-    const SaveQuestInfoData info = questInfo();
-    if (savedQuestState(info.quest) == kStateCleared || !m_story || m_story->getPageCount() == 0) {
-        showNode(m_story, false);
+    if (!startStory(this, m_story)) {
         storyMessageEnd();
         return;
     }
     m_storyRunning = true;
 }
+
+bool CCBSceneQuestStart::startStory(CCNode* scene, CCBScenePartsSupportMessage*& story)
+{
+    if (!story) {
+        story = dynamic_cast<CCBScenePartsSupportMessage*>(
+            CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(kStoryFile));
+        if (story) {
+            story->setPosition(CCPoint(CCDirector::sharedDirector()->getWinSize().width / 2, kStoryPosition.y));
+            story->setAnchorPoint(CCPointZero);
+            scene->addChild(story);
+            // Shown only when the story has a page.
+            story->setVisible(false);
+            story->showMessage(kStoryMessage);
+            story->remainVisible(true);
+        }
+    }
+    if (savedQuestState(questInfo().quest) == kStateCleared || !story || !story->isVisible()) {
+        showNode(story, false);
+        return false;
+    }
+    return true;
+}
+
+void CCBSceneQuestStart::markSelectionSeen() { markSeen(questInfo()); }
 
 bool CCBSceneQuestStart::ccTouchBegan(CCTouch*, CCEvent*)
 {
@@ -808,7 +833,7 @@ void CCBSceneQuestStart::storyMessageEnd()
 {
     m_storyRunning = false;
     CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
-    markSelectionSeen(questInfo());
+    markSelectionSeen();
     sendStart();
 }
 
@@ -971,23 +996,32 @@ void CCBSceneQuestStart::setFocusIn()
 {
     showNode(_ccbBgWhite, true);
     if (m_areaMap) {
-        m_areaMap->setVisible(true);
         showNode(_ccbNodePanel, false);
-        m_areaMap->runAction(
-            CCSpawn::create(CCFadeOut::create(kFocusSeconds), CCScaleTo::create(kFocusSeconds, kFocusScale), nullptr));
+        focusAreaMap(m_areaMap);
     }
 }
 
-void CCBSceneQuestStart::backgrounLayerFadeIn()
+void CCBSceneQuestStart::backgrounLayerFadeIn() { fadeInWhite(_ccbBgWhite); }
+
+void CCBSceneQuestStart::fadeInWhite(CCNode* white)
 {
-    if (!_ccbBgWhite) {
+    if (!white) {
         return;
     }
-    _ccbBgWhite->setZOrder(kWhiteLayerZ);
-    _ccbBgWhite->runAction(CCFadeIn::create(kWhiteFadeSeconds));
+    white->setZOrder(kWhiteLayerZ);
+    white->runAction(CCFadeIn::create(kWhiteFadeSeconds));
 }
 
-void CCBSceneQuestStart::replaceSceneToQuestMap()
+void CCBSceneQuestStart::focusAreaMap(CCNode* areaMap)
+{
+    areaMap->setVisible(true);
+    areaMap->runAction(
+        CCSpawn::create(CCFadeOut::create(kFocusSeconds), CCScaleTo::create(kFocusSeconds, kFocusScale), nullptr));
+}
+
+void CCBSceneQuestStart::replaceSceneToQuestMap() { replaceByQuestMap(this); }
+
+void CCBSceneQuestStart::replaceByQuestMap(CCNode* scene)
 {
     {
         TexturePhaseOuter phaser(CCTextureCache::sharedTextureCache());
@@ -996,7 +1030,7 @@ void CCBSceneQuestStart::replaceSceneToQuestMap()
             names[i] = kPhasedTextures[i];
         }
         phaser.setPhaseList(names, kPhasedTextureCount);
-        phaser.phaseOut(this);
+        phaser.phaseOut(scene);
     }
     CCBSceneManager* manager = CCBSceneManager::sharedCCBSceneManager();
     if (CCScene* next = manager->createScene(manager->getSceneFilePath(kQuestMapScene), nullptr, nullptr)) {

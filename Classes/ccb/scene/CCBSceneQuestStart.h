@@ -100,6 +100,28 @@ public:
     void createPostData(picojson::object& map);
     // The mission record begins afresh with the selection's quest.
     static void resetMission();
+
+    // ---- Shared with the mission scene ----
+    // The selection's area map under the parent, placed on its quest, or the magic-map picture
+    // (null then); newWorldIdle lets a cleared new-world area idle on its last floor, byActions
+    // applies the scale and place by zero-length actions.
+    static engine::CCNode* addAreaMap(engine::CCNode* parent, bool newWorldIdle, bool byActions);
+    // The story part created once and showing its first page; false when the story is skipped
+    // (a cleared quest, no page).
+    static bool startStory(engine::CCNode* scene, CCBScenePartsSupportMessage*& story);
+    // The selection's area and quest in the newly opened state become seen.
+    static void markSelectionSeen();
+    // The area map shown, fading out while it grows.
+    static void focusAreaMap(engine::CCNode* areaMap);
+    static void fadeInWhite(engine::CCNode* white);
+    // The world-map textures phased out of the scene, then the dungeon scene in its place.
+    static void replaceByQuestMap(engine::CCNode* scene);
+    // A member the scene only holds: retained under its name when it is one of the names.
+    static bool holdMember(const std::vector<const char*>& names, const char* name, engine::CCNode* node,
+                           std::vector<std::pair<std::string, engine::CCNode*>>& held);
+    // A level-correction question of two texts in the slot, the second with the level.
+    static DialogObj* openLevelQuestion(CCBSceneLayer* scene, DialogObj*& slot, const char* line1,
+                                        const char* line2, int level);
     void onHttpTestRequestCompleted(engine::CCNode* sender, void* response);
     void onHttpRequestCompleted(engine::CCNode* sender, void* response) override;
     void onStaminaHealCompleted(engine::CCNode* sender, void* response);

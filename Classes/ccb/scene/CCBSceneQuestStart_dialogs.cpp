@@ -66,7 +66,7 @@ SavePlayerData player()
 }
 
 // A dialog of frame type 1 with the scale-in or slide-in open, this scene its delegate.
-DialogObj* newDialog(CCBSceneQuestStart* scene, DialogObj*& slot, int animeType, const CCPoint& at, int z)
+DialogObj* newDialog(CCBSceneLayer* scene, DialogObj*& slot, int animeType, const CCPoint& at, int z)
 {
     if (slot) {
         slot->setDelegate(nullptr);
@@ -104,18 +104,24 @@ void CCBSceneQuestStart::closeDialog(DialogObj*& dialog)
 
 // ---- Level correction ----
 
-void CCBSceneQuestStart::openLevelDialog(int level)
+DialogObj* CCBSceneQuestStart::openLevelQuestion(CCBSceneLayer* scene, DialogObj*& slot, const char* line1,
+                                                 const char* line2, int level)
 {
-    DialogObj* dialog = newDialog(this, m_levelDialog, kDialogAnimeScale, kFixedDialogPoint, kDialogZ);
-    dialog->addItemString(text("CCBSCENEQUESTSTART_1950_0"), ccWHITE, "info_1");
-    dialog->addItemString(
-        DataTextFormat::format(text("CCBSCENEQUESTSTART_1952_0"), {static_cast<int64_t>(level)}), ccWHITE, "info_2");
+    DialogObj* dialog = newDialog(scene, slot, kDialogAnimeScale, kFixedDialogPoint, kDialogZ);
+    dialog->addItemString(text(line1), ccWHITE, "info_1");
+    dialog->addItemString(DataTextFormat::format(text(line2), {static_cast<int64_t>(level)}), ccWHITE, "info_2");
     DialogCustomBtnSeting buttons[] = {
         {text("DIALOGITEMTEXT_132_0"), "correct_level_alert_ng", kBlueButton},
         {text("DIALOGITEMTEXT_131_0"), "correct_level_alert_ok", kStrongButton},
     };
     dialog->addItemButtonGroupSetings(buttons, 2, "button");
     dialog->open();
+    return dialog;
+}
+
+void CCBSceneQuestStart::openLevelDialog(int level)
+{
+    openLevelQuestion(this, m_levelDialog, "CCBSCENEQUESTSTART_1950_0", "CCBSCENEQUESTSTART_1952_0", level);
     m_dialogLock = false;
 }
 

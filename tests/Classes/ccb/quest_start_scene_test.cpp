@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "Classes/ccb/SceneTest.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/scene/CCBSceneQuestFriendsHelp.h"
+#include "ccb/scene/CCBSceneQuestMission.h"
 #include "ccb/scene/CCBSceneQuestStart.h"
 #include "ccb/scene/ConnectStatus.h"
 #include "ccb/sceneparts/CCBScenePartsQuestPartyPanel.h"
@@ -26,10 +28,12 @@
 #include "data/FriendList.h"
 #include "data/MissionManager.h"
 #include "data/QuestFriendsHelpSubInfo.h"
+#include "data/QuestStartInfo.h"
 #include "data/SavePlayerData.h"
 #include "data/SaveQuestData.h"
 #include "data/SaveQuestInfoData.h"
 #include "engine/core/CCDirector.h"
+#include "engine/base/CCValue.h"
 #include "engine/core/CCScene.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelBMFont.h"
@@ -170,6 +174,15 @@ protected:
         res.write("data/StoryMessage.plist", plist + "</dict></plist>");
         write("interface/sceneparts/CCBScenePartsSupportMessage.ccbi", SceneFileWriter("CCBScenePartsSupportMessage"));
     }
+    void show(CCScene* scene)
+    {
+        if (host.director()->getRunningScene()) {
+            host.director()->replaceScene(scene);
+        } else {
+            host.runScene(scene);
+        }
+        host.tick();
+    }
     CCBSceneQuestStart* open(bool idle = true)
     {
         CCBSceneManager* manager = CCBSceneManager::sharedCCBSceneManager();
@@ -178,12 +191,7 @@ protected:
         if (!scene) {
             return nullptr;
         }
-        if (host.director()->getRunningScene()) {
-            host.director()->replaceScene(scene);
-        } else {
-            host.runScene(scene);
-        }
-        host.tick();
+        show(scene);
         auto* start = dynamic_cast<CCBSceneQuestStart*>(scene->getChildren()->objectAtIndex(0));
         if (start && idle) {
             host.advance(0.6f);
@@ -560,7 +568,7 @@ TEST_F(QuestStartTest, APurchaseResultForAReplacedSceneIsDropped)
     host.director()->replaceScene(manager->createScene(manager->getSceneFilePath("CCBSceneQuest.ccbi"), nullptr, nullptr));
     host.advance(0.2f);
     EXPECT_EQ(AndroidPay::sharedinstance()->getScene(AndroidPay::kTagQuestStart), nullptr);
-    shell::PublisherSdk::firePayFinished(10);
+    AndroidPay::sharedinstance()->onPayFinish(10);  // what the SDK's payment result calls
     host.advance(0.2f);
     EXPECT_EQ(sentTo("get_zep_balance_android"), 0u);
     EXPECT_TRUE(log.contains("dropped"));
@@ -719,6 +727,125 @@ TEST_F(QuestStartServerTest, TooLittleStaminaIsHealedAndTheDepartureSentAgain)
     ASSERT_NE(heal, std::string::npos) << checked;
     EXPECT_NE(checked.find(R"("api":"dungeon/start")", heal), std::string::npos) << "sent again after the heal";
     EXPECT_EQ(checked.find("refused"), std::string::npos) << checked;
+}
+
+} // namespace
+} // namespace ccb_test
+
+namespace ccb_test {
+namespace {
+
+// The mission scene opened by the departure, with the slot and level limit it was handed.
+class QuestMissionTest : public QuestStartTest {
+protected:
+    QuestMissionTest()
+    {
+        writeStrings("\"CCBSCENEQUESTMISSION_925_0\" = \"Helper level %d\";\n");
+        SceneFileWriter file("CCBSceneQuestMission");
+        for (const char* timeline : {"SceneIn", "SceneIdle", "SceneOut", "SceneOutQuest"}) {
+            file.addSequence(timeline, 0.2f);
+        }
+        file.chain("SceneIn", "SceneIdle");
+        auto member = [](const char* cls, const char* name) { return SceneNode(cls).member(kSceneTargetDocumentRoot, name); };
+        file.root().add(member("CCBScenePartsFooter", "_ccbFooter"));
+        file.root().add(member("CCBScenePartsCaption", "_ccbCaption"));
+        for (const char* node : {"_ccbWorldViewNode", "_ccbQuestStartNode", "_ccbBgWhite"}) {
+            file.root().add(member("CCNode", node));
+        }
+        file.root().add(member("CCControlButton", "_ccbButtonQuestStart"));
+        write("interface/scene/CCBSceneQuestMission.ccbi", file);
+        QuestStartInfo::setSlot(2);
+        FriendList::p_friendlist = {helper(kStranger, 0, "Toru")};
+    }
+    CCBSceneQuestMission* openMission(int level)
+    {
+        CCBSceneManager* manager = CCBSceneManager::sharedCCBSceneManager();
+        CCScene* scene =
+            manager->createScene(manager->getSceneFilePath("CCBSceneQuestMission.ccbi"), "SceneIn", CCInteger::create(level));
+        if (!scene) {
+            return nullptr;
+        }
+        show(scene);
+        host.advance(0.6f);
+        return dynamic_cast<CCBSceneQuestMission*>(scene->getChildren()->objectAtIndex(0));
+    }
+};
+
+TEST_F(QuestMissionTest, StartDepartsAtOnceOrAsksForTheLevelLimitFirst)
+{
+    setSave(1, kQuest, 2);
+    http->hold(true);
+    CCBSceneQuestMission* scene = openMission(30);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(scene->getStartButton()->isEnabled());
+    scene->pressedQuestStart(nullptr, 0);
+    settle();
+    DialogObj* dialog = topDialog(scene);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(itemText(dialog, "info_2"), "Helper level 30");
+    EXPECT_EQ(sentTo("dungeon/start"), 0u);
+
+    scene = openMission(-1);
+    ASSERT_NE(scene, nullptr);
+    scene->pressedQuestStart(nullptr, 0);
+    EXPECT_TRUE(openDialogs(scene).empty());
+    ASSERT_EQ(sentTo("dungeon/start"), 1u);
+}
+
+TEST_F(QuestMissionTest, TheBodyUsesTheRecordedSlotAndTheFriendListsHelper)
+{
+    setSave(1, kQuest, 2);
+    SaveQuestInfoData info;
+    save()->getQuestInfoData(&info);
+    info.selectFriend = kStranger;  // a friend by the friend list, not by the helper list
+    save()->setQuestInfoData(&info);
+    http->hold(true);
+    CCBSceneQuestMission* scene = openMission(-1);
+    ASSERT_NE(scene, nullptr);
+    scene->pressedQuestStart(nullptr, 0);
+    const FakeHttpSent* sent = http->lastSent("dungeon/start");
+    ASSERT_NE(sent, nullptr);
+    for (const char* part : {R"("select_party":"0002")", R"("friendFlag":1,"help")", R"("nick_name")", R"("name")"}) {
+        const bool present = sent->body.find(part) != std::string::npos;
+        EXPECT_EQ(present, std::strcmp(part, R"("nick_name")") != 0 && std::strcmp(part, R"("name")") != 0)
+            << part << " in " << sent->body;
+    }
+    EXPECT_NE(sent->body.find(R"("friendFlag":1,"leader")"), std::string::npos) << sent->body;
+}
+
+TEST_F(QuestMissionTest, AFailedDepartureGivesBackTouchButNotTheStartButton)
+{
+    setSave(1, kQuest, 2);
+    http->answerOnce("dungeon/start", FakeHttpAnswer::respond(R"({"result_code": 6})"));
+    CCBSceneQuestMission* scene = openMission(-1);
+    ASSERT_NE(scene, nullptr);
+    scene->pressedQuestStart(nullptr, 0);
+    host.advance(0.3f);
+    EXPECT_TRUE(scene->isTouchOn());
+    EXPECT_FALSE(scene->getStartButton()->isEnabled());
+    EXPECT_TRUE(scene->getConnectStatus()->getError());
+    EXPECT_TRUE(openDialogs(scene).empty()) << "code 6 has no handling of its own here";
+}
+
+TEST_F(QuestMissionTest, LeavingForTheQuestsPlaysItsOwnTimelineAndBackReturnsToTheDeparture)
+{
+    const struct {
+        const char* via;
+        const char* next;
+    } cases[] = {{"footer", "CCBSceneQuest.ccbi"}, {"back", "CCBSceneQuestStart.ccbi"}};
+    for (const auto& c : cases) {
+        CCBSceneQuestMission* scene = openMission(-1);
+        ASSERT_NE(scene, nullptr);
+        if (std::strcmp(c.via, "footer") == 0) {
+            scene->pressedFooterMenu(reinterpret_cast<CCObject*>(const_cast<char*>(c.next)));
+        } else {
+            scene->pressedBack(nullptr);
+        }
+        const char* running = scene->getAnimationManager()->getRunningSequenceName();
+        EXPECT_STREQ(running, std::strcmp(c.via, "footer") == 0 ? "SceneOutQuest" : "SceneOut");
+        host.advance(0.5f);
+        EXPECT_EQ(currentScene(), c.next);
+    }
 }
 
 } // namespace
