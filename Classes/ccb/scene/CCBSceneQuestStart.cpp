@@ -101,7 +101,7 @@ const char* const kStoryFile = "interface/sceneparts/CCBScenePartsSupportMessage
 const char* const kQuestMapScene = "CCBSceneQuestMap.ccbi";
 const char* const kMissionScene = "CCBSceneQuestMission.ccbi";
 const char* const kHelperScene = "CCBSceneQuestFriendsHelp.ccbi";
-const char* const kLogTag = "questStart";
+const char* const kLogTag = "quest";
 
 const char* const kDigitNames[9] = {"CCBSCENEQUESTSTART_338_0", "CCBSCENEQUESTSTART_339_0", "CCBSCENEQUESTSTART_340_0",
                                     "CCBSCENEQUESTSTART_341_0", "CCBSCENEQUESTSTART_342_0", "CCBSCENEQUESTSTART_343_0",
@@ -654,6 +654,8 @@ void CCBSceneQuestStart::completedAnimationSequenceNamed(const char* name)
         m_touchOn = true;
         setFooterMenu(true);
         setButtonsEnabled(isSlotUsable(m_nSlot), true);
+        Log::writef(LogLevel::Info, kLogTag, "departure for quest %d shows party %d of 5%s", questInfo().quest,
+                    m_nSlot + 1, isSlotUsable(m_nSlot) ? "" : " (cannot depart)");
     } else if (timeline == "SceneOut" || timeline == "SceneOutQuest") {
         const bool mission = m_nextSceneName == kMissionScene;
         CCObject* parameter = nullptr;
@@ -847,6 +849,9 @@ void CCBSceneQuestStart::sendStart()
     m_connectStatus->setFlag(true);
     m_connectStatus->setError(false);
     m_connectStatus->setResultCode(0);
+    const SaveQuestInfoData info = questInfo();
+    Log::writef(LogLevel::Info, kLogTag, "departs for quest %d with party %d and helper %d", info.quest, m_nSlot + 1,
+                info.selectFriend);
     httpRequest("dungeon/start", &body, this, callfuncND_selector(CCBSceneQuestStart::onHttpRequestCompleted));
 }
 

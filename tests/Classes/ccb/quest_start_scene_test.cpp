@@ -708,6 +708,28 @@ TEST_F(QuestStartServerTest, TheDepartureIsAcceptedAndItsAnswerOpensTheDungeon)
     EXPECT_EQ(dungeon->getAreaId(), 5) << "the answer fills the running dungeon";
 }
 
+TEST_F(QuestStartServerTest, TheMissionSceneDepartsWithTheSlotTheDepartureRecorded)
+{
+    CCBSceneQuestStart* scene = open();
+    ASSERT_NE(scene, nullptr);
+    scene->pressedQuestMission(nullptr, 0);
+    ASSERT_TRUE(waitFor([] {
+        return CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName() == "CCBSceneQuestMission.ccbi";
+    }));
+    host.advance(0.8f);
+    CCScene* running = host.director()->getRunningScene();
+    auto* mission = dynamic_cast<CCBSceneQuestMission*>(static_cast<CCNode*>(running->getChildren()->objectAtIndex(0)));
+    ASSERT_NE(mission, nullptr);
+    EXPECT_EQ(mission->getCorrectedLevel(), -1);
+    ASSERT_NE(mission->getStartButton(), nullptr);
+    EXPECT_TRUE(mission->getStartButton()->isEnabled());
+    mission->pressedQuestStart(nullptr, 0);
+    ASSERT_TRUE(waitFor([] { return onQuestMap(); }));
+    const std::string checked = log();
+    EXPECT_NE(checked.find(R"("api":"dungeon/start")"), std::string::npos) << checked;
+    EXPECT_EQ(checked.find("refused"), std::string::npos) << checked;
+}
+
 TEST_F(QuestStartServerTest, TooLittleStaminaIsHealedAndTheDepartureSentAgain)
 {
     EXPECT_EQ(server.command(R"({"cmd": "result", "path": "dungeon/start", "code": 6})"), "ok result");
