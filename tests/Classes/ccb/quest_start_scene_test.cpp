@@ -477,6 +477,33 @@ TEST_F(QuestStartTest, ClosedQuestLeadsBackToTheQuestSelection)
     EXPECT_EQ(currentScene(), "CCBSceneQuest.ccbi");
 }
 
+TEST_F(QuestStartTest, TheConnectionErrorsOkSendsTheDepartureAgainWhicheverRequestFailed)
+{
+    for (const char* failed : {"dungeon/start", "update/stamina_heal"}) {
+        const bool heal = std::strcmp(failed, "update/stamina_heal") == 0;
+        http->clearSent();
+        setSave(1, kQuest, 2);
+        http->answerOnce("dungeon/start", heal ? FakeHttpAnswer::respond(R"({"result_code": 6})") : FakeHttpAnswer::failure());
+        http->answerOnce("update/stamina_heal", FakeHttpAnswer::failure());
+        CCBSceneQuestStart* scene = open();
+        ASSERT_NE(scene, nullptr);
+        scene->pressedQuestStart(nullptr, 0);
+        host.advance(0.2f);
+        if (heal) {
+            scene->pressedDialogButtonName("buttonStaminaHealConfirm");
+            host.advance(0.2f);
+        }
+        ASSERT_TRUE(scene->isConnectionErrorDialogOpen()) << failed;
+        const size_t starts = sentTo("dungeon/start");
+        http->hold(true);
+        scene->pressedDialogButtonName("http_errdig_ok");
+        EXPECT_EQ(sentTo("dungeon/start"), starts + 1) << failed;
+        http->hold(false);
+        http->releaseAll();
+        host.advance(0.2f);
+    }
+}
+
 TEST_F(QuestStartTest, TooLittleStaminaLeadsToTheHealOrTheGemShop)
 {
     const struct {
