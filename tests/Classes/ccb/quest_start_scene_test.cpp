@@ -22,6 +22,7 @@
 #include "ccb/scene/ConnectStatus.h"
 #include "ccb/sceneparts/CCBScenePartsQuestPartyPanel.h"
 #include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
+#include "common/CriManager.h"
 #include "data/ReadWriteBytes.h"
 #include "common/KvSettings.h"
 #include "data/FriendHelpList.h"
@@ -41,9 +42,11 @@
 #include "map/PlayingDungeonManager.h"
 #include "platform/android/AndroidPay.h"
 #include "shell/PublisherSdk.h"
+#include "shell/audio/AudioKit.h"
 #include "sprite/CCSpriteButtonBase.h"
 #include "support/TestFloorFile.h"
 #include "support/TestLog.h"
+#include "support/TestPaths.h"
 
 using namespace engine;
 
@@ -641,6 +644,33 @@ TEST_F(QuestStartTest, SuccessResetsTheMissionWaitsForTheMusicAndFadesToTheDunge
     }
     EXPECT_TRUE(faded || currentScene() == "CCBSceneQuestMap.ccbi");
     EXPECT_EQ(currentScene(), "CCBSceneQuestMap.ccbi");
+}
+
+TEST_F(QuestStartTest, TheDepartureWaitsForTheMusicToEnd)
+{
+    testing_support::TempDir assets;
+    CriManager::resetState();
+    shell::AudioKit::setAssetsFolder(assets.path());
+    const std::string folder = "Published-iOS/sound/Android/";
+    assets.write(folder + "quorvath.acf", "acf");
+    assets.write(folder + "preinstall.acb", shell::AudioKit::formatBank({{"bg_0023", 0, 600000, true}}));
+    assets.write(folder + "preinstall.awb", "awb");
+    CriManager* sound = CriManager::sharedCriManager();
+    sound->initializeADX();
+    sound->playADXBGM("bg_0023", true, 0.f);
+    for (int i = 0; i < 20 && !sound->playingBGM(); ++i) {
+        sound->exec(0.02f);
+    }
+    ASSERT_TRUE(sound->playingBGM());
+    departWith(R"({"result_code": 1, "session_key": "k1", "dungeon_save": {}})");
+    host.advance(3.f);  // the sound kit is not ticked here: the music plays on
+    EXPECT_EQ(currentScene(), "CCBSceneQuestStart.ccbi");
+    sound->forceStopADXBGM();
+    for (int i = 0; i < 100 && currentScene() != "CCBSceneQuestMap.ccbi"; ++i) {
+        host.tick(1, 0.05f);
+    }
+    EXPECT_EQ(currentScene(), "CCBSceneQuestMap.ccbi");
+    CriManager::resetState();
 }
 
 TEST_F(QuestStartTest, BackReturnsToTheHelperSelectionMarkedAsComingFromHere)
