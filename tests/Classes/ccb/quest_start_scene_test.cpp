@@ -322,6 +322,19 @@ TEST_F(QuestStartTest, PagesFollowTheUsableFlagsAndOnlyTheShownPagesArrowsMove)
     EXPECT_FALSE(scene->getStartButton()->isEnabled());
     EXPECT_TRUE(scene->getPanel(1)->_ccbDisablePTWindow->isVisible());
     EXPECT_FALSE(scene->getPanel(0)->_ccbDisablePTWindow->isVisible());
+
+    // While the pages move start does nothing; a resume in the middle gives the arrows back.
+    scene->eventTouchEnd(scene->getPanel(1)->_ccbSpriteRight, nullptr);
+    EXPECT_FALSE(scene->getPanel(1)->_ccbSpriteRight->isVisible());
+    http->hold(true);
+    scene->pressedQuestStart(nullptr, 0);
+    EXPECT_EQ(scene->getStoryMessage(), nullptr);
+    EXPECT_EQ(sentTo("dungeon/start"), 0u);
+    CCScrollLayer::m_bApplicationResume = false;
+    scene->onApplicationResume();
+    EXPECT_TRUE(CCScrollLayer::m_bApplicationResume);
+    EXPECT_TRUE(scene->getPanel(1)->_ccbSpriteRight->isVisible());
+    CCScrollLayer::m_bApplicationResume = false;
 }
 
 TEST_F(QuestStartTest, TheBodyNamesThePartyTheHelperAndTheQuest)
