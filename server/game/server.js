@@ -83,6 +83,11 @@
 // the player's tickets left, counted down from the "tickets" fixture of replies.json.
 // "firsttutorial/update_first_get_map_key_flg" stores the player's map-key guide flag, which
 // "savedata" then carries as "first_get_map_key" 1.
+// A departure's "dungeon/start" (its body carries "select_party") is checked against the fixture
+// save, the master quests and the helpers fixture before the run starts; a bare one (the host's
+// direct quest start) starts the run as it is. "update/stamina_heal" checks its item, app id and
+// account fields and answers the posted gems as paid; the balance request answers the save's gems
+// plus "addcoin", marked as a first payment.
 // "box/sell" checks each "%04d" id of "sell.character" against the fixture box (an id sold
 // before is refused) and "player.money" as a whole number; it answers "gold" with that money
 // and the sold ids. "box/check_monster" and "firsttutorial/update_first_sell_tutorial_flg"
@@ -187,6 +192,7 @@ function main() {
   const requestKey = String(settings.userIdRequestKey || "");
   const salt = String(settings.sidSalt || "");
   const savedata = readJson(path.join(args.fixtures, "savedata.json"));
+  const master = readJson(path.join(args.fixtures, "master.json"));
   const replies = readJson(path.join(args.fixtures, "replies.json"));
   const fixtureReplies = new Map(Object.entries((replies && replies.api) || {}));
   const dungeon = (replies && replies.dungeon) || { floors: [] };
@@ -652,6 +658,10 @@ function main() {
       }
       return { body: openTicket(userId, body.serialid, servertime) };
     }
+    if (api === "dungeon/start" && body.select_party !== undefined) {
+      const why = departureRefusal(body, userId);
+      if (why) return refusal(entry, 400, 0, why);
+    }
     if (api === "dungeon/start") {
       const floors = questFloors || dungeon.floors;
       if (!floors.length) return refusal(entry, 404, 0, "no dungeon fixture");
@@ -679,6 +689,8 @@ function main() {
     const firstLaunch = firstLaunchReply(entry, body, userId, servertime);
     if (firstLaunch) return firstLaunch;
     if (api === "load/userfriendlist") return helperList(entry, body, servertime);
+    const purchase = staminaReply(entry, body, servertime);
+    if (purchase) return purchase;
     if (api === "friend/delete") {
       const friend = body.friend;
       if (!friend || typeof friend !== "object" || !Number.isInteger(friend.usrId)) {
@@ -710,6 +722,67 @@ function main() {
     const out = { result_code: 1, servertime, gachalayout: (replies && replies.gachalayout) || {} };
     if (cmd.includes("savedata")) out.savedata = withTutorialStep(userId, playerSave(userId));
     return { body: out };
+  }
+
+  // Why a departure's "dungeon/start" body is refused; "" when it names a party of the fixture
+  // save, a quest of the master fixture with its stamina cost, the player's tutorial step, and
+  // a helper whose leader and friend flag are those of the "helpers" fixture (when listed).
+  function departureRefusal(body, userId) {
+    const isInt = Number.isInteger;
+    const party = body.select_party;
+    if (typeof party !== "string" || !/^000[0-4]$/.test(party)) return "select_party is not 0000 to 0004";
+    if (!savedata.team || !savedata.team[party]) return "select_party names no party of the save";
+    if (![0, 1].includes(body.friendFlag)) return "friendFlag is not 0 or 1";
+    if (!isInt(body.mapkeyid)) return "mapkeyid is not a number";
+    const save = withTutorialStep(userId, playerSave(userId));
+    if (!isInt(body.tutorial) || body.tutorial !== save.player.tutorial) return "tutorial is not the player's step";
+    const dungeonBody = body.dungeon || {};
+    const quest = ((master.scenario || {}).quest_data || {})[String(dungeonBody.quest_id)];
+    if (!quest || dungeonBody.area_id !== quest.area_id) return "dungeon names no quest of its area";
+    if (dungeonBody.stamina_cost !== quest.stamina_cost) return "dungeon stamina_cost is not the quest's";
+    const help = body.help;
+    if (!help || typeof help !== "object" || !isInt(help.usrId) || ![0, 1].includes(help.friendFlag)) {
+      return "help is not a user and a friend flag";
+    }
+    const leader = help.leader;
+    const numbers = ["key_id", "serialid", "lv", "friend_lv", "friend_active", "exp", "step", "hpPlus", "mpPlus",
+      "atkPlus", "defPlus", "spdPlus", "intPlus", "favorite", "type"];
+    if (!leader || !numbers.every((key) => isInt(leader[key])) || typeof leader.friend_nm !== "string" ||
+        !Array.isArray(leader.skill_ids) || leader.skill_ids.length !== 4 || !leader.skill_ids.every(isInt)) {
+      return "help leader is not a monster record";
+    }
+    const listed = Object.values(((replies && replies.helpers) || {}).userlist || {}).find((u) => u.usrId === help.usrId);
+    if (listed && (listed.leader.serialid !== leader.serialid || listed.friend !== help.friendFlag)) {
+      return "help is not the listed helper";
+    }
+    return "";
+  }
+
+  // The stamina heal with gems and the balance after a gem purchase; null for other paths.
+  function staminaReply(entry, body, servertime) {
+    const isInt = Number.isInteger;
+    if (entry.api === "update/stamina_heal") {
+      const coin = body.player && body.player.coin;
+      if (!isInt(coin) || coin < 0) return refusal(entry, 400, 0, "player coin is not a gem count");
+      if (body.item_id !== (Number(settings.staminaHealItemId) || 6666) || body.item_quantity !== 1) {
+        return refusal(entry, 400, 0, "item is not one stamina heal");
+      }
+      if (body.app_id !== (Number(settings.publisherAppId) || 100023)) return refusal(entry, 400, 0, "app_id");
+      if (typeof body.access_token !== "string" || typeof body.uid !== "string" || body.client_type !== 2 ||
+          !isInt(body.platform)) {
+        return refusal(entry, 400, 0, "account fields");
+      }
+      return { body: { result_code: 1, servertime, player: { coin, fcoin: 0 } } };
+    }
+    if (entry.api === "alliance/zep_balance/get_zep_balance_android") {
+      if (!isInt(body.addcoin) || typeof body.access_token !== "string" || body.client_type !== 2) {
+        return refusal(entry, 400, 0, "balance fields");
+      }
+      const player = savedata.player || {};
+      const free = player.fstone || 0;
+      return { body: { result_code: 1, servertime, balance: { point: (player.stone || 0) + free + body.addcoin, total_free: free }, first_payment: true } };
+    }
+    return null;
   }
 
   // One ticket of the area is used; the area stays open for a day.

@@ -12,7 +12,8 @@ using testing_support::TempDir;
 namespace {
 
 const KvSetting kAll[] = {KvSetting::UserIdCryptKey, KvSetting::UserIdRequestKey, KvSetting::ScramblerOffset,
-                          KvSetting::TipsOffset, KvSetting::TipsReplacementByte};
+                          KvSetting::TipsOffset, KvSetting::TipsReplacementByte, KvSetting::PublisherAppId,
+                          KvSetting::StaminaHealItemId};
 
 class KvSettingsTest : public ::testing::Test {
 protected:
@@ -31,6 +32,9 @@ TEST_F(KvSettingsTest, TheRepositoryDevelopmentFileGivesEverySetting)
         EXPECT_TRUE(KvSettings::has(s)) << static_cast<int>(s);
     }
     EXPECT_EQ(KvSettings::getText(KvSetting::UserIdCryptKey).size(), 16u);
+    // The ids the publisher and the server know.
+    EXPECT_EQ(KvSettings::getNumber(KvSetting::PublisherAppId), 100023);
+    EXPECT_EQ(KvSettings::getNumber(KvSetting::StaminaHealItemId), 6666);
 }
 
 TEST_F(KvSettingsTest, InvalidValuesStayUnsetAndAreNamedButNeverShown)
