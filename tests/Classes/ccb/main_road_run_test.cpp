@@ -236,8 +236,9 @@ TEST_F(MainRoadRunTest, ANewAccountChoosesALanguageAndEntersTheTutorial)
 
 // From the home page the script taps the footer's Quest button: the quest selection opens on the
 // save's world, releases the save's newly opened quest when its area opens, and the tapped quest
-// departs for helper selection with the saved quest selection.
-TEST_F(MainRoadRunTest, TheFootersQuestButtonLeadsThroughTheDialsToHelperSelection)
+// departs for helper selection with the saved quest selection; the chosen helper leads on to the
+// departure's party pages.
+TEST_F(MainRoadRunTest, TheFootersQuestButtonLeadsThroughTheDialsAndHelperSelectionToTheDeparture)
 {
     ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30)).empty());
     folder.write("quest.txt", "1.0 press _ccMornetLogin\n1.5 login ok token-main 1\n7.0 tap 80 30\n"
@@ -265,6 +266,8 @@ TEST_F(MainRoadRunTest, TheFootersQuestButtonLeadsThroughTheDialsToHelperSelecti
                          "quest   leaves for CCBSceneQuestFriendsHelp.ccbi with area 1, quest 10010401, team 0, "
                          "selectFriend 0",
                          "scene   CCBSceneQuestFriendsHelp",
+                         "scene   CCBSceneQuestStart",
+                         "quest   departure for quest 10010401 shows party 1 of 5",
                      }))
         << transcript;
     // Helper selection fetches the server's helpers; a tap on the top row (the favourite friend)
