@@ -85,6 +85,10 @@
 // before is refused) and "player.money" as a whole number; it answers "gold" with that money
 // and the sold ids. "box/check_monster" and "firsttutorial/update_first_sell_tutorial_flg"
 // (body {"sell": 1}) answer a plain success.
+// After a quest: "friend/request" ({"friend": {"usrId": a decimal id text}}) and
+// "firsttutorial/update_first_friend_flg" ({"first_friend": 1}) answer a plain success (other
+// result codes, e.g. 45 or 25, come from the stdin "result" command); "box/check_map" (the
+// magic-map list's new marks seen) answers a plain success.
 "use strict";
 
 const crypto = require("crypto");
@@ -475,6 +479,24 @@ function main() {
     return null;
   }
 
+  // The quest result's and the magic-map list's requests; null for other paths.
+  function afterQuestReply(entry, body, servertime) {
+    const api = entry.api;
+    if (api === "friend/request") {
+      const friend = body.friend;
+      if (!friend || typeof friend !== "object" || typeof friend.usrId !== "string" || !/^[0-9]+$/.test(friend.usrId)) {
+        return refusal(entry, 400, 0, "friend usrId is not a decimal id");
+      }
+      return { body: { result_code: 1, servertime } };
+    }
+    if (api === "firsttutorial/update_first_friend_flg") {
+      if (body.first_friend !== 1) return refusal(entry, 400, 0, "first_friend is not 1");
+      return { body: { result_code: 1, servertime } };
+    }
+    if (api === "box/check_map") return { body: { result_code: 1, servertime } };
+    return null;
+  }
+
   // The start-up requests: the boot report and the language choice carry the boot post data's
   // "device"; "update/user_info" keeps the posted tutorial step. Null for other paths.
   function startUpReply(entry, body, userId, servertime) {
@@ -573,6 +595,8 @@ function main() {
     if (box) return box;
     const firstLaunch = firstLaunchReply(entry, body, userId, servertime);
     if (firstLaunch) return firstLaunch;
+    const afterQuest = afterQuestReply(entry, body, servertime);
+    if (afterQuest) return afterQuest;
     if (api === "load/userfriendlist") return helperList(entry, body, servertime);
     if (api === "friend/delete") {
       const friend = body.friend;
