@@ -24,7 +24,9 @@
 #include "engine/core/CCEGLView.h"
 #include "engine/core/CCTouch.h"
 #include "engine/extensions/CCControlButton.h"
+#include "engine/platform/CCFileUtils.h"
 #include "sprite/CCSpriteMonsterIcon.h"
+#include "support/TestPaths.h"
 
 namespace ccb_test {
 namespace {
@@ -289,6 +291,29 @@ TEST_F(ExtraMapListTest, TheMenuLeadsToTheDrawOrTheListOnce)
     menu->pressedListButton(buttons[0]);
     host.advance(0.5f);
     EXPECT_EQ(runningFile(), "CCBSceneExtraMapList.ccbi");
+}
+
+} // namespace
+} // namespace ccb_test
+
+namespace ccb_test {
+namespace {
+
+// The sample pack's list over the server's save: the fixture map has its icon and the tap
+// leaves for the helper selection.
+TEST_F(ExtraMapListTest, TheSamplePacksListShowsTheSavedMaps)
+{
+    using testing_support::readTextFile;
+    using testing_support::sourceDir;
+    CCFileUtils::sharedFileUtils()->setSearchPaths({testing_support::packDir() + "/Published-iOS-EN/", res.path()});
+    loadMaster(readTextFile(sourceDir() + "/server/fixtures/master.json"));
+    loadSave(readTextFile(sourceDir() + "/server/fixtures/savedata.json"));
+    List* scene = open();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->getGrid(), nullptr);
+    EXPECT_EQ(scene->getGrid()->getIconCount(), save()->getExtraQuestDataNum());
+    EXPECT_NE(scene->getPopupWindow(), nullptr);
+    EXPECT_FLOAT_EQ(scene->getPopupWindow()->getScale(), 0.f);
 }
 
 } // namespace

@@ -21,8 +21,10 @@
 #include "engine/base/CCArray.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/core/CCDirector.h"
+#include "engine/platform/CCFileUtils.h"
 #include "map/MapLayer.h"
 #include "platform/android/Achievement.h"
+#include "support/TestPaths.h"
 
 namespace ccb_test {
 namespace {
@@ -431,6 +433,27 @@ TEST_F(QuestResultTest, TheNextSceneFollowsTheQuestKind)
         host.advance(0.3f);
         EXPECT_EQ(CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(), c.file);
     }
+}
+
+} // namespace
+} // namespace ccb_test
+
+namespace ccb_test {
+namespace {
+
+// The sample pack's result scene binds its counters, gauge and message and runs to its end.
+TEST_F(QuestResultTest, TheSamplePacksResultRunsToTheNextScene)
+{
+    CCFileUtils::sharedFileUtils()->setSearchPaths({testing_support::packDir() + "/Published-iOS-EN/", res.path()});
+    DungeonClearInfo::getExp = 150;
+    DungeonClearInfo::totalExp = 150;
+    Result* scene = open();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->getExpGauge(), nullptr);
+    ASSERT_NE(scene->getMessage(), nullptr);
+    ASSERT_TRUE(runTo(scene, 46));
+    EXPECT_EQ(scene->getRankUps(), 1);
+    EXPECT_EQ(scene->getMemberPanels().size(), 3u);
 }
 
 } // namespace
