@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/ccb/SceneTest.h"
+#include "Classes/ccb/SceneServerTest.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/scene/CCBSceneQuestResult.h"
 #include "ccb/sceneparts/CCBScenePartsAbandon.h"
@@ -63,46 +63,89 @@ std::string saveJson(int coin, int tipIndex = 0)
            "\"questInfo\": {\"area\": 1, \"quest\": 10010101, \"team\": 0}}";
 }
 
-class QuestResultTest : public SceneTest {
+// The result scene file with the timelines and members the steps use.
+void writeResultScene(const testing_support::TempDir& res)
+{
+    SceneFileWriter file("CCBSceneQuestResult");
+    for (const char* timeline : {"SceneIn", "SceneGetEXP", "SceneMemberExp", "SceneMemberParam",
+                                 "SceneMemberStatus", "SceneMemberSkill", "SceneGetMonsters", "SceneFromStatus",
+                                 "SceneOut", "SceneOutQuest"}) {
+        file.addSequence(timeline, 0.1f);
+    }
+    for (const char* counter : {"m_ccbLabelGetCoin", "m_ccbLabelGetExp", "m_ccbLabelNextExp"}) {
+        file.root().add(SceneNode("CCBCountNumObj").member(kSceneTargetDocumentRoot, counter));
+    }
+    file.root().add(SceneNode("CCBGaugeBarObj")
+                        .member(kSceneTargetDocumentRoot, "m_ccbSpriteGaugeGetExp")
+                        .set("preferedSize", SceneValue::size(176, 8)));
+    file.root().add(SceneNode("CCBScenePartsMessageText").member(kSceneTargetDocumentRoot, "_ccbMessage"));
+    for (const char* node : {"_ccbMessageArea", "_ccbGetWarriorNode", "_ccbWarriorNode", "m_ccbGetCoin"}) {
+        file.root().add(SceneNode("CCNode").member(kSceneTargetDocumentRoot, node));
+    }
+    std::vector<unsigned char> bytes = file.bytes();
+    res.write("interface/scene/CCBSceneQuestResult.ccbi", std::string(bytes.begin(), bytes.end()));
+}
+void writeMemberPanel(const testing_support::TempDir& res)
+{
+    SceneFileWriter file("CCBScenePartsButtonMember");
+    file.root().set("contentSize", SceneValue::size(300, 90));
+    for (const char* label : {"_ccbName", "_ccbLevel", "_ccbExp"}) {
+        file.root().add(SceneNode("CCLabelTTF").member(kSceneTargetDocumentRoot, label));
+    }
+    file.root().add(SceneNode("CCBGaugeBarObj")
+                        .member(kSceneTargetDocumentRoot, "_ccbGauge")
+                        .set("preferedSize", SceneValue::size(100, 8)));
+    std::vector<unsigned char> bytes = file.bytes();
+    res.write(CCBScenePartsButtonMember::kFile, std::string(bytes.begin(), bytes.end()));
+}
+
+
+// The result of quest 10010101 (area 1): 100 gold, no experience, helper 20002 not a friend.
+void setClearInfo()
+{
+    DungeonClearInfo::clear();
+    DungeonClearInfo::questId = 10010101;
+    DungeonClearInfo::areaId = 1;
+    DungeonClearInfo::nowRank = 10;
+    DungeonClearInfo::getCoin = 100;
+    DungeonClearInfo::totalCoin = 1100;
+    DungeonClearInfo::getExp = 0;
+    DungeonClearInfo::totalExp = 0;
+    DungeonClearInfo::friendId = 20002;
+    DungeonClearInfo::friendName = "Mira";
+    DungeonClearInfo::isFriend = 0;
+    DungeonClearInfo::getFriendPt = 0;
+    DungeonClearInfo::clearMissionIds.clear();
+    DungeonClearInfo::escaped = false;
+    DungeonClearInfo::tipsDisp = false;
+    Achievement::clear();
+    Achievement::setRetire(false);
+}
+
+template <class Base> class QuestResultFixture : public Base {
 protected:
-    QuestResultTest()
+    QuestResultFixture()
     {
-        loadMaster("{\"character\": {\"monster_data\": {" + testing_support::slimeJson() +
+        this->loadMaster("{\"character\": {\"monster_data\": {" + testing_support::slimeJson() +
                    "}}, \"user\": {\"user_rank_exp\": {" + rankRows() +
                    "}}, \"scenario\": {\"retire_hint\": {" + tips() + "}}}");
-        loadSave(saveJson(1000));
-        writeStrings("\"DIALOGITEMTEXT_108_0\" = \"+%d points\";\n"
+        this->loadSave(saveJson(1000));
+        this->writeStrings("\"DIALOGITEMTEXT_108_0\" = \"+%d points\";\n"
                      "\"CCBSCENEQUESTRESULT_1727_0\" = \"Their list is full\";\n"
                      "\"CCBSCENEQUESTRESULT_1701_0\" = \"Your list is full\";\n"
                      "\"CCBSCENEQUESTRESULT_1753_0\" = \"Request refused\";\n"
                      "\"CCBSCENEQUESTRESULT_1034_0\" = \"Blocked by \";\n"
                      "\"CCBSCENEQUESTRESULT_1797_0\" = \"Gold is full\";\n");
-        DungeonClearInfo::clear();
-        DungeonClearInfo::questId = 10010101;
-        DungeonClearInfo::areaId = 1;
-        DungeonClearInfo::nowRank = 10;
-        DungeonClearInfo::getCoin = 100;
-        DungeonClearInfo::totalCoin = 1100;
-        DungeonClearInfo::getExp = 0;
-        DungeonClearInfo::totalExp = 0;
-        DungeonClearInfo::friendId = 20002;
-        DungeonClearInfo::friendName = "Mira";
-        DungeonClearInfo::isFriend = 0;
-        DungeonClearInfo::getFriendPt = 0;
-        DungeonClearInfo::clearMissionIds.clear();
-        DungeonClearInfo::escaped = false;
-        DungeonClearInfo::tipsDisp = false;
-        Achievement::clear();
-        Achievement::setRetire(false);
-        http->answer("friend/request", FakeHttpAnswer::respond(R"({"result_code": 1})"));
-        writeResultScene();
-        writeMemberPanel();
+        setClearInfo();
+        this->http->answer("friend/request", FakeHttpAnswer::respond(R"({"result_code": 1})"));
+        writeResultScene(this->res);
+        writeMemberPanel(this->res);
         for (const char* next : {"CCBSceneQuest.ccbi", "CCBSceneMyPage.ccbi", "CCBSceneShop.ccbi",
                                  "CCBSceneExtraMapList.ccbi", "CCBSceneStatus.ccbi"}) {
-            writeScene(next);
+            this->writeScene(next);
         }
     }
-    ~QuestResultTest() override
+    ~QuestResultFixture() override
     {
         DungeonClearInfo::clear();
         MapLayer::bTipsDisp = false;
@@ -118,53 +161,18 @@ protected:
         return rows;
     }
 
-    void writeResultScene()
-    {
-        SceneFileWriter file("CCBSceneQuestResult");
-        for (const char* timeline : {"SceneIn", "SceneGetEXP", "SceneMemberExp", "SceneMemberParam",
-                                     "SceneMemberStatus", "SceneMemberSkill", "SceneGetMonsters", "SceneFromStatus",
-                                     "SceneOut", "SceneOutQuest"}) {
-            file.addSequence(timeline, 0.1f);
-        }
-        for (const char* counter : {"m_ccbLabelGetCoin", "m_ccbLabelGetExp", "m_ccbLabelNextExp"}) {
-            file.root().add(SceneNode("CCBCountNumObj").member(kSceneTargetDocumentRoot, counter));
-        }
-        file.root().add(SceneNode("CCBGaugeBarObj")
-                            .member(kSceneTargetDocumentRoot, "m_ccbSpriteGaugeGetExp")
-                            .set("preferedSize", SceneValue::size(176, 8)));
-        file.root().add(SceneNode("CCBScenePartsMessageText").member(kSceneTargetDocumentRoot, "_ccbMessage"));
-        for (const char* node : {"_ccbMessageArea", "_ccbGetWarriorNode", "_ccbWarriorNode", "m_ccbGetCoin"}) {
-            file.root().add(SceneNode("CCNode").member(kSceneTargetDocumentRoot, node));
-        }
-        std::vector<unsigned char> bytes = file.bytes();
-        res.write("interface/scene/CCBSceneQuestResult.ccbi", std::string(bytes.begin(), bytes.end()));
-    }
-    void writeMemberPanel()
-    {
-        SceneFileWriter file("CCBScenePartsButtonMember");
-        file.root().set("contentSize", SceneValue::size(300, 90));
-        for (const char* label : {"_ccbName", "_ccbLevel", "_ccbExp"}) {
-            file.root().add(SceneNode("CCLabelTTF").member(kSceneTargetDocumentRoot, label));
-        }
-        file.root().add(SceneNode("CCBGaugeBarObj")
-                            .member(kSceneTargetDocumentRoot, "_ccbGauge")
-                            .set("preferedSize", SceneValue::size(100, 8)));
-        std::vector<unsigned char> bytes = file.bytes();
-        res.write(CCBScenePartsButtonMember::kFile, std::string(bytes.begin(), bytes.end()));
-    }
-
     Result* open()
     {
         Result* before = current();
         CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneQuestResult.ccbi", "SceneIn", nullptr);
         for (int i = 0; i < 20 && (!current() || current() == before); ++i) {
-            host.tick();
+            this->host.tick();
         }
         return current() != before ? current() : nullptr;
     }
     Result* current() const
     {
-        CCScene* running = host.director()->getRunningScene();
+        CCScene* running = this->host.director()->getRunningScene();
         return running && running->getChildrenCount()
                    ? dynamic_cast<Result*>(static_cast<CCNode*>(running->getChildren()->objectAtIndex(0)))
                    : nullptr;
@@ -184,7 +192,7 @@ protected:
                     break;
                 }
             }
-            host.tick();
+            this->host.tick();
             if (current() != scene) {
                 break;
             }
@@ -202,6 +210,8 @@ protected:
         return std::find(steps.begin(), steps.end(), step) != steps.end();
     }
 };
+
+using QuestResultTest = QuestResultFixture<SceneTest>;
 
 TEST_F(QuestResultTest, NoExperienceEndsTheGaugeAtOnceAndTheHeaderStaysFixedUntilTheMembers)
 {
@@ -454,6 +464,51 @@ TEST_F(QuestResultTest, TheSamplePacksResultRunsToTheNextScene)
     ASSERT_TRUE(runTo(scene, 46));
     EXPECT_EQ(scene->getRankUps(), 1);
     EXPECT_EQ(scene->getMemberPanels().size(), 3u);
+}
+
+} // namespace
+} // namespace ccb_test
+
+namespace ccb_test {
+namespace {
+
+class QuestResultEndToEndTest : public QuestResultFixture<SceneServerTest> {
+protected:
+    void SetUp() override
+    {
+        QuestResultFixture<SceneServerTest>::SetUp();
+        KvCommon::m_userKeyData = {"10001", "00000000-0000-4000-8000-0000000000aa"};
+        DungeonClearInfo::getFriendPt = 30;
+    }
+    // Opens the result, answers the offer with Yes and waits for the request's outcome.
+    Result* requestFriend()
+    {
+        Result* scene = open();
+        EXPECT_TRUE(runTo(scene, 37));
+        settle();
+        pressButton(scene->getDialog(), "friend_entry_yes");
+        EXPECT_TRUE(waitFor([&] { return scene->getStep() != 38 && scene->getStep() != 39; }));
+        return scene;
+    }
+};
+
+TEST_F(QuestResultEndToEndTest, TheNonFriendHelperIsSentARequestAndTheServerAnswers)
+{
+    Result* scene = requestFriend();
+    EXPECT_FALSE(scene->isConnectionErrorDialogOpen());
+    EXPECT_EQ(scene->getDialog(), nullptr);
+    EXPECT_GE(scene->getStep(), 41);
+    EXPECT_NE(server.command(R"({"cmd":"log"})").find("friend/request"), std::string::npos);
+}
+
+TEST_F(QuestResultEndToEndTest, AFullFriendListOfTheHelperIsExplained)
+{
+    server.command(R"({"cmd":"result","path":"friend/request","code":45})");
+    Result* scene = requestFriend();
+    ASSERT_NE(scene->getDialog(), nullptr);
+    settle();
+    EXPECT_EQ(itemText(scene->getDialog(), "info_1"), "Their list is full");
+    EXPECT_EQ(scene->getStep(), 40);
 }
 
 } // namespace
