@@ -88,7 +88,8 @@
 // After a quest: "friend/request" ({"friend": {"usrId": a decimal id text}}) and
 // "firsttutorial/update_first_friend_flg" ({"first_friend": 1}) answer a plain success (other
 // result codes, e.g. 45 or 25, come from the stdin "result" command); "box/check_map" (the
-// magic-map list's new marks seen) answers a plain success.
+// magic-map list's new marks seen) answers a plain success. A "dungeon/start" with "mapkeyid"
+// must name an owned map of savedata.json's "magicmap"; its run's "dungeon_result" carries it back.
 "use strict";
 
 const crypto = require("crypto");
@@ -479,6 +480,13 @@ function main() {
     return null;
   }
 
+  // Why a departure's "mapkeyid" is refused: it must name an owned map of the save fixture.
+  function mapKeyRefusal(body) {
+    if (!("mapkeyid" in body)) return "";
+    const maps = (savedata && savedata.magicmap) || {};
+    return Number.isInteger(body.mapkeyid) && maps[String(body.mapkeyid)] ? "" : "mapkeyid names no owned map";
+  }
+
   // The quest result's and the magic-map list's requests; null for other paths.
   function afterQuestReply(entry, body, servertime) {
     const api = entry.api;
@@ -574,7 +582,11 @@ function main() {
     if (api === "dungeon/start") {
       const floors = questFloors || dungeon.floors;
       if (!floors.length) return refusal(entry, 404, 0, "no dungeon fixture");
-      return { body: { result_code: 1, servertime, dungeon_save: floors[0], session_key: startRun(userId, 0, floors) } };
+      const mapWhy = mapKeyRefusal(body);
+      if (mapWhy) return refusal(entry, 400, 0, mapWhy);
+      const key = startRun(userId, 0, floors);
+      if ("mapkeyid" in body) runs.get(userId).mapKey = body.mapkeyid;
+      return { body: { result_code: 1, servertime, dungeon_save: floors[0], session_key: key } };
     }
     if (PROGRESS_PATHS.includes(api)) {
       const run = runs.get(userId);
@@ -583,7 +595,9 @@ function main() {
       const next = run.floor + 1;
       if (api === "dungeon/escape" || next >= run.floors.length) {
         runs.delete(userId);
-        return { body: { result_code: 1, servertime, dungeon_result: dungeonResult(body, api === "dungeon/escape") } };
+        const result = dungeonResult(body, api === "dungeon/escape");
+        if (run.mapKey !== undefined && api !== "dungeon/escape") result.mapkeyid = run.mapKey;
+        return { body: { result_code: 1, servertime, dungeon_result: result } };
       }
       // The next floor begins where the party left this one: its save names the exit taken.
       const nextSave = Object.assign({}, run.floors[next], { stair: body.dungeon_save.stair });

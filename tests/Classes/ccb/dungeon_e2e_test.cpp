@@ -130,6 +130,19 @@ TEST_F(DungeonEndToEndTest, AQuestRunsFromStartOverTheNextFloorToItsEnd)
     EXPECT_EQ(escaped["dungeon_result"].get("escaped").to_str(), "1");
 }
 
+TEST_F(DungeonEndToEndTest, AMagicMapDepartureMustNameAnOwnedMap)
+{
+    const struct {
+        int mapKey;
+        bool accepted;
+    } cases[] = {{99, false}, {0, true}};  // the save fixture owns map 0
+    for (const auto& c : cases) {
+        picojson::object body;
+        body["mapkeyid"] = picojson::value(static_cast<double>(c.mapKey));
+        EXPECT_EQ(resultOf(send("dungeon/start", &body)) == 1, c.accepted) << c.mapKey;
+    }
+}
+
 TEST_F(DungeonEndToEndTest, TheLoadReplysSavedRunResumes)
 {
     server.command(R"({"cmd":"resume"})");
