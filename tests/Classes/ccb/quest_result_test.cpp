@@ -291,6 +291,32 @@ TEST_F(QuestResultTest, WithoutMonstersOrMissionsTheStepsGoStraightOn)
     EXPECT_EQ(scene->getDialog(), nullptr);
 }
 
+TEST_F(QuestResultTest, ClearedMissionsShowOneAtATimeAndAddTheirGoldToTheHeader)
+{
+    loadMaster("{\"character\": {\"monster_data\": {" + testing_support::slimeJson() +
+               "}}, \"user\": {\"user_rank_exp\": {" + rankRows() +
+               "}}, \"scenario\": {\"mission_group_data\": {\"501\": {\"quest_id\": 10010101, "
+               "\"mission_type\": 1, \"mission_reward_id\": 9}, \"502\": {\"quest_id\": 10010101, "
+               "\"mission_type\": 1, \"mission_reward_id\": 9}}, \"mission_reward_data\": {\"1\": {"
+               "\"mission_reward_id\": 9, \"reward_type\": 1, \"reward_count\": 200}}}}");
+    DungeonClearInfo::clearMissionIds = "501,502";
+    Result* scene = open();
+    EXPECT_EQ(scene->getHeaderRecord().coin, 600) << "before the quest: total, less gained and mission gold";
+    ASSERT_TRUE(runTo(scene, 58));
+    EXPECT_EQ(CCBScenePartsHeader::getShownPlayerData().coin, 700) << "the missions' gold comes later";
+    ASSERT_TRUE(runTo(scene, 34));
+    EXPECT_EQ(CCBScenePartsHeader::getShownPlayerData().coin, 900);
+    scene->pressedNext(nullptr, 0);
+    EXPECT_EQ(scene->getStep(), 34) << "locked while the jingle plays";
+    host.advance(3.1f);
+    scene->pressedNext(nullptr, 0);
+    EXPECT_EQ(scene->getStep(), 34) << "the second mission";
+    EXPECT_EQ(CCBScenePartsHeader::getShownPlayerData().coin, 1100);
+    host.advance(3.1f);
+    scene->pressedNext(nullptr, 0);
+    EXPECT_EQ(scene->getStep(), 35);
+}
+
 TEST_F(QuestResultTest, GoldReachingTheLimitOpensItsDialogAndSkipsTheMembers)
 {
     loadSave(saveJson(9999999 - 100));
