@@ -49,6 +49,10 @@
 //                                             new mail, an attention notice); "on":[] none
 //   {"cmd":"ticket","after":false}           the next "dungeon/openticketquest" answer leaves out
 //                                             its "after_ticket" record
+//   {"cmd":"finish","name":"friend_points"}  the next "dungeon_result" takes that variant of the
+//                                             "dungeon_results" fixture of replies.json over its
+//                                             own keys ("rank_up", "friend_points": a helper who is
+//                                             not a friend, "missions")
 // "tool/resource" answers the zip of fixtures/news (or, for gacha layout packages,
 // fixtures/layout) that the body's "dl" "filename" names, and the master file for every other
 // name. "update/namechange" refuses a name with "=" (codes 42, 67 and 68 with a "checked" name
@@ -116,6 +120,7 @@ const emptySteer = () => ({
   resume: false,
   notices: [],
   noAfterTicket: false,
+  finish: "",
 });
 
 function parseArgs(argv) {
@@ -480,6 +485,14 @@ function main() {
     return null;
   }
 
+  // The "dungeon_results" variant the stdin command "finish" chose, once; none: no keys.
+  function finishVariant() {
+    const variants = (replies && replies.dungeon_results) || {};
+    const chosen = variants[steer.finish] || {};
+    steer.finish = "";
+    return JSON.parse(JSON.stringify(chosen));
+  }
+
   // Why a departure's "mapkeyid" is refused: it must name an owned map of the save fixture.
   function mapKeyRefusal(body) {
     if (!("mapkeyid" in body)) return "";
@@ -595,7 +608,7 @@ function main() {
       const next = run.floor + 1;
       if (api === "dungeon/escape" || next >= run.floors.length) {
         runs.delete(userId);
-        const result = dungeonResult(body, api === "dungeon/escape");
+        const result = Object.assign(dungeonResult(body, api === "dungeon/escape"), finishVariant());
         if (run.mapKey !== undefined && api !== "dungeon/escape") result.mapkeyid = run.mapKey;
         return { body: { result_code: 1, servertime, dungeon_result: result } };
       }
@@ -748,6 +761,7 @@ function main() {
     }
     else if (c.cmd === "newday") gameDay += 1;
     else if (c.cmd === "ticket") steer.noAfterTicket = c.after === false;
+    else if (c.cmd === "finish") steer.finish = String(c.name || "");
     else if (c.cmd === "log") {
       process.stdout.write("log " + JSON.stringify(checked) + "\n");
       return;
