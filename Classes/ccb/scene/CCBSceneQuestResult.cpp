@@ -270,7 +270,7 @@ void CCBSceneQuestResult::onEnterTransitionDidFinish()
         if (getAnimationManager()) {
             getAnimationManager()->runAnimationsForSequenceNamed("SceneFromStatus");
         }
-        m_step = 20;
+        m_step = m_returnStep;
         return;
     }
     scheduleUpdate();
@@ -430,7 +430,6 @@ bool CCBSceneQuestResult::jinglePlays() const { return CriManager::sharedCriMana
 void CCBSceneQuestResult::playJingle(const char* cue)
 {
     CriManager::sharedCriManager()->playADXME(cue, false, 0.f);
-    playSE(cue);
 }
 
 void CCBSceneQuestResult::startGaugeSound(float interval)
@@ -1147,7 +1146,6 @@ void CCBSceneQuestResult::showSkillNews()
         panel->showSkill(nullptr);
     }
     m_step = 57;
-    m_afterSkill = true;
     if (getAnimationManager()) {
         getAnimationManager()->runAnimationsForSequenceNamed("SceneMemberSkill");
     }
@@ -1218,6 +1216,7 @@ void CCBSceneQuestResult::getNewCharacter(CCBGetCardIconObj* card)
         header()->setReEnterFlag(true);
     }
     m_returning = true;
+    m_returnStep = 20;
     if (m_step == 21) {
         ++m_cardIndex;
     }
@@ -1392,6 +1391,7 @@ void CCBSceneQuestResult::thumbnailTapEvent(ThumbnailSprite* sender, CCTouch* to
         CCBSceneStatus::createParameterFromFriendId(DungeonClearInfo::friendId, "CCBSceneQuestFriendHelp.ccbi", "SceneIdle");
     parameter->setObject(CCInteger::create(1), "scenePop");
     m_returning = true;
+    m_returnStep = m_step;  // the friend-point dialog stays up
     CCBSceneManager::sharedCCBSceneManager()->pushScene(kStatusFile, nullptr, parameter);
 }
 

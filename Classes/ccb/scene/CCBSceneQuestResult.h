@@ -195,12 +195,12 @@ private:
     bool m_memberStats = false;
     bool m_sceneOut = false;
     bool m_returning = false;
+    int m_returnStep = 20;  // where a return from a pushed status page goes on
     bool m_friendDialogShown = false;
     bool m_firstFriend = false;
     bool m_firstFriendChecked = false;
     bool m_touchRegistered = false;
     bool m_userLockRunning = false;
-    bool m_afterSkill = false;
     int m_cardsNext = 19;
     int m_rankUps = 0;
 };

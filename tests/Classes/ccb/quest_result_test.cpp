@@ -368,6 +368,17 @@ TEST_F(QuestResultTest, ANonFriendHelperIsOfferedTheRequestAndTheBackKeyAnswersN
     settle();
     EXPECT_EQ(buttonNames(dialog), (std::vector<std::string>{"friend_entry_no", "friend_entry_yes"}));
     EXPECT_EQ(itemText(dialog, "info_4"), "+30 points");
+    // The helper's status page and back: the offer is still up.
+    scene->retain();
+    scene->thumbnailTapEvent(nullptr, nullptr);
+    host.advance(0.2f);
+    EXPECT_EQ(CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(), "CCBSceneStatus.ccbi");
+    host.director()->popScene();
+    host.advance(0.2f);
+    scene->release();
+    ASSERT_EQ(current(), scene);
+    EXPECT_EQ(scene->getStep(), 37);
+    EXPECT_EQ(scene->getDialog(), dialog);
     scene->keyBackClicked();
     EXPECT_EQ(scene->getStep(), 41);
     host.advance(0.5f);
