@@ -92,8 +92,10 @@ const char* const kPhasedOut[] = {
     "images/worldmap/resources-auto/area_009.png",      "images/worldmap/resources-auto/area_010.png",
     "images/worldmap/resources-auto/area_011.png",      "images/worldmap/resources-auto/area_012.png",
     "images/worldmap/resources-auto/area_013.png",      "images/worldmap/resources-auto/area_014.png",
-    "images/worldmap/resources-auto/area_015.png",      "images/worldmap/resources-auto/area_201-206.png",
-    "images/worldmap/resources-auto/area_201.png",      "images/worldmap/resources-auto/area_206.png",
+    "images/worldmap/resources-auto/area_015.png",      "images/worldmap/resources-auto/area_201.png",
+    "images/worldmap/resources-auto/area_202.png",      "images/worldmap/resources-auto/area_203.png",
+    "images/worldmap/resources-auto/area_204.png",      "images/worldmap/resources-auto/area_205.png",
+    "images/worldmap/resources-auto/area_206.png",
 };
 
 std::string text(const char* key) { return CCLocalizedString(key, ""); }
