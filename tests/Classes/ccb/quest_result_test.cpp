@@ -54,7 +54,7 @@ std::string saveJson(int coin, int tipIndex = 0)
     (void)tipIndex;
     return "{\"player\": {\"usrId\": 10001, \"name\": \"Rowan\", \"rank\": 10, \"exp\": 0, \"coin\": " +
            std::to_string(coin) +
-           ", \"friendPt\": 300, \"boxMax\": 40}, \"monster\": {"
+           ", \"friendPt\": 300, \"boxMax\": 40, \"first_friend\": 1}, \"monster\": {"
            "\"0001\": {\"serialid\": 100000001, \"lv\": 6, \"exp\": 50, \"before_lv\": 5, \"before_exp\": 20},"
            "\"0002\": {\"serialid\": 100000001, \"lv\": 5, \"exp\": 20, \"before_lv\": 5, \"before_exp\": 20, "
            "\"result\": 1},"
@@ -383,6 +383,26 @@ TEST_F(QuestResultTest, ANonFriendHelperIsOfferedTheRequestAndTheBackKeyAnswersN
     EXPECT_EQ(scene->getStep(), 41);
     host.advance(0.5f);
     EXPECT_EQ(http->lastSent("friend/request"), nullptr);
+}
+
+TEST_F(QuestResultTest, TheFirstFriendTutorialReportsItsFlagBeforeTheNextScene)
+{
+    http->answer("firsttutorial/update_first_friend_flg", FakeHttpAnswer::respond(R"({"result_code": 1})"));
+    save()->setFirstTutorialState(6, 0);
+    DungeonClearInfo::questId = 10010201;
+    DungeonClearInfo::isFriend = 1;
+    DungeonClearInfo::getFriendPt = 10;
+    Result* scene = open();
+    ASSERT_TRUE(runTo(scene, 37));
+    settle();
+    pressButton(scene->getDialog(), "friend_point_ok");
+    ASSERT_TRUE(runTo(scene, 46));
+    host.advance(0.5f);
+    const FakeHttpSent* sent = http->lastSent("firsttutorial/update_first_friend_flg");
+    ASSERT_NE(sent, nullptr);
+    EXPECT_NE(sent->body.find("\"first_friend\":1"), std::string::npos) << sent->body;
+    EXPECT_EQ(save()->getFirstTutorialState(6), 1);
+    EXPECT_EQ(CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(), "CCBSceneQuest.ccbi");
 }
 
 TEST_F(QuestResultTest, TheRequestsResultCodesLeadToTheirDialogs)
