@@ -52,7 +52,7 @@
 //   {"cmd":"finish","name":"friend_points"}  the next "dungeon_result" takes that variant of the
 //                                             "dungeon_results" fixture of replies.json over its
 //                                             own keys ("rank_up", "friend_points": a helper who is
-//                                             not a friend, "missions")
+//                                             not a friend, "missions", "monsters")
 // "tool/resource" answers the zip of fixtures/news (or, for gacha layout packages,
 // fixtures/layout) that the body's "dl" "filename" names, and the master file for every other
 // name. "update/namechange" refuses a name with "=" (codes 42, 67 and 68 with a "checked" name

@@ -1166,9 +1166,7 @@ void CCBSceneQuestResult::showCards()
         if (!card) {
             continue;
         }
-        savemonsterdata monster;
-        const bool isNew = save()->getMonsterDataFromInventoryId(character->getInventryID(), &monster, false) &&
-                           monster.getnew;
+        const bool isNew = character->getGetNew();
         card->retain();
         card->setDelegate(this);
         card->initWithCharacterData(character, _ccbGetWarriorNode ? _ccbGetWarriorNode : this, i, count, isNew);

@@ -133,25 +133,33 @@ TEST_F(DungeonEndToEndTest, AQuestRunsFromStartOverTheNextFloorToItsEnd)
 
 TEST_F(DungeonEndToEndTest, TheLastFloorsResultCarriesTheChosenVariant)
 {
-    ASSERT_EQ(resultOf(send("dungeon/start", nullptr)), 1);
-    ASSERT_TRUE(dungeon()->deserialize(answers.back()));
-    for (int floor = 0; floor < 2; ++floor) {
-        if (floor == 1) {
-            server.command(R"({"cmd":"finish","name":"friend_points"})");
+    for (const char* variant : {"friend_points", "monsters"}) {
+        ASSERT_EQ(resultOf(send("dungeon/start", nullptr)), 1);
+        ASSERT_TRUE(dungeon()->deserialize(answers.back()));
+        for (int floor = 0; floor < 2; ++floor) {
+            if (floor == 1) {
+                server.command(std::string(R"({"cmd":"finish","name":")") + variant + "\"}");
+            }
+            dungeon()->setFloorExitNumber(90920002);
+            picojson::object body;
+            dungeon()->serialize(body, false, false, 0);
+            ASSERT_EQ(resultOf(send("dungeon/finish", &body)), 1);
+            if (floor == 0) {
+                ASSERT_TRUE(dungeon()->deserialize(answers.back()));
+            }
         }
-        dungeon()->setFloorExitNumber(90920002);
-        picojson::object body;
-        dungeon()->serialize(body, false, false, 0);
-        ASSERT_EQ(resultOf(send("dungeon/finish", &body)), 1);
-        if (floor == 0) {
-            ASSERT_TRUE(dungeon()->deserialize(answers.back()));
+        ASSERT_TRUE(DungeonClearInfo::saveByServerData(&answers.back()));
+        if (std::string(variant) == "friend_points") {
+            EXPECT_EQ(DungeonClearInfo::friendId, 20002);
+            EXPECT_EQ(DungeonClearInfo::isFriend, 0) << "a helper who is not a friend";
+            EXPECT_EQ(DungeonClearInfo::getFriendPt, 30);
+        } else {
+            ASSERT_EQ(DungeonClearInfo::getCharacterData->count(), 1u);
+            savemonsterdata obtained;
+            EXPECT_TRUE(save()->getMonsterDataFromInventoryId(90, &obtained, false));
         }
+        DungeonClearInfo::clear();
     }
-    ASSERT_TRUE(DungeonClearInfo::saveByServerData(&answers.back()));
-    EXPECT_EQ(DungeonClearInfo::friendId, 20002);
-    EXPECT_EQ(DungeonClearInfo::isFriend, 0) << "a helper who is not a friend";
-    EXPECT_EQ(DungeonClearInfo::getFriendPt, 30);
-    DungeonClearInfo::clear();
 }
 
 TEST_F(DungeonEndToEndTest, AMagicMapDepartureMustNameAnOwnedMap)
