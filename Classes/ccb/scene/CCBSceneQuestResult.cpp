@@ -1761,7 +1761,8 @@ void CCBSceneQuestResult::pressedDialogButtonName(const std::string& name)
         closeDialog();
         m_step = 17;
         playSE("se_00001");
-    } else if (name == "http_errdig_ok") {
+    } else if (name == "http_errdig_ok" && m_step == 39) {
+        // Only the friend request is sent again from here.
         m_step = 38;
         playSE("se_00001");
     }

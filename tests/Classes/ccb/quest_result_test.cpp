@@ -385,6 +385,28 @@ TEST_F(QuestResultTest, ANonFriendHelperIsOfferedTheRequestAndTheBackKeyAnswersN
     EXPECT_EQ(http->lastSent("friend/request"), nullptr);
 }
 
+TEST_F(QuestResultTest, AFailedRequestIsSentAgainFromTheErrorDialog)
+{
+    DungeonClearInfo::getFriendPt = 30;
+    http->answerOnce("friend/request", FakeHttpAnswer::failure());
+    Result* scene = open();
+    ASSERT_TRUE(runTo(scene, 37));
+    settle();
+    pressButton(scene->getDialog(), "friend_entry_yes");
+    for (int i = 0; i < 60 && !scene->isConnectionErrorDialogOpen(); ++i) {
+        host.tick();
+    }
+    ASSERT_TRUE(scene->isConnectionErrorDialogOpen());
+    EXPECT_EQ(scene->getStep(), 39);
+    http->clearSent();
+    scene->pressedDialogButtonName("http_errdig_ok");
+    for (int i = 0; i < 60 && (scene->getStep() == 38 || scene->getStep() == 39); ++i) {
+        host.tick();
+    }
+    EXPECT_NE(http->lastSent("friend/request"), nullptr) << "sent again";
+    EXPECT_GE(scene->getStep(), 41);
+}
+
 TEST_F(QuestResultTest, TheFirstFriendTutorialReportsItsFlagBeforeTheNextScene)
 {
     http->answer("firsttutorial/update_first_friend_flg", FakeHttpAnswer::respond(R"({"result_code": 1})"));
