@@ -51,6 +51,10 @@
 //   {"cmd":"ticket","after":false}           the next "dungeon/openticketquest" answer leaves out
 //                                             its "after_ticket" record
 //   {"cmd":"powerup","success":3}             the "success" (1, 2 or 3) of the power-up answers
+//   {"cmd":"finish","name":"friend_points"}  the next "dungeon_result" takes that variant of the
+//                                             "dungeon_results" fixture of replies.json over its
+//                                             own keys ("rank_up", "friend_points": a helper who is
+//                                             not a friend, "missions", "monsters")
 // "tool/resource" answers the zip of fixtures/news (or, for gacha layout packages,
 // fixtures/layout) that the body's "dl" "filename" names, and the master file for every other
 // name. "update/namechange" refuses a name with "=" (codes 42, 67 and 68 with a "checked" name
@@ -103,6 +107,11 @@
 // the "success" of the stdin command {"cmd":"powerup","success":N} (1 without it); a material
 // used before is refused. "box/tutorialPowerup" ({"powerup": -1, "material": [0], "player":
 // {"firstPowerup": 1}}) answers the guide's first monster and the fixture coin.
+// After a quest: "friend/request" ({"friend": {"usrId": a decimal id text}}) and
+// "firsttutorial/update_first_friend_flg" ({"first_friend": 1}) answer a plain success (other
+// result codes, e.g. 45 or 25, come from the stdin "result" command); "box/check_map" (the
+// magic-map list's new marks seen) answers a plain success. A "dungeon/start" with "mapkeyid"
+// must name an owned map of savedata.json's "magicmap"; its run's "dungeon_result" carries it back.
 "use strict";
 
 const crypto = require("crypto");
@@ -129,6 +138,7 @@ const emptySteer = () => ({
   resume: false,
   notices: [],
   noAfterTicket: false,
+  finish: "",
 });
 
 function parseArgs(argv) {
@@ -584,6 +594,39 @@ function main() {
     return { body: { result_code: 1, servertime, success: powerUpSuccess, gold, material: ids, powerup: { [String(base)]: after } } };
   }
 
+  // The "dungeon_results" variant the stdin command "finish" chose, once; none: no keys.
+  function finishVariant() {
+    const variants = (replies && replies.dungeon_results) || {};
+    const chosen = variants[steer.finish] || {};
+    steer.finish = "";
+    return JSON.parse(JSON.stringify(chosen));
+  }
+
+  // Why a departure's "mapkeyid" is refused: it must name an owned map of the save fixture.
+  function mapKeyRefusal(body) {
+    if (!("mapkeyid" in body)) return "";
+    const maps = (savedata && savedata.magicmap) || {};
+    return Number.isInteger(body.mapkeyid) && maps[String(body.mapkeyid)] ? "" : "mapkeyid names no owned map";
+  }
+
+  // The quest result's and the magic-map list's requests; null for other paths.
+  function afterQuestReply(entry, body, servertime) {
+    const api = entry.api;
+    if (api === "friend/request") {
+      const friend = body.friend;
+      if (!friend || typeof friend !== "object" || typeof friend.usrId !== "string" || !/^[0-9]+$/.test(friend.usrId)) {
+        return refusal(entry, 400, 0, "friend usrId is not a decimal id");
+      }
+      return { body: { result_code: 1, servertime } };
+    }
+    if (api === "firsttutorial/update_first_friend_flg") {
+      if (body.first_friend !== 1) return refusal(entry, 400, 0, "first_friend is not 1");
+      return { body: { result_code: 1, servertime } };
+    }
+    if (api === "box/check_map") return { body: { result_code: 1, servertime } };
+    return null;
+  }
+
   // The start-up requests: the boot report and the language choice carry the boot post data's
   // "device"; "update/user_info" keeps the posted tutorial step. Null for other paths.
   function startUpReply(entry, body, userId, servertime) {
@@ -665,7 +708,11 @@ function main() {
     if (api === "dungeon/start") {
       const floors = questFloors || dungeon.floors;
       if (!floors.length) return refusal(entry, 404, 0, "no dungeon fixture");
-      return { body: { result_code: 1, servertime, dungeon_save: floors[0], session_key: startRun(userId, 0, floors) } };
+      const mapWhy = mapKeyRefusal(body);
+      if (mapWhy) return refusal(entry, 400, 0, mapWhy);
+      const key = startRun(userId, 0, floors);
+      if ("mapkeyid" in body) runs.get(userId).mapKey = body.mapkeyid;
+      return { body: { result_code: 1, servertime, dungeon_save: floors[0], session_key: key } };
     }
     if (PROGRESS_PATHS.includes(api)) {
       const run = runs.get(userId);
@@ -674,7 +721,9 @@ function main() {
       const next = run.floor + 1;
       if (api === "dungeon/escape" || next >= run.floors.length) {
         runs.delete(userId);
-        return { body: { result_code: 1, servertime, dungeon_result: dungeonResult(body, api === "dungeon/escape") } };
+        const result = Object.assign(dungeonResult(body, api === "dungeon/escape"), finishVariant());
+        if (run.mapKey !== undefined && api !== "dungeon/escape") result.mapkeyid = run.mapKey;
+        return { body: { result_code: 1, servertime, dungeon_result: result } };
       }
       // The next floor begins where the party left this one: its save names the exit taken.
       const nextSave = Object.assign({}, run.floors[next], { stair: body.dungeon_save.stair });
@@ -688,6 +737,8 @@ function main() {
     if (powerUp) return powerUp;
     const firstLaunch = firstLaunchReply(entry, body, userId, servertime);
     if (firstLaunch) return firstLaunch;
+    const afterQuest = afterQuestReply(entry, body, servertime);
+    if (afterQuest) return afterQuest;
     if (api === "load/userfriendlist") return helperList(entry, body, servertime);
     const purchase = staminaReply(entry, body, servertime);
     if (purchase) return purchase;
@@ -902,6 +953,7 @@ function main() {
     else if (c.cmd === "newday") gameDay += 1;
     else if (c.cmd === "ticket") steer.noAfterTicket = c.after === false;
     else if (c.cmd === "powerup") powerUpSuccess = [1, 2, 3].includes(c.success) ? c.success : 1;
+    else if (c.cmd === "finish") steer.finish = String(c.name || "");
     else if (c.cmd === "log") {
       process.stdout.write("log " + JSON.stringify(checked) + "\n");
       return;

@@ -1,13 +1,87 @@
 #pragma once
-// Extra-map menu and map list: extra map list.
+// Magic-map list: the sortable grid of owned maps. A tap starts the map's quest through the
+// helper selection; the skip button opens the skip. Every exit first reports the maps' new
+// marks as seen with "box/check_map"; the first exit asked for wins.
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include <string>
 
-class CCBSceneExtraMapList : public CCBSceneLayer {
+#include "ccb/scene/CCBSceneIconList.h"
+
+namespace engine {
+class CCLabelTTF;
+class CCSprite;
+}
+class CCBScenePartsCaption;
+class CCBScenePartsExtMapSelectList;
+class CCBScrollbarObj;
+
+class CCBSceneExtraMapList : public CCBSceneIconList {
 public:
     CCBSceneExtraMapList() = default;
-    ~CCBSceneExtraMapList() override = default;
+    ~CCBSceneExtraMapList() override;
     CREATE_FUNC(CCBSceneExtraMapList);
+
+    // Back is ignored while false; set once the entry or a "box/check_map" reply is through.
+    inline static bool _touchEnable = false;
+
+    bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
+                                   engine::CCNode* pNode) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject* pTarget,
+                                                              const char* pSelectorName) override;
+    void onEnter() override;
+    void onExit() override;
+    void completedAnimationSequenceNamed(const char* name) override;
+    void pressedDialogButtonName(const std::string& name) override;
+    void completeDialogClose(engine::CCObject* dialog) override;
+    void keyBackClicked() override;
+
+    engine::CCNode* getScrollView() override;
+    void pressedSort(engine::CCObject* sender, engine::CCControlEvent event) override;
+    void backScene() override;
+    void pressedFooterMenu(engine::CCObject* target) override;
+    void scrollViewDidScroll(engine::CCScrollView* view) override;
+    void scrollViewDidZoom(engine::CCScrollView* view) override { (void)view; }
+    void eventTouchBegan(engine::CCObject* sender, engine::CCTouch* touch) override;
+    void eventTouchEnd(engine::CCObject* sender, engine::CCTouch* touch) override;
+
+    void pressedTop(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedBottom(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedClose(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedSkip(engine::CCObject* sender, engine::CCControlEvent event);
+
+    // Once: clears the new marks, sends "box/check_map" and plays the out timeline on its reply.
+    void setSceneOut(const char* file);
+    void openInventoryOverDialog();
+
+    CCBScenePartsExtMapSelectList* getGrid() const { return _ccbScrollView; }
+    DialogObj* getInventoryOverDialog() const { return m_inventoryOverDialog; }
+    engine::CCNode* getPopupWindow() const { return _popupWindow; }
+
+private:
+    void pressedCaptionBack(engine::CCObject* sender);
+    void pressedCaptionSort(engine::CCObject* sender);
+    // The grid, the caption's back and sort buttons and the footer menu.
+    void setControlsEnabled(bool enabled);
+    void closePopup();
+    bool popupShown() const;
+    void onCheckMapCompleted(engine::CCNode* sender, void* response);
+    void removeInventoryOverDialog();
+
+    CCBScenePartsCaption* _ccbCaption = nullptr;
+    CCBScenePartsExtMapSelectList* _ccbScrollView = nullptr;
+    CCBScrollbarObj* _ccbScrollBar = nullptr;
+    engine::CCLabelTTF* _ccbCount = nullptr;
+    engine::CCLabelTTF* _mapName = nullptr;
+    engine::CCSprite* _mapIcon = nullptr;
+    engine::CCNode* _popupWindow = nullptr;
+    engine::CCLabelTTF* _ccbLabelHaveCnt = nullptr;
+    engine::CCNode* _ccbFrame = nullptr;
+    engine::CCLabelTTF* _text_AllBye = nullptr;
+
+    DialogObj* m_inventoryOverDialog = nullptr;  // retained
+    bool m_leaving = false;
+    bool m_scrollBarReady = false;
+    bool m_touchBeganInFrame = false;
 };
 
 CCB_DECLARE_LOADER(CCBSceneExtraMapListLoader, CCBSceneExtraMapList, engine::CCLayerLoader);

@@ -8,6 +8,9 @@ public:
     CCBSceneExtraMapMonsterSelect() = default;
     ~CCBSceneExtraMapMonsterSelect() override = default;
     CREATE_FUNC(CCBSceneExtraMapMonsterSelect);
+
+    // The serial id of the map last tapped in the map list.
+    inline static int g_mapId = 0;
 };
 
 CCB_DECLARE_LOADER(CCBSceneExtraMapMonsterSelectLoader, CCBSceneExtraMapMonsterSelect, engine::CCLayerLoader);

@@ -441,24 +441,7 @@ void CCBSceneMyPage::openTipsDialog()
     m_tips->setPosition(CCPoint(win.width / 2, win.height / 2));
     addChild(m_tips, INT32_MAX);
 
-    KvMasterDataManager* master = KvMasterDataManager::sharedMasterDataManager();
-    KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
-    const int n = master->getTipsDataNum();
-    SaveOptionData& option = save->getSaveOptionData();
-    const int tip = option.retireHintIndex < n ? option.retireHintIndex + 1 : 1;
-    TipsMessage message;
-    if (master->getTipsData(number(tip).c_str(), &message)) {
-        m_tips->setTitleString(message.title.c_str());
-        m_tips->setTextString(message.message.c_str());
-    } else {
-        m_tips->setTitleString("");
-        m_tips->setTextString("");
-    }
-    setSpritePicture(m_tips->getTipsImage(),
-                     DataTextFormat::format("%simg_tips_%02d.png", {std::string("images/layout/"), static_cast<int64_t>(tip)})
-                         .c_str());
-    option.retireHintIndex = tip < n ? tip : 0;
-    save->saveOptionData();
+    m_tips->showNextTip();
     m_overlay = kOverlayTips;
     m_tips->setVisible(true);
     if (auto* manager = dynamic_cast<CCBAnimationManager*>(m_tips->getUserObject())) {

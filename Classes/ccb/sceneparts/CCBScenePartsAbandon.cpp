@@ -2,10 +2,15 @@
 
 #include <cstring>
 
+#include "common/DataTextFormat.h"
+#include "data/KvMasterDataManager.h"
+#include "data/KvSaveDataManager.h"
+#include "data/TipsMessage.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCEGLView.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/sprites/CCSprite.h"
+#include "sprite/SpritePicture.h"
 
 using namespace engine;
 
@@ -88,3 +93,25 @@ void CCBScenePartsAbandon::pressedButtonTop(CCObject* sender, CCControlEvent eve
 void CCBScenePartsAbandon::setTipsText(CCLabelBMFont* label) { hold(_tipsText, label); }
 void CCBScenePartsAbandon::setTipsTitle(CCLabelBMFont* label) { hold(_tipsTitle, label); }
 void CCBScenePartsAbandon::setTipsImage(CCSprite* sprite) { hold(_tipsImage, sprite); }
+
+void CCBScenePartsAbandon::showNextTip()
+{
+    KvMasterDataManager* master = KvMasterDataManager::sharedMasterDataManager();
+    KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
+    const int n = master->getTipsDataNum();
+    SaveOptionData& option = save->getSaveOptionData();
+    const int tip = option.retireHintIndex < n ? option.retireHintIndex + 1 : 1;
+    TipsMessage message;
+    if (master->getTipsData(DataTextFormat::format("%d", {static_cast<int64_t>(tip)}).c_str(), &message)) {
+        setTitleString(message.title.c_str());
+        setTextString(message.message.c_str());
+    } else {
+        setTitleString("");
+        setTextString("");
+    }
+    setSpritePicture(getTipsImage(),
+                     DataTextFormat::format("%simg_tips_%02d.png", {std::string("images/layout/"), static_cast<int64_t>(tip)})
+                         .c_str());
+    option.retireHintIndex = tip < n ? tip : 0;
+    save->saveOptionData();
+}

@@ -42,6 +42,9 @@ public:
     void setTextString(const char* text);
     void setTitleString(const char* text);
     void pressedButtonTop(engine::CCObject* sender, engine::CCControlEvent event);
+    // Shows the tip after the option data's last one (the first after the last tip) and
+    // saves it as the last one (0 after the last tip).
+    void showNextTip();
 
     void setTipsText(engine::CCLabelBMFont* label);
     void setTipsTitle(engine::CCLabelBMFont* label);

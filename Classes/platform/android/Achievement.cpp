@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data/KvMasterDataManager.h"
+#include "data/MasterMonsterData.h"
 #include "platform/android/JavaShell.h"
 
 namespace {
@@ -76,6 +78,47 @@ void Achievement::sendAchievementSkill()
         unlockAchievementSkill(skillId);
     }
     getAchievementSkillData.clear();
+}
+
+void Achievement::sendAchievementType()
+{
+    constexpr size_t kPartySize = 6;
+    if (getAchievementTypeData.size() < kPartySize) {
+        return;
+    }
+    int shared = 0;
+    for (size_t i = 0; i < kPartySize; ++i) {
+        MasterMonsterData monster;
+        if (!KvMasterDataManager::sharedMasterDataManager()->getMonsterData(getAchievementTypeData[i], &monster)) {
+            return;
+        }
+        if (i > 0 && monster.monster_type != shared) {
+            return;
+        }
+        shared = monster.monster_type;
+    }
+    static const char* const keys[] = {"no_21", "no_22", "no_23", "no_24", "no_25", "no_26", "no_27"};
+    if (shared >= 1 && shared <= 7) {
+        unlockAchievement(keys[shared - 1]);
+    }
+}
+
+void Achievement::unlockAchievementMonster(int monsterId, int check)
+{
+    constexpr int kLastMotion = 200000154;
+    constexpr int kFirstMotion = 200000139;
+    MasterMonsterData monster;
+    const bool known = KvMasterDataManager::sharedMasterDataManager()->getMonsterData(monsterId, &monster);
+    if (check == 5 && known && monster.motion_id == kLastMotion) {
+        unlockAchievement("no_74");
+    } else if (check == 6 && known && monster.motion_id >= kFirstMotion && monster.motion_id <= kLastMotion &&
+               monster.skill_1 > 0) {
+        unlockAchievement("no_75");
+    } else if (check == 3 && monsterId == 110000011) {
+        unlockAchievement("no_80");
+    } else if (check == 3 && monsterId == 110000015) {
+        unlockAchievement("no_81");
+    }
 }
 
 void Achievement::unlockAchievementSkill(int skillId)

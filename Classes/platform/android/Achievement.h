@@ -13,6 +13,10 @@ public:
     static void unlockAchievementLibrary(const char* key);
     static void sendAchievement();       // unlocks the queued keys in order, then empties the queue
     static void sendAchievementSkill();  // unlockAchievementSkill for each queued skill, then empties the queue
+    // "no_21" to "no_27" when the first six queued monster kinds share a monster type 1 to 7.
+    static void sendAchievementType();
+    // The monster achievements of an obtained kind: check 5 and 6 by its motion, 3 by its id.
+    static void unlockAchievementMonster(int monsterId, int check);
     static void unlockAchievementSkill(int skillId);
     // Unlocks "no_79" when the new skill is none of the queued base skills, emptying all queues.
     static void sendAchievementTransmigration(int skillId);

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "Classes/ccb/SceneServerTest.h"
+#include "data/DungeonClearInfo.h"
 #include "battle/BattleManager.h"
 #include "ccb/CCBCustomClassLoaderLibrary.h"
 #include "ccb/scene/CCBSceneManager.h"
@@ -128,6 +129,50 @@ TEST_F(DungeonEndToEndTest, AQuestRunsFromStartOverTheNextFloorToItsEnd)
     EXPECT_EQ(resultOf(escaped), 1);
     ASSERT_TRUE(escaped["dungeon_result"].is<picojson::object>());
     EXPECT_EQ(escaped["dungeon_result"].get("escaped").to_str(), "1");
+}
+
+TEST_F(DungeonEndToEndTest, TheLastFloorsResultCarriesTheChosenVariant)
+{
+    for (const char* variant : {"friend_points", "monsters"}) {
+        ASSERT_EQ(resultOf(send("dungeon/start", nullptr)), 1);
+        ASSERT_TRUE(dungeon()->deserialize(answers.back()));
+        for (int floor = 0; floor < 2; ++floor) {
+            if (floor == 1) {
+                server.command(std::string(R"({"cmd":"finish","name":")") + variant + "\"}");
+            }
+            dungeon()->setFloorExitNumber(90920002);
+            picojson::object body;
+            dungeon()->serialize(body, false, false, 0);
+            ASSERT_EQ(resultOf(send("dungeon/finish", &body)), 1);
+            if (floor == 0) {
+                ASSERT_TRUE(dungeon()->deserialize(answers.back()));
+            }
+        }
+        ASSERT_TRUE(DungeonClearInfo::saveByServerData(&answers.back()));
+        if (std::string(variant) == "friend_points") {
+            EXPECT_EQ(DungeonClearInfo::friendId, 20002);
+            EXPECT_EQ(DungeonClearInfo::isFriend, 0) << "a helper who is not a friend";
+            EXPECT_EQ(DungeonClearInfo::getFriendPt, 30);
+        } else {
+            ASSERT_EQ(DungeonClearInfo::getCharacterData->count(), 1u);
+            savemonsterdata obtained;
+            EXPECT_TRUE(save()->getMonsterDataFromInventoryId(90, &obtained, false));
+        }
+        DungeonClearInfo::clear();
+    }
+}
+
+TEST_F(DungeonEndToEndTest, AMagicMapDepartureMustNameAnOwnedMap)
+{
+    const struct {
+        int mapKey;
+        bool accepted;
+    } cases[] = {{99, false}, {0, true}};  // the save fixture owns map 0
+    for (const auto& c : cases) {
+        picojson::object body;
+        body["mapkeyid"] = picojson::value(static_cast<double>(c.mapKey));
+        EXPECT_EQ(resultOf(send("dungeon/start", &body)) == 1, c.accepted) << c.mapKey;
+    }
 }
 
 TEST_F(DungeonEndToEndTest, TheLoadReplysSavedRunResumes)

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/KvMasterDataManager.h"
 #include "platform/android/Achievement.h"
 #include "shell/ShellBridge.h"
 #include "support/ScopedShell.h"
@@ -102,6 +103,43 @@ TEST_F(AchievementTest, RetireFlag)
     EXPECT_TRUE(Achievement::getRetire());
     Achievement::clear();
     EXPECT_TRUE(Achievement::getRetire()) << "clear empties only the queues";
+}
+
+} // namespace
+
+namespace {
+
+// Kinds 1 to 7 of monster type 3, kind 8 of type 5.
+void loadTypedMonsters()
+{
+    std::string rows;
+    for (int id = 1; id <= 8; ++id) {
+        rows += std::string(id > 1 ? ", " : "") + "\"" + std::to_string(id) +
+                "\": {\"name\": \"M\", \"monster_type\": " + (id == 8 ? "5" : "3") + "}";
+    }
+    const std::string json = "{\"character\": {\"monster_data\": {" + rows + "}}}";
+    ASSERT_TRUE(KvMasterDataManager::sharedMasterDataManager()->loadMasterData(
+        reinterpret_cast<const unsigned char*>(json.data()), json.size()));
+}
+
+TEST_F(AchievementTest, SixKindsOfOneMonsterTypeUnlockItsKey)
+{
+    loadTypedMonsters();
+    const struct {
+        std::vector<int> kinds;
+        Keys keys;
+    } cases[] = {
+        {{1, 2, 3, 4, 5, 6}, {"no_23"}},
+        {{1, 2, 3, 4, 5, 6, 8}, {"no_23"}},  // only the first six count
+        {{1, 2, 3, 4, 5}, {}},
+        {{1, 2, 3, 4, 5, 8}, {}},
+        {{1, 2, 3, 4, 5, 99}, {}},  // unknown kind
+    };
+    for (const auto& c : cases) {
+        Achievement::getAchievementTypeData = c.kinds;
+        Achievement::sendAchievementType();
+        EXPECT_EQ(unlocked(), c.keys) << c.kinds.size();
+    }
 }
 
 } // namespace
