@@ -111,7 +111,8 @@
 // "firsttutorial/update_first_friend_flg" ({"first_friend": 1}) answer a plain success (other
 // result codes, e.g. 45 or 25, come from the stdin "result" command); "box/check_map" (the
 // magic-map list's new marks seen) answers a plain success. A "dungeon/start" with "mapkeyid"
-// must name an owned map of savedata.json's "magicmap"; its run's "dungeon_result" carries it back.
+// (other than -1) must name an owned map of savedata.json's "magicmap"; its run's
+// "dungeon_result" carries it back.
 "use strict";
 
 const crypto = require("crypto");
@@ -602,9 +603,10 @@ function main() {
     return JSON.parse(JSON.stringify(chosen));
   }
 
-  // Why a departure's "mapkeyid" is refused: it must name an owned map of the save fixture.
+  // Why a departure's "mapkeyid" is refused: other than -1 (no map) it must name an owned map of
+  // the save fixture.
   function mapKeyRefusal(body) {
-    if (!("mapkeyid" in body)) return "";
+    if (!("mapkeyid" in body) || body.mapkeyid === -1) return "";
     const maps = (savedata && savedata.magicmap) || {};
     return Number.isInteger(body.mapkeyid) && maps[String(body.mapkeyid)] ? "" : "mapkeyid names no owned map";
   }
@@ -711,7 +713,7 @@ function main() {
       const mapWhy = mapKeyRefusal(body);
       if (mapWhy) return refusal(entry, 400, 0, mapWhy);
       const key = startRun(userId, 0, floors);
-      if ("mapkeyid" in body) runs.get(userId).mapKey = body.mapkeyid;
+      if ("mapkeyid" in body && body.mapkeyid !== -1) runs.get(userId).mapKey = body.mapkeyid;
       return { body: { result_code: 1, servertime, dungeon_save: floors[0], session_key: key } };
     }
     if (PROGRESS_PATHS.includes(api)) {
