@@ -1,4 +1,5 @@
 #include "ccb/scene/CCBSceneBattle.h"
+#include "ccb/scene/CCBSceneBattleNodes.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -11,7 +12,11 @@
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/obj/CCBCombinationPopup.h"
 #include "ccb/scene/ConnectStatus.h"
+#include "ccb/sceneparts/CCBScenePartsCommonWindow.h"
+#include "ccb/sceneparts/CCBScenePartsOptionNode.h"
 #include "ccb/sceneparts/CCBScenePartsPopAgeConfirm.h"
+#include "ccb/sceneparts/CCBScenePartsTacticsChange.h"
+#include "ccb/sceneparts/CCBScenePartsTargetListWindow.h"
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
 #include "common/DataTextFormat.h"
@@ -64,20 +69,11 @@ const int kEnglish = 0;
 const int kDoubleSpeedRank = 5;
 const int kQuadSpeedRank = 15;
 const int kMessageNoEscape = 45;
+const int kMessageDefend = 20;
+const float kDefendDrop = 5.f;
 
-void showNode(CCNode* node, bool visible)
-{
-    if (node) {
-        node->setVisible(visible);
-    }
-}
-
-void enableButton(CCNode* node, bool enable)
-{
-    if (auto* button = dynamic_cast<CCControl*>(node)) {
-        button->setEnabled(enable);
-    }
-}
+const auto showNode = battle_nodes::show;
+const auto enableButton = battle_nodes::enable;
 
 bool isLarge(const STAGE_INFO& e)
 {
@@ -136,6 +132,8 @@ CCBSceneBattle::~CCBSceneBattle()
     }
     CC_SAFE_RELEASE(_priest);
     CC_SAFE_RELEASE(_ccbPopAgeConfirm);
+    CC_SAFE_RELEASE(m_selectedCommand);
+    CC_SAFE_RELEASE(m_optionNode);
 }
 
 bool CCBSceneBattle::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
@@ -216,11 +214,32 @@ void CCBSceneBattle::onEnter()
     m_tactic = option.battleTactic == 5 ? 1 : option.battleTactic;
     setBattleSpeed(player.speed);
     m_confirmAllTargets = option.optionFlag3;
+    changeTacticsLabel(m_tactic);
+    if (CCBScenePartsTacticsChange* panel = tacticsPanel()) {
+        panel->setEnabled(false);
+        panel->setCallback(this, callfuncN_selector(CCBSceneBattle::changeTactics));
+    }
+    if (CCBScenePartsTargetListWindow* list = targetWindow()) {
+        list->setEnabled(false);
+        list->setCallback(this, callfuncN_selector(CCBSceneBattle::selectTarget));
+    }
+    if (CCBScenePartsCommonWindow* items = listWindow("_ccbItemWindow")) {
+        items->setEnabled(false);
+    }
+    m_tools = ToolManager::sharedToolManager()->getToolIds();
+    for (const char* name : {"_ccbSkillWindow", "_ccbSkillWindowF", "_ccbItemWindow", "_ccbItemWindowF"}) {
+        if (CCBScenePartsCommonWindow* w = listWindow(name)) {
+            w->setWindowSize(CCSize(308.f, 100.f), CCSize(280.f, 100.f));
+        }
+    }
     m_selectMode = 12;
     for (const char* hidden : {"_ccbTacticsChange", "_ccbTargetWindow", "_ccbItemWindow", "_DescriptionWinF",
-                               "_DescriptionWin", "_descriptionIcon", "_DescriptionClose", "_ccbMissionWindow",
-                               "_AllCheckWin"}) {
+                               "_DescriptionWin", "_descriptionTextYF", "_descriptionTextWF", "_descriptionIcon",
+                               "_DescriptionClose", "_ccbMissionWindow", "_AllCheckWin"}) {
         showNode(member(hidden), false);
+    }
+    if (CCNode* mission = member("_ccbMissionWindow"); mission && mission->getParent()) {
+        mission->getParent()->setVisible(false);
     }
 
     createFriendsInfo();
@@ -294,6 +313,8 @@ void CCBSceneBattle::onExit()
     if (m_webViewOpen) {
         return;
     }
+    hideLists();
+    hideTargetList();
     CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
     unscheduleAllSelectors();
     // The window holds this scene as its delegate until told to let go.
@@ -365,6 +386,7 @@ void CCBSceneBattle::createFriendsInfo()
         if (auto* icon = thumbnail ? dynamic_cast<CCSpriteQuestIcon*>(thumbnail->getChildByTag(slot)) : nullptr) {
             icon->initialize(CharacterManager::sharedCharacterManager()->getBattleIconFileName(record.serialid));
             icon->setTouchSize(CCSize(kSlotWidth, kSlotWidth));
+            icon->setDelegate(this);
             c->setIcon(icon);
         }
         if (!status) {
@@ -614,9 +636,13 @@ void CCBSceneBattle::popBattle()
     CCDirector::sharedDirector()->popScene();
 }
 
-void CCBSceneBattle::ccTouchEnded(CCTouch*, CCEvent*)
+void CCBSceneBattle::ccTouchEnded(CCTouch* touch, CCEvent*)
 {
     if (m_touchUsed) {
+        return;
+    }
+    if (m_battlePhase == 1) {
+        endInputTouch(touch);
         return;
     }
     BattleManager* manager = BattleManager::sharedBattleManager();
@@ -660,6 +686,39 @@ void CCBSceneBattle::ccTouchEnded(CCTouch*, CCEvent*)
     }
     if (m_battleEnded && !m_fellowEnded) {
         popBattle();
+    }
+}
+
+void CCBSceneBattle::endInputTouch(CCTouch* touch)
+{
+    CCNode* thumbnail = member("_thumbnail");
+    CCNode* icon = thumbnail && m_dragging ? thumbnail->getChildByTag(m_dragTag) : nullptr;
+    if (icon && m_selectMode == 12) {
+        const float y = touch ? m_iconRestY + touch->getLocation().y - touch->getStartLocation().y : m_iconRestY;
+        icon->setPositionY(m_iconRestY);
+        if (y < m_iconRestY - kDefendDrop) {
+            playSE("se_00001");
+            m_battlePhase = 0;
+            setEnabledCommandButton(false, false);
+            if (auto* a = dynamic_cast<BattleCharacter*>(getChildByTag(m_actorTag))) {
+                BattleManager::sharedBattleManager()->setMessage(kMessageDefend, a->getDisplayName());
+            }
+            BattleManager::sharedBattleManager()->commandDefenseSelected();
+        } else if (auto* quest = dynamic_cast<CCSpriteQuestIcon*>(icon)) {
+            quest->selected();
+        }
+        for (const char* name : {"_commandF", "_ccbSkillWindow", "_ccbSkillWindowF", "_ccbItemWindow",
+                                 "_ccbItemWindowF", "_ccbTargetWindow", "_ccbTacticsChange"}) {
+            showNode(member(name), false);
+        }
+        hideFinger();
+        BattleManager::sharedBattleManager()->hideResistanceEffect();
+        changeMask(false, 0);
+        showNode(member("_messageWindow"), true);
+        m_dragging = false;
+    }
+    if (!(member("_AllCheckWin") && member("_AllCheckWin")->isVisible())) {
+        scheduleOnce(schedule_selector(CCBSceneBattle::commandCanceled), 0.f);
     }
 }
 
@@ -709,19 +768,51 @@ void CCBSceneBattle::pressedEscape(CCObject*, CCControlEvent)
 
 SEL_CCControlHandler CCBSceneBattle::onResolveCCBCCControlSelector(CCObject* pTarget, const char* pSelectorName)
 {
-    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedEscape:", CCBSceneBattle::pressedEscape);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedCommand:", CCBSceneBattle::pressedCommand);
     CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedSpeed:", CCBSceneBattle::pressedSpeed);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedMenu:", CCBSceneBattle::pressedMenu);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedMenuClose:", CCBSceneBattle::pressedMenuClose);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedMenuEscape:", CCBSceneBattle::pressedMenuEscape);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedMenuOption:", CCBSceneBattle::pressedMenuOption);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedMenuConfirmYes:", CCBSceneBattle::pressedMenuConfirmYes);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedMenuConfirmNo:", CCBSceneBattle::pressedMenuConfirmNo);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedOptionClose:", CCBSceneBattle::pressedOptionClose);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedMenuMission:", CCBSceneBattle::pressedMenuMission);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedMissionClose:", CCBSceneBattle::pressedMissionClose);
     CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedSpeedClose:", CCBSceneBattle::pressedSpeedClose);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedAllCheckYes:", CCBSceneBattle::pressedAllCheckYes);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedAllCheckNo:", CCBSceneBattle::pressedAllCheckNo);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedEscape:", CCBSceneBattle::pressedEscape);
     return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);
 }
 
-bool CCBSceneBattle::ccTouchBegan(CCTouch*, CCEvent*)
+bool CCBSceneBattle::ccTouchBegan(CCTouch* touch, CCEvent*)
 {
     applyRecordedSpeed();
     if (auto* window = dynamic_cast<CCSpriteBattleMessageWindow*>(member("_messageWindow"))) {
         window->viewNextMessageWithTap();
     }
     m_touchUsed = false;
+    m_dragging = false;
+    m_dragTag = -1;
+    CCNode* list = member("_ccbTargetWindow");
+    CCNode* thumbnail = member("_thumbnail");
+    if ((m_battlePhase == 1 || m_battlePhase == 2) && !(list && list->isVisible()) && thumbnail && touch) {
+        const CCPoint at = thumbnail->convertToNodeSpace(touch->getLocation());
+        for (int slot = 0; slot < kPartySlots; ++slot) {
+            CCNode* icon = thumbnail->getChildByTag(slot);
+            if (!icon || kPartyTagBase + slot != m_actorTag) {
+                continue;
+            }
+            const CCSize size = icon->getContentSize();
+            const CCRect area(icon->getPositionX() - size.width / 2.f, icon->getPositionY() - size.height / 2.f,
+                              size.width, size.height);
+            if (area.containsPoint(at)) {
+                m_dragTag = slot;
+                m_dragging = true;
+            }
+        }
+    }
     return true;
 }
 
