@@ -49,6 +49,8 @@ const SettingRule kRules[] = {
     {KvSetting::EventValueMaskOffset, "eventValueMaskOffset", false, 0, 0xffffffffLL},
     {KvSetting::MasterDataSizeLimit, "masterDataSizeLimit", false, 1LL << 20, 1LL << 30},
     {KvSetting::AssetsDownloadBase, "assetsDownloadBase", true, 1, 255},
+    {KvSetting::PaymentAppId, "paymentAppId", false, 1, 0x7fffffffLL},
+    {KvSetting::PaymentItemId, "paymentItemId", false, 1, 0x7fffffffLL},
 };
 
 struct Value {

@@ -38,6 +38,8 @@ enum class KvSetting {
     EventValueMaskOffset, // added to an event variable's number to give its value mask (32 bits)
     MasterDataSizeLimit,  // bytes the master data may inflate to (1 MiB-1 GiB; unset: 64 MiB)
     AssetsDownloadBase,   // host and folders of the asset packs, with a closing slash (unset: the built-in base)
+    PaymentAppId,         // "app_id" of the in-battle revival request (1-2147483647)
+    PaymentItemId,        // "item_id" of the in-battle revival request (1-2147483647)
 };
 
 class KvSettings {

@@ -10,6 +10,7 @@
 #include "battle/CharacterManager.h"
 #include "battle/ToolManager.h"
 #include "ccb/scene/CCBSceneManager.h"
+#include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBCombinationPopup.h"
 #include "ccb/scene/ConnectStatus.h"
 #include "ccb/sceneparts/CCBScenePartsCommonWindow.h"
@@ -21,6 +22,7 @@
 #include "common/CriManager.h"
 #include "common/DataTextFormat.h"
 #include "common/KvCommon.h"
+#include "common/PaymentManager.h"
 #include "data/DungeonClearInfo.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
@@ -134,6 +136,11 @@ CCBSceneBattle::~CCBSceneBattle()
     CC_SAFE_RELEASE(_ccbPopAgeConfirm);
     CC_SAFE_RELEASE(m_selectedCommand);
     CC_SAFE_RELEASE(m_optionNode);
+    CC_SAFE_RELEASE(m_payment);
+    if (m_purchaseDialog) {
+        m_purchaseDialog->setDelegate(nullptr);
+        CC_SAFE_RELEASE(m_purchaseDialog);
+    }
 }
 
 bool CCBSceneBattle::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
@@ -181,6 +188,9 @@ void CCBSceneBattle::onEnter()
         speed->getParent()->setVisible(false);
     }
     m_webViewOpen = false;
+    CC_SAFE_RELEASE(m_payment);
+    m_payment = PaymentManager::create();
+    m_payment->retain();
     // A later entry is the return from a pushed web view: the battle is built already.
     if (m_entered) {
         return;
@@ -288,7 +298,11 @@ void CCBSceneBattle::onEnter()
         }
     }
     setEnabledCommandButton(false, false);
-    showNode(_ccbPopAgeConfirm, false);
+    if (_ccbPopAgeConfirm) {
+        _ccbPopAgeConfirm->setVisible(false);
+        _ccbPopAgeConfirm->setDelegate(this);
+        _ccbPopAgeConfirm->loadEditBox();
+    }
 
     m_rebirthCount = manager->getRebirthCount();
     MasterQuestData quest;
@@ -940,15 +954,9 @@ void CCBSceneBattle::onHttpRequestCompleted(CCNode*, void* data)
 
 void CCBSceneBattle::sendRetire()
 {
-    ConnectStatus* status = getConnectStatus();
     // One retire at a time: later touches wait for its answer.
-    if (status && status->getFlag()) {
+    if (!enterFlight()) {
         return;
-    }
-    if (status) {
-        status->setFlag(true);
-        status->setError(false);
-        status->setResultCode(0);
     }
     CriManager::sharedCriManager()->playADXBGM("bg_0023", true, 1.0f);
     picojson::object body;
@@ -1019,35 +1027,3 @@ void CCBSceneBattle::gotoLoading()
         CCDirector::sharedDirector()->replaceScene(CCTransitionFade::create(kLeaveFade, loading));
     }
 }
-
-// ---- The revival window's host ----
-
-void CCBSceneBattle::doPlayerInfoUpdate(REBIRTH_TYPE type)
-{
-    m_calls.push_back("doPlayerInfoUpdate " + std::to_string(type));
-    if (!_priest) {
-        return;
-    }
-    if (m_rebirthAnswer == kAnswerSuccess) {
-        _priest->monsterRebirthFullOnlyData();
-        _priest->doRebirthEffect();
-    } else if (m_rebirthAnswer == kAnswerFailure) {
-        _priest->rebirthDelayEnded();
-    }
-}
-
-void CCBSceneBattle::doPaymentCoin() { m_calls.push_back("doPaymentCoin"); }
-
-void CCBSceneBattle::priestCancelEvent() { m_calls.push_back("priestCancelEvent"); }
-
-void CCBSceneBattle::priestSelectTargetEvent() { m_calls.push_back("priestSelectTargetEvent"); }
-
-void CCBSceneBattle::priestCompleteEvent()
-{
-    m_calls.push_back("priestCompleteEvent");
-    if (_priest) {
-        _priest->removeDelegate();
-    }
-}
-
-void CCBSceneBattle::backToSelectEvent() { m_calls.push_back("backToSelectEvent"); }

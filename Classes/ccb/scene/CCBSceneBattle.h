@@ -15,12 +15,16 @@
 #include "battle/StageInfo.h"
 #include "battle/ToolManager.h"
 #include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/sceneparts/CCBScenePartsPopAgeConfirm.h"
 #include "ccb/sceneparts/CCBScenePartsPriest.h"
+#include "common/MyStoreHandler.h"
+#include "platform/android/AndroidPay.h"
 #include "ccb/sceneparts/CCBScenePartsCommonListView.h"
 #include "sprite/RollCounter.h"
 #include "sprite/SpriteButtonDelegate.h"
 
-class CCBScenePartsPopAgeConfirm;
+class DialogObj;
+class PaymentManager;
 class CCSpriteBattleMessageWindow;
 class CCBCombinationPopup;
 
@@ -31,13 +35,15 @@ class CCBScenePartsOptionNode;
 class BattleCharacter;
 
 class CCBSceneBattle : public CCBSceneLayer,
+                       public MyStoreHandler,
+                       public AndroidPay::Receiver,
                        public SpriteButtonDelegate,
                        public BattleSequenceDelegate,
                        public CharacterTouchDelegate,
                        public CallPriestDelegate,
+                       public CCBScenePartsPopAgeConfirmDelegate,
                        public CommonScrollDelegate {
 public:
-    enum RebirthAnswer { kAnswerNone, kAnswerSuccess, kAnswerFailure };
     static const int kPartyTagBase = 1000;
     static const int kEnemyTagBase = 2000;
     static const int kPartySlots = 6;  // five members and the helper
@@ -83,10 +89,21 @@ public:
     // A page of the item list turned.
     void scrollEnded(int page) override;
 
-    // Sends the revival request of one target or the whole party.
+    // Sends the revival request of one target or the whole party; refused while a request runs.
     void doPlayerInfoUpdate(REBIRTH_TYPE type);
-    // Starts a gem purchase.
+    // Starts a gem purchase; refused while a request runs.
     void doPaymentCoin();
+    // The purchase result; processed half a second later.
+    void callbackFunc(int result) override;
+    void pressedDialogButtonName(const std::string& name) override;
+
+    // CCBScenePartsPopAgeConfirmDelegate
+    void completedPopAgeConfirmAnimationSequenceNamed(const char* name) override;
+    void pressedShikinKessai(engine::CCObject* sender, engine::CCControlEvent event) override;
+    void pressedTokusho(engine::CCObject* sender, engine::CCControlEvent event) override;
+    void pressedAgeConfirmYes(engine::CCObject* sender, engine::CCControlEvent event) override;
+    void pressedAgeConfirmNo(engine::CCObject* sender, engine::CCControlEvent event) override;
+    void pressedAgeOk(engine::CCObject* sender, engine::CCControlEvent event) override;
 
     void priestCancelEvent() override;
     void priestSelectTargetEvent() override;
@@ -95,9 +112,11 @@ public:
 
     CCBScenePartsPriest* getPriest() const { return _priest; }
     CCBScenePartsPopAgeConfirm* getPopAgeConfirm() const { return _ccbPopAgeConfirm; }
-    void setRebirthAnswer(RebirthAnswer answer) { m_rebirthAnswer = answer; }
-    // The requests and reports so far, in order ("doPlayerInfoUpdate 0", "priestCompleteEvent", ...).
+    // What the revival panel asked of the scene so far, in order ("doPlayerInfoUpdate 0",
+    // "priestCompleteEvent", ...).
     const std::vector<std::string>& getCalls() const { return m_calls; }
+    int getRebirthCount() const { return m_rebirthCount; }
+    DialogObj* getPurchaseDialog() const { return m_purchaseDialog; }
 
     // The battle speed every battle scene of the process shares (1, 2 or 4).
     static int getSharedBattleSpeed() { return s_battleSpeed; }
@@ -137,6 +156,26 @@ protected:
     void endInputTouch(engine::CCTouch* touch);
     void sendRetire();
     void onDungeonRetireCompleted(engine::CCNode* sender, void* response);
+
+    // ---- Revival and purchases ----
+    void onPlayerInfoUpdateCompleted(engine::CCNode* sender, void* response);
+    void processPayment(float = 0.f);
+    void sendBalanceRequest();
+    void onHttpRequestGetBalanceFinishCompleted(engine::CCNode* sender, void* response);
+    void onHttpRequestPaymentCancelCompleted(engine::CCNode* sender, void* response);
+    void sendAgeConfirm();
+    void onHttpRequestAgeConfirmCompleted(engine::CCNode* sender, void* response);
+    // The purchase dialog: one OK button of that name; a previous one is dropped.
+    void createGemPurchaseDialog(const char* textKey, const char* buttonName);
+    void closeGemPurchaseDialog();
+    // The legal-notice web view (3 payment services, 4 commercial transactions), pushed once.
+    void openLegalNotice(int page);
+    // Marks the connection status in flight; false (nothing marked) while a request runs.
+    bool enterFlight();
+    // Marks it in flight (no error, result 0) whatever it was.
+    void markFlight();
+    // The connection status out of flight, with or without an error.
+    void leaveFlight(bool error = false);
 
     // ---- Command input ----
     void usedSkill(engine::CCNode* sender);
@@ -250,7 +289,9 @@ private:
     std::vector<BoundMember> m_members;  // every other bound node, retained
     CCBScenePartsPriest* _priest = nullptr;
     CCBScenePartsPopAgeConfirm* _ccbPopAgeConfirm = nullptr;
-    RebirthAnswer m_rebirthAnswer = kAnswerNone;
+    PaymentManager* m_payment = nullptr;   // retained
+    DialogObj* m_purchaseDialog = nullptr;  // retained while open
+    int m_paymentResult = 0;
     std::vector<std::string> m_calls;
 };
 

@@ -14,6 +14,9 @@
 #include "battle/BattleManager.h"
 #include "ccb/scene/CCBSceneBattle.h"
 #include "ccb/sceneparts/CCBScenePartsCommonWindow.h"
+#include "ccb/sceneparts/CCBScenePartsPriest.h"
+#include "common/FileUtil.h"
+#include "common/KvSettings.h"
 #include "ccb/sceneparts/CCBScenePartsTacticsChange.h"
 #include "ccb/sceneparts/CCBScenePartsTargetListWindow.h"
 #include "engine/core/CCTouch.h"
@@ -25,6 +28,7 @@
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelTTF.h"
 #include "map/MapLayer.h"
+#include "platform/android/AndroidPay.h"
 #include "map/PlayingDungeonManager.h"
 #include "sprite/CCSpriteGage.h"
 #include "sprite/CCSpriteQuestIcon.h"
@@ -749,6 +753,189 @@ TEST_F(BattleInputTest, TheBackKeyClosesTheTopmostWindowFirst)
     EXPECT_EQ(battle->getBattlePhase(), 11);
     EXPECT_TRUE(menuWindow->isVisible());
     close();
+}
+
+// ---- Revival and purchases ----
+
+class BattleRevivalTest : public BattleSceneTest {
+protected:
+    BattleRevivalTest()
+    {
+        KvSettings::set(KvSetting::PaymentAppId, int64_t{100023});
+        KvSettings::set(KvSetting::PaymentItemId, int64_t{6666});
+    }
+    const FakeHttpSent* sent(const char* path) { return http->lastSent(path); }
+    int count(const char* path)
+    {
+        int n = 0;
+        for (const FakeHttpSent& s : http->sent()) {
+            n += s.url.find(path) != std::string::npos ? 1 : 0;
+        }
+        return n;
+    }
+    SavePlayerData player() const
+    {
+        SavePlayerData record;
+        KvSaveDataManager::sharedSaveDataManager()->getPlayerData(&record);
+        return record;
+    }
+    // A lost battle with the revival offer open (the quest allows two revivals).
+    void loseToTheOffer()
+    {
+        PlayingDungeonManager::sharedPlayingDungeonManager()->setQuestId(10101);
+        open({enemy(kGoblin, 1)});
+        battle->battleLoseEvent();
+        host.advance(0.4f);
+        touch();
+        ASSERT_EQ(battle->getBattlePhase(), 9);
+    }
+};
+
+TEST_F(BattleRevivalTest, ARevivalAfterADefeatCountsOnceTheServerAccepts)
+{
+    struct Case {
+        bool byDefeat, accepted;
+        const char* flag;
+        int countAfter;
+    };
+    const Case cases[] = {{true, true, "1", 1}, {true, false, "1", 0}, {false, true, "0", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.flag) + (c.accepted ? " accepted" : " refused"));
+        BattleManager::sharedBattleManager()->setRebirthCount(0);
+        http->clearSent();
+        http->answer("dungeon/retry", c.accepted ? FakeHttpAnswer::respond(R"({"result_code": 1,
+                                                       "player": {"coin": 7}})")
+                                                 : FakeHttpAnswer::respond(R"({"result_code": 3})"));
+        SavePlayerData record = player();
+        record.fstone = 5;
+        KvSaveDataManager::sharedSaveDataManager()->setPlayerData(&record);
+        if (c.byDefeat) {
+            loseToTheOffer();
+        } else {
+            open({enemy(kGoblin, 1)});
+        }
+        battle->doPlayerInfoUpdate(kRebirthAll);
+        battle->doPlayerInfoUpdate(kRebirthAll);  // refused while the first runs
+        EXPECT_EQ(count("dungeon/retry"), 1);
+        const FakeHttpSent* request = sent("dungeon/retry");
+        ASSERT_NE(request, nullptr);
+        EXPECT_NE(request->body.find(std::string("\"rebirth_flag\":\"") + c.flag + "\""), std::string::npos);
+        for (const char* field : {"\"retryFlag\":\"1\"", "\"app_id\":100023", "\"item_id\":6666",
+                                  "\"item_quantity\":1", "\"client_type\":1", "\"session_key\"", "\"uid\""}) {
+            EXPECT_NE(request->body.find(field), std::string::npos) << field;
+        }
+        host.tick(3);
+        EXPECT_EQ(battle->getRebirthCount(), c.countAfter);
+        EXPECT_EQ(BattleManager::sharedBattleManager()->getRebirthCount(), c.countAfter);
+        if (c.accepted) {
+            EXPECT_EQ(player().stone, 7);
+            EXPECT_EQ(player().fstone, 0) << "a reply without \"fcoin\" writes 0";
+        }
+        close();
+    }
+}
+
+TEST_F(BattleRevivalTest, ResultCode82SavesTheBattleBeforeAnythingElse)
+{
+    for (int code : {82, 3}) {
+        SCOPED_TRACE(code);
+        KvSaveDataManager::sharedSaveDataManager()->deleteDungeonDataFromLocalStrage();
+        http->answer("dungeon/retry", FakeHttpAnswer::respond("{\"result_code\": " + std::to_string(code) + "}"));
+        loseToTheOffer();
+        battle->doPlayerInfoUpdate(kRebirthOne);
+        host.tick(3);
+        EXPECT_EQ(FileUtil::isFileExist("D101.bin"), code == 82);
+        close();
+    }
+}
+
+TEST_F(BattleRevivalTest, PaymentResultsOpenTheirDialogsOrAskTheBalance)
+{
+    struct Case {
+        int result;
+        bool dialog;
+        bool balance;
+    };
+    const Case cases[] = {{1, false, true}, {2, false, false}, {3, false, false}, {4, true, false},
+                          {5, false, false}, {6, true, false}, {8, true, false}};
+    http->answer("alliance/zep_balance/get_zep_balance_android",
+                 FakeHttpAnswer::respond(R"({"result_code": 1, "balance": {"point": 30, "total_free": 10}})"));
+    open({enemy(kGoblin, 1)});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.result);
+        http->clearSent();
+        battle->callbackFunc(c.result);
+        host.advance(0.4f);
+        EXPECT_EQ(battle->getPurchaseDialog(), nullptr) << "half a second later";
+        host.advance(0.2f);
+        EXPECT_EQ(battle->getPurchaseDialog() != nullptr, c.dialog);
+        EXPECT_EQ(count("zep_balance") > 0, c.balance);
+        host.tick(3);
+        if (c.balance) {
+            EXPECT_EQ(player().fstone, 10);
+            EXPECT_EQ(player().stone, 20);
+        }
+        battle->pressedDialogButtonName("buttonGemPurchaseError");
+        EXPECT_EQ(battle->getPurchaseDialog(), nullptr);
+    }
+    close();
+}
+
+TEST_F(BattleRevivalTest, AResultForABattleThatWentToLoadingIsDropped)
+{
+    writeScene("CCBSceneLoading.ccbi");
+    open({enemy(kGoblin, 1)});
+    battle->doPaymentCoin();
+    EXPECT_EQ(AndroidPay::sharedinstance()->getScene(AndroidPay::kTagBattle), battle);
+    battle->pressedDialogButtonName("buttonGemPurchaseTimeout");  // leaves for the loading scene
+    host.advance(1.f);
+    ASSERT_NE(runningScene(), nullptr);
+    EXPECT_EQ(runningScene()->getSceneName(), "CCBSceneLoading.ccbi");
+    EXPECT_EQ(AndroidPay::sharedinstance()->getScene(AndroidPay::kTagBattle), nullptr);
+    http->clearSent();
+    AndroidPay::sharedinstance()->onPayFinish(5);
+    host.advance(1.f);
+    EXPECT_TRUE(http->sent().empty());
+}
+
+TEST_F(BattleRevivalTest, ALegalNoticePressedTwiceOpensOneWebView)
+{
+    writeScene("CCBSceneWebView.ccbi");
+    open({enemy(kGoblin, 1)});
+    const unsigned int stack = host.director()->getSceneStackCount();
+    battle->pressedShikinKessai(nullptr, 0);
+    battle->pressedTokusho(nullptr, 0);
+    host.tick(2);
+    EXPECT_EQ(host.director()->getSceneStackCount(), stack + 1);
+    EXPECT_EQ(runningScene()->getSceneName(), "CCBSceneWebView.ccbi");
+    // Back from the notice: the battle is as it was and takes the back key again.
+    host.director()->popScene();
+    host.tick(2);
+    EXPECT_NE(character(1000), nullptr);
+    battle->pressedTokusho(nullptr, 0);
+    host.tick(2);
+    EXPECT_EQ(host.director()->getSceneStackCount(), stack + 1);
+    host.director()->popScene();
+    close();
+}
+
+TEST_F(BattleRevivalTest, TheConnectionErrorsOkAfterAFailedRetireSendsItAgain)
+{
+    http->answer("dungeon/escape", FakeHttpAnswer::failure());
+    PlayingDungeonManager::sharedPlayingDungeonManager()->setQuestId(10101);
+    BattleManager::sharedBattleManager()->setRebirthCount(1);
+    open({enemy(kGoblin, 1)});
+    battle->battleLoseEvent();
+    host.advance(0.4f);
+    touch();
+    host.tick(3);
+    ASSERT_EQ(count("dungeon/escape"), 1);
+    ASSERT_EQ(battle->getLastRequestPath(), "dungeon/escape");
+    battle->pressedDialogButtonName("http_errdig_ok");
+    EXPECT_EQ(count("dungeon/escape"), 2);
+    EXPECT_FALSE(battle->isConnectionErrorDialogOpen());
+    close();
+    MapLayer::bTipsDisp = false;
 }
 
 } // namespace
