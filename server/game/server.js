@@ -85,6 +85,16 @@
 // before is refused) and "player.money" as a whole number; it answers "gold" with that money
 // and the sold ids. "box/check_monster" and "firsttutorial/update_first_sell_tutorial_flg"
 // (body {"sell": 1}) answer a plain success.
+//
+// The battle: "dungeon/set_speed" ({"viewer_id" a text, "speed" 1, 2 or 4}) answers a plain
+// success. "dungeon/retry" must carry the run's "session_key", "retryFlag" and "rebirth_flag"
+// as "0" or "1" and "uid" and "access_token" texts; it answers the player's gems, those of
+// savedata.json less the "retry" fixture's cost of replies.json (code 82 and others come from
+// the stdin "result" command). "payment_android/cancel" answers a plain success;
+// "update/registerBirth" ({"birth" eight digits, the day "01"}) answers the "age_group" of
+// that birth (1 below 16, 2 below 19, else 3); "alliance/zep_balance/get_zep_balance_android"
+// ({"access_token" a text, "client_type" 2, "addcoin" a number}) answers the savedata.json
+// gems with "addcoin" more paid ones as its "balance".
 "use strict";
 
 const crypto = require("crypto");
@@ -567,6 +577,8 @@ function main() {
       const nextSave = Object.assign({}, run.floors[next], { stair: body.dungeon_save.stair });
       return { body: { result_code: 1, servertime, dungeon_save: nextSave, session_key: startRun(userId, next, run.floors) } };
     }
+    const battle = battleReply(entry, body, userId, servertime);
+    if (battle) return battle;
     const startUp = startUpReply(entry, body, userId, servertime);
     if (startUp) return startUp;
     const box = boxReply(entry, body, userId, servertime);
@@ -592,6 +604,54 @@ function main() {
     if (!Number.isInteger(body.quest_id)) return refusal(entry, 400, 0, "quest_id is not a number");
     const helpers = (replies && replies.helpers) || {};
     return { body: { result_code: 1, servertime, userlist: helpers.userlist || {}, ex_enable: helpers.ex_enable || {} } };
+  }
+
+  // The battle's requests: speed, revival, the gem purchase's cancel and balance, the birth.
+  function battleReply(entry, body, userId, servertime) {
+    const api = entry.api;
+    const gems = () => {
+      const player = (savedata && savedata.player) || {};
+      return { paid: player.stone || 0, free: player.fstone || 0 };
+    };
+    if (api === "dungeon/set_speed") {
+      if (typeof body.viewer_id !== "string") return refusal(entry, 400, 0, "viewer_id is not a text");
+      if (![1, 2, 4].includes(body.speed)) return refusal(entry, 400, 0, "speed");
+      return { body: { result_code: 1, servertime } };
+    }
+    if (api === "dungeon/retry") {
+      const run = runs.get(userId);
+      if (!run || body.session_key !== run.key) return refusal(entry, 400, 0, "session_key");
+      for (const key of ["retryFlag", "rebirth_flag"]) {
+        if (body[key] !== "0" && body[key] !== "1") return refusal(entry, 400, 0, key);
+      }
+      for (const key of ["uid", "access_token"]) {
+        if (typeof body[key] !== "string") return refusal(entry, 400, 0, key + " is not a text");
+      }
+      const cost = ((replies && replies.retry) || {}).cost || 0;
+      const owned = gems();
+      const free = Math.max(0, owned.free - cost);
+      const paid = owned.paid - Math.max(0, cost - owned.free);
+      return { body: { result_code: 1, servertime, player: { coin: paid, fcoin: free } } };
+    }
+    if (api === "payment_android/cancel") return { body: { result_code: 1, servertime } };
+    if (api === "update/registerBirth") {
+      const birth = typeof body.birth === "string" ? body.birth : "";
+      if (!/^[0-9]{6}01$/.test(birth)) return refusal(entry, 400, 0, "birth");
+      const now = new Date(servertime * 1000);
+      const age = now.getUTCFullYear() - Number(birth.slice(0, 4)) -
+        (now.getUTCMonth() + 1 < Number(birth.slice(4, 6)) ? 1 : 0);
+      return { body: { result_code: 1, servertime, age_group: age < 16 ? 1 : age < 19 ? 2 : 3 } };
+    }
+    if (api === "alliance/zep_balance/get_zep_balance_android") {
+      if (typeof body.access_token !== "string") return refusal(entry, 400, 0, "access_token is not a text");
+      if (body.client_type !== 2) return refusal(entry, 400, 0, "client_type");
+      if (typeof body.addcoin !== "number") return refusal(entry, 400, 0, "addcoin");
+      const owned = gems();
+      return {
+        body: { result_code: 1, servertime, balance: { point: owned.paid + owned.free + body.addcoin, total_free: owned.free } },
+      };
+    }
+    return null;
   }
 
   // One ticket of the area is used; the area stays open for a day.
