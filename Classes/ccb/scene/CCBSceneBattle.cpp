@@ -72,6 +72,12 @@ const int kDoubleSpeedRank = 5;
 const int kQuadSpeedRank = 15;
 const int kMessageNoEscape = 45;
 const int kMessageDefend = 20;
+const int kMaskZ = 9;
+const int kMessageWindowZ = 11;
+const int kThumbnailZ = 12;
+const int kDescriptionZ = 20;
+const int kCombinationZ = 8;
+const float kShortLayoutShift = 8.f;
 const float kDefendDrop = 5.f;
 
 const auto showNode = battle_nodes::show;
@@ -254,6 +260,7 @@ void CCBSceneBattle::onEnter()
 
     createFriendsInfo();
     createEnemiesInfo(manager->getEnemy());
+    setDrawingOrders();
 
     CCArray* party = CCArray::create();
     CCArray* enemies = CCArray::create();
@@ -309,6 +316,7 @@ void CCBSceneBattle::onEnter()
     if (KvMasterDataManager::sharedMasterDataManager()->getQuestData(dungeon->getQuestId(), &quest)) {
         m_rebirthMax = quest.rebirth_max_count;
     }
+    layoutForWindowHeight();
     for (const char* name : {"_confirmMsg", "_confirmMsgMap"}) {
         if (auto* label = dynamic_cast<CCLabelProtocol*>(member(name))) {
             label->setString(CCLocalizedString("CCBSCENEBATTLE_104_0", ""));
@@ -319,6 +327,57 @@ void CCBSceneBattle::onEnter()
         manager->setRecoverAll();
         manager->setNearDeadState();
         manager->setNearDeadFlg(false, false);
+    }
+}
+
+void CCBSceneBattle::setDrawingOrders()
+{
+    auto order = [this](const char* name, int z) {
+        if (CCNode* node = member(name)) {
+            node->setZOrder(z);
+        }
+    };
+    auto zOf = [this](CCNode* node) { return node ? node->getZOrder() : 0; };
+    // The revival panel sits just above the target list as the scene file placed it.
+    if (_priest) {
+        _priest->setZOrder(zOf(member("_ccbTargetWindow")) + 1);
+    }
+    order("_maskBack", kMaskZ);
+    order("_messageWindow", kMessageWindowZ);
+    order("_thumbnail", kThumbnailZ);
+    order("_DescriptionWinF", kDescriptionZ);
+    order("_DescriptionWin", kDescriptionZ);
+    order("_ccb_CombinationPopup", kCombinationZ);
+    const int commandF = kMessageWindowZ + 1;
+    order("_commandF", commandF);
+    for (const char* name : {"_ccbSkillWindow", "_ccbSkillWindowF", "_ccbItemWindow", "_ccbItemWindowF"}) {
+        order(name, commandF + 1);
+    }
+    for (const char* name : {"_ccbTargetWindow", "_ccbTacticsChange"}) {
+        order(name, commandF + 2);
+    }
+    order("_AllCheckWin", commandF + 3);
+    for (const char* name : {"_vehemogo", "_allsteado", "_lifeguardo", "_spellnomago"}) {
+        order(name, commandF);
+    }
+    if (_ccbPopAgeConfirm) {
+        _ccbPopAgeConfirm->setZOrder(commandF + 4);
+    }
+}
+
+void CCBSceneBattle::layoutForWindowHeight()
+{
+    // The scene file is laid out for the tall window; the short ones pull the lower panels up
+    // less far. Only positions move.
+    const float height = CCDirector::sharedDirector()->getWinSize().height;
+    const float shift = height == 480.f ? -kShortLayoutShift : height == 512.f ? -kShortLayoutShift / 2.f : 0.f;
+    if (shift == 0.f) {
+        return;
+    }
+    for (const char* name : {"_status", "_DescriptionWinF", "_maskBack", "_command", "_commandPanelMask"}) {
+        if (CCNode* node = member(name)) {
+            node->setPositionY(node->getPositionY() + shift);
+        }
     }
 }
 

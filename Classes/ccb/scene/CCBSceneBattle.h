@@ -137,6 +137,10 @@ protected:
     void startBattle(float = 0.f);
     void createEnemiesInfo(const std::vector<STAGE_INFO>& line);
     void initMenuWindow();
+    // The panels' drawing orders over the scene file's.
+    void setDrawingOrders();
+    // The moves of the lower panels on 480- and 512-point-high windows.
+    void layoutForWindowHeight();
     void updateAlbumData();
     void onCheckSound(float);
     void onEscapePlayer(float);

@@ -20,6 +20,8 @@
 #include "ccb/sceneparts/CCBScenePartsTacticsChange.h"
 #include "ccb/sceneparts/CCBScenePartsTargetListWindow.h"
 #include "engine/core/CCTouch.h"
+#include "engine/platform/CCFileUtils.h"
+#include "support/TestPaths.h"
 #include "data/DungeonClearInfo.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
@@ -491,6 +493,45 @@ TEST_F(BattleSceneTest, TheSpeedButtonFollowsTheRankAndHoldsOnceTheServerConfirm
     KvSaveDataManager::sharedSaveDataManager()->getPlayerData(&player);
     EXPECT_EQ(player.speed, 1);
     close();
+}
+
+TEST_F(BattleSceneTest, ThePacksBattleSceneBindsItsPanelsAndTakesItsButtons)
+{
+    const std::string pack = testing_support::packDir();
+    CCFileUtils::sharedFileUtils()->setSearchPaths({pack + "/Published-iOS-EN/", pack + "/", res.path()});
+    BattleManager::sharedBattleManager()->setEnemy({enemy(kGoblin, 1), enemy(kGoblin, 2)});
+    CCBSceneManager* manager = CCBSceneManager::sharedCCBSceneManager();
+    CCScene* built = manager->createScene(manager->getSceneFilePath("CCBSceneBattle.ccbi"), nullptr, nullptr);
+    ASSERT_NE(built, nullptr);
+    host.director()->pushScene(built);
+    host.tick(2);
+    ASSERT_GT(built->getChildrenCount(), 0u);
+    battle = dynamic_cast<CCBSceneBattle*>(built->getChildren()->objectAtIndex(0));
+    ASSERT_NE(battle, nullptr);
+    EXPECT_NE(character(1000), nullptr);
+    EXPECT_NE(character(2001), nullptr);
+    EXPECT_EQ(character(2000)->getAppendName(), " A");
+    host.advance(1.1f);
+    ASSERT_EQ(battle->getBattlePhase(), 1);
+    // The Attack button of the file's command panel asks for a target.
+    CCNode* command = nullptr;
+    for (unsigned int i = 0; i < battle->getChildrenCount() && !command; ++i) {
+        auto* child = static_cast<CCNode*>(battle->getChildren()->objectAtIndex(i));
+        if (child->getChildByTag(0) && dynamic_cast<CCControl*>(child->getChildByTag(5))) {
+            command = child;
+        }
+    }
+    ASSERT_NE(command, nullptr);
+    // The party bar is drawn above the message window (11) and the mask (9).
+    EXPECT_EQ(character(1000)->getIcon()->getParent()->getZOrder(), 12);
+    battle->ccTouchBegan(nullptr, nullptr);
+    dynamic_cast<CCControl*>(command->getChildByTag(0))->sendActionsForControlEvents(CCControlEventTouchUpInside);
+    EXPECT_EQ(battle->getSelectMode(), 0);
+    battle->characterTouchEnded(character(2001));
+    EXPECT_EQ(BattleManager::sharedBattleManager()->getCommandKind(), 0);
+    EXPECT_EQ(battle->getBattlePhase(), 0);
+    host.director()->popScene();
+    host.tick(2);
 }
 
 // ---- Command input ----
