@@ -14,11 +14,13 @@
 #include "battle/BattleManager.h"
 #include "ccb/scene/CCBSceneBattle.h"
 #include "ccb/sceneparts/CCBScenePartsCommonWindow.h"
+#include "ccb/sceneparts/CCBScenePartsPopAgeConfirm.h"
 #include "ccb/sceneparts/CCBScenePartsPriest.h"
 #include "common/FileUtil.h"
 #include "common/KvSettings.h"
 #include "ccb/sceneparts/CCBScenePartsTacticsChange.h"
 #include "ccb/sceneparts/CCBScenePartsTargetListWindow.h"
+#include "engine/base/CCValue.h"
 #include "engine/core/CCTouch.h"
 #include "engine/platform/CCFileUtils.h"
 #include "support/TestPaths.h"
@@ -977,6 +979,30 @@ TEST_F(BattleRevivalTest, TheConnectionErrorsOkAfterAFailedRetireSendsItAgain)
     EXPECT_FALSE(battle->isConnectionErrorDialogOpen());
     close();
     MapLayer::bTipsDisp = false;
+}
+
+TEST_F(BattleRevivalTest, TheAgeConfirmationSendsTheBirthMonthAndStoresTheAgeGroup)
+{
+    http->answer("update/registerBirth", FakeHttpAnswer::respond(R"({"result_code": 1, "age_group": 2})"));
+    auto* ages = CCBScenePartsPopAgeConfirm::create();
+    BattleManager::sharedBattleManager()->setEnemy({enemy(kGoblin, 1)});
+    battle = CCBSceneBattle::create();
+    battle->addChild(ages);
+    ASSERT_TRUE(battle->onAssignCCBMemberVariable(battle, "_ccbPopAgeConfirm", ages));
+    openBuilt({enemy(kGoblin, 1)});
+    EXPECT_EQ(ages->getDelegate(), battle);
+    ages->setYear(CCString::create("1990"));
+    ages->setMonth(CCString::create("3"));
+    battle->pressedAgeOk(nullptr, 0);
+    battle->pressedAgeConfirmYes(nullptr, 0);
+    battle->completedPopAgeConfirmAnimationSequenceNamed("SceneConfirmOut");
+    const FakeHttpSent* request = sent("update/registerBirth");
+    ASSERT_NE(request, nullptr);
+    EXPECT_NE(request->body.find("\"birth\":\"19900301\""), std::string::npos) << request->body;
+    host.tick(3);
+    EXPECT_EQ(player().age_group, 2);
+    EXPECT_EQ(player().sum_of_money, 0);
+    close();
 }
 
 } // namespace
