@@ -386,6 +386,12 @@ void CCBSceneBattle::onExit()
     if (m_webViewOpen) {
         return;
     }
+    if (m_optionNode) {
+        m_optionNode->setDelegate(nullptr);
+    }
+    if (auto* view = dynamic_cast<CCScrollView*>(member("_ccbMissionScrollView")); view && m_missionBuilt) {
+        view->setDelegate(nullptr);
+    }
     hideLists();
     hideTargetList();
     CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);

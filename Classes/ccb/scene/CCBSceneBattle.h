@@ -18,6 +18,7 @@
 #include "ccb/sceneparts/CCBScenePartsPopAgeConfirm.h"
 #include "ccb/sceneparts/CCBScenePartsPriest.h"
 #include "common/MyStoreHandler.h"
+#include "engine/extensions/CCScrollView.h"
 #include "platform/android/AndroidPay.h"
 #include "ccb/sceneparts/CCBScenePartsCommonListView.h"
 #include "sprite/RollCounter.h"
@@ -42,7 +43,8 @@ class CCBSceneBattle : public CCBSceneLayer,
                        public CharacterTouchDelegate,
                        public CallPriestDelegate,
                        public CCBScenePartsPopAgeConfirmDelegate,
-                       public CommonScrollDelegate {
+                       public CommonScrollDelegate,
+                       public engine::CCScrollViewDelegate {
 public:
     static const int kPartyTagBase = 1000;
     static const int kEnemyTagBase = 2000;
@@ -88,6 +90,8 @@ public:
     void eventTouchEnd(engine::CCObject* sender, engine::CCTouch* touch) override;
     // A page of the item list turned.
     void scrollEnded(int page) override;
+    // The mission list's scroll bar follows its list once the window is built.
+    void scrollViewDidScroll(engine::CCScrollView* view) override;
 
     // Sends the revival request of one target or the whole party; refused while a request runs.
     void doPlayerInfoUpdate(REBIRTH_TYPE type);

@@ -12,6 +12,7 @@
 #include "battle/BattleCharacter.h"
 #include "battle/BattleManager.h"
 #include "battle/LeaderSkillManager.h"
+#include "ccb/obj/CCBScrollbarObj.h"
 #include "ccb/scene/ConnectStatus.h"
 #include "ccb/sceneparts/CCBScenePartsCommonWindow.h"
 #include "ccb/sceneparts/CCBScenePartsListQuestMission.h"
@@ -539,6 +540,13 @@ void CCBSceneBattle::usedItem(CCNode* sender)
 }
 
 void CCBSceneBattle::scrollEnded(int) { m_touchUsed = true; }
+
+void CCBSceneBattle::scrollViewDidScroll(CCScrollView* view)
+{
+    if (auto* bar = dynamic_cast<CCBScrollbarObj*>(member("_ccbMissionScrollBar")); bar && m_missionBuilt) {
+        bar->scrollViewDidScroll(view);
+    }
+}
 
 // ---- Target windows ----
 
@@ -1278,6 +1286,7 @@ void CCBSceneBattle::openMissionWindow()
     auto* list = view ? dynamic_cast<CCBScenePartsListQuestMission*>(view->getContainer()) : nullptr;
     if (!m_missionBuilt && view) {
         view->setContentOffset(view->minContainerOffset(), false);
+        view->setDelegate(this);
         if (list) {
             list->reloadContainer();
         }
