@@ -16,6 +16,7 @@
 #include "common/KvCommon.h"
 #include "common/KvSettings.h"
 #include "common/PaymentManager.h"
+#include "data/ConnectionStateManager.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvSaveDataManager.h"
 #include "engine/base/CCValue.h"
@@ -397,6 +398,7 @@ void CCBSceneBattle::openLegalNotice(int page)
 
 void CCBSceneBattle::pressedDialogButtonName(const std::string& name)
 {
+    ConnectionStateManager::getinstance()->setShowErrorDiaFlg(false);
     ConnectStatus* status = getConnectStatus();
     bool keepDialogs = false;
     if (name == "http_errdig_ok") {
