@@ -50,7 +50,7 @@ const SettingRule kRules[] = {
     {KvSetting::MasterDataSizeLimit, "masterDataSizeLimit", false, 1LL << 20, 1LL << 30},
     {KvSetting::AssetsDownloadBase, "assetsDownloadBase", true, 1, 255},
     {KvSetting::PublisherAppId, "publisherAppId", false, 1, 0x7fffffffLL},
-    {KvSetting::StaminaHealItemId, "staminaHealItemId", false, 1, 0x7fffffffLL},
+    {KvSetting::PublisherItemId, "publisherItemId", false, 1, 0x7fffffffLL},
 };
 
 struct Value {

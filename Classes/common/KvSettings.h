@@ -38,8 +38,8 @@ enum class KvSetting {
     EventValueMaskOffset, // added to an event variable's number to give its value mask (32 bits)
     MasterDataSizeLimit,  // bytes the master data may inflate to (1 MiB-1 GiB; unset: 64 MiB)
     AssetsDownloadBase,   // host and folders of the asset packs, with a closing slash (unset: the built-in base)
-    PublisherAppId,       // the publisher's application id, sent with the stamina heal ("app_id")
-    StaminaHealItemId,    // the item id of a stamina heal bought with gems ("item_id")
+    PublisherAppId,       // the publisher's application id ("app_id" of the stamina heal and the revival)
+    PublisherItemId,      // the item id of a purchase with gems ("item_id" of the same two)
 };
 
 class KvSettings {

@@ -113,6 +113,14 @@
 // magic-map list's new marks seen) answers a plain success. A "dungeon/start" with "mapkeyid"
 // (other than -1) must name an owned map of savedata.json's "magicmap"; its run's
 // "dungeon_result" carries it back.
+//
+// The battle: "dungeon/set_speed" ({"viewer_id" a text, "speed" 1, 2 or 4}) answers a plain
+// success. "dungeon/retry" must carry the run's "session_key", "retryFlag" and "rebirth_flag"
+// as "0" or "1" and "uid" and "access_token" texts; it answers the player's gems, those of
+// savedata.json less the "retry" fixture's cost of replies.json (code 82 and others come from
+// the stdin "result" command). "payment_android/cancel" answers a plain success;
+// "update/registerBirth" ({"birth" eight digits, the day "01"}) answers the "age_group" of
+// that birth (1 below 16, 2 below 19, else 3).
 "use strict";
 
 const crypto = require("crypto");
@@ -731,6 +739,8 @@ function main() {
       const nextSave = Object.assign({}, run.floors[next], { stair: body.dungeon_save.stair });
       return { body: { result_code: 1, servertime, dungeon_save: nextSave, session_key: startRun(userId, next, run.floors) } };
     }
+    const battle = battleReply(entry, body, userId, servertime);
+    if (battle) return battle;
     const startUp = startUpReply(entry, body, userId, servertime);
     if (startUp) return startUp;
     const box = boxReply(entry, body, userId, servertime);
@@ -817,7 +827,7 @@ function main() {
     if (entry.api === "update/stamina_heal") {
       const coin = body.player && body.player.coin;
       if (!isInt(coin) || coin < 0) return refusal(entry, 400, 0, "player coin is not a gem count");
-      if (body.item_id !== (Number(settings.staminaHealItemId) || 6666) || body.item_quantity !== 1) {
+      if (body.item_id !== (Number(settings.publisherItemId) || 6666) || body.item_quantity !== 1) {
         return refusal(entry, 400, 0, "item is not one stamina heal");
       }
       if (body.app_id !== (Number(settings.publisherAppId) || 100023)) return refusal(entry, 400, 0, "app_id");
@@ -834,6 +844,45 @@ function main() {
       const player = savedata.player || {};
       const free = player.fstone || 0;
       return { body: { result_code: 1, servertime, balance: { point: (player.stone || 0) + free + body.addcoin, total_free: free }, first_payment: true } };
+    }
+    return null;
+  }
+
+  // The battle's requests: speed, revival, the gem purchase's cancel, the birth.
+  function battleReply(entry, body, userId, servertime) {
+    const api = entry.api;
+    const gems = () => {
+      const player = (savedata && savedata.player) || {};
+      return { paid: player.stone || 0, free: player.fstone || 0 };
+    };
+    if (api === "dungeon/set_speed") {
+      if (typeof body.viewer_id !== "string") return refusal(entry, 400, 0, "viewer_id is not a text");
+      if (![1, 2, 4].includes(body.speed)) return refusal(entry, 400, 0, "speed");
+      return { body: { result_code: 1, servertime } };
+    }
+    if (api === "dungeon/retry") {
+      const run = runs.get(userId);
+      if (!run || body.session_key !== run.key) return refusal(entry, 400, 0, "session_key");
+      for (const key of ["retryFlag", "rebirth_flag"]) {
+        if (body[key] !== "0" && body[key] !== "1") return refusal(entry, 400, 0, key);
+      }
+      for (const key of ["uid", "access_token"]) {
+        if (typeof body[key] !== "string") return refusal(entry, 400, 0, key + " is not a text");
+      }
+      const cost = ((replies && replies.retry) || {}).cost || 0;
+      const owned = gems();
+      const free = Math.max(0, owned.free - cost);
+      const paid = owned.paid - Math.max(0, cost - owned.free);
+      return { body: { result_code: 1, servertime, player: { coin: paid, fcoin: free } } };
+    }
+    if (api === "payment_android/cancel") return { body: { result_code: 1, servertime } };
+    if (api === "update/registerBirth") {
+      const birth = typeof body.birth === "string" ? body.birth : "";
+      if (!/^[0-9]{6}01$/.test(birth)) return refusal(entry, 400, 0, "birth");
+      const now = new Date(servertime * 1000);
+      const age = now.getUTCFullYear() - Number(birth.slice(0, 4)) -
+        (now.getUTCMonth() + 1 < Number(birth.slice(4, 6)) ? 1 : 0);
+      return { body: { result_code: 1, servertime, age_group: age < 16 ? 1 : age < 19 ? 2 : 3 } };
     }
     return null;
   }

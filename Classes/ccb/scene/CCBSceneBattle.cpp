@@ -1,4 +1,5 @@
 #include "ccb/scene/CCBSceneBattle.h"
+#include "ccb/scene/CCBSceneBattleNodes.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -9,13 +10,19 @@
 #include "battle/CharacterManager.h"
 #include "battle/ToolManager.h"
 #include "ccb/scene/CCBSceneManager.h"
+#include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBCombinationPopup.h"
 #include "ccb/scene/ConnectStatus.h"
+#include "ccb/sceneparts/CCBScenePartsCommonWindow.h"
+#include "ccb/sceneparts/CCBScenePartsOptionNode.h"
 #include "ccb/sceneparts/CCBScenePartsPopAgeConfirm.h"
+#include "ccb/sceneparts/CCBScenePartsTacticsChange.h"
+#include "ccb/sceneparts/CCBScenePartsTargetListWindow.h"
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
 #include "common/DataTextFormat.h"
 #include "common/KvCommon.h"
+#include "common/PaymentManager.h"
 #include "data/DungeonClearInfo.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
@@ -64,20 +71,17 @@ const int kEnglish = 0;
 const int kDoubleSpeedRank = 5;
 const int kQuadSpeedRank = 15;
 const int kMessageNoEscape = 45;
+const int kMessageDefend = 20;
+const int kMaskZ = 9;
+const int kMessageWindowZ = 11;
+const int kThumbnailZ = 12;
+const int kDescriptionZ = 20;
+const int kCombinationZ = 8;
+const float kShortLayoutShift = 8.f;
+const float kDefendDrop = 5.f;
 
-void showNode(CCNode* node, bool visible)
-{
-    if (node) {
-        node->setVisible(visible);
-    }
-}
-
-void enableButton(CCNode* node, bool enable)
-{
-    if (auto* button = dynamic_cast<CCControl*>(node)) {
-        button->setEnabled(enable);
-    }
-}
+const auto showNode = battle_nodes::show;
+const auto enableButton = battle_nodes::enable;
 
 bool isLarge(const STAGE_INFO& e)
 {
@@ -136,6 +140,13 @@ CCBSceneBattle::~CCBSceneBattle()
     }
     CC_SAFE_RELEASE(_priest);
     CC_SAFE_RELEASE(_ccbPopAgeConfirm);
+    CC_SAFE_RELEASE(m_selectedCommand);
+    CC_SAFE_RELEASE(m_optionNode);
+    CC_SAFE_RELEASE(m_payment);
+    if (m_purchaseDialog) {
+        m_purchaseDialog->setDelegate(nullptr);
+        CC_SAFE_RELEASE(m_purchaseDialog);
+    }
 }
 
 bool CCBSceneBattle::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
@@ -183,6 +194,9 @@ void CCBSceneBattle::onEnter()
         speed->getParent()->setVisible(false);
     }
     m_webViewOpen = false;
+    CC_SAFE_RELEASE(m_payment);
+    m_payment = PaymentManager::create();
+    m_payment->retain();
     // A later entry is the return from a pushed web view: the battle is built already.
     if (m_entered) {
         return;
@@ -216,15 +230,37 @@ void CCBSceneBattle::onEnter()
     m_tactic = option.battleTactic == 5 ? 1 : option.battleTactic;
     setBattleSpeed(player.speed);
     m_confirmAllTargets = option.optionFlag3;
+    changeTacticsLabel(m_tactic);
+    if (CCBScenePartsTacticsChange* panel = tacticsPanel()) {
+        panel->setEnabled(false);
+        panel->setCallback(this, callfuncN_selector(CCBSceneBattle::changeTactics));
+    }
+    if (CCBScenePartsTargetListWindow* list = targetWindow()) {
+        list->setEnabled(false);
+        list->setCallback(this, callfuncN_selector(CCBSceneBattle::selectTarget));
+    }
+    if (CCBScenePartsCommonWindow* items = listWindow("_ccbItemWindow")) {
+        items->setEnabled(false);
+    }
+    m_tools = ToolManager::sharedToolManager()->getToolIds();
+    for (const char* name : {"_ccbSkillWindow", "_ccbSkillWindowF", "_ccbItemWindow", "_ccbItemWindowF"}) {
+        if (CCBScenePartsCommonWindow* w = listWindow(name)) {
+            w->setWindowSize(CCSize(308.f, 100.f), CCSize(280.f, 100.f));
+        }
+    }
     m_selectMode = 12;
     for (const char* hidden : {"_ccbTacticsChange", "_ccbTargetWindow", "_ccbItemWindow", "_DescriptionWinF",
-                               "_DescriptionWin", "_descriptionIcon", "_DescriptionClose", "_ccbMissionWindow",
-                               "_AllCheckWin"}) {
+                               "_DescriptionWin", "_descriptionTextYF", "_descriptionTextWF", "_descriptionIcon",
+                               "_DescriptionClose", "_ccbMissionWindow", "_AllCheckWin"}) {
         showNode(member(hidden), false);
+    }
+    if (CCNode* mission = member("_ccbMissionWindow"); mission && mission->getParent()) {
+        mission->getParent()->setVisible(false);
     }
 
     createFriendsInfo();
     createEnemiesInfo(manager->getEnemy());
+    setDrawingOrders();
 
     CCArray* party = CCArray::create();
     CCArray* enemies = CCArray::create();
@@ -269,13 +305,18 @@ void CCBSceneBattle::onEnter()
         }
     }
     setEnabledCommandButton(false, false);
-    showNode(_ccbPopAgeConfirm, false);
+    if (_ccbPopAgeConfirm) {
+        _ccbPopAgeConfirm->setVisible(false);
+        _ccbPopAgeConfirm->setDelegate(this);
+        _ccbPopAgeConfirm->loadEditBox();
+    }
 
     m_rebirthCount = manager->getRebirthCount();
     MasterQuestData quest;
     if (KvMasterDataManager::sharedMasterDataManager()->getQuestData(dungeon->getQuestId(), &quest)) {
         m_rebirthMax = quest.rebirth_max_count;
     }
+    layoutForWindowHeight();
     for (const char* name : {"_confirmMsg", "_confirmMsgMap"}) {
         if (auto* label = dynamic_cast<CCLabelProtocol*>(member(name))) {
             label->setString(CCLocalizedString("CCBSCENEBATTLE_104_0", ""));
@@ -289,11 +330,70 @@ void CCBSceneBattle::onEnter()
     }
 }
 
+void CCBSceneBattle::setDrawingOrders()
+{
+    auto order = [this](const char* name, int z) {
+        if (CCNode* node = member(name)) {
+            node->setZOrder(z);
+        }
+    };
+    auto zOf = [this](CCNode* node) { return node ? node->getZOrder() : 0; };
+    // The revival panel sits just above the target list as the scene file placed it.
+    if (_priest) {
+        _priest->setZOrder(zOf(member("_ccbTargetWindow")) + 1);
+    }
+    order("_maskBack", kMaskZ);
+    order("_messageWindow", kMessageWindowZ);
+    order("_thumbnail", kThumbnailZ);
+    order("_DescriptionWinF", kDescriptionZ);
+    order("_DescriptionWin", kDescriptionZ);
+    order("_ccb_CombinationPopup", kCombinationZ);
+    const int commandF = kMessageWindowZ + 1;
+    order("_commandF", commandF);
+    for (const char* name : {"_ccbSkillWindow", "_ccbSkillWindowF", "_ccbItemWindow", "_ccbItemWindowF"}) {
+        order(name, commandF + 1);
+    }
+    for (const char* name : {"_ccbTargetWindow", "_ccbTacticsChange"}) {
+        order(name, commandF + 2);
+    }
+    order("_AllCheckWin", commandF + 3);
+    for (const char* name : {"_vehemogo", "_allsteado", "_lifeguardo", "_spellnomago"}) {
+        order(name, commandF);
+    }
+    if (_ccbPopAgeConfirm) {
+        _ccbPopAgeConfirm->setZOrder(commandF + 4);
+    }
+}
+
+void CCBSceneBattle::layoutForWindowHeight()
+{
+    // The scene file is laid out for the tall window; the short ones pull the lower panels up
+    // less far. Only positions move.
+    const float height = CCDirector::sharedDirector()->getWinSize().height;
+    const float shift = height == 480.f ? -kShortLayoutShift : height == 512.f ? -kShortLayoutShift / 2.f : 0.f;
+    if (shift == 0.f) {
+        return;
+    }
+    for (const char* name : {"_status", "_DescriptionWinF", "_maskBack", "_command", "_commandPanelMask"}) {
+        if (CCNode* node = member(name)) {
+            node->setPositionY(node->getPositionY() + shift);
+        }
+    }
+}
+
 void CCBSceneBattle::onExit()
 {
     if (m_webViewOpen) {
         return;
     }
+    if (m_optionNode) {
+        m_optionNode->setDelegate(nullptr);
+    }
+    if (auto* view = dynamic_cast<CCScrollView*>(member("_ccbMissionScrollView")); view && m_missionBuilt) {
+        view->setDelegate(nullptr);
+    }
+    hideLists();
+    hideTargetList();
     CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
     unscheduleAllSelectors();
     // The window holds this scene as its delegate until told to let go.
@@ -365,6 +465,7 @@ void CCBSceneBattle::createFriendsInfo()
         if (auto* icon = thumbnail ? dynamic_cast<CCSpriteQuestIcon*>(thumbnail->getChildByTag(slot)) : nullptr) {
             icon->initialize(CharacterManager::sharedCharacterManager()->getBattleIconFileName(record.serialid));
             icon->setTouchSize(CCSize(kSlotWidth, kSlotWidth));
+            icon->setDelegate(this);
             c->setIcon(icon);
         }
         if (!status) {
@@ -614,9 +715,13 @@ void CCBSceneBattle::popBattle()
     CCDirector::sharedDirector()->popScene();
 }
 
-void CCBSceneBattle::ccTouchEnded(CCTouch*, CCEvent*)
+void CCBSceneBattle::ccTouchEnded(CCTouch* touch, CCEvent*)
 {
     if (m_touchUsed) {
+        return;
+    }
+    if (m_battlePhase == 1) {
+        endInputTouch(touch);
         return;
     }
     BattleManager* manager = BattleManager::sharedBattleManager();
@@ -660,6 +765,39 @@ void CCBSceneBattle::ccTouchEnded(CCTouch*, CCEvent*)
     }
     if (m_battleEnded && !m_fellowEnded) {
         popBattle();
+    }
+}
+
+void CCBSceneBattle::endInputTouch(CCTouch* touch)
+{
+    CCNode* thumbnail = member("_thumbnail");
+    CCNode* icon = thumbnail && m_dragging ? thumbnail->getChildByTag(m_dragTag) : nullptr;
+    if (icon && m_selectMode == 12) {
+        const float y = touch ? m_iconRestY + touch->getLocation().y - touch->getStartLocation().y : m_iconRestY;
+        icon->setPositionY(m_iconRestY);
+        if (y < m_iconRestY - kDefendDrop) {
+            playSE("se_00001");
+            m_battlePhase = 0;
+            setEnabledCommandButton(false, false);
+            if (auto* a = dynamic_cast<BattleCharacter*>(getChildByTag(m_actorTag))) {
+                BattleManager::sharedBattleManager()->setMessage(kMessageDefend, a->getDisplayName());
+            }
+            BattleManager::sharedBattleManager()->commandDefenseSelected();
+        } else if (auto* quest = dynamic_cast<CCSpriteQuestIcon*>(icon)) {
+            quest->selected();
+        }
+        for (const char* name : {"_commandF", "_ccbSkillWindow", "_ccbSkillWindowF", "_ccbItemWindow",
+                                 "_ccbItemWindowF", "_ccbTargetWindow", "_ccbTacticsChange"}) {
+            showNode(member(name), false);
+        }
+        hideFinger();
+        BattleManager::sharedBattleManager()->hideResistanceEffect();
+        changeMask(false, 0);
+        showNode(member("_messageWindow"), true);
+        m_dragging = false;
+    }
+    if (!(member("_AllCheckWin") && member("_AllCheckWin")->isVisible())) {
+        scheduleOnce(schedule_selector(CCBSceneBattle::commandCanceled), 0.f);
     }
 }
 
@@ -709,19 +847,51 @@ void CCBSceneBattle::pressedEscape(CCObject*, CCControlEvent)
 
 SEL_CCControlHandler CCBSceneBattle::onResolveCCBCCControlSelector(CCObject* pTarget, const char* pSelectorName)
 {
-    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedEscape:", CCBSceneBattle::pressedEscape);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedCommand:", CCBSceneBattle::pressedCommand);
     CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedSpeed:", CCBSceneBattle::pressedSpeed);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedMenu:", CCBSceneBattle::pressedMenu);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedMenuClose:", CCBSceneBattle::pressedMenuClose);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedMenuEscape:", CCBSceneBattle::pressedMenuEscape);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedMenuOption:", CCBSceneBattle::pressedMenuOption);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedMenuConfirmYes:", CCBSceneBattle::pressedMenuConfirmYes);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedMenuConfirmNo:", CCBSceneBattle::pressedMenuConfirmNo);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedOptionClose:", CCBSceneBattle::pressedOptionClose);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedMenuMission:", CCBSceneBattle::pressedMenuMission);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedMissionClose:", CCBSceneBattle::pressedMissionClose);
     CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedSpeedClose:", CCBSceneBattle::pressedSpeedClose);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedAllCheckYes:", CCBSceneBattle::pressedAllCheckYes);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedAllCheckNo:", CCBSceneBattle::pressedAllCheckNo);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedEscape:", CCBSceneBattle::pressedEscape);
     return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);
 }
 
-bool CCBSceneBattle::ccTouchBegan(CCTouch*, CCEvent*)
+bool CCBSceneBattle::ccTouchBegan(CCTouch* touch, CCEvent*)
 {
     applyRecordedSpeed();
     if (auto* window = dynamic_cast<CCSpriteBattleMessageWindow*>(member("_messageWindow"))) {
         window->viewNextMessageWithTap();
     }
     m_touchUsed = false;
+    m_dragging = false;
+    m_dragTag = -1;
+    CCNode* list = member("_ccbTargetWindow");
+    CCNode* thumbnail = member("_thumbnail");
+    if ((m_battlePhase == 1 || m_battlePhase == 2) && !(list && list->isVisible()) && thumbnail && touch) {
+        const CCPoint at = thumbnail->convertToNodeSpace(touch->getLocation());
+        for (int slot = 0; slot < kPartySlots; ++slot) {
+            CCNode* icon = thumbnail->getChildByTag(slot);
+            if (!icon || kPartyTagBase + slot != m_actorTag) {
+                continue;
+            }
+            const CCSize size = icon->getContentSize();
+            const CCRect area(icon->getPositionX() - size.width / 2.f, icon->getPositionY() - size.height / 2.f,
+                              size.width, size.height);
+            if (area.containsPoint(at)) {
+                m_dragTag = slot;
+                m_dragging = true;
+            }
+        }
+    }
     return true;
 }
 
@@ -849,15 +1019,9 @@ void CCBSceneBattle::onHttpRequestCompleted(CCNode*, void* data)
 
 void CCBSceneBattle::sendRetire()
 {
-    ConnectStatus* status = getConnectStatus();
     // One retire at a time: later touches wait for its answer.
-    if (status && status->getFlag()) {
+    if (!enterFlight()) {
         return;
-    }
-    if (status) {
-        status->setFlag(true);
-        status->setError(false);
-        status->setResultCode(0);
     }
     CriManager::sharedCriManager()->playADXBGM("bg_0023", true, 1.0f);
     picojson::object body;
@@ -928,35 +1092,3 @@ void CCBSceneBattle::gotoLoading()
         CCDirector::sharedDirector()->replaceScene(CCTransitionFade::create(kLeaveFade, loading));
     }
 }
-
-// ---- The revival window's host ----
-
-void CCBSceneBattle::doPlayerInfoUpdate(REBIRTH_TYPE type)
-{
-    m_calls.push_back("doPlayerInfoUpdate " + std::to_string(type));
-    if (!_priest) {
-        return;
-    }
-    if (m_rebirthAnswer == kAnswerSuccess) {
-        _priest->monsterRebirthFullOnlyData();
-        _priest->doRebirthEffect();
-    } else if (m_rebirthAnswer == kAnswerFailure) {
-        _priest->rebirthDelayEnded();
-    }
-}
-
-void CCBSceneBattle::doPaymentCoin() { m_calls.push_back("doPaymentCoin"); }
-
-void CCBSceneBattle::priestCancelEvent() { m_calls.push_back("priestCancelEvent"); }
-
-void CCBSceneBattle::priestSelectTargetEvent() { m_calls.push_back("priestSelectTargetEvent"); }
-
-void CCBSceneBattle::priestCompleteEvent()
-{
-    m_calls.push_back("priestCompleteEvent");
-    if (_priest) {
-        _priest->removeDelegate();
-    }
-}
-
-void CCBSceneBattle::backToSelectEvent() { m_calls.push_back("backToSelectEvent"); }

@@ -2,7 +2,8 @@
 // The quest battle: builds the party and the enemies from the map's encounter, hands them to
 // the battle manager and answers its turn sequence (the victory taps, the fellow, the defeat,
 // the escape); the battle ends by popping back to the same dungeon scene, or leaves the quest
-// through the retire. The priest's revival window's requests are still kept as call records.
+// through the retire. Command input, the battle menu, the revival and the gem purchase in
+// battle are the scene's own.
 
 #include <string>
 #include <vector>
@@ -10,21 +11,41 @@
 #include "battle/BattleSequenceDelegate.h"
 #include "battle/CallPriestDelegate.h"
 #include "battle/CharacterTouchDelegate.h"
+#include "battle/SkillManager.h"
 #include "battle/StageInfo.h"
+#include "battle/ToolManager.h"
 #include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/sceneparts/CCBScenePartsPopAgeConfirm.h"
 #include "ccb/sceneparts/CCBScenePartsPriest.h"
+#include "common/MyStoreHandler.h"
+#include "engine/extensions/CCScrollView.h"
+#include "platform/android/AndroidPay.h"
+#include "ccb/sceneparts/CCBScenePartsCommonListView.h"
 #include "sprite/RollCounter.h"
+#include "sprite/SpriteButtonDelegate.h"
 
-class CCBScenePartsPopAgeConfirm;
+class DialogObj;
+class PaymentManager;
 class CCSpriteBattleMessageWindow;
 class CCBCombinationPopup;
 
+class CCBScenePartsCommonWindow;
+class CCBScenePartsTargetListWindow;
+class CCBScenePartsTacticsChange;
+class CCBScenePartsOptionNode;
+class BattleCharacter;
+
 class CCBSceneBattle : public CCBSceneLayer,
+                       public MyStoreHandler,
+                       public AndroidPay::Receiver,
+                       public SpriteButtonDelegate,
                        public BattleSequenceDelegate,
                        public CharacterTouchDelegate,
-                       public CallPriestDelegate {
+                       public CallPriestDelegate,
+                       public CCBScenePartsPopAgeConfirmDelegate,
+                       public CommonScrollDelegate,
+                       public engine::CCScrollViewDelegate {
 public:
-    enum RebirthAnswer { kAnswerNone, kAnswerSuccess, kAnswerFailure };
     static const int kPartyTagBase = 1000;
     static const int kEnemyTagBase = 2000;
     static const int kPartySlots = 6;  // five members and the helper
@@ -42,11 +63,14 @@ public:
     void onEnter() override;
     void onExit() override;
     bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
+    void ccTouchMoved(engine::CCTouch* touch, engine::CCEvent* event) override;
     void ccTouchEnded(engine::CCTouch* touch, engine::CCEvent* event) override;
+    void keyBackClicked() override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject* pTarget,
                                                                const char* pSelectorName) override;
     void onHttpRequestCompleted(engine::CCNode* sender, void* response) override;
 
+    virtual void pressedCommand(engine::CCObject* sender, engine::CCControlEvent event);
     virtual void setEnabledCommandButton(bool enable, bool panelF);
     virtual void createFriendsInfo();
 
@@ -60,12 +84,30 @@ public:
     void battleEscapeFailedEvent() override;
     void battleEscapeFailedEndEvent() override;
 
-    void characterTouchEnded(engine::CCNode*) override {}
+    // An enemy was tapped.
+    void characterTouchEnded(engine::CCNode* character) override;
+    // A party icon was tapped.
+    void eventTouchEnd(engine::CCObject* sender, engine::CCTouch* touch) override;
+    // A page of the item list turned.
+    void scrollEnded(int page) override;
+    // The mission list's scroll bar follows its list once the window is built.
+    void scrollViewDidScroll(engine::CCScrollView* view) override;
 
-    // Sends the revival request of one target or the whole party.
+    // Sends the revival request of one target or the whole party; refused while a request runs.
     void doPlayerInfoUpdate(REBIRTH_TYPE type);
-    // Starts a gem purchase.
+    // Starts a gem purchase; refused while a request runs.
     void doPaymentCoin();
+    // The purchase result; processed half a second later.
+    void callbackFunc(int result) override;
+    void pressedDialogButtonName(const std::string& name) override;
+
+    // CCBScenePartsPopAgeConfirmDelegate
+    void completedPopAgeConfirmAnimationSequenceNamed(const char* name) override;
+    void pressedShikinKessai(engine::CCObject* sender, engine::CCControlEvent event) override;
+    void pressedTokusho(engine::CCObject* sender, engine::CCControlEvent event) override;
+    void pressedAgeConfirmYes(engine::CCObject* sender, engine::CCControlEvent event) override;
+    void pressedAgeConfirmNo(engine::CCObject* sender, engine::CCControlEvent event) override;
+    void pressedAgeOk(engine::CCObject* sender, engine::CCControlEvent event) override;
 
     void priestCancelEvent() override;
     void priestSelectTargetEvent() override;
@@ -74,15 +116,19 @@ public:
 
     CCBScenePartsPriest* getPriest() const { return _priest; }
     CCBScenePartsPopAgeConfirm* getPopAgeConfirm() const { return _ccbPopAgeConfirm; }
-    void setRebirthAnswer(RebirthAnswer answer) { m_rebirthAnswer = answer; }
-    // The requests and reports so far, in order ("doPlayerInfoUpdate 0", "priestCompleteEvent", ...).
+    // What the revival panel asked of the scene so far, in order ("doPlayerInfoUpdate 0",
+    // "priestCompleteEvent", ...).
     const std::vector<std::string>& getCalls() const { return m_calls; }
+    int getRebirthCount() const { return m_rebirthCount; }
+    DialogObj* getPurchaseDialog() const { return m_purchaseDialog; }
 
     // The battle speed every battle scene of the process shares (1, 2 or 4).
     static int getSharedBattleSpeed() { return s_battleSpeed; }
     static void setSharedBattleSpeed(int speed) { s_battleSpeed = speed; }
 
     int getBattlePhase() const { return m_battlePhase; }
+    int getSelectMode() const { return m_selectMode; }
+    int getTactic() const { return m_tactic; }
     int getJingleState() const { return m_jingleState; }
 
     // The line-up in battle order: two large of three put the small one in the middle, one
@@ -95,6 +141,10 @@ protected:
     void startBattle(float = 0.f);
     void createEnemiesInfo(const std::vector<STAGE_INFO>& line);
     void initMenuWindow();
+    // The panels' drawing orders over the scene file's.
+    void setDrawingOrders();
+    // The moves of the lower panels on 480- and 512-point-high windows.
+    void layoutForWindowHeight();
     void updateAlbumData();
     void onCheckSound(float);
     void onEscapePlayer(float);
@@ -110,8 +160,83 @@ protected:
     void setBattleSpeedSprite();
     void closeSpeedWindow();
     void openRevivalOffer();
+    // A touch lifted during command input: the drag-to-defend, then a cancel a frame later.
+    void endInputTouch(engine::CCTouch* touch);
     void sendRetire();
     void onDungeonRetireCompleted(engine::CCNode* sender, void* response);
+
+    // ---- Revival and purchases ----
+    void onPlayerInfoUpdateCompleted(engine::CCNode* sender, void* response);
+    void processPayment(float = 0.f);
+    void sendBalanceRequest();
+    void onHttpRequestGetBalanceFinishCompleted(engine::CCNode* sender, void* response);
+    void onHttpRequestPaymentCancelCompleted(engine::CCNode* sender, void* response);
+    void sendAgeConfirm();
+    void onHttpRequestAgeConfirmCompleted(engine::CCNode* sender, void* response);
+    // The purchase dialog: one OK button of that name; a previous one is dropped.
+    void createGemPurchaseDialog(const char* textKey, const char* buttonName);
+    void closeGemPurchaseDialog();
+    // The legal-notice web view (3 payment services, 4 commercial transactions), pushed once.
+    void openLegalNotice(int page);
+    // Marks the connection status in flight; false (nothing marked) while a request runs.
+    bool enterFlight();
+    // Marks it in flight (no error, result 0) whatever it was.
+    void markFlight();
+    // The connection status out of flight, with or without an error.
+    void leaveFlight(bool error = false);
+
+    // ---- Command input ----
+    void usedSkill(engine::CCNode* sender);
+    void usedItem(engine::CCNode* sender);
+    void selectTarget(engine::CCNode* sender);
+    void changeTactics(engine::CCNode* sender);
+    void changeTacticsLabel(int tactic);
+    void commandCanceled(float = 0.f);
+    void initEventTouch();
+    void setTargetWindow(int kind, bool showList, const TOOL_PARAM* item);
+    void setTargetWindowForSkill(int kind, bool showList, const BATTLE_SKILL_PARAMETER& skill);
+    void setTargetWindowForAll(int kind, bool show, const TOOL_PARAM& item);
+    void setTargetWindowForAllSkill(int kind, bool show, const BATTLE_SKILL_PARAMETER& skill);
+    void delayShowTargetWindow();
+    // The target list filled when shown, then the masks and the list; false when it has no entry.
+    bool fillTargetList(int kind, bool showList, const char* title, bool wideCells, int skillId);
+    void changeMask(bool on, int kind);
+    void showFinger(int kind);
+    void showFingerAll(int kind);
+    void hideFinger();
+    // The tag offset of the n-th listed battler: the n-th living one from the base tag, or
+    // the n-th fallen one for a fallen-member choice.
+    int reviceTagNo(int n, int baseTag, bool fallen) const;
+    void pressedAllCheckYes(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedAllCheckNo(engine::CCObject* sender, engine::CCControlEvent event);
+    // The skill's MP cost for the actor, with its element and leader-skill corrections.
+    static int skillCost(const BATTLE_SKILL_PARAMETER& skill, BattleCharacter* actor);
+
+    // ---- The battle menu ----
+    void pressedMenu(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedMenuClose(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedMenuEscape(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedMenuConfirmYes(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedMenuConfirmNo(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedMenuOption(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedOptionClose(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedMenuMission(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedMissionClose(engine::CCObject* sender, engine::CCControlEvent event);
+    // Enables or disables every button among the node's children.
+    static void menuButtonEnabled(engine::CCNode* node, bool enable);
+    void openMissionWindow();
+    void closeMissionWindow();
+    void showOptionWindow();
+    void createOptionNode();
+    void closeOptionWindow();
+
+    BattleCharacter* actor() const;
+    CCBScenePartsCommonWindow* listWindow(const char* name) const;
+    CCBScenePartsTargetListWindow* targetWindow() const;
+    CCBScenePartsTacticsChange* tacticsPanel() const;
+    void setSelectedCommand(engine::CCNode* node);
+    // The selected entry's user data (a skill slot or a carried-item index).
+    int selectedData() const;
 
     int m_battlePhase = 3;
     int m_selectMode = 12;
@@ -134,6 +259,14 @@ protected:
     RollCounter m_goldCounter;
     RollCounter m_expCounter;
     float m_iconRestY = 0.f;
+    engine::CCNode* m_selectedCommand = nullptr;  // retained
+    std::vector<int> m_tools;
+    bool m_dragging = false;
+    int m_dragTag = -1;
+    bool m_missionBuilt = false;
+    bool m_targetListWanted = false;
+    bool m_ageConfirmStep = false;
+    CCBScenePartsOptionNode* m_optionNode = nullptr;
 
 private:
     static int s_battleSpeed;
@@ -143,6 +276,16 @@ private:
     void openSpeedWindow(const char* messageKey);
     void sendSpeed();
     engine::CCNode* member(const char* name) const;
+    // The four skill and item lists hidden, disabled and emptied.
+    void hideLists();
+    void hideTargetList();
+    void hideDescriptions();
+    void showMessageWindow(bool visible);
+    void promptActor(int message);
+    // The menu's and the retire confirmation's buttons.
+    void menuButtonsEnabled(bool enable);
+    void confirmButtonsEnabled(bool enable);
+    engine::CCNode* retireConfirmation() const;
     void startJingleWait(const char* cue);
     // The fellow's offer when one is pending (the flag is taken), else the final tap.
     int fellowOrFinalPhase();
@@ -154,7 +297,9 @@ private:
     std::vector<BoundMember> m_members;  // every other bound node, retained
     CCBScenePartsPriest* _priest = nullptr;
     CCBScenePartsPopAgeConfirm* _ccbPopAgeConfirm = nullptr;
-    RebirthAnswer m_rebirthAnswer = kAnswerNone;
+    PaymentManager* m_payment = nullptr;   // retained
+    DialogObj* m_purchaseDialog = nullptr;  // retained while open
+    int m_paymentResult = 0;
     std::vector<std::string> m_calls;
 };
 

@@ -218,7 +218,7 @@ void CCBSceneQuestStart::confirmStaminaHeal()
     coins["coin"] = number(static_cast<int64_t>(p.stone) + p.fstone - cost);
     picojson::object body;
     body["player"] = picojson::value(coins);
-    body["item_id"] = number(KvSettings::getNumber(KvSetting::StaminaHealItemId));
+    body["item_id"] = number(KvSettings::getNumber(KvSetting::PublisherItemId));
     body["item_quantity"] = number(kHealQuantity);
     body["access_token"] = picojson::value(pdkt::getLoginToken());
     body["platform"] = number(pdkt::getPlatform());

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "Classes/battle/BattleTest.h"
@@ -11,6 +13,17 @@
 #include "battle/BattleCharacter.h"
 #include "battle/BattleManager.h"
 #include "ccb/scene/CCBSceneBattle.h"
+#include "ccb/sceneparts/CCBScenePartsCommonWindow.h"
+#include "ccb/sceneparts/CCBScenePartsPopAgeConfirm.h"
+#include "ccb/sceneparts/CCBScenePartsPriest.h"
+#include "common/FileUtil.h"
+#include "common/KvSettings.h"
+#include "ccb/sceneparts/CCBScenePartsTacticsChange.h"
+#include "ccb/sceneparts/CCBScenePartsTargetListWindow.h"
+#include "engine/base/CCValue.h"
+#include "engine/core/CCTouch.h"
+#include "engine/platform/CCFileUtils.h"
+#include "support/TestPaths.h"
 #include "data/DungeonClearInfo.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
@@ -19,6 +32,7 @@
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelTTF.h"
 #include "map/MapLayer.h"
+#include "platform/android/AndroidPay.h"
 #include "map/PlayingDungeonManager.h"
 #include "sprite/CCSpriteGage.h"
 #include "sprite/CCSpriteQuestIcon.h"
@@ -81,8 +95,13 @@ protected:
     // bar and status node.
     CCBSceneBattle* open(const std::vector<STAGE_INFO>& line)
     {
-        BattleManager::sharedBattleManager()->setEnemy(line);
         battle = CCBSceneBattle::create();
+        return openBuilt(line);
+    }
+    // The scene made already, with the members bound so far.
+    CCBSceneBattle* openBuilt(const std::vector<STAGE_INFO>& line)
+    {
+        BattleManager::sharedBattleManager()->setEnemy(line);
         thumbnail = CCNode::create();
         for (int slot = 0; slot < CCBSceneBattle::kPartySlots; ++slot) {
             thumbnail->addChild(CCSpriteQuestIcon::create(), 0, slot);
@@ -475,6 +494,514 @@ TEST_F(BattleSceneTest, TheSpeedButtonFollowsTheRankAndHoldsOnceTheServerConfirm
     EXPECT_FALSE(speedButton->isEnabled());
     KvSaveDataManager::sharedSaveDataManager()->getPlayerData(&player);
     EXPECT_EQ(player.speed, 1);
+    close();
+}
+
+TEST_F(BattleSceneTest, ThePacksBattleSceneBindsItsPanelsAndTakesItsButtons)
+{
+    const std::string pack = testing_support::packDir();
+    CCFileUtils::sharedFileUtils()->setSearchPaths({pack + "/Published-iOS-EN/", pack + "/", res.path()});
+    BattleManager::sharedBattleManager()->setEnemy({enemy(kGoblin, 1), enemy(kGoblin, 2)});
+    CCBSceneManager* manager = CCBSceneManager::sharedCCBSceneManager();
+    CCScene* built = manager->createScene(manager->getSceneFilePath("CCBSceneBattle.ccbi"), nullptr, nullptr);
+    ASSERT_NE(built, nullptr);
+    host.director()->pushScene(built);
+    host.tick(2);
+    ASSERT_GT(built->getChildrenCount(), 0u);
+    battle = dynamic_cast<CCBSceneBattle*>(built->getChildren()->objectAtIndex(0));
+    ASSERT_NE(battle, nullptr);
+    EXPECT_NE(character(1000), nullptr);
+    EXPECT_NE(character(2001), nullptr);
+    EXPECT_EQ(character(2000)->getAppendName(), " A");
+    host.advance(1.1f);
+    ASSERT_EQ(battle->getBattlePhase(), 1);
+    // The Attack button of the file's command panel asks for a target.
+    CCNode* command = nullptr;
+    for (unsigned int i = 0; i < battle->getChildrenCount() && !command; ++i) {
+        auto* child = static_cast<CCNode*>(battle->getChildren()->objectAtIndex(i));
+        if (child->getChildByTag(0) && dynamic_cast<CCControl*>(child->getChildByTag(5))) {
+            command = child;
+        }
+    }
+    ASSERT_NE(command, nullptr);
+    // The party bar is drawn above the message window (11) and the mask (9).
+    EXPECT_EQ(character(1000)->getIcon()->getParent()->getZOrder(), 12);
+    battle->ccTouchBegan(nullptr, nullptr);
+    dynamic_cast<CCControl*>(command->getChildByTag(0))->sendActionsForControlEvents(CCControlEventTouchUpInside);
+    EXPECT_EQ(battle->getSelectMode(), 0);
+    battle->characterTouchEnded(character(2001));
+    EXPECT_EQ(BattleManager::sharedBattleManager()->getCommandKind(), 0);
+    EXPECT_EQ(battle->getBattlePhase(), 0);
+    host.director()->popScene();
+    host.tick(2);
+}
+
+// ---- Command input ----
+
+// The scene with its protected helpers reachable.
+class InputBattle : public CCBSceneBattle {
+public:
+    CREATE_FUNC(InputBattle);
+    using CCBSceneBattle::reviceTagNo;
+};
+
+// A leader with Bolt (one enemy, 4 MP), Heal (the party) and Storm (all enemies), the
+// command panels, the skill window, the tactic panel and the all-target window.
+class BattleInputTest : public BattleSceneTest {
+protected:
+    void openInput(const std::vector<STAGE_INFO>& line, bool confirmAll)
+    {
+        loadSave("{\"player\": {\"usrId\": 10001, \"tutorial\": 100, \"teamSlot\": 0, \"speed\": 1, \"rank\": 20},"
+                 " \"monster\": {\"0001\": {\"serialid\": 100000001, \"lv\": 10, \"now_hp\": 100, \"now_mp\": 40,"
+                 " \"skill_ids\": [10100001, 10500001, 10200001, 0]}},"
+                 " \"team\": {\"0000\": {\"leader\": 1, \"member1\": -1, \"member2\": -1, \"member3\": -1,"
+                 " \"member4\": -1}}}");
+        SaveOptionData option;
+        KvSaveDataManager::sharedSaveDataManager()->getOptionDataFromLocalStrage(&option);
+        option.optionFlag3 = confirmAll;
+        KvSaveDataManager::sharedSaveDataManager()->setOptionDataFromLocalStrage(&option);
+        command = CCNode::create();
+        for (int tag = 0; tag < 6; ++tag) {
+            command->addChild(CCControlButton::create(), 0, tag);
+        }
+        allCheck = CCNode::create();
+        allCheck->setVisible(false);
+        tacticsChange = CCLabelTTF::create();
+        tacticsOff = CCLabelTTF::create();
+        skills = CCBScenePartsCommonWindow::create();
+        skills->setVisible(false);
+        panel = CCBScenePartsTacticsChange::create();
+        targets = CCBScenePartsTargetListWindow::create();
+        for (const auto& m : std::vector<std::pair<const char*, CCNode*>>{
+                 {"_command", command}, {"_AllCheckWin", allCheck}, {"_tacticsChange", tacticsChange},
+                 {"_tacticsOff", tacticsOff}, {"_ccbSkillWindow", skills}, {"_ccbTacticsChange", panel},
+                 {"_ccbTargetWindow", targets}}) {
+            pendingMembers.push_back(m);
+        }
+        battle = InputBattle::create();
+        for (const auto& [name, node] : pendingMembers) {
+            battle->addChild(node->getParent() ? node->getParent() : node);
+            EXPECT_TRUE(battle->onAssignCCBMemberVariable(battle, name, node)) << name;
+        }
+        pendingMembers.clear();
+        openBuilt(line);
+        host.advance(1.1f);  // the battle starts; the leader is asked first
+        ASSERT_EQ(battle->getBattlePhase(), 1);
+    }
+    // The input set-up with further members; a node in a holder is added with its holder.
+    void openInputWith(const std::vector<std::pair<const char*, CCNode*>>& more)
+    {
+        for (const auto& m : more) {
+            pendingMembers.push_back(m);
+        }
+        openInput({enemy(kGoblin, 1)}, false);
+    }
+    void pressCommand(int tag) { press("pressedCommand:", command->getChildByTag(tag)); }
+    // The entry of the skill slot, as the skill window hands it over.
+    void chooseSkill(int slot)
+    {
+        CCNode* entry = CCNode::create();
+        entry->setTag(slot);
+        entry->setUserData(reinterpret_cast<void*>(static_cast<intptr_t>(slot)));
+        battle->ccTouchBegan(nullptr, nullptr);
+        pressCommand(3);
+        battle->ccTouchBegan(nullptr, nullptr);
+        skills->pressed(entry);
+    }
+    int commandKind() const { return BattleManager::sharedBattleManager()->getCommandKind(); }
+
+    CCNode* command = nullptr;
+    CCNode* allCheck = nullptr;
+    CCLabelTTF* tacticsChange = nullptr;
+    CCLabelTTF* tacticsOff = nullptr;
+    CCBScenePartsCommonWindow* skills = nullptr;
+    CCBScenePartsTacticsChange* panel = nullptr;
+    CCBScenePartsTargetListWindow* targets = nullptr;
+    std::vector<std::pair<const char*, CCNode*>> pendingMembers;
+};
+
+constexpr int kSkillCommand = 2;
+constexpr int kDefenseCommand = 1;
+
+TEST_F(BattleInputTest, AllTargetSkillsAreGivenAtOnceOrConfirmedByYesAnIconOrAnEnemy)
+{
+    enum Confirm { kNone, kYes, kIcon, kEnemy };
+    struct Case {
+        bool confirmAll;
+        int slot;  // 1 Heal (the party), 2 Storm (all enemies)
+        Confirm confirm;
+        int mode;  // the pending choice after the skill is chosen
+    };
+    const Case cases[] = {
+        {false, 1, kNone, 12},
+        {true, 1, kYes, 4},
+        {true, 1, kIcon, 4},
+        {true, 2, kEnemy, 6},
+        {true, 2, kYes, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("slot " + std::to_string(c.slot) + " confirm " + std::to_string(c.confirm));
+        openInput({enemy(kGoblin, 1)}, c.confirmAll);
+        chooseSkill(c.slot);
+        EXPECT_EQ(battle->getSelectMode(), c.mode);
+        EXPECT_EQ(allCheck->isVisible(), c.confirm != kNone);
+        if (c.confirm != kNone) {
+            EXPECT_EQ(commandKind(), -1);
+            EXPECT_EQ(battle->getBattlePhase(), 1);
+        }
+        battle->ccTouchBegan(nullptr, nullptr);
+        switch (c.confirm) {
+        case kYes:
+            press("pressedAllCheckYes:", nullptr);
+            break;
+        case kIcon:
+            battle->eventTouchEnd(thumbnail->getChildByTag(0), nullptr);
+            break;
+        case kEnemy:
+            battle->characterTouchEnded(character(2000));
+            break;
+        case kNone:
+            break;
+        }
+        EXPECT_EQ(commandKind(), kSkillCommand);
+        EXPECT_EQ(battle->getBattlePhase(), 0);
+        EXPECT_FALSE(allCheck->isVisible());
+        EXPECT_EQ(battle->getSelectMode(), 12);
+        close();
+    }
+}
+
+TEST_F(BattleInputTest, ASkillBeyondTheActorsMpShowsItsMessageAndGivesNoCommand)
+{
+    openInput({enemy(kGoblin, 1)}, false);
+    savemonsterdata leader = character(1000)->getParam();
+    leader.now_mp = 3;
+    character(1000)->setParam(leader);
+    chooseSkill(0);  // Bolt costs 4
+    const std::vector<std::string>& log = BattleManager::sharedBattleManager()->getBattleLog();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back().rfind("35 ", 0), 0u) << log.back();
+    EXPECT_EQ(commandKind(), -1);
+    EXPECT_EQ(battle->getBattlePhase(), 1);
+    close();
+}
+
+TEST_F(BattleInputTest, TheNthListEntryNamesTheNthLivingOrFallenBattler)
+{
+    openInput({enemy(kGoblin, 1), enemy(kGoblin, 2), enemy(kGoblin, 3)}, false);
+    savemonsterdata fallen = character(2001)->getParam();
+    fallen.now_hp = 0;
+    character(2001)->setParam(fallen);
+    auto* scene = static_cast<InputBattle*>(battle);
+    const struct {
+        int n;
+        bool fallen;
+        int offset;
+    } cases[] = {{0, false, 0}, {1, false, 2}, {0, true, 1}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(scene->reviceTagNo(c.n, CCBSceneBattle::kEnemyTagBase, c.fallen), c.offset) << c.n << c.fallen;
+    }
+    // The attack list's second entry strikes the third enemy.
+    pressCommand(0);
+    EXPECT_EQ(battle->getSelectMode(), 0);
+    CCNode* entry = CCNode::create();
+    entry->setTag(1);
+    battle->ccTouchBegan(nullptr, nullptr);
+    targets->pressed(entry);
+    EXPECT_EQ(commandKind(), 0);
+    EXPECT_EQ(battle->getBattlePhase(), 0);
+    host.advance(3.f);
+    EXPECT_LT(character(2002)->getParam().now_hp, character(2000)->getParam().now_hp);
+    close();
+}
+
+TEST_F(BattleInputTest, ADragOfTheActorsIconBelowItsRestHeightDefends)
+{
+    for (float drop : {6.f, 4.f}) {
+        SCOPED_TRACE(drop);
+        openInput({enemy(kGoblin, 1)}, false);
+        auto* icon = dynamic_cast<CCSpriteQuestIcon*>(thumbnail->getChildByTag(0));
+        icon->setContentSize(CCSize(51, 51));
+        const float rest = icon->getPositionY();
+        const float viewH = CCDirector::sharedDirector()->getWinSize().height;
+        CCTouch* touch = new CCTouch();
+        touch->autorelease();
+        touch->setTouchInfo(0, icon->getPositionX(), viewH - rest);
+        battle->ccTouchBegan(touch, nullptr);
+        touch->setTouchInfo(0, icon->getPositionX(), viewH - rest + drop);
+        battle->ccTouchMoved(touch, nullptr);
+        EXPECT_FLOAT_EQ(icon->getPositionY(), rest - std::min(drop, 5.f));  // held 5 points below at most
+        battle->ccTouchEnded(touch, nullptr);
+        EXPECT_FLOAT_EQ(icon->getPositionY(), drop > 5.f ? rest : rest + CCSpriteQuestIcon::kSelectedRise);
+        EXPECT_EQ(commandKind(), drop > 5.f ? kDefenseCommand : -1);
+        EXPECT_EQ(battle->getBattlePhase(), drop > 5.f ? 0 : 1);
+        EXPECT_EQ(icon->isSelected(), drop <= 5.f);
+        close();
+    }
+}
+
+TEST_F(BattleInputTest, TheTacticButtonReturnsAnAutomaticBattleToManualInput)
+{
+    openInput({enemy(kGoblin, 1)}, false);
+    pressCommand(2);  // the automatic battle with the saved tactic
+    BattleManager* manager = BattleManager::sharedBattleManager();
+    EXPECT_EQ(manager->getTactic(), battle->getTactic());
+    EXPECT_NE(battle->getTactic(), 5);
+    EXPECT_EQ(battle->getBattlePhase(), 0);
+    EXPECT_FALSE(tacticsChange->isVisible());
+    EXPECT_TRUE(tacticsOff->isVisible());
+    EXPECT_EQ(KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData().battleTactic, battle->getTactic());
+    pressCommand(5);  // the same touch, during the engine's turn
+    EXPECT_EQ(manager->getTactic(), 5);
+    EXPECT_TRUE(tacticsChange->isVisible());
+    EXPECT_FALSE(tacticsOff->isVisible());
+    close();
+}
+
+TEST_F(BattleInputTest, TheBackKeyClosesTheTopmostWindowFirst)
+{
+    // The three windows sit in holders, as in the scene file.
+    auto held = [] {
+        CCNode* node = CCNode::create();
+        CCNode::create()->addChild(node);
+        return node;
+    };
+    CCNode* menuWindow = held();
+    CCNode* confirm = held();
+    CCNode* mission = held();
+    openInputWith({{"_menuWindow", menuWindow}, {"_confirmWindow", confirm}, {"_ccbMissionWindow", mission},
+                   {"_menuButton", CCControlButton::create()}});
+    press("pressedMenu:", nullptr);
+    EXPECT_EQ(battle->getBattlePhase(), 11);
+    press("pressedMenuEscape:", nullptr);
+    press("pressedMenuMission:", nullptr);
+    ASSERT_TRUE(menuWindow->isVisible() && confirm->isVisible() && mission->isVisible());
+    battle->keyBackClicked();
+    EXPECT_FALSE(mission->isVisible());
+    EXPECT_TRUE(confirm->isVisible());
+    battle->keyBackClicked();
+    EXPECT_FALSE(confirm->isVisible());
+    EXPECT_TRUE(menuWindow->isVisible());
+    battle->keyBackClicked();
+    EXPECT_FALSE(menuWindow->isVisible());
+    EXPECT_EQ(battle->getBattlePhase(), 1);
+    // The tactic panel, then with nothing open the menu button's own press.
+    battle->ccTouchBegan(nullptr, nullptr);
+    pressCommand(5);
+    ASSERT_TRUE(panel->isVisible());
+    battle->keyBackClicked();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(sounds.back(), "se_00003");
+    battle->keyBackClicked();
+    EXPECT_EQ(battle->getBattlePhase(), 11);
+    EXPECT_TRUE(menuWindow->isVisible());
+    close();
+}
+
+// ---- Revival and purchases ----
+
+class BattleRevivalTest : public BattleSceneTest {
+protected:
+    BattleRevivalTest()
+    {
+        KvSettings::set(KvSetting::PublisherAppId, int64_t{100023});
+        KvSettings::set(KvSetting::PublisherItemId, int64_t{6666});
+    }
+    const FakeHttpSent* sent(const char* path) { return http->lastSent(path); }
+    int count(const char* path)
+    {
+        int n = 0;
+        for (const FakeHttpSent& s : http->sent()) {
+            n += s.url.find(path) != std::string::npos ? 1 : 0;
+        }
+        return n;
+    }
+    SavePlayerData player() const
+    {
+        SavePlayerData record;
+        KvSaveDataManager::sharedSaveDataManager()->getPlayerData(&record);
+        return record;
+    }
+    // A lost battle with the revival offer open (the quest allows two revivals).
+    void loseToTheOffer()
+    {
+        PlayingDungeonManager::sharedPlayingDungeonManager()->setQuestId(10101);
+        open({enemy(kGoblin, 1)});
+        battle->battleLoseEvent();
+        host.advance(0.4f);
+        touch();
+        ASSERT_EQ(battle->getBattlePhase(), 9);
+    }
+};
+
+TEST_F(BattleRevivalTest, ARevivalAfterADefeatCountsOnceTheServerAccepts)
+{
+    struct Case {
+        bool byDefeat, accepted;
+        const char* flag;
+        int countAfter;
+    };
+    const Case cases[] = {{true, true, "1", 1}, {true, false, "1", 0}, {false, true, "0", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.flag) + (c.accepted ? " accepted" : " refused"));
+        BattleManager::sharedBattleManager()->setRebirthCount(0);
+        http->clearSent();
+        http->answer("dungeon/retry", c.accepted ? FakeHttpAnswer::respond(R"({"result_code": 1,
+                                                       "player": {"coin": 7}})")
+                                                 : FakeHttpAnswer::respond(R"({"result_code": 3})"));
+        SavePlayerData record = player();
+        record.fstone = 5;
+        KvSaveDataManager::sharedSaveDataManager()->setPlayerData(&record);
+        if (c.byDefeat) {
+            loseToTheOffer();
+        } else {
+            open({enemy(kGoblin, 1)});
+        }
+        battle->doPlayerInfoUpdate(kRebirthAll);
+        battle->doPlayerInfoUpdate(kRebirthAll);  // refused while the first runs
+        EXPECT_EQ(count("dungeon/retry"), 1);
+        const FakeHttpSent* request = sent("dungeon/retry");
+        ASSERT_NE(request, nullptr);
+        EXPECT_NE(request->body.find(std::string("\"rebirth_flag\":\"") + c.flag + "\""), std::string::npos);
+        for (const char* field : {"\"retryFlag\":\"1\"", "\"app_id\":100023", "\"item_id\":6666",
+                                  "\"item_quantity\":1", "\"client_type\":1", "\"session_key\"", "\"uid\""}) {
+            EXPECT_NE(request->body.find(field), std::string::npos) << field;
+        }
+        host.tick(3);
+        EXPECT_EQ(battle->getRebirthCount(), c.countAfter);
+        EXPECT_EQ(BattleManager::sharedBattleManager()->getRebirthCount(), c.countAfter);
+        if (c.accepted) {
+            EXPECT_EQ(player().stone, 7);
+            EXPECT_EQ(player().fstone, 0) << "a reply without \"fcoin\" writes 0";
+        }
+        close();
+    }
+}
+
+TEST_F(BattleRevivalTest, ResultCode82SavesTheBattleBeforeAnythingElse)
+{
+    for (int code : {82, 3}) {
+        SCOPED_TRACE(code);
+        KvSaveDataManager::sharedSaveDataManager()->deleteDungeonDataFromLocalStrage();
+        http->answer("dungeon/retry", FakeHttpAnswer::respond("{\"result_code\": " + std::to_string(code) + "}"));
+        loseToTheOffer();
+        battle->doPlayerInfoUpdate(kRebirthOne);
+        host.tick(3);
+        EXPECT_EQ(FileUtil::isFileExist("D101.bin"), code == 82);
+        close();
+    }
+}
+
+TEST_F(BattleRevivalTest, PaymentResultsOpenTheirDialogsOrAskTheBalance)
+{
+    struct Case {
+        int result;
+        bool dialog;
+        bool balance;
+    };
+    const Case cases[] = {{1, false, true}, {2, false, false}, {3, false, false}, {4, true, false},
+                          {5, false, false}, {6, true, false}, {8, true, false}};
+    http->answer("alliance/zep_balance/get_zep_balance_android",
+                 FakeHttpAnswer::respond(R"({"result_code": 1, "balance": {"point": 30, "total_free": 10}})"));
+    open({enemy(kGoblin, 1)});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.result);
+        http->clearSent();
+        battle->callbackFunc(c.result);
+        host.advance(0.4f);
+        EXPECT_EQ(battle->getPurchaseDialog(), nullptr) << "half a second later";
+        host.advance(0.2f);
+        EXPECT_EQ(battle->getPurchaseDialog() != nullptr, c.dialog);
+        EXPECT_EQ(count("zep_balance") > 0, c.balance);
+        host.tick(3);
+        if (c.balance) {
+            EXPECT_EQ(player().fstone, 10);
+            EXPECT_EQ(player().stone, 20);
+        }
+        battle->pressedDialogButtonName("buttonGemPurchaseError");
+        EXPECT_EQ(battle->getPurchaseDialog(), nullptr);
+    }
+    close();
+}
+
+TEST_F(BattleRevivalTest, AResultForABattleThatWentToLoadingIsDropped)
+{
+    writeScene("CCBSceneLoading.ccbi");
+    open({enemy(kGoblin, 1)});
+    battle->doPaymentCoin();
+    EXPECT_EQ(AndroidPay::sharedinstance()->getScene(AndroidPay::kTagBattle), battle);
+    battle->pressedDialogButtonName("buttonGemPurchaseTimeout");  // leaves for the loading scene
+    host.advance(1.f);
+    ASSERT_NE(runningScene(), nullptr);
+    EXPECT_EQ(runningScene()->getSceneName(), "CCBSceneLoading.ccbi");
+    EXPECT_EQ(AndroidPay::sharedinstance()->getScene(AndroidPay::kTagBattle), nullptr);
+    http->clearSent();
+    AndroidPay::sharedinstance()->onPayFinish(5);
+    host.advance(1.f);
+    EXPECT_TRUE(http->sent().empty());
+}
+
+TEST_F(BattleRevivalTest, ALegalNoticePressedTwiceOpensOneWebView)
+{
+    writeScene("CCBSceneWebView.ccbi");
+    open({enemy(kGoblin, 1)});
+    const unsigned int stack = host.director()->getSceneStackCount();
+    battle->pressedShikinKessai(nullptr, 0);
+    battle->pressedTokusho(nullptr, 0);
+    host.tick(2);
+    EXPECT_EQ(host.director()->getSceneStackCount(), stack + 1);
+    EXPECT_EQ(runningScene()->getSceneName(), "CCBSceneWebView.ccbi");
+    // Back from the notice: the battle is as it was and takes the back key again.
+    host.director()->popScene();
+    host.tick(2);
+    EXPECT_NE(character(1000), nullptr);
+    battle->pressedTokusho(nullptr, 0);
+    host.tick(2);
+    EXPECT_EQ(host.director()->getSceneStackCount(), stack + 1);
+    host.director()->popScene();
+    close();
+}
+
+TEST_F(BattleRevivalTest, TheConnectionErrorsOkAfterAFailedRetireSendsItAgain)
+{
+    http->answer("dungeon/escape", FakeHttpAnswer::failure());
+    PlayingDungeonManager::sharedPlayingDungeonManager()->setQuestId(10101);
+    BattleManager::sharedBattleManager()->setRebirthCount(1);
+    open({enemy(kGoblin, 1)});
+    battle->battleLoseEvent();
+    host.advance(0.4f);
+    touch();
+    host.tick(3);
+    ASSERT_EQ(count("dungeon/escape"), 1);
+    ASSERT_EQ(battle->getLastRequestPath(), "dungeon/escape");
+    battle->pressedDialogButtonName("http_errdig_ok");
+    EXPECT_EQ(count("dungeon/escape"), 2);
+    EXPECT_FALSE(battle->isConnectionErrorDialogOpen());
+    close();
+    MapLayer::bTipsDisp = false;
+}
+
+TEST_F(BattleRevivalTest, TheAgeConfirmationSendsTheBirthMonthAndStoresTheAgeGroup)
+{
+    http->answer("update/registerBirth", FakeHttpAnswer::respond(R"({"result_code": 1, "age_group": 2})"));
+    auto* ages = CCBScenePartsPopAgeConfirm::create();
+    BattleManager::sharedBattleManager()->setEnemy({enemy(kGoblin, 1)});
+    battle = CCBSceneBattle::create();
+    battle->addChild(ages);
+    ASSERT_TRUE(battle->onAssignCCBMemberVariable(battle, "_ccbPopAgeConfirm", ages));
+    openBuilt({enemy(kGoblin, 1)});
+    EXPECT_EQ(ages->getDelegate(), battle);
+    ages->setYear(CCString::create("1990"));
+    ages->setMonth(CCString::create("3"));
+    battle->pressedAgeOk(nullptr, 0);
+    battle->pressedAgeConfirmYes(nullptr, 0);
+    battle->completedPopAgeConfirmAnimationSequenceNamed("SceneConfirmOut");
+    const FakeHttpSent* request = sent("update/registerBirth");
+    ASSERT_NE(request, nullptr);
+    EXPECT_NE(request->body.find("\"birth\":\"19900301\""), std::string::npos) << request->body;
+    host.tick(3);
+    EXPECT_EQ(player().age_group, 2);
+    EXPECT_EQ(player().sum_of_money, 0);
     close();
 }
 

@@ -14,8 +14,10 @@
 
 #include "Classes/ccb/SceneServerTest.h"
 #include "data/DungeonClearInfo.h"
+#include "battle/BattleCharacter.h"
 #include "battle/BattleManager.h"
 #include "ccb/CCBCustomClassLoaderLibrary.h"
+#include "ccb/scene/CCBSceneBattle.h"
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneQuestMap.h"
 #include "ccb/scene/ConnectStatus.h"
@@ -570,6 +572,113 @@ TEST_F(FullQuestEndToEndTest, TheHostsTranscriptShowsTheEncounterUpToTheBattleSc
     res.write("walk.txt", script);
     expectHostRun(5.0, {"dungeon/start", "map     floor 9 built: 3 rooms, the party in room 1", "scene   CCBSceneQuestMap",
                         "map     room 2 entered", "scene   EncounterLayer", "scene   CCBSceneBattle"});
+}
+
+// The battle scene of the encounter: the scene below it, the battle itself, and its
+// victory taps and defeat roads.
+class BattleEndToEndTest : public FullQuestEndToEndTest {
+protected:
+    // Walks into the attacking group's room; the battle scene on screen.
+    CCBSceneBattle* toTheBattle()
+    {
+        // The fixture monsters' stats.
+        loadMaster(testing_support::readTextFile(testing_support::sourceDir() + "/server/fixtures/master.json"));
+        if (resultOf(send("dungeon/start", nullptr)) != 1 || !dungeon()->deserialize(answers.back())) {
+            return nullptr;
+        }
+        questMap = openQuestMap();
+        if (questMap == nullptr) {
+            return nullptr;
+        }
+        host.advance(1.2f);
+        walkOneRoomRight();
+        if (!waitFor([] {
+                return CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName() == "CCBSceneBattle.ccbi";
+            })) {
+            return nullptr;
+        }
+        engine::CCScene* running = host.director()->getRunningScene();
+        return running && running->getChildrenCount() > 0
+                   ? dynamic_cast<CCBSceneBattle*>(running->getChildren()->objectAtIndex(0))
+                   : nullptr;
+    }
+    void tap(CCBSceneBattle* battle)
+    {
+        battle->ccTouchBegan(nullptr, nullptr);
+        battle->ccTouchEnded(nullptr, nullptr);
+    }
+    std::string log() { return server.command(R"({"cmd":"log"})"); }
+    // The engine's defeat, and the tap after its jingle.
+    void lose(CCBSceneBattle* battle)
+    {
+        host.advance(1.2f);
+        battle->battleLoseEvent();
+        host.advance(3.f);
+        tap(battle);
+    }
+
+    CCBSceneQuestMap* questMap = nullptr;
+};
+
+TEST_F(BattleEndToEndTest, TheAutomaticBattleWinsAndTheTapsPopToTheSameDungeonScene)
+{
+    CCBSceneBattle* battle = toTheBattle();
+    ASSERT_NE(battle, nullptr);
+    ASSERT_TRUE(waitFor([&] { return battle->getBattlePhase() == 1; }));
+    // Weakened enemies: one blow each.
+    for (int tag = CCBSceneBattle::kEnemyTagBase; tag < CCBSceneBattle::kEnemyTagBase + 6; ++tag) {
+        if (auto* enemy = dynamic_cast<BattleCharacter*>(battle->getChildByTag(tag))) {
+            savemonsterdata record = enemy->getParam();
+            record.now_hp = 1;
+            enemy->setParam(record);
+        }
+    }
+    engine::CCNode* automatic = engine::CCNode::create();
+    automatic->setTag(2);
+    battle->pressedCommand(automatic, 0);
+    ASSERT_TRUE(waitFor([&] {
+        const int phase = battle->getBattlePhase();
+        return phase == 4 || phase == 5 || phase == 6 || phase == 12 || phase == 8;
+    }));
+    ASSERT_NE(battle->getBattlePhase(), 8) << "the party lost";
+    host.advance(3.f);  // the jingle
+    for (int i = 0; i < 8 && runningQuestMap() != questMap; ++i) {
+        tap(battle);
+        host.advance(1.f);
+    }
+    EXPECT_EQ(runningQuestMap(), questMap);
+    EXPECT_EQ(log().find("refused"), std::string::npos);
+}
+
+TEST_F(BattleEndToEndTest, ALostBattleWithARevivalLeftSendsTheRetryTheServerChecks)
+{
+    CCBSceneBattle* battle = toTheBattle();
+    ASSERT_NE(battle, nullptr);
+    lose(battle);
+    ASSERT_EQ(battle->getBattlePhase(), 9);  // the revival offer
+    battle->doPlayerInfoUpdate(kRebirthAll);
+    ASSERT_TRUE(waitFor([&] { return !battle->getConnectStatus()->getFlag(); }));
+    EXPECT_FALSE(battle->getConnectStatus()->getError());
+    EXPECT_EQ(battle->getRebirthCount(), 1);
+    const std::string answered = log();
+    EXPECT_NE(answered.find("\"api\":\"dungeon/retry\""), std::string::npos);
+    EXPECT_EQ(answered.find("refused"), std::string::npos);
+}
+
+TEST_F(BattleEndToEndTest, GivingUpALostBattleSendsOneRetireAndEndsOnTheHomePage)
+{
+    CCBSceneBattle* battle = toTheBattle();
+    ASSERT_NE(battle, nullptr);
+    lose(battle);
+    battle->priestCancelEvent();
+    battle->priestCancelEvent();  // the retire runs: ignored
+    ASSERT_TRUE(waitFor([] { return CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName() == "CCBSceneMyPage.ccbi"; }));
+    const std::string answered = log();
+    const size_t first = answered.find("\"api\":\"dungeon/escape\"");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(answered.find("\"api\":\"dungeon/escape\"", first + 1), std::string::npos);
+    EXPECT_EQ(answered.find("refused"), std::string::npos);
+    MapLayer::bTipsDisp = false;
 }
 
 } // namespace

@@ -168,12 +168,14 @@ protected:
 TEST_F(PriestTest, RevivingOneOfTwoReturnsToTheChoiceAndTheLastEndsAfterTheJingle)
 {
     setAllies({0, 0});
-    battle->setRebirthAnswer(CCBSceneBattle::kAnswerSuccess);
+    http->answer("dungeon/retry", engine::FakeHttpAnswer::respond(
+                                      R"({"result_code": 1, "player": {"coin": 0, "fcoin": 0}})"));
     toChoice();
     press(&CCBScenePartsPriest::pressedSelect, selectWin, 1);
     EXPECT_EQ(calls().back(), "priestSelectTargetEvent") << "exactly the cost is enough";
     priest->targetSelected(ally(0));
     EXPECT_EQ(calls().back(), "doPlayerInfoUpdate 0");
+    host.tick(2);  // the revival's answer
     EXPECT_EQ(ally(0)->getParam().now_hp, 50);
     EXPECT_STREQ(speech(), "CCBSCENEPARTSPRIEST_44_0");
     ASSERT_NE(priest->getChildByTag(CCBScenePartsPriest::kEffectTagBase), nullptr);

@@ -76,7 +76,7 @@ protected:
                 "10010201": {"name": "Brook", "id": 10010201, "area_id": 1, "stamina_cost": 3, "ex_category": 0, "ex_value": 12}}},
               "user": {"coin_cost_data": {"1": {"cost_type": 1, "cost": 5}}}})");
         KvSettings::set(KvSetting::PublisherAppId, int64_t{100023});
-        KvSettings::set(KvSetting::StaminaHealItemId, int64_t{6666});
+        KvSettings::set(KvSetting::PublisherItemId, int64_t{6666});
         setSave(1, kQuest, 1);
         for (int& usable : CCBSceneQuestFriendsHelp::s_bSelectEnablePT) {
             usable = 1;
@@ -725,7 +725,7 @@ protected:
                     "room": {"0": {"imageID": 1, "eventID": 90920001, "movable": 1, "state": 1},
                              "1": {"imageID": 2, "eventID": 95000001, "movable": 2, "state": 0}}})"));
         KvSettings::set(KvSetting::PublisherAppId, int64_t{100023});
-        KvSettings::set(KvSetting::StaminaHealItemId, int64_t{6666});
+        KvSettings::set(KvSetting::PublisherItemId, int64_t{6666});
         picojson::value replies;
         picojson::parse(replies, readTextFile(sourceDir() + "/server/fixtures/replies.json"));
         CCBSceneQuestFriendsHelp::applyListReply(replies.get("helpers").get<picojson::object>());

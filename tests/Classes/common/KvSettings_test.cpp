@@ -13,7 +13,7 @@ namespace {
 
 const KvSetting kAll[] = {KvSetting::UserIdCryptKey, KvSetting::UserIdRequestKey, KvSetting::ScramblerOffset,
                           KvSetting::TipsOffset, KvSetting::TipsReplacementByte, KvSetting::PublisherAppId,
-                          KvSetting::StaminaHealItemId};
+                          KvSetting::PublisherItemId};
 
 class KvSettingsTest : public ::testing::Test {
 protected:
@@ -34,7 +34,7 @@ TEST_F(KvSettingsTest, TheRepositoryDevelopmentFileGivesEverySetting)
     EXPECT_EQ(KvSettings::getText(KvSetting::UserIdCryptKey).size(), 16u);
     // The ids the publisher and the server know.
     EXPECT_EQ(KvSettings::getNumber(KvSetting::PublisherAppId), 100023);
-    EXPECT_EQ(KvSettings::getNumber(KvSetting::StaminaHealItemId), 6666);
+    EXPECT_EQ(KvSettings::getNumber(KvSetting::PublisherItemId), 6666);
 }
 
 TEST_F(KvSettingsTest, InvalidValuesStayUnsetAndAreNamedButNeverShown)
