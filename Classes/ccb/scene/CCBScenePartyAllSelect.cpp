@@ -1,0 +1,3 @@
+#include "ccb/scene/CCBScenePartyAllSelect.h"
+
+SavePartyData CCBScenePartyAllSelect::m_partyData;
