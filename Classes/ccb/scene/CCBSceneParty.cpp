@@ -25,6 +25,7 @@
 #include "engine/base/CCValue.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelBMFont.h"
+#include "engine/network/CCHttpResponse.h"
 #include "engine/sprites/CCSprite.h"
 #include "sprite/CCSpriteMonsterIcon.h"
 
@@ -955,15 +956,15 @@ void CCBSceneParty::completeDialogClose(CCObject* dialog)
 void CCBSceneParty::onHttpRequestCompleted(CCNode* sender, void* response)
 {
     (void)sender;
-    auto* reply = static_cast<KvHttpResponseData*>(response);
-    if (checkResponseError(reply)) {
+    KvHttpResponseData reply(static_cast<CCHttpResponse*>(response));
+    if (checkResponseError(&reply)) {
         closeDialog(m_confirmDialog);
         setKeypadEnabled(true);
         return;
     }
-    updateServerData(reply);
-    storeSaveReply(reply->getRoot().is<picojson::object>() ? reply->getRoot().get<picojson::object>()
-                                                            : picojson::object());
+    updateServerData(&reply);
+    storeSaveReply(reply.getRoot().is<picojson::object>() ? reply.getRoot().get<picojson::object>()
+                                                           : picojson::object());
     closeDialog(m_confirmDialog);
     setTouchEnabled(true);
     checkChanged();

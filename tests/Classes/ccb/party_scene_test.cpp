@@ -156,6 +156,7 @@ TEST_F(PartySceneTest, TheCarouselWrapsBothWaysAndASlotChangeAloneIsAChange)
     } turns[] = {{1, 0, 1}, {0, 4, 5}, {6, 0, 1}, {5, 4, 5}, {6, 0, 1}};
     for (const Turn& turn : turns) {
         scene->scrollLayerScrollingStarted(carousel);
+        carousel->selectPage(static_cast<int>(turn.landed));
         scene->scrollLayerScrolledToPageNumber(carousel, turn.landed);
         EXPECT_EQ(CCBSceneParty::m_nSlot, turn.slot) << turn.landed;
         EXPECT_EQ(carousel->getCurrentScreen(), turn.page) << turn.landed;
