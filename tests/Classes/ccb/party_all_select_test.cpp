@@ -19,7 +19,12 @@
 #include "engine/sprites/CCSprite.h"
 #include "engine/textures/CCTexture2D.h"
 #include "sprite/CCSpriteMonsterIcon.h"
+#include "support/GameDataTest.h"
 #include "support/TestImages.h"
+#include "support/TestPaths.h"
+#include "ccb/scene/CCBScenePartySelect.h"
+#include "ccb/sceneparts/CCBScenePartsPartySelectList.h"
+#include "engine/platform/CCFileUtils.h"
 
 namespace ccb_test {
 namespace {
@@ -219,6 +224,58 @@ TEST_F(PartyAllSelectTest, AStatusTripKeepsThePicksInOrderAndLeavingChecksTheNew
     scene->pressedBack(nullptr, CCControlEventTouchUpInside);
     host.advance(0.5f);
     EXPECT_EQ(http->lastSent("box/check_monster"), nullptr);
+}
+
+// The single-slot picker from the sample pack over the server's save: a member of the party on
+// screen opens its status page, another monster the comparison pop-up; the party editor and both
+// pickers bind their lists and panels.
+TEST_F(PartyAllSelectTest, TheSamplePacksPartyScreensBindTheirPartsAndTheSinglePickerRoutesTaps)
+{
+    using testing_support::readTextFile;
+    using testing_support::sourceDir;
+    CCFileUtils::sharedFileUtils()->setSearchPaths({testing_support::packDir() + "/Published-iOS-EN/", res.path()});
+    loadMaster(readTextFile(sourceDir() + "/server/fixtures/master.json"));
+    loadSave(readTextFile(sourceDir() + "/server/fixtures/savedata.json"));
+
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneParty.ccbi", "SceneIn", CCInteger::create(1));
+    host.tick();
+    host.advance(1.2f);
+    CCScene* running = host.director()->getRunningScene();
+    auto* party = dynamic_cast<CCBSceneParty*>(static_cast<CCNode*>(running->getChildren()->objectAtIndex(0)));
+    ASSERT_NE(party, nullptr);
+    ASSERT_NE(party->getCarousel(), nullptr);
+    EXPECT_EQ(party->getCarousel()->getTotalScreens(), 7u);
+
+    // Slot 0 holds 1, 2, 3, 4 and 6; the tapped position 1 holds 2.
+    CCBSceneParty::m_nSlot = 0;
+    CCBSceneParty::m_selectCastType = 1;
+    CCBSceneParty::m_selectMemberId = 2;
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBScenePartySelect.ccbi", "SceneIn", nullptr);
+    host.tick();
+    host.advance(1.2f);
+    running = host.director()->getRunningScene();
+    auto* single = dynamic_cast<CCBScenePartySelect*>(static_cast<CCNode*>(running->getChildren()->objectAtIndex(0)));
+    ASSERT_NE(single, nullptr);
+    ASSERT_NE(single->getList(), nullptr);
+    CCBScenePartsPartySelectList* list = single->getList();
+    CCSpriteMonsterIcon* member = list->getThumbnailByTag(list->getTagByInventoryId(3));
+    ASSERT_NE(member, nullptr);
+    single->eventTouchBegan(member, nullptr);
+    single->eventTouchEnd(member, nullptr);
+    host.advance(0.5f);
+    running = host.director()->getRunningScene();
+    auto* layer = dynamic_cast<CCBSceneLayer*>(static_cast<CCNode*>(running->getChildren()->objectAtIndex(0)));
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->getSceneName(), "CCBSceneStatus.ccbi");
+
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBScenePartyAllSelect.ccbi", "SceneIn", nullptr);
+    host.tick();
+    host.advance(1.2f);
+    running = host.director()->getRunningScene();
+    auto* whole = dynamic_cast<Pick*>(static_cast<CCNode*>(running->getChildren()->objectAtIndex(0)));
+    ASSERT_NE(whole, nullptr);
+    ASSERT_NE(whole->getList(), nullptr);
+    EXPECT_NE(whole->getList()->getTagByInventoryId(1), -1);
 }
 
 } // namespace
