@@ -363,7 +363,6 @@ void CCBSceneParty::setTouchEnabled(bool enabled)
         carousel->setTouchEnabled(enabled);
     }
     if (_ccbCaption) {
-        _ccbCaption->setResetVisible(false);
         _ccbCaption->setBackButtonEnabled(enabled);
         _ccbCaption->setTouchEnabled(enabled);
         _ccbCaption->setPartyTouchEnabled(enabled);
