@@ -162,20 +162,25 @@ protected:
         writeScene("CCBSceneMonster.ccbi");
         scene = runScene("CCBSceneMonster.ccbi");
         ASSERT_NE(scene, nullptr);
-        for (auto& row : PvpSetupManager::s_UsingInventoryIds) {
-            for (int& id : row) {
-                id = -1;
-            }
-        }
+        clearPvpTable();
     }
     void TearDown() override
     {
         SceneServerTest::TearDown();
+        clearPvpTable();
         for (int slot = 0; slot < CCBSceneParty::kSlotCount; ++slot) {
             CCBSceneParty::setLocalPartyData(slot, SavePartyData());
         }
         CCBSceneParty::m_nSlot = CCBSceneParty::m_nFirstSlot = 0;
         CCBSceneParty::m_bChangePartyData = false;
+    }
+    static void clearPvpTable()
+    {
+        for (auto& row : PvpSetupManager::s_UsingInventoryIds) {
+            for (int& id : row) {
+                id = -1;
+            }
+        }
     }
     // Sends the working copy; the reply codes in order.
     std::vector<int> send()
