@@ -250,5 +250,34 @@ TEST_F(PartySceneTest, AFailedSaveKeepsTheCopyAndItsOkLeavesForMyPageWithTheMark
     EXPECT_EQ(runningSceneName(), "CCBSceneMyPage.ccbi");
 }
 
+TEST_F(PartySceneTest, ReleaseAllEmptiesTheSlotOnYesAndTheBackKeyAnswersAnOpenConfirmWithNo)
+{
+    CCBSceneParty* scene = open(true);
+    ASSERT_NE(scene, nullptr);
+    scene->pressedReset(nullptr, CCControlEventTouchUpInside);
+    settle();
+    ASSERT_NE(scene->getResetDialog(), nullptr);
+    EXPECT_TRUE(scene->getResetDialog()->isOpen());
+    scene->pressedDialogButtonName("no");
+    EXPECT_EQ(local(1).leader, 2);
+    scene->pressedReset(nullptr, CCControlEventTouchUpInside);
+    settle();
+    scene->pressedDialogButtonName("yes");
+    settle();
+    EXPECT_EQ(local(1).leader, -1);
+    EXPECT_EQ(local(1).member1, -1);
+    EXPECT_FALSE(scene->getResetDialog()->isOpen());
+    EXPECT_TRUE(CCBSceneParty::m_bChangePartyData);
+
+    scene->openConfirmDialog();
+    settle();
+    ASSERT_TRUE(scene->getConfirmDialog()->isOpen());
+    scene->keyBackClicked();
+    settle();
+    EXPECT_FALSE(scene->getConfirmDialog()->isOpen());
+    EXPECT_TRUE(scene->getConfirmButton()->isEnabled()) << "still changed";
+    EXPECT_EQ(http->lastSent("box/changeparty"), nullptr);
+}
+
 } // namespace
 } // namespace ccb_test
