@@ -48,6 +48,14 @@ public:
         return out;
     }
     CCSprite* favourite() const { return _ccbSpriteSortFavorite; }
+    // A parent for the sort dialog, as the scene file may bind.
+    CCNode* useDialogNode()
+    {
+        _ccbDialogNode = CCNode::create();
+        _ccbDialogNode->retain();
+        addChild(_ccbDialogNode);
+        return _ccbDialogNode;
+    }
     CCBScenePartsThumbnailListView* list = nullptr;
     int backs = 0;
 };
@@ -112,6 +120,19 @@ TEST_F(ThumbnailListSceneTest, WithTheOptionAPressOpensOneDialogAndOnlyItsBoundB
     EXPECT_EQ(save()->getSaveOptionData().sortTarget, 7);
     EXPECT_EQ(layer->getSortGroup()->getSelect(), 3);
     EXPECT_EQ(layer->shown(), "001000000");
+}
+
+TEST_F(ThumbnailListSceneTest, TheDialogNodeHoldsTheOnlySortDialog)
+{
+    CCNode* holder = layer->useDialogNode();
+    enter(2, 1);
+    for (int press = 0; press < 3; ++press) {
+        layer->pressedSort(nullptr, CCControlEventTouchUpInside);
+    }
+    settle();
+    EXPECT_EQ(holder->getChildrenCount(), 1u);
+    EXPECT_EQ(layer->getSortDialog()->getParent(), holder);
+    EXPECT_EQ(layer->getSortGroup()->getSelect(), 1);
 }
 
 TEST_F(ThumbnailListSceneTest, WithoutTheOptionAPressSortsAgainByTheSavedTargetAndBackNeedsTouchUpInside)
