@@ -14,6 +14,7 @@
 #include "ccb/sceneparts/CCBScenePartsListPartyAllSelect.h"
 #include "data/KvSaveDataManager.h"
 #include "data/StateManager.h"
+#include "engine/core/CCDirector.h"
 #include "engine/core/CCTouch.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/sprites/CCSprite.h"
@@ -70,6 +71,9 @@ protected:
         for (const char* button : {"_ccbButtonOK", "_ccbButtonClear", "_ccbButtonChange"}) {
             file.root().add(SceneNode("CCControlButton").member(kSceneTargetDocumentRoot, button));
         }
+        file.root().add(SceneNode("CCSpriteButtonBase")
+                            .member(kSceneTargetDocumentRoot, "_ccbSpriteScrollLock")
+                            .set("tag", SceneValue::integer(Pick::kScrollLockTag)));
         std::vector<unsigned char> bytes = file.bytes();
         res.write("interface/scene/CCBScenePartyAllSelect.ccbi", std::string(bytes.begin(), bytes.end()));
         writeScene("CCBSceneParty.ccbi");
@@ -183,13 +187,47 @@ TEST_F(PartyAllSelectTest, ATouchOutsideTheVisibleListIsNoTapAndWithoutPicksOkIs
     ASSERT_NE(scene, nullptr);
     EXPECT_FALSE(scene->getOKButton()->isEnabled());
     CCTouch outside;
-    outside.setTouchInfo(0, 10.f, 470.f);  // under the caption
+    outside.setTouchInfo(0, 10.f, 10.f);  // screen y: under the caption
     tap(scene, 1, &outside);
     EXPECT_TRUE(picks().empty());
     CCTouch inside;
-    inside.setTouchInfo(0, 30.f, 200.f);
+    inside.setTouchInfo(0, 30.f, 250.f);
     tap(scene, 1, &inside);
     EXPECT_EQ(picks(), (std::vector<int>{1}));
+}
+
+TEST_F(PartyAllSelectTest, WithTheScrollLockADragPicksEachIconItCrossesOnce)
+{
+    Pick* scene = open();
+    ASSERT_NE(scene, nullptr);
+    CCNode* lock = scene->getList()->getParent()->getChildByTag(Pick::kScrollLockTag);
+    ASSERT_NE(lock, nullptr);
+    scene->eventTouchBegan(lock, nullptr);
+    scene->eventTouchEnd(lock, nullptr);
+    ASSERT_TRUE(scene->isDragSelectMode());
+
+    // Over an icon: its box raised by the list's offset and 118 points.
+    auto over = [scene](int id) {
+        CCRect box = icon(scene, id)->boundingBox();
+        auto* touch = new CCTouch();
+        touch->autorelease();
+        const float y = box.getMidY() + scene->getList()->getContentOffset().y + 118.f;
+        touch->setTouchInfo(0, box.getMidX(), CCDirector::sharedDirector()->getWinSize().height - y);  // screen y
+        CCSet* touches = new CCSet();
+        touches->autorelease();
+        touches->addObject(touch);
+        return touches;
+    };
+    scene->eventTouchBegan(icon(scene, 1), nullptr);
+    scene->ccTouchesBegan(over(1), nullptr);
+    for (int id : {1, 1, 2, 3}) {
+        scene->ccTouchesMoved(over(id), nullptr);
+    }
+    EXPECT_EQ(picks(), (std::vector<int>{1, 2, 3}));
+    // The tap that ends the drag on its first icon does not undo it.
+    scene->eventTouchEnd(icon(scene, 1), nullptr);
+    scene->ccTouchesEnded(over(3), nullptr);
+    EXPECT_EQ(picks(), (std::vector<int>{1, 2, 3}));
 }
 
 TEST_F(PartyAllSelectTest, AStatusTripKeepsThePicksInOrderAndLeavingChecksTheNewMarksOnlyWhenOneRemains)
