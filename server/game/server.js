@@ -519,6 +519,31 @@ function main() {
     return null;
   }
 
+  // "box/changeparty" ({"changeparty": "0000" to "0004", each {"leader", "member1" to "member4"}
+  // with box monster ids or -1, a leader in every slot; "select_party" one of those keys)
+  // answers "pvp_party_info" from the "pvp_party_info" fixture of replies.json. Null for other
+  // paths.
+  function changePartyReply(entry, body, servertime) {
+    if (entry.api !== "box/changeparty") return null;
+    const owned = (savedata && savedata.monster) || {};
+    const slots = ["0000", "0001", "0002", "0003", "0004"];
+    const places = ["leader", "member1", "member2", "member3", "member4"];
+    const parties = body.changeparty && typeof body.changeparty === "object" ? body.changeparty : null;
+    if (!parties || Object.keys(parties).length !== 5 || !slots.every((slot) => parties[slot])) {
+      return refusal(entry, 400, 0, "changeparty does not hold the slots 0000 to 0004");
+    }
+    const known = (id) => id === -1 || (Number.isInteger(id) && !!owned[String(id).padStart(4, "0")]);
+    for (const slot of slots) {
+      const party = parties[slot];
+      if (!places.every((place) => known(party[place]))) {
+        return refusal(entry, 400, 0, "changeparty " + slot + " names a monster not in the box");
+      }
+      if (party.leader === -1) return refusal(entry, 400, 0, "changeparty " + slot + " has no leader");
+    }
+    if (!slots.includes(body.select_party)) return refusal(entry, 400, 0, "select_party is not a slot");
+    return { body: { result_code: 1, servertime, pvp_party_info: (replies && replies.pvp_party_info) || {} } };
+  }
+
   // The monster box requests; null for other paths.
   function boxReply(entry, body, userId, servertime) {
     const api = entry.api;
@@ -542,6 +567,8 @@ function main() {
       return { body: { result_code: 1, servertime, gold: money, character: ids } };
     }
     if (api === "box/check_monster") return { body: { result_code: 1, servertime } };
+    const changeParty = changePartyReply(entry, body, servertime);
+    if (changeParty) return changeParty;
     const favorite = favoriteReply(entry, body, servertime);
     if (favorite) return favorite;
     if (api === "firsttutorial/update_first_sell_tutorial_flg") {

@@ -19,8 +19,19 @@ public:
     // Fills the table from the load reply's "pvpdata": one object per party in key order, only
     // the first five read; rows beyond them keep their values.
     static void parsePvpData(const picojson::object& pvpdata);
+    // Reads the reply's "pvp_party_info": one object per party in key order, the first five
+    // loaded into the session's parties and written into the table; entries past them are ignored.
+    void setPlayerTeamArrayData(const picojson::object& response);
     // Whether the id stands anywhere in the table.
     static bool isPvpPartyMember(int inventoryId);
+
+    // One position of a PvP party as the last reply gave it.
+    struct PartyPlace {
+        int inventoryId = -1;
+        int strategy = 0;
+        int unusedSkill = 0;
+    };
+    const PartyPlace& getPlayerTeamPlace(int party, int position) const { return m_playerTeams[party][position]; }
 
     // The seed both sides start the battle's generator from.
     int getSeed() const { return m_seed; }
@@ -59,4 +70,5 @@ private:
     int m_finalRound = 10;
     bool m_roundOver = false;
     int m_monsterErrorCode = 0;
+    PartyPlace m_playerTeams[5][5];
 };

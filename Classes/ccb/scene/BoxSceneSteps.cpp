@@ -6,9 +6,11 @@
 #include "ccb/sceneparts/CCBScenePartsIconListView.h"
 #include "common/CCLocalizedString.h"
 #include "engine/core/CCDirector.h"
+#include "data/KvHttpResponseData.h"
 #include "data/KvSaveDataManager.h"
 #include "data/StateManager.h"
 #include "engine/extensions/CCScrollView.h"
+#include "engine/network/CCHttpResponse.h"
 
 using namespace engine;
 
@@ -120,6 +122,40 @@ void clearNewMarks()
         KvSaveDataManager::sharedSaveDataManager()->setMonsterData(key, &monster);
         return true;
     });
+}
+
+bool sendNewMarkCheck(CCBSceneIconList* scene, SEL_CallFuncND completion)
+{
+    if (!anyNewMonster()) {
+        return false;
+    }
+    picojson::object body;
+    scene->httpRequest("box/check_monster", &body, scene, completion);
+    return true;
+}
+
+void applyNewMarkCheck(CCBSceneIconList* scene, void* response)
+{
+    KvHttpResponseData reply(static_cast<CCHttpResponse*>(response));
+    if (!scene->isResponseError(&reply)) {
+        scene->updateServerData(&reply);
+        clearNewMarks();
+    }
+}
+
+int sortTargetOfButton(const std::string& name)
+{
+    static const char* const kNames[] = {"dialog_sort_favorite", "dialog_sort_no",     "dialog_sort_get",
+                                         "dialog_sort_level",    "dialog_sort_mtype",  "dialog_sort_rarity",
+                                         "dialog_sort_type",     "dialog_sort_hp",     "dialog_sort_mp",
+                                         "dialog_sort_atk",      "dialog_sort_def",    "dialog_sort_spd",
+                                         "dialog_sort_int"};
+    for (int target = 0; target < static_cast<int>(sizeof kNames / sizeof kNames[0]); ++target) {
+        if (name == kNames[target]) {
+            return target;
+        }
+    }
+    return -1;
 }
 
 } // namespace box_scene

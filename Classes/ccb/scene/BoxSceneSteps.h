@@ -2,6 +2,8 @@
 // Steps the monster box screens share: the grid's scroll position kept across a trip to the
 // status page and the new marks of owned monsters.
 
+#include <string>
+
 #include "ccb/sceneparts/CCBScenePartsPopStatus.h"
 #include "engine/base/CCObject.h"
 
@@ -48,5 +50,12 @@ void scrollToTop(engine::CCScrollView* grid);
 // True when an owned monster still carries its new mark.
 bool anyNewMonster();
 void clearNewMarks();
+// Sends "box/check_monster" from the scene when a new mark remains; false when none does.
+bool sendNewMarkCheck(CCBSceneIconList* scene, engine::SEL_CallFuncND completion);
+// Its answer: unless an error, the common fields are read and every new mark cleared.
+void applyNewMarkCheck(CCBSceneIconList* scene, void* response);
+// The monster sort target of a sort dialog button ("dialog_sort_favorite" 0 to
+// "dialog_sort_int" 12); -1 for another name.
+int sortTargetOfButton(const std::string& name);
 
 } // namespace box_scene

@@ -34,3 +34,26 @@ TEST(PvpSetupTable, TheLoadReplyFillsOneRowPerPartyInKeyOrderAndOnlyFiveRows)
     EXPECT_EQ(PvpSetupManager::s_UsingInventoryIds[0][1], 12);
     EXPECT_EQ(PvpSetupManager::s_UsingInventoryIds[4][0], 51);
 }
+
+TEST(PvpSetupTable, TheChangePartyReplyLoadsTheSessionPartiesAndTheTableFromItsFirstFiveEntries)
+{
+    PvpSetupManager::createInstance();
+    PvpSetupManager* pvp = PvpSetupManager::getInstance();
+    // Six parties: the sixth lies past the table and is ignored.
+    pvp->setPlayerTeamArrayData(parse(R"({"pvp_party_info": {
+        "0000": {"leader": 101, "member1": 102, "strategy0": 3, "unusedskill1": 2},
+        "0001": {"leader": 201}, "0002": {"leader": 301}, "0003": {"leader": 401},
+        "0004": {"leader": 501, "member4": 505}, "0005": {"leader": 601, "member1": 602}}})"));
+    EXPECT_EQ(PvpSetupManager::s_UsingInventoryIds[0][0], 101);
+    EXPECT_EQ(PvpSetupManager::s_UsingInventoryIds[0][1], 102);
+    EXPECT_EQ(PvpSetupManager::s_UsingInventoryIds[0][2], -1);
+    EXPECT_EQ(PvpSetupManager::s_UsingInventoryIds[4][4], 505);
+    EXPECT_FALSE(PvpSetupManager::isPvpPartyMember(601));
+    EXPECT_FALSE(PvpSetupManager::isPvpPartyMember(602));
+    EXPECT_EQ(pvp->getPlayerTeamPlace(0, 0).strategy, 3);
+    EXPECT_EQ(pvp->getPlayerTeamPlace(0, 1).unusedSkill, 2);
+    EXPECT_EQ(pvp->getPlayerTeamPlace(4, 0).inventoryId, 501);
+    PvpSetupManager::deleteInstance();
+    // The table outlives the session.
+    EXPECT_TRUE(PvpSetupManager::isPvpPartyMember(505));
+}

@@ -1,0 +1,597 @@
+#include "ccb/scene/CCBScenePartyAllSelect.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "ccb/obj/CCBScrollbarObj.h"
+#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scene/CCBSceneParty.h"
+#include "ccb/scene/CCBSceneStatus.h"
+#include "ccb/sceneparts/CCBScenePartsCaption.h"
+#include "ccb/sceneparts/CCBScenePartsFooter.h"
+#include "ccb/sceneparts/CCBScenePartsHeader.h"
+#include "ccb/sceneparts/CCBScenePartsListPartyAllSelect.h"
+#include "common/CCLocalizedString.h"
+#include "common/CriManager.h"
+#include "data/KvHttpResponseData.h"
+#include "data/KvSaveDataManager.h"
+#include "data/SavePlayerData.h"
+#include "engine/base/CCDictionary.h"
+#include "engine/core/CCDirector.h"
+#include "engine/core/CCEGLView.h"
+#include "engine/core/CCTouch.h"
+#include "engine/extensions/CCControlButton.h"
+#include "engine/labels/CCLabelBMFont.h"
+#include "engine/network/CCHttpResponse.h"
+#include "engine/sprites/CCSprite.h"
+#include "sprite/CCSpriteButtonBase.h"
+#include "sprite/CCSpriteMonsterIcon.h"
+
+using namespace engine;
+
+namespace {
+
+const char* const kSceneFile = "CCBScenePartyAllSelect.ccbi";
+const char* const kPartyFile = "CCBSceneParty.ccbi";
+constexpr int kCaptionIcon = 53;
+constexpr int kSortImageSet = 0;
+constexpr int kSortMode = 1;
+constexpr int kListKind = 100;
+constexpr float kDragRaise = 118.f;
+
+void setLabel(CCLabelBMFont* label, const char* format, int a, int b = 0)
+{
+    if (label) {
+        char buffer[48];
+        std::snprintf(buffer, sizeof buffer, format, a, b);
+        label->setString(buffer);
+    }
+}
+
+void setButton(CCControlButton* button, bool enabled)
+{
+    if (button) {
+        button->setEnabled(enabled);
+        button->setTouchEnabled(enabled);
+    }
+}
+
+
+} // namespace
+
+std::vector<CCSpriteMonsterIcon*> CCBScenePartyAllSelect::m_selectList;
+std::vector<int> CCBScenePartyAllSelect::m_selectInventoryIds;
+bool CCBScenePartyAllSelect::m_changeMemberFlag = false;
+SavePartyData CCBScenePartyAllSelect::m_partyData;
+
+CCBScenePartyAllSelect::~CCBScenePartyAllSelect()
+{
+    CC_SAFE_RELEASE(m_statusParameter);
+    CCObject* members[] = {_ccbScrollView,  _ccbScenePartsPopStatus, _ccbLabelGetCoin, _ccbLabelHaveCnt,
+                           _ccbLabelSelectCnt, _ccbButtonOK,       _ccbButtonClear,  _ccbButtonChange,
+                           m_ccbScrollBar,  _ccbCaption,             _ccbSpriteScrollLock, _ccbReleseAll,
+                           _ccbChange};
+    for (CCObject* member : members) {
+        CC_SAFE_RELEASE(member);
+    }
+}
+
+SEL_CCControlHandler CCBScenePartyAllSelect::onResolveCCBCCControlSelector(CCObject* pTarget, const char* pSelectorName)
+{
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedBack:", CCBScenePartyAllSelect::pressedBack);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedSort:", CCBScenePartyAllSelect::pressedSort);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedOK:", CCBScenePartyAllSelect::pressedOK);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedClear:", CCBScenePartyAllSelect::pressedClear);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedChange:", CCBScenePartyAllSelect::pressedChange);
+    return CCBSceneIconList::onResolveCCBCCControlSelector(pTarget, pSelectorName);
+}
+
+bool CCBScenePartyAllSelect::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
+{
+    if (CCBSceneIconList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
+        return true;
+    }
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsListPartyAllSelect, _ccbScrollView);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbScenePartsPopStatus", CCBScenePartsPopStatus, _ccbScenePartsPopStatus);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelGetCoin", CCLabelBMFont, _ccbLabelGetCoin);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelHaveCnt", CCLabelBMFont, _ccbLabelHaveCnt);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelSelectCnt", CCLabelBMFont, _ccbLabelSelectCnt);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonOK", CCControlButton, _ccbButtonOK);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonClear", CCControlButton, _ccbButtonClear);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonChange", CCControlButton, _ccbButtonChange);
+    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteScrollLock", CCSpriteButtonBase, _ccbSpriteScrollLock);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbReleseAll", CCNode, _ccbReleseAll);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbChange", CCNode, _ccbChange);
+    return false;
+}
+
+CCNode* CCBScenePartyAllSelect::getScrollView() { return _ccbScrollView; }
+
+void CCBScenePartyAllSelect::onEnter()
+{
+    CCBSceneIconList::onEnter();
+    setKeypadEnabled(true);
+    setAnimationManager(getUserObject(), this);
+    CriManager::sharedCriManager()->playADXBGM("bg_0023", true, 1.f);
+    if (_ccbFooter) {
+        _ccbFooter->setMarqueeText("MS_F_MONSTER_PARTY");
+        _ccbFooter->registerObserver(this, callfuncO_selector(CCBScenePartyAllSelect::pressedFooterMenu));
+        _ccbFooter->setMenuItemEnabled(true);
+        _ccbFooter->setAnimation(2);
+        _ccbFooter->setMenuItemEnabledForButton(false);
+    }
+    if (_ccbReleseAll) {
+        _ccbReleseAll->setVisible(false);
+    }
+    if (_ccbScenePartsPopStatus) {
+        _ccbScenePartsPopStatus->setDelegate(this);
+        _ccbScenePartsPopStatus->setEnabled(false);
+    }
+    box_scene::enterCaption(_ccbCaption, this, menu_selector(CCBScenePartyAllSelect::pressedCaptionBack),
+                            menu_selector(CCBScenePartyAllSelect::pressedCaptionSort), "CCBSCENEPARTSCAPTION_24_0",
+                            kCaptionIcon, "MS_T_BOX_PARTY_CHANGE_ALL");
+    if (_ccbCaption) {
+        _ccbCaption->setToggleImage(kSortImageSet,
+                                    KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData().sortTarget);
+    }
+    box_scene::enterGrid(_ccbScrollView, this, kSortMode, kListKind, 280.f, 310.f);
+    if (_ccbScrollView && CCDirector::sharedDirector()->getWinSize().height != 480.f &&
+        CCDirector::sharedDirector()->getWinSize().height != 512.f) {
+        CCSize view = _ccbScrollView->getViewSize();
+        view.height = 363.f;
+        _ccbScrollView->setViewSize(view);
+    }
+    m_selectList.clear();
+    if (_ccbScrollView) {
+        if (m_changeMemberFlag) {
+            for (int id : m_selectInventoryIds) {
+                if (CCSpriteMonsterIcon* icon = _ccbScrollView->getThumbnailByTag(_ccbScrollView->getTagByInventoryId(id))) {
+                    toggleIcon(icon, false);
+                }
+            }
+            if (m_selectInventoryIds.empty()) {
+                setButton(_ccbButtonClear, false);
+                setButton(_ccbButtonOK, false);
+            }
+            m_selectInventoryIds.clear();
+            m_changeMemberFlag = false;
+        } else {
+            for (int position = 0; position < CCBSceneParty::kPlaceCount; ++position) {
+                const int id = m_partyData.place(position);
+                if (id < 0) {
+                    continue;
+                }
+                if (CCSpriteMonsterIcon* icon = _ccbScrollView->getThumbnailByTag(_ccbScrollView->getTagByInventoryId(id))) {
+                    toggleIcon(icon, false);
+                }
+            }
+        }
+    }
+    refresh();
+    if (_ccbScrollView && m_ccbScrollBar) {
+        m_ccbScrollBar->init(_ccbScrollView);
+        m_scrollBarReady = true;
+    }
+    if (_ccbSpriteScrollLock) {
+        _ccbSpriteScrollLock->setDelegate(this);
+    }
+    setTouchEnabled(false);
+}
+
+void CCBScenePartyAllSelect::onExit()
+{
+    if (_ccbFooter) {
+        _ccbFooter->unregisterObserver(this);
+    }
+    CCBSceneIconList::onExit();
+}
+
+void CCBScenePartyAllSelect::setTouchEnabled(bool enabled)
+{
+    CCBSceneIconList::setTouchEnabled(enabled);
+    if (_ccbScrollView) {
+        _ccbScrollView->setTouchEnabled(enabled);
+    }
+    setButton(_ccbButtonClear, enabled && !m_selectList.empty());
+    setButton(_ccbButtonOK, enabled && !m_selectList.empty());
+    if (_ccbCaption) {
+        _ccbCaption->setTouchEnabled(enabled);
+    }
+    if (_ccbFooter) {
+        _ccbFooter->setMenuItemEnabled(enabled);
+    }
+}
+
+void CCBScenePartyAllSelect::scrollViewDidScroll(CCScrollView* view)
+{
+    if (m_scrollBarReady && m_ccbScrollBar) {
+        m_ccbScrollBar->scrollViewDidScroll(view);
+    }
+}
+
+// ---- Picks ----
+
+void CCBScenePartyAllSelect::toggleIcon(CCSpriteMonsterIcon* icon, bool playSound)
+{
+    // The picks restored on entry come while the list takes no touches.
+    if (!_ccbScrollView || (playSound && !_ccbScrollView->isTouchEnabled())) {
+        return;
+    }
+    if (_ccbScrollView->getMoveFlag() || icon->getUnselected()) {
+        return;
+    }
+    auto picked = std::find_if(m_selectList.begin(), m_selectList.end(), [icon](CCSpriteMonsterIcon* pick) {
+        return pick->getInventoryId() == icon->getInventoryId();
+    });
+    if (picked != m_selectList.end()) {
+        if (playSound) {
+            playSE("se_00001");
+        }
+        icon->removeChildByTag(kCountSpriteTag, true);
+        icon->setIconColor(ccc3(255, 255, 255));
+        m_selectList.erase(picked);
+    } else if (static_cast<int>(m_selectList.size()) < kSelectMax) {
+        m_selectList.push_back(icon);
+        if (playSound) {
+            playSE("se_00001");
+        }
+        icon->setBlackLayerVisible(true);
+    }
+    refresh();
+}
+
+void CCBScenePartyAllSelect::refreshCountSprites()
+{
+    int number = 0;
+    for (CCSpriteMonsterIcon* icon : m_selectList) {
+        ++number;
+        icon->removeChildByTag(kCountSpriteTag, true);
+        char file[64];
+        if (number == 1) {
+            std::snprintf(file, sizeof file, "images/layout/thmb_leader.png");
+        } else {
+            std::snprintf(file, sizeof file, "images/layout/thmb_count_%02d.png", number);
+        }
+        if (CCSprite* count = CCSprite::create(file)) {
+            const CCSize size = icon->getContentSize();
+            count->setPosition(CCPoint(size.width * 0.5f, size.height * 0.5f));
+            icon->addChild(count, number == 1 ? 1 : 100, kCountSpriteTag);
+        }
+        icon->setIconColor(ccc3(128, 128, 128));
+        icon->setBlackLayerVisible(true);
+    }
+    CCArray* icons = _ccbScrollView ? _ccbScrollView->getThumbnailList() : nullptr;
+    const bool full = static_cast<int>(m_selectList.size()) >= kSelectMax;
+    for (unsigned int i = 0; icons && i < icons->count(); ++i) {
+        auto* icon = dynamic_cast<CCSpriteMonsterIcon*>(icons->objectAtIndex(i));
+        if (!icon || icon->getUnselected() ||
+            std::find(m_selectList.begin(), m_selectList.end(), icon) != m_selectList.end()) {
+            continue;
+        }
+        icon->setIconColor(full ? ccc3(128, 128, 128) : ccc3(255, 255, 255));
+        icon->setBlackLayerVisible(full);
+    }
+}
+
+void CCBScenePartyAllSelect::refresh()
+{
+    KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
+    SavePlayerData player;
+    save->getPlayerData(&player);
+    setLabel(_ccbLabelGetCoin, "%dG", 0);
+    setLabel(_ccbLabelSelectCnt, "%d/%d", static_cast<int>(m_selectList.size()), kSelectMax);
+    setLabel(_ccbLabelHaveCnt, "%d/%d", save->getMonsterDataNum(), player.boxMax);
+    refreshCountSprites();
+    setButton(_ccbButtonClear, !m_selectList.empty());
+    setButton(_ccbButtonOK, !m_selectList.empty());
+    if (_ccbReleseAll) {
+        _ccbReleseAll->setVisible(true);
+    }
+    if (_ccbButtonChange) {
+        _ccbButtonChange->setTouchEnabled(false);
+    }
+    if (_ccbChange) {
+        _ccbChange->setVisible(false);
+    }
+    if (_ccbHeader) {
+        _ccbHeader->updateStatusHeader();
+    }
+}
+
+// ---- Touches ----
+
+void CCBScenePartyAllSelect::eventTouchBegan(CCObject* sender, CCTouch* touch)
+{
+    if (!isTouchEnabled() || !_ccbScrollView) {
+        return;
+    }
+    m_touchOffset = _ccbScrollView->getContentOffset();
+    if (m_dragSelect) {
+        m_touching = true;
+    }
+    if (sender == _ccbSpriteScrollLock || !touch) {
+        return;
+    }
+    // A touch outside the list's window never counts as a tap.
+    CCPoint origin;
+    for (CCNode* node = _ccbScrollView; node; node = node->getParent()) {
+        origin = origin + node->getPosition();
+    }
+    const CCSize view = _ccbScrollView->getViewSize();
+    if (!CCRect(origin.x, origin.y, view.width, view.height).containsPoint(touch->getLocation())) {
+        m_touchOffset = m_touchOffset + CCPoint(2.f, 2.f);
+    }
+}
+
+void CCBScenePartyAllSelect::eventTouchEnd(CCObject* sender, CCTouch* touch)
+{
+    (void)touch;
+    if (!isTouchEnabled() || !_ccbScrollView || _ccbScrollView->isDragging()) {
+        return;
+    }
+    const CCPoint offset = _ccbScrollView->getContentOffset();
+    if (std::abs(offset.x - m_touchOffset.x) > 1.f && std::abs(offset.y - m_touchOffset.y) > 1.f) {
+        return;
+    }
+    m_touching = false;
+    auto* node = dynamic_cast<CCNode*>(sender);
+    if (node && node->getTag() == kScrollLockTag) {
+        m_dragSelect = !m_dragSelect;
+        _ccbScrollView->setScrollLock(m_dragSelect);
+        if (_ccbSpriteScrollLock) {
+            _ccbSpriteScrollLock->setTexture(m_dragSelect ? "images/layout/scroll_button_on.png"
+                                                          : "images/layout/scroll_button_off.png");
+        }
+        return;
+    }
+    auto* icon = dynamic_cast<CCSpriteMonsterIcon*>(sender);
+    if (icon && icon->getInventoryId() == m_firstDragId) {
+        m_firstDragId = -1;  // the drag toggled it already
+        return;
+    }
+    if (icon) {
+        toggleIcon(icon, true);
+    }
+}
+
+void CCBScenePartyAllSelect::ccTouchesBegan(CCSet* touches, CCEvent* event)
+{
+    (void)touches;
+    (void)event;
+    if (m_dragSelect) {
+        m_touching = true;
+    }
+}
+
+void CCBScenePartyAllSelect::ccTouchesMoved(CCSet* touches, CCEvent* event)
+{
+    (void)event;
+    auto* touch = touches ? dynamic_cast<CCTouch*>(touches->anyObject()) : nullptr;
+    if (!m_dragSelect || !touch || !_ccbScrollView || !_ccbScrollView->getThumbnailList()) {
+        return;
+    }
+    const CCPoint point = touch->getLocation();
+    const float raise = m_touchOffset.y + kDragRaise;
+    CCArray* icons = _ccbScrollView->getThumbnailList();
+    for (unsigned int i = 0; i < icons->count(); ++i) {
+        auto* icon = dynamic_cast<CCSpriteMonsterIcon*>(icons->objectAtIndex(i));
+        if (!icon) {
+            continue;
+        }
+        CCRect box = icon->boundingBox();
+        box.origin.y += raise;
+        if (box.containsPoint(point) && icon->getInventoryId() != m_lastDragId) {
+            toggleIcon(icon, true);
+            m_lastDragId = icon->getInventoryId();
+            if (m_firstDragId == -1) {
+                m_firstDragId = m_lastDragId;
+            }
+            return;
+        }
+    }
+}
+
+void CCBScenePartyAllSelect::ccTouchesEnded(CCSet* touches, CCEvent* event)
+{
+    (void)touches;
+    (void)event;
+    m_touching = false;
+    m_lastDragId = -1;
+    m_firstDragId = -1;
+}
+
+void CCBScenePartyAllSelect::eventLongTimeTouch(CCObject* sender)
+{
+    auto* icon = dynamic_cast<CCSpriteMonsterIcon*>(sender);
+    if (!icon || !_ccbScrollView || _ccbScrollView->isDragging() || !_ccbScrollView->isTouchEnabled()) {
+        return;
+    }
+    m_selectInventoryIds.clear();
+    for (CCSpriteMonsterIcon* pick : m_selectList) {
+        m_selectInventoryIds.push_back(pick->getInventoryId());
+    }
+    m_selectList.clear();
+    m_changeMemberFlag = true;
+    CCSpriteMonsterIcon::saveNewIconShow(icon);
+    CC_SAFE_RELEASE(m_statusParameter);
+    m_statusParameter =
+        CCBSceneStatus::createParameterFromInventoryId(icon->getInventoryId(), kSceneFile, "SceneIdle", false);
+    CC_SAFE_RETAIN(m_statusParameter);
+    m_nextSceneName = "CCBSceneStatus.ccbi";
+    _ccbScrollView->setTouchEnabled(false);
+    if (getAnimationManager()) {
+        getAnimationManager()->runAnimationsForSequenceNamed("SceneToStatus");
+    }
+    playSE("se_00001");
+}
+
+// ---- Buttons ----
+
+void CCBScenePartyAllSelect::pressedOK(CCObject* sender, CCControlEvent event)
+{
+    (void)sender;
+    (void)event;
+    if (!_ccbScrollView || !_ccbScrollView->isTouchEnabled() || m_selectList.empty()) {
+        return;
+    }
+    playSE("se_00001");
+    CCBSceneParty::changeMember(std::vector<CCSpriteMonsterIcon*>(m_selectList));
+    clearStatics();
+    changeScene(kPartyFile);
+}
+
+void CCBScenePartyAllSelect::pressedClear(CCObject* sender, CCControlEvent event)
+{
+    (void)sender;
+    (void)event;
+    playSE("se_00001");
+}
+
+void CCBScenePartyAllSelect::pressedChange(CCObject* sender, CCControlEvent event)
+{
+    (void)sender;
+    (void)event;
+}
+
+void CCBScenePartyAllSelect::pressedBack(CCObject* sender, CCControlEvent event)
+{
+    (void)sender;
+    (void)event;
+    if (!_ccbScrollView || !_ccbScrollView->isTouchEnabled()) {
+        return;
+    }
+    playSE("se_00003");
+    clearStatics();
+    setKeypadEnabled(false);
+    changeScene(kPartyFile);
+}
+
+void CCBScenePartyAllSelect::pressedCaptionBack(CCObject* sender) { pressedBack(sender, 0); }
+
+void CCBScenePartyAllSelect::pressedCaptionSort(CCObject* sender) { pressedSort(sender, 0); }
+
+void CCBScenePartyAllSelect::backScene() { changeScene(kPartyFile); }
+
+void CCBScenePartyAllSelect::keyBackClicked()
+{
+    setKeypadEnabled(false);
+    if (isSortDialogOpen()) {
+        CCBSceneIconList::keyBackClicked();
+        setKeypadEnabled(true);
+    } else {
+        pressedBack(nullptr, 0);
+    }
+}
+
+void CCBScenePartyAllSelect::pressedSort(CCObject* sender, CCControlEvent event)
+{
+    (void)sender;
+    (void)event;
+    m_sortDialogFlag = KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData().listArrangement != 0;
+    box_scene::scrollToTop(_ccbScrollView);
+    playSE("se_00001");
+    if (m_sortDialogFlag) {
+        openSortDialog();
+        if (_ccbFooter) {
+            _ccbFooter->setMenuItemEnabled(false);
+        }
+        if (_ccbCaption) {
+            _ccbCaption->setEnabled(false);
+        }
+    } else if (_ccbScrollView) {
+        const int target = _ccbScrollView->toggleList();
+        if (_ccbCaption) {
+            _ccbCaption->setToggleImage(kSortImageSet, target);
+        }
+        refresh();
+    }
+}
+
+void CCBScenePartyAllSelect::pressedDialogButtonName(const std::string& name)
+{
+    CCBSceneIconList::pressedDialogButtonName(name);
+    const int target = box_scene::sortTargetOfButton(name);
+    if (target >= 0 && _ccbCaption) {
+        _ccbCaption->setToggleImage(kSortImageSet, target);
+    }
+    if (name == "dialog_sort_close") {
+        if (_ccbFooter) {
+            _ccbFooter->setMenuItemEnabled(true);
+        }
+        if (_ccbCaption) {
+            _ccbCaption->setBackButtonEnabled(true);
+        }
+        refresh();
+    }
+}
+
+void CCBScenePartyAllSelect::completeDialogClose(CCObject* dialog)
+{
+    CCBSceneIconList::completeDialogClose(dialog);
+    if (_ccbCaption) {
+        _ccbCaption->setEnabled(true);
+    }
+}
+
+void CCBScenePartyAllSelect::pressedFooterMenu(CCObject* target)
+{
+    clearStatics();
+    // The footer posts the file name as a plain character string.
+    changeScene(reinterpret_cast<const char*>(target));
+}
+
+// ---- Leaving ----
+
+void CCBScenePartyAllSelect::clearStatics()
+{
+    m_selectList.clear();
+    m_selectInventoryIds.clear();
+    m_changeMemberFlag = false;
+}
+
+void CCBScenePartyAllSelect::changeScene(const char* name)
+{
+    m_nextSceneName = name ? name : "";
+    if (getAnimationManager()) {
+        getAnimationManager()->runAnimationsForSequenceNamed(m_nextSceneName == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
+                                                                                                      : "SceneOut");
+    }
+    setTouchEnabled(false);
+    if (_ccbCaption) {
+        _ccbCaption->setSortVisible(true);
+    }
+}
+
+void CCBScenePartyAllSelect::openNextScene()
+{
+    CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextSceneName.c_str(), nullptr, nullptr);
+}
+
+void CCBScenePartyAllSelect::onCheckMonsterCompleted(CCNode* sender, void* response)
+{
+    (void)sender;
+    box_scene::applyNewMarkCheck(this, response);
+    openNextScene();
+}
+
+void CCBScenePartyAllSelect::completedAnimationSequenceNamed(const char* name)
+{
+    CCBSceneIconList::completedAnimationSequenceNamed(name);
+    const std::string timeline = name ? name : "";
+    if (timeline == "SceneToStatus" || timeline == "SceneOut") {
+        box_scene::saveScrollState(_ccbScrollView);
+    }
+    if (timeline == "SceneIdle") {
+        setTouchEnabled(true);
+        refresh();
+    } else if (timeline == "SceneOut" || timeline == "SceneOutQuest" || timeline == "SceneOutLoad") {
+        if (!box_scene::sendNewMarkCheck(this, callfuncND_selector(CCBScenePartyAllSelect::onCheckMonsterCompleted))) {
+            openNextScene();
+        }
+    } else if (timeline == "SceneToStatus") {
+        CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextSceneName.c_str(), nullptr, m_statusParameter);
+    }
+}

@@ -1,0 +1,356 @@
+#include "ccb/scene/CCBScenePartySelect.h"
+
+#include <cstdio>
+
+#include "ccb/obj/CCBScrollbarObj.h"
+#include "ccb/scene/BoxSceneSteps.h"
+#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scene/CCBSceneParty.h"
+#include "ccb/scene/CCBSceneStatus.h"
+#include "ccb/sceneparts/CCBScenePartsCaption.h"
+#include "ccb/sceneparts/CCBScenePartsFooter.h"
+#include "ccb/sceneparts/CCBScenePartsPartySelectList.h"
+#include "data/KvHttpResponseData.h"
+#include "data/KvSaveDataManager.h"
+#include "data/SavePlayerData.h"
+#include "engine/base/CCDictionary.h"
+#include "engine/ccb/CCBAnimationManager.h"
+#include "engine/core/CCTouch.h"
+#include "engine/labels/CCLabelBMFont.h"
+#include "engine/network/CCHttpResponse.h"
+#include "sprite/CCSpriteMonsterIcon.h"
+
+using namespace engine;
+
+namespace {
+
+const char* const kSceneFile = "CCBScenePartySelect.ccbi";
+constexpr int kCaptionIcon = 53;
+constexpr int kSortImageSet = 0;
+constexpr int kSortMode = 0;
+constexpr int kListKind = 100;
+
+
+} // namespace
+
+CCBScenePartySelect::~CCBScenePartySelect()
+{
+    CC_SAFE_RELEASE(m_statusParameter);
+    CCObject* members[] = {_ccbScrollView, _ccbScenePartsPopStatus, _ccbLabelHaveCnt, m_ccbScrollBar, _ccbCaption};
+    for (CCObject* member : members) {
+        CC_SAFE_RELEASE(member);
+    }
+}
+
+SEL_CCControlHandler CCBScenePartySelect::onResolveCCBCCControlSelector(CCObject* pTarget, const char* pSelectorName)
+{
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedSort:", CCBScenePartySelect::pressedSort);
+    return CCBSceneIconList::onResolveCCBCCControlSelector(pTarget, pSelectorName);
+}
+
+bool CCBScenePartySelect::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
+{
+    if (CCBSceneIconList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
+        return true;
+    }
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsPartySelectList, _ccbScrollView);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbScenePartsPopStatus", CCBScenePartsPopCompStatus, _ccbScenePartsPopStatus);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelHaveCnt", CCLabelBMFont, _ccbLabelHaveCnt);
+    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
+    return false;
+}
+
+CCNode* CCBScenePartySelect::getScrollView() { return _ccbScrollView; }
+
+void CCBScenePartySelect::onEnter()
+{
+    CCBSceneIconList::onEnter();
+    setKeypadEnabled(true);
+    setAnimationManager(getUserObject(), this);
+    if (_ccbFooter) {
+        _ccbFooter->setMarqueeText("MS_F_MONSTER_PARTY");
+        _ccbFooter->setMenuItemEnabledForButton(false);
+    }
+    if (_ccbScenePartsPopStatus) {
+        _ccbScenePartsPopStatus->setDelegate(this);
+        _ccbScenePartsPopStatus->setEnabled(false);
+    }
+    box_scene::enterCaption(_ccbCaption, this, menu_selector(CCBScenePartySelect::pressedCaptionBack),
+                            menu_selector(CCBScenePartySelect::pressedCaptionSort), "CCBSCENEPARTSCAPTION_24_0",
+                            kCaptionIcon, "MS_T_BOX_PARTY_CHANGE_ALL");
+    if (_ccbCaption) {
+        _ccbCaption->setToggleImage(kSortImageSet,
+                                    KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData().sortTarget);
+    }
+    box_scene::enterGrid(_ccbScrollView, this, kSortMode, kListKind, 280.f, 310.f);
+    if (_ccbLabelHaveCnt) {
+        KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
+        SavePlayerData player;
+        save->getPlayerData(&player);
+        char count[32];
+        std::snprintf(count, sizeof count, "%d/%d", save->getMonsterDataNum(), player.boxMax);
+        _ccbLabelHaveCnt->setString(count);
+    }
+    if (_ccbScrollView && m_ccbScrollBar) {
+        m_ccbScrollBar->init(_ccbScrollView);
+        m_scrollBarReady = true;
+    }
+    setTouchEnabled(false);
+    if (getPrevSceneName() == "CCBSceneStatus.ccbi") {
+        setTouchEnabled(true);
+    }
+}
+
+void CCBScenePartySelect::onExit() { CCBSceneIconList::onExit(); }
+
+void CCBScenePartySelect::setTouchEnabled(bool enabled)
+{
+    CCBSceneIconList::setTouchEnabled(enabled);
+    if (_ccbScrollView) {
+        _ccbScrollView->setTouchEnabled(enabled);
+    }
+}
+
+void CCBScenePartySelect::scrollViewDidScroll(CCScrollView* view)
+{
+    if (m_scrollBarReady && m_ccbScrollBar) {
+        m_ccbScrollBar->scrollViewDidScroll(view);
+    }
+}
+
+void CCBScenePartySelect::runPopTimeline(const char* name)
+{
+    if (auto* manager = _ccbScenePartsPopStatus
+                            ? dynamic_cast<CCBAnimationManager*>(_ccbScenePartsPopStatus->getUserObject())
+                            : nullptr) {
+        manager->runAnimationsForSequenceNamed(name);
+    }
+}
+
+// ---- Touches ----
+
+void CCBScenePartySelect::eventTouchBegan(CCObject* sender, CCTouch* touch)
+{
+    (void)sender;
+    m_touchOnFooter = touch && _ccbFooter && _ccbFooter->isTouch(touch);
+}
+
+void CCBScenePartySelect::eventTouchEnd(CCObject* sender, CCTouch* touch)
+{
+    (void)touch;
+    if (m_touchOnFooter) {
+        m_touchOnFooter = false;
+        return;
+    }
+    auto* icon = dynamic_cast<CCSpriteMonsterIcon*>(sender);
+    if (!icon || !isTouchEnabled() || !_ccbScrollView || !_ccbScrollView->isTouchEnabled() ||
+        _ccbScrollView->getMoveFlag() || _ccbScrollView->isDragging()) {
+        return;
+    }
+    m_candidate = icon->getInventoryId();
+    playSE("se_00001");
+    if (!icon->getUsing() && !icon->getUnselected()) {
+        if (_ccbScenePartsPopStatus) {
+            _ccbScenePartsPopStatus->setParameter(m_candidate, CCBSceneParty::m_selectMemberId);
+        }
+        runPopTimeline("ScenePopIn");
+    } else {
+        openStatus(m_candidate);
+    }
+}
+
+void CCBScenePartySelect::eventLongTimeTouch(CCObject* sender)
+{
+    auto* icon = dynamic_cast<CCSpriteMonsterIcon*>(sender);
+    if (!icon || m_touchOnFooter || !_ccbScrollView || _ccbScrollView->isDragging()) {
+        return;
+    }
+    CCSpriteMonsterIcon::saveNewIconShow(icon);
+    openStatus(icon->getInventoryId());
+}
+
+void CCBScenePartySelect::openStatus(int inventoryId)
+{
+    CC_SAFE_RELEASE(m_statusParameter);
+    m_statusParameter = CCBSceneStatus::createParameterFromInventoryId(inventoryId, kSceneFile, "SceneIdle", false);
+    CC_SAFE_RETAIN(m_statusParameter);
+    m_nextSceneName = "CCBSceneStatus.ccbi";
+    playSE("se_00001");
+    if (_ccbScrollView) {
+        _ccbScrollView->setTouchEnabled(false);
+    }
+    if (getAnimationManager()) {
+        getAnimationManager()->runAnimationsForSequenceNamed("SceneToStatus");
+    }
+}
+
+// ---- The comparison pop-up ----
+
+void CCBScenePartySelect::completedPopStatusAnimationSequenceNamed(const char* name)
+{
+    const std::string timeline = name ? name : "";
+    const bool in = timeline == "ScenePopIn";
+    if (!in && timeline != "ScenePopOut") {
+        return;
+    }
+    if (_ccbScenePartsPopStatus) {
+        _ccbScenePartsPopStatus->setEnabled(in);
+    }
+    if (_ccbScrollView) {
+        _ccbScrollView->setTouchEnabled(!in);
+    }
+    if (_ccbCaption) {
+        _ccbCaption->setBackButtonEnabled(!in);
+        _ccbCaption->setTouchEnabled(!in);
+    }
+}
+
+void CCBScenePartySelect::pressedButtonTop(CCObject* sender, CCControlEvent event)
+{
+    (void)sender;
+    (void)event;
+    if (m_candidate != -1) {
+        playSE("se_00002");
+        CCBSceneParty::changeMember(m_candidate);
+    }
+    m_leaveWithPop = true;
+    setKeypadEnabled(false);
+    backScene();
+}
+
+void CCBScenePartySelect::pressedButtonBottom(CCObject* sender, CCControlEvent event)
+{
+    (void)sender;
+    (void)event;
+    playSE("se_00003");
+    runPopTimeline("ScenePopOut");
+}
+
+void CCBScenePartySelect::pressedButtonMonsterSrc(CCObject* sender, CCControlEvent event)
+{
+    (void)sender;
+    (void)event;
+    openStatus(CCBSceneParty::m_selectMemberId);
+}
+
+void CCBScenePartySelect::pressedButtonMonsterDst(CCObject* sender, CCControlEvent event)
+{
+    (void)sender;
+    (void)event;
+    openStatus(m_candidate);
+}
+
+// ---- Sort and leaving ----
+
+void CCBScenePartySelect::pressedSort(CCObject* sender, CCControlEvent event)
+{
+    (void)sender;
+    (void)event;
+    m_sortDialogFlag = KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData().listArrangement != 0;
+    box_scene::scrollToTop(_ccbScrollView);
+    playSE("se_00001");
+    if (m_sortDialogFlag) {
+        openSortDialog();
+        if (_ccbFooter) {
+            _ccbFooter->setMenuItemEnabled(false);
+        }
+        if (_ccbCaption) {
+            _ccbCaption->setEnabled(false);
+        }
+    } else if (_ccbScrollView && _ccbCaption) {
+        _ccbCaption->setToggleImage(kSortImageSet, _ccbScrollView->toggleList());
+    }
+}
+
+void CCBScenePartySelect::pressedCaptionBack(CCObject* sender) { pressedBack(sender, 0); }
+
+void CCBScenePartySelect::pressedCaptionSort(CCObject* sender) { pressedSort(sender, 0); }
+
+void CCBScenePartySelect::pressedDialogButtonName(const std::string& name)
+{
+    CCBSceneIconList::pressedDialogButtonName(name);
+    const int target = box_scene::sortTargetOfButton(name);
+    if (target >= 0 && _ccbCaption) {
+        _ccbCaption->setToggleImage(kSortImageSet, target);
+    }
+    if (name == "http_errdig_ok") {
+        playSE("se_00001");
+        if (getAnimationManager()) {
+            getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
+        }
+        return;
+    }
+    if (_ccbCaption) {
+        _ccbCaption->setBackButtonEnabled(true);
+    }
+    if (_ccbScrollView) {
+        _ccbScrollView->setTouchEnabled(true);
+    }
+}
+
+void CCBScenePartySelect::completeDialogClose(CCObject* dialog)
+{
+    CCBSceneIconList::completeDialogClose(dialog);
+    if (_ccbCaption) {
+        _ccbCaption->setEnabled(true);
+    }
+}
+
+void CCBScenePartySelect::keyBackClicked()
+{
+    setKeypadEnabled(false);
+    if (_ccbScenePartsPopStatus && _ccbScenePartsPopStatus->isEnabled()) {
+        pressedButtonBottom(nullptr, 0);
+    } else if (isSortDialogOpen()) {
+        CCBSceneIconList::keyBackClicked();
+    } else {
+        pressedBack(nullptr, 0);
+    }
+    setKeypadEnabled(true);
+}
+
+void CCBScenePartySelect::backScene()
+{
+    m_nextSceneName = "CCBSceneParty.ccbi";
+    const char* timeline = m_leaveWithPop ? "SceneOutWithPop" : "SceneOut";
+    m_leaveWithPop = false;
+    if (getAnimationManager()) {
+        getAnimationManager()->runAnimationsForSequenceNamed(timeline);
+    }
+    setTouchEnabled(false);
+    if (_ccbCaption) {
+        _ccbCaption->setSortVisible(true);
+        _ccbCaption->sceneOut();
+    }
+}
+
+void CCBScenePartySelect::openNextScene()
+{
+    CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextSceneName.c_str(), nullptr, m_statusParameter);
+}
+
+void CCBScenePartySelect::onCheckMonsterCompleted(CCNode* sender, void* response)
+{
+    (void)sender;
+    box_scene::applyNewMarkCheck(this, response);
+    openNextScene();
+}
+
+void CCBScenePartySelect::completedAnimationSequenceNamed(const char* name)
+{
+    CCBSceneIconList::completedAnimationSequenceNamed(name);
+    const std::string timeline = name ? name : "";
+    if (timeline == "SceneToStatus" || timeline == "SceneOut" || timeline == "SceneOutWithPop") {
+        box_scene::saveScrollState(_ccbScrollView);
+    }
+    if (timeline == "SceneIn" || timeline == "SceneIdle") {
+        setTouchEnabled(true);
+    } else if (timeline == "SceneOut" || timeline == "SceneOutWithPop") {
+        if (!box_scene::sendNewMarkCheck(this, callfuncND_selector(CCBScenePartySelect::onCheckMonsterCompleted))) {
+            openNextScene();
+        }
+    } else if (timeline == "SceneToStatus") {
+        openNextScene();
+    }
+}
