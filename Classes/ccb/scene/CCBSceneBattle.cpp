@@ -337,7 +337,7 @@ void CCBSceneBattle::setDrawingOrders()
             node->setZOrder(z);
         }
     };
-    auto zOf = [this](CCNode* node) { return node ? node->getZOrder() : 0; };
+    auto zOf = [](CCNode* node) { return node ? node->getZOrder() : 0; };
     // The revival panel sits just above the target list as the scene file placed it.
     if (_priest) {
         _priest->setZOrder(zOf(member("_ccbTargetWindow")) + 1);

@@ -51,7 +51,6 @@ int CCBSceneQuestFriendsHelp::keepSortTarget = 0;
 
 namespace {
 
-const char* const kSceneFile = "CCBSceneQuestFriendsHelp.ccbi";
 const char* const kStatusFile = "CCBSceneStatus.ccbi";
 const char* const kQuestFile = "CCBSceneQuest.ccbi";
 const char* const kDepartureFile = "CCBSceneQuestStart.ccbi";
