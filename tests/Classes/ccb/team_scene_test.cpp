@@ -1,14 +1,18 @@
 // The team editor: fresh entry and kept working copy, release all, the page arrows without
-// wrap, the save on a footer exit after a change, an unchanged exit and the over-cost back.
+// wrap, the save on a footer exit after a change, an unchanged exit and the over-cost back;
+// the picker's remove entry and its two ways of answering a tap.
 
 #include <gtest/gtest.h>
 
 #include "Classes/ccb/SceneTest.h"
 #include "ccb/scene/CCBSceneTeam.h"
+#include "ccb/scene/CCBSceneTeamSelect.h"
 #include "ccb/sceneparts/CCBScenePartsTeamPanel.h"
+#include "ccb/sceneparts/CCBScenePartsThumbnailListView.h"
 #include "data/SavePlayerData.h"
 #include "engine/base/CCValue.h"
 #include "engine/extensions/CCControlButton.h"
+#include "sprite/ThumbnailSprite.h"
 
 namespace ccb_test {
 namespace {
@@ -176,6 +180,103 @@ TEST_F(TeamSceneTest, BackIsRefusedWhileATeamIsOverCost)
     CCBSceneTeam::m_selectCastType = 2;
     CCBSceneTeam::changeMember(-1);
     EXPECT_FALSE(team->checkOverCost());
+}
+
+} // namespace
+} // namespace ccb_test
+
+namespace ccb_test {
+namespace {
+
+class TeamSelectTest : public TeamSceneTest {
+protected:
+    TeamSelectTest()
+    {
+        writeSceneFile("interface/scene/CCBSceneTeamSelect.ccbi", "CCBSceneTeamSelect", [](SceneFileWriter& file) {
+            for (const char* name : {"SceneIn", "SceneOut", "SceneToStatus"}) {
+                file.addSequence(name, 0.2f);
+            }
+            file.addSequence("SceneIdle", 1.f);
+            file.chain("SceneIn", "SceneIdle");
+            file.root().add(SceneNode("CCBScenePartsTeamSelectList")
+                                .member(kSceneTargetDocumentRoot, "_ccbScrollView")
+                                .set("contentSize", SceneValue::size(320, 300)));
+            file.root().add(SceneNode("CCControlButton")
+                                .member(kSceneTargetDocumentRoot, "_ccbButtonBack")
+                                .set("preferedSize", SceneValue::size(80, 40)));
+        });
+        writeScene("CCBSceneStatus.ccbi");
+    }
+    // The picker for a position of slot 0, with the working copy freshly loaded.
+    CCBSceneTeamSelect* pick(int castType)
+    {
+        open(true);
+        CCBSceneTeam::m_nSlot = 0;
+        CCBSceneTeam::m_selectCastType = castType;
+        const SaveTeamData team = local(0);
+        const int ids[] = {team.leader, team.member1, team.member2, team.member3, team.member4};
+        CCBSceneTeam::m_selectMemberId = ids[castType];
+        CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneTeamSelect.ccbi", "SceneIn", nullptr);
+        host.tick();
+        host.advance(0.5f);
+        CCScene* running = host.director()->getRunningScene();
+        return dynamic_cast<CCBSceneTeamSelect*>(static_cast<CCNode*>(running->getChildren()->objectAtIndex(0)));
+    }
+    static ThumbnailSprite* find(CCBSceneTeamSelect* picker, const std::function<bool(ThumbnailSprite*)>& match)
+    {
+        for (ThumbnailSprite* thumbnail : picker->getList()->getThumbnailList()) {
+            if (match(thumbnail)) {
+                return thumbnail;
+            }
+        }
+        return nullptr;
+    }
+    static bool isRemove(ThumbnailSprite* t) { return t->getKind() == ThumbnailSprite::kKindRemove; }
+};
+
+TEST_F(TeamSelectTest, TheLeaderPositionHasNoRemoveEntryAndAMembersEmptiesIt)
+{
+    loadPlayer(100);
+    CCBSceneTeamSelect* picker = pick(0);
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(find(picker, isRemove), nullptr) << "leader position";
+
+    picker = pick(2);
+    ASSERT_NE(picker, nullptr);
+    ThumbnailSprite* remove = find(picker, isRemove);
+    ASSERT_NE(remove, nullptr);
+    picker->thumbnailTapEvent(remove, nullptr);
+    EXPECT_EQ(local(0).member2, -1);
+    host.advance(0.3f);
+    EXPECT_EQ(shownScene(), "CCBSceneTeam.ccbi");
+}
+
+TEST_F(TeamSelectTest, AFreeCandidateGoesInByThePopUpAndOneInUseOpensItsStatusPage)
+{
+    loadPlayer(100);
+    CCBSceneTeamSelect* picker = pick(3);
+    ASSERT_NE(picker, nullptr);
+    ThumbnailSprite* free = find(picker, [](ThumbnailSprite* t) { return t->getInventoryId() == 4 && !isRemove(t); });
+    ASSERT_NE(free, nullptr);
+    EXPECT_FALSE(free->getUnselected());
+    picker->thumbnailTapEvent(free, nullptr);
+    EXPECT_EQ(picker->getCandidate(), 4);
+    EXPECT_FALSE(picker->getList()->isTouchEnabled()) << "until the pop-up closes";
+    picker->pressedButtonTop(nullptr, 0);
+    EXPECT_EQ(local(0).member3, 4);
+    EXPECT_TRUE(CCBSceneTeam::isChanged());
+    host.advance(0.3f);
+    EXPECT_EQ(shownScene(), "CCBSceneTeam.ccbi");
+
+    picker = pick(3);
+    ASSERT_NE(picker, nullptr);
+    ThumbnailSprite* used = find(picker, [](ThumbnailSprite* t) { return t->getInventoryId() == 2 && !isRemove(t); });
+    ASSERT_NE(used, nullptr);
+    EXPECT_TRUE(used->getUsing());
+    picker->thumbnailTapEvent(used, nullptr);
+    host.advance(0.3f);
+    EXPECT_EQ(shownScene(), "CCBSceneStatus.ccbi");
+    EXPECT_EQ(local(0).member3, -1) << "unchanged";
 }
 
 } // namespace
