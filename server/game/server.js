@@ -98,6 +98,7 @@
 // (body {"sell": 1}) answer a plain success. "box/favorite" and "box/nick_name_change" check
 // the named box monster and the flag or name (refusals 42 and 67 with a "checked" name come from
 // the stdin "result" command).
+// "dungeon/stepanime" ({"stepanime": a list of area id texts}) answers a plain success.
 // "gacha/getgachalayout" ({"cmd": a list naming "gachalayout"}) answers the "gachalayout"
 // fixture of replies.json (an empty layout without one) and "savedata" when named.
 // "box/powerup" ({"powerup" an owned inventory id, "material" one to five other owned ids,
@@ -789,8 +790,18 @@ function main() {
       return { body: { result_code: 1, servertime } };
     }
     if (api === "gacha/getgachalayout") return gachaLayoutReply(entry, body, userId, servertime);
+    if (api === "dungeon/stepanime") return stepAnimeReply(entry, body, servertime);
     if (fixtureReplies.has(api)) return { body: Object.assign({ servertime }, fixtureReplies.get(api)) };
     return { status: 404, body: { result_code: 0, error: "no fixture for " + api } };
+  }
+
+  // The finished area step animations: "stepanime" is a list of area id texts (digits).
+  function stepAnimeReply(entry, body, servertime) {
+    const areas = body.stepanime;
+    if (!Array.isArray(areas) || !areas.every((id) => typeof id === "string" && /^[0-9]+$/.test(id))) {
+      return refusal(entry, 400, 0, "stepanime is not a list of area ids");
+    }
+    return { body: { result_code: 1, servertime } };
   }
 
   // The helpers offered for a quest: the "helpers" fixture for a body with a positive

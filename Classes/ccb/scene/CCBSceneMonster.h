@@ -1,13 +1,65 @@
 #pragma once
-// Monster menu hubs: monster.
+// The monster menu: a scrollable column of eight buttons (box, sale, skill rebirth, rebirth,
+// power-up with maps, step-up, power-up, party), each leading away by the out timeline. The
+// column's position is kept across a trip to a menu target, not across a footer jump.
+
+#include <string>
 
 #include "ccb/scene/CCBSceneLayer.h"
+#include "engine/extensions/CCScrollView.h"
 
-class CCBSceneMonster : public CCBSceneLayer {
+class CCBObjButtonMonster;
+class CCBScenePartsCaption;
+class CCBScenePartsCommonListView;
+class CCBScrollbarObj;
+
+class CCBSceneMonster : public CCBSceneLayer, public engine::CCScrollViewDelegate {
 public:
+    static constexpr int kButtonCount = 8;
+
     CCBSceneMonster() = default;
-    ~CCBSceneMonster() override = default;
+    ~CCBSceneMonster() override;
     CREATE_FUNC(CCBSceneMonster);
+
+    bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
+                                   engine::CCNode* pNode) override;
+    void onEnter() override;
+    void onExit() override;
+    void keyBackClicked() override;
+    void completedAnimationSequenceNamed(const char* name) override;
+    void pressedFooterMenu(engine::CCObject* target) override;
+    // The buttons act whenever the list allows.
+    void setTouchEnabled(bool enabled) override { (void)enabled; }
+
+    void scrollViewDidScroll(engine::CCScrollView* view) override;
+    void scrollViewDidZoom(engine::CCScrollView* view) override { (void)view; }
+
+    void pressedButton(engine::CCObject* sender);
+    void pressedBack(engine::CCObject* sender);
+    void setNextScene(const char* file);
+
+    // Quest 10010301 is cleared.
+    static bool getOpenedMonsterFunction();
+
+    static engine::CCPoint m_ContentOffset;
+    static bool m_bScrollSaveFlag;
+    static bool m_bViewBox;
+
+    CCBScenePartsCommonListView* getListView() const { return _ccbScrollView; }
+    CCBObjButtonMonster* getMenuButton(int tag) const;
+
+private:
+    void createMenuList();
+    void resetPosition();
+
+    CCBScenePartsCommonListView* _ccbScrollView = nullptr;  // bound members, retained
+    CCBScrollbarObj* m_ccbScrollBar = nullptr;
+    CCBScenePartsCaption* _ccbCaption = nullptr;
+    engine::CCNode* _ccbNodeTutorialArrow1 = nullptr;
+    engine::CCNode* _ccbNodeTutorialArrow2 = nullptr;
+    engine::CCNode* _ccbNodeTutorialArrow3 = nullptr;
+    engine::CCNode* _caption = nullptr;
+    bool m_scrollBarReady = false;
 };
 
 CCB_DECLARE_LOADER(CCBSceneMonsterLoader, CCBSceneMonster, engine::CCLayerLoader);

@@ -1,13 +1,65 @@
 #pragma once
-// Team editing: team select.
+// Team member picker: the characters and items as thumbnails for the tapped position of the
+// team on screen. A free candidate opens the comparison pop-up, whose top button puts it in;
+// one in use or unselectable (over the cost limit) opens its status page. The remove entry,
+// offered for every position but the leader's, empties the position.
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scene/CCBSceneThumbnailList.h"
+#include "ccb/sceneparts/CCBScenePartsPopCompStatus.h"
+#include "sprite/ThumbnailSpriteDelegate.h"
 
-class CCBSceneTeamSelect : public CCBSceneLayer {
+namespace engine {
+class CCControlButton;
+class CCLabelTTF;
+}
+class CCBScenePartsThumbnailListView;
+class CCBScrollbarObj;
+
+class CCBSceneTeamSelect : public CCBSceneThumbnailList,
+                           public CCBScenePartsPopCompStatusDelegate,
+                           public ThumbnailSpriteDelegate {
 public:
+    static constexpr int kListKind = 100;
+
     CCBSceneTeamSelect() = default;
-    ~CCBSceneTeamSelect() override = default;
+    ~CCBSceneTeamSelect() override;
     CREATE_FUNC(CCBSceneTeamSelect);
+
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject* pTarget,
+                                                               const char* pSelectorName) override;
+    bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
+                                   engine::CCNode* pNode) override;
+    void onEnter() override;
+    void completedAnimationSequenceNamed(const char* name) override;
+    void setTouchEnabled(bool enabled) override;
+
+    void thumbnailTapEvent(ThumbnailSprite* thumbnail, engine::CCTouch* touch) override;
+    void thumbnailLongTapEvent(ThumbnailSprite* thumbnail, engine::CCTouch* touch) override;
+
+    void completedPopStatusAnimationSequenceNamed(const char* name) override;
+    void pressedButtonTop(engine::CCObject* sender, engine::CCControlEvent event) override;
+    void pressedButtonBottom(engine::CCObject* sender, engine::CCControlEvent event) override;
+    void pressedButtonMonsterSrc(engine::CCObject*, engine::CCControlEvent) override {}
+    void pressedButtonMonsterDst(engine::CCObject*, engine::CCControlEvent) override {}
+
+    void pressedBackButton(engine::CCObject* sender, engine::CCControlEvent event);
+    void backScene();
+
+    CCBScenePartsThumbnailListView* getList() const { return _ccbScrollView; }
+    CCBScenePartsPopCompStatus* getPopUp() const { return _ccbScenePartsPopStatus; }
+    int getCandidate() const { return m_candidate; }
+
+private:
+    bool listTakesTaps() const;
+    void openStatus(int inventoryId);
+
+    CCBScenePartsThumbnailListView* _ccbScrollView = nullptr;  // bound members, retained
+    CCBScenePartsPopCompStatus* _ccbScenePartsPopStatus = nullptr;
+    engine::CCLabelTTF* _ccbLabelHaveCnt = nullptr;
+    engine::CCControlButton* _ccbButtonBack = nullptr;
+    CCBScrollbarObj* m_ccbScrollBar = nullptr;
+    int m_candidate = -1;
+    engine::CCObject* m_statusParameter = nullptr;  // retained
 };
 
 CCB_DECLARE_LOADER(CCBSceneTeamSelectLoader, CCBSceneTeamSelect, engine::CCLayerLoader);

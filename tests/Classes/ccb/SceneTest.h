@@ -66,6 +66,17 @@ protected:
     // timelines "SceneIn" and "SceneInQuest" (each chained to "SceneIdle") and "SceneOut".
     // Written under "interface/scene/".
     void writeScene(const std::string& name);
+    // A scene file of that root class, filled by setUp (when given), written at the path.
+    void writeSceneFile(const std::string& path, const std::string& rootClass,
+                        const std::function<void(engine::SceneFileWriter&)>& setUp)
+    {
+        engine::SceneFileWriter file(rootClass);
+        if (setUp) {
+            setUp(file);
+        }
+        std::vector<unsigned char> bytes = file.bytes();
+        res.write(path, std::string(bytes.begin(), bytes.end()));
+    }
     // Builds the scene with the manager and runs it as the first scene.
     TestScene* runScene(const std::string& name, const char* timeline = "SceneIn",
                         engine::CCObject* parameter = nullptr);

@@ -1,0 +1,205 @@
+#include "ccb/scene/CCBSceneTeamSelect.h"
+
+#include <string>
+
+#include "ccb/obj/CCBScrollbarObj.h"
+#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scene/CCBSceneStatus.h"
+#include "ccb/scene/CCBSceneTeam.h"
+#include "ccb/sceneparts/CCBScenePartsFooter.h"
+#include "ccb/sceneparts/CCBScenePartsThumbnailListView.h"
+#include "data/KvSaveDataManager.h"
+#include "data/SavePlayerData.h"
+#include "engine/base/CCDictionary.h"
+#include "engine/extensions/CCControlButton.h"
+#include "engine/labels/CCLabelTTF.h"
+#include "sprite/ThumbnailSprite.h"
+
+using namespace engine;
+
+namespace {
+
+const char* const kSceneFile = "CCBSceneTeamSelect.ccbi";
+
+} // namespace
+
+CCBSceneTeamSelect::~CCBSceneTeamSelect()
+{
+    if (_ccbScenePartsPopStatus && _ccbScenePartsPopStatus->getDelegate() == this) {
+        _ccbScenePartsPopStatus->setDelegate(nullptr);
+    }
+    CC_SAFE_RELEASE(_ccbScrollView);
+    CC_SAFE_RELEASE(_ccbScenePartsPopStatus);
+    CC_SAFE_RELEASE(_ccbLabelHaveCnt);
+    CC_SAFE_RELEASE(_ccbButtonBack);
+    CC_SAFE_RELEASE(m_ccbScrollBar);
+    CC_SAFE_RELEASE(m_statusParameter);
+}
+
+SEL_CCControlHandler CCBSceneTeamSelect::onResolveCCBCCControlSelector(CCObject* pTarget, const char* pSelectorName)
+{
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedBack:", CCBSceneTeamSelect::pressedBackButton);
+    return CCBSceneThumbnailList::onResolveCCBCCControlSelector(pTarget, pSelectorName);
+}
+
+bool CCBSceneTeamSelect::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
+{
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsThumbnailListView, _ccbScrollView);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbScenePartsPopStatus", CCBScenePartsPopCompStatus, _ccbScenePartsPopStatus);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelHaveCnt", CCLabelTTF, _ccbLabelHaveCnt);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonBack", CCControlButton, _ccbButtonBack);
+    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
+    return CCBSceneThumbnailList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
+}
+
+void CCBSceneTeamSelect::onEnter()
+{
+    CCBSceneThumbnailList::onEnter();
+    setAnimationManager(getUserObject(), this);
+    if (_ccbFooter) {
+        _ccbFooter->setMarqueeText("MS_F_MONSTER_PARTY");
+    }
+    if (_ccbScenePartsPopStatus) {
+        _ccbScenePartsPopStatus->setDelegate(this);
+        _ccbScenePartsPopStatus->setEnabled(false);
+    }
+    if (_ccbScrollView) {
+        _ccbScrollView->initList(this, CCBSceneTeam::m_selectCastType != 0, 0, kListKind);
+        if (m_ccbScrollBar) {
+            m_ccbScrollBar->init(_ccbScrollView);
+        }
+    }
+    if (_ccbLabelHaveCnt) {
+        KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
+        SavePlayerData player;
+        save->getPlayerData(&player);
+        const std::string count = std::to_string(save->getCharacterDataNum() + save->getItemDataNum()) + "/" +
+                                  std::to_string(player.boxMax);
+        _ccbLabelHaveCnt->setString(count.c_str());
+    }
+    setTouchEnabled(false);
+}
+
+void CCBSceneTeamSelect::setTouchEnabled(bool enabled)
+{
+    CCBSceneThumbnailList::setTouchEnabled(enabled);
+    if (_ccbScrollView) {
+        _ccbScrollView->setTouchEnabled(enabled);
+    }
+}
+
+bool CCBSceneTeamSelect::listTakesTaps() const
+{
+    return isTouchEnabled() && _ccbScrollView && _ccbScrollView->isTouchEnabled() && !_ccbScrollView->getMoveFlag() &&
+           !_ccbScrollView->isTouchMoved();
+}
+
+void CCBSceneTeamSelect::openStatus(int inventoryId)
+{
+    CC_SAFE_RELEASE_NULL(m_statusParameter);
+    m_statusParameter = CCBSceneStatus::createParameterFromInventoryId(inventoryId, kSceneFile, "SceneIdle", false);
+    CC_SAFE_RETAIN(m_statusParameter);
+    m_nextSceneName = "CCBSceneStatus.ccbi";
+    if (getAnimationManager()) {
+        getAnimationManager()->runAnimationsForSequenceNamed("SceneToStatus");
+    }
+}
+
+void CCBSceneTeamSelect::thumbnailTapEvent(ThumbnailSprite* thumbnail, CCTouch*)
+{
+    if (!thumbnail || !listTakesTaps()) {
+        return;
+    }
+    if (thumbnail->getKind() == ThumbnailSprite::kKindRemove) {
+        CCBSceneTeam::changeMember(-1);
+        backScene();
+        return;
+    }
+    m_candidate = thumbnail->getInventoryId();
+    if (thumbnail->getUsing() || thumbnail->getUnselected()) {
+        openStatus(m_candidate);
+    } else if (_ccbScenePartsPopStatus) {
+        _ccbScenePartsPopStatus->setParameter(m_candidate, CCBSceneTeam::m_selectMemberId);
+        if (_ccbScenePartsPopStatus->getAnimationManager()) {
+            _ccbScenePartsPopStatus->getAnimationManager()->runAnimationsForSequenceNamed("ScenePopIn");
+        }
+    }
+    _ccbScrollView->setTouchEnabled(false);
+}
+
+void CCBSceneTeamSelect::thumbnailLongTapEvent(ThumbnailSprite* thumbnail, CCTouch*)
+{
+    if (!thumbnail || !listTakesTaps() || thumbnail->getKind() == ThumbnailSprite::kKindRemove) {
+        return;
+    }
+    ThumbnailSprite::saveNewThumbnailShow(thumbnail);
+    _ccbScrollView->setTouchEnabled(false);
+    openStatus(thumbnail->getInventoryId());
+}
+
+void CCBSceneTeamSelect::completedPopStatusAnimationSequenceNamed(const char* name)
+{
+    const std::string timeline = name ? name : "";
+    if (!_ccbScenePartsPopStatus) {
+        return;
+    }
+    if (timeline == "ScenePopIn") {
+        _ccbScenePartsPopStatus->setEnabled(true);
+        if (_ccbButtonBack) {
+            _ccbButtonBack->setEnabled(false);
+        }
+    } else if (timeline == "ScenePopOut") {
+        _ccbScenePartsPopStatus->setEnabled(false);
+        if (_ccbScrollView) {
+            _ccbScrollView->setTouchEnabled(true);
+        }
+        if (_ccbButtonBack) {
+            _ccbButtonBack->setEnabled(true);
+        }
+    }
+}
+
+void CCBSceneTeamSelect::pressedButtonTop(CCObject*, CCControlEvent)
+{
+    if (m_candidate != -1) {
+        playSE("se_00001");
+        CCBSceneTeam::changeMember(m_candidate);
+    }
+    backScene();
+}
+
+void CCBSceneTeamSelect::pressedButtonBottom(CCObject*, CCControlEvent)
+{
+    if (_ccbScenePartsPopStatus && _ccbScenePartsPopStatus->getAnimationManager()) {
+        _ccbScenePartsPopStatus->getAnimationManager()->runAnimationsForSequenceNamed("ScenePopOut");
+    }
+}
+
+void CCBSceneTeamSelect::pressedBackButton(CCObject*, CCControlEvent)
+{
+    playSE("se_00003");
+    backScene();
+}
+
+void CCBSceneTeamSelect::backScene()
+{
+    m_nextSceneName = "CCBSceneTeam.ccbi";
+    if (getAnimationManager()) {
+        getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
+    }
+    if (_ccbScenePartsPopStatus && _ccbScenePartsPopStatus->getAnimationManager()) {
+        _ccbScenePartsPopStatus->getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
+    }
+    setTouchEnabled(false);
+}
+
+void CCBSceneTeamSelect::completedAnimationSequenceNamed(const char* name)
+{
+    CCBSceneThumbnailList::completedAnimationSequenceNamed(name);
+    const std::string timeline = name ? name : "";
+    if (timeline == "SceneIn" || timeline == "SceneIdle") {
+        setTouchEnabled(true);
+    } else if (timeline == "SceneOut" || timeline == "SceneToStatus") {
+        CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextSceneName.c_str(), nullptr, m_statusParameter);
+    }
+}

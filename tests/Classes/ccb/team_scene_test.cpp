@@ -1,0 +1,283 @@
+// The team editor: fresh entry and kept working copy, release all, the page arrows without
+// wrap, the save on a footer exit after a change, an unchanged exit and the over-cost back;
+// the picker's remove entry and its two ways of answering a tap.
+
+#include <gtest/gtest.h>
+
+#include "Classes/ccb/SceneTest.h"
+#include "ccb/scene/CCBSceneTeam.h"
+#include "ccb/scene/CCBSceneTeamSelect.h"
+#include "ccb/sceneparts/CCBScenePartsTeamPanel.h"
+#include "ccb/sceneparts/CCBScenePartsThumbnailListView.h"
+#include "data/SavePlayerData.h"
+#include "engine/base/CCValue.h"
+#include "engine/extensions/CCControlButton.h"
+#include "sprite/ThumbnailSprite.h"
+
+namespace ccb_test {
+namespace {
+
+using namespace engine;
+
+class TeamSceneTest : public SceneTest {
+protected:
+    TeamSceneTest()
+    {
+        writeSceneFile("interface/scene/CCBSceneTeam.ccbi", "CCBSceneTeam", [](SceneFileWriter& file) {
+            for (const char* name : {"SceneIn", "SceneOut", "SceneOutQuest", "SceneToStatus", "SceneSave"}) {
+                file.addSequence(name, 0.2f);
+            }
+            file.addSequence("SceneIdle", 1.f);
+            file.chain("SceneIn", "SceneIdle");
+            file.root().add(SceneNode("CCBScenePartsFooter").member(kSceneTargetDocumentRoot, "_ccbFooter"));
+            for (const char* name : {"_ccbNodePanel", "_ccbNodeArrowLeft", "_ccbNodeArrowRight", "_ccbTutorialArrowNode"}) {
+                file.root().add(SceneNode("CCNode").member(kSceneTargetDocumentRoot, name));
+            }
+            for (const char* name : {"_ccbButtonReset", "_ccbButtonBack"}) {
+                file.root().add(SceneNode("CCControlButton")
+                                    .member(kSceneTargetDocumentRoot, name)
+                                    .set("preferedSize", SceneValue::size(80, 40)));
+            }
+        });
+        writeSceneFile(CCBScenePartsTeamPanel::kFile, "CCBScenePartsTeamPanel", [](SceneFileWriter& file) {
+            for (const char* name : {"_ccbNodeLeaderPos", "_ccbNodeMember1Pos", "_ccbNodeMember2Pos",
+                                     "_ccbNodeMember3Pos", "_ccbNodeMember4Pos"}) {
+                file.root().add(SceneNode("CCNode").member(kSceneTargetDocumentRoot, name));
+            }
+        });
+        writeSceneFile(CCBSceneTeam::kLeftArrowFile, "CCNode", nullptr);
+        writeSceneFile(CCBSceneTeam::kRightArrowFile, "CCNode", nullptr);
+        for (const char* next : {"CCBSceneWarrior.ccbi", "CCBSceneTeamSelect.ccbi", "CCBSceneQuest.ccbi"}) {
+            writeScene(next);
+        }
+        loadMaster(R"({"character": {"character_data": {"CH1": {"cost": 10}, "CH2": {"cost": 15}}}})");
+    }
+    // Slot 0 holds 1, 2, 3; slot 1 holds 4 alone; the cost limit is given.
+    void loadPlayer(int costLimit, int teamSlot = 0)
+    {
+        loadSave(R"({"player": {"usrId": 1, "tutorial": 100, "teamSlot": )" + std::to_string(teamSlot) +
+                 R"(, "totalCost": )" + std::to_string(costLimit) +
+                 R"(}, "character": {"0001": {"serialid": "CH1", "lv": 1}, "0002": {"serialid": "CH2", "lv": 1},)"
+                 R"( "0003": {"serialid": "CH1", "lv": 1}, "0004": {"serialid": "CH2", "lv": 1}},)"
+                 R"( "team": {"0000": {"leader": 1, "member1": 2, "member2": 3, "member3": -1, "member4": -1},)"
+                 R"( "0001": {"leader": 4, "member1": -1, "member2": -1, "member3": -1, "member4": -1}}})");
+    }
+    CCBSceneTeam* open(bool fresh)
+    {
+        CCInteger* one = CCInteger::create(1);
+        CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneTeam.ccbi", "SceneIn", fresh ? one : nullptr);
+        host.tick();
+        host.advance(1.4f);
+        CCScene* running = host.director()->getRunningScene();
+        return running ? dynamic_cast<CCBSceneTeam*>(static_cast<CCNode*>(running->getChildren()->objectAtIndex(0)))
+                       : nullptr;
+    }
+    static SaveTeamData local(int slot)
+    {
+        SaveTeamData team;
+        CCBSceneTeam::getLocalTeamData(slot, team);
+        return team;
+    }
+    static std::string shownScene() { return CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(); }
+};
+
+TEST_F(TeamSceneTest, ReleaseAllKeepsTheLeaderAndTheArrowsStopAtBothEnds)
+{
+    loadPlayer(100);
+    CCBSceneTeam* team = open(true);
+    ASSERT_NE(team, nullptr);
+    ASSERT_NE(team->getCarousel(), nullptr);
+    EXPECT_FALSE(CCBSceneTeam::isChanged());
+    EXPECT_FALSE(team->getLeftArrow()->isVisible()) << "page 0";
+    EXPECT_TRUE(team->getRightArrow()->isVisible());
+    team->scrollLayerScrolledToPageNumber(team->getCarousel(), 4);
+    EXPECT_TRUE(team->getLeftArrow()->isVisible());
+    EXPECT_FALSE(team->getRightArrow()->isVisible()) << "page 4";
+    team->scrollLayerScrolledToPageNumber(team->getCarousel(), 0);
+
+    team->pressedReset(nullptr, 0);
+    settle();
+    ASSERT_NE(team->getDialog(), nullptr);
+    EXPECT_EQ(buttonNames(team->getDialog()), (std::vector<std::string>{"yes", "no"}));
+    pressButton(team->getDialog(), "yes");
+    settle();
+    const SaveTeamData after = local(0);
+    EXPECT_EQ(after.leader, 1);
+    EXPECT_EQ(after.member1, -1);
+    EXPECT_EQ(after.member2, -1);
+    EXPECT_TRUE(CCBSceneTeam::isChanged());
+    EXPECT_TRUE(team->isTouchEnabled()) << "back on once the dialog has closed";
+    SaveTeamData saved;
+    save()->getTeamDataFromSlotId(0, &saved);
+    EXPECT_EQ(saved.member1, 2) << "the save data waits for the save";
+}
+
+TEST_F(TeamSceneTest, AFooterExitAfterAChangeSavesFirstThenOpensTheDestination)
+{
+    loadPlayer(100);
+    CCBSceneTeam* team = open(true);
+    ASSERT_NE(team, nullptr);
+    CCBSceneTeam::m_selectCastType = 3;
+    CCBSceneTeam::changeMember(4);
+    team->scrollLayerScrolledToPageNumber(team->getCarousel(), 0);
+    http->answer("box/changeparty", FakeHttpAnswer::respond(R"({"result_code": 1})"));
+    team->pressedFooterMenu(reinterpret_cast<CCObject*>(const_cast<char*>("CCBSceneQuest.ccbi")));
+    host.advance(0.3f);
+    host.advance(0.3f);
+    const FakeHttpSent* sent = http->lastSent("box/changeparty");
+    ASSERT_NE(sent, nullptr);
+    EXPECT_NE(sent->body.find(R"("0000":{"leader":1,"member1":2,"member2":3,"member3":4,"member4":-1})"),
+              std::string::npos)
+        << sent->body;
+    EXPECT_NE(sent->body.find(R"("0002":{"leader":-1,"member1":-1)"), std::string::npos) << "empties stay -1";
+    EXPECT_NE(sent->body.find(R"("select_party":"0000")"), std::string::npos) << sent->body;
+    host.advance(0.3f);
+    EXPECT_EQ(shownScene(), "CCBSceneQuest.ccbi");
+    SaveTeamData saved;
+    save()->getTeamDataFromSlotId(0, &saved);
+    EXPECT_EQ(saved.member3, 4);
+    EXPECT_EQ(runningScene()->getSceneParameter(), nullptr);
+}
+
+TEST_F(TeamSceneTest, APickerTripKeepsTheEditsAndAFreshEntryDropsThem)
+{
+    loadPlayer(100);
+    CCBSceneTeam* team = open(true);
+    ASSERT_NE(team, nullptr);
+    CCBSceneTeam::m_selectCastType = 1;
+    CCBSceneTeam::changeMember(-1);
+    team->changeScene("CCBSceneTeamSelect.ccbi");
+    host.advance(0.3f);
+    EXPECT_EQ(shownScene(), "CCBSceneTeamSelect.ccbi");
+    EXPECT_EQ(http->lastSent("box/changeparty"), nullptr) << "no save on the way to the picker";
+
+    team = open(false);
+    ASSERT_NE(team, nullptr);
+    EXPECT_EQ(local(0).member1, -1) << "kept";
+    team = open(true);
+    ASSERT_NE(team, nullptr);
+    EXPECT_EQ(local(0).member1, 2) << "reloaded";
+    team->pressedBack(nullptr, 0);
+    host.advance(0.3f);
+    EXPECT_EQ(shownScene(), "CCBSceneWarrior.ccbi");
+    EXPECT_EQ(http->lastSent("box/changeparty"), nullptr) << "unchanged: no save";
+}
+
+TEST_F(TeamSceneTest, BackIsRefusedWhileATeamIsOverCost)
+{
+    loadPlayer(30);  // slot 0 costs 10 + 15 + 10 = 35
+    CCBSceneTeam* team = open(true);
+    ASSERT_NE(team, nullptr);
+    EXPECT_TRUE(team->checkOverCost());
+    team->pressedBack(nullptr, 0);
+    settle();
+    ASSERT_NE(team->getDialog(), nullptr);
+    EXPECT_EQ(buttonNames(team->getDialog()), std::vector<std::string>{"ok"});
+    pressButton(team->getDialog(), "ok");
+    host.advance(0.5f);
+    EXPECT_EQ(shownScene(), "CCBSceneTeam.ccbi");
+
+    CCBSceneTeam::m_selectCastType = 2;
+    CCBSceneTeam::changeMember(-1);
+    EXPECT_FALSE(team->checkOverCost());
+}
+
+} // namespace
+} // namespace ccb_test
+
+namespace ccb_test {
+namespace {
+
+class TeamSelectTest : public TeamSceneTest {
+protected:
+    TeamSelectTest()
+    {
+        writeSceneFile("interface/scene/CCBSceneTeamSelect.ccbi", "CCBSceneTeamSelect", [](SceneFileWriter& file) {
+            for (const char* name : {"SceneIn", "SceneOut", "SceneToStatus"}) {
+                file.addSequence(name, 0.2f);
+            }
+            file.addSequence("SceneIdle", 1.f);
+            file.chain("SceneIn", "SceneIdle");
+            file.root().add(SceneNode("CCBScenePartsTeamSelectList")
+                                .member(kSceneTargetDocumentRoot, "_ccbScrollView")
+                                .set("contentSize", SceneValue::size(320, 300)));
+            file.root().add(SceneNode("CCControlButton")
+                                .member(kSceneTargetDocumentRoot, "_ccbButtonBack")
+                                .set("preferedSize", SceneValue::size(80, 40)));
+        });
+        writeScene("CCBSceneStatus.ccbi");
+    }
+    // The picker for a position of slot 0, with the working copy freshly loaded.
+    CCBSceneTeamSelect* pick(int castType)
+    {
+        open(true);
+        CCBSceneTeam::m_nSlot = 0;
+        CCBSceneTeam::m_selectCastType = castType;
+        const SaveTeamData team = local(0);
+        const int ids[] = {team.leader, team.member1, team.member2, team.member3, team.member4};
+        CCBSceneTeam::m_selectMemberId = ids[castType];
+        CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneTeamSelect.ccbi", "SceneIn", nullptr);
+        host.tick();
+        host.advance(0.5f);
+        CCScene* running = host.director()->getRunningScene();
+        return dynamic_cast<CCBSceneTeamSelect*>(static_cast<CCNode*>(running->getChildren()->objectAtIndex(0)));
+    }
+    static ThumbnailSprite* find(CCBSceneTeamSelect* picker, const std::function<bool(ThumbnailSprite*)>& match)
+    {
+        for (ThumbnailSprite* thumbnail : picker->getList()->getThumbnailList()) {
+            if (match(thumbnail)) {
+                return thumbnail;
+            }
+        }
+        return nullptr;
+    }
+    static bool isRemove(ThumbnailSprite* t) { return t->getKind() == ThumbnailSprite::kKindRemove; }
+};
+
+TEST_F(TeamSelectTest, TheLeaderPositionHasNoRemoveEntryAndAMembersEmptiesIt)
+{
+    loadPlayer(100);
+    CCBSceneTeamSelect* picker = pick(0);
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(find(picker, isRemove), nullptr) << "leader position";
+
+    picker = pick(2);
+    ASSERT_NE(picker, nullptr);
+    ThumbnailSprite* remove = find(picker, isRemove);
+    ASSERT_NE(remove, nullptr);
+    picker->thumbnailTapEvent(remove, nullptr);
+    EXPECT_EQ(local(0).member2, -1);
+    host.advance(0.3f);
+    EXPECT_EQ(shownScene(), "CCBSceneTeam.ccbi");
+}
+
+TEST_F(TeamSelectTest, AFreeCandidateGoesInByThePopUpAndOneInUseOpensItsStatusPage)
+{
+    loadPlayer(100);
+    CCBSceneTeamSelect* picker = pick(3);
+    ASSERT_NE(picker, nullptr);
+    ThumbnailSprite* free = find(picker, [](ThumbnailSprite* t) { return t->getInventoryId() == 4 && !isRemove(t); });
+    ASSERT_NE(free, nullptr);
+    EXPECT_FALSE(free->getUnselected());
+    picker->thumbnailTapEvent(free, nullptr);
+    EXPECT_EQ(picker->getCandidate(), 4);
+    EXPECT_FALSE(picker->getList()->isTouchEnabled()) << "until the pop-up closes";
+    picker->pressedButtonTop(nullptr, 0);
+    EXPECT_EQ(local(0).member3, 4);
+    EXPECT_TRUE(CCBSceneTeam::isChanged());
+    host.advance(0.3f);
+    EXPECT_EQ(shownScene(), "CCBSceneTeam.ccbi");
+
+    picker = pick(3);
+    ASSERT_NE(picker, nullptr);
+    ThumbnailSprite* used = find(picker, [](ThumbnailSprite* t) { return t->getInventoryId() == 2 && !isRemove(t); });
+    ASSERT_NE(used, nullptr);
+    EXPECT_TRUE(used->getUsing());
+    picker->thumbnailTapEvent(used, nullptr);
+    host.advance(0.3f);
+    EXPECT_EQ(shownScene(), "CCBSceneStatus.ccbi");
+    EXPECT_EQ(local(0).member3, -1) << "unchanged";
+}
+
+} // namespace
+} // namespace ccb_test
