@@ -6,7 +6,6 @@
 
 #include "ccb/scene/CCBSceneThumbnailList.h"
 #include "ccb/sceneparts/CCBScenePartsPopCompStatus.h"
-#include "sprite/ThumbnailSpriteDelegate.h"
 
 namespace engine {
 class CCControlButton;
@@ -16,8 +15,7 @@ class CCBScenePartsThumbnailListView;
 class CCBScrollbarObj;
 
 class CCBSceneTeamSelect : public CCBSceneThumbnailList,
-                           public CCBScenePartsPopCompStatusDelegate,
-                           public ThumbnailSpriteDelegate {
+                           public CCBScenePartsPopCompStatusDelegate {
 public:
     static constexpr int kListKind = 100;
 
@@ -46,6 +44,7 @@ public:
     void backScene();
 
     CCBScenePartsThumbnailListView* getList() const { return _ccbScrollView; }
+    CCBScenePartsThumbnailListView* getScrollView() override { return _ccbScrollView; }
     CCBScenePartsPopCompStatus* getPopUp() const { return _ccbScenePartsPopStatus; }
     int getCandidate() const { return m_candidate; }
 
