@@ -296,6 +296,11 @@ void CCBScenePowerUp::getCompositeResultData(PowerUpResultData* data)
     }
 }
 
+void CCBScenePowerUp::setCompositeResultData(const PowerUpResultData& data)
+{
+    m_compositeResultData = data;
+}
+
 int CCBScenePowerUp::calcNeedCoin()
 {
     const int level = ownedParameter(m_compositeData.baseInventoryId).level;

@@ -68,6 +68,7 @@ public:
     static int getSelectIndex();
     static void setSelectIndex(int index);
     static void getCompositeResultData(PowerUpResultData* data);
+    static void setCompositeResultData(const PowerUpResultData& data);
     static int calcNeedCoin();
     static int calcGetExp();
     static int calcGetSkillExp() { return 0; }
