@@ -1,14 +1,13 @@
 #include "ccb/sceneparts/CCBScenePartsStepUp.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "battle/CharacterManager.h"
 #include "battle/savemonsterdata.h"
 #include "ccb/scene/SceneServices.h"
+#include "ccb/scene/stepup/CCBSceneStepUp.h"
 #include "ccb/sceneparts/BoundMemberTable.h"
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
 #include "common/CCLocalizedString.h"
@@ -18,11 +17,8 @@
 #include "data/MasterLeaderSkillData.h"
 #include "data/MasterMonsterData.h"
 #include "data/MasterSkillData.h"
-#include "data/MasterStepUpData.h"
 #include "data/MessageManager.h"
-#include "data/StepUpAdjustData.h"
 #include "engine/actions/CCActionInterval.h"
-#include "engine/base/CCLog.h"
 #include "engine/base/CCValue.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/menu/CCMenuItem.h"
@@ -84,13 +80,6 @@ void setText(CCLabelBMFont* label, const std::string& text)
 
 bool contains(const std::vector<int>& list, int id) { return std::find(list.begin(), list.end(), id) != list.end(); }
 
-
-// The stat at the level on the kind's curve, with the record's plus value, rounded.
-int statAt(double progress, int base, int maximum, int growth, int plus)
-{
-    const float value = static_cast<float>(base + (maximum - base) * std::pow(progress, growth / 100.0));
-    return static_cast<int>(std::lround(value + static_cast<float>(plus)));
-}
 
 } // namespace
 
@@ -183,8 +172,8 @@ bool CCBScenePartsStepUp::initWithNode(CCNode* dialog, const std::string& itemId
 
     StepUpMonsterData baseGains;
     StepUpMonsterData materialGains;
-    calcParameterPlus(baseInventoryId, baseGains);
-    calcParameterPlus(materialInventoryId, materialGains);
+    CCBSceneStepUp::calcParameterPlus(baseInventoryId, baseGains);
+    CCBSceneStepUp::calcParameterPlus(materialInventoryId, materialGains);
     const int start[6] = {keepLevel ? base.max_hp : kind.default_hp,      keepLevel ? base.max_mp : kind.default_mp,
                           keepLevel ? base.atk : kind.default_attack,     keepLevel ? base.def : kind.default_defense,
                           keepLevel ? base.spd : kind.default_speed,      keepLevel ? base.intelli : kind.default_intelli};
@@ -275,42 +264,6 @@ void CCBScenePartsStepUp::showSkills(int monsterId, const std::vector<int>& resu
         }
         button->setVisible(true);
     }
-}
-
-void CCBScenePartsStepUp::calcParameterPlus(int inventoryId, StepUpMonsterData& gains)
-{
-    savemonsterdata monster;
-    KvSaveDataManager::sharedSaveDataManager()->getMonsterDataFromInventoryId(inventoryId, &monster);
-    if (monster.lv == -1) {
-        gains = StepUpMonsterData{-1, -1, -1, -1, -1, -1};
-        return;
-    }
-    KvMasterDataManager* master = KvMasterDataManager::sharedMasterDataManager();
-    MasterMonsterData kind;
-    master->getMonsterData(monster.serialid, &kind);
-    const double divisor = kind.max_level == 1 ? 1.0 : static_cast<double>(kind.max_level - 1);
-    const double progress = static_cast<double>(monster.lv - 1) / divisor;
-
-    const int step = std::max(monster.step, 0);
-    MasterStepUpData record;
-    if (!master->getStepUpData(step, &record)) {
-        Log::writef(LogLevel::Error, "stepup", "no step-up record for step %d", step);
-    }
-    float rate = record.power_adjust;
-    if (monster.lv >= kind.max_level) {
-        rate += StepUpAdjustData::getStepUpMaxAdjustValue();
-    }
-    auto gain = [rate](int value) {
-        char text[64];
-        std::snprintf(text, sizeof text, "%.4f", static_cast<double>(value) * static_cast<double>(rate));
-        return static_cast<int>(std::ceil(std::atof(text)));
-    };
-    gains.hp = gain(statAt(progress, kind.default_hp, kind.max_hp, kind.grow_hp, monster.hpPlus));
-    gains.mp = gain(statAt(progress, kind.default_mp, kind.max_mp, kind.grow_mp, monster.mpPlus));
-    gains.atk = gain(statAt(progress, kind.default_attack, kind.max_attack, kind.grow_attack, monster.atkPlus));
-    gains.def = gain(statAt(progress, kind.default_defense, kind.max_defense, kind.grow_defense, monster.defPlus));
-    gains.spd = gain(statAt(progress, kind.default_speed, kind.max_speed, kind.grow_speed, monster.spdPlus));
-    gains.intelli = gain(statAt(progress, kind.default_intelli, kind.max_intelli, kind.grow_intelli, monster.intPlus));
 }
 
 void CCBScenePartsStepUp::pressedTokugi(CCObject*)

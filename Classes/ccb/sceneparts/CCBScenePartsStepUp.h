@@ -18,16 +18,6 @@ class CCSprite;
 }
 class CCBScenePartsMessageText;
 
-// One monster's step-up gains; -1 each for a record whose level reads -1.
-struct StepUpMonsterData {
-    int hp = 0;
-    int mp = 0;
-    int atk = 0;
-    int def = 0;
-    int spd = 0;
-    int intelli = 0;
-};
-
 class CCBScenePartsStepUpDelegate {
 public:
     virtual ~CCBScenePartsStepUpDelegate() = default;
@@ -55,9 +45,6 @@ public:
                       const std::vector<int>& resultSkills, const std::vector<int>& selectableSkills,
                       const std::vector<int>& baseSkills, const std::vector<int>& materialSkills, int gold,
                       int baseInventoryId, int materialInventoryId);
-    // The monster's gains: its value at its level times the step's power adjustment, rounded up
-    // from four decimals.
-    static void calcParameterPlus(int inventoryId, StepUpMonsterData& gains);
 
     void pressedTokugi(engine::CCObject* sender);
     void pressedLeaderTokusei(engine::CCObject* sender);

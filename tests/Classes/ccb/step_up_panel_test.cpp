@@ -9,6 +9,7 @@
 #include "Classes/ccb/WidgetTest.h"
 #include "battle/savemonsterdata.h"
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
+#include "ccb/scene/stepup/CCBSceneStepUp.h"
 #include "ccb/sceneparts/CCBScenePartsStepUp.h"
 #include "common/KvCommon.h"
 #include "engine/labels/CCLabelBMFont.h"
@@ -128,7 +129,7 @@ TEST_F(StepUpPanelTest, GainsAreRoundedUpFromFourDecimals)
         loadKinds(std::string("\"0\": {\"power_adjust\": \"") + c.adjust + "\"}");
         loadSave("{}");
         StepUpMonsterData gains;
-        CCBScenePartsStepUp::calcParameterPlus(addMonster(kFlat, 7), gains);
+        CCBSceneStepUp::calcParameterPlus(addMonster(kFlat, 7), gains);
         EXPECT_EQ(gains.hp, c.gain) << c.adjust;
     }
 }

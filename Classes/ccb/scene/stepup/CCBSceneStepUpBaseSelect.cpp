@@ -1,0 +1,456 @@
+#include "ccb/scene/stepup/CCBSceneStepUpBaseSelect.h"
+
+#include <cstdio>
+
+#include "ccb/obj/CCBScrollbarObj.h"
+#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scene/CCBSceneStatus.h"
+#include "ccb/scene/powerup/PowerUpGuide.h"
+#include "ccb/scene/stepup/CCBSceneStepUp.h"
+#include "ccb/sceneparts/CCBScenePartsCaption.h"
+#include "ccb/sceneparts/CCBScenePartsFooter.h"
+#include "ccb/sceneparts/CCBScenePartsPopStatus.h"
+#include "ccb/sceneparts/CCBScenePartsStepUpBaseSelectList.h"
+#include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
+#include "common/CCLocalizedString.h"
+#include "common/CriManager.h"
+#include "data/KvHttpResponseData.h"
+#include "data/KvMasterDataManager.h"
+#include "data/KvSaveDataManager.h"
+#include "data/MasterMonsterData.h"
+#include "data/MessageManager.h"
+#include "data/SavePlayerData.h"
+#include "data/TutorialManager.h"
+#include "engine/base/CCArray.h"
+#include "engine/base/CCDictionary.h"
+#include "engine/base/CCValue.h"
+#include "engine/core/CCDirector.h"
+#include "engine/labels/CCLabelBMFont.h"
+#include "engine/network/CCHttpResponse.h"
+#include "sprite/CCSpriteMonsterIcon.h"
+
+using namespace engine;
+
+namespace {
+
+const char* const kSceneFile = "CCBSceneStepUpBaseSelect.ccbi";
+const char* const kConfirmScene = "CCBSceneStepUpConfirm.ccbi";
+constexpr int kSortMode = 0;
+constexpr int kSortImageSet = 0;
+constexpr int kGuideSortTarget = 1;
+constexpr int kCaptionIcon = 39;
+constexpr int kGuideCaptionIcon = 56;
+constexpr int kFooterTab = 2;
+constexpr int kClearParameter = 2;
+constexpr int kCursorTag = 100;
+constexpr int kUnusableMonsterType = 8;
+constexpr int kGuideStarted = 10;
+
+KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
+TutorialManager* guide() { return TutorialManager::sharedTutorialManager(); }
+
+bool isGuideStep(int step) { return step == 10 || step == 20 || step == 30; }
+
+} // namespace
+
+CCBSceneStepUpBaseSelect::~CCBSceneStepUpBaseSelect()
+{
+    CC_SAFE_RELEASE(m_statusParameter);
+    CCObject* members[] = {_ccbScrollView, _ccbScenePartsPopStatus, _ccbLabelHaveCnt, _ccbCaption, _ccbMessageWindow,
+                           m_ccbScrollBar};
+    for (CCObject* member : members) {
+        CC_SAFE_RELEASE(member);
+    }
+}
+
+SEL_CCControlHandler CCBSceneStepUpBaseSelect::onResolveCCBCCControlSelector(CCObject* pTarget,
+                                                                             const char* pSelectorName)
+{
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedClose:", CCBSceneStepUpBaseSelect::pressedClose);
+    return CCBSceneIconList::onResolveCCBCCControlSelector(pTarget, pSelectorName);
+}
+
+bool CCBSceneStepUpBaseSelect::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
+                                                         CCNode* pNode)
+{
+    if (CCBSceneIconList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
+        return true;
+    }
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsStepUpBaseSelectList, _ccbScrollView);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbScenePartsPopStatus", CCBScenePartsPopStatus, _ccbScenePartsPopStatus);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelHaveCnt", CCLabelBMFont, _ccbLabelHaveCnt);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbMessageWindow", CCNode, _ccbMessageWindow);
+    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
+    MessageManager messages;
+    setLabel2NodeFromMessageLabel_("_text_PossessNum", "MESSAGE_POSSESS_NUM", &messages, pTarget, pMemberVariableName,
+                                   pNode);
+    return true;
+}
+
+CCNode* CCBSceneStepUpBaseSelect::getScrollView() { return _ccbScrollView; }
+
+void CCBSceneStepUpBaseSelect::setTouchEnabled(bool enabled)
+{
+    CCBSceneIconList::setTouchEnabled(enabled);
+    if (_ccbScrollView) {
+        _ccbScrollView->setTouchEnabled(enabled);
+    }
+    if (_ccbFooter && !m_isGuide) {
+        _ccbFooter->setMenuItemEnabled(enabled);
+    }
+}
+
+void CCBSceneStepUpBaseSelect::onEnter()
+{
+    CCBSceneIconList::onEnter();
+    setKeypadEnabled(true);
+    CriManager::sharedCriManager()->playADXBGM("bg_0023", true, 1.f);
+    setAnimationManager(getUserObject(), this);
+    if (_ccbFooter) {
+        _ccbFooter->registerObserver(this, callfuncO_selector(CCBSceneStepUpBaseSelect::pressedFooterMenu));
+        _ccbFooter->setMenuItemEnabled(true);
+        _ccbFooter->setMarqueeText("MS_F_MONSTER_STEPUP");
+        _ccbFooter->setAnimation(kFooterTab);
+    }
+    if (_ccbScenePartsPopStatus) {
+        _ccbScenePartsPopStatus->setDelegate(this);
+        _ccbScenePartsPopStatus->setEnabled(false);
+    }
+    SavePlayerData player;
+    save()->getPlayerData(&player);
+    m_isGuide = player.first_stepup == 0 && guide()->getFirstStepupStep() == 0;
+    if (m_isGuide) {
+        CCBSceneStepUp::createGuideMonsters();
+        if (_ccbFooter) {
+            _ccbFooter->setMenuItemEnabled(false);
+        }
+    }
+    auto* parameter = dynamic_cast<CCInteger*>(getSceneParameter());
+    if (parameter && parameter->getValue() == kClearParameter) {
+        CCBSceneStepUp::initCompositeData();
+    }
+    if (_ccbScrollView) {
+        _ccbScrollView->setDelegate(this);
+        _ccbScrollView->initList(this, false, kSortMode, kListKind);
+        _ccbScrollView->setIconParts();
+    }
+    if (_ccbLabelHaveCnt) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%d/%d", save()->getMonsterDataNum(), player.boxMax);
+        _ccbLabelHaveCnt->setString(text);
+    }
+    if (_ccbCaption) {
+        _ccbCaption->setCaptionText(CCLocalizedString("CCBSCENEPARTSCAPTION_27_0", ""));
+        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setGuideVisible(true);
+        _ccbCaption->setGuideText("MS_T_BOX_POWERUP");
+        _ccbCaption->sceneIn();
+    }
+    if (m_isGuide) {
+        m_guideMessageId = _ccbScrollView && _ccbScrollView->getNormalIconCount() == 0 ? kGuideMessageNoBase
+                                                                                      : kGuideMessage;
+        box_scene::scrollToTop(_ccbScrollView);
+        if (_ccbScrollView) {
+            _ccbScrollView->sortList(kGuideSortTarget);
+        }
+        markGuideIcons();
+        if (_ccbCaption) {
+            _ccbCaption->setCaptionIcon(kGuideCaptionIcon);
+            _ccbCaption->setBackVisible(false);
+        }
+    } else {
+        box_scene::restoreScrollPosition(_ccbScrollView);
+        if (_ccbCaption) {
+            _ccbCaption->setToggleImage(kSortImageSet, save()->getSaveOptionData().sortTarget);
+            _ccbCaption->setCallbackFunc(this, menu_selector(CCBSceneStepUpBaseSelect::pressedCaptionBack),
+                                         menu_selector(CCBSceneStepUpBaseSelect::pressedCaptionSort), nullptr);
+            _ccbCaption->setBackVisible(true);
+        }
+    }
+    if (_ccbScrollView && m_ccbScrollBar) {
+        m_ccbScrollBar->init(_ccbScrollView);
+    }
+    m_scrollBarReady = true;
+    setTouchEnabled(false);
+}
+
+void CCBSceneStepUpBaseSelect::onExit()
+{
+    if (m_touchHandler) {
+        CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
+        m_touchHandler = false;
+    }
+    if (_ccbFooter) {
+        _ccbFooter->unregisterObserver(this);
+    }
+    CCBSceneIconList::onExit();
+}
+
+void CCBSceneStepUpBaseSelect::markGuideIcons()
+{
+    CCArray* icons = _ccbScrollView ? _ccbScrollView->getThumbnailList() : nullptr;
+    for (unsigned int i = 0; icons && i < icons->count(); ++i) {
+        auto* icon = dynamic_cast<CCSpriteMonsterIcon*>(icons->objectAtIndex(i));
+        if (icon && icon->getInventoryId() != CCBSceneStepUp::kGuideBaseInventoryId) {
+            icon->setUnselected(true);
+            icon->setBlackLayerVisible(true);
+        }
+    }
+}
+
+void CCBSceneStepUpBaseSelect::pressedCaptionBack(CCObject* sender) { pressedBack(sender, 0); }
+
+void CCBSceneStepUpBaseSelect::pressedCaptionSort(CCObject* sender) { pressedSort(sender, 0); }
+
+void CCBSceneStepUpBaseSelect::pressedClose(CCObject*, CCControlEvent) { playSE("se_00003"); }
+
+void CCBSceneStepUpBaseSelect::scrollViewDidScroll(CCScrollView* view)
+{
+    if (m_scrollBarReady && m_ccbScrollBar) {
+        m_ccbScrollBar->scrollViewDidScroll(view);
+    }
+}
+
+// ---- Taps ----
+
+bool CCBSceneStepUpBaseSelect::gridReady() const
+{
+    return _ccbScrollView && _ccbScrollView->isTouchEnabled() && !_ccbScrollView->getMoveFlag() &&
+           !_ccbScrollView->getTouchLockFlag();
+}
+
+bool CCBSceneStepUpBaseSelect::guideMessageShown() const { return m_supportMessage && m_supportMessage->isVisible(); }
+
+void CCBSceneStepUpBaseSelect::eventTouchEnd(CCObject* sender, CCTouch*)
+{
+    auto* icon = dynamic_cast<CCSpriteMonsterIcon*>(sender);
+    if (!isTouchEnabled() || !icon) {
+        return;
+    }
+    if (m_firstStepupState != 1 &&
+        (icon->getInventoryId() != CCBSceneStepUp::kGuideBaseInventoryId || guideMessageShown())) {
+        return;
+    }
+    if (!gridReady() || icon->getUnselected()) {
+        return;
+    }
+    m_selectedId = icon->getInventoryId();
+    MasterMonsterData kind;
+    KvMasterDataManager::sharedMasterDataManager()->getMonsterData(icon->getMonsterID(), &kind);
+    if (kind.type == kUnusableMonsterType || guideMessageShown()) {
+        return;
+    }
+    playSE("se_00001");
+    StepUpCompositeData composite;
+    CCBSceneStepUp::getCompositeData(&composite);
+    if (composite.materialInventoryId == m_selectedId) {
+        composite.materialInventoryId = -1;
+    }
+    composite.baseInventoryId = m_selectedId;
+    CCBSceneStepUp::setCompositeData(composite);
+    changeScene(kConfirmScene);
+}
+
+void CCBSceneStepUpBaseSelect::eventLongTimeTouch(CCObject* sender)
+{
+    auto* icon = dynamic_cast<CCSpriteMonsterIcon*>(sender);
+    if (!isTouchEnabled() || m_isGuide || !icon || !gridReady() || icon->getKind() == CCSpriteMonsterIcon::kKindRemove) {
+        return;
+    }
+    CC_SAFE_RELEASE(m_statusParameter);
+    m_statusParameter =
+        CCBSceneStatus::createParameterFromInventoryId(icon->getInventoryId(), kSceneFile, "SceneIdle", false);
+    CC_SAFE_RETAIN(m_statusParameter);
+    m_nextSceneName = "CCBSceneStatus.ccbi";
+    if (_ccbScrollView) {
+        _ccbScrollView->setTouchEnabled(false);
+    }
+    if (getAnimationManager()) {
+        getAnimationManager()->runAnimationsForSequenceNamed("SceneToStatus");
+    }
+    playSE("se_00001");
+}
+
+// ---- Sorting and dialogs ----
+
+void CCBSceneStepUpBaseSelect::pressedSort(CCObject*, CCControlEvent)
+{
+    box_scene::scrollToTop(_ccbScrollView);
+    m_sortDialogFlag = save()->getSaveOptionData().listArrangement != 0;
+    if (m_sortDialogFlag) {
+        openSortDialog();
+        if (_ccbCaption) {
+            _ccbCaption->setEnabled(false);
+        }
+    } else if (_ccbScrollView) {
+        const int target = _ccbScrollView->toggleList();
+        _ccbScrollView->setIconParts();
+        if (_ccbCaption) {
+            _ccbCaption->setToggleImage(kSortImageSet, target);
+        }
+    }
+    playSE("se_00001");
+}
+
+void CCBSceneStepUpBaseSelect::completeDialogClose(CCObject* dialog)
+{
+    CCBSceneIconList::completeDialogClose(dialog);
+    if (_ccbCaption) {
+        _ccbCaption->setEnabled(true);
+    }
+}
+
+void CCBSceneStepUpBaseSelect::pressedDialogButtonName(const std::string& name)
+{
+    CCBSceneIconList::pressedDialogButtonName(name);
+    if (name == "http_errdig_ok") {
+        playSE("se_00001");
+        if (getAnimationManager()) {
+            getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
+        }
+        return;
+    }
+    if (name.compare(0, 12, "dialog_sort_") == 0 && _ccbCaption && _ccbScrollView && name != "dialog_sort_close") {
+        _ccbCaption->setToggleImage(kSortImageSet, _ccbScrollView->getSavedSortTarget());
+    }
+    if (_ccbCaption) {
+        _ccbCaption->setBackEnabled(true);
+    }
+    if (_ccbScrollView) {
+        _ccbScrollView->setTouchEnabled(true);
+    }
+    if (_ccbFooter && !m_isGuide) {
+        _ccbFooter->setMenuItemEnabled(true);
+    }
+}
+
+// ---- Leaving ----
+
+void CCBSceneStepUpBaseSelect::backScene() { changeScene("CCBSceneMonster.ccbi"); }
+
+void CCBSceneStepUpBaseSelect::pressedFooterMenu(CCObject* target)
+{
+    // The footer posts the file name as a plain character string.
+    if (target) {
+        changeScene(reinterpret_cast<const char*>(target));
+    }
+}
+
+void CCBSceneStepUpBaseSelect::changeScene(const char* file)
+{
+    m_nextSceneName = file ? file : "";
+    if (isGuideStep(guide()->getFirstStepupStep())) {
+        if (m_nextSceneName != kConfirmScene) {
+            CCBSceneStepUp::removeGuideMonsters();
+        }
+        guide()->setFirstStepupStep(0);
+    }
+    if (getAnimationManager()) {
+        getAnimationManager()->runAnimationsForSequenceNamed(m_nextSceneName == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
+                                                                                                   : "SceneOut");
+    }
+    if (_ccbScenePartsPopStatus) {
+        if (_ccbScenePartsPopStatus->getAnimationManager()) {
+            _ccbScenePartsPopStatus->getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
+        }
+        _ccbScenePartsPopStatus->setEnabled(false);
+    }
+    setTouchEnabled(false);
+    setKeypadEnabled(false);
+    if (_ccbCaption) {
+        _ccbCaption->sceneOut();
+    }
+}
+
+void CCBSceneStepUpBaseSelect::openNextScene()
+{
+    CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextSceneName.c_str(), nullptr, m_statusParameter);
+}
+
+void CCBSceneStepUpBaseSelect::onCheckMonsterCompleted(CCNode*, void* response)
+{
+    KvHttpResponseData reply(static_cast<CCHttpResponse*>(response));
+    if (!isResponseError(&reply)) {
+        updateServerData(&reply);
+        box_scene::clearNewMarks();
+    }
+    openNextScene();
+}
+
+void CCBSceneStepUpBaseSelect::completedAnimationSequenceNamed(const char* name)
+{
+    CCBSceneIconList::completedAnimationSequenceNamed(name);
+    const std::string timeline = name ? name : "";
+    if (timeline == "SceneToStatus" || timeline == "SceneOut") {
+        box_scene::saveScrollState(_ccbScrollView);
+    }
+    if (timeline == "SceneIdle") {
+        setTouchEnabled(false);
+        SavePlayerData player;
+        save()->getPlayerData(&player);
+        m_firstStepupState = player.first_stepup;
+        if (m_isGuide) {
+            startGuide();
+        }
+        setTouchEnabled(true);
+    } else if (timeline == "SceneOut" || timeline == "SceneOutQuest") {
+        if (box_scene::anyNewMonster()) {
+            picojson::object body;
+            httpRequest("box/check_monster", &body, this,
+                        callfuncND_selector(CCBSceneStepUpBaseSelect::onCheckMonsterCompleted));
+        } else {
+            openNextScene();
+        }
+    } else if (timeline == "SceneToStatus") {
+        openNextScene();
+    }
+}
+
+// ---- The first step-up guide ----
+
+void CCBSceneStepUpBaseSelect::startGuide()
+{
+    if (!m_touchHandler) {
+        CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, 0, false);
+        m_touchHandler = true;
+    }
+    if (_ccbCaption) {
+        _ccbCaption->setBackEnabled(false);
+        _ccbCaption->setEnabled(false);
+    }
+    if (!m_supportMessage) {
+        const float y = _ccbLabelHaveCnt ? _ccbLabelHaveCnt->getPositionY() + 70.f : 70.f;
+        m_supportMessage = powerup_guide::createSupportMessage(this, y);
+    }
+    if (m_supportMessage) {
+        m_supportMessage->showMessage(static_cast<SUPPORT_MESSAGE>(m_guideMessageId));
+        m_supportMessage->setVisible(true);
+    }
+    guide()->setFirstStepupStep(kGuideStarted);
+}
+
+bool CCBSceneStepUpBaseSelect::ccTouchBegan(CCTouch*, CCEvent*)
+{
+    if (!guideMessageShown() || m_supportMessage->nextMessage()) {
+        return false;
+    }
+    m_supportMessage->setVisible(false);
+    if (_ccbCaption) {
+        _ccbCaption->setBackEnabled(true);
+        _ccbCaption->setEnabled(true);
+    }
+    if (_ccbScrollView) {
+        CCSpriteMonsterIcon* icon =
+            _ccbScrollView->getThumbnailByTag(_ccbScrollView->getTagByInventoryId(CCBSceneStepUp::kGuideBaseInventoryId));
+        if (icon) {
+            const CCSize size = icon->getContentSize();
+            powerup_guide::addCursor(icon, kCursorTag, CCSize(size.width + 6.f, size.height + 6.f),
+                                     CCPoint(size.width / 2.f, 0.f), 180.f);
+            if (size.width < 200.f) {
+                icon->setZOrder(100);
+            }
+        }
+    }
+    return false;
+}

@@ -1,0 +1,397 @@
+#include "ccb/scene/stepup/CCBSceneStepUpMatSelect.h"
+
+#include "ccb/obj/CCBScrollbarObj.h"
+#include "ccb/scene/BoxSceneSteps.h"
+#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scene/CCBSceneStatus.h"
+#include "ccb/scene/powerup/PowerUpGuide.h"
+#include "ccb/scene/stepup/CCBSceneStepUp.h"
+#include "ccb/sceneparts/CCBScenePartsCaption.h"
+#include "ccb/sceneparts/CCBScenePartsFooter.h"
+#include "ccb/sceneparts/CCBScenePartsStepUpMatSelectList.h"
+#include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
+#include "common/CCLocalizedString.h"
+#include "data/KvSaveDataManager.h"
+#include "data/SavePlayerData.h"
+#include "data/TutorialManager.h"
+#include "engine/base/CCArray.h"
+#include "engine/base/CCDictionary.h"
+#include "engine/core/CCDirector.h"
+#include "sprite/CCSpriteMonsterIcon.h"
+
+using namespace engine;
+
+namespace {
+
+const char* const kSceneFile = "CCBSceneStepUpMatSelect.ccbi";
+const char* const kStepUpScene = "CCBSceneStepUp.ccbi";
+constexpr int kSortMode = 0;
+constexpr int kSortImageSet = 0;
+constexpr int kGuideSortTarget = 1;
+constexpr int kCaptionIcon = 39;
+constexpr int kGuideCaptionIcon = 56;
+constexpr int kFooterTab = 2;
+constexpr int kCursorTag = 100;
+constexpr int kGuideStep = 30;
+constexpr float kCloseDelay = 0.5f;
+
+KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
+TutorialManager* guide() { return TutorialManager::sharedTutorialManager(); }
+
+bool isGuideStep(int step) { return step == 10 || step == 20 || step == 30; }
+
+} // namespace
+
+CCBSceneStepUpMatSelect::~CCBSceneStepUpMatSelect()
+{
+    CC_SAFE_RELEASE(m_statusParameter);
+    CC_SAFE_RELEASE(_ccbCaption);
+    CC_SAFE_RELEASE(_ccbScrollView);
+    CC_SAFE_RELEASE(m_ccbScrollBar);
+}
+
+bool CCBSceneStepUpMatSelect::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
+                                                        CCNode* pNode)
+{
+    if (CCBSceneIconList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
+        return true;
+    }
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsStepUpMatSelectList, _ccbScrollView);
+    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
+    return false;
+}
+
+CCNode* CCBSceneStepUpMatSelect::getScrollView() { return _ccbScrollView; }
+
+void CCBSceneStepUpMatSelect::setTouchEnabled(bool enabled)
+{
+    CCBSceneIconList::setTouchEnabled(enabled);
+    if (_ccbScrollView) {
+        _ccbScrollView->setTouchEnabled(enabled);
+    }
+    if (_ccbFooter && !m_isGuide) {
+        _ccbFooter->setMenuItemEnabled(enabled);
+    }
+}
+
+void CCBSceneStepUpMatSelect::onEnter()
+{
+    CCBSceneIconList::onEnter();
+    setKeypadEnabled(true);
+    setAnimationManager(getUserObject(), this);
+    SavePlayerData player;
+    save()->getPlayerData(&player);
+    const int step = guide()->getFirstStepupStep();
+    m_isGuide = player.first_stepup == 0 && (step == 0 || step == 10 || step == 20);
+    if (_ccbFooter) {
+        _ccbFooter->registerObserver(this, callfuncO_selector(CCBSceneStepUpMatSelect::pressedFooterMenu));
+        _ccbFooter->setMenuItemEnabled(!m_isGuide);
+        _ccbFooter->setAnimation(kFooterTab);
+    }
+    box_scene::enterGrid(_ccbScrollView, this, kSortMode, kListKind, 280.f, 300.f);
+    if (_ccbCaption) {
+        _ccbCaption->setCaptionText(CCLocalizedString("CCBSCENEPARTSCAPTION_27_0", ""));
+        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setGuideVisible(true);
+        _ccbCaption->setGuideText("MS_T_BOX_STEPUP");
+        _ccbCaption->sceneIn();
+    }
+    if (m_isGuide) {
+        setKeypadEnabled(false);
+        int selectable = 0;
+        CCArray* icons = _ccbScrollView ? _ccbScrollView->getThumbnailList() : nullptr;
+        for (unsigned int i = 0; icons && i < icons->count(); ++i) {
+            auto* icon = dynamic_cast<CCSpriteMonsterIcon*>(icons->objectAtIndex(i));
+            if (!icon) {
+                continue;
+            }
+            selectable += icon->getUnselected() ? 0 : 1;
+            if (icon->getInventoryId() != CCBSceneStepUp::kGuideMaterialInventoryId) {
+                icon->setUnselected(true);
+                icon->setBlackLayerVisible(true);
+            }
+        }
+        m_guideMessageId = selectable == 0 ? kGuideMessageNoMaterial : kGuideMessage;
+        box_scene::scrollToTop(_ccbScrollView);
+        if (_ccbScrollView) {
+            _ccbScrollView->sortList(kGuideSortTarget);
+        }
+        if (_ccbCaption) {
+            _ccbCaption->setCaptionIcon(kGuideCaptionIcon);
+            _ccbCaption->setBackVisible(false);
+        }
+        if (_ccbFooter) {
+            _ccbFooter->setMenuItemEnabled(false);
+        }
+    } else if (_ccbCaption) {
+        _ccbCaption->setToggleImage(kSortImageSet, save()->getSaveOptionData().sortTarget);
+        _ccbCaption->setCallbackFunc(this, menu_selector(CCBSceneStepUpMatSelect::pressedCaptionBack),
+                                     menu_selector(CCBSceneStepUpMatSelect::pressedCaptionSort), nullptr);
+        _ccbCaption->setBackVisible(true);
+    }
+    if (_ccbScrollView && m_ccbScrollBar) {
+        m_ccbScrollBar->init(_ccbScrollView);
+    }
+    m_scrollBarReady = true;
+    setTouchEnabled(false);
+}
+
+void CCBSceneStepUpMatSelect::onExit()
+{
+    if (m_touchHandler) {
+        CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
+        m_touchHandler = false;
+    }
+    if (_ccbFooter) {
+        _ccbFooter->unregisterObserver(this);
+    }
+    CCBSceneIconList::onExit();
+}
+
+void CCBSceneStepUpMatSelect::pressedCaptionBack(CCObject*) { pressedBackStep(); }
+
+void CCBSceneStepUpMatSelect::pressedCaptionSort(CCObject* sender) { pressedSort(sender, 0); }
+
+void CCBSceneStepUpMatSelect::scrollViewDidScroll(CCScrollView* view)
+{
+    if (m_scrollBarReady && m_ccbScrollBar) {
+        m_ccbScrollBar->scrollViewDidScroll(view);
+    }
+}
+
+// ---- Taps ----
+
+bool CCBSceneStepUpMatSelect::gridReady() const
+{
+    return _ccbScrollView && _ccbScrollView->isTouchEnabled() && !_ccbScrollView->getMoveFlag() &&
+           !_ccbScrollView->getTouchLockFlag();
+}
+
+bool CCBSceneStepUpMatSelect::guideMessageShown() const { return m_supportMessage && m_supportMessage->isVisible(); }
+
+void CCBSceneStepUpMatSelect::eventTouchEnd(CCObject* sender, CCTouch*)
+{
+    auto* icon = dynamic_cast<CCSpriteMonsterIcon*>(sender);
+    if (!icon) {
+        return;
+    }
+    SavePlayerData player;
+    save()->getPlayerData(&player);
+    if (player.first_stepup != 1 &&
+        (icon->getInventoryId() != CCBSceneStepUp::kGuideMaterialInventoryId || guideMessageShown())) {
+        return;
+    }
+    if (!gridReady() || icon->getUnselected() || guideMessageShown()) {
+        return;
+    }
+    setTouchEnabled(false);
+    playSE("se_00002");
+    if (m_pickedTags.empty()) {
+        m_pickedTags.push_back(icon->getTag());
+    }
+    CCSpriteMonsterIcon* picked = _ccbScrollView->getThumbnailByTag(m_pickedTags.front());
+    StepUpCompositeData composite;
+    CCBSceneStepUp::getCompositeData(&composite);
+    composite.materialInventoryId = picked ? picked->getInventoryId() : -1;
+    CCBSceneStepUp::setCompositeData(composite);
+    changeScene(kStepUpScene);
+}
+
+void CCBSceneStepUpMatSelect::eventLongTimeTouch(CCObject* sender)
+{
+    auto* icon = dynamic_cast<CCSpriteMonsterIcon*>(sender);
+    if (!isTouchEnabled() || m_isGuide || !icon || !gridReady() || icon->getKind() == CCSpriteMonsterIcon::kKindRemove) {
+        return;
+    }
+    CCSpriteMonsterIcon::saveNewIconShow(icon);
+    CC_SAFE_RELEASE(m_statusParameter);
+    m_statusParameter =
+        CCBSceneStatus::createParameterFromInventoryId(icon->getInventoryId(), kSceneFile, "SceneIdle", false);
+    CC_SAFE_RETAIN(m_statusParameter);
+    m_nextSceneName = "CCBSceneStatus.ccbi";
+    _ccbScrollView->setTouchEnabled(false);
+    if (getAnimationManager()) {
+        getAnimationManager()->runAnimationsForSequenceNamed("SceneToStatus");
+    }
+    playSE("se_00001");
+}
+
+// ---- Sorting and dialogs ----
+
+void CCBSceneStepUpMatSelect::pressedSort(CCObject*, CCControlEvent)
+{
+    box_scene::scrollToTop(_ccbScrollView);
+    m_sortDialogFlag = save()->getSaveOptionData().listArrangement != 0;
+    if (m_sortDialogFlag) {
+        openSortDialog();
+        if (_ccbCaption) {
+            _ccbCaption->setEnabled(false);
+        }
+        if (_ccbFooter && !m_isGuide) {
+            _ccbFooter->setMenuItemEnabled(false);
+        }
+    } else if (_ccbScrollView) {
+        const int target = _ccbScrollView->toggleList();
+        _ccbScrollView->setIconParts();
+        if (_ccbCaption) {
+            _ccbCaption->setToggleImage(kSortImageSet, target);
+        }
+    }
+    playSE("se_00001");
+}
+
+void CCBSceneStepUpMatSelect::completeDialogClose(CCObject* dialog)
+{
+    CCBSceneIconList::completeDialogClose(dialog);
+    if (_ccbCaption) {
+        _ccbCaption->setEnabled(true);
+    }
+}
+
+void CCBSceneStepUpMatSelect::pressedDialogButtonName(const std::string& name)
+{
+    CCBSceneIconList::pressedDialogButtonName(name);
+    if (name == "http_errdig_ok") {
+        playSE("se_00001");
+        if (getAnimationManager()) {
+            getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
+        }
+        return;
+    }
+    if (name.compare(0, 12, "dialog_sort_") == 0 && _ccbCaption && _ccbScrollView && name != "dialog_sort_close") {
+        _ccbCaption->setToggleImage(kSortImageSet, _ccbScrollView->getSavedSortTarget());
+    }
+    if (_ccbScrollView) {
+        _ccbScrollView->setTouchEnabled(true);
+    }
+    if (_ccbFooter && !m_isGuide) {
+        _ccbFooter->setMenuItemEnabled(true);
+    }
+}
+
+// ---- Leaving ----
+
+void CCBSceneStepUpMatSelect::keyBackClicked()
+{
+    setKeypadEnabled(false);
+    if (isSortDialogOpen()) {
+        CCBSceneIconList::keyBackClicked();
+        setKeypadEnabled(true);
+        return;
+    }
+    pressedBackStep();
+}
+
+void CCBSceneStepUpMatSelect::pressedBackStep()
+{
+    if (isGuideStep(guide()->getFirstStepupStep())) {
+        guide()->setFirstStepupStep(10);
+    }
+    backScene();
+}
+
+void CCBSceneStepUpMatSelect::backScene() { changeScene("CCBSceneStepUpBaseSelect.ccbi"); }
+
+void CCBSceneStepUpMatSelect::pressedFooterMenu(CCObject* target)
+{
+    if (isGuideStep(guide()->getFirstStepupStep())) {
+        CCBSceneStepUp::removeGuideMonsters();
+        guide()->setFirstStepupStep(0);
+    }
+    // The footer posts the file name as a plain character string.
+    if (target) {
+        changeScene(reinterpret_cast<const char*>(target));
+    }
+}
+
+void CCBSceneStepUpMatSelect::changeScene(const char* file)
+{
+    m_nextSceneName = file ? file : "";
+    if (getAnimationManager()) {
+        getAnimationManager()->runAnimationsForSequenceNamed(m_nextSceneName == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
+                                                                                                   : "SceneOut");
+    }
+    setTouchEnabled(false);
+    if (_ccbCaption) {
+        _ccbCaption->sceneOut();
+    }
+}
+
+void CCBSceneStepUpMatSelect::completedAnimationSequenceNamed(const char* name)
+{
+    CCBSceneIconList::completedAnimationSequenceNamed(name);
+    const std::string timeline = name ? name : "";
+    if (timeline == "SceneToStatus" || timeline == "SceneOut") {
+        box_scene::saveScrollState(_ccbScrollView);
+    }
+    if (timeline == "SceneIdle") {
+        setTouchEnabled(false);
+        if (m_isGuide) {
+            startGuide();
+        }
+        setTouchEnabled(true);
+    } else if (timeline == "SceneOut" || timeline == "SceneOutQuest" || timeline == "SceneToStatus") {
+        CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextSceneName.c_str(), nullptr, m_statusParameter);
+    }
+}
+
+// ---- The first step-up guide ----
+
+void CCBSceneStepUpMatSelect::startGuide()
+{
+    if (!m_touchHandler) {
+        CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, 0, false);
+        m_touchHandler = true;
+    }
+    if (_ccbCaption) {
+        _ccbCaption->setBackEnabled(false);
+        _ccbCaption->setEnabled(false);
+    }
+    if (!m_supportMessage) {
+        const float y = (_ccbFooter ? _ccbFooter->getPositionY() : 0.f) + 150.f;
+        m_supportMessage = powerup_guide::createSupportMessage(this, y);
+    }
+    if (m_supportMessage) {
+        m_supportMessage->showMessage(static_cast<SUPPORT_MESSAGE>(m_guideMessageId));
+        m_supportMessage->setVisible(true);
+    }
+    guide()->setFirstStepupStep(kGuideStep);
+}
+
+bool CCBSceneStepUpMatSelect::ccTouchBegan(CCTouch*, CCEvent*)
+{
+    if (!guideMessageShown() || m_supportMessage->nextMessage()) {
+        return false;
+    }
+    scheduleOnce(schedule_selector(CCBSceneStepUpMatSelect::closeGuideMessage), kCloseDelay);
+    return false;
+}
+
+void CCBSceneStepUpMatSelect::closeGuideMessage(float)
+{
+    if (m_supportMessage) {
+        m_supportMessage->setVisible(false);
+    }
+    if (_ccbScrollView) {
+        _ccbScrollView->setTouchEnabled(true);
+    }
+    if (_ccbCaption) {
+        _ccbCaption->setBackEnabled(false);
+        _ccbCaption->setEnabled(true);
+    }
+    setTouchEnabled(true);
+    if (!_ccbScrollView) {
+        return;
+    }
+    CCSpriteMonsterIcon* icon =
+        _ccbScrollView->getThumbnailByTag(_ccbScrollView->getTagByInventoryId(CCBSceneStepUp::kGuideMaterialInventoryId));
+    if (icon) {
+        const CCSize size = icon->getContentSize();
+        powerup_guide::addCursor(icon, kCursorTag, CCSize(size.width + 6.f, size.height + 6.f),
+                                 CCPoint(size.width / 2.f, 0.f), 180.f);
+        if (size.width < 200.f) {
+            icon->setZOrder(100);
+        }
+    }
+}
