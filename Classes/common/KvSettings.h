@@ -40,6 +40,8 @@ enum class KvSetting {
     AssetsDownloadBase,   // host and folders of the asset packs, with a closing slash (unset: the built-in base)
     PublisherAppId,       // the publisher's application id, sent with the stamina heal ("app_id")
     StaminaHealItemId,    // the item id of a stamina heal bought with gems ("item_id")
+    TopUpShopHost,        // scheme and host of the publisher's web top-up page, with a closing slash
+    TopUpTestShopHost,    // the same for the publisher's test environment
 };
 
 class KvSettings {

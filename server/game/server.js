@@ -691,6 +691,7 @@ function main() {
     if (api === "load/userfriendlist") return helperList(entry, body, servertime);
     const purchase = staminaReply(entry, body, servertime);
     if (purchase) return purchase;
+    if (api === "load/syn_zep_balance") return balanceSyncReply(userId, servertime);
     if (api === "friend/delete") {
       const friend = body.friend;
       if (!friend || typeof friend !== "object" || !Number.isInteger(friend.usrId)) {
@@ -756,6 +757,12 @@ function main() {
       return "help is not the listed helper";
     }
     return "";
+  }
+
+  // The publisher's gem balance as the shop menu syncs it: the save's paid and free gems.
+  function balanceSyncReply(userId, servertime) {
+    const player = (playerSave(userId) || {}).player || {};
+    return { body: { result_code: 1, servertime, coin: player.stone || 0, fcoin: player.fstone || 0 } };
   }
 
   // The stamina heal with gems and the balance after a gem purchase; null for other paths.
