@@ -87,7 +87,8 @@
 // save, the master quests and the helpers fixture before the run starts; a bare one (the host's
 // direct quest start) starts the run as it is. "update/stamina_heal" checks its item, app id and
 // account fields and answers the posted gems as paid; the balance request answers the save's gems
-// plus "addcoin", marked as a first payment.
+// plus "addcoin", marked as a first payment. "load/syn_zep_balance" answers the save's paid and
+// free gems as "coin" and "fcoin"; "tool/checkalive" answers a plain success.
 // "box/sell" checks each "%04d" id of "sell.character" against the fixture box (an id sold
 // before is refused) and "player.money" as a whole number; it answers "gold" with that money
 // and the sold ids. "box/check_monster" and "firsttutorial/update_first_sell_tutorial_flg"
@@ -692,6 +693,7 @@ function main() {
     const purchase = staminaReply(entry, body, servertime);
     if (purchase) return purchase;
     if (api === "load/syn_zep_balance") return balanceSyncReply(userId, servertime);
+    if (api === "tool/checkalive") return { body: { result_code: 1, servertime } };
     if (api === "friend/delete") {
       const friend = body.friend;
       if (!friend || typeof friend !== "object" || !Number.isInteger(friend.usrId)) {

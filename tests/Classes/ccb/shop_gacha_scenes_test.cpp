@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/ccb/SceneServerTest.h"
 #include "Classes/ccb/SceneTest.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/scene/gacha/CCBSceneGacha.h"
@@ -19,6 +20,7 @@
 #include "ccb/sceneparts/CCBScenePartsCommonListView.h"
 #include "common/KvCommon.h"
 #include "common/KvSettings.h"
+#include "data/KvSaveDataManager.h"
 #include "data/SavePlayerData.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/core/CCDirector.h"
@@ -504,6 +506,74 @@ TEST_F(GachaSceneTest, BackLeadsToTheShop)
     EXPECT_EQ(count("se_00003"), 1);
     host.advance(0.5f);
     EXPECT_EQ(currentScene(), "CCBSceneShop.ccbi");
+}
+
+} // namespace
+} // namespace ccb_test
+
+namespace ccb_test {
+namespace {
+
+// The sample pack's shop against the local game server on a publisher build: the balance
+// sync, a payment the stand-in pays with 500 gems, the balance request and the menu again,
+// then the gacha entry into the gacha menu.
+class ShopServerTest : public SceneServerTest {
+protected:
+    void SetUp() override
+    {
+        SceneServerTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        using testing_support::readTextFile;
+        using testing_support::sourceDir;
+        CCFileUtils::sharedFileUtils()->setSearchPaths({testing_support::packDir() + "/Published-iOS-EN/", res.path()});
+        loadMaster(readTextFile(sourceDir() + "/server/fixtures/master.json"));
+        loadSave(readTextFile(sourceDir() + "/server/fixtures/savedata.json"));
+        save()->setFirstTutorialState(FIRST_TUTORIAL_GACHA_STATE, 100);
+        KvCommon::m_userKeyData = {"10001", "00000000-0000-4000-8000-0000000000aa"};
+        KvCommon::m_configValue = CCBSceneShop::kPublisherBuild;
+    }
+    void TearDown() override
+    {
+        KvCommon::m_configValue = -1;
+        SceneServerTest::TearDown();
+    }
+    static std::string current() { return CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(); }
+    static CCBSceneShop* shop()
+    {
+        CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
+        return scene ? dynamic_cast<CCBSceneShop*>(scene->getChildren()->objectAtIndex(0)) : nullptr;
+    }
+    std::string log() { return server.command(R"({"cmd": "log"})"); }
+};
+
+TEST_F(ShopServerTest, APaymentComesBackToTheShopWithTheBalanceAndTheGachaEntryOpensTheMenu)
+{
+    SavePlayerData before;
+    save()->getPlayerData(&before);
+    CCBSceneManager* manager = CCBSceneManager::sharedCCBSceneManager();
+    CCScene* scene = manager->createScene(manager->getSceneFilePath("CCBSceneShop.ccbi"), "SceneIn", nullptr);
+    ASSERT_NE(scene, nullptr);
+    host.runScene(scene);
+    ASSERT_TRUE(waitFor([this] { return log().find("load/syn_zep_balance") != std::string::npos; }));
+    host.advance(0.5f);
+    CCBSceneShop* first = shop();
+    ASSERT_NE(first, nullptr);
+    first->pressedListButton(first->getMenuButton(CCBSceneShop::kTagGemPurchase));
+    shell::PublisherSdk::firePayFinished(500);
+    ASSERT_TRUE(waitFor([this] { return log().find("get_zep_balance_android") != std::string::npos; }));
+    ASSERT_TRUE(waitFor([&] { return shop() && shop() != first; }));
+    SavePlayerData after;
+    save()->getPlayerData(&after);
+    EXPECT_EQ(after.stone, before.stone + 500);
+    EXPECT_EQ(after.fstone, before.fstone);
+
+    host.advance(0.5f);
+    shop()->pressedListButton(shop()->getMenuButton(CCBSceneShop::kTagGacha));
+    ASSERT_TRUE(waitFor([] { return current() == "CCBSceneGacha.ccbi"; }));
+    const std::string checked = log();
+    EXPECT_EQ(checked.find("refused"), std::string::npos) << checked;
 }
 
 } // namespace
