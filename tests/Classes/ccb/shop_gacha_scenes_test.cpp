@@ -525,13 +525,8 @@ protected:
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
-        using testing_support::readTextFile;
-        using testing_support::sourceDir;
-        CCFileUtils::sharedFileUtils()->setSearchPaths({testing_support::packDir() + "/Published-iOS-EN/", res.path()});
-        loadMaster(readTextFile(sourceDir() + "/server/fixtures/master.json"));
-        loadSave(readTextFile(sourceDir() + "/server/fixtures/savedata.json"));
+        useServerFixtures();
         save()->setFirstTutorialState(FIRST_TUTORIAL_GACHA_STATE, 100);
-        KvCommon::m_userKeyData = {"10001", "00000000-0000-4000-8000-0000000000aa"};
         KvCommon::m_configValue = CCBSceneShop::kPublisherBuild;
     }
     void TearDown() override
