@@ -76,6 +76,7 @@ protected:
     ShopSceneTest()
     {
         writeStrings("\"DIALOGITEMTEXT_66_0\" = \"Gems are full\";\n\"DIALOGITEMTEXT_69_0\" = \"Purchase failed\";\n");
+        AndroidPay::registerEntryPoints();  // as the library's load does; an earlier test may have reset them
         KvSettings::set(KvSetting::PublisherAppId, int64_t{100023});
         KvSettings::set(KvSetting::TopUpShopHost, "https://shop.example.com/");
         KvSettings::set(KvSetting::TopUpTestShopHost, "https://shop-test.example.com/");
@@ -526,6 +527,7 @@ protected:
             return;
         }
         useServerFixtures();
+        AndroidPay::registerEntryPoints();
         save()->setFirstTutorialState(FIRST_TUTORIAL_GACHA_STATE, 100);
         KvCommon::m_configValue = CCBSceneShop::kPublisherBuild;
     }
