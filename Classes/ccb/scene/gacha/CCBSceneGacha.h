@@ -44,7 +44,8 @@ public:
     void pressedListOffer(const std::string& oddsFile, const std::string& gachaId,
                           const std::string& percentPageText) override;
     void pressedListDetail(int buttonType, int cost, const std::string& bannerPath, const std::string& description,
-                           const std::string& buttonName, const std::string& gachaId, const std::string& remainCountText,
+                           const std::string& buttonName, const std::string& gachaId,
+                           const std::string& remainCountText,
                            const std::string& nextValidTime, int leftFreeTimes, double tenTimeDiscount,
                            int remainCount, int step1Gem, int step2Gem, int step3Gem, int boxItemCount,
                            int boxResetCost, int boxMaxItemCount) override;
