@@ -51,6 +51,8 @@ const SettingRule kRules[] = {
     {KvSetting::AssetsDownloadBase, "assetsDownloadBase", true, 1, 255},
     {KvSetting::PublisherAppId, "publisherAppId", false, 1, 0x7fffffffLL},
     {KvSetting::PublisherItemId, "publisherItemId", false, 1, 0x7fffffffLL},
+    {KvSetting::TopUpShopHost, "topUpShopHost", true, 1, 255},
+    {KvSetting::TopUpTestShopHost, "topUpTestShopHost", true, 1, 255},
 };
 
 struct Value {

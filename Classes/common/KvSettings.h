@@ -40,6 +40,8 @@ enum class KvSetting {
     AssetsDownloadBase,   // host and folders of the asset packs, with a closing slash (unset: the built-in base)
     PublisherAppId,       // the publisher's application id ("app_id" of the stamina heal and the revival)
     PublisherItemId,      // the item id of a purchase with gems ("item_id" of the same two)
+    TopUpShopHost,        // scheme and host of the publisher's web top-up page, with a closing slash
+    TopUpTestShopHost,    // the same for the publisher's test environment
 };
 
 class KvSettings {

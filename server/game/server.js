@@ -91,7 +91,8 @@
 // save, the master quests and the helpers fixture before the run starts; a bare one (the host's
 // direct quest start) starts the run as it is. "update/stamina_heal" checks its item, app id and
 // account fields and answers the posted gems as paid; the balance request answers the save's gems
-// plus "addcoin", marked as a first payment.
+// plus "addcoin", marked as a first payment. "load/syn_zep_balance" answers the save's paid and
+// free gems as "coin" and "fcoin"; "tool/checkalive" answers a plain success.
 // "box/sell" checks each "%04d" id of "sell.character" against the fixture box (an id sold
 // before is refused) and "player.money" as a whole number; it answers "gold" with that money
 // and the sold ids. "box/check_monster" and "firsttutorial/update_first_sell_tutorial_flg"
@@ -782,6 +783,8 @@ function main() {
     if (api === "load/userfriendlist") return helperList(entry, body, servertime);
     const purchase = staminaReply(entry, body, servertime);
     if (purchase) return purchase;
+    if (api === "load/syn_zep_balance") return balanceSyncReply(userId, servertime);
+    if (api === "tool/checkalive") return { body: { result_code: 1, servertime } };
     if (api === "friend/delete") {
       const friend = body.friend;
       if (!friend || typeof friend !== "object" || !Number.isInteger(friend.usrId)) {
@@ -857,6 +860,12 @@ function main() {
       return "help is not the listed helper";
     }
     return "";
+  }
+
+  // The publisher's gem balance as the shop menu syncs it: the save's paid and free gems.
+  function balanceSyncReply(userId, servertime) {
+    const player = (playerSave(userId) || {}).player || {};
+    return { body: { result_code: 1, servertime, coin: player.stone || 0, fcoin: player.fstone || 0 } };
   }
 
   // The stamina heal with gems and the balance after a gem purchase; null for other paths.

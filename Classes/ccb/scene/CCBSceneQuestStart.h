@@ -15,7 +15,7 @@
 #include "data/SavePartyData.h"
 #include "engine/extensions/CCScrollView.h"
 #include "lib/CCScrollLayer/CCScrollLayer.h"
-#include "platform/android/AndroidPay.h"
+#include "ccb/scene/CCBScenePaymentLayer.h"
 #include "sprite/SpriteButtonDelegate.h"
 
 namespace engine {
@@ -44,11 +44,10 @@ struct DungeonStartForm {
     bool leaderNames = true;
 };
 
-class CCBSceneQuestStart : public CCBSceneLayer,
+class CCBSceneQuestStart : public CCBScenePaymentLayer,
                            public CCScrollLayerDelegate,
                            public SpriteButtonDelegate,
-                           public engine::CCScrollViewDelegate,
-                           public AndroidPay::Receiver {
+                           public engine::CCScrollViewDelegate {
 public:
     static constexpr int kPanelHolderTag = -99;
     static constexpr int kPagePanelTag = -90;
@@ -59,7 +58,7 @@ public:
     static constexpr int kPhasedTextureCount = 94;
     static const char* const kPhasedTextures[kPhasedTextureCount];
 
-    CCBSceneQuestStart() = default;
+    CCBSceneQuestStart() : CCBScenePaymentLayer(AndroidPay::kTagQuestStart) {}
     ~CCBSceneQuestStart() override;
     CREATE_FUNC(CCBSceneQuestStart);
 
@@ -125,7 +124,6 @@ public:
     void onHttpTestRequestCompleted(engine::CCNode* sender, void* response);
     void onHttpRequestCompleted(engine::CCNode* sender, void* response) override;
     void onStaminaHealCompleted(engine::CCNode* sender, void* response);
-    void onBalanceCompleted(engine::CCNode* sender, void* response);
 
     // ---- Buttons ----
     void pressedQuestStart(engine::CCObject* sender, engine::CCControlEvent event);
@@ -140,11 +138,6 @@ public:
     void scrollLayerScrollingStarted(CCScrollLayer* layer) override;
     void scrollLayerScrolledToPageNumber(CCScrollLayer* layer, unsigned int page) override;
 
-    // ---- The gem purchase ----
-    // The publisher's payment result: kept and handled on the next frame.
-    void callbackFunc(int result) override;
-    void processPayment(float dt);
-
     // ---- What tests and the host read ----
     CCScrollLayer* getScrollLayer() const;
     CCBScenePartsQuestPartyPanel* getPanel(int page) const;
@@ -155,7 +148,6 @@ public:
     engine::CCNode* getAreaMap() const { return m_areaMap; }
     bool isStoryRunning() const { return m_storyRunning; }
     bool isLeaving() const { return m_leaving; }
-    int getLastPaymentResult() const { return m_paymentResult; }
 
     static SavePartyData m_localPartyData[5];
     static int m_nSlot;
@@ -196,7 +188,8 @@ private:
     void openStaminaHealDialog(const char* title, const char* text, const char* buttonName);
     void confirmStaminaHeal();
     void startGemPurchase();
-    void createShopDialog();
+    void openPaymentErrorDialog() override;
+    void paymentCompleted() override;
     void closeDialog(DialogObj*& dialog);
 
     void openMissionWindow();
@@ -239,7 +232,6 @@ private:
     DialogObj* m_closedDialog = nullptr;
     DialogObj* m_staminaDialog = nullptr;
     DialogObj* m_shopDialog = nullptr;
-    int m_paymentResult = 0;
 };
 
 CCB_DECLARE_LOADER(CCBSceneQuestStartLoader, CCBSceneQuestStart, engine::CCLayerLoader);

@@ -250,7 +250,7 @@ void CCBSceneQuestStart::onStaminaHealCompleted(CCNode*, void* response)
 
 // ---- Gem purchase ----
 
-void CCBSceneQuestStart::createShopDialog()
+void CCBSceneQuestStart::openPaymentErrorDialog()
 {
     DialogObj* dialog = newDialog(this, m_shopDialog, kDialogAnimeSlideFromRight, windowCentre(), kDialogZ);
     dialog->addItemString(text("DIALOGITEMTEXT_69_0"), ccWHITE, "info_1");
@@ -262,49 +262,11 @@ void CCBSceneQuestStart::createShopDialog()
 void CCBSceneQuestStart::startGemPurchase()
 {
     closeDialog(m_shopDialog);
-    AndroidPay* pay = AndroidPay::sharedinstance();
-    pay->setScene(AndroidPay::kTagQuestStart, this);
-    pay->setSceneTag(AndroidPay::kTagQuestStart);
-    pdkt::pay();
+    startPublisherPayment();
 }
 
-void CCBSceneQuestStart::callbackFunc(int result)
+void CCBSceneQuestStart::paymentCompleted()
 {
-    m_paymentResult = result;
-    scheduleOnce(schedule_selector(CCBSceneQuestStart::processPayment), 0.f);
-}
-
-void CCBSceneQuestStart::processPayment(float)
-{
-    if (m_paymentResult == AndroidPay::kResultPaid) {
-        if (!paymentTransactionCheck()) {
-            return;
-        }
-        PaymentManager* payment = PaymentManager::create();
-        picojson::object body;
-        payment->createGetBalancePostData(body);
-        body["addcoin"] = number(AndroidPay::sharedinstance()->getGems());
-        httpRequest("alliance/zep_balance/get_zep_balance_android", &body, this,
-                    callfuncND_selector(CCBSceneQuestStart::onBalanceCompleted));
-    } else if (m_paymentResult == AndroidPay::kResultFailed) {
-        createShopDialog();
-    }
-}
-
-void CCBSceneQuestStart::onBalanceCompleted(CCNode*, void* response)
-{
-    KvHttpResponseData reply(static_cast<CCHttpResponse*>(response));
-    if (checkResponseError(&reply)) {
-        return;
-    }
-    updateServerData(&reply);
-    SavePlayerData p = player();
-    p.fstone = reply.getBalanceFreePoints();
-    p.stone = reply.getBalancePoints() - reply.getBalanceFreePoints();
-    save()->setPlayerData(&p);
-    if (reply.isFirstPayment()) {
-        pdkt::recordEvent("stage of 1st purchase", std::to_string(p.rank).c_str());
-    }
     setSceneOut(kQuestScene);
 }
 

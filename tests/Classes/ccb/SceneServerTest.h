@@ -14,7 +14,9 @@
 #include "common/KvSettings.h"
 #include "data/KvHttpClient.h"
 #include "engine/network/CCHttpClient.h"
+#include "engine/platform/CCFileUtils.h"
 #include "support/LocalGameServer.h"
+#include "support/TestPaths.h"
 
 namespace ccb_test {
 
@@ -37,6 +39,18 @@ protected:
         ASSERT_TRUE(server.start(settings));
         KvSettings::set(KvSetting::ServerDomain, server.domain());
         engine::CCHttpClient::destroyInstance();  // the real transport instead of the fake
+    }
+    // The sample pack before the test's own files, the server's master data and save, and the
+    // save's user as the client's.
+    void useServerFixtures()
+    {
+        using testing_support::readTextFile;
+        using testing_support::sourceDir;
+        engine::CCFileUtils::sharedFileUtils()->setSearchPaths(
+            {testing_support::packDir() + "/Published-iOS-EN/", res.path()});
+        loadMaster(readTextFile(sourceDir() + "/server/fixtures/master.json"));
+        loadSave(readTextFile(sourceDir() + "/server/fixtures/savedata.json"));
+        KvCommon::m_userKeyData = {"10001", "00000000-0000-4000-8000-0000000000aa"};
     }
     // Further members of the server's settings file (",\"key\":value ...").
     virtual std::string moreServerSettings() const { return ""; }

@@ -714,10 +714,7 @@ protected:
         }
         using testing_support::readTextFile;
         using testing_support::sourceDir;
-        CCFileUtils::sharedFileUtils()->setSearchPaths({testing_support::packDir() + "/Published-iOS-EN/", res.path()});
-        loadMaster(readTextFile(sourceDir() + "/server/fixtures/master.json"));
-        loadSave(readTextFile(sourceDir() + "/server/fixtures/savedata.json"));
-        KvCommon::m_userKeyData = {"10001", "00000000-0000-4000-8000-0000000000aa"};
+        useServerFixtures();
         // The first floor of the server's run.
         res.write("local/" + testing_support::floorFileName(5, 7),
                   testing_support::floorFile(R"({"battle_bg_image": "bg_01", "floor_bgm": "f1",

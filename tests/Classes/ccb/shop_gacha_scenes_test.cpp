@@ -1,0 +1,577 @@
+// The shop menu: its entries by build, the tag dispatch with one scene change at a time, the
+// kept scroll offset, the balance sync of publisher builds, the gacha entry, and the publisher
+// gem payment with its cap, balance request, failure dialog and the slot emptied on leaving.
+// The gacha menu: the list or the full-box pop-up, and the record each press stores.
+
+#include <gtest/gtest.h>
+
+#include <picojson.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Classes/ccb/SceneServerTest.h"
+#include "Classes/ccb/SceneTest.h"
+#include "ccb/dialog/DialogObj.h"
+#include "ccb/scene/gacha/CCBSceneGacha.h"
+#include "ccb/scene/shop/CCBSceneShop.h"
+#include "ccb/sceneparts/CCBScenePartsButtonBig.h"
+#include "ccb/sceneparts/CCBScenePartsCommonListView.h"
+#include "common/KvCommon.h"
+#include "common/KvSettings.h"
+#include "data/KvSaveDataManager.h"
+#include "data/SavePlayerData.h"
+#include "engine/base/CCDictionary.h"
+#include "engine/core/CCDirector.h"
+#include "engine/core/CCScene.h"
+#include "engine/platform/CCFileUtils.h"
+#include "platform/android/AndroidPay.h"
+#include "shell/PublisherSdk.h"
+#include "shell/ShellBridge.h"
+#include "support/TestLog.h"
+#include "support/TestPaths.h"
+
+using namespace engine;
+
+namespace ccb_test {
+namespace {
+
+// Opens shop-family scenes the way the scene manager does and reads where they went.
+class ShopFamilyTest : public SceneTest {
+protected:
+    void writeFile(const std::string& path, const SceneFileWriter& file)
+    {
+        std::vector<unsigned char> bytes = file.bytes();
+        res.write(path, std::string(bytes.begin(), bytes.end()));
+    }
+    template <class Scene>
+    Scene* show(const char* file)
+    {
+        CCBSceneManager* manager = CCBSceneManager::sharedCCBSceneManager();
+        CCScene* scene = manager->createScene(manager->getSceneFilePath(file), "SceneIn", nullptr);
+        EXPECT_NE(scene, nullptr);
+        if (!scene) {
+            return nullptr;
+        }
+        if (host.director()->getRunningScene()) {
+            host.director()->replaceScene(scene);
+        } else {
+            host.runScene(scene);
+        }
+        host.advance(0.5f);
+        return running<Scene>();
+    }
+    template <class Scene>
+    static Scene* running()
+    {
+        CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
+        return scene ? dynamic_cast<Scene*>(scene->getChildren()->objectAtIndex(0)) : nullptr;
+    }
+    static std::string currentScene() { return CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(); }
+};
+
+class ShopSceneTest : public ShopFamilyTest {
+protected:
+    ShopSceneTest()
+    {
+        writeStrings("\"DIALOGITEMTEXT_66_0\" = \"Gems are full\";\n\"DIALOGITEMTEXT_69_0\" = \"Purchase failed\";\n");
+        AndroidPay::registerEntryPoints();  // as the library's load does; an earlier test may have reset them
+        KvSettings::set(KvSetting::PublisherAppId, int64_t{100023});
+        KvSettings::set(KvSetting::TopUpShopHost, "https://shop.example.com/");
+        KvSettings::set(KvSetting::TopUpTestShopHost, "https://shop-test.example.com/");
+        setBuild(0);
+        setGems(10, 0);
+        writeShop();
+        for (const char* next : {"CCBSceneMyPage.ccbi", "CCBSceneShopMall.ccbi", "CCBSceneGacha.ccbi",
+                                 "CCBSceneTutorialGacha.ccbi", "CCBSceneShopMedalExchange.ccbi"}) {
+            writeScene(next);
+        }
+        CCBSceneShop::m_bScrollSaveFlag = false;
+    }
+    ~ShopSceneTest() override
+    {
+        KvCommon::m_configValue = -1;
+        KvCommon::setZepEnv(0);
+        CCBSceneShop::m_bScrollSaveFlag = false;
+    }
+    void setBuild(int config) { KvCommon::m_configValue = config; }
+    void setGems(int stone, int fstone, int gachaState = 100)
+    {
+        loadSave(R"({"player": {"usrId": 10001, "rank": 12, "stone": )" + std::to_string(stone) +
+                 R"(, "fstone": )" + std::to_string(fstone) + R"(, "first_gacha_state": )" +
+                 std::to_string(gachaState) + "}}");
+    }
+    void writeShop()
+    {
+        SceneFileWriter file("CCBSceneShop");
+        for (const char* name : {"SceneIn", "SceneIdle", "SceneOut", "SceneOutQuest", "SceneOutShop"}) {
+            file.addSequence(name, 0.2f);
+        }
+        file.chain("SceneIn", "SceneIdle");
+        auto member = [](const char* cls, const char* name) { return SceneNode(cls).member(kSceneTargetDocumentRoot, name); };
+        file.root().add(member("CCBScenePartsFooter", "_ccbFooter"));
+        file.root().add(member("CCBScenePartsCaption", "_ccbCaption"));
+        file.root().add(member("CCNode", "_ccbButtonNode"));
+        file.root().add(member("CCBScenePartsCommonListView", "_ccbScrollView")
+                            .set("contentSize", SceneValue::size(320, 275)));
+        file.root().add(member("CCBScrollbarObj", "m_ccbScrollBar"));
+        writeFile("interface/scene/CCBSceneShop.ccbi", file);
+
+        SceneFileWriter button("CCBScenePartsButtonBig");
+        button.root().add(member("CCControlButton", "_ccbButton")
+                              .set("ccControl", SceneValue::blockCCControl("pressedButton:", kSceneTargetDocumentRoot, 32)));
+        button.root().add(member("CCLabelBMFont", "_ccbButtonText"));
+        writeFile("interface/sceneparts/CCBScenePartsButtonBigStrong.ccbi", button);
+
+        SceneFileWriter badge("CCBObjIconBadge");
+        badge.root().add(member("CCScale9Sprite", "_ccbBadgeFrame"));
+        badge.root().add(member("CCLabelTTF", "_ccbBadgeNumber"));
+        writeFile("interface/obj/CCBObjIconBadge.ccbi", badge);
+    }
+    CCBSceneShop* open() { return show<CCBSceneShop>("CCBSceneShop.ccbi"); }
+    static CCBSceneShop* shown() { return running<CCBSceneShop>(); }
+    size_t sentTo(const std::string& path)
+    {
+        size_t n = 0;
+        for (const auto& sent : http->sent()) {
+            n += sent.url.find(path) != std::string::npos ? 1 : 0;
+        }
+        return n;
+    }
+    static SavePlayerData player()
+    {
+        SavePlayerData p;
+        KvSaveDataManager::sharedSaveDataManager()->getPlayerData(&p);
+        return p;
+    }
+    void press(CCBSceneShop* scene, int tag) { scene->pressedListButton(scene->getMenuButton(tag)); }
+    static size_t payCalls() { return shell::ShellBridge::callsTo("Quorvath", "pay").size(); }
+};
+
+TEST_F(ShopSceneTest, TheMenuHasSixEntriesAndSevenWithTheTopUpOnPublisherBuilds)
+{
+    const struct {
+        int config;
+        std::vector<int> tags;
+        float firstY;
+        size_t syncs;
+    } cases[] = {
+        {0, {11, 9, 8, 7, 4, 0}, 100.f, 0},
+        {CCBSceneShop::kPublisherBuild, {11, 9, 8, 7, 5, 4, 0}, 56.f, 1},
+    };
+    for (const auto& c : cases) {
+        http->clearSent();
+        setBuild(c.config);
+        CCBSceneShop* scene = open();
+        ASSERT_NE(scene, nullptr);
+        std::vector<int> tags;
+        for (size_t i = 0; i < scene->getMenuButtons().size(); ++i) {
+            CCBScenePartsButtonBig* button = scene->getMenuButtons()[i];
+            tags.push_back(button->getUserTag());
+            EXPECT_EQ(button->getTag(), static_cast<int>(i));
+            EXPECT_FLOAT_EQ(button->getPosition().x, 195.f);
+            EXPECT_FLOAT_EQ(button->getPosition().y, c.firstY + 64.f * i) << "the test window is 480 high";
+        }
+        EXPECT_EQ(tags, c.tags) << c.config;
+        EXPECT_EQ(sentTo("load/syn_zep_balance"), c.syncs) << c.config;
+        EXPECT_NE(scene->getGachaBadge(), nullptr);
+    }
+}
+
+TEST_F(ShopSceneTest, ASubShopReturnReopensAtTheSavedOffsetAndAFooterLeaveDoesNot)
+{
+    CCBSceneShop* scene = open();
+    ASSERT_NE(scene, nullptr);
+    const CCPoint moved(0.f, scene->getListView()->getContentOffset().y + 30.f);
+    scene->getListView()->setContentOffset(moved);
+    press(scene, CCBSceneShop::kTagMall);
+    press(scene, CCBSceneShop::kTagMedalExchange);  // a second press while leaving
+    EXPECT_TRUE(CCBSceneShop::m_bScrollSaveFlag);
+    host.advance(0.5f);
+    EXPECT_EQ(currentScene(), "CCBSceneShopMall.ccbi");
+
+    scene = open();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_FLOAT_EQ(scene->getListView()->getContentOffset().y, moved.y);
+    EXPECT_FALSE(CCBSceneShop::m_bScrollSaveFlag);
+
+    press(scene, CCBSceneShop::kTagMall);
+    host.advance(0.5f);
+    scene = open();
+    ASSERT_NE(scene, nullptr);
+    scene->pressedFooterMenu(reinterpret_cast<CCObject*>(const_cast<char*>("CCBSceneMyPage.ccbi")));
+    EXPECT_FALSE(CCBSceneShop::m_bScrollSaveFlag);
+    host.advance(0.5f);
+    EXPECT_EQ(currentScene(), "CCBSceneMyPage.ccbi");
+    scene = open();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_FLOAT_EQ(scene->getListView()->getContentOffset().y, scene->getListView()->minContainerOffset().y);
+}
+
+TEST_F(ShopSceneTest, TheGemPurchaseStartsBelowTheCapAndShowsTheFullDialogAtIt)
+{
+    const struct {
+        int stone;
+        int fstone;
+        bool pays;
+    } cases[] = {{9999990, 9, true}, {9999990, 10, false}};
+    for (const auto& c : cases) {
+        setGems(c.stone, c.fstone);
+        CCBSceneShop* scene = open();
+        ASSERT_NE(scene, nullptr);
+        const size_t before = payCalls();
+        press(scene, CCBSceneShop::kTagGemPurchase);
+        EXPECT_EQ(payCalls() - before, c.pays ? 1u : 0u) << c.fstone;
+        EXPECT_EQ(AndroidPay::sharedinstance()->getScene(AndroidPay::kTagShop) == scene, c.pays);
+        ASSERT_EQ(scene->getShopDialog() != nullptr, !c.pays);
+        if (!c.pays) {
+            EXPECT_EQ(buttonNames(scene->getShopDialog()), std::vector<std::string>{"buttonGemPurchaseFull"});
+            EXPECT_EQ(itemText(scene->getShopDialog(), "info_1"), "Gems are full");
+            scene->pressedDialogButtonName("buttonGemPurchaseFull");
+            EXPECT_EQ(scene->getShopDialog(), nullptr);
+        }
+    }
+}
+
+TEST_F(ShopSceneTest, APaidOutcomeAsksTheBalanceAndReturnsToTheShop)
+{
+    const struct {
+        int point;
+        int totalFree;
+        int stone;
+    } cases[] = {{540, 40, 500}, {40, 40, 0}};
+    for (const auto& c : cases) {
+        http->clearSent();
+        http->answerOnce("alliance/zep_balance/get_zep_balance_android",
+                         FakeHttpAnswer::respond(R"({"result_code": 1, "balance": {"point": )" + std::to_string(c.point) +
+                                                 R"(, "total_free": )" + std::to_string(c.totalFree) + "}}"));
+        CCBSceneShop* scene = open();
+        ASSERT_NE(scene, nullptr);
+        press(scene, CCBSceneShop::kTagGemPurchase);
+        shell::PublisherSdk::firePayFinished(500);
+        host.advance(0.1f);
+        ASSERT_EQ(sentTo("get_zep_balance_android"), 1u);
+        const std::string body = http->lastSent("alliance/zep_balance/get_zep_balance_android")->body;
+        for (const char* part : {R"("addcoin":500)", R"("client_type":2)", R"("access_token")"}) {
+            EXPECT_NE(body.find(part), std::string::npos) << part << " in " << body;
+        }
+        EXPECT_EQ(player().stone, c.stone);
+        EXPECT_EQ(player().fstone, c.totalFree);
+        host.advance(0.5f);
+        EXPECT_EQ(currentScene(), "CCBSceneShop.ccbi");
+        EXPECT_NE(shown(), nullptr) << "the menu reloads";
+    }
+}
+
+TEST_F(ShopSceneTest, AFailedOutcomeShowsThePurchaseErrorWhichOnlyCloses)
+{
+    CCBSceneShop* scene = open();
+    ASSERT_NE(scene, nullptr);
+    press(scene, CCBSceneShop::kTagGemPurchase);
+    shell::PublisherSdk::firePayFail();
+    host.advance(0.3f);
+    EXPECT_EQ(sentTo("get_zep_balance_android"), 0u);
+    ASSERT_NE(scene->getShopDialog(), nullptr);
+    EXPECT_EQ(itemText(scene->getShopDialog(), "info_1"), "Purchase failed");
+    EXPECT_EQ(buttonNames(scene->getShopDialog()), std::vector<std::string>{"buttonGemPurchaseError"});
+    scene->pressedDialogButtonName("buttonGemPurchaseError");
+    EXPECT_EQ(scene->getShopDialog(), nullptr);
+    EXPECT_FALSE(scene->isLeaving());
+}
+
+TEST_F(ShopSceneTest, AnOutcomeAfterAFooterLeaveIsDropped)
+{
+    testing_support::ScopedLogCapture log;
+    CCBSceneShop* scene = open();
+    ASSERT_NE(scene, nullptr);
+    press(scene, CCBSceneShop::kTagGemPurchase);
+    scene->pressedFooterMenu(reinterpret_cast<CCObject*>(const_cast<char*>("CCBSceneMyPage.ccbi")));
+    host.advance(0.5f);
+    EXPECT_EQ(currentScene(), "CCBSceneMyPage.ccbi");
+    EXPECT_EQ(AndroidPay::sharedinstance()->getScene(AndroidPay::kTagShop), nullptr);
+    AndroidPay::sharedinstance()->onPayFinish(500);
+    host.advance(0.3f);
+    EXPECT_EQ(sentTo("get_zep_balance_android"), 0u);
+    EXPECT_TRUE(log.contains("dropped"));
+}
+
+TEST_F(ShopSceneTest, TheSyncReplyReplacesOnlyCountsThatArePresentAndNotNegative)
+{
+    const struct {
+        const char* reply;
+        int stone;
+        int fstone;
+    } cases[] = {
+        {R"({"result_code": 1, "coin": 70, "fcoin": 5})", 70, 5},
+        {R"({"result_code": 1})", 10, 2},
+        {R"({"result_code": 1, "coin": -1, "fcoin": 0})", 10, 0},
+    };
+    setBuild(CCBSceneShop::kPublisherBuild);
+    for (const auto& c : cases) {
+        setGems(10, 2);
+        http->answerOnce("load/syn_zep_balance", FakeHttpAnswer::respond(c.reply));
+        ASSERT_NE(open(), nullptr);
+        EXPECT_EQ(player().stone, c.stone) << c.reply;
+        EXPECT_EQ(player().fstone, c.fstone) << c.reply;
+    }
+}
+
+TEST_F(ShopSceneTest, TheGachaEntryAsksTheLayoutsOnceAndOpensTheMenu)
+{
+    setGems(10, 0, 3);
+    CCBSceneShop* scene = open();
+    ASSERT_NE(scene, nullptr);
+    press(scene, CCBSceneShop::kTagGacha);
+    host.advance(0.5f);
+    EXPECT_EQ(currentScene(), "CCBSceneTutorialGacha.ccbi") << "the draw tutorial is not finished";
+    EXPECT_EQ(sentTo("gacha/getgachalayout"), 0u);
+
+    setGems(10, 0);
+    http->answerOnce("gacha/getgachalayout", FakeHttpAnswer::respond(R"({"result_code": 0})"));
+    scene = open();
+    ASSERT_NE(scene, nullptr);
+    press(scene, CCBSceneShop::kTagGacha);
+    host.advance(0.3f);
+    EXPECT_EQ(sentTo("gacha/getgachalayout"), 1u);
+    EXPECT_FALSE(scene->isLeaving()) << "a refused reply only frees the entry";
+    scene->pressedDialogButtonName("http_errdig_ok");
+
+    http->answerOnce("gacha/getgachalayout", FakeHttpAnswer::respond(R"({"result_code": 1, "gachalayout": {}})"));
+    press(scene, CCBSceneShop::kTagGacha);
+    press(scene, CCBSceneShop::kTagGacha);
+    host.advance(0.3f);
+    EXPECT_EQ(sentTo("gacha/getgachalayout"), 2u);
+    const std::string body = http->lastSent("gacha/getgachalayout")->body;
+    EXPECT_NE(body.find(R"("cmd":["gachalayout","savedata"])"), std::string::npos) << body;
+    host.advance(0.5f);
+    EXPECT_EQ(currentScene(), "CCBSceneGacha.ccbi");
+}
+
+TEST_F(ShopSceneTest, TheTopUpPageUsesTheHostOfThePaymentEnvironment)
+{
+    EXPECT_EQ(CCBSceneShop::webTopUpUrl(), "https://shop-test.example.com/topup/role?app_id=100023");
+    KvCommon::setZepEnv(1);
+    EXPECT_EQ(CCBSceneShop::webTopUpUrl(), "https://shop.example.com/topup/role?app_id=100023");
+}
+
+// The sample pack's shop binds its list and scroll bar and builds the menu in its list.
+TEST_F(ShopSceneTest, TheSamplePacksShopBuildsItsMenu)
+{
+    CCFileUtils::sharedFileUtils()->setSearchPaths({testing_support::packDir() + "/Published-iOS-EN/", res.path()});
+    CCBSceneShop* scene = open();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->getListView(), nullptr);
+    ASSERT_EQ(scene->getMenuButtons().size(), 6u);
+    EXPECT_EQ(scene->getMenuButtons()[0]->getParent(), scene->getListView()->getContainer());
+    EXPECT_NE(scene->getMenuButton(CCBSceneShop::kTagGemPurchase)->getButtonObj(), nullptr);
+}
+
+class GachaSceneTest : public ShopFamilyTest {
+protected:
+    GachaSceneTest()
+    {
+        SceneFileWriter file("CCBSceneGacha");
+        for (const char* name : {"SceneIn", "SceneIdle", "SceneOut", "SceneOutQuest"}) {
+            file.addSequence(name, 0.2f);
+        }
+        file.chain("SceneIn", "SceneIdle");
+        auto member = [](const char* cls, const char* name) { return SceneNode(cls).member(kSceneTargetDocumentRoot, name); };
+        file.root().add(member("CCBScenePartsFooter", "_ccbFooter"));
+        file.root().add(member("CCBScenePartsCaption", "_ccbCaption"));
+        file.root().add(member("CCBScenePartsListScrollView", "m_ccbScrollView"));
+        file.root().add(member("CCBScrollbarObj", "m_ccbScrollBar"));
+        file.root().add(member("CCNode", "_ccbGachaMessageWindow"));
+        writeFile("interface/scene/CCBSceneGacha.ccbi", file);
+        for (const char* next : {"CCBSceneShop.ccbi", "CCBSceneGachaFriend.ccbi", "CCBSceneGachaRareWarrior.ccbi",
+                                 "CCBSceneGachaCampaign.ccbi", "CCBSceneGachaBox.ccbi", "CCBSceneGachaDetail.ccbi",
+                                 "CCBSceneGachaPercent.ccbi", "CCBSceneGachaInfo.ccbi",
+                                 "CCBSceneShopExpansionMap.ccbi"}) {
+            writeScene(next);
+        }
+    }
+    ~GachaSceneTest() override { CC_SAFE_RELEASE_NULL(CCBSceneGacha::selectedGachaLayout); }
+    CCBSceneGacha* open(int maps, int boxMapMax)
+    {
+        std::string magic;
+        for (int i = 1; i <= maps; ++i) {
+            magic += (i > 1 ? ", \"" : "\"") + std::to_string(i) + R"(": {"serialid": 1})";
+        }
+        loadSave(R"({"player": {"usrId": 10001, "boxMapMax": )" + std::to_string(boxMapMax) +
+                 R"(}, "magicmap": {)" + magic + "}}");
+        return show<CCBSceneGacha>("CCBSceneGacha.ccbi");
+    }
+    static void draw(CCBSceneGacha* scene, int type)
+    {
+        scene->pressedListGachaButoon(type, 50, "Ten", "g1", "1700000000", 2, 0, 0.9, 5, 10, 15, 7, 300, 30);
+    }
+    int count(const char* sound) const { return static_cast<int>(std::count(sounds.begin(), sounds.end(), sound)); }
+};
+
+TEST_F(GachaSceneTest, AFullMapBoxShowsThePopupAndOneFewerMapsTheList)
+{
+    CCBSceneGacha* scene = open(3, 3);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->getPopup(), nullptr);
+    EXPECT_EQ(buttonNames(scene->getPopup()), (std::vector<std::string>{"_button_go_quest", "_button_send_monster",
+                                                                        "_button_sell_map", "_button_increase_map"}));
+    EXPECT_FALSE(scene->getPopup()->m_backLayerVisible);
+    scene->pressedDialogButtonName("_button_increase_map");
+    host.advance(0.5f);
+    EXPECT_EQ(currentScene(), "CCBSceneShopExpansionMap.ccbi");
+
+    scene = open(2, 3);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->getPopup(), nullptr);
+}
+
+TEST_F(GachaSceneTest, DrawPressesStoreTheRecordAndOpenTheDrawOfTheirType)
+{
+    const struct {
+        int type;
+        const char* next;
+        int drawSounds;
+    } cases[] = {
+        {0, "CCBSceneGachaFriend.ccbi", 1},
+        {1, "CCBSceneGachaRareWarrior.ccbi", 1},
+        {2, "CCBSceneGachaCampaign.ccbi", 0},
+        {3, "CCBSceneGachaBox.ccbi", 1},
+        {4, "CCBSceneGacha.ccbi", 0},
+    };
+    for (const auto& c : cases) {
+        CCBSceneGacha* scene = open(0, 5);
+        ASSERT_NE(scene, nullptr);
+        sounds.clear();
+        draw(scene, c.type);
+        CCDictionary* layout = CCBSceneGacha::selectedGachaLayout;
+        ASSERT_NE(layout, nullptr);
+        EXPECT_EQ(layout->count(), 14u);
+        EXPECT_EQ(layout->intForKey("buttonType", -1), c.type);
+        EXPECT_EQ(layout->stringForKey("gachaid"), "g1");
+        EXPECT_DOUBLE_EQ(layout->doubleForKey("ten_time_discount"), 0.9);
+        EXPECT_EQ(layout->intForKey("box_gacha_max_item_count"), 30);
+        EXPECT_EQ(count("se_00125"), c.drawSounds) << c.type;
+        EXPECT_EQ(scene->isLeaving(), c.type != 4);
+        host.advance(0.5f);
+        EXPECT_EQ(currentScene(), c.next) << c.type;
+    }
+}
+
+TEST_F(GachaSceneTest, DetailOddsAndBannerPressesStoreTheirRecords)
+{
+    CCBSceneGacha* scene = open(0, 5);
+    ASSERT_NE(scene, nullptr);
+    scene->pressedListDetail(4, 50, "b", "d", "N", "g4", "null", "", 0, 1.0, 0, 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(CCBSceneGacha::selectedGachaLayout, nullptr) << "no detail page for type 4";
+    EXPECT_FALSE(scene->isLeaving());
+
+    scene->pressedListDetail(3, 50, "b", "d", "N", "g3", "null", "", 0, 1.0, 0, 0, 0, 0, 7, 300, 30);
+    CCDictionary* detail = CCBSceneGacha::selectedGachaLayout;
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->count(), 18u);
+    EXPECT_EQ(detail->intForKey("stage"), 1);
+    EXPECT_EQ(detail->stringForKey("remainCount"), "null");
+    EXPECT_EQ(detail->stringForKey("bannerFileName"), "b");
+    scene->pressedListOffer("odds.html", "g9", "text");  // a second press while leaving
+    EXPECT_EQ(CCBSceneGacha::selectedGachaLayout, detail);
+    host.advance(0.5f);
+    EXPECT_EQ(currentScene(), "CCBSceneGachaDetail.ccbi");
+
+    scene = open(0, 5);
+    ASSERT_NE(scene, nullptr);
+    scene->pressedListOffer("odds.html", "g9", "text");
+    CCDictionary* odds = CCBSceneGacha::selectedGachaLayout;
+    ASSERT_NE(odds, nullptr);
+    EXPECT_EQ(odds->count(), 3u);
+    EXPECT_EQ(odds->stringForKey("oddsfile"), "odds.html");
+    host.advance(0.5f);
+    EXPECT_EQ(currentScene(), "CCBSceneGachaPercent.ccbi");
+
+    scene = open(0, 5);
+    ASSERT_NE(scene, nullptr);
+    scene->pressedListBanner("lay7");
+    host.advance(0.5f);
+    EXPECT_EQ(currentScene(), "CCBSceneGachaInfo.ccbi");
+    auto* parameter = dynamic_cast<CCDictionary*>(
+        dynamic_cast<CCBSceneLayer*>(host.director()->getRunningScene()->getChildren()->objectAtIndex(0))
+            ->getSceneParameter());
+    ASSERT_NE(parameter, nullptr);
+    EXPECT_EQ(parameter->stringForKey("layout_id"), "lay7");
+}
+
+TEST_F(GachaSceneTest, BackLeadsToTheShop)
+{
+    CCBSceneGacha* scene = open(0, 5);
+    ASSERT_NE(scene, nullptr);
+    scene->keyBackClicked();
+    EXPECT_EQ(count("se_00003"), 1);
+    host.advance(0.5f);
+    EXPECT_EQ(currentScene(), "CCBSceneShop.ccbi");
+}
+
+} // namespace
+} // namespace ccb_test
+
+namespace ccb_test {
+namespace {
+
+// The sample pack's shop against the local game server on a publisher build: the balance
+// sync, a payment the stand-in pays with 500 gems, the balance request and the menu again,
+// then the gacha entry into the gacha menu.
+class ShopServerTest : public SceneServerTest {
+protected:
+    void SetUp() override
+    {
+        SceneServerTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        useServerFixtures();
+        AndroidPay::registerEntryPoints();
+        save()->setFirstTutorialState(FIRST_TUTORIAL_GACHA_STATE, 100);
+        KvCommon::m_configValue = CCBSceneShop::kPublisherBuild;
+    }
+    void TearDown() override
+    {
+        KvCommon::m_configValue = -1;
+        SceneServerTest::TearDown();
+    }
+    static std::string current() { return CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(); }
+    static CCBSceneShop* shop()
+    {
+        CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
+        return scene ? dynamic_cast<CCBSceneShop*>(scene->getChildren()->objectAtIndex(0)) : nullptr;
+    }
+    std::string log() { return server.command(R"({"cmd": "log"})"); }
+};
+
+TEST_F(ShopServerTest, APaymentComesBackToTheShopWithTheBalanceAndTheGachaEntryOpensTheMenu)
+{
+    SavePlayerData before;
+    save()->getPlayerData(&before);
+    CCBSceneManager* manager = CCBSceneManager::sharedCCBSceneManager();
+    CCScene* scene = manager->createScene(manager->getSceneFilePath("CCBSceneShop.ccbi"), "SceneIn", nullptr);
+    ASSERT_NE(scene, nullptr);
+    host.runScene(scene);
+    ASSERT_TRUE(waitFor([this] { return log().find("load/syn_zep_balance") != std::string::npos; }));
+    host.advance(0.5f);
+    CCBSceneShop* first = shop();
+    ASSERT_NE(first, nullptr);
+    first->pressedListButton(first->getMenuButton(CCBSceneShop::kTagGemPurchase));
+    shell::PublisherSdk::firePayFinished(500);
+    ASSERT_TRUE(waitFor([this] { return log().find("get_zep_balance_android") != std::string::npos; }));
+    ASSERT_TRUE(waitFor([&] { return shop() && shop() != first; }));
+    SavePlayerData after;
+    save()->getPlayerData(&after);
+    EXPECT_EQ(after.stone, before.stone + 500);
+    EXPECT_EQ(after.fstone, before.fstone);
+
+    host.advance(0.5f);
+    shop()->pressedListButton(shop()->getMenuButton(CCBSceneShop::kTagGacha));
+    ASSERT_TRUE(waitFor([] { return current() == "CCBSceneGacha.ccbi"; }));
+    const std::string checked = log();
+    EXPECT_EQ(checked.find("refused"), std::string::npos) << checked;
+}
+
+} // namespace
+} // namespace ccb_test
