@@ -41,7 +41,7 @@ public:
     void pressedButtonMonsterDst(engine::CCObject*, engine::CCControlEvent) override {}
 
     void pressedBackButton(engine::CCObject* sender, engine::CCControlEvent event);
-    void backScene();
+    void backScene() override;
 
     CCBScenePartsThumbnailListView* getList() const { return _ccbScrollView; }
     CCBScenePartsThumbnailListView* getScrollView() override { return _ccbScrollView; }
