@@ -1,11 +1,12 @@
 // Fuzz target for server replies: the body through KvHttpResponseData and its getters, the
-// helper list as the helper selection applies it, and the reply into engine dictionaries as the
-// socket and scene code read it.
+// helper list as the helper selection applies it, the PvP parties as the party save reads them,
+// and the reply into engine dictionaries as the socket and scene code read it.
 
 #include <cstddef>
 #include <cstdint>
 
 #include "FuzzSupport.h"
+#include "battle/pvp/PvpSetupManager.h"
 #include "ccb/scene/CCBSceneQuestFriendsHelp.h"
 #include "data/JsonUtil.h"
 #include "data/KvHttpResponseData.h"
@@ -32,6 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (reply.isValid() && reply.getRoot().is<picojson::object>()) {
             // The helper list as the helper selection applies it.
             CCBSceneQuestFriendsHelp::applyListReply(reply.getRoot().get<picojson::object>());
+            // The PvP parties of the party save's reply.
+            PvpSetupManager::createInstance()->setPlayerTeamArrayData(reply.getRoot().get<picojson::object>());
+            PvpSetupManager::deleteInstance();
         }
         if (reply.isValid()) {
             // What parsed writes out again and parses back.
