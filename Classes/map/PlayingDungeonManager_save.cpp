@@ -312,10 +312,11 @@ bool PlayingDungeonManager::deserializeDungeonSaveData()
     save["init_flag"] = picojson::value(1.0);
     m_variationId = intAt(floor, "variation_id");
 
-    // Floor file: the download cache, then "local", then the unpacked expansion archive.
+    // Floor file: the download cache, then "local" (on a search path, else at the resource
+    // root, where the bundle keeps it), then the unpacked expansion archive.
     engine::CCFileUtils* files = engine::CCFileUtils::sharedFileUtils();
-    const std::string bases[3] = {KvCommon::getCachePath(), files->fullPathForFilename("local") + "/",
-                                  files->fullPathForFilename("pack0") + "/"};
+    const std::string bases[4] = {KvCommon::getCachePath(), files->fullPathForFilename("local") + "/",
+                                  files->getResourceRoot() + "local/", files->fullPathForFilename("pack0") + "/"};
     std::vector<unsigned char> bytes;
     bool found = false;
     std::string path;

@@ -28,6 +28,7 @@
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
 #include "engine/base/CCArray.h"
+#include "engine/base/CCLog.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCScheduler.h"
 #include "engine/network/CCHttpResponse.h"
@@ -282,6 +283,8 @@ void CCBSceneBattle::onEnter()
             firstName = first.name;
         }
     }
+    Log::writef(LogLevel::Info, battle_nodes::kLogTag, "battle built: party of %u, %u enemies%s", party->count(),
+                enemies->count(), manager->isBoss() ? ", the boss" : "");
     manager->setBattleInfo(party, enemies, this, dynamic_cast<CCSpriteBattleMessageWindow*>(member("_messageWindow")),
                            dynamic_cast<CCBCombinationPopup*>(member("_ccb_CombinationPopup")), firstName);
     if (manager->getParent()) {
@@ -635,6 +638,8 @@ void CCBSceneBattle::battleWinEvent(bool fellow)
     CCDirector::sharedDirector()->getScheduler()->setTimeScale(1.0f);
     CriManager::sharedCriManager()->playADXME("me_0001", true, 0.2f);
     setEnabledCommandButton(false, false);
+    Log::writef(LogLevel::Info, battle_nodes::kLogTag, "victory: experience %d, gold %d", manager->getGetExp(),
+                manager->getGetGold());
     m_fellowPending = fellow;
     if (manager->getGetExp() > 0) {
         m_battlePhase = 4;
@@ -711,6 +716,7 @@ void CCBSceneBattle::popBattle()
         return;
     }
     m_leaving = true;
+    Log::write(LogLevel::Info, battle_nodes::kLogTag, "back to the dungeon");
     PlayingDungeonManager::sharedPlayingDungeonManager()->setBattleFinish(true);
     CCDirector::sharedDirector()->popScene();
 }

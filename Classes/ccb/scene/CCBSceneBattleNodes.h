@@ -6,6 +6,9 @@
 
 namespace battle_nodes {
 
+// The tag of the battle scene's log lines.
+const char* const kLogTag = "battle";
+
 inline void show(engine::CCNode* node, bool visible)
 {
     if (node) {

@@ -30,6 +30,7 @@
 #include "data/MissionGroupData.h"
 #include "data/MissionManager.h"
 #include "engine/base/CCArray.h"
+#include "engine/base/CCLog.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCTouch.h"
 #include "engine/extensions/CCControl.h"
@@ -242,6 +243,10 @@ void CCBSceneBattle::pressedCommand(CCObject* sender, CCControlEvent)
         return;
     }
     m_touchUsed = true;
+    static const char* const kCommandNames[] = {"attack", "defend", "automatic battle", "skill", "item", "tactics"};
+    if (tag >= 0 && tag < 200 && tag % 100 <= 5) {
+        Log::writef(LogLevel::Info, battle_nodes::kLogTag, "command: %s", kCommandNames[tag % 100]);
+    }
     manager()->hideEnemyName();
     BattleCharacter* a = actor();
     switch (tag) {

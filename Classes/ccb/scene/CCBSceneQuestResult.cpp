@@ -41,6 +41,7 @@
 #include "data/SaveTeamData.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCDictionary.h"
+#include "engine/base/CCLog.h"
 #include "engine/base/CCValue.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCScene.h"
@@ -1643,6 +1644,8 @@ void CCBSceneQuestResult::onFirstFriendCompleted(CCNode* sender, void* response)
 
 void CCBSceneQuestResult::openNextScene()
 {
+    Log::writef(LogLevel::Info, "result", "leaves for %s%s%s", m_nextFile.c_str(),
+                m_nextTimeline.empty() ? "" : " with ", m_nextTimeline.c_str());
     if (m_nextFile == kQuestFile) {
         TexturePhaseOuter outer(CCTextureCache::sharedTextureCache());
         outer.setPhaseList(const_cast<const char**>(kPhasedOut), static_cast<int>(sizeof kPhasedOut / sizeof *kPhasedOut));

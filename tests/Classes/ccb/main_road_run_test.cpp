@@ -92,6 +92,19 @@ protected:
         return out;
     }
 
+    // What each transcript line from the first one holding "from" says, without its time.
+    static std::vector<std::string> said(const std::string& transcript, const std::string& from)
+    {
+        std::vector<std::string> out;
+        const size_t start = transcript.find(from);
+        std::istringstream rest(start == std::string::npos ? std::string() : transcript.substr(start));
+        for (std::string line; std::getline(rest, line);) {
+            const size_t at = line.find("] ");
+            out.push_back(at == std::string::npos ? "" : line.substr(at + 2));
+        }
+        return out;
+    }
+
     LocalGameServer server;
     testing_support::TempDir folder;
 };
@@ -247,10 +260,7 @@ TEST_F(MainRoadRunTest, TheFootersQuestButtonLeadsThroughTheDialsAndHelperSelect
     const size_t from = transcript.find("] scene   CCBSceneQuest (");
     ASSERT_NE(from, std::string::npos) << transcript;
     std::vector<std::string> lines;
-    std::istringstream rest(transcript.substr(from));
-    for (std::string line; std::getline(rest, line);) {
-        const size_t at = line.find("] ");
-        const std::string what = at == std::string::npos ? "" : line.substr(at + 2);
+    for (const std::string& what : said(transcript, "] scene   CCBSceneQuest (")) {
         if (what.rfind("quest ", 0) == 0 ||
             (what.rfind("scene ", 0) == 0 && what.find("(transition)") == std::string::npos)) {
             lines.push_back(what.substr(0, what.find(" (stack")));
@@ -275,6 +285,44 @@ TEST_F(MainRoadRunTest, TheFootersQuestButtonLeadsThroughTheDialsAndHelperSelect
     const size_t list = transcript.find("helper  helper list of 3, 2 of them not friends", from);
     EXPECT_NE(list, std::string::npos) << transcript;
     EXPECT_NE(transcript.find("helper  helper 20004 chosen, friend type 1", list), std::string::npos) << transcript;
+}
+
+// A quest from the home page: the chosen helper's departure sends "dungeon/start", whose floor
+// (a bundled floor file) replaces the departure with the dungeon scene, where a drag walks the
+// party into the next room.
+TEST_F(MainRoadRunTest, TheDeparturesStartOpensTheFirstFloorAndADragWalksTheParty)
+{
+    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30)).empty());
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/quest-road.txt", 24);
+    const size_t from = transcript.find("] scene   CCBSceneQuestStart (");
+    ASSERT_NE(from, std::string::npos) << transcript;
+    std::vector<std::string> lines;
+    for (const std::string& what : said(transcript, "] scene   CCBSceneQuestStart (")) {
+        const size_t path = what.find("/quorvath/");
+        if (what.rfind("answer ", 0) == 0 || what.rfind("request ", 0) == 0) {
+            if (path != std::string::npos) {
+                lines.push_back(what.substr(0, 8) + what.substr(path + 10, what.find(' ', path) - path - 10) +
+                                (what[0] == 'a' ? what.substr(what.find(' ', path), 4) : ""));
+            }
+        } else if (what.rfind("scene ", 0) == 0 && what.find("(transition)") == std::string::npos) {
+            lines.push_back(what.substr(0, what.find(" (stack")));
+        } else if (what.rfind("quest ", 0) == 0 || what.rfind("map ", 0) == 0 || what.rfind("battle ", 0) == 0 ||
+                   what.rfind("result ", 0) == 0) {
+            lines.push_back(what);
+        }
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "scene   CCBSceneQuestStart",
+                         "quest   departure for quest 10010401 shows party 1 of 5",
+                         "quest   departs for quest 10010401 with party 1 and helper 20004",
+                         "request dungeon/start",
+                         "answer  dungeon/start 200",
+                         "map     floor 7 built: 2 rooms, the party in room 0",
+                         "map     fade-in",
+                         "scene   CCBSceneQuestMap",
+                         "map     room 1 entered",
+                     }))
+        << transcript;
 }
 
 #endif
