@@ -325,6 +325,22 @@ TEST_F(MainRoadRunTest, TheDeparturesStartOpensTheFirstFloorAndADragWalksThePart
         << transcript;
 }
 
+// From the home page the footer's Monster tab opens the monster menu, whose power-up button opens
+// the base selection.
+TEST_F(MainRoadRunTest, TheMonsterMenusPowerUpButtonOpensTheBaseSelection)
+{
+    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30)).empty());
+    const std::string transcript =
+        run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/monster-powerup.txt", 11);
+    const std::vector<std::string> lines = road(transcript);
+    const auto from = std::find(lines.begin(), lines.end(), "scene   CCBSceneMyPage");
+    ASSERT_NE(from, lines.end()) << transcript;
+    EXPECT_EQ(std::vector<std::string>(from, lines.end()),
+              (std::vector<std::string>{"scene   CCBSceneMyPage", "scene   CCBSceneMonster",
+                                        "scene   CCBScenePowerUpBaseSelect"}))
+        << transcript;
+}
+
 #endif
 
 } // namespace
