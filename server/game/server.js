@@ -114,7 +114,8 @@
 // result codes, e.g. 45 or 25, come from the stdin "result" command); "box/check_map" (the
 // magic-map list's new marks seen) answers a plain success. A "dungeon/start" with "mapkeyid"
 // (other than -1) must name an owned map of savedata.json's "magicmap"; its run's
-// "dungeon_result" carries it back.
+// "dungeon_result" carries it back. The stdin command {"cmd":"ownmap","key":N} adds map N
+// (kind 2) to the owned maps.
 //
 // The battle: "dungeon/set_speed" ({"viewer_id" a text, "speed" 1, 2 or 4}) answers a plain
 // success. "dungeon/retry" must carry the run's "session_key", "retryFlag" and "rebirth_flag"
@@ -766,7 +767,9 @@ function main() {
       }
       // The next floor begins where the party left this one: its save names the exit taken.
       const nextSave = Object.assign({}, run.floors[next], { stair: body.dungeon_save.stair });
-      return { body: { result_code: 1, servertime, dungeon_save: nextSave, session_key: startRun(userId, next, run.floors) } };
+      const nextKey = startRun(userId, next, run.floors);
+      if (run.mapKey !== undefined) runs.get(userId).mapKey = run.mapKey;  // the map stays with the run
+      return { body: { result_code: 1, servertime, dungeon_save: nextSave, session_key: nextKey } };
     }
     const battle = battleReply(entry, body, userId, servertime);
     if (battle) return battle;
@@ -1052,6 +1055,11 @@ function main() {
     else if (c.cmd === "ticket") steer.noAfterTicket = c.after === false;
     else if (c.cmd === "powerup") powerUpSuccess = [1, 2, 3].includes(c.success) ? c.success : 1;
     else if (c.cmd === "finish") steer.finish = String(c.name || "");
+    else if (c.cmd === "ownmap" && Number.isInteger(c.key) && savedata) {
+      savedata.magicmap = savedata.magicmap || {};
+      savedata.magicmap[String(c.key)] = { serialid: 2, clear_count: 0, count: 1, getnew: 0, mapkeyid: c.key,
+        gettime: 0, deleteflg: 0 };
+    }
     else if (c.cmd === "log") {
       process.stdout.write("log " + JSON.stringify(checked) + "\n");
       return;

@@ -8,6 +8,7 @@
 #include "battle/CharacterManager.h"
 #include "battle/ToolManager.h"
 #include "ccb/dialog/DialogObj.h"
+#include "ccb/obj/CCBScrollbarObj.h"
 #include "ccb/scene/CCBSceneLoading.h"
 #include "ccb/sceneparts/CCBScenePartsCommandMenu.h"
 #include "ccb/sceneparts/CCBScenePartsCommonListView.h"
@@ -264,6 +265,9 @@ void CCBSceneQuestMap::onExit()
 {
     if (m_optionPanel != nullptr) {
         m_optionPanel->setDelegate(nullptr);
+    }
+    if (auto* view = dynamic_cast<engine::CCScrollView*>(getBoundNode("_ccbMissionScrollView")); view && m_missionBound) {
+        view->setDelegate(nullptr);
     }
     engine::CCLayer::onExit();
 }
@@ -946,11 +950,15 @@ void CCBSceneQuestMap::openMissionWindow()
         if (!m_missionBound) {
             m_missionBound = true;
             scroll->setContentOffset(engine::CCPoint(0, 0));
+            scroll->setDelegate(this);
         }
         list->createAllCell();
         PlayingDungeonManager* dungeon = PlayingDungeonManager::sharedPlayingDungeonManager();
         for (int mission : MissionManager::sharedMissionManager()->getNonCompleteMission(missionQuestId())) {
             list->setMissionStateString(mission, dungeon->getMissionStateString(mission));
+        }
+        if (auto* bar = dynamic_cast<CCBScrollbarObj*>(getBoundNode("_ccbMissionScrollBar"))) {
+            bar->init(scroll);  // sized for the rows just built
         }
     }
     engine::CCNode* frame = getBoundNode("_ccbMissionFrame");
@@ -965,6 +973,13 @@ void CCBSceneQuestMap::openMissionWindow()
         if (node->getParent() == this) {
             reorderChild(node, kMenuZ + 1);
         }
+    }
+}
+
+void CCBSceneQuestMap::scrollViewDidScroll(engine::CCScrollView* view)
+{
+    if (auto* bar = dynamic_cast<CCBScrollbarObj*>(getBoundNode("_ccbMissionScrollBar")); bar && m_missionBound) {
+        bar->scrollViewDidScroll(view);
     }
 }
 

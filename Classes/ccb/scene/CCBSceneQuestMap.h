@@ -10,6 +10,7 @@
 #include "battle/SkillManager.h"
 #include "battle/savemonsterdata.h"
 #include "ccb/scene/CCBSceneLayer.h"
+#include "engine/extensions/CCScrollView.h"
 
 namespace engine {
 class CCControlButton;
@@ -24,7 +25,9 @@ struct TOOL_PARAM;
 class MapLayer;
 class MiniMapLayer;
 
-class CCBSceneQuestMap : public CCBSceneLayer, public EffectMotionEndedDelegate {
+class CCBSceneQuestMap : public CCBSceneLayer,
+                         public EffectMotionEndedDelegate,
+                         public engine::CCScrollViewDelegate {
 public:
     // The command flow (0 none; 1 choosing the caster, 3 the skill's target, 4 the party
     // confirmation; 5 the item window again, 6 the item's target, 7 the item confirmation).
@@ -121,6 +124,8 @@ public:
     void pressedMenuMission(engine::CCObject* sender, engine::CCControlEvent event);
     void pressedMissionClose(engine::CCObject* sender, engine::CCControlEvent event);
     void openMissionWindow();
+    // The mission list's scroll bar follows its list once the window is built.
+    void scrollViewDidScroll(engine::CCScrollView* view) override;
     CCBScenePartsOptionNode* getOptionPanel() const { return m_optionPanel; }
 
     // ---- Field skills and items over the command menu ----

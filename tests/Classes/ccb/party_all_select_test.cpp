@@ -25,6 +25,9 @@
 #include "support/TestPaths.h"
 #include "ccb/scene/CCBScenePartySelect.h"
 #include "ccb/sceneparts/CCBScenePartsPartySelectList.h"
+#include "ccb/sceneparts/CCBScenePartsPopCompStatus.h"
+#include "engine/base/CCDictionary.h"
+#include "engine/base/CCValue.h"
 #include "engine/platform/CCFileUtils.h"
 
 namespace ccb_test {
@@ -314,6 +317,147 @@ TEST_F(PartyAllSelectTest, TheSamplePacksPartyScreensBindTheirPartsAndTheSingleP
     ASSERT_NE(whole, nullptr);
     ASSERT_NE(whole->getList(), nullptr);
     EXPECT_NE(whole->getList()->getTagByInventoryId(1), -1);
+}
+
+} // namespace
+} // namespace ccb_test
+
+namespace ccb_test {
+namespace {
+
+// The single picker's comparison pop-up: party slot 0 holds 1 and 2, the place of 2 is being
+// changed; 5 is a free box monster.
+class PartySelectPopTest : public PartyAllSelectTest {
+protected:
+    PartySelectPopTest()
+    {
+        SceneFileWriter pop("CCBScenePartsPopCompStatus");
+        for (const char* timeline : {"ScenePopIn", "ScenePopIdle", "ScenePopOut"}) {
+            pop.addSequence(timeline, 0.2f);
+        }
+        std::vector<unsigned char> popBytes = pop.bytes();
+        res.write("interface/sceneparts/TestCompPop.ccbi", std::string(popBytes.begin(), popBytes.end()));
+        SceneFileWriter file("CCBScenePartySelect");
+        for (const char* timeline : {"SceneIn", "SceneIdle", "SceneOut", "SceneOutWithPop", "SceneToStatus"}) {
+            file.addSequence(timeline, 0.2f);
+        }
+        file.chain("SceneIn", "SceneIdle");
+        file.root().add(SceneNode("CCBScenePartsPartySelectList")
+                            .member(kSceneTargetDocumentRoot, "_ccbScrollView")
+                            .set("position", SceneValue::position(0, 100))
+                            .set("contentSize", SceneValue::size(320, 250)));
+        file.root().add(SceneNode("CCBFile")
+                            .member(kSceneTargetDocumentRoot, "_ccbScenePartsPopStatus")
+                            .set("ccbFile", SceneValue::ccbFile("interface/sceneparts/TestCompPop.ccb")));
+        std::vector<unsigned char> bytes = file.bytes();
+        res.write("interface/scene/CCBScenePartySelect.ccbi", std::string(bytes.begin(), bytes.end()));
+        loadSave(boxJson(false));
+        SavePartyData party;
+        party.leader = 1;
+        party.member1 = 2;
+        CCBSceneParty::setLocalPartyData(0, party);
+        CCBSceneParty::m_nSlot = 0;
+        CCBSceneParty::m_selectCastType = 1;
+        CCBSceneParty::m_selectMemberId = 2;
+    }
+    CCBScenePartySelect* openSingle()
+    {
+        CCBSceneManager::sharedCCBSceneManager()->openScene("CCBScenePartySelect.ccbi", "SceneIn", nullptr);
+        host.tick();
+        host.advance(0.5f);
+        CCScene* running = host.director()->getRunningScene();
+        auto* scene = running && running->getChildrenCount()
+                          ? dynamic_cast<CCBScenePartySelect*>(static_cast<CCNode*>(running->getChildren()->objectAtIndex(0)))
+                          : nullptr;
+        EXPECT_NE(scene, nullptr);
+        return scene;
+    }
+    // The pop-up comes in over a tap on the free monster 5.
+    static void popIn(CCBScenePartySelect* scene, testing_support::TestHost& host)
+    {
+        CCBScenePartsPartySelectList* list = scene->getList();
+        CCSpriteMonsterIcon* icon = list->getThumbnailByTag(list->getTagByInventoryId(5));
+        ASSERT_NE(icon, nullptr);
+        scene->eventTouchBegan(icon, nullptr);
+        scene->eventTouchEnd(icon, nullptr);
+        host.advance(0.5f);
+    }
+    std::string runningFile() const { return CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(); }
+    // The inventory id the status page was opened with, -1 without one.
+    int statusInventoryId() const
+    {
+        CCScene* running = host.director()->getRunningScene();
+        auto* layer = running && running->getChildrenCount()
+                          ? dynamic_cast<CCBSceneLayer*>(static_cast<CCNode*>(running->getChildren()->objectAtIndex(0)))
+                          : nullptr;
+        auto* parameter = layer ? dynamic_cast<CCDictionary*>(layer->getSceneParameter()) : nullptr;
+        auto* id = parameter ? dynamic_cast<CCInteger*>(parameter->objectForKey("inventoryId")) : nullptr;
+        return id ? id->getValue() : -1;
+    }
+};
+
+TEST_F(PartySelectPopTest, TheComparisonComesInOverTheListAndCancelOrTheBackKeyTakesItAway)
+{
+    CCBScenePartySelect* scene = openSingle();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->getPop(), nullptr);
+    EXPECT_FALSE(scene->getPop()->isEnabled());
+    for (bool backKey : {false, true}) {
+        SCOPED_TRACE(backKey ? "back key" : "cancel");
+        popIn(scene, host);
+        EXPECT_EQ(scene->getCandidate(), 5);
+        EXPECT_TRUE(scene->getPop()->isEnabled());
+        EXPECT_FALSE(scene->getList()->isTouchEnabled()) << "the list waits under the pop-up";
+        if (backKey) {
+            scene->keyBackClicked();
+        } else {
+            scene->pressedButtonBottom(nullptr, 0);
+        }
+        host.advance(0.5f);
+        EXPECT_FALSE(scene->getPop()->isEnabled());
+        EXPECT_TRUE(scene->getList()->isTouchEnabled());
+        EXPECT_EQ(runningFile(), "CCBScenePartySelect.ccbi");
+    }
+    SavePartyData local;
+    CCBSceneParty::getLocalPartyData(0, &local);
+    EXPECT_EQ(local.member1, 2) << "nothing changed";
+    EXPECT_FALSE(CCBSceneParty::m_bChangePartyData);
+}
+
+TEST_F(PartySelectPopTest, ChangePutsTheCandidateInThePlaceAndLeavesForTheParty)
+{
+    CCBScenePartySelect* scene = openSingle();
+    ASSERT_NE(scene, nullptr);
+    popIn(scene, host);
+    scene->pressedButtonTop(nullptr, 0);
+    host.advance(0.5f);
+    EXPECT_EQ(runningFile(), "CCBSceneParty.ccbi");
+    SavePartyData local;
+    CCBSceneParty::getLocalPartyData(0, &local);
+    EXPECT_EQ(local.leader, 1);
+    EXPECT_EQ(local.member1, 5);
+    EXPECT_TRUE(CCBSceneParty::m_bChangePartyData);
+}
+
+TEST_F(PartySelectPopTest, ThePopUpsStatusButtonsOpenTheCurrentMemberOrTheCandidate)
+{
+    const struct {
+        bool candidate;
+        int inventoryId;
+    } cases[] = {{false, 2}, {true, 5}};
+    for (const auto& c : cases) {
+        CCBScenePartySelect* scene = openSingle();
+        ASSERT_NE(scene, nullptr);
+        popIn(scene, host);
+        if (c.candidate) {
+            scene->pressedButtonMonsterDst(nullptr, 0);
+        } else {
+            scene->pressedButtonMonsterSrc(nullptr, 0);
+        }
+        host.advance(0.5f);
+        EXPECT_EQ(runningFile(), "CCBSceneStatus.ccbi");
+        EXPECT_EQ(statusInventoryId(), c.inventoryId);
+    }
 }
 
 } // namespace

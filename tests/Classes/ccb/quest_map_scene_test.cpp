@@ -7,16 +7,23 @@
 #include <picojson.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "Classes/ccb/SceneTest.h"
 #include "battle/BattleManager.h"
 #include "battle/ToolManager.h"
+#include "ccb/obj/CCBQuestMissionObj.h"
+#include "ccb/obj/CCBScrollbarObj.h"
 #include "ccb/scene/CCBSceneQuestMap.h"
 #include "ccb/scene/ConnectStatus.h"
 #include "ccb/sceneparts/CCBScenePartsCommandMenu.h"
+#include "ccb/sceneparts/CCBScenePartsListQuestMission.h"
+#include "ccb/sceneparts/CCBScenePartsListScrollView.h"
 #include "data/DungeonClearInfo.h"
+#include "data/MissionManager.h"
+#include "data/SaveQuestData.h"
 #include "data/SaveLibraryData.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCLayer.h"
@@ -60,9 +67,12 @@ protected:
     static PlayingDungeonManager* dungeon() { return PlayingDungeonManager::sharedPlayingDungeonManager(); }
 
     // The floor's scene file without the map's place: no floor is built.
-    void writeMapScene()
+    void writeMapScene(const std::function<void(SceneNode&)>& more = nullptr)
     {
         SceneFileWriter file("CCBSceneQuestMap");
+        if (more) {
+            more(file.root());
+        }
         SceneNode footer = SceneNode("CCNode").member(kSceneTargetDocumentRoot, "_ccbFooterCommand");
         for (int tag = 0; tag < 5; ++tag) {
             footer.add(SceneNode("CCControlButton").set("tag", SceneValue::integer(tag)));
@@ -402,6 +412,96 @@ TEST_F(QuestMapSceneTest, AnEscapeOpensTheResultOnlyWhenItKeepsExperience)
         EXPECT_TRUE(Achievement::getRetire());
         EXPECT_FALSE(dungeon()->getGetExpAtEscape()) << "the run is over";
     }
+}
+
+} // namespace
+} // namespace ccb_test
+
+namespace ccb_test {
+namespace {
+
+// The mission window over three missions of 40-point rows in a view of 60 points; mission 13
+// is already complete.
+class QuestMapMissionWindowTest : public QuestMapSceneTest {
+protected:
+    QuestMapMissionWindowTest()
+    {
+        writeStrings("\"PLAYINGDUNGEONMANAGER_1681_0\" = \"Under way\";\n");
+        loadMaster(R"({"scenario": {"quest_data": {"50010101": {"area_id": 5001, "name": "Cave"}},
+            "mission_group_data": {
+              "3": {"id": 3, "quest_id": 50010101, "sort_no": 1, "mission_type": 1},
+              "13": {"id": 13, "quest_id": 50010101, "sort_no": 2, "mission_type": 1},
+              "30": {"id": 30, "quest_id": 50010101, "sort_no": 3, "mission_type": 1}}}})");
+        SaveQuestData quest;
+        quest.state = 2;
+        quest.missionState = "13";
+        save()->setQuestData(kQuest, &quest);
+        MissionParam param;
+        param.firstQuestId = kQuest;
+        MissionManager::sharedMissionManager()->setParam(param);
+
+        SceneFileWriter row("CCBQuestMissionObj");
+        row.root().set("contentSize", SceneValue::size(300, 40));
+        for (const char* name : {"_ccbMissionName", "_ccbMissionState", "_ccbMissionReward"}) {
+            row.root().add(SceneNode("CCLabelTTF").member(kSceneTargetDocumentRoot, name));
+        }
+        writeFile(row, CCBQuestMissionObj::kFile);
+        SceneFileWriter list("CCBScenePartsListQuestMission");
+        list.root().add(SceneNode("CCNode").member(kSceneTargetDocumentRoot, "m_ccbContent"));
+        writeFile(list, "interface/obj/TestMissionList.ccbi");
+        writeMapScene([](SceneNode& root) {
+            root.add(SceneNode("CCNode").member(kSceneTargetDocumentRoot, "_ccbMissionWindow"));
+            root.add(SceneNode("CCNode").member(kSceneTargetDocumentRoot, "_ccbMissionFrame"));
+            root.add(SceneNode("CCBScenePartsListScrollView")
+                         .member(kSceneTargetDocumentRoot, "_ccbMissionScrollView")
+                         .set("contentSize", SceneValue::size(300, 60))
+                         .set("container", SceneValue::ccbFile("interface/obj/TestMissionList.ccb")));
+            root.add(SceneNode("CCBScrollbarObj").member(kSceneTargetDocumentRoot, "_ccbMissionScrollBar"));
+        });
+    }
+    void writeFile(const SceneFileWriter& file, const std::string& path)
+    {
+        std::vector<unsigned char> bytes = file.bytes();
+        res.write(path, std::string(bytes.begin(), bytes.end()));
+    }
+};
+
+TEST_F(QuestMapMissionWindowTest, OpenMissionsShowTheirStateAndTheScrollBarFollowsTheList)
+{
+    CCBSceneQuestMap* map = open();
+    ASSERT_NE(map, nullptr);
+    auto* view = dynamic_cast<CCBScenePartsListScrollView*>(map->getBoundNode("_ccbMissionScrollView"));
+    auto* bar = dynamic_cast<CCBScrollbarObj*>(map->getBoundNode("_ccbMissionScrollBar"));
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(bar, nullptr);
+    auto* list = dynamic_cast<CCBScenePartsListQuestMission*>(view->getContainer());
+    ASSERT_NE(list, nullptr);
+    view->setContentOffset(CCPoint(0, -30));
+    EXPECT_FALSE(bar->isInitialized()) << "nothing follows before the window is built";
+
+    for (int opening = 0; opening < 2; ++opening) {
+        map->pressedMenuMission(nullptr, 0);
+        EXPECT_TRUE(map->getBoundNode("_ccbMissionWindow")->isVisible());
+        ASSERT_EQ(list->m_ccbContent->getChildrenCount(), 3u);
+        for (int id : {3, 13, 30}) {
+            auto* row = dynamic_cast<CCBQuestMissionObj*>(list->m_ccbContent->getChildByTag(id));
+            ASSERT_NE(row, nullptr) << id;
+            EXPECT_EQ(std::string(row->getMissionState()->getString()) == "Under way", id != 13) << id;
+        }
+        EXPECT_EQ(map->getBoundNode("_ccbMissionFrame")->getContentSize(), CCSize(304, 170));
+        map->pressedMissionClose(nullptr, 0);
+        EXPECT_FALSE(map->getBoundNode("_ccbMissionWindow")->isVisible());
+    }
+
+    // Bound at the list's start (offset 0: its bottom shown, the knob at the bottom); the top
+    // of the list moves the knob to the top of its travel.
+    ASSERT_TRUE(bar->isInitialized());
+    const float travel = 60.f - bar->getKnob()->getContentSize().height;
+    EXPECT_FLOAT_EQ(bar->getKnob()->getPosition().y, 0.f);
+    view->setContentOffset(view->minContainerOffset());
+    EXPECT_FLOAT_EQ(bar->getKnob()->getPosition().y, travel);
+    view->setContentOffset(CCPoint(0, -30));
+    EXPECT_FLOAT_EQ(bar->getKnob()->getPosition().y, travel / 2);
 }
 
 } // namespace
