@@ -38,7 +38,8 @@ CCBSceneTeamSelect::~CCBSceneTeamSelect()
 
 SEL_CCControlHandler CCBSceneTeamSelect::onResolveCCBCCControlSelector(CCObject* pTarget, const char* pSelectorName)
 {
-    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedBack:", CCBSceneTeamSelect::pressedBackButton);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedBack:", CCBSceneThumbnailList::pressedBack);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedSort:", CCBSceneTeamSelect::pressedSort);
     return CCBSceneThumbnailList::onResolveCCBCCControlSelector(pTarget, pSelectorName);
 }
 
@@ -77,7 +78,64 @@ void CCBSceneTeamSelect::onEnter()
                                   std::to_string(player.boxMax);
         _ccbLabelHaveCnt->setString(count.c_str());
     }
+    setToggleImage(KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData().sortTarget);
     setTouchEnabled(false);
+    if (_ccbSortButton) {
+        _ccbSortButton->setEnabled(true);
+    }
+    m_tutorialLock = getTutorialStep() == kSortLockedTutorialStep;
+    if (m_tutorialLock) {
+        setButtonsEnabled(false);
+        if (_ccbFooter) {
+            _ccbFooter->setMenuItemEnabled(false);
+        }
+        setToggleTutorialMode();
+    }
+}
+
+void CCBSceneTeamSelect::setButtonsEnabled(bool enabled)
+{
+    enabled = enabled && !m_tutorialLock;
+    if (_ccbSortButton) {
+        _ccbSortButton->setEnabled(enabled);
+    }
+    if (_ccbButtonBack) {
+        _ccbButtonBack->setEnabled(enabled);
+    }
+}
+
+bool CCBSceneTeamSelect::onSortButton(CCTouch* touch) const
+{
+    if (!touch || !_ccbSortButton || !_ccbSortButton->getParent()) {
+        return false;
+    }
+    const CCPoint inParent = _ccbSortButton->getParent()->convertToNodeSpace(touch->getLocation());
+    return _ccbSortButton->boundingBox().containsPoint(inParent);
+}
+
+void CCBSceneTeamSelect::pressedSort(CCObject* sender, CCControlEvent event)
+{
+    CCBSceneThumbnailList::pressedSort(sender, event);
+    if (m_sortDialogFlag) {
+        if (_ccbButtonBack) {
+            _ccbButtonBack->setEnabled(false);
+        }
+        if (_ccbScrollView) {
+            _ccbScrollView->setTouchEnabled(false);
+        }
+    }
+    playSE("se_00001");
+}
+
+void CCBSceneTeamSelect::pressedDialogButtonName(const std::string& name)
+{
+    CCBSceneThumbnailList::pressedDialogButtonName(name);
+    if (name == "dialog_sort_close") {
+        if (_ccbScrollView) {
+            _ccbScrollView->setTouchEnabled(true);
+        }
+        setButtonsEnabled(true);
+    }
 }
 
 void CCBSceneTeamSelect::setTouchEnabled(bool enabled)
@@ -85,6 +143,9 @@ void CCBSceneTeamSelect::setTouchEnabled(bool enabled)
     CCBSceneThumbnailList::setTouchEnabled(enabled);
     if (_ccbScrollView) {
         _ccbScrollView->setTouchEnabled(enabled);
+    }
+    if (m_tutorialLock && _ccbSortButton) {
+        _ccbSortButton->setEnabled(false);
     }
 }
 
@@ -105,9 +166,9 @@ void CCBSceneTeamSelect::openStatus(int inventoryId)
     }
 }
 
-void CCBSceneTeamSelect::thumbnailTapEvent(ThumbnailSprite* thumbnail, CCTouch*)
+void CCBSceneTeamSelect::thumbnailTapEvent(ThumbnailSprite* thumbnail, CCTouch* touch)
 {
-    if (!thumbnail || !listTakesTaps()) {
+    if (!thumbnail || !listTakesTaps() || onSortButton(touch)) {
         return;
     }
     if (thumbnail->getKind() == ThumbnailSprite::kKindRemove) {
@@ -145,17 +206,13 @@ void CCBSceneTeamSelect::completedPopStatusAnimationSequenceNamed(const char* na
     }
     if (timeline == "ScenePopIn") {
         _ccbScenePartsPopStatus->setEnabled(true);
-        if (_ccbButtonBack) {
-            _ccbButtonBack->setEnabled(false);
-        }
+        setButtonsEnabled(false);
     } else if (timeline == "ScenePopOut") {
         _ccbScenePartsPopStatus->setEnabled(false);
         if (_ccbScrollView) {
             _ccbScrollView->setTouchEnabled(true);
         }
-        if (_ccbButtonBack) {
-            _ccbButtonBack->setEnabled(true);
-        }
+        setButtonsEnabled(true);
     }
 }
 
@@ -175,12 +232,6 @@ void CCBSceneTeamSelect::pressedButtonBottom(CCObject*, CCControlEvent)
     }
 }
 
-void CCBSceneTeamSelect::pressedBackButton(CCObject*, CCControlEvent)
-{
-    playSE("se_00003");
-    backScene();
-}
-
 void CCBSceneTeamSelect::backScene()
 {
     m_nextSceneName = "CCBSceneTeam.ccbi";
@@ -191,6 +242,9 @@ void CCBSceneTeamSelect::backScene()
         _ccbScenePartsPopStatus->getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
     }
     setTouchEnabled(false);
+    if (_ccbSortButton) {
+        _ccbSortButton->setEnabled(true);
+    }
 }
 
 void CCBSceneTeamSelect::completedAnimationSequenceNamed(const char* name)

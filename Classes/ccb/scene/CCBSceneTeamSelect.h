@@ -30,6 +30,8 @@ public:
     void onEnter() override;
     void completedAnimationSequenceNamed(const char* name) override;
     void setTouchEnabled(bool enabled) override;
+    void pressedSort(engine::CCObject* sender, engine::CCControlEvent event) override;
+    void pressedDialogButtonName(const std::string& name) override;
 
     void thumbnailTapEvent(ThumbnailSprite* thumbnail, engine::CCTouch* touch) override;
     void thumbnailLongTapEvent(ThumbnailSprite* thumbnail, engine::CCTouch* touch) override;
@@ -40,8 +42,8 @@ public:
     void pressedButtonMonsterSrc(engine::CCObject*, engine::CCControlEvent) override {}
     void pressedButtonMonsterDst(engine::CCObject*, engine::CCControlEvent) override {}
 
-    void pressedBackButton(engine::CCObject* sender, engine::CCControlEvent event);
     void backScene() override;
+    static constexpr int kSortLockedTutorialStep = 23;
 
     CCBScenePartsThumbnailListView* getList() const { return _ccbScrollView; }
     CCBScenePartsThumbnailListView* getScrollView() override { return _ccbScrollView; }
@@ -50,6 +52,8 @@ public:
 
 private:
     bool listTakesTaps() const;
+    bool onSortButton(engine::CCTouch* touch) const;
+    void setButtonsEnabled(bool enabled);
     void openStatus(int inventoryId);
 
     CCBScenePartsThumbnailListView* _ccbScrollView = nullptr;  // bound members, retained
@@ -58,6 +62,7 @@ private:
     engine::CCControlButton* _ccbButtonBack = nullptr;
     CCBScrollbarObj* m_ccbScrollBar = nullptr;
     int m_candidate = -1;
+    bool m_tutorialLock = false;  // sort and back stay off
     engine::CCObject* m_statusParameter = nullptr;  // retained
 };
 

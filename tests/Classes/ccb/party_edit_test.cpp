@@ -1,10 +1,13 @@
-// The party editor's working copy and the program-wide checks on the saved parties.
+// The party editor's working copy and the program-wide checks on the saved parties; a save
+// through the local server and the departure scene that then shows it.
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneParty.h"
+#include "ccb/scene/CCBSceneQuestStart.h"
 #include "data/KvSaveDataManager.h"
 #include "data/SavePartyData.h"
 #include "sprite/CCSpriteMonsterIcon.h"
@@ -233,6 +236,19 @@ TEST_F(PartySaveServerTest, ASavedPartyIsCheckedByTheServerAndItsReplyStoresSlot
     stranger.leader = 5;
     CCBSceneParty::setLocalPartyData(0, stranger);
     EXPECT_NE(send(), (std::vector<int>{1}));
+
+    // The departure scene then opens on the saved slot, the refusal aside, with the saved party.
+    writeSceneFile("interface/scene/CCBSceneQuestStart.ccbi", "CCBSceneQuestStart", [](engine::SceneFileWriter& file) {
+        file.addSequence("SceneIn", 0.2f);
+        file.root().add(engine::SceneNode("CCNode").member(engine::kSceneTargetDocumentRoot, "_ccbNodePanel"));
+    });
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneQuestStart.ccbi", "SceneIn", nullptr);
+    host.tick();
+    host.advance(0.3f);
+    EXPECT_EQ(CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(), "CCBSceneQuestStart.ccbi");
+    EXPECT_EQ(CCBSceneQuestStart::m_nSlot, 2);
+    EXPECT_EQ(CCBSceneQuestStart::m_localPartyData[2].leader, 3);
+    EXPECT_EQ(CCBSceneQuestStart::m_localPartyData[2].member1, 4);
 }
 
 } // namespace

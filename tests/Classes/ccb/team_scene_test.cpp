@@ -1,18 +1,26 @@
 // The team editor: fresh entry and kept working copy, release all, the page arrows without
 // wrap, the save on a footer exit after a change, an unchanged exit and the over-cost back;
-// the picker's remove entry and its two ways of answering a tap.
+// the picker's remove entry, its two ways of answering a tap, its sort controls, the
+// tutorial lock and the back button's event rule.
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "Classes/ccb/SceneTest.h"
 #include "ccb/scene/CCBSceneTeam.h"
 #include "ccb/scene/CCBSceneTeamSelect.h"
 #include "ccb/sceneparts/CCBScenePartsTeamPanel.h"
 #include "ccb/sceneparts/CCBScenePartsThumbnailListView.h"
+#include "data/KvSaveDataManager.h"
 #include "data/SavePlayerData.h"
 #include "engine/base/CCValue.h"
 #include "engine/extensions/CCControlButton.h"
+#include "engine/platform/CCFileUtils.h"
+#include "engine/sprites/CCSprite.h"
 #include "sprite/ThumbnailSprite.h"
+#include "support/TestPaths.h"
 
 namespace ccb_test {
 namespace {
@@ -53,9 +61,10 @@ protected:
         loadMaster(R"({"character": {"character_data": {"CH1": {"cost": 10}, "CH2": {"cost": 15}}}})");
     }
     // Slot 0 holds 1, 2, 3; slot 1 holds 4 alone; the cost limit is given.
-    void loadPlayer(int costLimit, int teamSlot = 0)
+    void loadPlayer(int costLimit, int teamSlot = 0, int tutorial = 100)
     {
-        loadSave(R"({"player": {"usrId": 1, "tutorial": 100, "teamSlot": )" + std::to_string(teamSlot) +
+        loadSave(R"({"player": {"usrId": 1, "tutorial": )" + std::to_string(tutorial) + R"(, "teamSlot": )" +
+                 std::to_string(teamSlot) +
                  R"(, "totalCost": )" + std::to_string(costLimit) +
                  R"(}, "character": {"0001": {"serialid": "CH1", "lv": 1}, "0002": {"serialid": "CH2", "lv": 1},)"
                  R"( "0003": {"serialid": "CH1", "lv": 1}, "0004": {"serialid": "CH2", "lv": 1}},)"
@@ -188,6 +197,10 @@ TEST_F(TeamSceneTest, BackIsRefusedWhileATeamIsOverCost)
 namespace ccb_test {
 namespace {
 
+// The sort images in the order the picker's scene file adds them.
+const char* const kSortImages[] = {"_ccbSpriteSortFavorite", "_ccbSpriteSortGet", "_ccbSpriteSortHp",
+                                   "_ccbSpriteSortAtk", "_ccbSpriteSortRarity"};
+
 class TeamSelectTest : public TeamSceneTest {
 protected:
     TeamSelectTest()
@@ -201,9 +214,14 @@ protected:
             file.root().add(SceneNode("CCBScenePartsTeamSelectList")
                                 .member(kSceneTargetDocumentRoot, "_ccbScrollView")
                                 .set("contentSize", SceneValue::size(320, 300)));
-            file.root().add(SceneNode("CCControlButton")
-                                .member(kSceneTargetDocumentRoot, "_ccbButtonBack")
-                                .set("preferedSize", SceneValue::size(80, 40)));
+            for (const char* name : {"_ccbButtonBack", "_ccbSortButton"}) {
+                file.root().add(SceneNode("CCControlButton")
+                                    .member(kSceneTargetDocumentRoot, name)
+                                    .set("preferedSize", SceneValue::size(80, 40)));
+            }
+            for (const char* name : kSortImages) {
+                file.root().add(SceneNode("CCSprite").member(kSceneTargetDocumentRoot, name));
+            }
         });
         writeScene("CCBSceneStatus.ccbi");
     }
@@ -232,6 +250,27 @@ protected:
         return nullptr;
     }
     static bool isRemove(ThumbnailSprite* t) { return t->getKind() == ThumbnailSprite::kKindRemove; }
+    // The scene's own children of a type, in the scene file's order.
+    template <typename T>
+    static std::vector<T*> children(CCNode* scene)
+    {
+        std::vector<T*> out;
+        for (int i = 0; i < static_cast<int>(scene->getChildren()->count()); ++i) {
+            if (T* node = dynamic_cast<T*>(static_cast<CCNode*>(scene->getChildren()->objectAtIndex(i)))) {
+                out.push_back(node);
+            }
+        }
+        return out;
+    }
+    // Favourite, get, hp, atk, rarity: '1' for the visible ones.
+    static std::string shownImages(CCNode* scene)
+    {
+        std::string out;
+        for (CCSprite* image : children<CCSprite>(scene)) {
+            out += image->isVisible() ? '1' : '0';
+        }
+        return out;
+    }
 };
 
 TEST_F(TeamSelectTest, TheLeaderPositionHasNoRemoveEntryAndAMembersEmptiesIt)
@@ -277,6 +316,118 @@ TEST_F(TeamSelectTest, AFreeCandidateGoesInByThePopUpAndOneInUseOpensItsStatusPa
     host.advance(0.3f);
     EXPECT_EQ(shownScene(), "CCBSceneStatus.ccbi");
     EXPECT_EQ(local(0).member3, -1) << "unchanged";
+}
+
+TEST_F(TeamSelectTest, TheSortButtonLocksBackAndTheListWhileItsDialogIsOpen)
+{
+    loadPlayer(100);
+    save()->getSaveOptionData().sortTarget = 7;
+    save()->getSaveOptionData().listArrangement = 1;
+    CCBSceneTeamSelect* picker = pick(3);
+    ASSERT_NE(picker, nullptr);
+    const std::vector<CCControlButton*> buttons = children<CCControlButton>(picker);
+    ASSERT_EQ(buttons.size(), 2u);
+    CCControlButton* back = buttons[0];
+    EXPECT_EQ(shownImages(picker), "00100") << "the saved target's image";
+
+    picker->pressedSort(nullptr, CCControlEventTouchUpInside);
+    ASSERT_NE(picker->getSortDialog(), nullptr);
+    EXPECT_EQ(sounds.back(), "se_00001");
+    EXPECT_FALSE(back->isEnabled());
+    EXPECT_FALSE(picker->getList()->isTouchEnabled());
+    picker->pressedDialogButtonName("dialog_sort_atk");
+    EXPECT_EQ(save()->getSaveOptionData().sortTarget, 9);
+    EXPECT_EQ(shownImages(picker), "00010");
+    picker->pressedDialogButtonName("dialog_sort_close");
+    EXPECT_TRUE(back->isEnabled());
+    EXPECT_TRUE(picker->getList()->isTouchEnabled());
+
+    save()->getSaveOptionData().listArrangement = 0;
+    picker = pick(3);
+    ASSERT_NE(picker, nullptr);
+    sounds.clear();
+    picker->pressedSort(nullptr, CCControlEventTouchUpInside);
+    EXPECT_EQ(picker->getSortDialog(), nullptr) << "without the dialog option";
+    EXPECT_EQ(sounds, std::vector<std::string>{"se_00001"});
+    EXPECT_TRUE(children<CCControlButton>(picker)[0]->isEnabled());
+}
+
+TEST_F(TeamSelectTest, TutorialStep23LocksSortAndBackAndBackTakesOnlyTouchUpInside)
+{
+    loadPlayer(100, 0, 23);
+    CCBSceneTeamSelect* picker = pick(3);
+    ASSERT_NE(picker, nullptr);
+    for (CCControlButton* button : children<CCControlButton>(picker)) {
+        EXPECT_FALSE(button->isEnabled());
+    }
+    for (CCSprite* image : children<CCSprite>(picker)) {
+        EXPECT_EQ(image->getColor().r, 128);
+    }
+
+    loadPlayer(100);
+    picker = pick(3);
+    ASSERT_NE(picker, nullptr);
+    picker->pressedBack(nullptr, CCControlEventTouchDown);
+    host.advance(0.3f);
+    EXPECT_EQ(shownScene(), "CCBSceneTeamSelect.ccbi");
+    picker->pressedBack(nullptr, CCControlEventTouchUpInside);
+    EXPECT_EQ(sounds.back(), "se_00003");
+    host.advance(0.3f);
+    EXPECT_EQ(shownScene(), "CCBSceneTeam.ccbi");
+}
+
+} // namespace
+} // namespace ccb_test
+
+namespace ccb_test {
+namespace {
+
+class TeamSelectPackTest : public SceneTest {};
+
+TEST_F(TeamSelectPackTest, ThePackPickerBindsItsListSortControlsAndPopUp)
+{
+    const std::string pack = testing_support::packDir();
+    CCFileUtils::sharedFileUtils()->setSearchPaths({pack + "/Published-iOS-EN/", pack + "/", res.path()});
+    loadMaster(testing_support::readTextFile(testing_support::sourceDir() + "/server/fixtures/master.json"));
+    loadSave(testing_support::readTextFile(testing_support::sourceDir() + "/server/fixtures/savedata.json"));
+    save()->getSaveOptionData().listArrangement = 1;
+    SaveTeamData team;
+    team.leader = 1;
+    CCBSceneTeam::setLocalTeamData(0, team);
+    CCBSceneTeam::m_nSlot = 0;
+    CCBSceneTeam::m_selectCastType = 1;
+    CCBSceneTeam::m_selectMemberId = -1;
+    CCBSceneManager* manager = CCBSceneManager::sharedCCBSceneManager();
+    CCScene* built = manager->createScene(manager->getSceneFilePath("CCBSceneTeamSelect.ccbi"), "SceneIn", nullptr);
+    ASSERT_NE(built, nullptr);
+    host.runScene(built);
+    host.advance(1.2f);
+    auto* picker = dynamic_cast<CCBSceneTeamSelect*>(static_cast<CCNode*>(built->getChildren()->objectAtIndex(0)));
+    ASSERT_NE(picker, nullptr);
+    ASSERT_NE(picker->getList(), nullptr);
+    ASSERT_NE(picker->getPopUp(), nullptr);
+
+    picker->pressedSort(nullptr, CCControlEventTouchUpInside);
+    ASSERT_NE(picker->getSortDialog(), nullptr);
+    picker->pressedDialogButtonName("dialog_sort_close");
+    settle();
+    EXPECT_TRUE(picker->getList()->isTouchEnabled());
+
+    ThumbnailSprite* free = nullptr;
+    for (ThumbnailSprite* thumbnail : picker->getList()->getThumbnailList()) {
+        if (thumbnail->getKind() != ThumbnailSprite::kKindRemove && !thumbnail->getUsing() &&
+            !thumbnail->getUnselected()) {
+            free = thumbnail;
+            break;
+        }
+    }
+    ASSERT_NE(free, nullptr);
+    picker->thumbnailTapEvent(free, nullptr);
+    host.advance(0.5f);
+    EXPECT_TRUE(picker->getPopUp()->isEnabled()) << "after the pop-up's opening";
+    picker->pressedButtonBottom(nullptr, CCControlEventTouchUpInside);
+    host.advance(0.5f);
+    EXPECT_TRUE(picker->getList()->isTouchEnabled()) << "after the pop-up's closing";
 }
 
 } // namespace
