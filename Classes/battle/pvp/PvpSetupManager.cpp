@@ -2,6 +2,7 @@
 
 #include "battle/BattleCharacter.h"
 #include "battle/pvp/PvpActionInfoManager.h"
+#include "common/JsonRead.h"
 
 #include <string>
 
@@ -22,7 +23,7 @@ void PvpSetupManager::parsePvpData(const picojson::object& pvpdata)
             for (int column = 0; column < 5; ++column) {
                 const auto it = party.find(kMembers[column]);
                 if (it != party.end() && it->second.is<double>()) {
-                    s_UsingInventoryIds[row][column] = static_cast<int>(it->second.get<double>());
+                    s_UsingInventoryIds[row][column] = JsonRead::toInt(&it->second);
                 }
             }
         }
@@ -39,7 +40,7 @@ void PvpSetupManager::setPlayerTeamArrayData(const picojson::object& response)
     }
     auto intAt = [](const picojson::object& o, const std::string& key, int fallback) {
         const auto it = o.find(key);
-        return it != o.end() && it->second.is<double>() ? static_cast<int>(it->second.get<double>()) : fallback;
+        return it != o.end() && it->second.is<double>() ? JsonRead::toInt(&it->second) : fallback;
     };
     int row = 0;
     for (const auto& entry : info->second.get<picojson::object>()) {

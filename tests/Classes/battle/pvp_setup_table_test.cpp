@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "battle/pvp/PvpSetupManager.h"
 #include "data/JsonUtil.h"
 
@@ -56,4 +58,20 @@ TEST(PvpSetupTable, TheChangePartyReplyLoadsTheSessionPartiesAndTheTableFromItsF
     PvpSetupManager::deleteInstance();
     // The table outlives the session.
     EXPECT_TRUE(PvpSetupManager::isPvpPartyMember(505));
+}
+
+TEST(PvpSetupTable, NumbersPastTheIntRangeAreHeldToIt)
+{
+    PvpSetupManager::parsePvpData(parse(R"({"a": {"leader": 1e104, "member1": -1e104}})"));
+    EXPECT_EQ(PvpSetupManager::s_UsingInventoryIds[0][0], INT_MAX);
+    EXPECT_EQ(PvpSetupManager::s_UsingInventoryIds[0][1], INT_MIN);
+
+    PvpSetupManager* pvp = PvpSetupManager::createInstance();
+    pvp->setPlayerTeamArrayData(parse(R"({"pvp_party_info": {"0000": {"leader": -1e104, "strategy0": 1e104}}})"));
+    EXPECT_EQ(pvp->getPlayerTeamPlace(0, 0).inventoryId, INT_MIN);
+    EXPECT_EQ(pvp->getPlayerTeamPlace(0, 0).strategy, INT_MAX);
+    PvpSetupManager::deleteInstance();
+    for (int& id : PvpSetupManager::s_UsingInventoryIds[0]) {
+        id = -1;
+    }
 }
