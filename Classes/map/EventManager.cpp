@@ -907,7 +907,7 @@ void EventManager::replayCommand(const EventInfo& info, const EVENT_COMMAND_DATA
         commandFinish();
         break;
     case 30:
-        if (info.eventId - 1000 == m_mapLayer->getNowRoomNo()) {
+        if (static_cast<int64_t>(info.eventId) - 1000 == m_mapLayer->getNowRoomNo()) {
             commandRoomJump();
         }
         break;
