@@ -6,6 +6,7 @@
 #include "ccb/dialog/DialogItemTextObj.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/scene/SceneServices.h"
+#include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsIconListView.h"
 #include "common/CCLocalizedString.h"
 #include "data/KvSaveDataManager.h"
@@ -327,5 +328,14 @@ void CCBSceneIconList::setToggleTutorialMode()
         if (sprite) {
             sprite->setColor(ccColor3B{128, 128, 128});
         }
+    }
+}
+
+void CCBSceneIconList::sortToNextTarget(CCBScenePartsIconListView* list, CCBScenePartsCaption* caption)
+{
+    const int target = list->toggleList();
+    list->setIconParts();
+    if (caption) {
+        caption->setToggleImage(0, target);
     }
 }

@@ -13,6 +13,8 @@ namespace engine {
 class CCSprite;
 }
 
+class CCBScenePartsCaption;
+class CCBScenePartsIconListView;
 class DialogItemSortGroupObj;
 
 class CCBSceneIconList : public CCBSceneLayer, public SpriteButtonDelegate, public engine::CCScrollViewDelegate {
@@ -64,6 +66,10 @@ public:
     void setToggleTutorialMode();
 
 protected:
+    // A sort press without the dialog: the grid steps to its next target and redraws its icons,
+    // and the caption's toggle image (set 0) follows.
+    static void sortToNextTarget(CCBScenePartsIconListView* list, CCBScenePartsCaption* caption);
+
     engine::CCSprite* _ccbSpriteSortFavorite = nullptr;  // bound, retained
     engine::CCSprite* _ccbSpriteSortNo = nullptr;
     engine::CCSprite* _ccbSpriteSortGet = nullptr;

@@ -150,11 +150,7 @@ void CCBSceneMonsterList::pressedSort(CCObject* sender, CCControlEvent event)
             _ccbCaption->setEnabled(false);
         }
     } else if (_ccbScrollView) {
-        const int target = _ccbScrollView->toggleList();
-        _ccbScrollView->setIconParts();
-        if (_ccbCaption) {
-            _ccbCaption->setToggleImage(kSortImageSet, target);
-        }
+        sortToNextTarget(_ccbScrollView, _ccbCaption);
     }
 }
 

@@ -380,11 +380,7 @@ void CCBScenePowerUpBaseSelect::pressedSort(CCObject* sender, CCControlEvent eve
             _ccbCaption->setEnabled(false);
         }
     } else if (_ccbScrollView) {
-        const int target = _ccbScrollView->toggleList();
-        _ccbScrollView->setIconParts();
-        if (_ccbCaption) {
-            _ccbCaption->setToggleImage(kSortImageSet, target);
-        }
+        sortToNextTarget(_ccbScrollView, _ccbCaption);
     }
     playSE("se_00001");
 }

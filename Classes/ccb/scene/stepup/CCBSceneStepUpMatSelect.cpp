@@ -232,11 +232,7 @@ void CCBSceneStepUpMatSelect::pressedSort(CCObject*, CCControlEvent)
             _ccbFooter->setMenuItemEnabled(false);
         }
     } else if (_ccbScrollView) {
-        const int target = _ccbScrollView->toggleList();
-        _ccbScrollView->setIconParts();
-        if (_ccbCaption) {
-            _ccbCaption->setToggleImage(kSortImageSet, target);
-        }
+        sortToNextTarget(_ccbScrollView, _ccbCaption);
     }
     playSE("se_00001");
 }
