@@ -1,6 +1,7 @@
 #include "battle/pvp/PvpSetupManager.h"
 
 #include <algorithm>
+#include <climits>
 #include <string>
 
 #include "battle/BattleCharacter.h"
@@ -72,8 +73,8 @@ void PvpSetupManager::setMonsterDataToTeamArray_(int party, int member, double i
     savemonsterdata& record = team.members[member];
     record.init();
     if (inventoryId >= 0) {
-        KvSaveDataManager::sharedSaveDataManager()->getMonsterDataFromInventoryId(static_cast<int>(inventoryId),
-                                                                                  &record, false);
+        const int id = static_cast<int>(std::min(inventoryId, static_cast<double>(INT_MAX)));
+        KvSaveDataManager::sharedSaveDataManager()->getMonsterDataFromInventoryId(id, &record, false);
     }
     team.setStrategy(member, strategy);
     team.unusedSkill[member] = unusedSkill;

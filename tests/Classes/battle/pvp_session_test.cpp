@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "battle/BattleCharacter.h"
 #include "battle/pvp/PvpSetupManager.h"
 #include "ccb/scene/SceneServices.h"
 #include "common/KvCommon.h"
@@ -32,7 +33,7 @@ protected:
         // Kinds 1 and 2 share catalogue number 5; kind 3 has number 6.
         loadMonsters(kind(1, 5) + "," + kind(2, 5) + "," + kind(3, 6));
         // Inventory ids 10 and 11 are kind 1, 12 is kind 2, 13 is kind 3.
-        loadSave(R"({"monster": {"0010": {"serialid": 1}, "0011": {"serialid": 1}, "0012": {"serialid": 2},
+        loadSave(R"({"player": {"usrId": 42, "name": "Rin", "rank": 12}, "monster": {"0010": {"serialid": 1}, "0011": {"serialid": 1}, "0012": {"serialid": 2},
                                  "0013": {"serialid": 3}}})");
         pvp = PvpSetupManager::createInstance();
     }
@@ -157,6 +158,35 @@ TEST_F(PvpSession, SavedPartiesFillTheSessionAndTheTableUpToFive)
     pvp->setMonsterDataToTeamArray_(0, 1, -1, 0, 0);
     EXPECT_EQ(pvp->playerParties[0].members[1].inventoryId, -1);
     EXPECT_EQ(pvp->playerParties[0].members[1].serialid, 0);
+}
+
+TEST_F(PvpSession, ThePlayersPartyGoesToHisSideAndBecomesCombatants)
+{
+    const SavePvpTeamData parties[2] = {party({-1}), party({13, -1, 10})};
+    pvp->setPlayerTeamArrayData(parties, 2, 1);
+    pvp->setIsAttackerSide(false);
+    pvp->setPlayerTeamData(1);
+    EXPECT_EQ(pvp->defenderTeam.members[0].serialid, 3);
+    EXPECT_EQ(pvp->attackerTeam.members[0].serialid, 0) << "the rival's team is untouched";
+    EXPECT_EQ(pvp->defenderUserInfo.userId, 42);
+    EXPECT_EQ(pvp->defenderUserInfo.name, "Rin");
+    EXPECT_EQ(pvp->defenderUserInfo.rank, 12);
+    EXPECT_FALSE(pvp->isRivalTeamInvalid());
+
+    BattleCharacter* c = BattleCharacter::create();
+    c->retain();
+    EXPECT_TRUE(pvp->initializeBattleCharacter(c, 2, true, false));
+    EXPECT_EQ(c->getPartyIndex(), 2);
+    EXPECT_EQ(c->getParam().inventoryId, 10);
+    EXPECT_EQ(c->getPersonalAI(), 2);
+    EXPECT_TRUE(c->getIsFriend());
+    c->setPartyIndex(4);
+    EXPECT_FALSE(pvp->initializeBattleCharacter(c, 1, true, false)) << "an empty member";
+    EXPECT_EQ(c->getParam().inventoryId, -1);
+    EXPECT_EQ(c->getPartyIndex(), 4);
+    EXPECT_FALSE(pvp->initializeBattleCharacter(c, 0, false, false)) << "no rival party loaded";
+    EXPECT_FALSE(pvp->initializeBattleCharacter(c, 5, true, false));
+    c->release();
 }
 
 TEST_F(PvpSession, TheStaticTableWorksWithoutASessionAndFollowsARebirth)
