@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include <picojson.h>
+
 #include "battle/pvp/PvpSingleton.h"
 
 class BattleCharacter;
@@ -61,6 +63,23 @@ public:
     void resetTempPartyActionInfo() { m_party = pvpactionlog::pvppartyactioninfo(); }
     // Keeps a copy of the round's records in the history.
     void addTempPartyActionInfo(int round);
+    void resetTempRoundPartyActionInfo() { m_rounds.clear(); }
+    // The rival's records of a round ("pvp_actioninfo_list"): element i to the other side's
+    // party index i; only the objects present are read, five at most.
+    void mergePartyActionInfo(const picojson::array& list);
+
+    // The own side's five records as "pvp_actioninfo_list".
+    void createRTBActionInfoJsonObject(picojson::object& body) const;
+    // The same with the round, battle id and battle kind value: the round's action log body.
+    void createRTBActionInfoJsonObject(picojson::object& body, int round) const;
+    // Every round of the history as "pvp_roundactioninfo_list", each with its ten records
+    // attacker and defender alternating by party index.
+    void createManualWholeActionInfoJsonObject(picojson::object& body) const;
+
+    // A record as "av", "tv" and, for a skill, "si" and "sv".
+    static picojson::object createCharacterActionInfoObject_(const pvpactionlog::pvpcharacteractioninfo& record);
+    // The record a JSON object describes; fields it does not carry are as a fresh record has them.
+    static pvpactionlog::pvpcharacteractioninfo setCharacterActionInfo_(const picojson::value& json);
 
     const pvpactionlog::pvpcharacteractioninfo& getTempActionInfo() const { return m_temp; }
     const pvpactionlog::pvppartyactioninfo& getPartyActionInfo() const { return m_party; }

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include <picojson.h>
+
 #include "battle/pvp/PvpSingleton.h"
 
 namespace pvpcslog {
@@ -83,6 +85,16 @@ public:
         initCSLog();
     }
     const std::vector<pvpcslog::pvproundcslog>& getRoundCSLogList() const { return m_rounds; }
+
+    // The round list's entries as "csi".
+    void createCSLogJsonObject(picojson::object& body) const;
+    // The i-th round as "rcsi" {"csi", "r"}; nothing for an index out of range.
+    void createRoundCSLogJsonObject(picojson::object& body, int index) const;
+    // Every round as "rcs_list", with "bid" and "bkind": the check log's request body.
+    void createAllRoundCSLogJsonObject(picojson::object& body) const;
+    // The packed "v" of an entry and of a damage record (32-bit, wrapping).
+    static int packAction(const pvpcslog::pvpcslog& entry);
+    static int packDamage(const pvpcslog::damageinfo& damage);
     // Everything sent: the rounds, the round's list and the current action.
     void clearAll()
     {

@@ -1,60 +1,224 @@
 #include "battle/pvp/PvpSetupManager.h"
 
-#include "battle/BattleCharacter.h"
-#include "battle/pvp/PvpActionInfoManager.h"
-#include "common/JsonRead.h"
-
+#include <algorithm>
+#include <climits>
 #include <string>
+
+#include "battle/BattleCharacter.h"
+#include "common/JsonRead.h"
+#include "common/KvCommon.h"
+#include "data/KvMasterDataManager.h"
+#include "data/KvSaveDataManager.h"
+#include "data/SavePlayerData.h"
+
+namespace {
+
+const char* const kMemberKeys[5] = {"leader", "member1", "member2", "member3", "member4"};
+constexpr int kPartyCount = 5;
+constexpr int kMemberCount = 5;
+constexpr int64_t kRecordListLifetime = 3600;
+
+} // namespace
 
 int PvpSetupManager::s_UsingInventoryIds[5][5] = {
     {-1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1},
     {-1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1}};
 
-void PvpSetupManager::parsePvpData(const picojson::object& pvpdata)
+// ---- Parties and user info ----
+
+void PvpSetupManager::setPlayerTeamArrayData(const SavePvpTeamData* parties, int count, int slot)
 {
-    static const char* const kMembers[5] = {"leader", "member1", "member2", "member3", "member4"};
+    count = std::min(count, kPartyCount);
+    for (int i = 0; i < count; ++i) {
+        const SavePvpTeamData& saved = parties[i];
+        for (int j = 0; j < kMemberCount; ++j) {
+            const int id = saved.members[j].inventoryId;
+            setMonsterDataToTeamArray_(i, j, id, saved.strategy(j), saved.unusedSkill[j]);
+            s_UsingInventoryIds[i][j] = id;
+        }
+    }
+    partySlot = slot;
+}
+
+void PvpSetupManager::setPlayerTeamArrayData(const picojson::object& response)
+{
+    const picojson::object& info = JsonRead::object(response, "pvp_party_info");
     int row = 0;
-    for (const auto& entry : pvpdata) {
-        if (row == 5) {
+    for (const auto& entry : info) {
+        if (row == kPartyCount) {
             break;
         }
         if (entry.second.is<picojson::object>()) {
             const picojson::object& party = entry.second.get<picojson::object>();
-            for (int column = 0; column < 5; ++column) {
-                const auto it = party.find(kMembers[column]);
-                if (it != party.end() && it->second.is<double>()) {
-                    s_UsingInventoryIds[row][column] = JsonRead::toInt(&it->second);
-                }
+            for (int column = 0; column < kMemberCount; ++column) {
+                const picojson::value* id = JsonRead::get(party, kMemberKeys[column]);
+                const int inventoryId = id && id->is<double>() ? JsonRead::toInt(id) : -1;
+                const std::string index = std::to_string(column);
+                setMonsterDataToTeamArray_(row, column, inventoryId, JsonRead::num(party, "strategy" + index),
+                                           JsonRead::num(party, "unusedskill" + index));
+                s_UsingInventoryIds[row][column] = inventoryId;
             }
         }
         ++row;
     }
 }
 
-void PvpSetupManager::setPlayerTeamArrayData(const picojson::object& response)
+void PvpSetupManager::setMonsterDataToTeamArray_(int party, int member, double inventoryId, int strategy,
+                                                 int unusedSkill)
 {
-    static const char* const kMembers[5] = {"leader", "member1", "member2", "member3", "member4"};
-    const auto info = response.find("pvp_party_info");
-    if (info == response.end() || !info->second.is<picojson::object>()) {
+    if (party < 0 || party >= kPartyCount || member < 0 || member >= kMemberCount) {
         return;
     }
-    auto intAt = [](const picojson::object& o, const std::string& key, int fallback) {
-        const auto it = o.find(key);
-        return it != o.end() && it->second.is<double>() ? JsonRead::toInt(&it->second) : fallback;
-    };
+    SavePvpTeamData& team = playerParties[party];
+    savemonsterdata& record = team.members[member];
+    record.init();
+    if (inventoryId >= 0) {
+        const int id = static_cast<int>(std::min(inventoryId, static_cast<double>(INT_MAX)));
+        KvSaveDataManager::sharedSaveDataManager()->getMonsterDataFromInventoryId(id, &record, false);
+    }
+    team.setStrategy(member, strategy);
+    team.unusedSkill[member] = unusedSkill;
+}
+
+void PvpSetupManager::setMonsterData(const savemonsterdata& record, int member, int party)
+{
+    if (party >= 0 && party < kPartyCount && member >= 0 && member < kMemberCount) {
+        playerParties[party].members[member] = record;
+    }
+}
+
+int PvpSetupManager::getMonsterAI(int member, int party) const
+{
+    return party >= 0 && party < kPartyCount ? playerParties[party].strategy(member) : 5;
+}
+
+void PvpSetupManager::setMonsterAI(int strategy, int member, int party)
+{
+    if (party >= 0 && party < kPartyCount) {
+        playerParties[party].setStrategy(member, strategy);
+    }
+}
+
+void PvpSetupManager::setPlayerDataInfo_(SavePlayerData* out, bool attacker)
+{
+    KvSaveDataManager::sharedSaveDataManager()->getPlayerData(out);
+    pvpbattledata::pvpbattleuserinfo& info = attacker ? attackerUserInfo : defenderUserInfo;
+    info.userId = out->usrId;
+    info.name = out->name;
+    info.rank = out->rank;
+}
+
+void PvpSetupManager::setPlayerTeamData(int slot)
+{
+    if (slot < 0 || slot >= kPartyCount) {
+        return;
+    }
+    SavePlayerData player;
+    setPlayerDataInfo_(&player, m_IsAttackerSide);
+    (m_IsAttackerSide ? attackerTeam : defenderTeam) = playerParties[slot];
+}
+
+void PvpSetupManager::updateRivalInfo(int leaderSid, int leaderLevel)
+{
+    defenderUserInfo.leaderSid = leaderSid;
+    defenderUserInfo.leaderLevel = leaderLevel;
+}
+
+void PvpSetupManager::setRivalLeaderInfo(int userId)
+{
+    for (const pvpbattledata::pvpbattleuserinfo& rival : rivalList) {
+        if (rival.userId == userId) {
+            defenderUserInfo.leaderLevel = rival.leaderLevel;
+            defenderUserInfo.leaderSid = rival.leaderSid;
+            defenderUserInfo.userId = rival.userId;
+            defenderUserInfo.isCpu = rival.isCpu != 0 ? 1 : 0;
+        }
+    }
+}
+
+bool PvpSetupManager::initializeBattleCharacter(BattleCharacter* c, int slot, bool ownSide, bool option)
+{
+    if (slot < 0 || slot >= kMemberCount) {
+        return false;
+    }
+    const SavePvpTeamData& team = ownTeam(ownSide);
+    const savemonsterdata& member = team.members[slot];
+    if (member.serialid == 0) {
+        c->initialize();
+        return false;
+    }
+    c->setPartyIndex(slot);
+    c->initializePvp(member, ownSide, team.strategy(slot), team.unusedSkill[slot], option);
+    return true;
+}
+
+bool PvpSetupManager::checkPartyStatus_(int slot) const
+{
+    if (slot < 0 || slot >= kPartyCount) {
+        return false;
+    }
+    const SavePvpTeamData& party = playerParties[slot];
+    if (party.members[0].inventoryId == -1) {
+        return false;
+    }
+    KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
+    KvMasterDataManager* master = KvMasterDataManager::sharedMasterDataManager();
+    int numbers[kMemberCount];
+    for (int i = 0; i < kMemberCount; ++i) {
+        numbers[i] = master->getMonsterDataRawNo(save->getSerialIdFromInventoryId(party.members[i].inventoryId));
+    }
+    for (int i = 0; i < kMemberCount; ++i) {
+        for (int j = i + 1; j < kMemberCount; ++j) {
+            if (numbers[i] != 0 && numbers[i] == numbers[j]) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+int PvpSetupManager::checkPartyStatus() const
+{
+    int valid = 0;
+    for (int slot = 0; slot < kPartyCount; ++slot) {
+        valid += checkPartyStatus_(slot) ? 1 : 0;
+    }
+    return valid == kPartyCount ? 0 : valid > 0 ? 1 : 2;
+}
+
+bool PvpSetupManager::isAllEmptyParty() const
+{
+    return std::all_of(std::begin(playerParties), std::end(playerParties),
+                       [](const SavePvpTeamData& party) { return party.members[0].inventoryId == -1; });
+}
+
+bool PvpSetupManager::isRivalTeamInvalid() const { return defenderTeam.members[0].serialid == 0; }
+
+void PvpSetupManager::initRules()
+{
+    setTimerCounter(30.0f);
+    setLevelSyncFlag(0);
+    setBlockDupulicateMonster(false);
+    setBlockNonFriend(false);
+    setTwiceHPFlag(false);
+}
+
+// ---- The static table ----
+
+void PvpSetupManager::parsePvpData(const picojson::object& pvpdata)
+{
     int row = 0;
-    for (const auto& entry : info->second.get<picojson::object>()) {
-        if (row == 5) {
+    for (const auto& entry : pvpdata) {
+        if (row == kPartyCount) {
             break;
         }
         if (entry.second.is<picojson::object>()) {
             const picojson::object& party = entry.second.get<picojson::object>();
-            for (int column = 0; column < 5; ++column) {
-                PartyPlace& place = m_playerTeams[row][column];
-                place.inventoryId = intAt(party, kMembers[column], -1);
-                place.strategy = intAt(party, "strategy" + std::to_string(column), 0);
-                place.unusedSkill = intAt(party, "unusedskill" + std::to_string(column), 0);
-                s_UsingInventoryIds[row][column] = place.inventoryId;
+            for (int column = 0; column < kMemberCount; ++column) {
+                const picojson::value* id = JsonRead::get(party, kMemberKeys[column]);
+                if (id && id->is<double>()) {
+                    s_UsingInventoryIds[row][column] = JsonRead::toInt(id);
+                }
             }
         }
         ++row;
@@ -64,19 +228,27 @@ void PvpSetupManager::setPlayerTeamArrayData(const picojson::object& response)
 bool PvpSetupManager::isPvpPartyMember(int inventoryId)
 {
     for (const auto& row : s_UsingInventoryIds) {
-        for (int id : row) {
-            if (id == inventoryId) {
-                return true;
-            }
+        if (std::find(std::begin(row), std::end(row), inventoryId) != std::end(row)) {
+            return true;
         }
     }
     return false;
 }
 
-int PvpSetupManager::getActionTypeInfo(const BattleCharacter* c) const
+void PvpSetupManager::updatePvpTeamDataArrayWithTransmigration(int newId, int oldId)
 {
-    PvpActionInfoManager* actions = PvpActionInfoManager::getInstance();
-    const pvpactionlog::pvpcharacteractioninfo* record =
-        actions && c ? actions->getActionInfo(actions->isAttackerSide(c), c->getPartyIndex()) : nullptr;
-    return record ? record->actionType : 1;
+    for (auto& row : s_UsingInventoryIds) {
+        std::replace(std::begin(row), std::end(row), oldId, newId);
+    }
+}
+
+// ---- Time ----
+
+void PvpSetupManager::updateServerTime() { serverTime = KvCommon::getServerClock(); }
+
+void PvpSetupManager::updateGetRecordTime() { recordListTime = KvCommon::getServerClock(); }
+
+bool PvpSetupManager::isCheckReloadRecordList() const
+{
+    return recordListTime == 0 || KvCommon::getServerClock() - recordListTime > kRecordListLifetime;
 }

@@ -1,74 +1,266 @@
 #pragma once
-// The PvP parties and setup of the player.
+// The PvP session: the battle being chosen, prepared, fought, replayed or resumed, with both
+// sides' users and teams, the player's five PvP parties, the menus' lists and rules, the
+// running battle's flags and the event layouts of the PvP top menu.
 
 #include <picojson.h>
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "battle/CharacterCondition.h"
 #include "battle/pvp/PvpSingleton.h"
+#include "battle/pvpbattledata.h"
+#include "battle/savemonsterdata.h"
+#include "data/SavePvpTeamData.h"
+#include "data/ValueProperty.h"
 
 class BattleCharacter;
+class KvHttpResponseData;
+struct SavePlayerData;
+
+namespace engine {
+class CCArray;
+}
 
 class PvpSetupManager : public PvpSingleton<PvpSetupManager> {
     friend class PvpSingleton<PvpSetupManager>;
 
 public:
+    using BattleStyle = int;     // 0 none, 1 free, 2 code, 3 random, 4 condition, 6 league, 7 rank-up, 9 endless, 10/11 histories
+    using BattleResult = int;    // 1 win, 2 loss
+    using MatchingStatus = int;  // 1 waiting for a quick match, 2 matched, 0 otherwise
+
+    struct PvpHistoryData {
+        pvpbattledata::pvpbattleuserinfo attackerUserInfo;
+        pvpbattledata::pvpbattleuserinfo defenderUserInfo;
+        int winnerId = 0;
+        int battleId = 0;
+        int battleKind = 0;  // the server value / 100
+        int64_t createTime = 0;
+    };
+
+    // One campaign, challenger or ranking event of the PvP menus.
+    struct pvpcampaignlayout {
+        int campaignId = 0;
+        std::string bannerFile;
+        std::string howtoplayFile;
+        std::string popupFile;
+        int64_t startTime = 0;
+        int64_t endTime = 0;
+        int64_t calcCompleteTime = 0;  // ranking tally end; 0 for the others
+        std::string description;
+    };
+
+    // One combatant at the end of the last round.
+    struct pvpactorlog {
+        savemonsterdata param;
+        bool doDefense = false;
+        int partyIndex = 0;
+        bool isFriend = false;
+        bool alreadyEscaped = false;
+        int actionCount = 0;
+        bool turnActionEnded = true;
+        std::vector<CHARACTER_CONDITION> conditions;
+        std::vector<int> usedSkills;
+        std::vector<int> executeLeaderSkills;
+        int autoRecovery = 0;  // 0 none, 1 HP, 2 MP
+        int personalAI = 5;
+
+        pvpactorlog() { param.init(); }
+        void init(const BattleCharacter* c);
+    };
+
+    struct pvpbattlelog {
+        static constexpr int kSize = 10;
+        pvpactorlog actors[kSize];
+        int trailing[2] = {-1, 0};
+    };
+
+    // Target position (-1 none), action type and skill slot of a combatant's record.
+    struct ActionInfo {
+        int targetPosition = -1;
+        int actionType = 1;
+        int skillSlot = -1;
+    };
+
     ~PvpSetupManager() override = default;
 
-    // The inventory ids of the five saved PvP parties (leader, then four members); -1 is empty.
-    static int s_UsingInventoryIds[5][5];
+    KV_VALUE_PROPERTY(int, Seed, 0)
+    KV_VALUE_PROPERTY(bool, IsAttackerSide, false)
+    KV_VALUE_PROPERTY(bool, IsIDSearch, false)
+    KV_VALUE_PROPERTY(int, SearchTargetId, 0)
+    KV_VALUE_PROPERTY(BattleStyle, BattleStyle, 0)
+    KV_VALUE_PROPERTY(std::string, BattleTag, std::string())
+    KV_VALUE_PROPERTY(int, BattleId, 0)
+    KV_VALUE_PROPERTY(BattleResult, BattleResult, 0)
+    KV_VALUE_PROPERTY(int, LevelSyncFlag, 0)
+    KV_VALUE_PROPERTY(bool, BlockNonFriend, false)
+    KV_VALUE_PROPERTY(bool, BlockDupulicateMonster, false)
+    KV_VALUE_PROPERTY(bool, TwiceHPFlag, false)
+    KV_VALUE_PROPERTY(bool, NowPartyDuplicateMonster, false)
+    KV_VALUE_PROPERTY(float, LevelSyncVal, 10.0f)
+    KV_VALUE_PROPERTY(float, TimerCounter, 0.0f)
+    KV_VALUE_PROPERTY(bool, IsInstantly, false)
+    KV_VALUE_PROPERTY(bool, IsFirstMatch, false)
+    KV_VALUE_PROPERTY(bool, IsRetire, false)
+    KV_VALUE_PROPERTY(bool, IsRoundOver, false)
+    KV_VALUE_PROPERTY(int, FinalRound, 10)
+    KV_VALUE_PROPERTY(bool, IsRivalRetire, false)
+    KV_VALUE_PROPERTY(bool, IsRivalAIMode, false)
+    KV_VALUE_PROPERTY(bool, IsRivalConnectionClose, false)
+    KV_VALUE_PROPERTY(MatchingStatus, IsWaitMatching, 0)
+    KV_VALUE_PROPERTY(int, MonserDerrorCode, -1)
+    KV_VALUE_PROPERTY(int, SelectedSlot, 0)
+    KV_VALUE_PROPERTY(bool, RetryMaintenanceFlag, false)
 
-    // Fills the table from the load reply's "pvpdata": one object per party in key order, only
-    // the first five read; rows beyond them keep their values.
-    static void parsePvpData(const picojson::object& pvpdata);
-    // Reads the reply's "pvp_party_info": one object per party in key order, the first five
-    // loaded into the session's parties and written into the table; entries past them are ignored.
+public:
+    // The kind the logs and requests carry: kind x 100 + the level-sync flag.
+    int getBattleKindValue() const { return battleKind * 100 + m_LevelSyncFlag; }
+
+    // ---- Parties and user info ----
+
+    // Copies the first count parties (at most five) into playerParties and their ids into the
+    // static table's rows; rows beyond them keep their values. partySlot := slot.
+    void setPlayerTeamArrayData(const SavePvpTeamData* parties, int count, int slot);
+    // Reads the reply's "pvp_party_info": one object per party in key order, at most five.
     void setPlayerTeamArrayData(const picojson::object& response);
-    // Whether the id stands anywhere in the table.
+    // One member of a party: copied from the save data for an id >= 0, else emptied; the
+    // tactic and unused skill are stored in any case. A party above 4 changes nothing.
+    void setMonsterDataToTeamArray_(int party, int member, double inventoryId, int strategy, int unusedSkill);
+    void setMonsterData(const savemonsterdata& record, int member, int party);
+    int getMonsterAI(int member, int party) const;
+    void setMonsterAI(int strategy, int member, int party);
+    // The player's save record into out; its id, name and rank into the side's user info.
+    void setPlayerDataInfo_(SavePlayerData* out, bool attacker);
+    // The party of the slot becomes the player's team of the battle.
+    void setPlayerTeamData(int slot);
+    void updateRivalInfo(int leaderSid, int leaderLevel);
+    // The leader of the last rivalList entry with the user id into defenderUserInfo.
+    void setRivalLeaderInfo(int userId);
+    // The member at slot of the own or the rival team on the combatant; false for an empty
+    // member (the combatant is made empty) or a slot above 4.
+    bool initializeBattleCharacter(BattleCharacter* c, int slot, bool ownSide, bool option);
+    // A party is valid with a leader and no two members of one catalogue number.
+    bool checkPartyStatus_(int slot) const;
+    // 0 every party valid, 1 some, 2 none.
+    int checkPartyStatus() const;
+    bool isAllEmptyParty() const;
+    bool isRivalTeamInvalid() const;
+    bool isRealTimeBattle() const { return battleKind == 1 || battleKind == 10 || battleKind == 11; }
+    // Timer 30 s, no level sync, no blocks, no HP twice; the level-sync value is kept.
+    void initRules();
+    int getFriendCount() const { return friendCount; }
+    int getEnemyCount() const { return static_cast<int>(enemyList.size()); }
+
+    // ---- The static table of PvP party members ----
+
+    // Fills rows from the load reply's "pvpdata": one object per party in key order, at most five.
+    static void parsePvpData(const picojson::object& pvpdata);
     static bool isPvpPartyMember(int inventoryId);
+    // A rebirth's new inventory id replaces the old one in every party.
+    static void updatePvpTeamDataArrayWithTransmigration(int newId, int oldId);
 
-    // One position of a PvP party as the last reply gave it.
-    struct PartyPlace {
-        int inventoryId = -1;
-        int strategy = 0;
-        int unusedSkill = 0;
-    };
-    const PartyPlace& getPlayerTeamPlace(int party, int position) const { return m_playerTeams[party][position]; }
+    // ---- Time ----
 
-    // The seed both sides start the battle's generator from.
-    int getSeed() const { return m_seed; }
-    void setSeed(int seed) { m_seed = seed; }
-    int getBattleId() const { return m_battleId; }
-    void setBattleId(int id) { m_battleId = id; }
-    int getBattleKind() const { return m_battleKind; }
-    void setBattleKind(int kind) { m_battleKind = kind; }
-    int getLevelSyncFlag() const { return m_levelSync; }
-    void setLevelSyncFlag(int flag) { m_levelSync = flag; }
-    // The kind written into the battle's logs: kind x 100 + the level-sync flag.
-    int getBattleKindValue() const { return m_battleKind * 100 + m_levelSync; }
-    // This device plays the attacker's side.
-    bool getIsAttackerSide() const { return m_attacker; }
-    void setIsAttackerSide(bool attacker) { m_attacker = attacker; }
-    // The last round a battle plays.
-    int getFinalRound() const { return m_finalRound; }
-    void setFinalRound(int round) { m_finalRound = round; }
-    // The battle went past its last round.
-    bool getIsRoundOver() const { return m_roundOver; }
-    void setIsRoundOver(bool over) { m_roundOver = over; }
-    // The code of the real-time channel's last "error" message about the player's monsters.
-    int getMonserDerrorCode() const { return m_monsterErrorCode; }
-    void setMonserDerrorCode(int code) { m_monsterErrorCode = code; }
-    // The action type of the combatant's record in the round's action records (1 without one).
+    void updateServerTime();
+    void updateGetRecordTime();
+    // The record list is due when never fetched or fetched more than an hour ago.
+    bool isCheckReloadRecordList() const;
+
+    // ---- Status log and action queries ----
+
+    void resetRealTimeBattleLog();
+    // Snapshots the combatants of the array in order up to the first null, ten at most;
+    // other objects only take their position.
+    void pushRTBattleLog(engine::CCArray* combatants);
+    // "pvp_statusinfo_list": the ten snapshots.
+    void createRTBStatusInfoJsonObject(picojson::object& body) const;
     int getActionTypeInfo(const BattleCharacter* c) const;
+    void setCharacterAIAction(BattleCharacter* c) const;
+    // The record's target as a position in all (found on the own side in first, else in
+    // second by party index), with its action type and skill slot.
+    ActionInfo getCharacterActionInfo(const BattleCharacter* c, engine::CCArray* first, engine::CCArray* second,
+                                      engine::CCArray* all) const;
+    bool isManualwithManualBattle(const BattleCharacter* c) const;
+    bool isManualwithRealTimeBattle(const BattleCharacter* c) const;
+    bool isManual(const BattleCharacter* c) const;
+
+    // ---- Event layouts ----
+
+    void setCampaignLayoutList(const KvHttpResponseData& reply);
+    void setChallengeLayoutList(const KvHttpResponseData& reply);
+    void setRankingLayoutList(const KvHttpResponseData& reply);
+    bool isEnabledLayout(const pvpcampaignlayout& layout) const;
+    bool isExistCampaign() const;
+    bool isExistChallenge() const;
+    bool isExistEnableRanking() const;
+    // The first enabled layout's file; empty when none is enabled.
+    std::string getCampaignBannerFile() const;
+    std::string getRankingBannerFile() const;
+    std::string getHowtoplayFile() const;
+    void getCampaignDescriptionList(std::vector<std::string>& list) const;
+    // Pop-ups of the enabled campaigns, then of the enabled challenger events, with the
+    // seconds left until each ends.
+    void getCpPopupList(std::vector<std::string>& files, std::vector<int64_t>& seconds) const;
+    bool isExistRanking() const { return !rankingLayoutList.empty(); }
+    // Of the first ranking layout, enabled or not; 0 without one.
+    int64_t getRankingStartTime() const;
+    int64_t getRankingEndTime() const;
+    int64_t getRankingCalcCompleteTime() const;
+    // The first ranking is over and being tallied.
+    bool isCollectRanking() const;
+    bool isRankingOpenNow() const;
+
+    // ---- Fields ----
+
+    SavePvpTeamData playerParties[5];
+    SavePvpTeamData attackerTeam;
+    SavePvpTeamData defenderTeam;
+    pvpbattledata::pvpbattleuserinfo attackerUserInfo;
+    pvpbattledata::pvpbattleuserinfo defenderUserInfo;
+
+    std::vector<pvpbattledata::pvpbattleuserinfo> rivalList;
+    int friendCount = 0;
+    std::vector<pvpbattledata::EnemyOptionInfo> enemyList;
+    std::vector<PvpHistoryData> historyList;
+    int historyKind = 1;
+
+    int64_t recordListTime = 0;
+    int viewerId = 0;
+    int pvpUserRank = 0;
+    int pvpUserPvpRank = 0;
+    int partySlot = -1;
+    int battleKind = 1;
+
+    int freeMatchCondition[7] = {0, 0, 0, 0, 0, 0, 0};
+    std::vector<int> pvpEnableList;
+    std::vector<int> searchMaxLevelList;
+    std::vector<int> searchLeaderMaxLevelList;
+    std::vector<int> searchLeaderRankList;
+
+    pvpbattlelog battleLog;
+    double adjustHp = 100;
+
+    int64_t serverTime = 0;
+    std::vector<pvpcampaignlayout> campaignLayoutList;
+    std::vector<pvpcampaignlayout> challengeLayoutList;
+    std::vector<pvpcampaignlayout> rankingLayoutList;
+
+    // The inventory ids of the five PvP parties (row = slot, column = member); -1 is empty.
+    // Outlives the session.
+    static int s_UsingInventoryIds[5][5];
 
 private:
     PvpSetupManager() = default;
 
-    int m_seed = 0;
-    int m_battleId = 0;
-    int m_battleKind = 0;
-    int m_levelSync = 0;
-    bool m_attacker = true;
-    int m_finalRound = 10;
-    bool m_roundOver = false;
-    int m_monsterErrorCode = 0;
-    PartyPlace m_playerTeams[5][5];
+    const SavePvpTeamData& ownTeam(bool ownSide) const
+    {
+        return ownSide == m_IsAttackerSide ? attackerTeam : defenderTeam;
+    }
+    static void createCampaignLayoutList_(std::vector<pvpcampaignlayout>& list, const std::string& key,
+                                          const KvHttpResponseData& reply, bool isChallenger);
+    const pvpcampaignlayout* firstEnabled(const std::vector<pvpcampaignlayout>& list) const;
+
 };

@@ -1,10 +1,11 @@
 #include "ccb/scene/SceneServices.h"
 
+#include "battle/pvp/PvpSetupManager.h"
 #include "common/CriManager.h"
 
 namespace {
 
-// Until the PvP setup is built the pickers keep their values here, at the setup's defaults.
+// Without a PvP session the pickers keep their values here.
 int g_timerCounter = 30;
 int g_levelSyncVal = 10;
 
@@ -27,10 +28,28 @@ void SceneServices::reset()
     playSE = [](const std::string& cue) { CriManager::sharedCriManager()->playADXSE(cue.c_str(), false); };
     resetRunningDungeon = [] {};
     isDungeonRunning = [] { return false; };
-    getTimerCounter = [] { return g_timerCounter; };
-    setTimerCounter = [](int v) { g_timerCounter = v; };
-    getLevelSyncVal = [] { return g_levelSyncVal; };
-    setLevelSyncVal = [](int v) { g_levelSyncVal = v; };
+    getTimerCounter = [] {
+        const PvpSetupManager* pvp = PvpSetupManager::getInstance();
+        return pvp ? static_cast<int>(pvp->getTimerCounter()) : g_timerCounter;
+    };
+    setTimerCounter = [](int v) {
+        if (PvpSetupManager* pvp = PvpSetupManager::getInstance()) {
+            pvp->setTimerCounter(static_cast<float>(v));
+        } else {
+            g_timerCounter = v;
+        }
+    };
+    getLevelSyncVal = [] {
+        const PvpSetupManager* pvp = PvpSetupManager::getInstance();
+        return pvp ? static_cast<int>(pvp->getLevelSyncVal()) : g_levelSyncVal;
+    };
+    setLevelSyncVal = [](int v) {
+        if (PvpSetupManager* pvp = PvpSetupManager::getInstance()) {
+            pvp->setLevelSyncVal(static_cast<float>(v));
+        } else {
+            g_levelSyncVal = v;
+        }
+    };
 }
 
 namespace {

@@ -1,8 +1,9 @@
 #pragma once
 // What the scene framework asks of services outside it: the sound kit's tick and effects
-// (CriManager), and, until their owners are built, the running dungeon and the PvP setup
-// values. Each is one hook; the sound hooks call CriManager, the others have harmless
-// defaults that their owners replace at start-up. Tests install recorders.
+// (CriManager), the running dungeon until its owner is built, and the PvP session's rule
+// values. Each is one hook; the sound hooks call CriManager, the PvP hooks the session (local
+// values without one), the others have harmless defaults that their owners replace at
+// start-up. Tests install recorders.
 
 #include <functional>
 #include <string>
@@ -17,7 +18,7 @@ struct SceneServices {
     static std::function<void()> resetRunningDungeon;
     // Whether a dungeon is running (the purchase dialog returns to its quest map).
     static std::function<bool()> isDungeonRunning;
-    // The PvP setup's turn timer and level-sync values, as the condition pickers step them.
+    // The PvP session's TimerCounter and LevelSyncVal, as the condition pickers step them.
     static std::function<int()> getTimerCounter;
     static std::function<void(int)> setTimerCounter;
     static std::function<int()> getLevelSyncVal;

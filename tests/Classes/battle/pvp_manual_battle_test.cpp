@@ -25,7 +25,7 @@ protected:
         setup->setSeed(77);
         setup->setFinalRound(10);
         setup->setBattleId(4321);
-        setup->setBattleKind(3);
+        setup->battleKind = 3;
         setup->setLevelSyncFlag(1);
         setup->setIsAttackerSide(true);
     }

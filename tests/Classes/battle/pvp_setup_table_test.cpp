@@ -52,9 +52,9 @@ TEST(PvpSetupTable, TheChangePartyReplyLoadsTheSessionPartiesAndTheTableFromItsF
     EXPECT_EQ(PvpSetupManager::s_UsingInventoryIds[4][4], 505);
     EXPECT_FALSE(PvpSetupManager::isPvpPartyMember(601));
     EXPECT_FALSE(PvpSetupManager::isPvpPartyMember(602));
-    EXPECT_EQ(pvp->getPlayerTeamPlace(0, 0).strategy, 3);
-    EXPECT_EQ(pvp->getPlayerTeamPlace(0, 1).unusedSkill, 2);
-    EXPECT_EQ(pvp->getPlayerTeamPlace(4, 0).inventoryId, 501);
+    EXPECT_EQ(pvp->playerParties[0].strategy(0), 3);
+    EXPECT_EQ(pvp->playerParties[0].unusedSkill[1], 2);
+    EXPECT_EQ(PvpSetupManager::s_UsingInventoryIds[4][0], 501);
     PvpSetupManager::deleteInstance();
     // The table outlives the session.
     EXPECT_TRUE(PvpSetupManager::isPvpPartyMember(505));
@@ -68,8 +68,9 @@ TEST(PvpSetupTable, NumbersPastTheIntRangeAreHeldToIt)
 
     PvpSetupManager* pvp = PvpSetupManager::createInstance();
     pvp->setPlayerTeamArrayData(parse(R"({"pvp_party_info": {"0000": {"leader": -1e104, "strategy0": 1e104}}})"));
-    EXPECT_EQ(pvp->getPlayerTeamPlace(0, 0).inventoryId, INT_MIN);
-    EXPECT_EQ(pvp->getPlayerTeamPlace(0, 0).strategy, INT_MAX);
+    EXPECT_EQ(PvpSetupManager::s_UsingInventoryIds[0][0], INT_MIN);
+    EXPECT_EQ(pvp->playerParties[0].members[0].inventoryId, -1) << "a negative id empties the member";
+    EXPECT_EQ(pvp->playerParties[0].strategy(0), INT_MAX);
     PvpSetupManager::deleteInstance();
     for (int& id : PvpSetupManager::s_UsingInventoryIds[0]) {
         id = -1;
