@@ -296,6 +296,21 @@ TEST_F(MainRoadRunTest, AQuestIsFoughtAndWalkedFromTheDepartureToTheResultAndBac
 {
     ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30)).empty());
     const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/quest-road.txt", 100);
+    // The scenes from the home page on: the quest selection and helper selection (whose steps the
+    // footer's Quest button run checks), the departure, both floors with a battle each, the result.
+    std::vector<std::string> scenes;
+    for (const std::string& line : road(transcript)) {
+        if (line.rfind("scene ", 0) == 0) {
+            scenes.push_back(line.substr(8));
+        }
+    }
+    const auto home = std::find(scenes.rbegin(), scenes.rend(), "CCBSceneMyPage");
+    ASSERT_NE(home, scenes.rend()) << transcript;
+    EXPECT_EQ(std::vector<std::string>(home.base() - 1, scenes.end()),
+              (std::vector<std::string>{"CCBSceneMyPage", "CCBSceneQuest", "CCBSceneQuestFriendsHelp",
+                                        "CCBSceneQuestStart", "CCBSceneQuestMap", "EncounterLayer", "CCBSceneBattle",
+                                        "CCBSceneQuestMap", "CCBSceneQuestMap", "EncounterLayer", "CCBSceneBattle",
+                                        "CCBSceneQuestMap", "CCBSceneQuestResult", "CCBSceneQuest"}));
     const size_t from = transcript.find("] scene   CCBSceneQuestStart (");
     ASSERT_NE(from, std::string::npos) << transcript;
     std::vector<std::string> lines;
@@ -323,6 +338,7 @@ TEST_F(MainRoadRunTest, AQuestIsFoughtAndWalkedFromTheDepartureToTheResultAndBac
                          "map     fade-in",
                          "scene   CCBSceneQuestMap",
                          "map     room 1 entered",
+                         "map     encounter in room 1",
                          "scene   EncounterLayer",
                          "battle  battle built: party of 6, 1 enemies",
                          "scene   CCBSceneBattle",
@@ -332,6 +348,8 @@ TEST_F(MainRoadRunTest, AQuestIsFoughtAndWalkedFromTheDepartureToTheResultAndBac
                          "scene   CCBSceneQuestMap",
                          "map     fade-in",
                          "map     room 2 entered",
+                         "map     stair confirmation: the next floor",
+                         "map     stair taken",
                          "request dungeon/finish",
                          "answer  dungeon/finish 200",
                          "map     floor request accepted",
@@ -339,6 +357,7 @@ TEST_F(MainRoadRunTest, AQuestIsFoughtAndWalkedFromTheDepartureToTheResultAndBac
                          "map     fade-in",
                          "scene   CCBSceneQuestMap",
                          "map     room 1 entered",
+                         "map     encounter in room 1",
                          "scene   EncounterLayer",
                          "battle  battle built: party of 6, 1 enemies, the boss",
                          "scene   CCBSceneBattle",
@@ -347,6 +366,8 @@ TEST_F(MainRoadRunTest, AQuestIsFoughtAndWalkedFromTheDepartureToTheResultAndBac
                          "scene   CCBSceneQuestMap",
                          "map     fade-in",
                          "map     room 2 entered",
+                         "map     stair confirmation: the dungeon's clear",
+                         "map     stair taken",
                          "request dungeon/finish",
                          "answer  dungeon/finish 200",
                          "map     dungeon request accepted",
