@@ -18,6 +18,7 @@
 #include "engine/actions/CCActionInstant.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/base/CCArray.h"
+#include "engine/base/CCLog.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCEGLView.h"
 #include "engine/core/CCScene.h"
@@ -161,6 +162,7 @@ void MapLayer::doEncounter(bool skipSaves)
     }
 
     bool boss = existBossEnemy();
+    Log::writef(LogLevel::Info, "map", "encounter in room %d", m_nowRoom);
     if (host != nullptr) {
         host->setFooterButtonEnable(false);
         host->setMenuButtonEnable(false);

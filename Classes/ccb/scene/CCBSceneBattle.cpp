@@ -283,10 +283,11 @@ void CCBSceneBattle::onEnter()
             firstName = first.name;
         }
     }
-    Log::writef(LogLevel::Info, battle_nodes::kLogTag, "battle built: party of %u, %u enemies%s", party->count(),
-                enemies->count(), manager->isBoss() ? ", the boss" : "");
     manager->setBattleInfo(party, enemies, this, dynamic_cast<CCSpriteBattleMessageWindow*>(member("_messageWindow")),
                            dynamic_cast<CCBCombinationPopup*>(member("_ccb_CombinationPopup")), firstName);
+    // After the line-up is handed over: the boss check reads the manager's enemies.
+    Log::writef(LogLevel::Info, battle_nodes::kLogTag, "battle built: party of %u, %u enemies%s", party->count(),
+                enemies->count(), manager->isBoss() ? ", the boss" : "");
     if (manager->getParent()) {
         manager->removeFromParentAndCleanup(false);
     }

@@ -780,10 +780,13 @@ void CCBSceneQuestMap::showConfirmation(int kind, const char* message, const cha
 void CCBSceneQuestMap::showClearConfirmWindow(bool dungeonClear)
 {
     showConfirmation(dungeonClear ? 2 : 1, dungeonClear ? "MS_DUNGEON_CLEAR" : "MS_DUNGEON_NEXT_FLOOR", nullptr);
+    engine::Log::writef(engine::LogLevel::Info, kLogTag, "stair confirmation: %s",
+                        dungeonClear ? "the dungeon's clear" : "the next floor");
 }
 
 void CCBSceneQuestMap::pressedStairYes()
 {
+    engine::Log::write(engine::LogLevel::Info, kLogTag, "stair taken");
     m_confirmation = 0;
     showNode(frameOf("_ccbClearConfirmWindow"), false);
     if (m_miniMap != nullptr) {

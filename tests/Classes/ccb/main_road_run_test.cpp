@@ -287,13 +287,30 @@ TEST_F(MainRoadRunTest, TheFootersQuestButtonLeadsThroughTheDialsAndHelperSelect
     EXPECT_NE(transcript.find("helper  helper 20004 chosen, friend type 1", list), std::string::npos) << transcript;
 }
 
-// A quest from the home page: the chosen helper's departure sends "dungeon/start", whose floor
-// (a bundled floor file) replaces the departure with the dungeon scene, where a drag walks the
-// party into the next room.
-TEST_F(MainRoadRunTest, TheDeparturesStartOpensTheFirstFloorAndADragWalksTheParty)
+// A whole quest from the home page: the chosen helper's departure sends "dungeon/start", whose
+// floor (a bundled floor file) replaces the departure with the dungeon scene. On each floor the
+// party walks into the standing group's room, a tap on the group fights it, the victory pops
+// back to the same dungeon scene and the party walks on to the stair, whose confirmation sends
+// the floor; the last floor's result is stepped through to the quest selection.
+TEST_F(MainRoadRunTest, AQuestIsFoughtAndWalkedFromTheDepartureToTheResultAndBackToTheQuestSelection)
 {
     ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30)).empty());
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/quest-road.txt", 24);
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/quest-road.txt", 100);
+    // The scenes from the home page on: the quest selection and helper selection (whose steps the
+    // footer's Quest button run checks), the departure, both floors with a battle each, the result.
+    std::vector<std::string> scenes;
+    for (const std::string& line : road(transcript)) {
+        if (line.rfind("scene ", 0) == 0) {
+            scenes.push_back(line.substr(8));
+        }
+    }
+    const auto home = std::find(scenes.rbegin(), scenes.rend(), "CCBSceneMyPage");
+    ASSERT_NE(home, scenes.rend()) << transcript;
+    EXPECT_EQ(std::vector<std::string>(home.base() - 1, scenes.end()),
+              (std::vector<std::string>{"CCBSceneMyPage", "CCBSceneQuest", "CCBSceneQuestFriendsHelp",
+                                        "CCBSceneQuestStart", "CCBSceneQuestMap", "EncounterLayer", "CCBSceneBattle",
+                                        "CCBSceneQuestMap", "CCBSceneQuestMap", "EncounterLayer", "CCBSceneBattle",
+                                        "CCBSceneQuestMap", "CCBSceneQuestResult", "CCBSceneQuest"}));
     const size_t from = transcript.find("] scene   CCBSceneQuestStart (");
     ASSERT_NE(from, std::string::npos) << transcript;
     std::vector<std::string> lines;
@@ -317,10 +334,47 @@ TEST_F(MainRoadRunTest, TheDeparturesStartOpensTheFirstFloorAndADragWalksThePart
                          "quest   departs for quest 10010401 with party 1 and helper 20004",
                          "request dungeon/start",
                          "answer  dungeon/start 200",
-                         "map     floor 7 built: 2 rooms, the party in room 0",
+                         "map     floor 7 built: 3 rooms, the party in room 0",
                          "map     fade-in",
                          "scene   CCBSceneQuestMap",
                          "map     room 1 entered",
+                         "map     encounter in room 1",
+                         "scene   EncounterLayer",
+                         "battle  battle built: party of 6, 1 enemies",
+                         "scene   CCBSceneBattle",
+                         "battle  command: automatic battle",
+                         "battle  victory: experience 20, gold 40",
+                         "battle  back to the dungeon",
+                         "scene   CCBSceneQuestMap",
+                         "map     fade-in",
+                         "map     room 2 entered",
+                         "map     stair confirmation: the next floor",
+                         "map     stair taken",
+                         "request dungeon/finish",
+                         "answer  dungeon/finish 200",
+                         "map     floor request accepted",
+                         "map     floor 8 built: 3 rooms, the party in room 0",
+                         "map     fade-in",
+                         "scene   CCBSceneQuestMap",
+                         "map     room 1 entered",
+                         "map     encounter in room 1",
+                         "scene   EncounterLayer",
+                         "battle  battle built: party of 6, 1 enemies, the boss",
+                         "scene   CCBSceneBattle",
+                         "battle  victory: experience 60, gold 120",
+                         "battle  back to the dungeon",
+                         "scene   CCBSceneQuestMap",
+                         "map     fade-in",
+                         "map     room 2 entered",
+                         "map     stair confirmation: the dungeon's clear",
+                         "map     stair taken",
+                         "request dungeon/finish",
+                         "answer  dungeon/finish 200",
+                         "map     dungeon request accepted",
+                         "scene   CCBSceneQuestResult",
+                         "result  leaves for CCBSceneQuest.ccbi with SceneAreaSelect",
+                         "scene   CCBSceneQuest",
+                         "quest   area dial of world 1: 1, 101; focus 1",
                      }))
         << transcript;
 }
