@@ -1,17 +1,65 @@
 // Fuzz target for server replies: the body through KvHttpResponseData and its getters, the
-// helper list as the helper selection applies it, the PvP parties as the party save reads them,
-// and the reply into engine dictionaries as the socket and scene code read it.
+// helper list as the helper selection applies it, the PvP state's readers (parties, event layouts,
+// rewards, the rank league, the rival's action records), and the reply into engine dictionaries as
+// the socket and scene code read it.
 
 #include <cstddef>
 #include <cstdint>
 
 #include "FuzzSupport.h"
+#include "battle/pvp/PvpActionInfoManager.h"
+#include "battle/pvp/PvpRankLeagueInfoManager.h"
+#include "battle/pvp/PvpRewardManager.h"
 #include "battle/pvp/PvpSetupManager.h"
 #include "ccb/scene/CCBSceneQuestFriendsHelp.h"
 #include "data/JsonUtil.h"
 #include "data/KvHttpResponseData.h"
 #include "engine/base/CCAutoreleasePool.h"
 #include "engine/base/CCDictionary.h"
+
+namespace {
+
+// The PvP state as the PvP menus read their replies.
+void readPvpState(const KvHttpResponseData& reply)
+{
+    const picojson::object& root = reply.getRoot().get<picojson::object>();
+    PvpSetupManager* setup = PvpSetupManager::createInstance();
+    setup->setPlayerTeamArrayData(root);
+    setup->setCampaignLayoutList(reply);
+    setup->setChallengeLayoutList(reply);
+    setup->setRankingLayoutList(reply);
+    PvpSetupManager::deleteInstance();
+
+    PvpRewardManager* rewards = PvpRewardManager::createInstance();
+    rewards->setRewardListFromResponse(reply, true);
+    rewards->sortRewardList();
+    rewards->parseRewardsData(root);
+    PvpRewardManager::deleteInstance();
+
+    PvpRankLeagueInfoManager* league = PvpRankLeagueInfoManager::createInstance();
+    league->setRankLeagueInfo(reply);
+    league->setTicketCount(reply);
+    league->setLeagueBattleResultInfo(reply);
+    league->setChallengerBattleResultInfo(reply);
+    league->setRankupBattleResultInfo(reply);
+    league->updateCampaignData(reply);
+    league->getLeaguePointProgressRate();
+    league->getNextRankLeaguePoint();
+    PvpRankLeagueInfoManager::deleteInstance();
+
+    // The rival's records of a round, as the real-time channel hands them over.
+    const auto found = root.find("pvp_actioninfo_list");
+    if (found != root.end() && found->second.is<picojson::array>()) {
+        PvpActionInfoManager* actions = PvpActionInfoManager::createInstance();
+        for (const bool attacker : {false, true}) {
+            actions->setIsAttackerSide(attacker);
+            actions->mergePartyActionInfo(found->second.get<picojson::array>());
+        }
+        PvpActionInfoManager::deleteInstance();
+    }
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -33,9 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (reply.isValid() && reply.getRoot().is<picojson::object>()) {
             // The helper list as the helper selection applies it.
             CCBSceneQuestFriendsHelp::applyListReply(reply.getRoot().get<picojson::object>());
-            // The PvP parties of the party save's reply.
-            PvpSetupManager::createInstance()->setPlayerTeamArrayData(reply.getRoot().get<picojson::object>());
-            PvpSetupManager::deleteInstance();
+            readPvpState(reply);
         }
         if (reply.isValid()) {
             // What parsed writes out again and parses back.
