@@ -157,9 +157,11 @@ void Transcript::attach(std::unique_ptr<engine::HttpTransport> transport)
     // The library's dialogs log their openings, presses and closings under "dialog"; the quest map
     // logs its floor, fade-in and rooms under "map"; the home page its team, counts, badges and
     // campaign pop-ups under "home"; the quest selection its releases, dials, taps and departure
-    // under "quest"; the helper selection its list, pop-ups and choice under "helper".
+    // under "quest"; the helper selection its list, pop-ups and choice under "helper"; the power-up
+    // staging and result their timelines, jingles and values under "powerup".
     engine::Log::setObserver([this](const engine::LogEntry& e) {
-        if (e.tag == "dialog" || e.tag == "map" || e.tag == "home" || e.tag == "quest" || e.tag == "helper") {
+        if (e.tag == "dialog" || e.tag == "map" || e.tag == "home" || e.tag == "quest" || e.tag == "helper" ||
+            e.tag == "powerup") {
             add(e.tag, e.text);
         }
     });
