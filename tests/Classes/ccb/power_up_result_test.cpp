@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -350,6 +351,34 @@ TEST_F(PowerUpResultTest, ContinueGoesOnOrSaysNothingCanGrow)
         EXPECT_FALSE(scene->getInfoDialog()->isOpen());
         EXPECT_TRUE(at<CCControlButton>(scene, kContinue)->isEnabled());
         EXPECT_EQ(currentScene(), "CCBScenePowerUpResult.ccbi");
+    }
+}
+
+TEST_F(PowerUpResultTest, ChangeEndAndTheBackKeyLeave)
+{
+    struct Case {
+        const char* what;
+        std::function<void(CCBScenePowerUpResult*)> press;
+        const char* next;
+        const char* sound;
+    };
+    const Case cases[] = {
+        {"change", [](CCBScenePowerUpResult* s) { s->pressedChange(nullptr, CCControlEventTouchUpInside); },
+         "CCBScenePowerUpBaseSelect.ccbi", "se_00001"},
+        {"end", [](CCBScenePowerUpResult* s) { s->pressedEnd(nullptr, CCControlEventTouchUpInside); },
+         "CCBSceneMyPage.ccbi", "se_00001"},
+        {"back key", [](CCBScenePowerUpResult* s) { s->keyBackClicked(); }, "CCBScenePowerUpBaseSelect.ccbi",
+         "se_00003"},
+    };
+    for (const Case& c : cases) {
+        CCBScenePowerUpResult* scene = result(10, total(10), 10, total(10) + 5, 5);
+        next(scene);
+        sounds.clear();
+        c.press(scene);
+        EXPECT_EQ(sounds, std::vector<std::string>{c.sound}) << c.what;
+        host.advance(0.3f);
+        host.tick();
+        EXPECT_EQ(currentScene(), c.next) << c.what;
     }
 }
 
