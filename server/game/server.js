@@ -109,6 +109,8 @@
 // the "success" of the stdin command {"cmd":"powerup","success":N} (1 without it); a material
 // used before is refused. "box/tutorialPowerup" ({"powerup": -1, "material": [0], "player":
 // {"firstPowerup": 1}}) answers the guide's first monster and the fixture coin.
+// The stdin command {"cmd":"powerupbox"} marks the first power-up done ("first_powerup" 100) in
+// later "load" answers and adds two level-1 monsters in no team, 0011 and 0012, to the box.
 // After a quest: "friend/request" ({"friend": {"usrId": a decimal id text}}) and
 // "firsttutorial/update_first_friend_flg" ({"first_friend": 1}) answer a plain success (other
 // result codes, e.g. 45 or 25, come from the stdin "result" command); "box/check_map" (the
@@ -1059,6 +1061,15 @@ function main() {
       savedata.magicmap = savedata.magicmap || {};
       savedata.magicmap[String(c.key)] = { serialid: 2, clear_count: 0, count: 1, getnew: 0, mapkeyid: c.key,
         gettime: 0, deleteflg: 0 };
+    }
+    else if (c.cmd === "powerupbox" && savedata) {
+      savedata.player = Object.assign({}, savedata.player, { first_powerup: 100 });
+      savedata.monster = savedata.monster || {};
+      for (const id of ["0011", "0012"]) {
+        savedata.monster[id] = { serialid: 100000001, lv: 1, exp: 0, step: 0, before_lv: 1, before_exp: 0,
+          skill1: 101010001, skill2: 0, skill3: 0, skill4: 0, skill_lv: 1, skill_exp: 0, hpPlus: 0, mpPlus: 0,
+          atkPlus: 0, defPlus: 0, spdPlus: 0, intPlus: 0, healPlus: 0, favorite: 0, getnew: 0, gettime: 1767226000 };
+      }
     }
     else if (c.cmd === "log") {
       process.stdout.write("log " + JSON.stringify(checked) + "\n");

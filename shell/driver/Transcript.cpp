@@ -159,10 +159,11 @@ void Transcript::attach(std::unique_ptr<engine::HttpTransport> transport)
     // campaign pop-ups under "home"; the quest selection its releases, dials, taps and departure
     // under "quest"; the helper selection its list, pop-ups and choice under "helper"; the battle
     // its line-up, commands, victory and return under "battle"; the quest result where it leads
-    // under "result".
+    // under "result"; the power-up staging and result their timelines, jingles and values under
+    // "powerup".
     engine::Log::setObserver([this](const engine::LogEntry& e) {
         if (e.tag == "dialog" || e.tag == "map" || e.tag == "home" || e.tag == "quest" || e.tag == "helper" ||
-            e.tag == "battle" || e.tag == "result") {
+            e.tag == "battle" || e.tag == "result" || e.tag == "powerup") {
             add(e.tag, e.text);
         }
     });

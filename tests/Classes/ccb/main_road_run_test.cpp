@@ -381,18 +381,34 @@ TEST_F(MainRoadRunTest, AQuestIsFoughtAndWalkedFromTheDepartureToTheResultAndBac
 
 // From the home page the footer's Monster tab opens the monster menu, whose power-up button opens
 // the base selection.
-TEST_F(MainRoadRunTest, TheMonsterMenusPowerUpButtonOpensTheBaseSelection)
+TEST_F(MainRoadRunTest, TheMonsterMenusPowerUpRoadRunsThroughTheStagingToTheResultAndHome)
 {
     ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30)).empty());
+    EXPECT_EQ(server.command(R"({"cmd":"powerupbox"})"), "ok powerupbox");
+    EXPECT_EQ(server.command(R"({"cmd":"powerup","success":2})"), "ok powerup");
     const std::string transcript =
-        run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/monster-powerup.txt", 11);
+        run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/monster-powerup.txt", 33);
     const std::vector<std::string> lines = road(transcript);
     const auto from = std::find(lines.begin(), lines.end(), "scene   CCBSceneMyPage");
     ASSERT_NE(from, lines.end()) << transcript;
     EXPECT_EQ(std::vector<std::string>(from, lines.end()),
               (std::vector<std::string>{"scene   CCBSceneMyPage", "scene   CCBSceneMonster",
-                                        "scene   CCBScenePowerUpBaseSelect"}))
+                                        "scene   CCBScenePowerUpBaseSelect", "request box/check_monster",
+                                        "scene   CCBScenePowerUp", "scene   CCBScenePowerUpMatSelect",
+                                        "scene   CCBScenePowerUp", "request box/powerup",
+                                        "scene   CCBScenePowerUpStage", "scene   CCBScenePowerUpResult",
+                                        "scene   CCBSceneMyPage"}))
         << transcript;
+    // The staging's timeline and jingles, the achievement the great success queued, the result.
+    const std::vector<std::string> staged = said(transcript, "scene   CCBScenePowerUpMatSelect");
+    for (const char* line : {"powerup staging SceneMaterial2, success 2", "powerup jingle me_0004",
+                             "powerup jingle me_0003", "shell   Quorvath.unlockAchievement(\"no_77\")"}) {
+        EXPECT_NE(std::find(staged.begin(), staged.end(), line), staged.end()) << line << "\n" << transcript;
+    }
+    EXPECT_NE(transcript.find("powerup result Flame Pup Lv 8 -> "), std::string::npos) << transcript;
+    // The server heard the base and the two spare monsters.
+    const std::string log = server.command(R"({"cmd":"log"})");
+    EXPECT_NE(log.find(R"("material":[12,11],"player":{},"powerup":1)"), std::string::npos) << log;
 }
 
 #endif

@@ -11,12 +11,14 @@
 #include "ccb/scene/powerup/CCBScenePowerUp.h"
 #include "ccb/scene/powerup/CCBScenePowerUpBaseSelect.h"
 #include "ccb/scene/powerup/CCBScenePowerUpMatSelect.h"
+#include "ccb/scene/powerup/CCBScenePowerUpResult.h"
 #include "ccb/scene/powerup/CCBScenePowerUpStage.h"
 #include "ccb/sceneparts/CCBScenePartsPowerUpBaseSelectList.h"
 #include "ccb/sceneparts/CCBScenePartsPowerUpMatSelectList.h"
 #include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
 #include "common/KvCommon.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MonsterParameter.h"
 #include "data/SavePlayerData.h"
 #include "data/StateManager.h"
 #include "data/TutorialManager.h"
@@ -685,6 +687,61 @@ TEST_F(PowerUpRoadTest, TutorialRoadSendsTheGuidePowerUp)
     savemonsterdata granted;
     EXPECT_TRUE(save()->getMonsterDataFromInventoryId(7, &granted, false));
     EXPECT_EQ(coin(), 15200);
+}
+
+// The request's reply carried through the staging to the result's after column.
+TEST_F(PowerUpRoadTest, APowerUpRunsThroughTheStagingToTheResultWithTheReplysValues)
+{
+    setFirstPowerUp(CCBScenePowerUp::kFirstPowerUpDone);
+    SceneFileWriter stage("CCBScenePowerUpStage");
+    stage.addSequence("SceneMaterial2", 0.5f);
+    stage.callback("SceneMaterial2", 0.4f, "successEffect", kSceneTargetDocumentRoot);
+    stage.root().add(SceneNode("CCSprite").member(kSceneTargetDocumentRoot, "_ccbExpGauge"));
+    SceneFileWriter result("CCBScenePowerUpResult");
+    result.addSequence("SceneIn", 0.2f);
+    result.addSequence("SceneIdle", 0.2f);
+    result.chain("SceneIn", "SceneIdle").autoplay("SceneIn");
+    SceneNode column = SceneNode("CCNode").member(kSceneTargetDocumentRoot, "_ccbNodeDstStatus");
+    for (int tag = 0; tag < 7; ++tag) {
+        column.add(SceneNode("CCLabelBMFont").set("tag", SceneValue::integer(tag)));
+    }
+    result.root().add(column);
+    result.root().add(SceneNode("CCLabelBMFont").member(kSceneTargetDocumentRoot, "_ccbLabelGetExp"));
+    for (const auto& file : {std::make_pair("CCBScenePowerUpStage", &stage), std::make_pair("CCBScenePowerUpResult", &result)}) {
+        std::vector<unsigned char> bytes = file.second->bytes();
+        res.write(std::string("interface/scene/") + file.first + ".ccbi", std::string(bytes.begin(), bytes.end()));
+    }
+    PowerUpCompositeData chosen;
+    chosen.baseInventoryId = 1;
+    chosen.materialInventoryIds[0] = 2;
+    chosen.materialInventoryIds[1] = 3;
+    chosen.initialized = 1;
+    CCBScenePowerUp::setCompositeData(chosen);
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBScenePowerUp.ccbi", "SceneIn", nullptr);
+    auto* powerUp = reach<CCBScenePowerUp>();
+    ASSERT_NE(powerUp, nullptr);
+    powerUp->pressedPowerUp(nullptr, 0);
+    auto* staging = reach<CCBScenePowerUpStage>();
+    ASSERT_NE(staging, nullptr);
+    ASSERT_TRUE(waitFor([&] {
+        host.advance(0.1f);
+        return staging->isGaugeEnd();
+    }));
+    staging->ccTouchBegan(nullptr, nullptr);
+    auto* shown = reach<CCBScenePowerUpResult>();
+    ASSERT_NE(shown, nullptr);
+    savemonsterdata after;
+    ASSERT_TRUE(save()->getMonsterDataFromInventoryId(1, &after));
+    EXPECT_EQ(after.exp, 640 + 3150);
+    CCNode* dst = static_cast<CCNode*>(shown->getChildren()->objectAtIndex(0));
+    PowerUpResultData outcome;
+    CCBScenePowerUp::getCompositeResultData(&outcome);
+    EXPECT_EQ(outcome.afterData.lv, 20);  // the kind's cap
+    MonsterParameter grown;
+    grown.getMonsterParameterFromSaveData(outcome.afterData);
+    EXPECT_STREQ(static_cast<CCLabelBMFont*>(dst->getChildByTag(1))->getString(),
+                 std::to_string(grown.getMaxHP()).c_str());
+    EXPECT_STREQ(static_cast<CCLabelBMFont*>(shown->getChildren()->objectAtIndex(1))->getString(), "3150");
 }
 
 } // namespace e2e

@@ -1,13 +1,153 @@
 #pragma once
-// Power-up result scene.
+// Power-up result scene: the base's values before and after with up and down marks, the
+// experience gained and the bar, a result message, then every skill learned or ranked up,
+// one per tap; it sends queued achievements, runs the first power-up's level-up tips, and
+// leads on to the same base, another base or home. It sends no request.
 
+#include <vector>
+
+#include "battle/savemonsterdata.h"
+#include "ccb/navi/CCBNaviCharaControler.h"
 #include "ccb/scene/CCBSceneLayer.h"
+#include "data/MasterSkillData.h"
 
-class CCBScenePowerUpResult : public CCBSceneLayer {
+class CCBScenePartsCaption;
+class CCBScenePartsMessageText;
+class CCBScenePartsSupportMessage;
+class CCBStatusDown;
+class CCBStatusUp;
+class DialogObj;
+
+namespace engine {
+class CCControlButton;
+class CCLabelBMFont;
+class CCScale9Sprite;
+class CCSprite;
+}
+
+class CCBScenePowerUpResult : public CCBSceneLayer, public CCBNaviCharaControlerDelegate {
 public:
+    // The seven values of a column, in the tag order of the status labels.
+    enum Stat { kLevel, kHp, kMp, kAttack, kDefense, kSpeed, kIntelli, kStatCount };
+    static constexpr float kGaugeWidth = 198.f;
+
     CCBScenePowerUpResult() = default;
-    ~CCBScenePowerUpResult() override = default;
+    ~CCBScenePowerUpResult() override;
     CREATE_FUNC(CCBScenePowerUpResult);
+
+    void onEnter() override;
+    void onExit() override;
+    bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
+                                   engine::CCNode* pNode) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject* pTarget,
+                                                               const char* pSelectorName) override;
+    void completedAnimationSequenceNamed(const char* name) override;
+    // Also the footer menu, the caption's back button, the continue button and, once the
+    // first power-up is done, the keypad.
+    void setTouchEnabled(bool enabled) override;
+
+    // ---- The screen ----
+    void refresh();
+    void dispExpGauge();
+    // The next learned or ranked skill, or the buttons once all were shown.
+    void showReleasedSkill();
+
+    // ---- Buttons and leaving ----
+    void pressedNext(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedContinue(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedChange(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedEnd(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedBack(engine::CCObject* sender, engine::CCControlEvent event);
+    void keyBackClicked() override;
+    void pressedFooterMenu(engine::CCObject* target) override;
+    void pressedDialogButtonName(const std::string& name) override;
+    void completeDialogClose(engine::CCObject* dialog) override;
+    // Remembers the file and plays "SceneOut"; its end opens the file.
+    void changeScene(const char* file);
+
+    // ---- The first power-up's tips ----
+    void initTutorial();
+    bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
+    void ccTouchEnded(engine::CCTouch* touch, engine::CCEvent* event) override;
+    void openTipsWindow(const char* file, int index);
+    void closeTutorialMessage(float delta = 0.f);
+
+    const std::vector<MasterSkillData>& getNewSkills() const { return m_newSkills; }
+    const std::vector<MasterSkillData>& getRankedSkills() const { return m_rankedSkills; }
+    bool isAllShown() const { return m_allShown; }
+    int getTipIndex() const { return m_tipIndex; }
+    DialogObj* getInfoDialog() const { return m_infoDialog; }
+    CCBScenePartsSupportMessage* getSupportMessage() const { return m_supportMessage; }
+
+private:
+    struct Column {
+        int value[kStatCount] = {0, 0, 0, 0, 0, 0, 0};
+        int maxLevel = 0;
+        int exp = 0;
+        float growType = 0.f;
+        int rarity = 0;
+        int skill[4] = {-1, -1, -1, -1};
+        std::string name;
+    };
+    bool firstPowerUpDone() const;
+    Column beforeColumn() const;
+    Column afterColumn() const;
+    static Column columnOf(const savemonsterdata& record);
+    void refreshMonster();
+    void refreshMarks(const Column& before, const Column& after);
+    void refreshMessages(const Column& before, const Column& after);
+    void collectSkills(const Column& before);
+    void showNewSkill();
+    void showRankedSkill();
+    void takeButtonsAway();
+    void bringButtonsBack();
+    void setButtonsEnabled(bool enabled);
+    bool canGrowFurther() const;
+    void openInfoDialog();
+    void showTip(int index);
+
+    int m_firstPowerUpState = 0;
+    std::vector<MasterSkillData> m_newSkills;
+    std::vector<MasterSkillData> m_rankedSkills;
+    size_t m_skillIndex = 0;
+    bool m_allShown = false;
+    int m_tipIndex = 0;
+    engine::CCSprite* m_tips[3] = {nullptr, nullptr, nullptr};  // children of the scene
+    CCBScenePartsSupportMessage* m_supportMessage = nullptr;   // a child, made on first use
+    DialogObj* m_infoDialog = nullptr;                          // a child, made on first use
+    bool m_touchHandler = false;
+
+    engine::CCNode* _ccbNodeMonster = nullptr;
+    engine::CCNode* _ccbNodeSrcStatus = nullptr;
+    engine::CCNode* _ccbNodeDstStatus = nullptr;
+    engine::CCNode* _ccbBaseNode = nullptr;
+    CCBStatusUp* _ccbSpriteUp[kStatCount] = {};
+    CCBStatusDown* _ccbSpriteDw[kStatCount - 1] = {};  // from HP on
+    engine::CCNode* _ccbNodeArrow[kStatCount] = {};
+    engine::CCSprite* _ccbSuccess = nullptr;
+    engine::CCLabelBMFont* _ccbTextNextExp = nullptr;
+    engine::CCLabelBMFont* _ccbLabelNextExp = nullptr;
+    engine::CCLabelBMFont* _ccbTextGetExp = nullptr;
+    engine::CCLabelBMFont* _ccbLabelGetExp = nullptr;
+    engine::CCScale9Sprite* _ccbSpriteGaugeExpBase = nullptr;
+    engine::CCScale9Sprite* _ccbSpriteGaugeExp = nullptr;
+    engine::CCScale9Sprite* _ccbSpriteGaugeExpUp = nullptr;
+    engine::CCScale9Sprite* _ccbSpriteGaugeExpFrame = nullptr;
+    engine::CCControlButton* _ccbButtonContinue = nullptr;
+    engine::CCControlButton* _ccbButtonChange = nullptr;
+    engine::CCControlButton* _ccbButtonEnd = nullptr;
+    engine::CCLabelBMFont* _ccbMonsterName = nullptr;
+    CCBScenePartsCaption* _ccbCaption = nullptr;
+    engine::CCLabelBMFont* _ccbMonsterNameInSkill = nullptr;
+    engine::CCLabelBMFont* _ccbLvMessageInSkill = nullptr;
+    engine::CCNode* _ccbUIDenjuMore = nullptr;
+    engine::CCNode* _ccbUIResultMessage = nullptr;
+    engine::CCControlButton* _ccbFullScreenButton = nullptr;
+    engine::CCLabelBMFont* _ccbResultMessage = nullptr;
+    engine::CCLabelBMFont* _skillNoticeMessage = nullptr;
+    CCBScenePartsMessageText* _ccbNewSkill = nullptr;
+    engine::CCSprite* _ccbSkillIcon = nullptr;
+    engine::CCLabelBMFont* _confirmMessage = nullptr;
 };
 
 CCB_DECLARE_LOADER(CCBScenePowerUpResultLoader, CCBScenePowerUpResult, engine::CCLayerLoader);

@@ -16,6 +16,7 @@
 #include "data/SavePlayerData.h"
 #include "engine/actions/CCActionInstant.h"
 #include "engine/actions/CCActionInterval.h"
+#include "engine/base/CCLog.h"
 #include "engine/base/CCValue.h"
 #include "engine/core/CCLayer.h"
 #include "engine/labels/CCLabelBMFont.h"
@@ -214,6 +215,7 @@ void CCBScenePowerUpStage::onEnter()
         char name[32];
         std::snprintf(name, sizeof name, "SceneMaterial%d", placed);
         timelines->runAnimationsForSequenceNamed(name);
+        engine::Log::writef(engine::LogLevel::Info, "powerup", "staging %s, success %d", name, s_CompositeData[6]);
     }
     m_restExp = resultData().getExp;
     m_levelUpCount = 0;
@@ -303,6 +305,7 @@ void CCBScenePowerUpStage::playSoundAttackReady(engine::CCNode*) { playSE(kHitSo
 void CCBScenePowerUpStage::waitForJingle(const char* cue)
 {
     m_soundState = -1;
+    engine::Log::writef(engine::LogLevel::Info, "powerup", "jingle %s", cue);
     m_soundWait = static_cast<float>(CriManager::sharedCriManager()->getMELength(cue) + 200 + 100) / 1000.f;
     scheduleOnce(schedule_selector(CCBScenePowerUpStage::onCheckSound), m_soundWait);
     CriManager::sharedCriManager()->playADXME(cue, true, 0.2f);
@@ -529,5 +532,6 @@ bool CCBScenePowerUpStage::ccTouchBegan(engine::CCTouch*, engine::CCEvent*)
 
 void CCBScenePowerUpStage::fadeEnd()
 {
+    engine::Log::writef(engine::LogLevel::Info, "powerup", "staging done, level %d", beforeData().lv + m_levelUpCount);
     CCBSceneManager::sharedCCBSceneManager()->openScene(kResultScene, nullptr, nullptr);
 }

@@ -1,0 +1,935 @@
+#include "ccb/scene/powerup/CCBScenePowerUpResult.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+
+#include "battle/CharacterManager.h"
+#include "ccb/dialog/DialogBtnSeting.h"
+#include "ccb/dialog/DialogObj.h"
+#include "ccb/obj/CCBStatusDown.h"
+#include "ccb/obj/CCBStatusUp.h"
+#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scene/powerup/CCBScenePowerUp.h"
+#include "ccb/scene/powerup/PowerUpGuide.h"
+#include "ccb/sceneparts/BoundMemberTable.h"
+#include "ccb/sceneparts/CCBScenePartsCaption.h"
+#include "ccb/sceneparts/CCBScenePartsFooter.h"
+#include "ccb/sceneparts/CCBScenePartsMessageText.h"
+#include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
+#include "common/CCLocalizedString.h"
+#include "common/CriManager.h"
+#include "common/DataTextFormat.h"
+#include "common/KvCommon.h"
+#include "common/KvMacro.h"
+#include "data/DungeonClearInfo.h"
+#include "data/KvMasterDataManager.h"
+#include "data/KvSaveDataManager.h"
+#include "data/MasterMonsterData.h"
+#include "data/MessageManager.h"
+#include "data/MonsterParameter.h"
+#include "data/SavePlayerData.h"
+#include "data/TutorialManager.h"
+#include "engine/actions/CCActionEase.h"
+#include "engine/actions/CCActionInterval.h"
+#include "engine/base/CCLog.h"
+#include "engine/base/CCValue.h"
+#include "engine/core/CCDirector.h"
+#include "engine/core/CCEGLView.h"
+#include "engine/core/CCScheduler.h"
+#include "engine/extensions/CCControlButton.h"
+#include "engine/extensions/CCScale9Sprite.h"
+#include "engine/labels/CCLabelBMFont.h"
+#include "engine/sprites/CCSprite.h"
+#include "platform/android/Achievement.h"
+#include "sprite/IconPictures.h"
+
+namespace {
+
+const char* const kPowerUpScene = "CCBScenePowerUp.ccbi";
+const char* const kBaseSelectScene = "CCBScenePowerUpBaseSelect.ccbi";
+const char* const kMyPageScene = "CCBSceneMyPage.ccbi";
+const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
+const char* const kSkillIcon = "images/layout/icon_tokugi_%d.png";
+const char* const kTipFiles[3] = {"images/layout/tips_levelup_1.png", "images/layout/tips_levelup_2.png",
+                                  "images/layout/tips_levelup_3.png"};
+const float kResultTimeScale = 0.8f;
+const float kGaugeHeight = 7.f;
+const float kSupportMessageY = 118.f;
+const float kTipMoveTime = 0.1f;
+const float kCloseDelay = 0.5f;
+const int kAnimationTag = 0;
+const int kTipTag = 10000;
+const int kCaptionIcon = 44;
+const int kFooterTab = 2;
+const int kEnglish = 0;
+const int kTipsStep = 40;
+const int kTipsDoneStep = 50;
+const int kTutorialDoneStep = 100;
+// The rank chain is followed at most this far: master data that loops ends the chain.
+const int kMaxRankSteps = 64;
+// Reaching this skill's top rank unlocks an achievement.
+const int kRankAchievementSkill = 10100104;
+const engine::ccColor3B kYellow = {255, 255, 0};
+const engine::ccColor3B kWhite = {255, 255, 255};
+
+const char* const kUpNames[CCBScenePowerUpResult::kStatCount] = {
+    "_ccbSpriteLvUp", "_ccbSpriteHpUp", "_ccbSpriteMpUp", "_ccbSpriteAtkUp",
+    "_ccbSpriteDefUp", "_ccbSpriteSpdUp", "_ccbSpriteIntUp"};
+const char* const kDownNames[CCBScenePowerUpResult::kStatCount - 1] = {
+    "_ccbSpriteHpDw", "_ccbSpriteMpDw", "_ccbSpriteAtkDw", "_ccbSpriteDefDw", "_ccbSpriteSpdDw", "_ccbSpriteIntDw"};
+const char* const kArrowNames[CCBScenePowerUpResult::kStatCount] = {
+    "_ccbNodeArrowLv", "_ccbNodeArrowHp", "_ccbNodeArrowMp", "_ccbNodeArrowAtk",
+    "_ccbNodeArrowDef", "_ccbNodeArrowSpd", "_ccbNodeArrowInt"};
+
+// Support messages of the tips, in order.
+const int kTipMessages[] = {85, 86, 87, 88, 89};
+
+PowerUpResultData resultData()
+{
+    PowerUpResultData data;
+    CCBScenePowerUp::getCompositeResultData(&data);
+    return data;
+}
+
+KvMasterDataManager* master()
+{
+    return KvMasterDataManager::sharedMasterDataManager();
+}
+
+std::string text(const char* key)
+{
+    return CCLocalizedString(key, "");
+}
+
+std::string formatted(const char* key, const std::vector<DataTextFormat::Arg>& args)
+{
+    return DataTextFormat::format(text(key), args);
+}
+
+std::string messageLabel(const char* key)
+{
+    MessageManager messages;
+    engine::CCString* label = messages.getMessageLabelValue(key);
+    return label ? label->getCString() : "";
+}
+
+std::string printInt(const char* format, int value)
+{
+    char out[32];
+    std::snprintf(out, sizeof out, format, value);
+    return out;
+}
+
+void setText(engine::CCLabelBMFont* label, const std::string& value)
+{
+    if (label) {
+        label->setString(value.c_str());
+    }
+}
+
+void setShown(engine::CCNode* node, bool visible)
+{
+    if (node) {
+        node->setVisible(visible);
+    }
+}
+
+engine::CCLabelBMFont* labelAt(engine::CCNode* column, int tag)
+{
+    return column ? dynamic_cast<engine::CCLabelBMFont*>(column->getChildByTag(tag)) : nullptr;
+}
+
+void setBar(engine::CCScale9Sprite* bar, float width)
+{
+    if (!bar) {
+        return;
+    }
+    const int whole = static_cast<int>(width);
+    if (whole > 0) {
+        bar->setPreferredSize(engine::CCSize(static_cast<float>(whole), kGaugeHeight));
+        bar->setVisible(true);
+    } else {
+        bar->setVisible(false);
+    }
+}
+
+bool skillOf(int id, MasterSkillData* skill)
+{
+    return id > 0 && master()->getSkillData(id, skill);
+}
+
+// The first rank of a family: the original id's digits followed by "01"; 0 when that is no id.
+int firstRankOf(int originalId)
+{
+    const long long id = static_cast<long long>(originalId) * 100 + 1;
+    return originalId > 0 && id <= INT_MAX ? static_cast<int>(id) : 0;
+}
+
+// The family icon of the skill.
+void showSkillIcon(engine::CCSprite* icon, const MasterSkillData& skill)
+{
+    if (icon) {
+        iconpictures::setWholePicture(icon, iconpictures::format(kSkillIcon, skill.bg_color));
+        icon->setVisible(true);
+    }
+}
+
+// A skill whose next rank is a skill of the master data.
+bool hasNextRank(int id)
+{
+    MasterSkillData skill;
+    return skillOf(id, &skill) && master()->isSkillExist(skill.rank_up_id);
+}
+
+} // namespace
+
+CCBScenePowerUpResult::~CCBScenePowerUpResult()
+{
+    releaseMembers(_ccbSpriteUp);
+    releaseMembers(_ccbSpriteDw);
+    releaseMembers(_ccbNodeArrow);
+    for (engine::CCNode** member :
+         {&_ccbNodeMonster, &_ccbNodeSrcStatus, &_ccbNodeDstStatus, &_ccbBaseNode, &_ccbUIDenjuMore,
+          &_ccbUIResultMessage}) {
+        CC_SAFE_RELEASE_NULL(*member);
+    }
+    for (engine::CCLabelBMFont** label :
+         {&_ccbTextNextExp, &_ccbLabelNextExp, &_ccbTextGetExp, &_ccbLabelGetExp, &_ccbMonsterName,
+          &_ccbMonsterNameInSkill, &_ccbLvMessageInSkill, &_ccbResultMessage, &_skillNoticeMessage, &_confirmMessage}) {
+        CC_SAFE_RELEASE_NULL(*label);
+    }
+    for (engine::CCScale9Sprite** bar :
+         {&_ccbSpriteGaugeExpBase, &_ccbSpriteGaugeExp, &_ccbSpriteGaugeExpUp, &_ccbSpriteGaugeExpFrame}) {
+        CC_SAFE_RELEASE_NULL(*bar);
+    }
+    for (engine::CCControlButton** button :
+         {&_ccbButtonContinue, &_ccbButtonChange, &_ccbButtonEnd, &_ccbFullScreenButton}) {
+        CC_SAFE_RELEASE_NULL(*button);
+    }
+    CC_SAFE_RELEASE_NULL(_ccbSuccess);
+    CC_SAFE_RELEASE_NULL(_ccbSkillIcon);
+    CC_SAFE_RELEASE_NULL(_ccbCaption);
+    CC_SAFE_RELEASE_NULL(_ccbNewSkill);
+}
+
+bool CCBScenePowerUpResult::onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
+                                                      engine::CCNode* pNode)
+{
+    if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
+        return true;
+    }
+    using engine::CCLabelBMFont;
+    using engine::CCNode;
+    using engine::CCScale9Sprite;
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeMonster", CCNode, _ccbNodeMonster);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeSrcStatus", CCNode, _ccbNodeSrcStatus);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeDstStatus", CCNode, _ccbNodeDstStatus);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbBaseNode", CCNode, _ccbBaseNode);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbSuccess", engine::CCSprite, _ccbSuccess);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbTextNextExp", CCLabelBMFont, _ccbTextNextExp);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelNextExp", CCLabelBMFont, _ccbLabelNextExp);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbTextGetExp", CCLabelBMFont, _ccbTextGetExp);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelGetExp", CCLabelBMFont, _ccbLabelGetExp);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteGaugeExpBase", CCScale9Sprite, _ccbSpriteGaugeExpBase);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteGaugeExp", CCScale9Sprite, _ccbSpriteGaugeExp);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteGaugeExpUp", CCScale9Sprite, _ccbSpriteGaugeExpUp);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteGaugeExpFrame", CCScale9Sprite, _ccbSpriteGaugeExpFrame);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonContinue", engine::CCControlButton, _ccbButtonContinue);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonChange", engine::CCControlButton, _ccbButtonChange);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonEnd", engine::CCControlButton, _ccbButtonEnd);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbMonsterName", CCLabelBMFont, _ccbMonsterName);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbMonsterNameInSkill", CCLabelBMFont, _ccbMonsterNameInSkill);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLvMessageInSkill", CCLabelBMFont, _ccbLvMessageInSkill);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbUIDenjuMore", CCNode, _ccbUIDenjuMore);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbUIResultMessage", CCNode, _ccbUIResultMessage);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbFullScreenButton", engine::CCControlButton, _ccbFullScreenButton);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbResultMessage", CCLabelBMFont, _ccbResultMessage);
+    CCB_SCENE_MEMBER_GLUE(this, "_skillNoticeMessage", CCLabelBMFont, _skillNoticeMessage);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbNewSkill", CCBScenePartsMessageText, _ccbNewSkill);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbSkillIcon", engine::CCSprite, _ccbSkillIcon);
+    CCB_SCENE_MEMBER_GLUE(this, "_confirmMessage", CCLabelBMFont, _confirmMessage);
+    return pTarget == this && (bindNamedMember(kUpNames, _ccbSpriteUp, pMemberVariableName, pNode) ||
+                               bindNamedMember(kDownNames, _ccbSpriteDw, pMemberVariableName, pNode) ||
+                               bindNamedMember(kArrowNames, _ccbNodeArrow, pMemberVariableName, pNode));
+}
+
+engine::SEL_CCControlHandler CCBScenePowerUpResult::onResolveCCBCCControlSelector(engine::CCObject* pTarget,
+                                                                                  const char* pSelectorName)
+{
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedContinue:", CCBScenePowerUpResult::pressedContinue);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedChange:", CCBScenePowerUpResult::pressedChange);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedEnd:", CCBScenePowerUpResult::pressedEnd);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedNext:", CCBScenePowerUpResult::pressedNext);
+    return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);
+}
+
+// ---- Entry and leaving ----
+
+bool CCBScenePowerUpResult::firstPowerUpDone() const
+{
+    return m_firstPowerUpState == CCBScenePowerUp::kFirstPowerUpDone;
+}
+
+void CCBScenePowerUpResult::onEnter()
+{
+    CCBSceneLayer::onEnter();
+    SavePlayerData player;
+    KvSaveDataManager::sharedSaveDataManager()->getPlayerData(&player);
+    m_firstPowerUpState = player.first_powerup;
+    setAnimationManager(getUserObject(), this);
+    setKeypadEnabled(firstPowerUpDone());
+    if (_ccbFooter) {
+        _ccbFooter->registerObserver(this, callfuncO_selector(CCBScenePowerUpResult::pressedFooterMenu));
+        _ccbFooter->setMenuItemEnabled(true);
+        _ccbFooter->setAnimation(kFooterTab);
+        _ccbFooter->setMarqueeText("MS_F_MONSTER_POWERUP");
+    }
+    setShown(_ccbFullScreenButton, false);
+    if (_ccbCaption) {
+        _ccbCaption->setCaptionText(text("CCBSCENEPARTSCAPTION_26_0").c_str());
+        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setSortVisible(false);
+        _ccbCaption->setResetVisible(false);
+        _ccbCaption->setBackEnabled(false);
+        _ccbCaption->setBackButtonEnabled(false);
+        _ccbCaption->sceneIn();
+    }
+    refresh();
+    setTouchEnabled(false);
+    if (getTutorialStep() <= 99) {
+        if (_ccbFooter) {
+            _ccbFooter->setMenuItemEnabled(false);
+        }
+        setButtonsEnabled(false);
+    }
+    CriManager::sharedCriManager()->playADXBGM("bg_0023", false, 1.0f);
+}
+
+void CCBScenePowerUpResult::onExit()
+{
+    if (m_touchHandler) {
+        engine::CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
+        m_touchHandler = false;
+    }
+    if (_ccbFooter) {
+        _ccbFooter->unregisterObserver(this);
+    }
+    CCBSceneLayer::onExit();
+}
+
+void CCBScenePowerUpResult::completedAnimationSequenceNamed(const char* name)
+{
+    if (TutorialManager::sharedTutorialManager()->getFirstPowerUpStep() == kTutorialDoneStep) {
+        CCBSceneLayer::completedAnimationSequenceNamed(name);
+    }
+    const std::string timeline = name ? name : "";
+    if (timeline == "SceneIdle") {
+        setTouchEnabled(true);
+        setKeypadEnabled(true);
+        setShown(_ccbFullScreenButton, true);
+        initTutorial();
+    } else if (timeline == "SceneShowSkill") {
+        if (m_newSkills.empty() && m_rankedSkills.empty()) {
+            setShown(_ccbResultMessage, false);
+            bringButtonsBack();
+            m_allShown = false;
+        } else {
+            showReleasedSkill();
+        }
+    } else if (timeline == "SceneOut") {
+        CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextSceneName.c_str(), nullptr, nullptr);
+    }
+}
+
+void CCBScenePowerUpResult::setTouchEnabled(bool enabled)
+{
+    CCBSceneLayer::setTouchEnabled(enabled);
+    if (_ccbFooter) {
+        _ccbFooter->setMenuItemEnabled(enabled);
+    }
+    if (_ccbCaption) {
+        _ccbCaption->setBackEnabled(enabled);
+    }
+    if (_ccbButtonContinue) {
+        _ccbButtonContinue->setTouchEnabled(enabled);
+    }
+    if (firstPowerUpDone()) {
+        setKeypadEnabled(enabled);
+    }
+}
+
+void CCBScenePowerUpResult::changeScene(const char* file)
+{
+    m_nextSceneName = file ? file : "";
+    if (engine::CCBAnimationManager* timelines = getAnimationManager()) {
+        timelines->runAnimationsForSequenceNamed("SceneOut");
+    }
+    setTouchEnabled(false);
+    if (_ccbCaption) {
+        _ccbCaption->sceneOut();
+    }
+}
+
+// ---- The columns ----
+
+CCBScenePowerUpResult::Column CCBScenePowerUpResult::beforeColumn() const
+{
+    Column column;
+    if (!firstPowerUpDone()) {
+        MasterMonsterData kind;
+        master()->getMonsterData(CCBScenePowerUp::kTutorialBaseKind, &kind);
+        const int values[kStatCount] = {1, kind.default_hp, kind.default_mp, kind.default_attack,
+                                        kind.default_defense, kind.default_speed, kind.default_intelli};
+        std::copy(values, values + kStatCount, column.value);
+        column.growType = kind.grow_type;
+        column.name = kind.name;
+        return column;
+    }
+    return columnOf(resultData().beforeData);
+}
+
+CCBScenePowerUpResult::Column CCBScenePowerUpResult::afterColumn() const
+{
+    return columnOf(resultData().afterData);
+}
+
+CCBScenePowerUpResult::Column CCBScenePowerUpResult::columnOf(const savemonsterdata& record)
+{
+    MonsterParameter parameter;
+    parameter.getMonsterParameterFromSaveData(record);
+    Column column;
+    const int values[kStatCount] = {parameter.getLevel(),  parameter.getMaxHP(),   parameter.getMaxMP(),
+                                    parameter.getAttack(), parameter.getDefense(), parameter.getSpeed(),
+                                    parameter.getIntelli()};
+    std::copy(values, values + kStatCount, column.value);
+    column.maxLevel = parameter.getMaxLevel();
+    column.exp = parameter.getExp();
+    column.growType = parameter.getGrowType();
+    column.rarity = parameter.getRairty();
+    std::copy(record.skill, record.skill + 4, column.skill);
+    if (engine::CCString* name = parameter.getName()) {
+        column.name = name->getCString();
+    }
+    return column;
+}
+
+void CCBScenePowerUpResult::refresh()
+{
+    refreshMonster();
+    const Column before = beforeColumn();
+    const Column after = afterColumn();
+    for (int stat = 0; stat < kStatCount; ++stat) {
+        setText(labelAt(_ccbNodeSrcStatus, stat), printInt("%d", before.value[stat]));
+        setText(labelAt(_ccbNodeDstStatus, stat), printInt("%d", after.value[stat]));
+    }
+    if (after.value[kLevel] == after.maxLevel) {
+        setText(labelAt(_ccbNodeDstStatus, kLevel), messageLabel("MESSAGE_LEVEL_MAX"));
+    }
+    setText(_ccbMonsterName, after.name);
+    refreshMarks(before, after);
+    engine::Log::writef(engine::LogLevel::Info, "powerup", "result %s Lv %d -> %d, experience +%d", after.name.c_str(),
+                        before.value[kLevel], after.value[kLevel], resultData().getExp);
+    setText(_ccbLabelGetExp, printInt("%d", resultData().getExp));
+    dispExpGauge();
+    refreshMessages(before, after);
+    collectSkills(before);
+}
+
+void CCBScenePowerUpResult::refreshMonster()
+{
+    if (!_ccbNodeMonster) {
+        return;
+    }
+    _ccbNodeMonster->removeChildByTag(kAnimationTag, true);
+    const int kind = firstPowerUpDone() ? resultData().beforeData.serialid : CCBScenePowerUp::kTutorialBaseKind;
+    if (const char* file = CharacterManager::sharedCharacterManager()->getAnimCCBFileName(kind)) {
+        if (engine::CCNode* animation = CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(file)) {
+            _ccbNodeMonster->addChild(animation, 0, kAnimationTag);
+        }
+    }
+    engine::CCDirector::sharedDirector()->getScheduler()->setTimeScale(kResultTimeScale);
+}
+
+void CCBScenePowerUpResult::refreshMarks(const Column& before, const Column& after)
+{
+    for (int stat = 0; stat < kStatCount; ++stat) {
+        setShown(_ccbSpriteUp[stat], false);
+        setShown(_ccbNodeArrow[stat], false);
+        if (stat > kLevel) {
+            setShown(_ccbSpriteDw[stat - 1], false);
+        }
+    }
+    for (int stat = 0; stat < kStatCount; ++stat) {
+        const int was = before.value[stat];
+        const int now = after.value[stat];
+        if (was < now) {
+            setShown(_ccbSpriteUp[stat], true);
+            setShown(_ccbNodeArrow[stat], true);
+        } else if (stat == kLevel || was == now) {
+            setShown(labelAt(_ccbNodeDstStatus, stat), false);
+        } else {
+            setShown(_ccbSpriteDw[stat - 1], true);
+        }
+    }
+}
+
+void CCBScenePowerUpResult::dispExpGauge()
+{
+    for (engine::CCNode* bar : {_ccbSpriteGaugeExpBase, _ccbSpriteGaugeExp, _ccbSpriteGaugeExpUp, _ccbSpriteGaugeExpFrame}) {
+        setShown(bar, true);
+    }
+    const Column before = beforeColumn();
+    const Column after = afterColumn();
+    const int level = after.value[kLevel];
+    const int nowTotal = KvCommon::calcNowLvNeedTotalExp(level, after.growType);
+    int progress = after.exp - nowTotal;
+    const int held = before.exp - nowTotal;
+    const bool atMax = level >= after.maxLevel;
+    int span = 0;
+    if (!atMax) {
+        span = KvCommon::calcNextLvNeedExp(level, after.growType);
+        setText(_ccbTextNextExp, text("CCBSCENEPOWERUPRESULT_831_0"));
+        setShown(_ccbLabelNextExp, true);
+    } else {
+        if (before.value[kLevel] == level) {
+            setText(_ccbLabelGetExp, "0");
+        }
+        setText(_ccbLabelNextExp, "");
+        setShown(_ccbLabelNextExp, false);
+        setText(_ccbTextNextExp, text("CCBSCENEPOWERUPRESULT_826_0"));
+        span = progress;
+    }
+    progress = std::min(progress, span);
+    float heldWidth = kGaugeWidth;
+    float upWidth = 0.f;
+    if (!atMax) {
+        heldWidth = span > 0 && held > 0 ? kGaugeWidth * static_cast<float>(held) / static_cast<float>(span) : 0.f;
+        upWidth = span > 0 && progress < span ? kGaugeWidth * static_cast<float>(progress) / static_cast<float>(span)
+                                              : kGaugeWidth;
+    }
+    setBar(_ccbSpriteGaugeExp, heldWidth);
+    setBar(_ccbSpriteGaugeExpUp, upWidth);
+    setText(_ccbLabelNextExp, printInt("%d", span - progress));
+    setShown(_ccbLabelNextExp, false);
+}
+
+void CCBScenePowerUpResult::refreshMessages(const Column& before, const Column& after)
+{
+    const bool english = DungeonClearInfo::getCurrentLanguage() == kEnglish;
+    const std::string& name = after.name;
+    if (before.value[kLevel] == after.value[kLevel]) {
+        const char* key = before.value[kLevel] == after.maxLevel ? "CCBSCENEPOWERUPRESULT_711_0"
+                                                                  : "CCBSCENEPOWERUPRESULT_709_0";
+        setText(_ccbResultMessage, formatted(key, {name}));
+    } else {
+        setText(_ccbMonsterNameInSkill, name);
+        setText(_ccbLvMessageInSkill, printInt("Lv:    %d", after.value[kLevel]));
+        std::string message = formatted("CCBSCENEPOWERUPRESULT_722_0", {name});
+        setText(_ccbResultMessage, english ? KvMacro::capitalizeStr(message.c_str()) : message);
+    }
+    if (english) {
+        const std::string confirm = formatted("CCBSCENEPOWERUPRESULT_786_0",
+                                              {KvMacro::getArticleStr(name.c_str(), 0), name});
+        setText(_confirmMessage, KvMacro::capitalizeStr(confirm.c_str()));
+    } else {
+        setText(_confirmMessage, formatted("CCBSCENEPOWERUPRESULT_786_0", {name}));
+    }
+    Achievement::sendAchievement();
+    if (after.value[kLevel] == after.maxLevel) {
+        Achievement::unlockAchievementRank(after.rarity);
+    }
+}
+
+// ---- Skills ----
+
+void CCBScenePowerUpResult::collectSkills(const Column& before)
+{
+    m_newSkills.clear();
+    m_rankedSkills.clear();
+    m_skillIndex = 0;
+    const savemonsterdata after = resultData().afterData;
+    for (int i = 0; i < 4; ++i) {
+        MasterSkillData skill;
+        if (after.skill_state[i] == 2) {
+            if (skillOf(after.skill[i], &skill)) {
+                m_newSkills.push_back(skill);
+            }
+        } else if (after.skill_state[i] == 1) {
+            for (int start : before.skill) {
+                std::vector<MasterSkillData> chain;
+                int id = start;
+                bool reached = false;
+                for (int step = 0; step < kMaxRankSteps && skillOf(id, &skill); ++step) {
+                    MasterSkillData next;
+                    if (!skillOf(skill.rank_up_id, &next)) {
+                        break;
+                    }
+                    chain.push_back(next);
+                    id = next.id;
+                    if (id == after.skill[i]) {
+                        reached = true;
+                        break;
+                    }
+                }
+                if (reached) {
+                    m_rankedSkills.insert(m_rankedSkills.end(), chain.begin(), chain.end());
+                    break;
+                }
+            }
+        }
+    }
+}
+
+void CCBScenePowerUpResult::showReleasedSkill()
+{
+    if (m_allShown) {
+        bringButtonsBack();
+        m_allShown = false;
+    } else if (!m_newSkills.empty()) {
+        showNewSkill();
+    } else if (!m_rankedSkills.empty()) {
+        showRankedSkill();
+    }
+}
+
+void CCBScenePowerUpResult::showNewSkill()
+{
+    if (m_skillIndex == 0) {
+        setText(_skillNoticeMessage, "");
+        setShown(_skillNoticeMessage, true);
+    }
+    const MasterSkillData skill = m_newSkills[std::min(m_skillIndex, m_newSkills.size() - 1)];
+    if (skill.skill_name.empty()) {
+        setShown(_ccbResultMessage, false);
+        setShown(_skillNoticeMessage, false);
+        bringButtonsBack();
+        m_allShown = false;
+        return;
+    }
+    showSkillIcon(_ccbSkillIcon, skill);
+    engine::Log::writef(engine::LogLevel::Info, "powerup", "new skill %s", skill.skill_name.c_str());
+    if (_ccbNewSkill) {
+        _ccbNewSkill->close();
+        _ccbNewSkill->append(skill.skill_name.c_str(), kYellow, kMTFontSizeS);
+        _ccbNewSkill->append(text("CCBSCENEPOWERUPRESULT_1070_0").c_str(), kWhite, kMTFontSizeS);
+        _ccbNewSkill->setVisible(true);
+    }
+    if (m_skillIndex + 1 < m_newSkills.size()) {
+        setShown(_ccbFullScreenButton, true);
+        ++m_skillIndex;
+        return;
+    }
+    if (m_rankedSkills.empty()) {
+        m_allShown = true;
+    } else {
+        m_newSkills.clear();
+        m_skillIndex = 0;
+    }
+    setShown(_ccbFullScreenButton, true);
+}
+
+void CCBScenePowerUpResult::showRankedSkill()
+{
+    if (m_skillIndex == 0) {
+        setText(_skillNoticeMessage, text("CCBSCENEPOWERUPRESULT_1089_0"));
+        setShown(_skillNoticeMessage, true);
+        for (engine::CCNode* node : {static_cast<engine::CCNode*>(_ccbSkillIcon),
+                                     static_cast<engine::CCNode*>(_ccbNewSkill)}) {
+            if (node) {
+                node->setPositionY(30.f);
+            }
+        }
+    }
+    const MasterSkillData skill = m_rankedSkills[std::min(m_skillIndex, m_rankedSkills.size() - 1)];
+    MasterSkillData first;
+    if (skillOf(firstRankOf(skill.original_id), &first)) {
+        std::string rank;
+        if (!master()->isSkillExist(skill.rank_up_id)) {
+            rank = text("CCBSCENEPOWERUPRESULT_1108_0");
+            if (skill.id == kRankAchievementSkill) {
+                Achievement::unlockAchievement("no_29");
+            }
+        } else {
+            const size_t plus = skill.skill_name.find('+');
+            rank = plus == std::string::npos ? "" : skill.skill_name.substr(plus);
+        }
+        engine::Log::writef(engine::LogLevel::Info, "powerup", "ranked skill %s %s", first.skill_name.c_str(),
+                            rank.c_str());
+        showSkillIcon(_ccbSkillIcon, skill);
+        if (_ccbNewSkill) {
+            _ccbNewSkill->close();
+            _ccbNewSkill->append(first.skill_name.c_str(), kWhite, kMTFontSizeS);
+            _ccbNewSkill->append(text("CCBSCENEPOWERUPRESULT_1127_0").c_str(), kWhite, kMTFontSizeS);
+            _ccbNewSkill->append(rank.c_str(), kYellow, kMTFontSizeS);
+            _ccbNewSkill->append(text("CCBSCENEPOWERUPRESULT_1129_0").c_str(), kWhite, kMTFontSizeS);
+            _ccbNewSkill->setVisible(true);
+        }
+    }
+    setShown(_ccbFullScreenButton, true);
+    if (m_skillIndex + 1 >= m_rankedSkills.size()) {
+        m_allShown = true;
+    } else {
+        ++m_skillIndex;
+    }
+}
+
+// ---- Buttons ----
+
+void CCBScenePowerUpResult::setButtonsEnabled(bool enabled)
+{
+    for (engine::CCControlButton* button : {_ccbButtonContinue, _ccbButtonChange, _ccbButtonEnd}) {
+        if (button) {
+            button->setEnabled(enabled);
+        }
+    }
+}
+
+void CCBScenePowerUpResult::takeButtonsAway()
+{
+    if (_ccbCaption) {
+        _ccbCaption->setBackEnabled(false);
+    }
+    setButtonsEnabled(false);
+    setTouchEnabled(false);
+    if (_ccbFooter) {
+        _ccbFooter->setMenuItemEnabled(false);
+    }
+}
+
+void CCBScenePowerUpResult::bringButtonsBack()
+{
+    for (engine::CCNode* node : {static_cast<engine::CCNode*>(_ccbTextGetExp), static_cast<engine::CCNode*>(_ccbLabelGetExp),
+                                 static_cast<engine::CCNode*>(_ccbFullScreenButton), _ccbUIResultMessage}) {
+        setShown(node, false);
+    }
+    for (engine::CCNode* node : {static_cast<engine::CCNode*>(_ccbTextNextExp),
+                                 static_cast<engine::CCNode*>(_ccbLabelNextExp), _ccbUIDenjuMore}) {
+        setShown(node, true);
+    }
+    if (_ccbCaption) {
+        _ccbCaption->setBackButtonEnabled(true);
+        _ccbCaption->setBackEnabled(true);
+    }
+    setButtonsEnabled(true);
+    setTouchEnabled(true);
+    if (_ccbFooter) {
+        _ccbFooter->setMenuItemEnabled(true);
+    }
+}
+
+void CCBScenePowerUpResult::pressedNext(engine::CCObject*, engine::CCControlEvent)
+{
+    if (m_supportMessage && m_supportMessage->isVisible()) {
+        return;
+    }
+    playSE("se_00001");
+    setShown(_ccbFullScreenButton, false);
+    takeButtonsAway();
+    if (engine::CCBAnimationManager* timelines = getAnimationManager()) {
+        timelines->runAnimationsForSequenceNamed("SceneShowSkill");
+    }
+}
+
+bool CCBScenePowerUpResult::canGrowFurther() const
+{
+    const Column after = afterColumn();
+    if (after.value[kLevel] < after.maxLevel) {
+        return true;
+    }
+    return std::any_of(after.skill, after.skill + 4, hasNextRank);
+}
+
+void CCBScenePowerUpResult::pressedContinue(engine::CCObject*, engine::CCControlEvent)
+{
+    playSE("se_00002");
+    takeButtonsAway();
+    if (!firstPowerUpDone()) {
+        PowerUpCompositeData composite;
+        CCBScenePowerUp::getCompositeData(&composite);
+        composite.baseInventoryId = -1;
+        CCBScenePowerUp::setCompositeData(composite);
+        changeScene(kBaseSelectScene);
+    } else if (canGrowFurther()) {
+        changeScene(kPowerUpScene);
+    } else {
+        openInfoDialog();
+    }
+}
+
+void CCBScenePowerUpResult::openInfoDialog()
+{
+    if (!m_infoDialog) {
+        m_infoDialog = DialogObj::dialogWithFrameNode(this, 1);
+        m_infoDialog->setDelegate(this);
+        m_infoDialog->setPosition(engine::CCPoint(160, 240));
+        m_infoDialog->addItemString(text("CCBSCENEPOWERUPRESULT_447_0"), engine::kCCTextAlignmentLeft, 0, kWhite,
+                                    "info_1");
+        DialogCustomBtnSeting button[] = {{"OK", "ok", kStrongButton}};
+        m_infoDialog->addItemButtonGroupSetings(button, 1, "button");
+        addChild(m_infoDialog, INT_MAX);
+    }
+    m_infoDialog->open();
+}
+
+void CCBScenePowerUpResult::pressedDialogButtonName(const std::string& name)
+{
+    CCBSceneLayer::pressedDialogButtonName(name);
+    if (name == "ok" && m_infoDialog) {
+        playSE("se_00001");
+        m_infoDialog->close();
+    }
+}
+
+void CCBScenePowerUpResult::completeDialogClose(engine::CCObject* dialog)
+{
+    CCBSceneLayer::completeDialogClose(dialog);
+    if (dialog == m_infoDialog && m_infoDialog) {
+        if (_ccbCaption) {
+            _ccbCaption->setBackEnabled(true);
+        }
+        setButtonsEnabled(true);
+        setTouchEnabled(true);
+    }
+}
+
+void CCBScenePowerUpResult::pressedChange(engine::CCObject*, engine::CCControlEvent)
+{
+    playSE("se_00001");
+    takeButtonsAway();
+    changeScene(kBaseSelectScene);
+}
+
+void CCBScenePowerUpResult::pressedEnd(engine::CCObject*, engine::CCControlEvent)
+{
+    playSE("se_00001");
+    changeScene(kMyPageScene);
+}
+
+void CCBScenePowerUpResult::pressedBack(engine::CCObject*, engine::CCControlEvent)
+{
+    playSE("se_00003");
+    changeScene(kBaseSelectScene);
+}
+
+void CCBScenePowerUpResult::keyBackClicked()
+{
+    setKeypadEnabled(false);
+    if (m_infoDialog && m_infoDialog->isOpen()) {
+        pressedDialogButtonName("ok");
+        setKeypadEnabled(true);
+    } else {
+        pressedBack(nullptr, engine::CCControlEventTouchUpInside);
+    }
+}
+
+void CCBScenePowerUpResult::pressedFooterMenu(engine::CCObject* target)
+{
+    // The footer posts the file name as a plain character string.
+    if (target) {
+        changeScene(reinterpret_cast<const char*>(target));
+    }
+}
+
+// ---- The first power-up's tips ----
+
+void CCBScenePowerUpResult::initTutorial()
+{
+    if (firstPowerUpDone()) {
+        return;
+    }
+    if (_ccbFooter) {
+        _ccbFooter->setMenuItemEnabled(false);
+    }
+    setKeypadEnabled(false);
+    if (TutorialManager::sharedTutorialManager()->getFirstPowerUpStep() != kTipsStep) {
+        return;
+    }
+    if (!m_touchHandler) {
+        engine::CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, 0, false);
+        m_touchHandler = true;
+    }
+    if (!m_supportMessage) {
+        const float width = engine::CCDirector::sharedDirector()->getWinSize().width;
+        m_supportMessage = powerup_guide::createSupportMessage(this, kSupportMessageY);
+        if (m_supportMessage) {
+            m_supportMessage->setPosition(engine::CCPoint(width / 2.f, kSupportMessageY));
+        }
+    }
+    if (m_supportMessage) {
+        m_supportMessage->showMessage(kTipMessages[0]);
+        m_supportMessage->setVisible(true);
+    }
+    SavePlayerData player;
+    KvSaveDataManager::sharedSaveDataManager()->getPlayerData(&player);
+    player.first_powerup = CCBScenePowerUp::kFirstPowerUpDone;
+    KvSaveDataManager::sharedSaveDataManager()->setPlayerData(&player);
+}
+
+bool CCBScenePowerUpResult::ccTouchBegan(engine::CCTouch*, engine::CCEvent*)
+{
+    return m_supportMessage && m_supportMessage->isVisible();
+}
+
+void CCBScenePowerUpResult::ccTouchEnded(engine::CCTouch*, engine::CCEvent*)
+{
+    if (!m_supportMessage || !m_supportMessage->isVisible() || m_supportMessage->nextMessage()) {
+        return;
+    }
+    // nextMessage hides the balloon on its last page; the tips keep it up while they run.
+    TutorialManager* tutorial = TutorialManager::sharedTutorialManager();
+    if (tutorial->getFirstPowerUpStep() != kTipsStep) {
+        scheduleOnce(schedule_selector(CCBScenePowerUpResult::closeTutorialMessage), kCloseDelay);
+        return;
+    }
+    if (m_tipIndex >= 4) {
+        setShown(_ccbBaseNode, true);
+        setShown(m_tips[2], false);
+        tutorial->setFirstPowerUpStep(kTipsDoneStep);
+        scheduleOnce(schedule_selector(CCBScenePowerUpResult::closeTutorialMessage), kCloseDelay);
+        return;
+    }
+    m_supportMessage->showMessage(kTipMessages[m_tipIndex + 1]);
+    m_supportMessage->setVisible(true);
+    switch (m_tipIndex) {
+    case 0:
+        setShown(_ccbBaseNode, false);
+        openTipsWindow(kTipFiles[0], 0);
+        break;
+    case 1:
+        setShown(m_tips[0], false);
+        openTipsWindow(kTipFiles[1], 1);
+        break;
+    case 2:
+        setShown(m_tips[1], false);
+        break;
+    default:
+        openTipsWindow(kTipFiles[2], 2);
+        break;
+    }
+    ++m_tipIndex;
+}
+
+void CCBScenePowerUpResult::openTipsWindow(const char* file, int index)
+{
+    engine::CCSprite* tip = engine::CCSprite::create(file);
+    if (!tip || index < 0 || index > 2) {
+        return;
+    }
+    const engine::CCSize window = engine::CCDirector::sharedDirector()->getWinSize();
+    const float design = engine::CCEGLView::sharedOpenGLView()->getDesignResolutionSize().height;
+    const float y = window.height / 2.f + (design == 480.f || design == 512.f ? 30.f : 0.f);
+    tip->setPosition(engine::CCPoint(window.width, y));
+    addChild(tip, kTipTag, kTipTag);
+    tip->runAction(engine::CCEaseIn::create(engine::CCMoveTo::create(kTipMoveTime, engine::CCPoint(window.width / 2.f, y)),
+                                            0.1f));
+    m_tips[index] = tip;
+}
+
+void CCBScenePowerUpResult::closeTutorialMessage(float)
+{
+    setShown(m_supportMessage, false);
+    setKeypadEnabled(true);
+}
