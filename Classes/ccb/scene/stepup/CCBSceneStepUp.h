@@ -74,6 +74,7 @@ public:
     static void setCompositeData(const StepUpCompositeData& data) { m_compositeData = data; }
     static int getCompositeMaterialNum() { return m_compositeData.materialInventoryId != -1 ? 1 : 0; }
     static void getCompositeResultData(StepUpResultData* data) { *data = m_compositeResultData; }
+    static void setCompositeResultData(const StepUpResultData& data) { m_compositeResultData = data; }
 
     // ---- Formulas ----
     // The base kind's rarity x (step + 1) x 100; nothing in the first guide's steps 0 to 30.
