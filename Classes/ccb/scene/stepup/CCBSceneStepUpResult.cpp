@@ -11,6 +11,7 @@
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/powerup/PowerUpGuide.h"
 #include "ccb/scene/stepup/CCBSceneStepUp.h"
+#include "ccb/scene/stepup/StepUpWidgets.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
@@ -41,6 +42,11 @@ using namespace engine;
 
 namespace {
 
+using stepup_widgets::printed;
+using stepup_widgets::setText;
+using stepup_widgets::show;
+using stepup_widgets::enable;
+
 const char* const kBaseSelectScene = "CCBSceneStepUpBaseSelect.ccbi";
 const char* const kMatSelectScene = "CCBSceneStepUpMatSelect.ccbi";
 const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
@@ -63,35 +69,7 @@ const ccColor3B kWhite = {255, 255, 255};
 KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
 KvMasterDataManager* master() { return KvMasterDataManager::sharedMasterDataManager(); }
 
-std::string printed(const char* format, int value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
-
 std::string localized(const char* key) { return CCLocalizedString(key, ""); }
-
-void setText(CCLabelBMFont* label, const std::string& text)
-{
-    if (label) {
-        label->setString(text.c_str());
-    }
-}
-
-void show(CCNode* node, bool visible)
-{
-    if (node) {
-        node->setVisible(visible);
-    }
-}
-
-void enable(CCControlButton* button, bool enabled)
-{
-    if (button) {
-        button->setEnabled(enabled);
-    }
-}
 
 StepUpResultData resultData()
 {

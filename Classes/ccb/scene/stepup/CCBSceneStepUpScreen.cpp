@@ -15,6 +15,7 @@
 #include "ccb/scene/CCBSceneStatus.h"
 #include "ccb/scene/powerup/PowerUpGuide.h"
 #include "ccb/scene/stepup/CCBSceneStepUp.h"
+#include "ccb/scene/stepup/StepUpWidgets.h"
 #include "ccb/scene/stepup/CCBSceneStepUpStage.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
@@ -56,6 +57,10 @@ using namespace engine;
 
 namespace {
 
+using stepup_widgets::printed;
+using stepup_widgets::setText;
+using stepup_widgets::show;
+
 const char* const kSceneFile = "CCBSceneStepUp.ccbi";
 const char* const kStageScene = "CCBSceneStepUpStage.ccbi";
 const char* const kMatSelectScene = "CCBSceneStepUpMatSelect.ccbi";
@@ -91,28 +96,7 @@ savemonsterdata owned(int inventoryId)
     return monster;
 }
 
-std::string printed(const char* format, int value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
-
 std::string localized(const char* key) { return CCLocalizedString(key, ""); }
-
-void setText(CCLabelBMFont* label, const std::string& text)
-{
-    if (label) {
-        label->setString(text.c_str());
-    }
-}
-
-void show(CCNode* node, bool visible)
-{
-    if (node) {
-        node->setVisible(visible);
-    }
-}
 
 MasterSkillData skillOf(int id)
 {
