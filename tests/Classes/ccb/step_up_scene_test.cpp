@@ -54,7 +54,7 @@ std::string skill(int id, int original, const char* name)
 
 class StepUpSceneTest : public SceneTest {
 protected:
-    enum Tag { kList = 500, kSelect, kDecide, kPowerUp, kLine, kNoBase, kNoMat, kGold };
+    enum Tag { kList = 500, kSelect, kDecide, kPowerUp, kLine, kNoBase, kNoMat, kGold, kPredicted };
 
     StepUpSceneTest()
     {
@@ -79,7 +79,8 @@ protected:
         }
         res.write("images/button/button_tokugi_s_1.png", testing_support::pngBytes(60, 40));
         res.write("images/button/button_tokugi_blank_s_01.png", testing_support::pngBytes(60, 40));
-        for (const char* name : {"CCBSceneStepUpStage.ccbi", "CCBSceneStepUpMatSelect.ccbi", "CCBSceneMyPage.ccbi"}) {
+        for (const char* name : {"CCBSceneStepUpStage.ccbi", "CCBSceneStepUpMatSelect.ccbi", "CCBSceneMyPage.ccbi",
+                                 "CCBSceneStatus.ccbi"}) {
             writeScene(name);
         }
         writeSceneFile();
@@ -127,6 +128,7 @@ protected:
         root.add(member("CCNode", "_ccbNoBaseSkillLabel", kNoBase));
         root.add(member("CCNode", "_ccbNoMatSkillLabel", kNoMat));
         root.add(member("CCLabelBMFont", "_ccbLabelNeedGold", kGold));
+        root.add(member("CCNode", "_ccbResultMonsterIconSkill", kPredicted));
         for (const char* label : {"_ccbMonsterName", "_ccbMatMonsterName", "_ccbLabelHp", "_ccbLabelLv"}) {
             root.add(SceneNode("CCLabelBMFont").member(kSceneTargetDocumentRoot, label));
         }
@@ -371,6 +373,35 @@ TEST_F(StepUpSceneTest, ShortGoldAndARareMaterialStopTheRequest)
         EXPECT_FALSE(shown->isOpen()) << c.name;
         EXPECT_TRUE(m_scene->getConfirmDialog()->isOpen()) << c.name;
     }
+}
+
+TEST_F(StepUpSceneTest, BackStepsThroughThePagesAndALongPressOnThePredictedIconOpensItsStatus)
+{
+    loadPair(kLone, "1010, 3010, 0, 0", kSlime, "3020, 0, 0, 0");
+    ASSERT_NE(open(), nullptr);
+    toSkillPage();
+    tap(1);
+    EXPECT_EQ(m_scene->getKeptSkills(), (std::vector<int>{1010, 3010}));
+    m_scene->pressedDecideSkill(nullptr, 0);
+    m_scene->pressedDialogButtonName("pressedSkillWarningYes");
+    host.advance(0.5f);
+    ASSERT_EQ(m_scene->getPage(), 2);
+    m_scene->pressedBack(nullptr, 0);  // confirmation -> skill page, picks kept
+    host.advance(0.5f);
+    EXPECT_EQ(m_scene->getPage(), 1);
+    EXPECT_FALSE(m_scene->getConfirmDialog()->isOpen());
+    EXPECT_EQ(m_scene->getKeptSkills(), (std::vector<int>{1010, 3010}));
+    m_scene->pressedBack(nullptr, 0);  // skill page -> status page, picks dropped
+    host.advance(0.5f);
+    EXPECT_EQ(m_scene->getPage(), 0);
+    EXPECT_EQ(m_scene->getKeptSkills(), (std::vector<int>{1010}));
+
+    toSkillPage();
+    CCNode* predicted = m_scene->getChildByTag(kPredicted)->getChildByTag(CCBSceneStepUp::kIconTag);
+    ASSERT_NE(predicted, nullptr);
+    m_scene->eventLongTimeTouch(predicted);
+    host.advance(0.3f);
+    EXPECT_EQ(currentScene(), "CCBSceneStatus.ccbi");
 }
 
 TEST_F(StepUpSceneTest, TheGuideSendsItsOwnRequestAndTakesTheKeyAsTheBase)
