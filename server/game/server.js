@@ -111,6 +111,14 @@
 // {"firstPowerup": 1}}) answers the guide's first monster and the fixture coin.
 // The stdin command {"cmd":"powerupbox"} marks the first power-up done ("first_powerup" 100) in
 // later "load" answers and adds two level-1 monsters in no team, 0011 and 0012, to the box.
+// "box/stepup" ({"skill" up to four skill ids, "stepup" an owned inventory id, "material" another
+// owned id of the same kind, used once, "player" {}; the base below the last step record)
+// answers the base one step up at level 1 with experience 0, each plus value raised by 5 x its
+// new step, the "skill" list as sent with no state changes, the material's id, and "gold" the
+// fixture coin less rarity x new step x 100 (at least 0). "box/tutorialStepup" ({"stepup": 9998,
+// "material": 9999, "player" {}}) answers the guide's monster at step 1 with "key_id" 7 and the
+// fixture coin. The stdin command {"cmd":"ownmonster","id":"%04d","monster":{...}} adds a
+// monster to the box.
 // After a quest: "friend/request" ({"friend": {"usrId": a decimal id text}}) and
 // "firsttutorial/update_first_friend_flg" ({"first_friend": 1}) answer a plain success (other
 // result codes, e.g. 45 or 25, come from the stdin "result" command); "box/check_map" (the
@@ -635,6 +643,51 @@ function main() {
     return { body: { result_code: 1, servertime, success: powerUpSuccess, gold, material: ids, powerup: { [String(base)]: after } } };
   }
 
+  // The step-up requests; null for other paths.
+  function stepUpReply(entry, body, userId, servertime) {
+    const api = entry.api;
+    if (api !== "box/stepup" && api !== "box/tutorialStepup") return null;
+    const owned = (savedata && savedata.monster) || {};
+    const coin = Number((savedata && savedata.player && savedata.player.coin) || 0);
+    if (!body.player || typeof body.player !== "object" || Object.keys(body.player).length) {
+      return refusal(entry, 400, 0, "player is not an empty object");
+    }
+    const skills = body.skill;
+    if (!Array.isArray(skills) || skills.length > 4 || !skills.every((id) => Number.isInteger(id) && id > 0)) {
+      return refusal(entry, 400, 0, "skill is not up to four skill ids");
+    }
+    if (api === "box/tutorialStepup") {
+      if (body.stepup !== 9998 || body.material !== 9999) return refusal(entry, 400, 0, "not the guide's step-up");
+      const guide = { skill: skills, skill_state: { levelup: [], learn: [] } };
+      return { body: { result_code: 1, servertime, success: 1, aftersteplv: 1, lv: 1, exp: 0, key_id: 7,
+        material: 9999, gold: coin, stepup: { "9998": guide } } };
+    }
+    const key = (id) => String(id).padStart(4, "0");
+    const used = usedMaterials.get(userId) || new Set();
+    const isOwned = (id) => Number.isInteger(id) && owned[key(id)] && !used.has(id);
+    const base = body.stepup;
+    const material = body.material;
+    if (!isOwned(base)) return refusal(entry, 400, 0, "stepup is not a monster in the box");
+    if (!isOwned(material) || material === base) return refusal(entry, 400, 0, "material is not another box monster");
+    const baseMonster = owned[key(base)];
+    if (owned[key(material)].serialid !== baseMonster.serialid) {
+      return refusal(entry, 400, 0, "material is not of the base's kind");
+    }
+    const steps = (masterData && masterData.character && masterData.character.power_up_data) || {};
+    const step = Number(baseMonster.step || 0) + 1;
+    if (step > Object.keys(steps).length) return refusal(entry, 400, 0, "stepup is at its maximum step");
+    const kinds = (masterData && masterData.character && masterData.character.monster_data) || {};
+    const rarity = Number((kinds[String(baseMonster.serialid)] || {}).rarity || 0);
+    used.add(material);
+    usedMaterials.set(userId, used);
+    const plus = (name) => Number(baseMonster[name] || 0) + 5 * step;
+    return { body: { result_code: 1, servertime, success: 1, aftersteplv: step, lv: 1, exp: 0,
+      hpPlus: plus("hpPlus"), mpPlus: plus("mpPlus"), atkPlus: plus("atkPlus"), defPlus: plus("defPlus"),
+      spdPlus: plus("spdPlus"), intPlus: plus("intPlus"), material,
+      gold: Math.max(0, coin - rarity * step * 100),
+      stepup: { [String(base)]: { skill: skills, skill_state: { levelup: [], learn: [] } } } } };
+  }
+
   // The "dungeon_results" variant the stdin command "finish" chose, once; none: no keys.
   function finishVariant() {
     const variants = (replies && replies.dungeon_results) || {};
@@ -781,6 +834,8 @@ function main() {
     if (box) return box;
     const powerUp = powerUpReply(entry, body, userId, servertime);
     if (powerUp) return powerUp;
+    const stepUp = stepUpReply(entry, body, userId, servertime);
+    if (stepUp) return stepUp;
     const firstLaunch = firstLaunchReply(entry, body, userId, servertime);
     if (firstLaunch) return firstLaunch;
     const afterQuest = afterQuestReply(entry, body, servertime);
@@ -1070,6 +1125,11 @@ function main() {
           skill1: 101010001, skill2: 0, skill3: 0, skill4: 0, skill_lv: 1, skill_exp: 0, hpPlus: 0, mpPlus: 0,
           atkPlus: 0, defPlus: 0, spdPlus: 0, intPlus: 0, healPlus: 0, favorite: 0, getnew: 0, gettime: 1767226000 };
       }
+    }
+    else if (c.cmd === "ownmonster" && typeof c.id === "string" && /^[0-9]{4}$/.test(c.id) && savedata &&
+             c.monster && typeof c.monster === "object") {
+      savedata.monster = savedata.monster || {};
+      savedata.monster[c.id] = c.monster;
     }
     else if (c.cmd === "log") {
       process.stdout.write("log " + JSON.stringify(checked) + "\n");

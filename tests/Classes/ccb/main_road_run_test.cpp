@@ -411,6 +411,20 @@ TEST_F(MainRoadRunTest, TheMonsterMenusPowerUpRoadRunsThroughTheStagingToTheResu
     EXPECT_NE(log.find(R"("material":[12,11],"player":{},"powerup":1)"), std::string::npos) << log;
 }
 
+// The monster menu's step-up button, one row below power-up, opens the step-up base selection.
+TEST_F(MainRoadRunTest, TheMonsterMenusStepUpButtonOpensTheStepUpBaseSelection)
+{
+    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30)).empty());
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/monster-stepup.txt", 11);
+    const std::vector<std::string> lines = road(transcript);
+    const auto from = std::find(lines.begin(), lines.end(), "scene   CCBSceneMyPage");
+    ASSERT_NE(from, lines.end()) << transcript;
+    EXPECT_EQ(std::vector<std::string>(from, lines.end()),
+              (std::vector<std::string>{"scene   CCBSceneMyPage", "scene   CCBSceneMonster",
+                                        "scene   CCBSceneStepUpBaseSelect"}))
+        << transcript;
+}
+
 #endif
 
 } // namespace

@@ -31,6 +31,7 @@
 #include "data/MasterMonsterData.h"
 #include "data/MessageManager.h"
 #include "data/MonsterParameter.h"
+#include "data/SkillStateReply.h"
 #include "data/TutorialManager.h"
 #include "engine/core/CCDirector.h"
 #include "engine/base/CCDictionary.h"
@@ -96,16 +97,6 @@ const picojson::array* arrayAt(const picojson::object& entry, const char* key)
     return v && v->is<picojson::array>() ? &v->get<picojson::array>() : nullptr;
 }
 
-bool listed(const picojson::array& ids, int id)
-{
-    for (const picojson::value& v : ids) {
-        if (masterdata::toInt(&v) == id) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // One member of the reply's "powerup" object over the record it starts from. Absent keys
 // read 0, false or empty; at most four skills are taken.
 void applyMember(const picojson::object& member, savemonsterdata& record)
@@ -124,20 +115,7 @@ void applyMember(const picojson::object& member, savemonsterdata& record)
             record.skill[i] = masterdata::toInt(&(*skills)[i]);
         }
     }
-    const picojson::object* states = masterdata::asObject(masterdata::find(member, "skill_state"));
-    const picojson::array* levelup = states ? arrayAt(*states, "levelup") : nullptr;
-    const picojson::array* learn = states ? arrayAt(*states, "learn") : nullptr;
-    if (levelup && learn) {
-        for (int i = 0; i < 4; ++i) {
-            record.skill_state[i] = 0;
-            if (listed(*learn, record.skill[i])) {
-                record.skill_state[i] = 2;
-            }
-            if (listed(*levelup, record.skill[i])) {
-                record.skill_state[i] = 1;
-            }
-        }
-    }
+    skillstatereply::apply(member, record);
     record.hpPlus = intAt("hpPlus");
     record.mpPlus = intAt("mpPlus");
     record.atkPlus = intAt("atkPlus");

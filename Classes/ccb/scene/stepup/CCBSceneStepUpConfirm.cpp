@@ -9,6 +9,7 @@
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneStatus.h"
 #include "ccb/scene/stepup/CCBSceneStepUp.h"
+#include "ccb/scene/stepup/StepUpWidgets.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"
@@ -33,6 +34,11 @@ using namespace engine;
 
 namespace {
 
+using stepup_widgets::printed;
+using stepup_widgets::setText;
+using stepup_widgets::show;
+using stepup_widgets::enable;
+
 const char* const kBaseSelectScene = "CCBSceneStepUpBaseSelect.ccbi";
 const char* const kMatSelectScene = "CCBSceneStepUpMatSelect.ccbi";
 const char* const kSceneFile = "CCBSceneStepUpConfirm.ccbi";
@@ -49,34 +55,6 @@ KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
 TutorialManager* guide() { return TutorialManager::sharedTutorialManager(); }
 
 bool isGuideStep(int step) { return step == 10 || step == 20 || step == 30; }
-
-std::string printed(const char* format, int value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
-
-void setText(CCLabelBMFont* label, const std::string& text)
-{
-    if (label) {
-        label->setString(text.c_str());
-    }
-}
-
-void show(CCNode* node, bool visible)
-{
-    if (node) {
-        node->setVisible(visible);
-    }
-}
-
-void enable(CCControlButton* button, bool enabled)
-{
-    if (button) {
-        button->setEnabled(enabled);
-    }
-}
 
 } // namespace
 
