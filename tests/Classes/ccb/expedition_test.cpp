@@ -9,8 +9,11 @@
 
 #include "Classes/ccb/SceneTest.h"
 #include "ccb/scene/CCBSceneExtraMapMonsterSelect.h"
+#include "ccb/scene/CCBSceneExtraMapSellSelect.h"
+#include "ccb/scene/CCBSceneExtraMapSkip.h"
 #include "ccb/scene/CCBSceneSendMonsterResult.h"
 #include "ccb/scene/CCBSceneSendMonsterStart.h"
+#include "ccb/sceneparts/CCBScenePartsExtraMapSellList.h"
 #include "ccb/sceneparts/CCBScenePartsMonsterList.h"
 #include "ccb/sceneparts/CCBScenePartsMonsterStatus.h"
 #include "common/KvCommon.h"
@@ -26,7 +29,9 @@
 #include "engine/labels/CCLabelTTF.h"
 #include "engine/network/CCHttpRequest.h"
 #include "engine/network/CCHttpResponse.h"
+#include "engine/platform/CCFileUtils.h"
 #include "sprite/CCSpriteMonsterIcon.h"
+#include "support/TestPaths.h"
 
 namespace ccb_test {
 namespace {
@@ -296,6 +301,46 @@ TEST_F(ExpeditionTest, AMonsterAtItsMaximumLevelShowsMaxAndFullGauges)
     EXPECT_FLOAT_EQ(scene->getGaugeAfter()->getContentSize().width, Result::kGaugeWidth);
     EXPECT_FLOAT_EQ(scene->getGaugeBefore()->getContentSize().width, Result::kGaugeWidth);
     EXPECT_TRUE(scene->getGaugeAfter()->isVisible());
+}
+
+} // namespace
+} // namespace ccb_test
+
+namespace ccb_test {
+namespace {
+
+// The sample pack's magic-map and expedition screens over the server's fixtures bind their
+// grids, slots and panels.
+TEST_F(ExpeditionTest, TheSamplePacksScreensBindTheirParts)
+{
+    using testing_support::readTextFile;
+    using testing_support::sourceDir;
+    CCFileUtils::sharedFileUtils()->setSearchPaths({testing_support::packDir() + "/Published-iOS-EN/", res.path()});
+    loadMaster(readTextFile(sourceDir() + "/server/fixtures/master.json"));
+    loadSave(readTextFile(sourceDir() + "/server/fixtures/savedata.json"));
+    ExtraQuestData map;
+    map.serialid = 3;
+    save()->setExtraQuestData(21, &map);
+
+    auto* sell = open<CCBSceneExtraMapSellSelect>("CCBSceneExtraMapSell.ccbi");
+    ASSERT_NE(sell, nullptr);
+    ASSERT_NE(sell->getGrid(), nullptr);
+    EXPECT_EQ(sell->getGrid()->getIconCount(), save()->getExtraQuestDataNum());
+    auto* skip = open<CCBSceneExtraMapSkip>("CCBSceneExtraMapSkip.ccbi");
+    ASSERT_NE(skip, nullptr);
+    EXPECT_NE(skip->getSlotNode(4), nullptr);
+    EXPECT_NE(skip->getSkipButton(), nullptr);
+    auto* select = open<Select>("CCBSceneExtraMapMonsterSelect.ccbi");
+    ASSERT_NE(select, nullptr);
+    ASSERT_NE(select->getGrid(), nullptr);
+    EXPECT_EQ(select->getGrid()->getIconCount(), save()->getMonsterDataNum());
+    Start* start = open<Start>("CCBSceneSendMonsterStart.ccbi", Start::createParameterFromInventoryId(1, 3));
+    ASSERT_NE(start, nullptr);
+    EXPECT_NE(start->getStatusWindow(), nullptr);
+    Result* result = openResult(1, 0, 2, KvCommon::calcNowLvNeedTotalExp(2, 1.f));
+    ASSERT_NE(result, nullptr);
+    EXPECT_NE(result->getGaugeAfter(), nullptr);
+    EXPECT_NE(result->getFullScreenButton(), nullptr);
 }
 
 } // namespace
