@@ -421,7 +421,7 @@ void CCBSceneExtraMapSellSelect::ccTouchesMoved(CCSet* touches, CCEvent* event)
     }
     const CCPoint point = touch->getLocation();
     // The icons' boxes are in the grid's content; this scene file puts the grid 118 points up.
-    const float raise = m_touchOffset.y + kDragRaise;
+    const float raise = _ccbScrollView->getContentOffset().y + kDragRaise;
     CCArray* icons = _ccbScrollView->getThumbnailList();
     for (unsigned int i = 0; i < icons->count(); ++i) {
         auto* icon = dynamic_cast<CCSpriteMonsterIcon*>(icons->objectAtIndex(i));

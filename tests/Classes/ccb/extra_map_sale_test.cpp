@@ -20,6 +20,7 @@
 #include "data/StateManager.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCScene.h"
+#include "engine/core/CCTouch.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelTTF.h"
 #include "engine/sprites/CCSprite.h"
@@ -346,6 +347,39 @@ TEST_F(ExtraMapSaleTest, AnErrorKeepsTheSelectionAndTheSaveData)
     EXPECT_EQ(picked(scene, Sell::m_sellSelectList), (std::vector<int>{1}));
     EXPECT_EQ(save()->getExtraQuestDataNum(), 13);
     EXPECT_EQ(coin(), 1000);
+}
+
+TEST_F(ExtraMapSaleTest, WithTheScrollLockOnADragTogglesEachMapItPassesOnce)
+{
+    Sell* scene = open();
+    CCSprite* lock = CCSprite::create();
+    lock->setTag(Sell::kScrollLockTag);
+    scene->eventTouchBegan(lock, nullptr);
+    scene->eventTouchEnd(lock, nullptr);
+    ASSERT_TRUE(scene->isScrollLock());
+    EXPECT_TRUE(scene->getGrid()->isScrollLock());
+    CCTouch* touch = new CCTouch();
+    CCSet* touches = new CCSet();
+    touches->addObject(touch);
+    auto dragOver = [&](int inventoryId) {
+        const CCRect box = icon(scene, inventoryId)->boundingBox();
+        const float y = box.getMidY() + scene->getGrid()->getContentOffset().y + 118.f;
+        touch->setTouchInfo(0, box.getMidX(), CCDirector::sharedDirector()->getWinSize().height - y);
+        scene->ccTouchesMoved(touches, nullptr);
+    };
+    scene->eventTouchBegan(icon(scene, 1), touch);
+    scene->ccTouchesBegan(touches, nullptr);
+    dragOver(1);
+    dragOver(2);
+    dragOver(2);  // still over the same map: toggled once
+    EXPECT_EQ(picked(scene, Sell::m_sellSelectList), (std::vector<int>{1, 2}));
+    scene->eventTouchEnd(icon(scene, 1), touch);  // the drag's first map: not toggled again
+    scene->ccTouchesEnded(touches, nullptr);
+    EXPECT_EQ(picked(scene, Sell::m_sellSelectList), (std::vector<int>{1, 2}));
+    dragOver(1);  // a new drag may take it back
+    EXPECT_EQ(picked(scene, Sell::m_sellSelectList), (std::vector<int>{2}));
+    touches->release();
+    touch->release();
 }
 
 using SkipSelectTest = MapGridTest<SceneTest>;
