@@ -1,6 +1,6 @@
 #pragma once
-// One monster just obtained, as the quest settlement hands it to the result and extra-map
-// scenes.
+// One monster just obtained, as the quest settlement and the magic-map skip hand it to the
+// result scenes.
 
 #include <cstdint>
 #include <string>
@@ -19,18 +19,10 @@ public:
     // A new autoreleased object: empty serial id, empty skill id array.
     static QuorvathAddCharacter* create();
 
-    virtual int getInventryID() const { return m_inventryID; }
-    virtual void setInventryID(int v) { m_inventryID = v; }
     virtual std::string getSerialId() const { return m_serialId; }
     virtual void setSerialId(const std::string& v) { m_serialId = v; }
     virtual int getLevel() const { return m_level; }
     virtual void setLevel(int v) { m_level = v; }
-    virtual int getExp() const { return m_exp; }
-    virtual void setExp(int v) { m_exp = v; }
-    virtual int getSkillLevel() const { return m_skillLevel; }
-    virtual void setSkillLevel(int v) { m_skillLevel = v; }
-    virtual int getSkillExp() const { return m_skillExp; }
-    virtual void setSkillExp(int v) { m_skillExp = v; }
     // The skill ids as engine strings; the setter copies the array.
     virtual engine::CCArray* getSkill_ids() const { return m_skillIds; }
     virtual void setSkill_ids(engine::CCArray* ids);
@@ -38,6 +30,14 @@ public:
     virtual void setGetTime(int64_t v) { m_getTime = v; }
     virtual bool getGetNew() const { return m_getNew; }
     virtual void setGetNew(bool v) { m_getNew = v; }
+    virtual int getInventryID() const { return m_inventryID; }
+    virtual void setInventryID(int v) { m_inventryID = v; }
+    virtual int getSkillLevel() const { return m_skillLevel; }
+    virtual void setSkillLevel(int v) { m_skillLevel = v; }
+    virtual int getSkillExp() const { return m_skillExp; }
+    virtual void setSkillExp(int v) { m_skillExp = v; }
+    virtual int getExp() const { return m_exp; }
+    virtual void setExp(int v) { m_exp = v; }
     virtual ParameterPlus getPlusParam() const { return m_plusParam; }
     virtual void setPlusParam(ParameterPlus v) { m_plusParam = v; }
 

@@ -51,6 +51,8 @@
 //   {"cmd":"ticket","after":false}           the next "dungeon/openticketquest" answer leaves out
 //                                             its "after_ticket" record
 //   {"cmd":"powerup","success":3}             the "success" (1, 2 or 3) of the power-up answers
+//   {"cmd":"extramaps"}                       the save gains the maps of the "extra_maps" fixture of
+//                                             replies.json (several kinds, rarities and counts)
 //   {"cmd":"finish","name":"friend_points"}  the next "dungeon_result" takes that variant of the
 //                                             "dungeon_results" fixture of replies.json over its
 //                                             own keys ("rank_up", "friend_points": a helper who is
@@ -238,6 +240,7 @@ function main() {
   const mapKeyGuideDone = new Set(); // user ids whose map-key guide flag is stored
   const ticketsLeft = new Map(); // user id + serial id -> tickets left
   const soldMonsters = new Map(); // user id -> Set of inventory ids sold by "box/sell"
+  const usedMaps = new Map(); // user id -> Set of map inventory ids sold or skipped
   const masterData = readJson(path.join(args.fixtures, "master.json"));
   const usedMaterials = new Map(); // user id -> Set of inventory ids used up by "box/powerup"
   let powerUpSuccess = 1; // the "success" of the power-up answers, from the stdin "powerup"
@@ -722,6 +725,49 @@ function main() {
     return null;
   }
 
+  // The magic-map sale and skip: the maps must be owned maps of the save fixture not yet sold
+  // or skipped; a sale's "money" must be the fixture's coin plus the maps' "sale_price" (held
+  // to 9999999); a skip costs 500 gold a map and gives the first monsters of the "skip_map"
+  // fixture of replies.json, one a map. Null for other paths.
+  function extraMapReply(entry, body, userId, servertime) {
+    const api = entry.api;
+    const maps = (savedata && savedata.magicmap) || {};
+    const kinds = (masterData && masterData.scenario && masterData.scenario.extra_data) || {};
+    const coin = Number((savedata && savedata.player && savedata.player.coin) || 0);
+    const used = usedMaps.get(userId) || new Set();
+    const usable = (ids) => new Set(ids).size === ids.length && ids.every((id) => maps[String(id)] && !used.has(String(id)));
+    if (api === "box/sell_map") {
+      const ids = body.sell && Array.isArray(body.sell.extramap) ? body.sell.extramap : null;
+      if (!ids || !ids.length || !ids.every((id) => typeof id === "string" && /^[0-9]+$/.test(id))) {
+        return refusal(entry, 400, 0, "sell.extramap is not a list of inventory ids");
+      }
+      if (!usable(ids)) return refusal(entry, 400, 0, "sell.extramap names a map not owned");
+      const worth = ids.reduce((sum, id) => sum + Number((kinds[String(maps[id].serialid)] || {}).sale_price || 0), 0);
+      const money = body.player && body.player.money;
+      if (money !== Math.min(coin + worth, 9999999)) return refusal(entry, 400, 0, "player.money is not the sale's gold");
+      ids.forEach((id) => used.add(id));
+      usedMaps.set(userId, used);
+      return { body: { result_code: 1, servertime, gold: money, extramap: ids } };
+    }
+    if (api === "box/skip_map") {
+      const ids = body.skip_map;
+      if (!Array.isArray(ids) || ids.length < 1 || ids.length > 5 || !ids.every(Number.isInteger)) {
+        return refusal(entry, 400, 0, "skip_map is not a list of one to five inventory ids");
+      }
+      if (!usable(ids)) return refusal(entry, 400, 0, "skip_map names a map not owned");
+      if (coin < 500 * ids.length) return refusal(entry, 400, 0, "not enough gold for the skip");
+      ids.forEach((id) => used.add(String(id)));
+      usedMaps.set(userId, used);
+      const monsters = ((replies && replies.skip_map && replies.skip_map.monsterdata) || []).slice(0, ids.length);
+      return { body: { result_code: 1, servertime, monsterdata: monsters, skip_map: ids, gold: coin - 500 * ids.length } };
+    }
+    if (api === "firsttutorial/update_first_extra_map_skip_flg") {
+      if (body.extra_map_skip !== 1) return refusal(entry, 400, 0, "extra_map_skip is not 1");
+      return { body: { result_code: 1, servertime } };
+    }
+    return null;
+  }
+
   // The start-up requests: the boot report and the language choice carry the boot post data's
   // "device"; "update/user_info" keeps the posted tutorial step. Null for other paths.
   function startUpReply(entry, body, userId, servertime) {
@@ -840,6 +886,8 @@ function main() {
     if (firstLaunch) return firstLaunch;
     const afterQuest = afterQuestReply(entry, body, servertime);
     if (afterQuest) return afterQuest;
+    const extraMap = extraMapReply(entry, body, userId, servertime);
+    if (extraMap) return extraMap;
     if (api === "load/userfriendlist") return helperList(entry, body, servertime);
     const purchase = staminaReply(entry, body, servertime);
     if (purchase) return purchase;
@@ -1130,6 +1178,9 @@ function main() {
              c.monster && typeof c.monster === "object") {
       savedata.monster = savedata.monster || {};
       savedata.monster[c.id] = c.monster;
+    }
+    else if (c.cmd === "extramaps" && savedata && replies && replies.extra_maps) {
+      savedata.magicmap = Object.assign(savedata.magicmap || {}, JSON.parse(JSON.stringify(replies.extra_maps)));
     }
     else if (c.cmd === "log") {
       process.stdout.write("log " + JSON.stringify(checked) + "\n");

@@ -10,6 +10,8 @@
 #include "data/KvSaveDataManager.h"
 #include "data/StateManager.h"
 #include "engine/extensions/CCScrollView.h"
+#include "sprite/CCSpriteMonsterIcon.h"
+#include "engine/base/CCArray.h"
 #include "engine/network/CCHttpResponse.h"
 
 using namespace engine;
@@ -156,6 +158,28 @@ int sortTargetOfButton(const std::string& name)
         }
     }
     return -1;
+}
+
+CCSpriteMonsterIcon* iconUnderDrag(CCBScenePartsIconListView* grid, const CCPoint& point, float lift,
+                                   int skippedInventoryId)
+{
+    CCArray* icons = grid ? grid->getThumbnailList() : nullptr;
+    if (!icons) {
+        return nullptr;
+    }
+    const float raise = grid->getContentOffset().y + lift;
+    for (unsigned int i = 0; i < icons->count(); ++i) {
+        auto* icon = dynamic_cast<CCSpriteMonsterIcon*>(icons->objectAtIndex(i));
+        if (!icon || icon->getTag() < 0) {
+            continue;
+        }
+        CCRect box = icon->boundingBox();
+        box.origin.y += raise;
+        if (box.containsPoint(point) && icon->getInventoryId() != skippedInventoryId) {
+            return icon;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace box_scene

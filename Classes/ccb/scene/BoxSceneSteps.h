@@ -14,6 +14,7 @@ class CCScrollView;
 class CCBSceneIconList;
 class CCBScenePartsCaption;
 class CCBScenePartsIconListView;
+class CCSpriteMonsterIcon;
 
 namespace box_scene {
 
@@ -54,6 +55,11 @@ void clearNewMarks();
 bool sendNewMarkCheck(CCBSceneIconList* scene, engine::SEL_CallFuncND completion);
 // Its answer: unless an error, the common fields are read and every new mark cleared.
 void applyNewMarkCheck(CCBSceneIconList* scene, void* response);
+// The first icon of the grid under a drag point (in the world) other than the one of that
+// inventory id; the icons' boxes are raised by the grid's content offset and the scene
+// file's lift. Null when none is.
+CCSpriteMonsterIcon* iconUnderDrag(CCBScenePartsIconListView* grid, const engine::CCPoint& point, float lift,
+                                   int skippedInventoryId);
 // The monster sort target of a sort dialog button ("dialog_sort_favorite" 0 to
 // "dialog_sort_int" 12); -1 for another name.
 int sortTargetOfButton(const std::string& name);

@@ -437,25 +437,16 @@ void CCBSceneWarriorSellSelect::ccTouchesMoved(CCSet* touches, CCEvent* event)
     if (!m_scrollLock || !touch || !_ccbScrollView || !_ccbScrollView->getThumbnailList()) {
         return;
     }
-    const CCPoint point = touch->getLocation();
     // The icons' boxes are in the grid's content; this scene file puts the grid 118 points up.
-    const float raise = _ccbScrollView->getContentOffset().y + kDragRaise;
-    CCArray* icons = _ccbScrollView->getThumbnailList();
-    for (unsigned int i = 0; i < icons->count(); ++i) {
-        auto* icon = dynamic_cast<CCSpriteMonsterIcon*>(icons->objectAtIndex(i));
-        if (!icon) {
-            continue;
-        }
-        CCRect box = icon->boundingBox();
-        box.origin.y += raise;
-        if (box.containsPoint(point) && icon->getInventoryId() != m_lastDragId) {
-            toggleIcon(icon);
-            m_lastDragId = icon->getInventoryId();
-            if (m_firstDragId == -1) {
-                m_firstDragId = m_lastDragId;
-            }
-            return;
-        }
+    CCSpriteMonsterIcon* icon =
+        box_scene::iconUnderDrag(_ccbScrollView, touch->getLocation(), kDragRaise, m_lastDragId);
+    if (!icon) {
+        return;
+    }
+    toggleIcon(icon);
+    m_lastDragId = icon->getInventoryId();
+    if (m_firstDragId == -1) {
+        m_firstDragId = m_lastDragId;
     }
 }
 
