@@ -13,6 +13,7 @@
 
 #include "Classes/ccb/SceneServerTest.h"
 #include "Classes/ccb/SceneTest.h"
+#include "Classes/ccb/ShopFamilyTest.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/scene/gacha/CCBSceneGacha.h"
 #include "ccb/scene/shop/CCBSceneShop.h"
@@ -36,40 +37,6 @@ using namespace engine;
 
 namespace ccb_test {
 namespace {
-
-// Opens shop-family scenes the way the scene manager does and reads where they went.
-class ShopFamilyTest : public SceneTest {
-protected:
-    void writeFile(const std::string& path, const SceneFileWriter& file)
-    {
-        std::vector<unsigned char> bytes = file.bytes();
-        res.write(path, std::string(bytes.begin(), bytes.end()));
-    }
-    template <class Scene>
-    Scene* show(const char* file)
-    {
-        CCBSceneManager* manager = CCBSceneManager::sharedCCBSceneManager();
-        CCScene* scene = manager->createScene(manager->getSceneFilePath(file), "SceneIn", nullptr);
-        EXPECT_NE(scene, nullptr);
-        if (!scene) {
-            return nullptr;
-        }
-        if (host.director()->getRunningScene()) {
-            host.director()->replaceScene(scene);
-        } else {
-            host.runScene(scene);
-        }
-        host.advance(0.5f);
-        return running<Scene>();
-    }
-    template <class Scene>
-    static Scene* running()
-    {
-        CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
-        return scene ? dynamic_cast<Scene*>(scene->getChildren()->objectAtIndex(0)) : nullptr;
-    }
-    static std::string currentScene() { return CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(); }
-};
 
 class ShopSceneTest : public ShopFamilyTest {
 protected:
@@ -131,22 +98,7 @@ protected:
     }
     CCBSceneShop* open() { return show<CCBSceneShop>("CCBSceneShop.ccbi"); }
     static CCBSceneShop* shown() { return running<CCBSceneShop>(); }
-    size_t sentTo(const std::string& path)
-    {
-        size_t n = 0;
-        for (const auto& sent : http->sent()) {
-            n += sent.url.find(path) != std::string::npos ? 1 : 0;
-        }
-        return n;
-    }
-    static SavePlayerData player()
-    {
-        SavePlayerData p;
-        KvSaveDataManager::sharedSaveDataManager()->getPlayerData(&p);
-        return p;
-    }
     void press(CCBSceneShop* scene, int tag) { scene->pressedListButton(scene->getMenuButton(tag)); }
-    static size_t payCalls() { return shell::ShellBridge::callsTo("Quorvath", "pay").size(); }
 };
 
 TEST_F(ShopSceneTest, TheMenuHasSixEntriesAndSevenWithTheTopUpOnPublisherBuilds)
