@@ -16,6 +16,9 @@
 #include "Classes/ccb/ShopFamilyTest.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/scene/gacha/CCBSceneGacha.h"
+#include "ccb/scene/gacha/CCBSceneGachaFriendResult.h"
+#include "ccb/scene/gacha/CCBSceneGachaRareWarrior.h"
+#include "data/GachaResultData.h"
 #include "ccb/scene/shop/CCBSceneShop.h"
 #include "ccb/sceneparts/CCBScenePartsButtonBig.h"
 #include "ccb/sceneparts/CCBScenePartsCommonListView.h"
@@ -482,6 +485,8 @@ protected:
         AndroidPay::registerEntryPoints();
         save()->setFirstTutorialState(FIRST_TUTORIAL_GACHA_STATE, 100);
         KvCommon::m_configValue = CCBSceneShop::kPublisherBuild;
+        KvSettings::set(KvSetting::PublisherAppId, int64_t{100023});
+        KvSettings::set(KvSetting::PublisherItemId, int64_t{6666});
     }
     void TearDown() override
     {
@@ -523,6 +528,63 @@ TEST_F(ShopServerTest, APaymentComesBackToTheShopWithTheBalanceAndTheGachaEntryO
     ASSERT_TRUE(waitFor([] { return current() == "CCBSceneGacha.ccbi"; }));
     const std::string checked = log();
     EXPECT_EQ(checked.find("refused"), std::string::npos) << checked;
+}
+
+// Gems bought in the shop pay for ten gem draws: the menu's draw row, the confirmation, the
+// alive check and the draw, the staging tapped through, and the map result; the save holds the
+// ten new maps and the gems the server counted.
+TEST_F(ShopServerTest, TenGemDrawsFromTheShopReachTheMapResult)
+{
+    CCBSceneManager* manager = CCBSceneManager::sharedCCBSceneManager();
+    host.runScene(manager->createScene(manager->getSceneFilePath("CCBSceneShop.ccbi"), "SceneIn", nullptr));
+    host.advance(0.5f);
+    ASSERT_NE(shop(), nullptr);
+    shop()->pressedListButton(shop()->getMenuButton(CCBSceneShop::kTagGemPurchase));
+    shell::PublisherSdk::firePayFinished(500);
+    CCBSceneShop* first = shop();
+    ASSERT_TRUE(waitFor([&] { return shop() && shop() != first; }));
+    host.advance(0.5f);
+    const int maps = save()->getExtraQuestDataNum();
+    SavePlayerData paid;
+    save()->getPlayerData(&paid);
+
+    shop()->pressedListButton(shop()->getMenuButton(CCBSceneShop::kTagGacha));
+    ASSERT_TRUE(waitFor([] { return current() == "CCBSceneGacha.ccbi"; }));
+    host.advance(0.5f);
+    auto* menu = dynamic_cast<CCBSceneGacha*>(CCDirector::sharedDirector()->getRunningScene()->getChildren()->objectAtIndex(0));
+    ASSERT_NE(menu, nullptr);
+    menu->pressedListGachaButoon(1, 50, "Gem draw", "g1", "", 0, 0, 0.9, 0, 0, 0, 0, 0, 0);
+    ASSERT_TRUE(waitFor([] { return current() == "CCBSceneGachaRareWarrior.ccbi"; }));
+    host.advance(0.5f);
+    auto* draw = dynamic_cast<CCBSceneGachaRareWarrior*>(
+        CCDirector::sharedDirector()->getRunningScene()->getChildren()->objectAtIndex(0));
+    ASSERT_NE(draw, nullptr);
+    EXPECT_EQ(draw->getDrawableCount(), 10);
+    draw->pressedDialogButtonName("gacha_button_plural_ok");
+    draw->pressedDialogButtonName("gacha_confirm_button_yes");
+    ASSERT_TRUE(waitFor([] { return current() == "CCBSceneGachaRareStage.ccbi"; }));
+    host.advance(1.2f);  // "intro" into "idle"
+    host.tap(CCPoint(160, 240));
+    host.advance(0.2f);
+    host.tap(CCPoint(160, 240));  // skips the second half
+    ASSERT_TRUE(waitFor([] { return current() == "CCBSceneGachaFriendResult.ccbi"; }));
+
+    const std::string checked = log();
+    EXPECT_EQ(checked.find("refused"), std::string::npos) << checked;
+    const size_t alive = checked.find("tool/checkalive");
+    ASSERT_NE(alive, std::string::npos);
+    EXPECT_NE(checked.find(R"("count":10)", alive), std::string::npos) << checked;
+    EXPECT_EQ(GachaResultData::mapDataList.size(), 10u);
+    EXPECT_EQ(save()->getExtraQuestDataNum(), maps + 10);
+    SavePlayerData after;
+    save()->getPlayerData(&after);
+    EXPECT_EQ(static_cast<int64_t>(after.stone) + after.fstone, static_cast<int64_t>(paid.stone) + paid.fstone - 450);
+    EXPECT_EQ(after.fstone, 0) << "free gems are spent first";
+    host.advance(0.5f);
+    auto* result = dynamic_cast<CCBSceneGachaFriendResult*>(
+        CCDirector::sharedDirector()->getRunningScene()->getChildren()->objectAtIndex(0));
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->getIcons().size(), 10u);
 }
 
 } // namespace
