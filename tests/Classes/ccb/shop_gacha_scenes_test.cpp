@@ -18,12 +18,14 @@
 #include "ccb/scene/gacha/CCBSceneGacha.h"
 #include "ccb/scene/gacha/CCBSceneGachaFriendResult.h"
 #include "ccb/scene/gacha/CCBSceneGachaRareWarrior.h"
-#include "data/GachaResultData.h"
 #include "ccb/scene/shop/CCBSceneShop.h"
 #include "ccb/sceneparts/CCBScenePartsButtonBig.h"
 #include "ccb/sceneparts/CCBScenePartsCommonListView.h"
+#include "ccb/sceneparts/CCBScenePartsListScrollView.h"
 #include "common/KvCommon.h"
 #include "common/KvSettings.h"
+#include "data/GachaLayoutDataManager.h"
+#include "data/GachaResultData.h"
 #include "data/KvSaveDataManager.h"
 #include "data/SavePlayerData.h"
 #include "engine/base/CCDictionary.h"
@@ -33,6 +35,7 @@
 #include "platform/android/AndroidPay.h"
 #include "shell/PublisherSdk.h"
 #include "shell/ShellBridge.h"
+#include "support/TestImages.h"
 #include "support/TestLog.h"
 #include "support/TestPaths.h"
 
@@ -162,6 +165,21 @@ TEST_F(ShopSceneTest, ASubShopReturnReopensAtTheSavedOffsetAndAFooterLeaveDoesNo
     scene = open();
     ASSERT_NE(scene, nullptr);
     EXPECT_FLOAT_EQ(scene->getListView()->getContentOffset().y, scene->getListView()->minContainerOffset().y);
+}
+
+TEST_F(ShopSceneTest, APressWhileTheListMovesDoesNothing)
+{
+    CCBSceneShop* scene = open();
+    ASSERT_NE(scene, nullptr);
+    host.drag(CCPoint(160, 150), CCPoint(160, 330), 2);  // a flick: the list runs on
+    ASSERT_TRUE(scene->getListView()->getMoveFlag());
+    press(scene, CCBSceneShop::kTagMall);
+    EXPECT_FALSE(scene->isLeaving());
+    EXPECT_FALSE(CCBSceneShop::m_bScrollSaveFlag);
+    host.advance(3.f);
+    ASSERT_FALSE(scene->getListView()->getMoveFlag());
+    press(scene, CCBSceneShop::kTagMall);
+    EXPECT_TRUE(scene->isLeaving());
 }
 
 TEST_F(ShopSceneTest, TheGemPurchaseStartsBelowTheCapAndShowsTheFullDialogAtIt)
@@ -334,10 +352,13 @@ protected:
         auto member = [](const char* cls, const char* name) { return SceneNode(cls).member(kSceneTargetDocumentRoot, name); };
         file.root().add(member("CCBScenePartsFooter", "_ccbFooter"));
         file.root().add(member("CCBScenePartsCaption", "_ccbCaption"));
-        file.root().add(member("CCBScenePartsListScrollView", "m_ccbScrollView"));
+        file.root().add(member("CCBScenePartsListScrollView", "m_ccbScrollView")
+                            .set("container", SceneValue::ccbFile("interface/sceneparts/TestGachaList.ccbi"))
+                            .set("contentSize", SceneValue::size(320, 300)));
         file.root().add(member("CCBScrollbarObj", "m_ccbScrollBar"));
         file.root().add(member("CCNode", "_ccbGachaMessageWindow"));
         writeFile("interface/scene/CCBSceneGacha.ccbi", file);
+        writeFile("interface/sceneparts/TestGachaList.ccbi", SceneFileWriter("CCBScenePartsListGacha"));
         for (const char* next : {"CCBSceneShop.ccbi", "CCBSceneGachaFriend.ccbi", "CCBSceneGachaRareWarrior.ccbi",
                                  "CCBSceneGachaCampaign.ccbi", "CCBSceneGachaBox.ccbi", "CCBSceneGachaDetail.ccbi",
                                  "CCBSceneGachaPercent.ccbi", "CCBSceneGachaInfo.ccbi",
@@ -452,6 +473,46 @@ TEST_F(GachaSceneTest, DetailOddsAndBannerPressesStoreTheirRecords)
             ->getSceneParameter());
     ASSERT_NE(parameter, nullptr);
     EXPECT_EQ(parameter->stringForKey("layout_id"), "lay7");
+}
+
+// Real rows from the layout: the content is 200 points a row plus 100, and a row's press while
+// the list runs on after a flick does nothing.
+TEST_F(GachaSceneTest, FourRowsSizeTheListAndAPressWhileItMovesIsIgnored)
+{
+    KvCommon::setServerClock(1700000000);
+    for (const char* cls : {"CCBScenePartsButtonDetail", "CCBScenePartsButtonFukubiki", "CCBScenePartsButtonPercent"}) {
+        SceneFileWriter row(cls);
+        row.root().add(SceneNode("CCControlButton").member(kSceneTargetDocumentRoot, "_ccbButton")
+                           .set("preferedSize", SceneValue::size(60, 30)));
+        row.root().add(SceneNode("CCLabelBMFont").member(kSceneTargetDocumentRoot, "_ccbButtonText"));
+        writeFile(std::string("interface/sceneparts/") + cls + ".ccbi", row);
+    }
+    std::string layout = "{";
+    for (int i = 0; i < 4; ++i) {
+        const std::string id = "g" + std::to_string(i);
+        res.write("images/layout/b_" + id + ".png", testing_support::pngBytes(280, 100));
+        layout += (i ? ", \"" : "\"") + std::to_string(i) + R"(": {"0": {"config": {"gacha_id": ")" + id +
+                  R"(", "button_type": 1, "commence_date": 1699990000, "complete_date": 1800000000, "banner_name": "b_)" +
+                  id + R"(", "button_name": "Row", "timer_text": "null", "cost": 50}}})";
+    }
+    picojson::value v;
+    ASSERT_EQ(picojson::parse(v, layout + "}"), "");
+    GachaLayoutDataManager::sharedGachaLayoutManager()->parseGachaLayoutData(v.get<picojson::object>());
+
+    CCBSceneGacha* scene = open(0, 5);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->getList()->getButtonNum(), 4);
+    EXPECT_FLOAT_EQ(scene->getListView()->getContentSize().height, 4 * 200.f + 100.f);
+
+    host.drag(CCPoint(160, 150), CCPoint(160, 330), 2);
+    ASSERT_TRUE(scene->getListView()->getMoveFlag());
+    draw(scene, 1);
+    EXPECT_EQ(CCBSceneGacha::selectedGachaLayout, nullptr);
+    EXPECT_FALSE(scene->isLeaving());
+    host.advance(3.f);
+    draw(scene, 1);
+    EXPECT_TRUE(scene->isLeaving());
+    GachaLayoutDataManager::purgeSharedGachaLayoutManager();
 }
 
 TEST_F(GachaSceneTest, BackLeadsToTheShop)
