@@ -236,15 +236,21 @@ TEST_F(GachaDrawTest, FreeDrawLinesAndTheCountdownSwitchToTheFreeButton)
     ASSERT_NE(scene->getFreeLine(), nullptr);
     EXPECT_EQ(std::string(scene->getCountdownLine()->getString()), "");
 
+    selectLayout(50, 0.9, "g1", "99999999999", 1);  // beyond the int range of seconds: still ahead
+    scene = openDraw();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(buttonNames(scene->getDrawDialog()),
+              (std::vector<std::string>{"gacha_button_ok", "gacha_button_plural_ok"}));
+
     selectLayout(50, 0.9, "g1", "1700003725", 2);  // 1 h 2 min 5 s ahead
     scene = openDraw();
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(buttonNames(scene->getDrawDialog()),
               (std::vector<std::string>{"gacha_button_ok", "gacha_button_plural_ok"}));
     EXPECT_EQ(std::string(scene->getFreeLine()->getString()), "Free draws left: 2");
-    const int64_t left = 1700003725 - KvCommon::getServerClock();  // the clock runs on with ticked time
-    EXPECT_EQ(std::string(scene->getCountdownLine()->getString()),
-              "Next in 01:02:0" + std::to_string(left - 3720));
+    // The server clock runs on with the wall clock: a second may pass while the scene opens.
+    const std::string countdown = scene->getCountdownLine()->getString();
+    EXPECT_TRUE(countdown == "Next in 01:02:05" || countdown == "Next in 01:02:04") << countdown;
     KvCommon::setServerClock(1700003725);
     host.advance(1.1f);
     ASSERT_NE(scene->getDrawDialog(), nullptr);

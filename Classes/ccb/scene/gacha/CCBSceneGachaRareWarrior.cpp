@@ -1,6 +1,7 @@
 #include "ccb/scene/gacha/CCBSceneGachaRareWarrior.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "ccb/dialog/CCBDialogBtnObj.h"
@@ -60,6 +61,13 @@ std::string text(const char* key, const std::vector<Arg>& args = {})
 
 // Server seconds written in decimal; 0 when empty or unreadable.
 int64_t decimalSeconds(const std::string& value) { return std::strtoll(value.c_str(), nullptr, 10); }
+
+// Seconds from the server clock to a free-draw time, held to the int range.
+int secondsUntil(const std::string& next)
+{
+    const int64_t left = decimalSeconds(next) - KvCommon::getServerClock();
+    return static_cast<int>(std::clamp<int64_t>(left, INT32_MIN, INT32_MAX));
+}
 
 picojson::value number(int64_t v) { return picojson::value(static_cast<double>(v)); }
 
@@ -183,7 +191,7 @@ void CCBSceneGachaRareWarrior::onEnter()
             m_nextValidTime = DungeonClearInfo::getNextFreeTime(kGemKind);
             m_leftFreeTimes = DungeonClearInfo::getFreeTimes(kGemKind);
         }
-        sNextFreeSeconds = static_cast<int>(decimalSeconds(m_nextValidTime) - KvCommon::getServerClock());
+        sNextFreeSeconds = secondsUntil(m_nextValidTime);
         openRareGachaDialog();
     } else {
         setSeneOut(kGachaMenu);
@@ -277,7 +285,7 @@ void CCBSceneGachaRareWarrior::setLeftTime(float)
         m_nextValidTime = DungeonClearInfo::getNextFreeTime(kGemKind);
         m_leftFreeTimes = DungeonClearInfo::getFreeTimes(kGemKind);
     }
-    sNextFreeSeconds = static_cast<int>(decimalSeconds(m_nextValidTime) - KvCommon::getServerClock());
+    sNextFreeSeconds = secondsUntil(m_nextValidTime);
     setFreeLines();
     if (sNextFreeSeconds <= 0) {
         unschedule(schedule_selector(CCBSceneGachaRareWarrior::setLeftTime));
