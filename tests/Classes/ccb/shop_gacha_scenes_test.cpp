@@ -338,6 +338,13 @@ TEST_F(ShopSceneTest, TheSamplePacksShopBuildsItsMenu)
     ASSERT_EQ(scene->getMenuButtons().size(), 6u);
     EXPECT_EQ(scene->getMenuButtons()[0]->getParent(), scene->getListView()->getContainer());
     EXPECT_NE(scene->getMenuButton(CCBSceneShop::kTagGemPurchase)->getButtonObj(), nullptr);
+    // Scrolled to the top, the gem purchase row lies inside the list's view, on the screen.
+    CCBScenePartsButtonBig* gems = scene->getMenuButton(CCBSceneShop::kTagGemPurchase);
+    const float y = gems->getParent()->convertToWorldSpace(gems->getPosition()).y;
+    const float bottom = scene->getListView()->getPositionY();
+    EXPECT_GT(y, bottom);
+    EXPECT_LT(y, bottom + scene->getListView()->getViewSize().height);
+    EXPECT_LT(bottom + scene->getListView()->getViewSize().height, CCDirector::sharedDirector()->getWinSize().height);
 }
 
 class GachaSceneTest : public ShopFamilyTest {
