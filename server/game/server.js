@@ -53,6 +53,8 @@
 //   {"cmd":"powerup","success":3}             the "success" (1, 2 or 3) of the power-up answers
 //   {"cmd":"extramaps"}                       the save gains the maps of the "extra_maps" fixture of
 //                                             replies.json (several kinds, rarities and counts)
+//   {"cmd":"gacha","info":false,"magicmap":false,"omake":false}
+//                                             the next "gacha/exec" answer leaves out those parts
 //   {"cmd":"finish","name":"friend_points"}  the next "dungeon_result" takes that variant of the
 //                                             "dungeon_results" fixture of replies.json over its
 //                                             own keys ("rank_up", "friend_points": a helper who is
@@ -95,6 +97,12 @@
 // account fields and answers the posted gems as paid; the balance request answers the save's gems
 // plus "addcoin", marked as a first payment. "load/syn_zep_balance" answers the save's paid and
 // free gems as "coin" and "fcoin"; "tool/checkalive" answers a plain success.
+// "gacha/exec" ({"gacha": "rare", "count" 1 or 10, "gachaid" a text and the gem-paid account
+// fields) answers "count" maps of the "gacha_exec" fixture of replies.json (its "maps" serial ids
+// in turn, each a new owned map), "info" {"stage": 1}, the bonus "omake" message and the gems
+// after the price ("cost" a draw, ten at "ten_time_discount"), free gems taken first; too few
+// gems are refused. The server keeps each player's gems from the save fixture on, with the
+// purchases of the balance request added.
 // "box/sell" checks each "%04d" id of "sell.character" against the fixture box (an id sold
 // before is refused) and "player.money" as a whole number; it answers "gold" with that money
 // and the sold ids. "box/check_monster" and "firsttutorial/update_first_sell_tutorial_flg"
@@ -163,6 +171,7 @@ const emptySteer = () => ({
   notices: [],
   noAfterTicket: false,
   finish: "",
+  gachaOmit: [],
 });
 
 function parseArgs(argv) {
@@ -244,6 +253,8 @@ function main() {
   const masterData = readJson(path.join(args.fixtures, "master.json"));
   const usedMaterials = new Map(); // user id -> Set of inventory ids used up by "box/powerup"
   let powerUpSuccess = 1; // the "success" of the power-up answers, from the stdin "powerup"
+  const gemsOf = new Map(); // user id -> { paid, free } gems, from the save fixture on
+  let nextMapKey = 0; // the inventory id of the next drawn map
 
   const sessions = new Map(); // user id -> issued session id
   const tutorialSteps = new Map(); // user id -> tutorial step of "update/user_info"
@@ -403,8 +414,12 @@ function main() {
 
   // The save data of a player: the fixture with the stored first-time flags.
   function playerSave(userId) {
-    if (!mapKeyGuideDone.has(userId) || !savedata || !savedata.player) return savedata;
-    return Object.assign({}, savedata, { player: Object.assign({}, savedata.player, { first_get_map_key: 1 }) });
+    if (!savedata || !savedata.player || (!mapKeyGuideDone.has(userId) && !gemsOf.has(userId))) return savedata;
+    const player = Object.assign({}, savedata.player);
+    if (mapKeyGuideDone.has(userId)) player.first_get_map_key = 1;
+    // The gems as purchases and draws left them.
+    if (gemsOf.has(userId)) Object.assign(player, { stone: gemsOf.get(userId).paid, fstone: gemsOf.get(userId).free });
+    return Object.assign({}, savedata, { player });
   }
 
   // A save with the player's tutorial step as the server keeps it: the step last posted, else
@@ -901,6 +916,7 @@ function main() {
       return { body: { result_code: 1, servertime } };
     }
     if (api === "gacha/getgachalayout") return gachaLayoutReply(entry, body, userId, servertime);
+    if (api === "gacha/exec") return gachaExecReply(entry, body, userId, servertime);
     if (api === "dungeon/stepanime") return stepAnimeReply(entry, body, servertime);
     if (fixtureReplies.has(api)) return { body: Object.assign({ servertime }, fixtureReplies.get(api)) };
     return { status: 404, body: { result_code: 0, error: "no fixture for " + api } };
@@ -970,6 +986,58 @@ function main() {
     return "";
   }
 
+  // A player's gems as the server keeps them: the save fixture's, then purchases and draws.
+  function gemBalance(userId) {
+    if (!gemsOf.has(userId)) {
+      const player = (savedata && savedata.player) || {};
+      gemsOf.set(userId, { paid: player.stone || 0, free: player.fstone || 0 });
+    }
+    return gemsOf.get(userId);
+  }
+
+  // A gem draw of one or ten maps; the stdin "gacha" command leaves parts out of one answer.
+  function gachaExecReply(entry, body, userId, servertime) {
+    const isInt = Number.isInteger;
+    if (body.gacha !== "rare") return refusal(entry, 400, 0, "gacha is not rare");
+    if (body.count !== 1 && body.count !== 10) return refusal(entry, 400, 0, "count is not 1 or 10");
+    if (typeof body.gachaid !== "string" || body.gachaid === "") return refusal(entry, 400, 0, "gachaid");
+    if (body.item_id !== (Number(settings.publisherItemId) || 6666)) return refusal(entry, 400, 0, "item_id");
+    if (body.app_id !== (Number(settings.publisherAppId) || 100023)) return refusal(entry, 400, 0, "app_id");
+    if (typeof body.access_token !== "string" || typeof body.uid !== "string" || body.client_type !== 2 ||
+        !isInt(body.platform)) {
+      return refusal(entry, 400, 0, "account fields");
+    }
+    const fixture = (replies && replies.gacha_exec) || {};
+    const cost = Number(fixture.cost) || 0;
+    const price = body.count === 10 ? Math.trunc(cost * 10 * (Number(fixture.ten_time_discount) || 1)) : cost;
+    const gems = gemBalance(userId);
+    if (gems.paid + gems.free < price) return refusal(entry, 400, 0, "not enough gems");
+    const fromFree = Math.min(gems.free, price);
+    gems.free -= fromFree;
+    gems.paid -= price - fromFree;
+    const serials = Array.isArray(fixture.maps) && fixture.maps.length ? fixture.maps : [1];
+    const extra = ((masterData && masterData.scenario) || {}).extra_data || {};
+    savedata.magicmap = savedata.magicmap || {};
+    if (!nextMapKey) nextMapKey = Math.max(0, ...Object.keys(savedata.magicmap).map(Number).filter(isInt)) + 1;
+    const maps = {};
+    for (let i = 0; i < body.count; i++) {
+      const serialid = serials[i % serials.length];
+      const key = nextMapKey++;
+      const map = { serialid, rarity: (extra[String(serialid)] || {}).rarity || 1, rank: 1, clear_count: 0, count: 1,
+        getnew: 1, mapkeyid: key, gettime: servertime, deleteflg: 0 };
+      maps[String(key)] = map;
+      savedata.magicmap[String(key)] = map;
+    }
+    const omit = steer.gachaOmit;
+    steer.gachaOmit = [];
+    const out = { result_code: 1, servertime, next_valid_time: "", left_free_times: 0,
+      summary: { after_coin: gems.paid, after_fcoin: gems.free } };
+    if (!omit.includes("info")) out.info = { stage: 1 };
+    if (!omit.includes("magicmap")) out.magicmap = maps;
+    if (!omit.includes("omake")) out.omake = { message: String(fixture.omake || "") };
+    return { body: out };
+  }
+
   // The publisher's gem balance as the shop menu syncs it: the save's paid and free gems.
   function balanceSyncReply(userId, servertime) {
     const player = (playerSave(userId) || {}).player || {};
@@ -996,9 +1064,9 @@ function main() {
       if (!isInt(body.addcoin) || typeof body.access_token !== "string" || body.client_type !== 2) {
         return refusal(entry, 400, 0, "balance fields");
       }
-      const player = savedata.player || {};
-      const free = player.fstone || 0;
-      return { body: { result_code: 1, servertime, balance: { point: (player.stone || 0) + free + body.addcoin, total_free: free }, first_payment: true } };
+      const gems = gemBalance(entry.userId);
+      gems.paid += body.addcoin;
+      return { body: { result_code: 1, servertime, balance: { point: gems.paid + gems.free, total_free: gems.free }, first_payment: true } };
     }
     return null;
   }
@@ -1160,6 +1228,7 @@ function main() {
     else if (c.cmd === "ticket") steer.noAfterTicket = c.after === false;
     else if (c.cmd === "powerup") powerUpSuccess = [1, 2, 3].includes(c.success) ? c.success : 1;
     else if (c.cmd === "finish") steer.finish = String(c.name || "");
+    else if (c.cmd === "gacha") steer.gachaOmit = ["info", "magicmap", "omake"].filter((part) => c[part] === false);
     else if (c.cmd === "ownmap" && Number.isInteger(c.key) && savedata) {
       savedata.magicmap = savedata.magicmap || {};
       savedata.magicmap[String(c.key)] = { serialid: 2, clear_count: 0, count: 1, getnew: 0, mapkeyid: c.key,

@@ -13,13 +13,19 @@
 
 #include "Classes/ccb/SceneServerTest.h"
 #include "Classes/ccb/SceneTest.h"
+#include "Classes/ccb/ShopFamilyTest.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/scene/gacha/CCBSceneGacha.h"
+#include "ccb/scene/gacha/CCBSceneGachaFriendResult.h"
+#include "ccb/scene/gacha/CCBSceneGachaRareWarrior.h"
 #include "ccb/scene/shop/CCBSceneShop.h"
 #include "ccb/sceneparts/CCBScenePartsButtonBig.h"
 #include "ccb/sceneparts/CCBScenePartsCommonListView.h"
+#include "ccb/sceneparts/CCBScenePartsListScrollView.h"
 #include "common/KvCommon.h"
 #include "common/KvSettings.h"
+#include "data/GachaLayoutDataManager.h"
+#include "data/GachaResultData.h"
 #include "data/KvSaveDataManager.h"
 #include "data/SavePlayerData.h"
 #include "engine/base/CCDictionary.h"
@@ -29,6 +35,7 @@
 #include "platform/android/AndroidPay.h"
 #include "shell/PublisherSdk.h"
 #include "shell/ShellBridge.h"
+#include "support/TestImages.h"
 #include "support/TestLog.h"
 #include "support/TestPaths.h"
 
@@ -36,40 +43,6 @@ using namespace engine;
 
 namespace ccb_test {
 namespace {
-
-// Opens shop-family scenes the way the scene manager does and reads where they went.
-class ShopFamilyTest : public SceneTest {
-protected:
-    void writeFile(const std::string& path, const SceneFileWriter& file)
-    {
-        std::vector<unsigned char> bytes = file.bytes();
-        res.write(path, std::string(bytes.begin(), bytes.end()));
-    }
-    template <class Scene>
-    Scene* show(const char* file)
-    {
-        CCBSceneManager* manager = CCBSceneManager::sharedCCBSceneManager();
-        CCScene* scene = manager->createScene(manager->getSceneFilePath(file), "SceneIn", nullptr);
-        EXPECT_NE(scene, nullptr);
-        if (!scene) {
-            return nullptr;
-        }
-        if (host.director()->getRunningScene()) {
-            host.director()->replaceScene(scene);
-        } else {
-            host.runScene(scene);
-        }
-        host.advance(0.5f);
-        return running<Scene>();
-    }
-    template <class Scene>
-    static Scene* running()
-    {
-        CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
-        return scene ? dynamic_cast<Scene*>(scene->getChildren()->objectAtIndex(0)) : nullptr;
-    }
-    static std::string currentScene() { return CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(); }
-};
 
 class ShopSceneTest : public ShopFamilyTest {
 protected:
@@ -131,22 +104,7 @@ protected:
     }
     CCBSceneShop* open() { return show<CCBSceneShop>("CCBSceneShop.ccbi"); }
     static CCBSceneShop* shown() { return running<CCBSceneShop>(); }
-    size_t sentTo(const std::string& path)
-    {
-        size_t n = 0;
-        for (const auto& sent : http->sent()) {
-            n += sent.url.find(path) != std::string::npos ? 1 : 0;
-        }
-        return n;
-    }
-    static SavePlayerData player()
-    {
-        SavePlayerData p;
-        KvSaveDataManager::sharedSaveDataManager()->getPlayerData(&p);
-        return p;
-    }
     void press(CCBSceneShop* scene, int tag) { scene->pressedListButton(scene->getMenuButton(tag)); }
-    static size_t payCalls() { return shell::ShellBridge::callsTo("Quorvath", "pay").size(); }
 };
 
 TEST_F(ShopSceneTest, TheMenuHasSixEntriesAndSevenWithTheTopUpOnPublisherBuilds)
@@ -207,6 +165,21 @@ TEST_F(ShopSceneTest, ASubShopReturnReopensAtTheSavedOffsetAndAFooterLeaveDoesNo
     scene = open();
     ASSERT_NE(scene, nullptr);
     EXPECT_FLOAT_EQ(scene->getListView()->getContentOffset().y, scene->getListView()->minContainerOffset().y);
+}
+
+TEST_F(ShopSceneTest, APressWhileTheListMovesDoesNothing)
+{
+    CCBSceneShop* scene = open();
+    ASSERT_NE(scene, nullptr);
+    host.drag(CCPoint(160, 150), CCPoint(160, 330), 2);  // a flick: the list runs on
+    ASSERT_TRUE(scene->getListView()->getMoveFlag());
+    press(scene, CCBSceneShop::kTagMall);
+    EXPECT_FALSE(scene->isLeaving());
+    EXPECT_FALSE(CCBSceneShop::m_bScrollSaveFlag);
+    host.advance(3.f);
+    ASSERT_FALSE(scene->getListView()->getMoveFlag());
+    press(scene, CCBSceneShop::kTagMall);
+    EXPECT_TRUE(scene->isLeaving());
 }
 
 TEST_F(ShopSceneTest, TheGemPurchaseStartsBelowTheCapAndShowsTheFullDialogAtIt)
@@ -365,6 +338,13 @@ TEST_F(ShopSceneTest, TheSamplePacksShopBuildsItsMenu)
     ASSERT_EQ(scene->getMenuButtons().size(), 6u);
     EXPECT_EQ(scene->getMenuButtons()[0]->getParent(), scene->getListView()->getContainer());
     EXPECT_NE(scene->getMenuButton(CCBSceneShop::kTagGemPurchase)->getButtonObj(), nullptr);
+    // Scrolled to the top, the gem purchase row lies inside the list's view, on the screen.
+    CCBScenePartsButtonBig* gems = scene->getMenuButton(CCBSceneShop::kTagGemPurchase);
+    const float y = gems->getParent()->convertToWorldSpace(gems->getPosition()).y;
+    const float bottom = scene->getListView()->getPositionY();
+    EXPECT_GT(y, bottom);
+    EXPECT_LT(y, bottom + scene->getListView()->getViewSize().height);
+    EXPECT_LT(bottom + scene->getListView()->getViewSize().height, CCDirector::sharedDirector()->getWinSize().height);
 }
 
 class GachaSceneTest : public ShopFamilyTest {
@@ -379,10 +359,13 @@ protected:
         auto member = [](const char* cls, const char* name) { return SceneNode(cls).member(kSceneTargetDocumentRoot, name); };
         file.root().add(member("CCBScenePartsFooter", "_ccbFooter"));
         file.root().add(member("CCBScenePartsCaption", "_ccbCaption"));
-        file.root().add(member("CCBScenePartsListScrollView", "m_ccbScrollView"));
+        file.root().add(member("CCBScenePartsListScrollView", "m_ccbScrollView")
+                            .set("container", SceneValue::ccbFile("interface/sceneparts/TestGachaList.ccbi"))
+                            .set("contentSize", SceneValue::size(320, 300)));
         file.root().add(member("CCBScrollbarObj", "m_ccbScrollBar"));
         file.root().add(member("CCNode", "_ccbGachaMessageWindow"));
         writeFile("interface/scene/CCBSceneGacha.ccbi", file);
+        writeFile("interface/sceneparts/TestGachaList.ccbi", SceneFileWriter("CCBScenePartsListGacha"));
         for (const char* next : {"CCBSceneShop.ccbi", "CCBSceneGachaFriend.ccbi", "CCBSceneGachaRareWarrior.ccbi",
                                  "CCBSceneGachaCampaign.ccbi", "CCBSceneGachaBox.ccbi", "CCBSceneGachaDetail.ccbi",
                                  "CCBSceneGachaPercent.ccbi", "CCBSceneGachaInfo.ccbi",
@@ -499,6 +482,46 @@ TEST_F(GachaSceneTest, DetailOddsAndBannerPressesStoreTheirRecords)
     EXPECT_EQ(parameter->stringForKey("layout_id"), "lay7");
 }
 
+// Real rows from the layout: the content is 200 points a row plus 100, and a row's press while
+// the list runs on after a flick does nothing.
+TEST_F(GachaSceneTest, FourRowsSizeTheListAndAPressWhileItMovesIsIgnored)
+{
+    KvCommon::setServerClock(1700000000);
+    for (const char* cls : {"CCBScenePartsButtonDetail", "CCBScenePartsButtonFukubiki", "CCBScenePartsButtonPercent"}) {
+        SceneFileWriter row(cls);
+        row.root().add(SceneNode("CCControlButton").member(kSceneTargetDocumentRoot, "_ccbButton")
+                           .set("preferedSize", SceneValue::size(60, 30)));
+        row.root().add(SceneNode("CCLabelBMFont").member(kSceneTargetDocumentRoot, "_ccbButtonText"));
+        writeFile(std::string("interface/sceneparts/") + cls + ".ccbi", row);
+    }
+    std::string layout = "{";
+    for (int i = 0; i < 4; ++i) {
+        const std::string id = "g" + std::to_string(i);
+        res.write("images/layout/b_" + id + ".png", testing_support::pngBytes(280, 100));
+        layout += (i ? ", \"" : "\"") + std::to_string(i) + R"(": {"0": {"config": {"gacha_id": ")" + id +
+                  R"(", "button_type": 1, "commence_date": 1699990000, "complete_date": 1800000000, "banner_name": "b_)" +
+                  id + R"(", "button_name": "Row", "timer_text": "null", "cost": 50}}})";
+    }
+    picojson::value v;
+    ASSERT_EQ(picojson::parse(v, layout + "}"), "");
+    GachaLayoutDataManager::sharedGachaLayoutManager()->parseGachaLayoutData(v.get<picojson::object>());
+
+    CCBSceneGacha* scene = open(0, 5);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->getList()->getButtonNum(), 4);
+    EXPECT_FLOAT_EQ(scene->getListView()->getContentSize().height, 4 * 200.f + 100.f);
+
+    host.drag(CCPoint(160, 150), CCPoint(160, 330), 2);
+    ASSERT_TRUE(scene->getListView()->getMoveFlag());
+    draw(scene, 1);
+    EXPECT_EQ(CCBSceneGacha::selectedGachaLayout, nullptr);
+    EXPECT_FALSE(scene->isLeaving());
+    host.advance(3.f);
+    draw(scene, 1);
+    EXPECT_TRUE(scene->isLeaving());
+    GachaLayoutDataManager::purgeSharedGachaLayoutManager();
+}
+
 TEST_F(GachaSceneTest, BackLeadsToTheShop)
 {
     CCBSceneGacha* scene = open(0, 5);
@@ -530,6 +553,8 @@ protected:
         AndroidPay::registerEntryPoints();
         save()->setFirstTutorialState(FIRST_TUTORIAL_GACHA_STATE, 100);
         KvCommon::m_configValue = CCBSceneShop::kPublisherBuild;
+        KvSettings::set(KvSetting::PublisherAppId, int64_t{100023});
+        KvSettings::set(KvSetting::PublisherItemId, int64_t{6666});
     }
     void TearDown() override
     {
@@ -571,6 +596,63 @@ TEST_F(ShopServerTest, APaymentComesBackToTheShopWithTheBalanceAndTheGachaEntryO
     ASSERT_TRUE(waitFor([] { return current() == "CCBSceneGacha.ccbi"; }));
     const std::string checked = log();
     EXPECT_EQ(checked.find("refused"), std::string::npos) << checked;
+}
+
+// Gems bought in the shop pay for ten gem draws: the menu's draw row, the confirmation, the
+// alive check and the draw, the staging tapped through, and the map result; the save holds the
+// ten new maps and the gems the server counted.
+TEST_F(ShopServerTest, TenGemDrawsFromTheShopReachTheMapResult)
+{
+    CCBSceneManager* manager = CCBSceneManager::sharedCCBSceneManager();
+    host.runScene(manager->createScene(manager->getSceneFilePath("CCBSceneShop.ccbi"), "SceneIn", nullptr));
+    host.advance(0.5f);
+    ASSERT_NE(shop(), nullptr);
+    shop()->pressedListButton(shop()->getMenuButton(CCBSceneShop::kTagGemPurchase));
+    shell::PublisherSdk::firePayFinished(500);
+    CCBSceneShop* first = shop();
+    ASSERT_TRUE(waitFor([&] { return shop() && shop() != first; }));
+    host.advance(0.5f);
+    const int maps = save()->getExtraQuestDataNum();
+    SavePlayerData paid;
+    save()->getPlayerData(&paid);
+
+    shop()->pressedListButton(shop()->getMenuButton(CCBSceneShop::kTagGacha));
+    ASSERT_TRUE(waitFor([] { return current() == "CCBSceneGacha.ccbi"; }));
+    host.advance(0.5f);
+    auto* menu = dynamic_cast<CCBSceneGacha*>(CCDirector::sharedDirector()->getRunningScene()->getChildren()->objectAtIndex(0));
+    ASSERT_NE(menu, nullptr);
+    menu->pressedListGachaButoon(1, 50, "Gem draw", "g1", "", 0, 0, 0.9, 0, 0, 0, 0, 0, 0);
+    ASSERT_TRUE(waitFor([] { return current() == "CCBSceneGachaRareWarrior.ccbi"; }));
+    host.advance(0.5f);
+    auto* draw = dynamic_cast<CCBSceneGachaRareWarrior*>(
+        CCDirector::sharedDirector()->getRunningScene()->getChildren()->objectAtIndex(0));
+    ASSERT_NE(draw, nullptr);
+    EXPECT_EQ(draw->getDrawableCount(), 10);
+    draw->pressedDialogButtonName("gacha_button_plural_ok");
+    draw->pressedDialogButtonName("gacha_confirm_button_yes");
+    ASSERT_TRUE(waitFor([] { return current() == "CCBSceneGachaRareStage.ccbi"; }));
+    host.advance(1.2f);  // "intro" into "idle"
+    host.tap(CCPoint(160, 240));
+    host.advance(0.2f);
+    host.tap(CCPoint(160, 240));  // skips the second half
+    ASSERT_TRUE(waitFor([] { return current() == "CCBSceneGachaFriendResult.ccbi"; }));
+
+    const std::string checked = log();
+    EXPECT_EQ(checked.find("refused"), std::string::npos) << checked;
+    const size_t alive = checked.find("tool/checkalive");
+    ASSERT_NE(alive, std::string::npos);
+    EXPECT_NE(checked.find(R"("count":10)", alive), std::string::npos) << checked;
+    EXPECT_EQ(GachaResultData::mapDataList.size(), 10u);
+    EXPECT_EQ(save()->getExtraQuestDataNum(), maps + 10);
+    SavePlayerData after;
+    save()->getPlayerData(&after);
+    EXPECT_EQ(static_cast<int64_t>(after.stone) + after.fstone, static_cast<int64_t>(paid.stone) + paid.fstone - 450);
+    EXPECT_EQ(after.fstone, 0) << "free gems are spent first";
+    host.advance(0.5f);
+    auto* result = dynamic_cast<CCBSceneGachaFriendResult*>(
+        CCDirector::sharedDirector()->getRunningScene()->getChildren()->objectAtIndex(0));
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->getIcons().size(), 10u);
 }
 
 } // namespace

@@ -1,11 +1,12 @@
 #pragma once
-// Draw staging scenes: gacha friend stage.
+// Friend-point draw staging: the twin of the gem staging with its own pictures, timelines and
+// the "S" and "SS" results held until a tap.
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scene/gacha/GachaStageLayer.h"
 
-class CCBSceneGachaFriendStage : public CCBSceneLayer {
+class CCBSceneGachaFriendStage : public GachaStageLayer {
 public:
-    CCBSceneGachaFriendStage() = default;
+    CCBSceneGachaFriendStage() : GachaStageLayer({true, "second_half01", "second_half%02d"}) {}
     ~CCBSceneGachaFriendStage() override = default;
     CREATE_FUNC(CCBSceneGachaFriendStage);
 };

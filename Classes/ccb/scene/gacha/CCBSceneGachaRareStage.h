@@ -1,11 +1,12 @@
 #pragma once
-// Draw staging scenes: gacha rare stage.
+// Gem draw staging: opened after a gem, box or campaign draw; plays the draw and opens the
+// map result.
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scene/gacha/GachaStageLayer.h"
 
-class CCBSceneGachaRareStage : public CCBSceneLayer {
+class CCBSceneGachaRareStage : public GachaStageLayer {
 public:
-    CCBSceneGachaRareStage() = default;
+    CCBSceneGachaRareStage() : GachaStageLayer({false, "second_half_gold", "second_half_gold%02d"}) {}
     ~CCBSceneGachaRareStage() override = default;
     CREATE_FUNC(CCBSceneGachaRareStage);
 };

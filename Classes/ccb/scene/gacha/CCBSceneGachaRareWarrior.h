@@ -1,13 +1,102 @@
 #pragma once
-// Gem draw.
+// Gem draw: one dialog with the player's gems, the price of one and of ten draws and, for
+// layouts with free draws, the draws left and a live countdown to the next one. A draw asks
+// whether the server is alive, runs the new-assets check, sends "gacha/exec", stores the maps
+// and the new gems and opens the gem staging. Too few gems start the publisher payment
+// under tag 6, which comes back to the gacha menu.
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include <cstdint>
+#include <string>
 
-class CCBSceneGachaRareWarrior : public CCBSceneLayer {
+#include "ccb/scene/CCBScenePaymentLayer.h"
+#include "ccb/sceneparts/TouchLayer.h"
+
+namespace engine {
+class CCControlButton;
+class CCLabelBMFont;
+}
+
+class CCBScenePartsCaption;
+
+class CCBSceneGachaRareWarrior : public CCBScenePaymentLayer, public TouchLayerDelegate {
 public:
-    CCBSceneGachaRareWarrior() = default;
-    ~CCBSceneGachaRareWarrior() override = default;
+    CCBSceneGachaRareWarrior() : CCBScenePaymentLayer(AndroidPay::kTagGachaRareWarrior) {}
+    ~CCBSceneGachaRareWarrior() override;
     CREATE_FUNC(CCBSceneGachaRareWarrior);
+
+    virtual void drawingGacha();
+    void onHttpRequestCompleted(engine::CCNode* sender, void* response) override;
+
+    bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
+                                   engine::CCNode* pNode) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject* pTarget,
+                                                               const char* pSelectorName) override;
+    void onEnter() override;
+    void onExit() override;
+    void completedAnimationSequenceNamed(const char* name) override;
+    void pressedDialogButtonName(const std::string& name) override;
+    void pressedBack(engine::CCObject* sender);
+    void pressedBack(engine::CCObject* sender, engine::CCControlEvent) { pressedBack(sender); }
+    void keyBackClicked() override { pressedBack(nullptr); }
+    void pressedFooterMenu(engine::CCObject* target) override;
+    void setTouchEnabled(bool enabled) override;
+    void setSeneOut(const char* file);
+    // The countdown refresh, every second while a future free draw is shown.
+    void setLeftTime(float dt);
+
+    // How many draws (0 to 10 before the limits) the gems pay for at that price and discount.
+    static int drawableCount(int cost, double tenTimeDiscount, int64_t gems);
+
+    // What tests read.
+    int getDrawableCount() const { return m_drawableCount; }
+    int getDrawCount() const { return m_drawCount; }
+    DialogObj* getDrawDialog() const { return m_drawDialog; }
+    DialogObj* getConfirmDialog() const { return m_confirmDialog; }
+    DialogObj* getPaymentErrorDialog() const { return m_errorDialog; }
+    engine::CCLabelBMFont* getFreeLine() const { return m_freeLine; }
+    engine::CCLabelBMFont* getCountdownLine() const { return m_countdownLine; }
+    bool isLeaving() const { return m_leaving; }
+
+    static int sNextFreeSeconds;
+
+protected:
+    void openPaymentErrorDialog() override;
+    void paymentCompleted() override;
+
+private:
+    void openRareGachaDialog();
+    void openGachaDrawingConfirmDialog();
+    void singleDraw();
+    void checkAliveDataCompleted(engine::CCNode* sender, void* response);
+    void createPostData(picojson::object& body) const;
+    bool assetsMissing();
+    void setFreeLines();
+    void pressedCaptionBack(engine::CCObject* sender) { pressedBack(sender); }
+    int tenDrawPrice() const;
+
+    engine::CCControlButton* m_ccbBackButton = nullptr;
+    engine::CCNode* m_ccbDialogNode = nullptr;
+    CCBScenePartsCaption* _ccbCaption = nullptr;
+
+    int m_cost = 0;
+    std::string m_buttonName;
+    std::string m_gachaId;
+    std::string m_nextValidTime;
+    int m_leftFreeTimes = 0;
+    double m_tenTimeDiscount = 1.0;
+    int m_boxMapMax = 0;
+    int64_t m_gemTotal = 0;
+    int m_drawableCount = 0;
+    int m_drawCount = 0;
+    bool m_isDrawing = false;
+    bool m_isRequesting = false;
+    bool m_leaving = false;
+    bool m_countdown = false;
+    DialogObj* m_drawDialog = nullptr;
+    DialogObj* m_confirmDialog = nullptr;
+    DialogObj* m_errorDialog = nullptr;
+    engine::CCLabelBMFont* m_freeLine = nullptr;       // held by the draw dialog
+    engine::CCLabelBMFont* m_countdownLine = nullptr;  // held by the draw dialog
 };
 
 CCB_DECLARE_LOADER(CCBSceneGachaRareWarriorLoader, CCBSceneGachaRareWarrior, engine::CCLayerLoader);

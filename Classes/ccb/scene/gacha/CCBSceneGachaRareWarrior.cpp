@@ -1,0 +1,536 @@
+#include "ccb/scene/gacha/CCBSceneGachaRareWarrior.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+#include "ccb/dialog/CCBDialogBtnObj.h"
+#include "ccb/dialog/DialogBtnSeting.h"
+#include "ccb/dialog/DialogItemTextObj.h"
+#include "ccb/dialog/DialogObj.h"
+#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scene/gacha/CCBSceneGacha.h"
+#include "ccb/scene/top/CCBSceneAssetsDownload.h"
+#include "ccb/sceneparts/CCBScenePartsCaption.h"
+#include "ccb/sceneparts/CCBScenePartsFooter.h"
+#include "common/CCLocalizedString.h"
+#include "common/CriManager.h"
+#include "common/DataTextFormat.h"
+#include "common/JsonRead.h"
+#include "common/KvCommon.h"
+#include "common/KvSettings.h"
+#include "data/DungeonClearInfo.h"
+#include "data/GachaResultData.h"
+#include "data/KvHttpResponseData.h"
+#include "data/KvSaveDataManager.h"
+#include "data/SavePlayerData.h"
+#include "engine/base/CCDictionary.h"
+#include "engine/base/CCLog.h"
+#include "engine/core/CCDirector.h"
+#include "engine/extensions/CCControlButton.h"
+#include "engine/labels/CCLabelBMFont.h"
+#include "engine/network/CCHttpResponse.h"
+#include "platform/android/pdkt.h"
+
+using namespace engine;
+
+int CCBSceneGachaRareWarrior::sNextFreeSeconds = 0;
+
+namespace {
+
+const char* const kGachaMenu = "CCBSceneGacha.ccbi";
+const char* const kStageScene = "CCBSceneGachaRareStage.ccbi";
+const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
+const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
+const ccColor3B kYellow = {255, 240, 0};
+constexpr int kFooterTab = 3;
+constexpr int kCaptionIcon = 28;
+constexpr int kGemKind = 2;          // the free-draw state of the gem gacha
+constexpr int kResultGemDraw = 1;    // GachaResultData::type of a gem draw
+constexpr int kShownGemCap = 9999999;
+constexpr int kDrawCap = 10;
+constexpr int kClientType = 2;
+constexpr int kAssetPack = 1;
+
+using Arg = DataTextFormat::Arg;
+
+std::string text(const char* key, const std::vector<Arg>& args = {})
+{
+    return DataTextFormat::format(CCLocalizedString(key, ""), args);
+}
+
+// Server seconds written in decimal; 0 when empty or unreadable.
+int64_t decimalSeconds(const std::string& value) { return std::strtoll(value.c_str(), nullptr, 10); }
+
+// Seconds from the server clock to a free-draw time, held to the int range.
+int secondsUntil(const std::string& next)
+{
+    const int64_t left = decimalSeconds(next) - KvCommon::getServerClock();
+    return static_cast<int>(std::clamp<int64_t>(left, INT32_MIN, INT32_MAX));
+}
+
+picojson::value number(int64_t v) { return picojson::value(static_cast<double>(v)); }
+
+void colourButton(DialogObj* dialog, const char* name)
+{
+    if (CCBDialogBtnObj* button = dialog ? dialog->getChildContentsByName(name) : nullptr) {
+        button->setStringColor(kYellow);
+    }
+}
+
+} // namespace
+
+CCBSceneGachaRareWarrior::~CCBSceneGachaRareWarrior()
+{
+    CC_SAFE_RELEASE(m_ccbBackButton);
+    CC_SAFE_RELEASE(m_ccbDialogNode);
+    CC_SAFE_RELEASE(_ccbCaption);
+    CC_SAFE_RELEASE(m_drawDialog);
+    CC_SAFE_RELEASE(m_confirmDialog);
+    CC_SAFE_RELEASE(m_errorDialog);
+}
+
+bool CCBSceneGachaRareWarrior::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
+                                                         CCNode* pNode)
+{
+    if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
+        return true;
+    }
+    CCB_SCENE_MEMBER_GLUE(this, "m_ccbBackButton", CCControlButton, m_ccbBackButton);
+    CCB_SCENE_MEMBER_GLUE(this, "m_ccbDialogNode", CCNode, m_ccbDialogNode);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
+    return false;
+}
+
+SEL_CCControlHandler CCBSceneGachaRareWarrior::onResolveCCBCCControlSelector(CCObject* pTarget,
+                                                                            const char* pSelectorName)
+{
+    if (pTarget == this && std::string(pSelectorName) == "pressedBack:") {
+        return static_cast<SEL_CCControlHandler>(
+            static_cast<void (CCBSceneGachaRareWarrior::*)(CCObject*, CCControlEvent)>(
+                &CCBSceneGachaRareWarrior::pressedBack));
+    }
+    return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);
+}
+
+int CCBSceneGachaRareWarrior::drawableCount(int cost, double tenTimeDiscount, int64_t gems)
+{
+    if (cost < 1) {
+        return 1;
+    }
+    // A discount that truncates the price to nothing counts as none.
+    int64_t t = static_cast<int64_t>(cost * tenTimeDiscount);
+    if (t <= 0) {
+        t = cost;
+    }
+    int64_t n = gems / t;
+    if (n <= 9) {
+        n = gems / cost;
+    }
+    return static_cast<int>(std::min<int64_t>(n, INT32_MAX));
+}
+
+int CCBSceneGachaRareWarrior::tenDrawPrice() const
+{
+    return static_cast<int>(m_cost * 10 * m_tenTimeDiscount);
+}
+
+void CCBSceneGachaRareWarrior::onEnter()
+{
+    CCBSceneLayer::onEnter();
+    setKeypadEnabled(false);
+    CriManager* sound = CriManager::sharedCriManager();
+    if (!sound->playingBGM()) {
+        sound->playADXBGM("bg_0023", true, 1.f);
+    }
+    setAnimationManager(getUserObject(), this);
+
+    if (CCDictionary* layout = CCBSceneGacha::selectedGachaLayout) {
+        m_cost = layout->intForKey("cost");
+        m_buttonName = layout->stringForKey("buttonName");
+        m_gachaId = layout->stringForKey("gachaid");
+        m_nextValidTime = layout->stringForKey("next_valid_time");
+        m_leftFreeTimes = layout->intForKey("left_free_times");
+        m_tenTimeDiscount = layout->doubleForKey("ten_time_discount", 1.0);
+    } else {
+        engine::Log::writef(engine::LogLevel::Error, "CCBSceneGachaRareWarrior", "no gacha layout selected");
+    }
+
+    if (_ccbFooter) {
+        _ccbFooter->registerObserver(this, callfuncO_selector(CCBSceneGachaRareWarrior::pressedFooterMenu));
+        _ccbFooter->setAnimation(kFooterTab);
+    }
+    if (_ccbCaption) {
+        _ccbCaption->setCaptionText(CCLocalizedString("CCBSCENEPARTSCAPTION_67_0", ""));
+        _ccbCaption->setSortVisible(false);
+        _ccbCaption->setResetVisible(false);
+        _ccbCaption->sceneIn();
+        _ccbCaption->setCallbackFunc(this, menu_selector(CCBSceneGachaRareWarrior::pressedCaptionBack), nullptr,
+                                     nullptr);
+        _ccbCaption->setCaptionIcon(kCaptionIcon);
+    }
+
+    KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
+    SavePlayerData player;
+    save->initPlayerData(&player);
+    save->getPlayerData(&player);
+    m_boxMapMax = player.boxMapMax;
+    m_gemTotal = static_cast<int64_t>(player.stone) + player.fstone;
+
+    m_drawableCount = drawableCount(m_cost, m_tenTimeDiscount, m_gemTotal);
+    GachaResultData::sDrowLimitedGacha = false;
+    if (m_gachaId.compare(0, 3, "GA5") == 0) {
+        GachaResultData::sDrowLimitedGacha = true;
+        m_drawableCount = std::min(m_drawableCount, 1);
+    } else {
+        m_drawableCount = std::min(m_drawableCount, kDrawCap);
+    }
+
+    if (save->getExtraQuestDataNum() < m_boxMapMax) {
+        if (DungeonClearInfo::getIsChangedGacha(kGemKind)) {
+            m_nextValidTime = DungeonClearInfo::getNextFreeTime(kGemKind);
+            m_leftFreeTimes = DungeonClearInfo::getFreeTimes(kGemKind);
+        }
+        sNextFreeSeconds = secondsUntil(m_nextValidTime);
+        openRareGachaDialog();
+    } else {
+        setSeneOut(kGachaMenu);
+    }
+}
+
+void CCBSceneGachaRareWarrior::onExit()
+{
+    if (_ccbFooter) {
+        _ccbFooter->unregisterObserver(this);
+    }
+    unschedule(schedule_selector(CCBSceneGachaRareWarrior::setLeftTime));
+    CCBSceneLayer::onExit();
+}
+
+// ---- The dialogs ----
+
+void CCBSceneGachaRareWarrior::openRareGachaDialog()
+{
+    CCNode* parent = m_ccbDialogNode ? m_ccbDialogNode : static_cast<CCNode*>(this);
+    dropDialog(m_drawDialog);
+    m_freeLine = nullptr;
+    m_countdownLine = nullptr;
+    m_drawDialog = DialogObj::dialogWithFrameNode(parent, 1, kDialogAnimeSlideFromRight);
+    m_drawDialog->retain();
+    m_drawDialog->setDelegate(this);
+    m_drawDialog->setPosition(CCPoint(160.f, 240.f));
+    m_drawDialog->addItemTitleString(m_buttonName, kYellow, "title");
+    m_drawDialog->addItemString(
+        text("DIALOGITEMTEXT_121_0", {Arg{std::min<int64_t>(m_gemTotal, kShownGemCap)}}), "info_1");
+    m_drawDialog->addItemString(m_cost < 1 ? text("CCBSCENEGACHARAREWARRIOR_297_0")
+                                           : text("DIALOGITEMTEXT_116_0", {Arg{int64_t{m_cost}}}),
+                                "info_2");
+    m_drawDialog->addItemString(text("DIALOGITEMTEXT_118_0", {Arg{int64_t{10}}, Arg{int64_t{tenDrawPrice()}}}),
+                                kYellow, "info_3");
+
+    const std::string plural = text("DIALOGITEMTEXT_139_0", {Arg{int64_t{10}}});
+    DialogCustomBtnSeting buttons[] = {
+        {text("CCBSCENEGACHARAREWARRIOR_337_0"), "gacha_button_ok", kStrongButton},
+        {plural, "gacha_button_plural_ok", kStrongButton},
+    };
+    const bool freeDraws = decimalSeconds(m_nextValidTime) != 0 || m_leftFreeTimes != 0;
+    if (freeDraws) {
+        m_drawDialog->addItemString(DIALOG_SPACER_MARKER, "info_4");
+        m_drawDialog->addItemString(DIALOG_SPACER_MARKER, "info_5");
+        if (sNextFreeSeconds > 0) {
+            if (!m_countdown) {
+                schedule(schedule_selector(CCBSceneGachaRareWarrior::setLeftTime), 1.f);
+                m_countdown = true;
+            }
+        } else {
+            buttons[0] = {text("CCBSCENEGACHAFRIEND_3"), "gacha_button_free", kStrongButton};
+        }
+    }
+    m_drawDialog->addItemButtonGroupSetings(buttons, 2, "button");
+    colourButton(m_drawDialog, "gacha_button_plural_ok");
+    if (freeDraws) {
+        const std::string font = CCLocalizedString("LANGUAGEFONT_S", "");
+        m_freeLine = CCLabelBMFont::create("", font.c_str());
+        m_countdownLine = CCLabelBMFont::create("", font.c_str());
+        if (m_freeLine && m_countdownLine) {
+            m_freeLine->setPosition(CCPoint(0.f, -15.f));
+            m_countdownLine->setPosition(CCPoint(0.f, -30.f));
+            m_drawDialog->addChild(m_freeLine);
+            m_drawDialog->addChild(m_countdownLine);
+            setFreeLines();
+        }
+    }
+    parent->addChild(m_drawDialog);
+    m_drawDialog->open();
+}
+
+void CCBSceneGachaRareWarrior::setFreeLines()
+{
+    if (!m_freeLine || !m_countdownLine) {
+        return;
+    }
+    m_freeLine->setString(text("CCBSCENEGACHAFRIEND_1", {Arg{int64_t{m_leftFreeTimes}}}).c_str());
+    if (sNextFreeSeconds > 0) {
+        const int64_t s = sNextFreeSeconds;
+        m_countdownLine->setString(
+            text("CCBSCENEGACHAFRIEND_2", {Arg{s / 3600}, Arg{s / 60 % 60}, Arg{s % 60}}).c_str());
+    } else {
+        m_countdownLine->setString("");
+    }
+}
+
+void CCBSceneGachaRareWarrior::setLeftTime(float)
+{
+    if (DungeonClearInfo::getIsChangedGacha(kGemKind)) {
+        m_nextValidTime = DungeonClearInfo::getNextFreeTime(kGemKind);
+        m_leftFreeTimes = DungeonClearInfo::getFreeTimes(kGemKind);
+    }
+    sNextFreeSeconds = secondsUntil(m_nextValidTime);
+    setFreeLines();
+    if (sNextFreeSeconds <= 0) {
+        unschedule(schedule_selector(CCBSceneGachaRareWarrior::setLeftTime));
+        m_countdown = false;
+        openRareGachaDialog();
+    }
+}
+
+void CCBSceneGachaRareWarrior::openGachaDrawingConfirmDialog()
+{
+    CCNode* parent = m_ccbDialogNode ? m_ccbDialogNode : static_cast<CCNode*>(this);
+    dropDialog(m_confirmDialog);
+    m_confirmDialog = DialogObj::dialogWithFrameNode(parent, 1, kDialogAnimeSlideFromRight);
+    m_confirmDialog->retain();
+    m_confirmDialog->setDelegate(this);
+    m_confirmDialog->setPosition(CCPoint(160.f, 240.f));
+    m_confirmDialog->addItemTitleString(text("CCBSCENEGACHARAREWARRIOR_675_0"), kYellow, "title");
+    m_confirmDialog->addItemString(
+        text("DIALOGITEMTEXT_124_0", {Arg{int64_t{tenDrawPrice()}}, Arg{int64_t{m_drawCount}}}), "info_1");
+    DialogCustomBtnSeting buttons[] = {
+        {text("DIALOGITEMTEXT_132_0"), "gacha_confirm_button_no", kBlueButton},
+        {text("DIALOGITEMTEXT_131_0"), "gacha_confirm_button_yes", kStrongButton},
+    };
+    m_confirmDialog->addItemButtonGroupSetings(buttons, 2, "button");
+    colourButton(m_confirmDialog, "gacha_confirm_button_yes");
+    parent->addChild(m_confirmDialog);
+    m_confirmDialog->open();
+}
+
+void CCBSceneGachaRareWarrior::openPaymentErrorDialog()
+{
+    DialogObj* dialog = newBaseDialog(m_errorDialog);
+    dialog->addItemString(text("DIALOGITEMTEXT_69_0"), "info_1");
+    DialogCustomBtnSeting buttons[] = {{"OK", "buttonGemPurchaseError", kStrongButton}};
+    dialog->addItemButtonGroupSetings(buttons, 1, "button");
+    dialog->open();
+}
+
+void CCBSceneGachaRareWarrior::paymentCompleted() { setSeneOut(kGachaMenu); }
+
+void CCBSceneGachaRareWarrior::pressedDialogButtonName(const std::string& name)
+{
+    setTouchEnabled(false);
+    if (name == "gacha_button_ok") {
+        if (m_drawableCount > 0) {
+            singleDraw();
+        } else {
+            startPublisherPayment();
+        }
+    } else if (name == "gacha_button_free") {
+        singleDraw();
+    } else if (name == "gacha_button_plural_ok") {
+        if (m_drawableCount > 9) {
+            m_drawCount = kDrawCap;
+            playSE("se_00001");
+            setTouchEnabled(true);
+            openGachaDrawingConfirmDialog();
+        } else {
+            startPublisherPayment();
+        }
+        dropDialog(m_drawDialog);
+    } else if (name == "gacha_confirm_button_yes") {
+        drawingGacha();
+        dropDialog(m_confirmDialog);
+        m_isDrawing = true;
+        setTouchEnabled(false);
+        playSE("se_00133");
+    } else if (name == "gacha_confirm_button_no") {
+        dropDialog(m_confirmDialog);
+        openRareGachaDialog();
+        m_isDrawing = false;
+        setTouchEnabled(true);
+        playSE("se_00003");
+    } else if (name == "buttonGemPurchaseError") {
+        playSE("se_00001");
+        setSeneOut(kGachaMenu);
+        dropDialog(m_errorDialog);
+    } else if (name == "http_errdig_ok") {
+        setSeneOut("CCBSceneShop.ccbi");
+    }
+    CCBSceneLayer::pressedDialogButtonName(name);
+}
+
+void CCBSceneGachaRareWarrior::singleDraw()
+{
+    if (!m_isDrawing) {
+        m_drawCount = 1;
+        playSE("se_00133");
+        setTouchEnabled(false);
+    }
+    m_isDrawing = true;
+    drawingGacha();
+    dropDialog(m_drawDialog);
+}
+
+// ---- The draw ----
+
+void CCBSceneGachaRareWarrior::drawingGacha()
+{
+    if (m_isRequesting) {
+        return;
+    }
+    m_isRequesting = true;
+    setKeypadEnabled(false);
+    picojson::object body;
+    httpRequest("tool/checkalive", &body, this,
+                callfuncND_selector(CCBSceneGachaRareWarrior::checkAliveDataCompleted));
+}
+
+bool CCBSceneGachaRareWarrior::assetsMissing()
+{
+    CCBSceneAssetsDownload::setPackId(kAssetPack);
+    if (CCBSceneAssetsDownload::checkAssetsVersion()) {
+        openAssetsUpdateDialog();
+        return true;
+    }
+    return false;
+}
+
+void CCBSceneGachaRareWarrior::checkAliveDataCompleted(CCNode*, void* response)
+{
+    KvHttpResponseData reply(static_cast<CCHttpResponse*>(response));
+    if (checkResponseError(&reply) || assetsMissing()) {
+        return;
+    }
+    updateServerData(&reply);
+    picojson::object body;
+    createPostData(body);
+    httpRequest("gacha/exec", &body, this, callfuncND_selector(CCBSceneGachaRareWarrior::onHttpRequestCompleted));
+}
+
+void CCBSceneGachaRareWarrior::createPostData(picojson::object& body) const
+{
+    body["gacha"] = picojson::value("rare");
+    body["count"] = number(m_drawCount);
+    body["gachaid"] = picojson::value(m_gachaId);
+    body["item_id"] = number(KvSettings::getNumber(KvSetting::PublisherItemId));
+    body["access_token"] = picojson::value(pdkt::getLoginToken());
+    body["platform"] = number(pdkt::getPlatform());
+    body["client_type"] = number(kClientType);
+    body["app_id"] = number(KvSettings::getNumber(KvSetting::PublisherAppId));
+    body["uid"] = picojson::value(KvCommon::getUserId());
+}
+
+void CCBSceneGachaRareWarrior::onHttpRequestCompleted(CCNode*, void* response)
+{
+    KvHttpResponseData reply(static_cast<CCHttpResponse*>(response));
+    if (checkResponseError(&reply) || assetsMissing()) {
+        return;
+    }
+    updateServerData(&reply);
+    const picojson::value& root = reply.getRoot();
+    GachaResultData::initGachaState(kResultGemDraw, m_drawCount, JsonRead::num(JsonRead::object(root, "info"), "stage"));
+    if (const picojson::value* maps = JsonRead::get(root, "magicmap"); maps && maps->is<picojson::object>()) {
+        GachaResultData::parseMapData(GachaResultData::mapDataList, maps->get<picojson::object>());
+    }
+
+    const std::string next = JsonRead::str(root, "next_valid_time");
+    const int free = JsonRead::num(root, "left_free_times");
+    DungeonClearInfo::setFreeGachaData(kGemKind, next, free);
+    DungeonClearInfo::setIsChangedGacha(kGemKind, true);
+    auto& freeDraws = KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData().gachaMap;
+    if (auto entry = freeDraws.find(m_gachaId); entry != freeDraws.end()) {
+        entry->second = next + "+" + std::to_string(free);
+    }
+
+    KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
+    SavePlayerData player;
+    save->initPlayerData(&player);
+    save->getPlayerData(&player);
+    const picojson::object& summary = JsonRead::object(root, "summary");
+    player.stone = JsonRead::num(summary, "after_coin");
+    player.fstone = JsonRead::num(summary, "after_fcoin");
+    GachaResultData::setOmakeResultMessage(JsonRead::str(JsonRead::object(root, "omake"), "message"));
+    save->setPlayerData(&player);
+    setSeneOut(kStageScene);
+}
+
+// ---- Leaving ----
+
+void CCBSceneGachaRareWarrior::pressedBack(CCObject*)
+{
+    if (m_confirmDialog) {
+        pressedDialogButtonName("gacha_confirm_button_no");
+        setKeypadEnabled(true);
+        return;
+    }
+    if (!m_isDrawing) {
+        playSE("se_00003");
+        setSeneOut(kGachaMenu);
+    }
+    setKeypadEnabled(false);
+}
+
+void CCBSceneGachaRareWarrior::pressedFooterMenu(CCObject* target)
+{
+    if (target) {
+        // The footer posts the file name as a plain character string.
+        setSeneOut(reinterpret_cast<const char*>(target));
+    }
+}
+
+void CCBSceneGachaRareWarrior::setTouchEnabled(bool enabled)
+{
+    CCLayer::setTouchEnabled(enabled);
+    if (_ccbCaption) {
+        _ccbCaption->setTouchEnabled(enabled);
+    }
+    if (_ccbFooter) {
+        _ccbFooter->setMenuItemEnabled(enabled);
+    }
+}
+
+void CCBSceneGachaRareWarrior::setSeneOut(const char* file)
+{
+    if (m_leaving || !file) {
+        return;
+    }
+    m_leaving = true;
+    setTouchEnabled(false);
+    m_nextSceneName = file;
+    if (_ccbFooter) {
+        _ccbFooter->setMenuItemEnabled(false);
+    }
+    if (CCBAnimationManager* timelines = getAnimationManager()) {
+        timelines->runAnimationsForSequenceNamed(m_nextSceneName == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
+                                                                                           : "SceneOut");
+    }
+    dropDialog(m_drawDialog);
+    if (_ccbCaption) {
+        _ccbCaption->sceneOut();
+    }
+}
+
+void CCBSceneGachaRareWarrior::completedAnimationSequenceNamed(const char* name)
+{
+    CCBSceneLayer::completedAnimationSequenceNamed(name);
+    const std::string timeline = name ? name : "";
+    if (timeline == "SceneOut" || timeline == "SceneOutQuest") {
+        CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextSceneName.c_str(), nullptr, nullptr);
+    } else if (timeline == "SceneIn") {
+        if (_ccbFooter) {
+            _ccbFooter->setMenuItemEnabled(true);
+        }
+    } else if (timeline == "SceneIdle") {
+        setKeypadEnabled(true);
+    }
+}

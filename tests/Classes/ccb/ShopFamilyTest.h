@@ -1,0 +1,66 @@
+#pragma once
+// Opens shop and gacha scenes the way the scene manager does and reads where they went.
+
+#include <string>
+#include <vector>
+
+#include "Classes/ccb/SceneTest.h"
+#include "ccb/scene/CCBSceneManager.h"
+#include "data/KvSaveDataManager.h"
+#include "data/SavePlayerData.h"
+#include "engine/core/CCDirector.h"
+#include "engine/core/CCScene.h"
+#include "shell/ShellBridge.h"
+
+namespace ccb_test {
+
+class ShopFamilyTest : public SceneTest {
+protected:
+    void writeFile(const std::string& path, const engine::SceneFileWriter& file)
+    {
+        std::vector<unsigned char> bytes = file.bytes();
+        res.write(path, std::string(bytes.begin(), bytes.end()));
+    }
+    template <class Scene>
+    Scene* show(const char* file, const char* timeline = "SceneIn", float settle = 0.5f)
+    {
+        CCBSceneManager* manager = CCBSceneManager::sharedCCBSceneManager();
+        engine::CCScene* scene = manager->createScene(manager->getSceneFilePath(file), timeline, nullptr);
+        EXPECT_NE(scene, nullptr);
+        if (!scene) {
+            return nullptr;
+        }
+        if (host.director()->getRunningScene()) {
+            host.director()->replaceScene(scene);
+        } else {
+            host.runScene(scene);
+        }
+        host.advance(settle);
+        return running<Scene>();
+    }
+    template <class Scene>
+    static Scene* running()
+    {
+        engine::CCScene* scene = engine::CCDirector::sharedDirector()->getRunningScene();
+        return scene ? dynamic_cast<Scene*>(scene->getChildren()->objectAtIndex(0)) : nullptr;
+    }
+    size_t sentTo(const std::string& path)
+    {
+        size_t n = 0;
+        for (const auto& sent : http->sent()) {
+            n += sent.url.find(path) != std::string::npos ? 1 : 0;
+        }
+        return n;
+    }
+    static SavePlayerData player()
+    {
+        SavePlayerData p;
+        KvSaveDataManager::sharedSaveDataManager()->getPlayerData(&p);
+        return p;
+    }
+    // The publisher payment screens opened so far.
+    static size_t payCalls() { return shell::ShellBridge::callsTo("Quorvath", "pay").size(); }
+    static std::string currentScene() { return CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(); }
+};
+
+} // namespace ccb_test
