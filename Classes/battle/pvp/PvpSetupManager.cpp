@@ -73,6 +73,17 @@ bool PvpSetupManager::isPvpPartyMember(int inventoryId)
     return false;
 }
 
+void PvpSetupManager::updatePvpTeamDataArrayWithTransmigration(int newId, int oldId)
+{
+    for (auto& row : s_UsingInventoryIds) {
+        for (int& id : row) {
+            if (id == oldId) {
+                id = newId;
+            }
+        }
+    }
+}
+
 int PvpSetupManager::getActionTypeInfo(const BattleCharacter* c) const
 {
     PvpActionInfoManager* actions = PvpActionInfoManager::getInstance();

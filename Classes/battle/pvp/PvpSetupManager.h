@@ -24,6 +24,8 @@ public:
     void setPlayerTeamArrayData(const picojson::object& response);
     // Whether the id stands anywhere in the table.
     static bool isPvpPartyMember(int inventoryId);
+    // A reborn monster's new inventory id takes the old one's places in every party.
+    static void updatePvpTeamDataArrayWithTransmigration(int newId, int oldId);
 
     // One position of a PvP party as the last reply gave it.
     struct PartyPlace {
