@@ -1,6 +1,6 @@
-// A rebirth against the local game server: the base chosen, both material slots filled, a skill
-// kept, "box/transmigration" answered and written into the save, then the staging back to the
-// base selection.
+// A rebirth against the local game server on the sample pack's screens: the base chosen, both
+// material slots filled, a skill kept, "box/transmigration" answered and written into the save,
+// then the staging back to the base selection.
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 #include "data/SavePlayerData.h"
 #include "data/StateManager.h"
 #include "data/TutorialManager.h"
-#include "engine/ccb/SceneFileWriter.h"
+#include "engine/platform/CCFileUtils.h"
 #include "sprite/CCSpriteButtonSkillTrans.h"
 #include "sprite/CCSpriteMonsterIcon.h"
 #include "support/TestPaths.h"
@@ -67,31 +67,9 @@ protected:
         box.get<picojson::object>()["player"].get<picojson::object>()["first_transmigration"] = picojson::value(100.0);
         loadSave(box.serialize());
 
-        for (const char* name : {"CCBSceneTransmigrationBaseSelect", "CCBSceneTransmigrationMatSelect"}) {
-            SceneFileWriter file(name);
-            for (const char* timeline : {"SceneIn", "SceneIdle", "SceneOut", "SceneOutQuest", "SceneToStatus"}) {
-                file.addSequence(timeline, 0.2f);
-            }
-            file.chain("SceneIn", "SceneIdle").autoplay("SceneIn");
-            const char* list = std::string(name) == "CCBSceneTransmigrationMatSelect"
-                                   ? "CCBScenePartsTransmigrationMatSelectList"
-                                   : "CCBScenePartsPowerUpBaseSelectList";
-            file.root().add(SceneNode(list).member(kSceneTargetDocumentRoot, "_ccbScrollView")
-                                .set("contentSize", SceneValue::size(320, 250)));
-            writeFile(std::string("interface/scene/") + name + ".ccbi", file);
-        }
-        SceneFileWriter rebirth("CCBSceneTransmigration");
-        for (const char* timeline : {"SceneInit", "SceneIn", "SceneOut", "SceneOutFromSkill", "SceneStatusToSkill1",
-                                     "SceneStatusToSkill2"}) {
-            rebirth.addSequence(timeline, 0.2f);
-        }
-        rebirth.autoplay("SceneInit");
-        writeFile("interface/scene/CCBSceneTransmigration.ccbi", rebirth);
-        SceneFileWriter stage("CCBSceneTransmigrationStage");
-        stage.addSequence("Transmigration2", 0.5f);
-        stage.callback("Transmigration2", 0.1f, "playSound2", kSceneTargetDocumentRoot)
-            .callback("Transmigration2", 0.2f, "openDialog", kSceneTargetDocumentRoot);
-        writeFile("interface/scene/CCBSceneTransmigrationStage.ccbi", stage);
+        // The sample pack's four rebirth screens.
+        engine::CCFileUtils::sharedFileUtils()->setSearchPaths(
+            {testing_support::packDir() + "/Published-iOS-EN/", res.path()});
         TutorialManager::sharedTutorialManager()->setFirstTransmigrationStep(-1);
         CCBSceneTransmigration::initCompositeData();
         StateManager::scroll_stateSaveFlag = false;
@@ -101,11 +79,6 @@ protected:
     {
         CCBSceneTransmigration::initCompositeData();
         SceneServerTest::TearDown();
-    }
-    void writeFile(const std::string& path, const SceneFileWriter& file)
-    {
-        std::vector<unsigned char> bytes = file.bytes();
-        res.write(path, std::string(bytes.begin(), bytes.end()));
     }
     template <class T> T* current()
     {
@@ -134,6 +107,7 @@ protected:
         if (!materials) {
             return nullptr;
         }
+        host.advance(0.6f);  // touches come on when "SceneIdle" ends
         CCSpriteMonsterIcon* target = icon(materials, inventoryId);
         materials->eventTouchEnd(target, nullptr);
         EXPECT_NE(materials->getConfirmDialog(), nullptr) << inventoryId;
@@ -196,7 +170,7 @@ TEST_F(RebirthRoadTest, BaseSlotsSkillsAndTheRequestUpdateTheSave)
     // The staging's dialog, then a touch back to the base selection.
     auto* stage = reach<CCBSceneTransmigrationStage>();
     ASSERT_NE(stage, nullptr);
-    ASSERT_TRUE(stage->isDialogShown());
+    ASSERT_TRUE(waitFor([&] { return stage->isDialogShown() && stage->getSoundState() == 2; }));
     stage->ccTouchBegan(nullptr, nullptr);
     EXPECT_NE(reach<CCBSceneTransmigrationBaseSelect>(), nullptr);
 }
