@@ -15,6 +15,7 @@
 #include "ccb/scene/CCBSceneStatus.h"
 #include "ccb/scene/powerup/PowerUpGuide.h"
 #include "ccb/scene/transmigration/CCBSceneTransmigrationStage.h"
+#include "ccb/scene/transmigration/MaterialPopUp.h"
 #include "ccb/scene/transmigration/TransmigrationMaterials.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
@@ -271,6 +272,9 @@ bool CCBSceneTransmigration::onAssignCCBMemberVariable(CCObject* pTarget, const 
 
 SEL_MenuHandler CCBSceneTransmigration::onResolveCCBCCMenuItemSelector(CCObject* pTarget, const char* pSelectorName)
 {
+    // The confirmation's page switch.
+    CCB_SELECTORRESOLVER_CCMENUITEM_GLUE(this, "pressedTokugi:", CCBSceneTransmigration::pressedTokugi);
+    CCB_SELECTORRESOLVER_CCMENUITEM_GLUE(this, "pressedLeaderTokusei:", CCBSceneTransmigration::pressedLeaderTokusei);
     return CCBSceneLayer::onResolveCCBCCMenuItemSelector(pTarget, pSelectorName);
 }
 
@@ -279,9 +283,6 @@ SEL_CCControlHandler CCBSceneTransmigration::onResolveCCBCCControlSelector(CCObj
     CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedDecide:", CCBSceneTransmigration::pressedDecide);
     CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedIcon:", CCBSceneTransmigration::pressedIcon);
     CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedDecideSkill:", CCBSceneTransmigration::pressedDecideSkill);
-    if (std::strcmp(pSelectorName, "pressedTokugi:") == 0 || std::strcmp(pSelectorName, "pressedLeaderTokusei:") == 0) {
-        return nullptr;
-    }
     return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);
 }
 
@@ -325,15 +326,7 @@ void CCBSceneTransmigration::onEnter()
     m_compositeData.baseInventoryId = m_isTutorial ? -1 : m_inventoryId;
     buildStatusView();
     setStatusLine();
-    if (_ccbScenePartsPopItemStatus) {
-        _ccbScenePartsPopItemStatus->setDelegate(this);
-        _ccbScenePartsPopItemStatus->setEnabled(false);
-        _ccbScenePartsPopItemStatus->setVisible(false);
-        const float height = CCDirector::sharedDirector()->getWinSize().height;
-        if (height == 480.f || height == 512.f) {
-            _ccbScenePartsPopItemStatus->setPositionY(height == 480.f ? -44.f : -28.f);
-        }
-    }
+    material_popup::prepare(_ccbScenePartsPopItemStatus, this);
     show(_ccbSwitchMenu, false);
 }
 
@@ -1139,12 +1132,7 @@ void CCBSceneTransmigration::eventLongTimeTouch(CCObject* sender)
     const int kind = icon->getMonsterID();
     for (int slot = 0; slot < 5; ++slot) {
         if (materialId(slot) != 0 && materialId(slot) == kind && _ccbScenePartsPopItemStatus) {
-            _ccbScenePartsPopItemStatus->setParameterFromSerialId(kind, icon->getInventoryId());
-            _ccbScenePartsPopItemStatus->setEnabled(true);
-            _ccbScenePartsPopItemStatus->setVisible(true);
-            if (_ccbScenePartsPopItemStatus->getAnimationManager()) {
-                _ccbScenePartsPopItemStatus->getAnimationManager()->runAnimationsForSequenceNamed("ScenePopIn");
-            }
+            material_popup::open(_ccbScenePartsPopItemStatus, kind, icon->getInventoryId());
             setTouchEnabled(false);
             return;
         }
@@ -1169,11 +1157,7 @@ void CCBSceneTransmigration::pressedItemButtonBottom(CCObject*, CCControlEvent)
         return;
     }
     playSE("se_00001");
-    _ccbScenePartsPopItemStatus->setEnabled(false);
-    _ccbScenePartsPopItemStatus->setVisible(false);
-    if (_ccbScenePartsPopItemStatus->getAnimationManager()) {
-        _ccbScenePartsPopItemStatus->getAnimationManager()->runAnimationsForSequenceNamed("ScenePopOut");
-    }
+    material_popup::close(_ccbScenePartsPopItemStatus);
     setTouchEnabled(true);
 }
 

@@ -12,6 +12,7 @@
 #include "ccb/scene/CCBSceneStatus.h"
 #include "ccb/scene/powerup/PowerUpGuide.h"
 #include "ccb/scene/transmigration/CCBSceneTransmigration.h"
+#include "ccb/scene/transmigration/MaterialPopUp.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
@@ -203,13 +204,7 @@ void CCBSceneTransmigrationBaseSelect::onEnter()
     if (save()->getFirstTutorialState(kFirstTutorialState) != 100) {
         guide()->setFirstTransmigrationStep(0);
     }
-    if (_ccbScenePartsPopItemStatus) {
-        _ccbScenePartsPopItemStatus->setDelegate(this);
-        _ccbScenePartsPopItemStatus->setEnabled(false);
-        if (height == 480.f || height == 512.f) {
-            _ccbScenePartsPopItemStatus->setPositionY(height == 480.f ? -44.f : -28.f);
-        }
-    }
+    material_popup::prepare(_ccbScenePartsPopItemStatus, this);
     if (_ccbHeader) {
         _ccbHeader->setZOrder(2147483646);
     }
@@ -368,13 +363,8 @@ void CCBSceneTransmigrationBaseSelect::thumbnailLongTapEvent(CCObject* object, C
         return;
     }
     setTouchEnabled(false);
-    _ccbScenePartsPopItemStatus->setParameterFromSerialId(icon->getMonsterID(), 0);
-    _ccbScenePartsPopItemStatus->setEnabled(true);
-    _ccbScenePartsPopItemStatus->setVisible(true);
+    material_popup::open(_ccbScenePartsPopItemStatus, icon->getMonsterID(), 0);
     playSE("se_00001");
-    if (_ccbScenePartsPopItemStatus->getAnimationManager()) {
-        _ccbScenePartsPopItemStatus->getAnimationManager()->runAnimationsForSequenceNamed("ScenePopIn");
-    }
 }
 
 void CCBSceneTransmigrationBaseSelect::completedPopItemStatusAnimationSequenceNamed(const char*) {}
@@ -387,11 +377,7 @@ void CCBSceneTransmigrationBaseSelect::pressedItemButtonBottom(CCObject*, CCCont
         return;
     }
     playSE("se_00001");
-    _ccbScenePartsPopItemStatus->setEnabled(false);
-    _ccbScenePartsPopItemStatus->setVisible(false);
-    if (_ccbScenePartsPopItemStatus->getAnimationManager()) {
-        _ccbScenePartsPopItemStatus->getAnimationManager()->runAnimationsForSequenceNamed("ScenePopOut");
-    }
+    material_popup::close(_ccbScenePartsPopItemStatus);
     setTouchEnabled(true);
 }
 
