@@ -479,6 +479,23 @@ TEST_F(TransmigrationSceneTest, TheTutorialSendsItsOwnRequestAndRemovesNothing)
     EXPECT_EQ(currentScene(), "CCBSceneTransmigrationStage.ccbi");
 }
 
+TEST_F(TransmigrationSceneTest, TheTutorialTakesOnlyTheSlotOfItsStep)
+{
+    loadBox(50);
+    TutorialManager::sharedTutorialManager()->setFirstTransmigrationStep(11);
+    CCBSceneTransmigration* scene = open();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->calcNeedGold(), 0);
+    scene->tapMaterialSlot(0);
+    scene->tapMaterialSlot(2);
+    settleFor(5);
+    EXPECT_EQ(currentScene(), "CCBSceneTransmigration.ccbi");
+    scene->tapMaterialSlot(1);
+    settleFor(5);
+    EXPECT_EQ(CCBSceneTransmigration::getSelectIndex(), 1);
+    EXPECT_EQ(currentScene(), "CCBSceneTransmigrationMatSelect.ccbi");
+}
+
 TEST_F(TransmigrationSceneTest, MonsterAchievementsOfARebornKind)
 {
     loadMaster("{\"character\": {\"monster_data\": {" +

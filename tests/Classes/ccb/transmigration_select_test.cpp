@@ -15,6 +15,7 @@
 #include "ccb/scene/transmigration/CCBSceneTransmigrationBaseSelect.h"
 #include "ccb/scene/transmigration/CCBSceneTransmigrationMatSelect.h"
 #include "ccb/sceneparts/CCBScenePartsIconListView.h"
+#include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
 #include "ccb/sceneparts/CCBScenePartsTransmigrationMatSelectList.h"
 #include "data/KvSaveDataManager.h"
 #include "data/StateManager.h"
@@ -62,6 +63,10 @@ protected:
             res.write("images/layout/thmb_count_0" + std::to_string(n) + ".png", testing_support::pngBytes(20, 20));
         }
         res.write("images/icon/monster/MS_100000003_M.png", testing_support::pngBytes(40, 40));
+        SceneFileWriter part("CCBScenePartsSupportMessage");
+        part.root().add(SceneNode("CCLabelBMFont").member(kSceneTargetDocumentRoot, "_message"));
+        std::vector<unsigned char> partBytes = part.bytes();
+        res.write("interface/sceneparts/CCBScenePartsSupportMessage.ccbi", std::string(partBytes.begin(), partBytes.end()));
         writeSelectScene("CCBSceneTransmigrationBaseSelect", "CCBScenePartsPowerUpBaseSelectList");
         writeSelectScene("CCBSceneTransmigrationMatSelect", "CCBScenePartsTransmigrationMatSelectList");
         TutorialManager::sharedTutorialManager()->setFirstTransmigrationStep(-1);
@@ -229,6 +234,40 @@ TEST_F(TransmigrationSelectTest, TheGridPositionSurvivesAStatusTripOnly)
     EXPECT_FLOAT_EQ(scene->getGrid()->getContentOffset().y, top.y) << "from elsewhere: the top";
 }
 
+TEST_F(TransmigrationSelectTest, TheTutorialStartsWithItsMessageAndEndsWithTheTipsBackFromItsRebirth)
+{
+    loadBox(false, 0);
+    TutorialManager::sharedTutorialManager()->setFirstTransmigrationStep(0);
+    CCBSceneTransmigrationBaseSelect* scene = openBase();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(scene->isTutorial());
+    EXPECT_EQ(scene->getTutorialMessageId(), 36);
+    ASSERT_NE(scene->getSupportMessage(), nullptr);
+    EXPECT_TRUE(scene->getSupportMessage()->isVisible());
+    scene->eventTouchEnd(icon(scene, 1), nullptr);
+    settleFor(5);
+    EXPECT_EQ(currentScene(), "CCBSceneTransmigrationBaseSelect.ccbi") << "only the tutorial's monster reacts";
+
+    // Back from the tutorial's rebirth, which stored the first rebirth as done.
+    loadBox(false, 100);
+    TutorialManager::sharedTutorialManager()->setFirstTransmigrationStep(20);
+    scene = openBase();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->getTutorialMessageId(), 49);
+    for (int page = 0; page < 10 && scene->getTutorialMessageId() == 49; ++page) {
+        scene->ccTouchBegan(nullptr, nullptr);
+    }
+    EXPECT_EQ(scene->getTutorialMessageId(), 50);
+    EXPECT_TRUE(scene->getSupportMessage()->isVisible());
+    EXPECT_FALSE(scene->getGrid()->isVisible()) << "the tips picture shows alone";
+    for (int page = 0; page < 10 && scene->getSupportMessage()->isVisible(); ++page) {
+        scene->ccTouchBegan(nullptr, nullptr);
+    }
+    EXPECT_EQ(TutorialManager::sharedTutorialManager()->getFirstTransmigrationStep(), -1);
+    EXPECT_FALSE(scene->isTutorial());
+    EXPECT_TRUE(scene->getGrid()->isVisible());
+}
+
 // ---- Material selection ----
 
 TEST_F(TransmigrationSelectTest, SlotBadgesYesWritesTheTappedSlotAndReturns)
@@ -300,6 +339,11 @@ TEST_F(TransmigrationSelectTest, TheTutorialOffersOnlyItsMonsterOfTheStepAndNoDo
             EXPECT_EQ(badged(guide), i < step - 10) << "step " << step << " monster " << ids[i];
         }
         EXPECT_FALSE(icon(scene, 4)->getTapEnable() && !icon(scene, 4)->getUnselected());
+        // The first step's message takes touches until its last page, then closes 0.5 s later.
+        for (int page = 0; page < 10 && scene->getSupportMessage() && scene->getSupportMessage()->isVisible(); ++page) {
+            scene->ccTouchBegan(nullptr, nullptr);
+        }
+        host.advance(0.6f);
         scene->eventTouchEnd(icon(scene, ids[step - 10]), nullptr);
         ASSERT_NE(scene->getConfirmDialog(), nullptr);
         scene->pressedDialogButtonName("pressedConfirmSkillNo");

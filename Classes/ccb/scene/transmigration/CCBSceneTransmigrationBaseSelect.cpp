@@ -622,6 +622,7 @@ bool CCBSceneTransmigrationBaseSelect::ccTouchBegan(CCTouch*, CCEvent*)
         }
         m_tutorialMessageId = kMessageTips;
         m_supportMessage->showMessage(static_cast<SUPPORT_MESSAGE>(kMessageTips));
+        m_supportMessage->setVisible(true);
         showView(_ccbScrollView, false);
         showView(_ccbScrollViewList, false);
         return false;
