@@ -380,6 +380,7 @@ TEST_F(TransmigrationSceneTest, ARebornKindWithFourSkillsKeepsNoneAndGoesStraigh
 
 TEST_F(TransmigrationSceneTest, TheRequestAndTheReplyReplaceTheBaseEverywhere)
 {
+    PvpSetupManager::s_UsingInventoryIds[0][0] = 1;
     PvpSetupManager::s_UsingInventoryIds[2][3] = 1;
     CCBSceneTransmigration* scene = openSkills();
     ASSERT_NE(scene, nullptr);
@@ -421,6 +422,7 @@ TEST_F(TransmigrationSceneTest, TheRequestAndTheReplyReplaceTheBaseEverywhere)
     SaveTeamData team;
     save()->getTeamDataFromSlotId(0, &team);
     EXPECT_EQ(team.leader, 9);
+    EXPECT_EQ(PvpSetupManager::s_UsingInventoryIds[0][0], 9) << "every PvP party";
     EXPECT_EQ(PvpSetupManager::s_UsingInventoryIds[2][3], 9);
     SavePlayerData player;
     save()->getPlayerData(&player);
