@@ -129,6 +129,15 @@
 // "material": 9999, "player" {}}) answers the guide's monster at step 1 with "key_id" 7 and the
 // fixture coin. The stdin command {"cmd":"ownmonster","id":"%04d","monster":{...}} adds a
 // monster to the box.
+// "box/transmigration" ({"transmigration": {"inventoryid" an owned monster at its kind's
+// maximum level with a rebirth record, "skill" up to four skill ids}, "material" one owned id per
+// material of the record, each of the material's number, none of them the base}) answers the new
+// monster (the record's "trans_id" at level 1 with the posted skills, under the next free
+// inventory id), its library state 2 and "gold" the fixture coin less 200 x its rarity; the base
+// and the materials are used up. "box/tutorialTransmigration" (no keys of its own) answers the
+// guide's reborn monster and the fixture coin. The stdin command {"cmd":"rebirthbox"} adds the
+// "rebirth_box" fixture of replies.json: its monsters join the box and its rebirth records the
+// master data.
 // After a quest: "friend/request" ({"friend": {"usrId": a decimal id text}}) and
 // "firsttutorial/update_first_friend_flg" ({"first_friend": 1}) answer a plain success (other
 // result codes, e.g. 45 or 25, come from the stdin "result" command); "box/check_map" (the
@@ -706,6 +715,59 @@ function main() {
       stepup: { [String(base)]: { skill: skills, skill_state: { levelup: [], learn: [] } } } } };
   }
 
+  // The rebirth requests; null for other paths.
+  function rebirthReply(entry, body, userId, servertime) {
+    const api = entry.api;
+    const owned = (savedata && savedata.monster) || {};
+    const coin = Number((savedata && savedata.player && savedata.player.coin) || 0);
+    const key = (id) => String(id).padStart(4, "0");
+    const kinds = (masterData && masterData.character && masterData.character.monster_data) || {};
+    const nextId = () => Math.max(0, ...Object.keys(owned).map(Number)) + 1;
+    const reborn = (id, serialid, skills) => ({
+      [String(id)]: { serialid, lv: 1, exp: 0, plus_hp: 0, plus_mp: 0, plus_atk: 0, plus_def: 0, plus_spd: 0,
+        plus_int: 0, getnew: 1, gettime: servertime, nick_name: "", skills },
+    });
+    if (api === "box/tutorialTransmigration") {
+      if ("transmigration" in body || "material" in body) return refusal(entry, 400, 0, "not the guide's rebirth");
+      return { body: { result_code: 1, servertime, player: { gold: coin }, transmigration: reborn(nextId(), 100000003, [101010001]) } };
+    }
+    if (api !== "box/transmigration") return null;
+    const request = body.transmigration;
+    const used = usedMaterials.get(userId) || new Set();
+    const isOwned = (id) => Number.isInteger(id) && owned[key(id)] && !used.has(id);
+    if (!request || typeof request !== "object" || !isOwned(request.inventoryid)) {
+      return refusal(entry, 400, 0, "transmigration.inventoryid is not a monster in the box");
+    }
+    const skills = request.skill;
+    if (!Array.isArray(skills) || skills.length > 4 || !skills.every((s) => Number.isInteger(s) && s > 0)) {
+      return refusal(entry, 400, 0, "transmigration.skill is not up to four skill ids");
+    }
+    const base = owned[key(request.inventoryid)];
+    const records = (masterData && masterData.character && masterData.character.transmigration_data) || {};
+    const record = records[String(base.serialid)];
+    const baseKind = kinds[String(base.serialid)] || {};
+    if (!record) return refusal(entry, 400, 0, "the base has no rebirth");
+    if (Number(base.lv) !== Number(baseKind.max_level)) return refusal(entry, 400, 0, "the base is below its maximum level");
+    const wanted = [1, 2, 3, 4, 5].map((n) => record["material_0" + n]).filter((m) => m > 0);
+    const ids = body.material;
+    if (!Array.isArray(ids) || ids.length !== wanted.length || new Set(ids).size !== ids.length) {
+      return refusal(entry, 400, 0, "material is not one id per material of the rebirth");
+    }
+    const noOf = (serialid) => (kinds[String(serialid)] || {}).no;
+    const fits = ids.every((id, i) => isOwned(id) && id !== request.inventoryid && noOf(owned[key(id)].serialid) === noOf(wanted[i]));
+    if (!fits) return refusal(entry, 400, 0, "material names a monster that does not fit its slot");
+    const target = kinds[String(record.trans_id)] || {};
+    [request.inventoryid, ...ids].forEach((id) => used.add(id));
+    usedMaterials.set(userId, used);
+    const gold = Math.max(0, coin - 200 * Number(target.rarity || 0));
+    return {
+      body: {
+        result_code: 1, servertime, player: { gold }, monsterLibrary: { [String(record.trans_id)]: { state: 2 } },
+        transmigration: reborn(nextId(), record.trans_id, skills),
+      },
+    };
+  }
+
   // The "dungeon_results" variant the stdin command "finish" chose, once; none: no keys.
   function finishVariant() {
     const variants = (replies && replies.dungeon_results) || {};
@@ -897,6 +959,8 @@ function main() {
     if (powerUp) return powerUp;
     const stepUp = stepUpReply(entry, body, userId, servertime);
     if (stepUp) return stepUp;
+    const rebirth = rebirthReply(entry, body, userId, servertime);
+    if (rebirth) return rebirth;
     const firstLaunch = firstLaunchReply(entry, body, userId, servertime);
     if (firstLaunch) return firstLaunch;
     const afterQuest = afterQuestReply(entry, body, servertime);
@@ -1250,6 +1314,11 @@ function main() {
     }
     else if (c.cmd === "extramaps" && savedata && replies && replies.extra_maps) {
       savedata.magicmap = Object.assign(savedata.magicmap || {}, JSON.parse(JSON.stringify(replies.extra_maps)));
+    }
+    else if (c.cmd === "rebirthbox" && savedata && masterData) {
+      const extra = (replies && replies.rebirth_box) || {};
+      Object.assign(savedata.monster, extra.monster || {});
+      Object.assign(masterData.character.transmigration_data, extra.transmigration_data || {});
     }
     else if (c.cmd === "log") {
       process.stdout.write("log " + JSON.stringify(checked) + "\n");
