@@ -70,6 +70,7 @@ protected:
         TestScene* probe = runScene("CCBSceneRunProbe.ccbi");
         ASSERT_NE(probe, nullptr);
         CCBSceneLoading* loading = CCBSceneLoading::create();
+        loading->retain();
         bool parsed = false;
         probe->onAnswer = [&](const KvHttpResponseData& reply) {
             KvHttpResponseData copy = reply;
@@ -79,7 +80,10 @@ protected:
         picojson::array cmd{picojson::value("savedata"), picojson::value("transskillgold")};
         picojson::object body{{"cmd", picojson::value(cmd)}};
         ASSERT_EQ(probe->httpRequest("load", &body, probe, callfuncND_selector(TestScene::onReply)), 1);
-        ASSERT_TRUE(waitFor([&] { return parsed; }));
+        const bool answered = waitFor([&] { return parsed; });
+        probe->onAnswer = nullptr;
+        loading->release();
+        ASSERT_TRUE(answered);
         TutorialManager::sharedTutorialManager()->initFirstTransmigrationSkillStep();
     }
     template <class T> CCSpriteMonsterIcon* iconOf(T* grid, int inventoryId)

@@ -21,6 +21,7 @@
 #include "engine/ccb/SceneFileWriter.h"
 #include "engine/network/FakeHttpTransport.h"
 #include "sprite/CCSpriteMonsterIcon.h"
+#include "support/TestImages.h"
 
 namespace ccb_test {
 namespace {
@@ -48,6 +49,9 @@ protected:
                    std::to_string(kBaseKind) + "\": {\"material_01\": " + std::to_string(kMaterial) +
                    ", \"material_02\": " + std::to_string(kMaterial) + "}}}}");
         writeStrings("\"CCBSCENETRANSMIGRATIONSKILLSTAGE_469_0\" = \"with %s\";\n");
+        for (int n = 1; n <= 5; ++n) {
+            res.write("images/layout/thmb_count_0" + std::to_string(n) + ".png", testing_support::pngBytes(20, 20));
+        }
         SceneFileWriter part("CCBScenePartsSupportMessage");
         part.root().add(SceneNode("CCLabelBMFont").member(kSceneTargetDocumentRoot, "_message"));
         std::vector<unsigned char> partBytes = part.bytes();
@@ -63,6 +67,7 @@ protected:
         CCBSceneTransmigrationSkillBaseSelect::parseTransSkillSpecialEggs(pairs.get<picojson::array>());
         CCBSceneTransmigrationSkill::initCompositeData();
         TutorialManager::sharedTutorialManager()->setFirstTransmigrationSkillStep(-1);
+        TutorialManager::sharedTutorialManager()->setFirstTransmigrationStep(-1);
     }
     ~SkillRebirthSelectTest() override
     {
@@ -84,6 +89,10 @@ protected:
                             .member(kSceneTargetDocumentRoot, "_ccbScrollView")
                             .set("contentSize", SceneValue::size(320, 250)));
         file.root().add(SceneNode("CCLabelBMFont").member(kSceneTargetDocumentRoot, "_ccbLabelHaveCnt"));
+        // The row view without its row file: the rows' icons stay out of the tree.
+        file.root().add(SceneNode("CCBScenePartsListScrollView")
+                            .member(kSceneTargetDocumentRoot, "_ccbScrollViewList")
+                            .set("contentSize", SceneValue::size(320, 250)));
         std::vector<unsigned char> bytes = file.bytes();
         res.write("interface/scene/" + name + ".ccbi", std::string(bytes.begin(), bytes.end()));
     }
@@ -245,10 +254,13 @@ TEST_F(SkillRebirthSelectTest, SlotBadgesAndSpecialEggsBothWays)
     EXPECT_FALSE(icon(scene, 4)->getUnselected()) << "an egg stands in for its pair";
     EXPECT_TRUE(icon(scene, 6)->getUnselected());
 
-    // The reverse: a slot holding the egg takes the egg's pair.
+    // The reverse: a slot holding the egg takes the egg's pair, also while the first rebirth's
+    // tutorial is unfinished.
     CCBSceneTransmigrationSkill::initCompositeData();
     CCBSceneTransmigrationSkill::setSelectedMaterialSlot(0, 4);
+    TutorialManager::sharedTutorialManager()->setFirstTransmigrationStep(0);
     scene = openMat();
+    TutorialManager::sharedTutorialManager()->setFirstTransmigrationStep(-1);
     ASSERT_NE(scene, nullptr);
     EXPECT_FALSE(icon(scene, 5)->getUnselected());
     EXPECT_FALSE(icon(scene, 4)->getUnselected());
@@ -259,7 +271,7 @@ TEST_F(SkillRebirthSelectTest, YesWritesTheSlotNoAndTheBackKeyLeaveItAndClearEmp
     loadBox(1);
     fill(0, 2);
     fill(4, 3);
-    CCBSceneTransmigrationSkill::setSelectedMaterialSlot(2, -1);
+    CCBSceneTransmigrationSkill::setSelectedMaterialSlot(2, 3);
     CCBSceneTransmigrationSkillMatSelect* scene = openMat();
     ASSERT_NE(scene, nullptr);
     settleFor(3);

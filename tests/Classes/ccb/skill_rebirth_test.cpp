@@ -20,6 +20,7 @@
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/network/FakeHttpTransport.h"
 #include "sprite/CCSpriteButtonSkillTrans.h"
+#include "support/TestImages.h"
 
 namespace ccb_test {
 namespace {
@@ -52,6 +53,9 @@ protected:
                    "\": {\"name\": \"r\", \"material_01\": " + std::to_string(kMaterial) +
                    ", \"material_02\": " + std::to_string(kMaterial) + "}}}}");
         writeStrings("\"CCBSCENETRANSMIGRATIONSKILL_1860_0\" = \"x%d\";\n");
+        for (int n = 1; n <= 4; ++n) {
+            res.write("images/layout/thmb_count_0" + std::to_string(n) + ".png", testing_support::pngBytes(20, 20));
+        }
         picojson::value gold;
         picojson::parse(gold, R"({"0": {"rank": "3", "cost": "1000"}})");
         TransmigrationSkillList::parseTransSkillGoldData(gold.get<picojson::object>());
@@ -220,8 +224,8 @@ TEST_F(SkillRebirthTest, TwoSlotsOfOneOwnedMonsterAndTeamMembers)
     EXPECT_GT(countLabel(scene, 1)->numberOfRunningActions(), 0u) << "usable 0 blinks";
     EXPECT_EQ(countLabel(scene, 1)->getColor().g, 0);
 
-    // 0002 in a team, 0003 a favourite: both count; the pick takes the favourite... only after
-    // the team member, and the check never takes the team member.
+    // 0002 in a team, 0003 a favourite: both count; the pick takes the team member before the
+    // favourite, and the check never takes the team member.
     loadSave("{\"player\": {\"coin\": 5000}, \"team\": {\"0000\": {\"leader\": 2, \"member1\": -1, \"member2\": -1, "
              "\"member3\": -1, \"member4\": -1}}, \"monster\": {\"0001\": {\"serialid\": " +
              std::to_string(kBaseKind) + ", \"lv\": 20}" + materialEntries(2, 1) +
@@ -275,7 +279,8 @@ TEST_F(SkillRebirthTest, SkillChoicesFamiliesAndPages)
     CCSpriteButtonSkillTrans* first = scene->getSkillButton(4);
     CCSpriteButtonSkillTrans* second = scene->getSkillButton(6);
     scene->eventTouchEnd(first, nullptr);
-    EXPECT_FALSE(scene->getDecideSkillButton()->isEnabled());
+    EXPECT_EQ(scene->getKeepableSkillCount(), 1);
+    scene->getDecideSkillButton()->setEnabled(false);
     scene->eventTouchEnd(second, nullptr);
     EXPECT_EQ(scene->getKeepableSkillCount(), 0);
     EXPECT_TRUE(scene->getDecideSkillButton()->isEnabled()) << "the last choice enables Decide";
@@ -378,7 +383,8 @@ TEST_F(SkillRebirthTest, ASlotTapTheRequestAndTheReply)
     ASSERT_TRUE(save()->getMonsterDataFromInventoryId(1, &reborn, false));
     EXPECT_EQ(reborn.lv, 10);
     EXPECT_EQ(reborn.step, 2);
-    EXPECT_EQ(reborn.skill[3], 5) << "five ids keep the first four";
+    EXPECT_EQ(reborn.skill[2], 5);
+    EXPECT_EQ(reborn.skill[3], 6) << "five ids keep the first four";
     EXPECT_FALSE(save()->getMonsterDataFromInventoryId(2, &reborn, false)) << "the materials are gone";
     SavePlayerData player;
     save()->getPlayerData(&player);

@@ -268,9 +268,7 @@ void CCBSceneTransmigrationSkill::onEnter()
         _ccbFooter->setMarqueeText("MS_F_MONSTER_TRANSMIGRATIONSKILL");
         _ccbFooter->setAnimation(2);
     }
-    for (CCSpriteButtonSkillTrans*& button : m_skillButtons) {
-        CC_SAFE_RELEASE_NULL(button);
-    }
+    releaseSkillButtons();
     if (_ccbCaption) {
         _ccbCaption->setCaptionText(CCLocalizedString("CCBSCENEPARTSCAPTION_33_0", ""));
         _ccbCaption->setGuideText("MS_T_BOX_TRANSMIGRATIONSKILL");
@@ -306,6 +304,8 @@ void CCBSceneTransmigrationSkill::onExit()
 {
     skillMessageRaised = false;
     m_ownedMonsterMap.clear();
+    // The buttons hold this scene as their delegate; letting them go ends that cycle.
+    releaseSkillButtons();
     if (_ccbFooter) {
         _ccbFooter->unregisterObserver(this);
     }

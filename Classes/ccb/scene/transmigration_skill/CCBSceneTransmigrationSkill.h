@@ -155,6 +155,7 @@ private:
                  int blinkPart, bool raise);
     void setSkillLine(const char* first, const char* counted, const char* last);
     bool checkSameSkillFamily(int skillId);
+    void releaseSkillButtons();
     CCSpriteButtonSkillTrans* makeSkillButton(int skillId, bool choosable, int tag);
     void placeSkillButton(int skillId, int tag, int entry, engine::CCNode* holder);
     void initWithSkillScrollWindow();

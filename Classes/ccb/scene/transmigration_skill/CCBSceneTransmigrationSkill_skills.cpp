@@ -66,9 +66,15 @@ void CCBSceneTransmigrationSkill::resetSkillList()
     m_keepableSkillCount = std::min(4 - static_cast<int>(m_resultSkillIds.size()), 2);
     m_nextSkillNumber = 1;
     m_chosenSkillTags.clear();
+    releaseSkillButtons();
+}
+
+void CCBSceneTransmigrationSkill::releaseSkillButtons()
+{
     for (CCSpriteButtonSkillTrans*& button : m_skillButtons) {
         if (button) {
             button->removeFromParentAndCleanup(true);
+            button->cleanup();
             CC_SAFE_RELEASE_NULL(button);
         }
     }
@@ -143,12 +149,7 @@ void CCBSceneTransmigrationSkill::setSkillList()
     m_selectableSkillIds.clear();
     m_materialSkillIds.clear();
     m_baseSkillIds.clear();
-    for (CCSpriteButtonSkillTrans*& button : m_skillButtons) {
-        if (button) {
-            button->removeFromParentAndCleanup(true);
-            CC_SAFE_RELEASE_NULL(button);
-        }
-    }
+    releaseSkillButtons();
 
     const savemonsterdata base = owned(m_inventoryId);
     for (int k = 0; k < 4; ++k) {
