@@ -1017,13 +1017,20 @@ void CCBSceneTransmigrationSkill::closeDialog(DialogObj*& dialog)
     }
 }
 
+// A dialog of this scene at the window's centre, 20 points lower on a 480-point screen.
+DialogObj* CCBSceneTransmigrationSkill::newCentredDialog()
+{
+    DialogObj* dialog = DialogObj::dialogWithFrameNode(this, 1);
+    dialog->setDelegate(this);
+    const CCSize window = CCDirector::sharedDirector()->getWinSize();
+    dialog->setPosition(CCPoint(window.width / 2.f, window.height / 2.f - (window.height == 480.f ? 20.f : 0.f)));
+    return dialog;
+}
+
 void CCBSceneTransmigrationSkill::showWarningDialog()
 {
     closeDialog(m_warningDialog);
-    m_warningDialog = DialogObj::dialogWithFrameNode(this, 1);
-    m_warningDialog->setDelegate(this);
-    const CCSize window = CCDirector::sharedDirector()->getWinSize();
-    m_warningDialog->setPosition(CCPoint(window.width / 2.f, window.height / 2.f - (window.height == 480.f ? 20.f : 0.f)));
+    m_warningDialog = newCentredDialog();
     m_warningDialog->addItemTitleString(CCLocalizedString("CCBSCENETRANSMIGRATIONSKILL_3365_0", ""), kYellow, "title");
     m_warningDialog->addItemString(CCLocalizedString("CCBSCENETRANSMIGRATIONSKILL_3367_0", ""), kRed, "text_1");
     m_warningDialog->addItemString(formatted("CCBSCENETRANSMIGRATIONSKILL_3368_0", m_keepableSkillCount), kWhite,
@@ -1047,10 +1054,7 @@ void CCBSceneTransmigrationSkill::showWarningDialog()
 void CCBSceneTransmigrationSkill::showConfirmDialog()
 {
     closeDialog(m_confirmDialog);
-    m_confirmDialog = DialogObj::dialogWithFrameNode(this, 1);
-    m_confirmDialog->setDelegate(this);
-    const CCSize window = CCDirector::sharedDirector()->getWinSize();
-    m_confirmDialog->setPosition(CCPoint(window.width / 2.f, window.height / 2.f - (window.height == 480.f ? 20.f : 0.f)));
+    m_confirmDialog = newCentredDialog();
     m_confirmDialog->addItemTitleString(CCLocalizedString("CCBSCENETRANSMIGRATIONSKILL_2164_0", ""), kYellow, "title");
     m_panel = dynamic_cast<CCBScenePartsTransmigrationSkill*>(CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(
         "interface/sceneparts/CCBScenePartsTransmigrationSkill.ccbi"));

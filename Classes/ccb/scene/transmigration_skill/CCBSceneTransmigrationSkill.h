@@ -163,6 +163,7 @@ private:
     void enableSkillButtons(bool enabled);
     void refreshSelectedSkillView(engine::CCNode* panel, const std::vector<int>& skills, bool basePanel);
     void goToConfirmation();
+    DialogObj* newCentredDialog();
     void showWarningDialog();
     void showConfirmDialog();
     void closeDialog(DialogObj*& dialog);
