@@ -153,6 +153,18 @@
 // the stdin "result" command). "payment_android/cancel" answers a plain success;
 // "update/registerBirth" ({"birth" eight digits, the day "01"}) answers the "age_group" of
 // that birth (1 below 16, 2 below 19, else 3).
+//
+// Skill rebirth: the central "load" (naming "savedata") carries "transmigration_skill_open_rank",
+// "transskillcampaign" and "transmigration_skill_special_eggs" of the "skill_rebirth" fixture of
+// replies.json, and its "transskillgold" section that fixture's gold table.
+// "firsttutorial/update_first_transmigration_skill_flg" ({"trans_skill": 1}) stores the guide as
+// read, which "savedata" then carries as "first_transmigration_skill" 1. "box/transmigration_skill"
+// ({"transmigration": {"inventoryid" an owned id, "skill" one to four skill ids}, "material" the
+// owned ids for the base's recipe in master "transmigration_skill_data", none used before and not
+// the base}) answers the base reborn as its own kind with those skills, its level halved (rounded
+// up) unless the campaign runs or a material's number is the second of a special-egg pair, and
+// "player.gold" the fixture coin less the gold of the kind's rarity. The stdin command
+// {"cmd":"skillrebirth"} adds the fixture's "box" monsters to the box.
 "use strict";
 
 const crypto = require("crypto");
@@ -261,6 +273,8 @@ function main() {
   const usedMaps = new Map(); // user id -> Set of map inventory ids sold or skipped
   const masterData = readJson(path.join(args.fixtures, "master.json"));
   const usedMaterials = new Map(); // user id -> Set of inventory ids used up by "box/powerup"
+  const skillRebirth = (replies && replies.skill_rebirth) || {};
+  const skillRebirthGuideDone = new Set(); // user ids whose skill-rebirth guide flag is stored
   let powerUpSuccess = 1; // the "success" of the power-up answers, from the stdin "powerup"
   const gemsOf = new Map(); // user id -> { paid, free } gems, from the save fixture on
   let nextMapKey = 0; // the inventory id of the next drawn map
@@ -405,6 +419,7 @@ function main() {
     if (Object.prototype.hasOwnProperty.call(homeSections, section)) return homeSections[section];
     if (section === "savedata") return savedata;
     if (section === "loginbonus") return { rush_count: 1, total_count: 1 };
+    if (section === "transskillgold") return skillRebirth.gold || {};
     if (section === "getnewcount") return { newmail_count: 0, newfriend_count: 0 };
     if (section === "helpcount") return { friend: 0, other: 0, getpt: 0, friendpt: 0 };
     if (["guerrilladata", "campaigndata", "bannerdata", "ticketdata"].includes(section)) return [];
@@ -423,12 +438,14 @@ function main() {
 
   // The save data of a player: the fixture with the stored first-time flags.
   function playerSave(userId) {
-    if (!savedata || !savedata.player || (!mapKeyGuideDone.has(userId) && !gemsOf.has(userId))) return savedata;
-    const player = Object.assign({}, savedata.player);
-    if (mapKeyGuideDone.has(userId)) player.first_get_map_key = 1;
+    if (!savedata || !savedata.player) return savedata;
+    const flags = {};
+    if (mapKeyGuideDone.has(userId)) flags.first_get_map_key = 1;
+    if (skillRebirthGuideDone.has(userId)) flags.first_transmigration_skill = 1;
     // The gems as purchases and draws left them.
-    if (gemsOf.has(userId)) Object.assign(player, { stone: gemsOf.get(userId).paid, fstone: gemsOf.get(userId).free });
-    return Object.assign({}, savedata, { player });
+    if (gemsOf.has(userId)) Object.assign(flags, { stone: gemsOf.get(userId).paid, fstone: gemsOf.get(userId).free });
+    if (!Object.keys(flags).length) return savedata;
+    return Object.assign({}, savedata, { player: Object.assign({}, savedata.player, flags) });
   }
 
   // A save with the player's tutorial step as the server keeps it: the step last posted, else
@@ -768,6 +785,80 @@ function main() {
     };
   }
 
+  // The load reply's skill-rebirth values.
+  function addSkillRebirthValues(out) {
+    out.transmigration_skill_open_rank = Number(skillRebirth.open_rank || 0);
+    out.transskillcampaign = Number(skillRebirth.campaign || 0);
+    out.transmigration_skill_special_eggs = Array.isArray(skillRebirth.special_eggs) ? skillRebirth.special_eggs : [];
+  }
+
+  // The skill-rebirth requests; null for other paths.
+  function skillRebirthReply(entry, body, userId, servertime) {
+    const api = entry.api;
+    if (api === "firsttutorial/update_first_transmigration_skill_flg") {
+      if (body.trans_skill !== 1) return refusal(entry, 400, 0, "trans_skill is not 1");
+      skillRebirthGuideDone.add(userId);
+      return { body: { result_code: 1, servertime } };
+    }
+    if (api !== "box/transmigration_skill") return null;
+    const owned = (savedata && savedata.monster) || {};
+    const key = (id) => String(id).padStart(4, "0");
+    const used = usedMaterials.get(userId) || new Set();
+    const isOwned = (id) => Number.isInteger(id) && owned[key(id)] && !used.has(id);
+    const request = body.transmigration;
+    if (!request || typeof request !== "object" || !isOwned(request.inventoryid)) {
+      return refusal(entry, 400, 0, "transmigration.inventoryid is not a monster in the box");
+    }
+    const skills = request.skill;
+    if (!Array.isArray(skills) || skills.length < 1 || skills.length > 4 || !skills.every(Number.isInteger)) {
+      return refusal(entry, 400, 0, "transmigration.skill is not one to four skill ids");
+    }
+    const base = owned[key(request.inventoryid)];
+    const character = (masterData && masterData.character) || {};
+    const recipe = (character.transmigration_skill_data || {})[String(base.serialid)];
+    if (!recipe) return refusal(entry, 400, 0, "the base has no skill rebirth");
+    if (Number(base.lv || 1) < 20) return refusal(entry, 400, 0, "the base is below level 20");
+    const needed = [1, 2, 3, 4, 5].map((n) => Number(recipe["material_0" + n] || 0)).filter((id) => id > 0);
+    const ids = body.material;
+    if (!Array.isArray(ids) || ids.length !== needed.length || new Set(ids).size !== ids.length) {
+      return refusal(entry, 400, 0, "material does not fill the recipe's slots");
+    }
+    if (!ids.every((id) => isOwned(id) && id !== request.inventoryid)) {
+      return refusal(entry, 400, 0, "material names a monster not in the box");
+    }
+    const kinds = character.monster_data || {};
+    const numberOf = (serialid) => Number((kinds[String(serialid)] || {}).no || serialid);
+    const eggs = Array.isArray(skillRebirth.special_eggs) ? skillRebirth.special_eggs : [];
+    const countsAs = (no) => {
+      for (const pair of eggs) if (Array.isArray(pair) && pair.length >= 2 && pair[pair.length - 1] === no) return pair[0];
+      return no;
+    };
+    if (!ids.every((id, i) => countsAs(numberOf(owned[key(id)].serialid)) === numberOf(needed[i]))) {
+      return refusal(entry, 400, 0, "material does not match the recipe");
+    }
+    const egg = ids.some((id) => eggs.some((p) => Array.isArray(p) && p[p.length - 1] === numberOf(owned[key(id)].serialid)));
+    const keepLevel = Number(skillRebirth.campaign || 0) === 1 || egg;
+    const rarity = String((kinds[String(base.serialid)] || {}).rarity || 0);
+    const gold = Object.values(skillRebirth.gold || {}).find((g) => String(g.rank) === rarity);
+    const coin = Number((savedata && savedata.player && savedata.player.coin) || 0);
+    ids.forEach((id) => used.add(id));
+    usedMaterials.set(userId, used);
+    const reborn = {
+      serialid: base.serialid,
+      lv: keepLevel ? base.lv : Math.ceil(Number(base.lv) / 2),
+      exp: 0,
+      step: base.step || 0,
+      plus_hp: base.hpPlus || 0, plus_mp: base.mpPlus || 0, plus_atk: base.atkPlus || 0,
+      plus_def: base.defPlus || 0, plus_spd: base.spdPlus || 0, plus_int: base.intPlus || 0,
+      getnew: 0,
+      gettime: base.gettime || 0,
+      nick_name: base.nick_name || "",
+      skills,
+    };
+    return { body: { result_code: 1, servertime, transmigration: { [String(request.inventoryid)]: reborn },
+      player: { gold: Math.max(0, coin - Number((gold && gold.cost) || 0)) } } };
+  }
+
   // The "dungeon_results" variant the stdin command "finish" chose, once; none: no keys.
   function finishVariant() {
     const variants = (replies && replies.dungeon_results) || {};
@@ -900,6 +991,7 @@ function main() {
       for (const section of cmd) out[section] = loadSection(section);
       if (cmd.includes("loginbonus")) out.loginbonus = loginBonus(userId);
       if (cmd.includes("savedata")) out.savedata = withTutorialStep(userId, playerSave(userId));
+      if (cmd.includes("savedata")) addSkillRebirthValues(out);
       addNotices(out, cmd);
       delete out.temporarysavedata;
       if (cmd.includes("temporarysavedata") && steer.resume && dungeon.resume) {
@@ -957,6 +1049,8 @@ function main() {
     if (box) return box;
     const powerUp = powerUpReply(entry, body, userId, servertime);
     if (powerUp) return powerUp;
+    const skillRebirthAnswer = skillRebirthReply(entry, body, userId, servertime);
+    if (skillRebirthAnswer) return skillRebirthAnswer;
     const stepUp = stepUpReply(entry, body, userId, servertime);
     if (stepUp) return stepUp;
     const rebirth = rebirthReply(entry, body, userId, servertime);
@@ -1319,6 +1413,9 @@ function main() {
       const extra = (replies && replies.rebirth_box) || {};
       Object.assign(savedata.monster, extra.monster || {});
       Object.assign(masterData.character.transmigration_data, extra.transmigration_data || {});
+    }
+    else if (c.cmd === "skillrebirth" && savedata) {
+      savedata.monster = Object.assign(savedata.monster || {}, JSON.parse(JSON.stringify(skillRebirth.box || {})));
     }
     else if (c.cmd === "log") {
       process.stdout.write("log " + JSON.stringify(checked) + "\n");

@@ -10,7 +10,7 @@ void CCBScenePartsTransmigrationSkillMatSelectList::setIconParts()
         transmigration_grid::markSkillBases(getThumbnailList());
         return;
     }
-    TransmigrationCompositeData data;
+    TransmigrationSkillCompositeData data;
     CCBSceneTransmigrationSkill::getCompositeData(&data);
     transmigration_grid::markMaterials(getThumbnailList(), data.baseInventoryId,
                                        CCBSceneTransmigrationSkill::getSelectMatId(), true);

@@ -326,3 +326,14 @@ void TransmigrationBaseRowList::eventLongTimeTouch(CCObject* sender)
 {
     thumbnailLongTapEvent(sender, nullptr);
 }
+
+void TransmigrationBaseRowList::cleanup()
+{
+    CCArray* content = getContentData();
+    for (unsigned int i = 0; content && i < content->count(); ++i) {
+        if (auto* icon = dynamic_cast<CCSpriteMonsterIcon*>(content->objectAtIndex(i))) {
+            icon->setDelegate(nullptr);
+        }
+    }
+    CCBScenePartslListContainer::cleanup();
+}

@@ -33,6 +33,9 @@ public:
     void reloadContentSize() override;
     void createAllCell() override;
     void menuControleEnable(bool) override {}
+    // The icons of rows whose cell could not be read stay out of the node tree; their hold on
+    // this list as delegate is let go here.
+    void cleanup() override;
 
     void pressedListButton(CCBScenePartsListButton*) override {}
     virtual void thumbnailTapEvent(engine::CCObject* object, engine::CCTouch* touch) = 0;

@@ -58,8 +58,10 @@ protected:
         data.baseInventoryId = 1;
         CCBSceneTransmigration::setCompositeData(data);
         CCBSceneTransmigration::setSelectMatId(2);
-        CCBSceneTransmigrationSkill::setCompositeData(data);
-        CCBSceneTransmigrationSkill::setSelectMatId(2);
+        TransmigrationSkillCompositeData skillData;
+        skillData.baseInventoryId = 1;
+        CCBSceneTransmigrationSkill::setCompositeData(&skillData);
+        CCBSceneTransmigrationSkill::setSelectedMaterialSlot(0, 2);
         picojson::value pairs;
         picojson::parse(pairs, "[[7, 90]]");
         CCBSceneTransmigrationSkillBaseSelect::parseTransSkillSpecialEggs(pairs.get<picojson::array>());
@@ -69,7 +71,8 @@ protected:
     {
         PvpSetupManager::s_UsingInventoryIds[0][0] = -1;
         CCBSceneTransmigration::setCompositeData(TransmigrationCompositeData());
-        CCBSceneTransmigrationSkill::setCompositeData(TransmigrationCompositeData());
+        CCBSceneTransmigrationSkill::initCompositeData();
+        CCBSceneTransmigrationSkill::setSelectedMaterialSlot(-1, -1);
         CCBSceneTransmigrationSkillBaseSelect::parseTransSkillSpecialEggs(picojson::array());
         CCBSceneTransmigrationSkillBaseSelect::parseOpenRankAdjustValue(0);
         CCBSceneTransmigrationSkillBaseSelect::setStatus(0);
