@@ -38,7 +38,7 @@ public:
     void setTouchEnabled(bool enabled) override;
     void pressedSort(engine::CCObject* sender, engine::CCControlEvent event) override;
     void backScene() override;
-    void pressedFooterMenu(engine::CCObject* target);
+    void pressedFooterMenu(engine::CCObject* target) override;
     void scrollViewDidScroll(engine::CCScrollView* view) override;
     void scrollViewDidZoom(engine::CCScrollView* view) override { (void)view; }
     void eventTouchEnd(engine::CCObject* sender, engine::CCTouch* touch) override;

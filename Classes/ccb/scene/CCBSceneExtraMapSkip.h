@@ -67,7 +67,7 @@ public:
     void pressedSkip(engine::CCObject* sender, engine::CCControlEvent event);
     void pressedRemove(engine::CCObject* sender, engine::CCControlEvent event);
     void pressedIcon(engine::CCObject* sender, engine::CCControlEvent event);
-    void pressedFooterMenu(engine::CCObject* target);
+    void pressedFooterMenu(engine::CCObject* target) override;
 
     void refresh();
     // 500 gold for each slot that holds a map.

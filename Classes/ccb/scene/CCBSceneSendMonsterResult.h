@@ -37,9 +37,9 @@ public:
     void completeDialogClose(engine::CCObject* dialog) override;
     void setTouchEnabled(bool enabled) override;
 
-    virtual void pressedOk(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedOk(engine::CCObject* sender, engine::CCControlEvent event) override;
     void pressedNext(engine::CCObject* sender, engine::CCControlEvent event);
-    void pressedFooterMenu(engine::CCObject* target);
+    void pressedFooterMenu(engine::CCObject* target) override;
 
     void refresh();
     const std::vector<MasterSkillData>& getReleasedSkills() const { return m_releasedSkills; }

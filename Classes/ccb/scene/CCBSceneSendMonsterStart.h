@@ -62,7 +62,7 @@ public:
 
     void pressedSendMonsterStart(engine::CCObject* sender, engine::CCControlEvent event);
     void pressedBack(engine::CCObject* sender);
-    void pressedFooterMenu(engine::CCObject* target);
+    void pressedFooterMenu(engine::CCObject* target) override;
 
     // The expedition body: {"mapid", "inventoryid"}.
     picojson::object createPostData() const;
