@@ -109,7 +109,9 @@ void PvpSetupManager::getTargetPartyInfo_(const KvHttpResponseData& reply, SaveP
     for (int i = 0; i < kMemberCount; ++i) {
         savemonsterdata& member = team.members[i];
         member.init();
-        const int id = JsonRead::num(party, kMemberKeys[i]);
+        // A member key that is missing or not a number is an empty place, not id 0.
+        const picojson::value* idValue = JsonRead::get(party, kMemberKeys[i]);
+        const int id = idValue && idValue->is<double>() ? JsonRead::toInt(idValue) : -1;
         char text[16];
         std::snprintf(text, sizeof text, id == 0 ? "%02d" : "%d", id);
         const picojson::value* monster = JsonRead::get(monsters, text);

@@ -17,19 +17,22 @@ namespace {
 
 using testing_support::TestReply;
 
-const char* const kEvents = R"({"endlessbattle_info": {"campaign_data_array": [
-    {"campaign_id": 7, "win_chain": 2, "highest_win_chain": 10, "use_gold": 300, "name": "Tower", "icon_path": "icon7",
-     "campaign_icon_path": "cp7", "max_battle_count": 10, "start_time": 1000, "end_time": 4102444800,
-     "attend_data_array": [{"get_count": 10, "item_id": 3, "name": "c"}, {"get_count": 3, "item_id": 1, "name": "a"},
-                           {"get_count": 5, "item_id": 2, "name": "b"}, {"get_count": 3, "item_id": 4, "name": "a2"}]},
-    {"campaign_id": 8, "start_time": 0, "end_time": 999, "icon_path": "icon8"}]}})";
+// A reply of the local server's fixtures.
+std::string fixtureReply(const std::string& path)
+{
+    picojson::value all;
+    EXPECT_EQ(picojson::parse(all, testing_support::readTextFile(testing_support::sourceDir() +
+                                                                   "/server/fixtures/replies.json")),
+              "");
+    return all.get("api").get(path).serialize();
+}
 
 class PvpEndless : public testing_support::GameDataTest {
 protected:
     PvpEndless()
     {
         endless = PvpEndlessBattleInfoManager::createInstance();
-        TestReply reply(kEvents);
+        TestReply reply(fixtureReply("pvp/load/getEndlessBattleInfo"));
         endless->setEndlessInfo(reply.data);
         for (int i = 0; i < 3; ++i) {
             BattleCharacter* c = BattleCharacter::create();
@@ -177,6 +180,20 @@ TEST_F(PvpEndless, TheTemporaryPartyRoundTripsIntoTheCombatants)
     at(0)->setPersonalAI(7);
     endless->rewritePartyData(party);  // nothing stored: nothing changes
     EXPECT_EQ(at(0)->getPersonalAI(), 7);
+}
+
+TEST_F(PvpEndless, TheEndlessStartReplyGivesTheTemporaryParty)
+{
+    TestReply start(fixtureReply("pvp/battle/startBattleEndless"));
+    endless->loadTemporaryMonsterData(start.data);
+    ASSERT_EQ(endless->tmpPartyData.size(), 2u);
+    EXPECT_EQ(endless->tmpPartyData[0].nowHp, 35);
+    EXPECT_EQ(endless->tmpPartyData[0].conditions[0].id, 12);
+    EXPECT_TRUE(endless->tmpPartyData[1].conditions.empty());
+    endless->rewritePartyData(party);
+    EXPECT_EQ(at(0)->getParam().now_hp, 35);
+    EXPECT_EQ(at(1)->getParam().now_hp, 0);
+    EXPECT_EQ(at(2)->getParam().now_hp, 35);  // no entry of index 2: the first one
 }
 
 TEST_F(PvpEndless, TheBattleBackground)

@@ -106,6 +106,20 @@ TEST_F(PvpReplies, TheStartReplyFillsBothSidesByTheAttackerId)
     // The party is the first value of "def_party_info", whatever its key.
     EXPECT_EQ(pvp->defenderTeam.members[0].name, "Slime");
     EXPECT_EQ(pvp->defenderTeam.strategy(0), 4);
+    // Members without a key stay empty rather than taking monster "00".
+    EXPECT_EQ(pvp->defenderTeam.members[1].serialid, 0);
+}
+
+TEST_F(PvpReplies, TheRecordReplyFillsTheReplay)
+{
+    pvp->setRecordBattleInfo(reply("pvp/battle/getRecord")->data);
+    EXPECT_FALSE(pvp->getIsAttackerSide());  // the player defended
+    EXPECT_EQ(pvp->getFinalRound(), 6);
+    EXPECT_DOUBLE_EQ(pvp->adjustHp, 150);
+    EXPECT_EQ(pvp->getSeed(), 99);
+    EXPECT_EQ(pvp->attackerTeam.members[0].lv, 2);
+    EXPECT_EQ(pvp->defenderTeam.members[0].lv, 8);
+    EXPECT_EQ(pvp->defenderUserInfo.name, "Rin");
 }
 
 TEST_F(PvpReplies, RivalEntriesReadCpuAndRankingOnlyInOpenLeagueLists)
