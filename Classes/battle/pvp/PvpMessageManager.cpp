@@ -1,5 +1,8 @@
 #include "battle/pvp/PvpMessageManager.h"
 
+#include <cstdlib>
+
+#include "common/JsonRead.h"
 #include "common/KvCommon.h"
 
 std::vector<PvpMessageData> PvpMessageManager::m_messageDataList;
@@ -24,6 +27,20 @@ void PvpMessageManager::initList()
 {
     m_loaded = false;
     m_messageDataList.clear();
+}
+
+void PvpMessageManager::parseFraxelMessage(const picojson::object& messages)
+{
+    initList();
+    for (const auto& entry : messages) {
+        PvpMessageData m;
+        m.id = static_cast<int>(std::strtol(entry.first.c_str(), nullptr, 10));
+        m.label = JsonRead::str(entry.second, "key");
+        m.text = JsonRead::str(entry.second, "value");
+        m.nameFlag = JsonRead::num(entry.second, "sp_num");
+        m_messageDataList.push_back(m);
+    }
+    m_loaded = true;
 }
 
 const PvpMessageData* PvpMessageManager::find(const std::string& label) const

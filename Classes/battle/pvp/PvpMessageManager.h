@@ -2,6 +2,8 @@
 // The PvP guide's labelled lines from the league information reply. The list belongs to the
 // class and outlives the instance; a new instance empties it.
 
+#include <picojson.h>
+
 #include <string>
 #include <vector>
 
@@ -20,6 +22,8 @@ public:
     static void deleteInstance();
 
     void initList();
+    // The lines of "navigate_message" in key order: id from the key, "key", "value", "sp_num".
+    void parseFraxelMessage(const picojson::object& messages);
     static std::vector<PvpMessageData>& getFraxelMessageList() { return m_messageDataList; }
     bool isExistFraxelMessageLabelValue(const std::string& label) const;
     // The name flag of the first line with the label; 0 when there is none.

@@ -154,6 +154,65 @@ public:
     int getFriendCount() const { return friendCount; }
     int getEnemyCount() const { return static_cast<int>(enemyList.size()); }
 
+    // ---- Replies and list rows ----
+
+    // "pvp_user_info": ranks, viewer id and party slot.
+    void setUserInfoData(const KvHttpResponseData& reply);
+    void setPlayerTeamArrayData(const KvHttpResponseData& reply);
+    // Each replaces rivalList and friendCount with the entries of its list.
+    void setFriendListData(const KvHttpResponseData& reply);
+    void setFreeListData(const KvHttpResponseData& reply);
+    void setDailyBattleListData(const KvHttpResponseData& reply);
+    void setLeagueBattleListData(const KvHttpResponseData& reply);
+    void setRealTimeBattleListData(const KvHttpResponseData& reply);
+    // The "enemyList" of a condition-matching message replaces enemyList.
+    void setEnemyListData(const picojson::object& message);
+    // False, keeping the old list, when "pvp_battle" is empty.
+    bool setHistoryListData(const KvHttpResponseData& reply);
+    void setConfirmBattleInfo(const KvHttpResponseData& reply);
+    // The target user and party into the rival side (the defender when this side attacks).
+    void setRivalTeamData(const KvHttpResponseData& reply);
+    // The same, always into the defender side.
+    void setRivalTeamDataB(const KvHttpResponseData& reply);
+    // Seed, battle id, final round, HP adjustment, both sides and IsAttackerSide.
+    void setStartBattleInfo(const KvHttpResponseData& reply);
+    void setRecordBattleInfo(const KvHttpResponseData& reply);
+    // Each appends one dictionary per entry shown, "index" counting the rows added.
+    void convertToDictionaryFromFriendList(engine::CCArray* rows) const;
+    void convertToDictionaryFromEnemyList(engine::CCArray* rows) const;
+    void convertToDictionaryFromHistory(engine::CCArray* rows) const;
+    // Whether a history entry of the kind belongs to historyKind's rows.
+    bool isHistoryKindShown(int kind) const;
+
+    // ---- Request bodies ----
+
+    void createPvpPartyRequestObject(picojson::object& body) const;
+    // "condition_info" from freeMatchCondition.
+    void createFreeMatchConditionObj(picojson::object& body) const;
+    void createLeagueBattleReqObj(picojson::object& body) const;
+    void createFriendIdReqObj(picojson::object& body) const;
+    // Sets the defender's user id; "partyslot" only for a slot of 0 to 4.
+    void createBattleDataForRivalTeam(picojson::object& body, int targetId, int slot);
+    void createBattleDataForRivalTeam(picojson::object& body, const std::string& userId);
+    void createHistoryDataRequestObject(picojson::object& body, int battleId) const;
+    // "battle_kind_list" of historyKind.
+    void createHistoryReqObj(picojson::object& body) const;
+    // A party without a leader takes the ordinary party's leader of its slot, in the caller's
+    // data too, with tactic and unused skill 0.
+    void createPvpChangePartyRequestObject(picojson::object& body, SavePvpTeamData* parties, int count,
+                                           int selectParty) const;
+    void createBattleDataForConfirmBattleRealTime(picojson::object& body, int rivalId, int mySlot, int rivalSlot);
+    void createBattleDataForConfirmBattleRealTime(picojson::object& body, int mySlot,
+                                                  const pvpbattledata::pvpbattleuserinfo& rival);
+    void createBattleDataForStartBattle(picojson::object& body, int atkSlot);
+    void createBattleDataForStartBattleRealTime(picojson::object& body, int defenderId, int atkSlot, int defSlot);
+    void createBattleDataForStartBattleRealTimeSub(picojson::object& body, int attackerId, int mySlot,
+                                                   int attackerSlot);
+    // The winner is 1000000000 when the round limit ended the battle.
+    void createBattleDataForFinishBattle(picojson::object& body, bool attackerWon, bool roundOver,
+                                         int progressTurn) const;
+    void createBattleDataForFinishBattleRealTime(picojson::object& body, int result, bool roundOver) const;
+
     // ---- The static table of PvP party members ----
 
     // Fills rows from the load reply's "pvpdata": one object per party in key order, at most five.
@@ -213,6 +272,10 @@ public:
     bool isCollectRanking() const;
     bool isRankingOpenNow() const;
 
+    // The battle background: the rank-up arena, or for an endless boss battle that is neither
+    // resumed nor continued; the ordinary arena otherwise.
+    std::string getBattleBackGroundPath() const;
+
     // ---- Fields ----
 
     SavePvpTeamData playerParties[5];
@@ -259,6 +322,21 @@ private:
     {
         return ownSide == m_IsAttackerSide ? attackerTeam : defenderTeam;
     }
+    void createBattleDataForConfirmBattleBase_(picojson::object& body, int attackerId, int defenderId, int atkSlot,
+                                               int defSlot, int isCpu) const;
+    static void createPvpMonsterObject_(picojson::object& object, const savemonsterdata& m);
+    static void createPvpTeamObject_(picojson::object& object, const SavePvpTeamData& team);
+    void createBattleLastStatusJsonObject_(picojson::object& body) const;
+    void createBattleDataForFinishBattleBase_(picojson::object& object, int winner) const;
+    void setFriendData_(const picojson::object& entry, pvpbattledata::pvpbattleuserinfo& info) const;
+    static void getTargetUserInfo_(const KvHttpResponseData& reply, pvpbattledata::pvpbattleuserinfo& info,
+                                   const std::string& key);
+    static void getTargetPartyInfo_(const KvHttpResponseData& reply, SavePvpTeamData& team,
+                                    const std::string& partyKey, const std::string& monsterKey);
+    static void setSaveMonsterData_(const picojson::object& monster, savemonsterdata& m);
+    void setRivalList_(const KvHttpResponseData& reply, const std::string& key);
+    void setRivalSide_(const KvHttpResponseData& reply, bool defender);
+    void setBattleSides_(const KvHttpResponseData& reply);
     static void createCampaignLayoutList_(std::vector<pvpcampaignlayout>& list, const std::string& key,
                                           const KvHttpResponseData& reply, bool isChallenger);
     const pvpcampaignlayout* firstEnabled(const std::vector<pvpcampaignlayout>& list) const;
