@@ -1,6 +1,7 @@
 // Fuzz target for server replies: the body through KvHttpResponseData and its getters, the
-// helper list as the helper selection applies it, the PvP state's readers (parties, event layouts,
-// rewards, the rank league, the rival's action records), and the reply into engine dictionaries as
+// helper list as the helper selection applies it, the PvP state's readers (parties, rival lists,
+// history, battle start and record, event layouts, rewards, the rank league, endless runs, guide
+// lines, the rival's action records and the matching list), and the reply into engine dictionaries as
 // the socket and scene code read it.
 
 #include <cstddef>
@@ -8,12 +9,15 @@
 
 #include "FuzzSupport.h"
 #include "battle/pvp/PvpActionInfoManager.h"
+#include "battle/pvp/PvpEndlessBattleInfoManager.h"
+#include "battle/pvp/PvpMessageManager.h"
 #include "battle/pvp/PvpRankLeagueInfoManager.h"
 #include "battle/pvp/PvpRewardManager.h"
 #include "battle/pvp/PvpSetupManager.h"
 #include "ccb/scene/CCBSceneQuestFriendsHelp.h"
 #include "data/JsonUtil.h"
 #include "data/KvHttpResponseData.h"
+#include "engine/base/CCArray.h"
 #include "engine/base/CCAutoreleasePool.h"
 #include "engine/base/CCDictionary.h"
 
@@ -28,7 +32,34 @@ void readPvpState(const KvHttpResponseData& reply)
     setup->setCampaignLayoutList(reply);
     setup->setChallengeLayoutList(reply);
     setup->setRankingLayoutList(reply);
+    setup->setUserInfoData(reply);
+    setup->setPlayerTeamArrayData(reply);
+    setup->setFriendListData(reply);
+    setup->setFreeListData(reply);
+    setup->setDailyBattleListData(reply);
+    setup->setLeagueBattleListData(reply);
+    setup->setRealTimeBattleListData(reply);
+    setup->setEnemyListData(root);
+    setup->setHistoryListData(reply);
+    setup->setConfirmBattleInfo(reply);
+    setup->setRivalTeamData(reply);
+    setup->setRivalTeamDataB(reply);
+    setup->setStartBattleInfo(reply);
+    setup->setRecordBattleInfo(reply);
+    engine::CCArray* rows = engine::CCArray::create();
+    setup->convertToDictionaryFromFriendList(rows);
+    setup->convertToDictionaryFromEnemyList(rows);
+    setup->convertToDictionaryFromHistory(rows);
     PvpSetupManager::deleteInstance();
+
+    PvpEndlessBattleInfoManager* endless = PvpEndlessBattleInfoManager::createInstance();
+    endless->setEndlessInfo(reply);
+    endless->isNextEndlessBattle(reply);
+    endless->loadTemporaryMonsterData(reply);
+    PvpEndlessBattleInfoManager::deleteInstance();
+
+    PvpMessageManager::createInstance()->parseFraxelMessage(root);
+    PvpMessageManager::deleteInstance();
 
     PvpRewardManager* rewards = PvpRewardManager::createInstance();
     rewards->setRewardListFromResponse(reply, true);

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kPartyCount = 5;
 constexpr int kMemberCount = 5;
 const char* const kMemberKeys[kMemberCount] = {"leader", "member1", "member2", "member3", "member4"};
 
