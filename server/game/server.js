@@ -138,6 +138,8 @@
 // guide's reborn monster and the fixture coin. The stdin command {"cmd":"rebirthbox"} adds the
 // "rebirth_box" fixture of replies.json: its monsters join the box and its rebirth records the
 // master data.
+// The stdin command {"cmd":"stepupbox"} marks the first step-up done ("first_stepup" 1) in later
+// "load" answers and adds 0007, a level-3 step-0 monster of 0002's kind in no team, to the box.
 // After a quest: "friend/request" ({"friend": {"usrId": a decimal id text}}) and
 // "firsttutorial/update_first_friend_flg" ({"first_friend": 1}) answer a plain success (other
 // result codes, e.g. 45 or 25, come from the stdin "result" command); "box/check_map" (the
@@ -1400,6 +1402,13 @@ function main() {
           skill1: 101010001, skill2: 0, skill3: 0, skill4: 0, skill_lv: 1, skill_exp: 0, hpPlus: 0, mpPlus: 0,
           atkPlus: 0, defPlus: 0, spdPlus: 0, intPlus: 0, healPlus: 0, favorite: 0, getnew: 0, gettime: 1767226000 };
       }
+    }
+    else if (c.cmd === "stepupbox" && savedata) {
+      savedata.player = Object.assign({}, savedata.player, { first_stepup: 1 });
+      savedata.monster = savedata.monster || {};
+      savedata.monster["0007"] = { serialid: 100000001, lv: 3, exp: 0, step: 0, before_lv: 3, before_exp: 0,
+        skill1: 101010001, skill2: 0, skill3: 0, skill4: 0, skill_lv: 1, skill_exp: 0, hpPlus: 0, mpPlus: 0,
+        atkPlus: 0, defPlus: 0, spdPlus: 0, intPlus: 0, healPlus: 0, favorite: 0, getnew: 0, gettime: 1767225400 };
     }
     else if (c.cmd === "ownmonster" && typeof c.id === "string" && /^[0-9]{4}$/.test(c.id) && savedata &&
              c.monster && typeof c.monster === "object") {

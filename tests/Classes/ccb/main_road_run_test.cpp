@@ -411,18 +411,42 @@ TEST_F(MainRoadRunTest, TheMonsterMenusPowerUpRoadRunsThroughTheStagingToTheResu
     EXPECT_NE(log.find(R"("material":[12,11],"player":{},"powerup":1)"), std::string::npos) << log;
 }
 
-// The monster menu's step-up button, one row below power-up, opens the step-up base selection.
-TEST_F(MainRoadRunTest, TheMonsterMenusStepUpButtonOpensTheStepUpBaseSelection)
+// With the first step-up done and a spare copy of 0002's kind in the box, the monster menu's
+// step-up button leads through the base, its confirmation, the material and the skills to
+// "box/stepup", then the staging and the result, and End goes home.
+TEST_F(MainRoadRunTest, TheMonsterMenusStepUpRoadRunsThroughTheStagingToTheResultAndHome)
 {
     ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30)).empty());
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/monster-stepup.txt", 11);
+    EXPECT_EQ(server.command(R"({"cmd":"stepupbox"})"), "ok stepupbox");
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/monster-stepup.txt", 38);
     const std::vector<std::string> lines = road(transcript);
     const auto from = std::find(lines.begin(), lines.end(), "scene   CCBSceneMyPage");
     ASSERT_NE(from, lines.end()) << transcript;
     EXPECT_EQ(std::vector<std::string>(from, lines.end()),
               (std::vector<std::string>{"scene   CCBSceneMyPage", "scene   CCBSceneMonster",
-                                        "scene   CCBSceneStepUpBaseSelect"}))
+                                        "scene   CCBSceneStepUpBaseSelect", "request box/check_monster",
+                                        "scene   CCBSceneStepUpConfirm", "scene   CCBSceneStepUpMatSelect",
+                                        "scene   CCBSceneStepUp",
+                                        "dialog  opened \"CCBSCENESTEPUP_1072_0\" "
+                                        "[CCBSCENESTEPUP_1097_0 -> pressedConfirmSkillYes]",
+                                        "request box/stepup", "scene   CCBSceneStepUpStage",
+                                        "scene   CCBSceneStepUpResult", "scene   CCBSceneMyPage"}))
         << transcript;
+    // The save, the staging's skip and fanfare, and the result's gains, in that order.
+    const std::vector<std::string> staged = said(transcript, "scene   CCBSceneStepUpMatSelect");
+    auto at = staged.begin();
+    for (const char* line : {"stepup  saved 0002 at step 1, material 0007 removed",
+                             "stepup  staging main, base 100000001, material 100000001",
+                             "stepup  staging skipped to SceneIdle", "stepup  jingle me_0004",
+                             "stepup  jingle stopped", "stepup  result Flame Pup step 0 -> 1, Lv 1 -> 1, HP +5"}) {
+        at = std::find(at, staged.end(), line);
+        EXPECT_NE(at, staged.end()) << line << "\n" << transcript;
+    }
+    // The server heard the base, the material and the base's two skills kept.
+    const std::string log = server.command(R"({"cmd":"log"})");
+    EXPECT_NE(log.find(R"("material":7,"player":{},"resource":1,"skill":[101010001,101010002],"stepup":2)"),
+              std::string::npos)
+        << log;
 }
 
 #endif

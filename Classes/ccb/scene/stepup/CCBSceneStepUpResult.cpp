@@ -27,6 +27,7 @@
 #include "data/MasterMonsterData.h"
 #include "data/SavePlayerData.h"
 #include "data/TutorialManager.h"
+#include "engine/base/CCLog.h"
 #include "engine/base/CCValue.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCScheduler.h"
@@ -258,6 +259,8 @@ void CCBSceneStepUpResult::refresh()
         }
     }
     CCDirector::sharedDirector()->getScheduler()->setTimeScale(kTimeScale);
+    Log::writef(LogLevel::Info, "stepup", "result %s step %d -> %d, Lv %d -> %d, HP +%d", nameOf(after).c_str(),
+                before.step, after.step, before.lv, after.lv, after.hpPlus - before.hpPlus);
 
     auto column = [](CCNode* holder, int i) {
         return holder ? dynamic_cast<CCLabelBMFont*>(holder->getChildByTag(i)) : nullptr;
@@ -493,6 +496,7 @@ void CCBSceneStepUpResult::showNextSkill()
             _skillNoticeMessage->setVisible(true);
         }
         const MasterSkillData& skill = m_newSkills[m_skillIndex];
+        Log::writef(LogLevel::Info, "stepup", "new skill %s", skill.skill_name.c_str());
         showSkill(skill);
         if (_ccbNewSkill) {
             _ccbNewSkill->close();
@@ -542,6 +546,7 @@ void CCBSceneStepUpResult::showNextSkill()
             const size_t plus = skill.skill_name.find('+');
             rank = plus == std::string::npos ? "" : skill.skill_name.substr(plus);
         }
+        Log::writef(LogLevel::Info, "stepup", "ranked skill %s %s", first.skill_name.c_str(), rank.c_str());
         showSkill(skill);
         if (_ccbNewSkill) {
             _ccbNewSkill->close();

@@ -39,6 +39,7 @@
 #include "data/TutorialManager.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/base/CCDictionary.h"
+#include "engine/base/CCLog.h"
 #include "engine/base/CCValue.h"
 #include "engine/core/CCDirector.h"
 #include "engine/extensions/CCControlButton.h"
@@ -1331,6 +1332,9 @@ void CCBSceneStepUp::onHttpRequestCompleted(CCNode*, void* response)
     CCBSceneStepUpStage::s_CompositeData.baseKindId = baseKind;
     CCBSceneStepUpStage::s_CompositeData.materialKindId = materialKind;
     CCBSceneStepUpStage::s_CompositeData.success = success ? masterdata::toInt(success) : 1;
+    const savemonsterdata& after = m_compositeResultData.monsters[StepUpResultData::kAfter];
+    Log::writef(LogLevel::Info, "stepup", "saved %04d at step %d, material %04d removed",
+                m_compositeData.baseInventoryId, after.step, m_compositeData.materialInventoryId);
     m_compositeData.materialInventoryId = -1;
     CCBSceneManager::sharedCCBSceneManager()->openScene(kStageScene, nullptr, nullptr);
     CriManager::sharedCriManager()->stopADXBGM(1.0f);

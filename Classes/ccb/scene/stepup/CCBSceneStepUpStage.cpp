@@ -6,6 +6,7 @@
 #include "battle/CharacterManager.h"
 #include "ccb/scene/CCBSceneManager.h"
 #include "common/CriManager.h"
+#include "engine/base/CCLog.h"
 
 using namespace engine;
 
@@ -73,6 +74,8 @@ void CCBSceneStepUpStage::onEnter()
     if (CCBAnimationManager* timelines = getAnimationManager()) {
         timelines->runAnimationsForSequenceNamed("main");
     }
+    Log::writef(LogLevel::Info, "stepup", "staging main, base %d, material %d", s_CompositeData.baseKindId,
+                s_CompositeData.materialKindId);
     placeMonster(_ccbBaseNode, s_CompositeData.baseKindId, false);
     placeMonster(_ccbMaterialNode, s_CompositeData.materialKindId, true);
     CriManager::sharedCriManager()->playADXBGM("bg_0021", true, 1.0f);
@@ -159,6 +162,7 @@ void CCBSceneStepUpStage::playSoundLight(CCNode*) { playSE("se_00119"); }
 void CCBSceneStepUpStage::playSoundFanfare(CCNode*)
 {
     m_soundState = -1;
+    Log::writef(LogLevel::Info, "stepup", "jingle %s", kFanfare);
     m_soundWait = static_cast<float>(CriManager::sharedCriManager()->getMELength(kFanfare) + 200 + 100) / 1000.f;
     scheduleOnce(schedule_selector(CCBSceneStepUpStage::onCheckSound), m_soundWait);
     CriManager::sharedCriManager()->playADXME(kFanfare, true, 0.2f);
@@ -168,6 +172,7 @@ void CCBSceneStepUpStage::playSoundFanfare(CCNode*)
 void CCBSceneStepUpStage::onCheckSound(float)
 {
     CriManager::sharedCriManager()->forceStopADXME();
+    Log::writef(LogLevel::Info, "stepup", "jingle stopped");
     m_soundState = 2;
     m_leaveEnabled = true;
 }
@@ -191,6 +196,7 @@ bool CCBSceneStepUpStage::ccTouchBegan(CCTouch*, CCEvent*)
         if (CCBAnimationManager* timelines = getAnimationManager()) {
             timelines->runAnimationsForSequenceNamed("SceneIdle");
         }
+        Log::writef(LogLevel::Info, "stepup", "staging skipped to SceneIdle");
         m_skipEnabled = false;
     } else if (m_leaveEnabled) {
         if (CCBAnimationManager* timelines = getAnimationManager()) {
