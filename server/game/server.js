@@ -547,6 +547,32 @@ function main() {
     return { body: { result_code: 1, servertime, pvp_party_info: (replies && replies.pvp_party_info) || {} } };
   }
 
+  // The friends menu: "load/friendlist" (an empty body) answers the "friends" fixture of
+  // replies.json (friends at each favourite state, one of them new); "friend/favorite" takes
+  // {"friend": {"<decimal id>": "0" or "1"}} and "pvp/party/get_party_list" answers the PvP
+  // parties and an empty rank record. Refusals (25, 45, 46) come from the stdin "result"
+  // command. Null for other paths.
+  function friendsReply(entry, body, servertime) {
+    const api = entry.api;
+    if (api === "load/friendlist") {
+      const friends = (replies && replies.friends) || {};
+      return { body: { result_code: 1, servertime, friendlist: friends.friendlist || {} } };
+    }
+    if (api === "friend/favorite") {
+      const friend = body.friend;
+      const ids = friend && typeof friend === "object" ? Object.keys(friend) : [];
+      if (ids.length !== 1 || !/^[0-9]+$/.test(ids[0]) || (friend[ids[0]] !== "0" && friend[ids[0]] !== "1")) {
+        return refusal(entry, 400, 0, "friend is not one decimal id with \"0\" or \"1\"");
+      }
+      return { body: { result_code: 1, servertime } };
+    }
+    if (api === "pvp/party/get_party_list") {
+      return { body: { result_code: 1, servertime, pvp_party_info: (replies && replies.pvp_party_info) || {},
+                       pvp_user_info: {} } };
+    }
+    return null;
+  }
+
   // The monster box requests; null for other paths.
   function boxReply(entry, body, userId, servertime) {
     const api = entry.api;
@@ -784,6 +810,8 @@ function main() {
     const afterQuest = afterQuestReply(entry, body, servertime);
     if (afterQuest) return afterQuest;
     if (api === "load/userfriendlist") return helperList(entry, body, servertime);
+    const friends = friendsReply(entry, body, servertime);
+    if (friends) return friends;
     const purchase = staminaReply(entry, body, servertime);
     if (purchase) return purchase;
     if (api === "load/syn_zep_balance") return balanceSyncReply(userId, servertime);

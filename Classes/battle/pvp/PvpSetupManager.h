@@ -126,6 +126,16 @@ public:
     void setPlayerTeamArrayData(const SavePvpTeamData* parties, int count, int slot);
     // Reads the reply's "pvp_party_info": one object per party in key order, at most five.
     void setPlayerTeamArrayData(const picojson::object& response);
+    // The party list request carries only the common keys: nothing is added.
+    void createPvpPartyRequestObject(picojson::object& body) { (void)body; }
+    // Keeps the reply's "pvp_user_info" (the player's PvP rank record); empty without one.
+    void setUserInfoData(const picojson::object& response)
+    {
+        auto it = response.find("pvp_user_info");
+        userInfoData = it != response.end() && it->second.is<picojson::object>() ? it->second.get<picojson::object>()
+                                                                                : picojson::object();
+    }
+    picojson::object userInfoData;
     // One member of a party: copied from the save data for an id >= 0, else emptied; the
     // tactic and unused skill are stored in any case. A party above 4 changes nothing.
     void setMonsterDataToTeamArray_(int party, int member, double inventoryId, int strategy, int unusedSkill);

@@ -51,6 +51,20 @@ std::string textValue(CCDictionary* dict, const char* key)
     return value ? value->getCString() : "";
 }
 
+savemonsterdata leaderRecord(CCDictionary* leader)
+{
+    savemonsterdata record;
+    record.serialid = intValue(leader, "serialid");
+    record.lv = intValue(leader, "lv");
+    record.skill_lv = intValue(leader, "skill_lv");
+    record.exp = intValue(leader, "exp");
+    record.hpPlus = intValue(leader, "hpPlus");
+    record.atkPlus = intValue(leader, "atkPlus");
+    record.healPlus = intValue(leader, "healPlus");
+    record.favorite = intValue(leader, "favorite") != 0;
+    return record;
+}
+
 void fillIdentity(CCBScenePartsButtonFriend* row, CCDictionary* dict)
 {
     if (row->m_ccbUserRank) {
