@@ -550,8 +550,9 @@ function main() {
   // The friends menu: "load/friendlist" (an empty body) answers the "friends" fixture of
   // replies.json (friends at each favourite state, one of them new); "friend/favorite" takes
   // {"friend": {"<decimal id>": "0" or "1"}} and "pvp/party/get_party_list" answers the PvP
-  // parties and an empty rank record. Refusals (25, 45, 46) come from the stdin "result"
-  // command. Null for other paths.
+  // parties and an empty rank record; "friend/idsearch" ({"friend": {"usrId": a decimal id
+  // text}}) answers the player of the "friends" fixture's "players" with that id, else result
+  // code 35. Refusals (25, 45, 46) come from the stdin "result" command. Null for other paths.
   function friendsReply(entry, body, servertime) {
     const api = entry.api;
     if (api === "load/friendlist") {
@@ -565,6 +566,15 @@ function main() {
         return refusal(entry, 400, 0, "friend is not one decimal id with \"0\" or \"1\"");
       }
       return { body: { result_code: 1, servertime } };
+    }
+    if (api === "friend/idsearch") {
+      const friend = body.friend;
+      if (!friend || typeof friend !== "object" || typeof friend.usrId !== "string" || !/^[0-9]+$/.test(friend.usrId)) {
+        return refusal(entry, 400, 0, "friend usrId is not a decimal id");
+      }
+      const players = ((replies && replies.friends) || {}).players || {};
+      const found = players[String(Number(friend.usrId))];
+      return found ? { body: { result_code: 1, servertime, friend: found } } : { body: { result_code: 35, servertime } };
     }
     if (api === "pvp/party/get_party_list") {
       return { body: { result_code: 1, servertime, pvp_party_info: (replies && replies.pvp_party_info) || {},
