@@ -35,11 +35,13 @@ using boundmembers::setShown;
 
 } // namespace
 
-int intValue(CCDictionary* dict, const char* key)
+int intValue(CCDictionary* dict, const char* key) { return static_cast<int>(longValue(dict, key)); }
+
+long long longValue(CCDictionary* dict, const char* key)
 {
     CCObject* object = dict ? dict->objectForKey(key) : nullptr;
     if (auto* time = dynamic_cast<CCTime_t*>(object)) {
-        return static_cast<int>(time->getTime());
+        return time->getTime();
     }
     auto* value = dynamic_cast<CCInteger*>(object);
     return value ? value->getValue() : 0;

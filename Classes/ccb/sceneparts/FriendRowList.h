@@ -34,6 +34,8 @@ public:
 namespace friendrows {
 
 int intValue(engine::CCDictionary* dict, const char* key);
+// The full value of a time (or an integer) of the dictionary; 0 without one.
+long long longValue(engine::CCDictionary* dict, const char* key);
 std::string textValue(engine::CCDictionary* dict, const char* key);
 // A monster record from a row's "leader" dictionary (its "favorite" the favourite flag).
 savemonsterdata leaderRecord(engine::CCDictionary* leader);
