@@ -451,7 +451,7 @@ void KvCommon::parseMailData(std::vector<MailData>& out, const picojson::object&
         if (JsonRead::truthy(o, "text")) {
             mail.text = JsonRead::str(o, "text");
         }
-        mail.time = JsonRead::num(o, "time");
+        mail.time = JsonRead::num64(o, "time");
         mail.mail_id = JsonRead::str(o, "mail_id");
         mail.newmail = JsonRead::num(o, "newmail");
         mail.reward = JsonRead::truthy(o, "reward") ? JsonRead::num(o, "reward") : 0;
@@ -534,7 +534,7 @@ engine::CCDictionary* KvCommon::convertMailData(MailData* m)
     }
     setInt(d, "type", m->type);
     setText(d, "text", m->text);
-    setInt(d, "time", m->time);
+    d->setObject(CCTime_t::create(static_cast<long>(m->time)), "time");
     setText(d, "mail_id", m->mail_id);
     if (m->type == 2 || m->type == 3) {
         d->setObject(convertGuestUserData(&m->user), "user");

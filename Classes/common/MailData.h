@@ -1,6 +1,7 @@
 #pragma once
 // One mail with its sender (types 2 and 3 carry one).
 
+#include <cstdint>
 #include <string>
 
 #include "common/GuestUserData.h"
@@ -8,7 +9,7 @@
 struct MailData {
     int type = 0;
     std::string text;
-    int time = 0;
+    int64_t time = 0;  // Unix seconds
     std::string mail_id;
     GuestUserData user;
     int newmail = 0;

@@ -603,6 +603,42 @@ function main() {
     return { body: { result_code: 1, servertime, pvp_party_info: (replies && replies.pvp_party_info) || {} } };
   }
 
+  // The friends menu: "load/friendlist" (an empty body) answers the "friends" fixture of
+  // replies.json (friends at each favourite state, one of them new); "friend/favorite" takes
+  // {"friend": {"<decimal id>": "0" or "1"}} and "pvp/party/get_party_list" answers the PvP
+  // parties and an empty rank record; "friend/idsearch" ({"friend": {"usrId": a decimal id
+  // text}}) answers the player of the "friends" fixture's "players" with that id, else result
+  // code 35. Refusals (25, 45, 46) come from the stdin "result" command. Null for other paths.
+  function friendsReply(entry, body, servertime) {
+    const api = entry.api;
+    if (api === "load/friendlist") {
+      const friends = (replies && replies.friends) || {};
+      return { body: { result_code: 1, servertime, friendlist: friends.friendlist || {} } };
+    }
+    if (api === "friend/favorite") {
+      const friend = body.friend;
+      const ids = friend && typeof friend === "object" ? Object.keys(friend) : [];
+      if (ids.length !== 1 || !/^[0-9]+$/.test(ids[0]) || (friend[ids[0]] !== "0" && friend[ids[0]] !== "1")) {
+        return refusal(entry, 400, 0, "friend is not one decimal id with \"0\" or \"1\"");
+      }
+      return { body: { result_code: 1, servertime } };
+    }
+    if (api === "friend/idsearch") {
+      const friend = body.friend;
+      if (!friend || typeof friend !== "object" || typeof friend.usrId !== "string" || !/^[0-9]+$/.test(friend.usrId)) {
+        return refusal(entry, 400, 0, "friend usrId is not a decimal id");
+      }
+      const players = ((replies && replies.friends) || {}).players || {};
+      const found = players[String(Number(friend.usrId))];
+      return found ? { body: { result_code: 1, servertime, friend: found } } : { body: { result_code: 35, servertime } };
+    }
+    if (api === "pvp/party/get_party_list") {
+      return { body: { result_code: 1, servertime, pvp_party_info: (replies && replies.pvp_party_info) || {},
+                       pvp_user_info: {} } };
+    }
+    return null;
+  }
+
   // The monster box requests; null for other paths.
   function boxReply(entry, body, userId, servertime) {
     const api = entry.api;
@@ -1064,6 +1100,8 @@ function main() {
     const extraMap = extraMapReply(entry, body, userId, servertime);
     if (extraMap) return extraMap;
     if (api === "load/userfriendlist") return helperList(entry, body, servertime);
+    const friends = friendsReply(entry, body, servertime);
+    if (friends) return friends;
     const purchase = staminaReply(entry, body, servertime);
     if (purchase) return purchase;
     if (api === "load/syn_zep_balance") return balanceSyncReply(userId, servertime);

@@ -160,20 +160,6 @@ CCBScenePartsButtonFriend* rowOfIcon(CCBScenePartsListFriendHelp* list, CCObject
     return list->getButtonTag(static_cast<int>(reinterpret_cast<intptr_t>(icon->getUserData())));
 }
 
-// A monster record from a row's "leader" data.
-savemonsterdata recordOfLeader(CCDictionary* leader)
-{
-    savemonsterdata record;
-    record.serialid = rowInt(leader, "serialid");
-    record.lv = rowInt(leader, "lv");
-    record.skill_lv = rowInt(leader, "skill_lv");
-    record.exp = rowInt(leader, "exp");
-    record.hpPlus = rowInt(leader, "hpPlus");
-    record.atkPlus = rowInt(leader, "atkPlus");
-    record.healPlus = rowInt(leader, "healPlus");
-    record.favorite = rowInt(leader, "favorite") != 0;
-    return record;
-}
 
 } // namespace
 
@@ -188,8 +174,8 @@ void CCBSceneQuestFriendsHelp::thumbnailTapEvent(CCObject* sender, CCTouch* touc
         return;
     }
     auto* leader = dynamic_cast<CCDictionary*>(row->getUserInfo()->objectForKey("leader"));
-    CCDictionary* parameter =
-        CCBSceneStatus::createParameterFromMonsterData(recordOfLeader(leader), "CCBSceneFriendsList.ccbi", "SceneIn");
+    CCDictionary* parameter = CCBSceneStatus::createParameterFromMonsterData(friendrows::leaderRecord(leader),
+                                                                             "CCBSceneFriendsList.ccbi", "SceneIn");
     parameter->setObject(CCInteger::create(1), "scenePop");
     setListTouchEnabled(false);
     m_returnedFromStatus = true;

@@ -307,7 +307,7 @@ void CCBScenePartsListFriendsMailbox::createAllCell()
         changeLetterPanel(row, !unread);
         auto* user = dynamic_cast<CCDictionary*>(dict->objectForKey("user"));
         auto* leader = user ? dynamic_cast<CCDictionary*>(user->objectForKey("leader")) : nullptr;
-        const long long sent = intValue(dict, "time");
+        const long long sent = friendrows::longValue(dict, "time");
         CCSpriteMonsterIcon* icon = nullptr;
         switch (intValue(dict, "type")) {
         case 1: {

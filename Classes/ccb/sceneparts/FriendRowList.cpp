@@ -35,11 +35,13 @@ using boundmembers::setShown;
 
 } // namespace
 
-int intValue(CCDictionary* dict, const char* key)
+int intValue(CCDictionary* dict, const char* key) { return static_cast<int>(longValue(dict, key)); }
+
+long long longValue(CCDictionary* dict, const char* key)
 {
     CCObject* object = dict ? dict->objectForKey(key) : nullptr;
     if (auto* time = dynamic_cast<CCTime_t*>(object)) {
-        return static_cast<int>(time->getTime());
+        return time->getTime();
     }
     auto* value = dynamic_cast<CCInteger*>(object);
     return value ? value->getValue() : 0;
@@ -49,6 +51,20 @@ std::string textValue(CCDictionary* dict, const char* key)
 {
     auto* value = dict ? dynamic_cast<CCString*>(dict->objectForKey(key)) : nullptr;
     return value ? value->getCString() : "";
+}
+
+savemonsterdata leaderRecord(CCDictionary* leader)
+{
+    savemonsterdata record;
+    record.serialid = intValue(leader, "serialid");
+    record.lv = intValue(leader, "lv");
+    record.skill_lv = intValue(leader, "skill_lv");
+    record.exp = intValue(leader, "exp");
+    record.hpPlus = intValue(leader, "hpPlus");
+    record.atkPlus = intValue(leader, "atkPlus");
+    record.healPlus = intValue(leader, "healPlus");
+    record.favorite = intValue(leader, "favorite") != 0;
+    return record;
 }
 
 void fillIdentity(CCBScenePartsButtonFriend* row, CCDictionary* dict)

@@ -34,7 +34,11 @@ public:
 namespace friendrows {
 
 int intValue(engine::CCDictionary* dict, const char* key);
+// The full value of a time (or an integer) of the dictionary; 0 without one.
+long long longValue(engine::CCDictionary* dict, const char* key);
 std::string textValue(engine::CCDictionary* dict, const char* key);
+// A monster record from a row's "leader" dictionary (its "favorite" the favourite flag).
+savemonsterdata leaderRecord(engine::CCDictionary* leader);
 // Rank "Lv:%d", the NEW mark for a new friend, the name.
 void fillIdentity(CCBScenePartsButtonFriend* row, engine::CCDictionary* dict);
 // The leader's icon (no NEW mark, style 8, the favourite mark only for "favorite" 1) in place

@@ -178,4 +178,15 @@ TEST_F(KvCommonRecords, MailsKeepEveryEntryAndOnlyTypesTwoAndThreeCarryTheSender
     ASSERT_NE(second->objectForKey("user"), nullptr);
 }
 
+TEST_F(KvCommonRecords, AMailTimePastTheIntRangeIsKeptWhole)
+{
+    std::vector<MailData> out;
+    KvCommon::parseMailData(out, parseObject("{\"a\": {\"type\": 1, \"time\": 4102444800}}"));
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].time, int64_t{4102444800});
+    auto* time = dynamic_cast<CCTime_t*>(KvCommon::convertMailData(&out[0])->objectForKey("time"));
+    ASSERT_NE(time, nullptr);
+    EXPECT_EQ(time->getTime(), 4102444800L);
+}
+
 } // namespace

@@ -1,0 +1,299 @@
+// The friend list scene: when entry fetches, the new marks across a refetch and on leaving,
+// the sort steps, the favourite bodies and flag, the removal of the last friend and the empty
+// list's count.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Classes/ccb/SceneTest.h"
+#include "ccb/scene/friend/CCBSceneFriendsList.h"
+#include "ccb/sceneparts/CCBScenePartsButtonFriend.h"
+#include "ccb/sceneparts/CCBScenePartsListScrollView.h"
+#include "common/KvCommon.h"
+#include "data/BadgeData.h"
+#include "data/FriendList.h"
+#include "engine/base/CCClock.h"
+#include "engine/core/CCScene.h"
+#include "engine/labels/CCLabelBMFont.h"
+
+namespace ccb_test {
+namespace {
+
+using namespace engine;
+using List = CCBSceneFriendsList;
+
+constexpr int64_t kNow = 1800000000;
+
+std::string friendJson(int id, const char* name, int favorite, int isNew)
+{
+    return "\"" + std::to_string(id) + "\": {\"usrId\": " + std::to_string(id) + ", \"name\": \"" + name +
+           "\", \"friend\": 1, \"rank\": " + std::to_string(id) + ", \"favorite\": " + std::to_string(favorite) +
+           ", \"newfriend\": " + std::to_string(isNew) + ", \"leader\": {\"serialid\": 100000001, \"lv\": 5}}";
+}
+
+std::string listReply(const std::vector<std::string>& friends)
+{
+    std::string rows;
+    for (const std::string& f : friends) {
+        rows += (rows.empty() ? "" : ", ") + f;
+    }
+    return "{\"result_code\": 1, \"friendlist\": {" + rows + "}}";
+}
+
+void writeFile(const testing_support::TempDir& res, const std::string& path, const SceneFileWriter& file)
+{
+    std::vector<unsigned char> bytes = file.bytes();
+    res.write(path, std::string(bytes.begin(), bytes.end()));
+}
+
+class FriendsListSceneTest : public SceneTest {
+protected:
+    FriendsListSceneTest()
+    {
+        resetShared();
+        SceneFileWriter row("CCBScenePartsButtonFriend");
+        for (const char* timeline : {"SceneIn", "SceneOut", "SceneIdle"}) {
+            row.addSequence(timeline, 0.1f);
+        }
+        row.root().set("contentSize", SceneValue::size(290, 60));
+        for (const char* name : {"m_ccbUserRank", "m_ccbUserName"}) {
+            row.root().add(SceneNode("CCLabelBMFont").member(kSceneTargetDocumentRoot, name));
+        }
+        row.root().add(SceneNode("CCNode").member(kSceneTargetDocumentRoot, "m_ccbThumbnail"));
+        row.root().add(SceneNode("CCControlButton")
+                           .member(kSceneTargetDocumentRoot, "m_ccbButton")
+                           .set("preferedSize", SceneValue::size(100, 40))
+                           .set("title|1", SceneValue::string("row")));
+        writeFile(res, CCBScenePartsButtonFriend::kFile, row);
+        SceneFileWriter pop("CCBScenePartsPopFriendStatus");
+        pop.addSequence("ScenePopIn", 0.2f);
+        pop.addSequence("ScenePopOut", 0.2f);
+        pop.root().add(SceneNode("CCNode").member(kSceneTargetDocumentRoot, "_ccbNodeThumbnailPos"));
+        writeFile(res, "interface/sceneparts/TestPopFriend.ccbi", pop);
+        SceneFileWriter list("CCBScenePartsListFriendList");
+        list.root().set("contentSize", SceneValue::size(320, 275));
+        writeFile(res, "interface/sceneparts/TestFriendList.ccbi", list);
+
+        SceneFileWriter file("CCBSceneFriendsList");
+        for (const char* timeline : {"SceneIn", "SceneIdle", "SceneOutQuest", "SceneToStatus", "SceneToFriendDetail"}) {
+            file.addSequence(timeline, 0.2f);
+        }
+        file.addSequence("SceneOut", 0.4f);
+        file.chain("SceneIn", "SceneIdle");
+        SceneNode& root = file.root();
+        root.add(SceneNode("CCBScenePartsFooter").member(kSceneTargetDocumentRoot, "_ccbFooter"));
+        root.add(SceneNode("CCBScenePartsCaption").member(kSceneTargetDocumentRoot, "_ccbCaption"));
+        root.add(SceneNode("CCLabelBMFont").member(kSceneTargetDocumentRoot, "_ccbLabelHaveCnt"));
+        root.add(SceneNode("CCBScenePartsListScrollView")
+                     .member(kSceneTargetDocumentRoot, "m_ccbScrollView")
+                     .set("contentSize", SceneValue::size(320, 200))
+                     .set("container", SceneValue::ccbFile("interface/sceneparts/TestFriendList.ccbi")));
+        for (const char* member : {"_ccbScenePartsPopStatus", "_ccbScenePartsPopOkiniStatus"}) {
+            root.add(SceneNode("CCBFile")
+                         .member(kSceneTargetDocumentRoot, member)
+                         .set("ccbFile", SceneValue::ccbFile("interface/sceneparts/TestPopFriend.ccbi")));
+        }
+        writeFile(res, "interface/scene/CCBSceneFriendsList.ccbi", file);
+        for (const char* leave : {"CCBSceneFriends", "CCBSceneStatus", "CCBSceneQuest"}) {
+            writeScene(std::string(leave) + ".ccbi");
+        }
+        loadMonsters(testing_support::slimeJson());
+        loadSave(R"({"player": {"usrId": 10001, "friendMax": 30, "tutorial": 100}})");
+        KvCommon::setServerClock(kNow);
+        Clock::setWallClockBase(kNow * 1000);
+    }
+    ~FriendsListSceneTest() override { resetShared(); }
+    static void resetShared()
+    {
+        FriendList::setFriendlist({});
+        FriendList::last_updatetime = 0;
+        FriendList::is_forceUpdate = false;
+        List::m_GuestList.clear();
+        List::keepSortTarget = 0;
+        BadgeData::setNewFriendsCount(0);
+    }
+    List* current() const
+    {
+        CCScene* running = host.director()->getRunningScene();
+        return running && running->getChildrenCount()
+                   ? dynamic_cast<List*>(static_cast<CCNode*>(running->getChildren()->objectAtIndex(0)))
+                   : nullptr;
+    }
+    List* open(const std::string& reply)
+    {
+        http->answer("load/friendlist", FakeHttpAnswer::respond(reply));
+        CCBSceneManager::sharedCCBSceneManager()->openScene(List::kFile, "SceneIn", nullptr);
+        host.tick();
+        host.advance(1.f);
+        List* scene = current();
+        EXPECT_NE(scene, nullptr);
+        return scene;
+    }
+    size_t sentTo(const std::string& path)
+    {
+        size_t n = 0;
+        for (const FakeHttpSent& sent : http->sent()) {
+            n += FakeHttpTransport::pathMatches(sent.url, path) ? 1 : 0;
+        }
+        return n;
+    }
+    static std::string shownScene() { return CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(); }
+    // The friend's row pressed and its pop-up brought in.
+    void openPopUp(List* scene, int userId)
+    {
+        for (CCBScenePartsButtonFriend* row : friendrows::rowsOf(scene->getList())) {
+            if (friendrows::intValue(row->getUserInfo(), "userId") == userId) {
+                scene->selectFriendList(row);
+                host.advance(0.5f);
+                ASSERT_TRUE(scene->isPopShown());
+                return;
+            }
+        }
+        FAIL() << "no row of " << userId;
+    }
+    static int storedFlag(int userId, int GuestUserData::*field)
+    {
+        for (const GuestUserData& g : FriendList::getFriendlist()) {
+            if (g.userId == userId) {
+                return g.*field;
+            }
+        }
+        return -1;
+    }
+};
+
+TEST_F(FriendsListSceneTest, EntryFetchesWhenTheStoredListIsStaleOrMarked)
+{
+    const std::string reply = listReply({friendJson(11, "Ann", 0, 0)});
+    ASSERT_NE(open(reply), nullptr);
+    EXPECT_EQ(sentTo("load/friendlist"), 1u) << "never fetched";
+    EXPECT_EQ(http->lastSent("load/friendlist")->body.find("friend"), std::string::npos);
+    const struct {
+        int64_t age;
+        bool force;
+        bool fetches;
+    } cases[] = {{3599, false, false}, {3600, false, true}, {10, true, true}, {0, false, false}};
+    for (const auto& c : cases) {
+        http->clearSent();
+        FriendList::last_updatetime = static_cast<int>(KvCommon::getUnixTime() - c.age);
+        FriendList::is_forceUpdate = c.force;
+        ASSERT_NE(open(reply), nullptr);
+        EXPECT_EQ(sentTo("load/friendlist"), c.fetches ? 1u : 0u) << c.age << " " << c.force;
+        EXPECT_FALSE(FriendList::is_forceUpdate);
+        EXPECT_EQ(List::m_GuestList.size(), 1u);
+    }
+
+    // A refused favourite or removal marks the list stale.
+    for (const char* path : {"friend/favorite", "friend/delete"}) {
+        FriendList::last_updatetime = KvCommon::getUnixTime();
+        List* scene = open(reply);
+        ASSERT_NE(scene, nullptr);
+        openPopUp(scene, 11);
+        http->answerOnce(path, FakeHttpAnswer::respond("{\"result_code\": 2}"));
+        if (std::string(path) == "friend/favorite") {
+            scene->pressedButtonTop(nullptr, 0);
+        } else {
+            scene->pressedButtonThird(nullptr, 0);
+            scene->pressedDialogButtonName("_deleteQuestionYes");
+        }
+        host.advance(0.5f);
+        EXPECT_EQ(sentTo(path), 1u);
+        EXPECT_TRUE(FriendList::is_forceUpdate) << path;
+        http->clearSent();
+    }
+}
+
+TEST_F(FriendsListSceneTest, ANewMarkSurvivesARefetchAndLeavingClearsEveryMark)
+{
+    ASSERT_NE(open(listReply({friendJson(11, "Ann", 0, 1), friendJson(12, "Bob", 0, 0)})), nullptr);
+    EXPECT_EQ(BadgeData::getNewFriendsCount(), 1);
+    FriendList::is_forceUpdate = true;
+    List* scene = open(listReply({friendJson(11, "Ann", 0, 0), friendJson(12, "Bob", 0, 1)}));
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(storedFlag(11, &GuestUserData::newfriend), 1) << "kept from before the fetch";
+    EXPECT_EQ(storedFlag(12, &GuestUserData::newfriend), 1);
+    EXPECT_EQ(BadgeData::getNewFriendsCount(), 2);
+
+    scene->pressedBack(nullptr, 0);
+    host.advance(0.5f);
+    EXPECT_EQ(shownScene(), "CCBSceneFriends.ccbi");
+    EXPECT_EQ(BadgeData::getNewFriendsCount(), 0);
+    EXPECT_EQ(storedFlag(11, &GuestUserData::newfriend), 0);
+    EXPECT_EQ(storedFlag(12, &GuestUserData::newfriend), 0);
+}
+
+TEST_F(FriendsListSceneTest, TheSortStepsThroughTheFiveKeysAndIsKept)
+{
+    List* scene = open(listReply({friendJson(11, "Ann", 0, 0), friendJson(12, "Bob", 0, 0)}));
+    ASSERT_NE(scene, nullptr);
+    std::vector<int> steps = {scene->getSortTarget()};
+    for (int i = 0; i < 5; ++i) {
+        scene->pressedSort(nullptr, 0);
+        steps.push_back(scene->getSortTarget());
+    }
+    EXPECT_EQ(steps, (std::vector<int>{0, 1, 2, 3, 4, 0}));
+    scene->pressedSort(nullptr, 0);
+    scene = open(listReply({friendJson(11, "Ann", 0, 0)}));
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->getSortTarget(), 1) << "the next entry starts with the kept target";
+}
+
+TEST_F(FriendsListSceneTest, FavouriteBodiesAndTheFlagAfterAToggle)
+{
+    EXPECT_EQ(picojson::value(List::createFavoritePostData(11, false)).serialize(), "{\"friend\":{\"11\":\"1\"}}");
+    EXPECT_EQ(picojson::value(List::createFavoritePostData(11, true)).serialize(), "{\"friend\":{\"11\":\"0\"}}");
+    const int flags[][2] = {{0, 1}, {1, 0}, {7, 0}, {-1, 0}};
+    for (const auto& f : flags) {
+        EXPECT_EQ(List::toggledFavorite(f[0]), f[1]) << f[0];
+    }
+
+    List* scene = open(listReply({friendJson(11, "Ann", 7, 0)}));
+    ASSERT_NE(scene, nullptr);
+    openPopUp(scene, 11);
+    http->answerOnce("friend/favorite", FakeHttpAnswer::respond("{\"result_code\": 1}"));
+    scene->pressedButtonTop(nullptr, 0);
+    host.advance(0.5f);
+    ASSERT_NE(http->lastSent("friend/favorite"), nullptr);
+    EXPECT_NE(http->lastSent("friend/favorite")->body.find("\"11\":\"0\""), std::string::npos)
+        << "a stored favourite is released";
+    EXPECT_EQ(storedFlag(11, &GuestUserData::favorite), 0);
+    ASSERT_NE(scene->getMessageDialog(), nullptr);
+    EXPECT_TRUE(scene->getMessageDialog()->isOpen());
+}
+
+TEST_F(FriendsListSceneTest, RemovingTheLastFriendOpensTheNoFriendsDialogThatLeadsToTheHub)
+{
+    List* scene = open(listReply({friendJson(11, "Ann", 0, 1)}));
+    ASSERT_NE(scene, nullptr);
+    openPopUp(scene, 11);
+    scene->pressedButtonThird(nullptr, 0);
+    ASSERT_NE(scene->getDeleteDialog(), nullptr);
+    http->answerOnce("friend/delete", FakeHttpAnswer::respond("{\"result_code\": 1}"));
+    scene->pressedDialogButtonName("_deleteQuestionYes");
+    host.advance(0.5f);
+    ASSERT_NE(http->lastSent("friend/delete"), nullptr);
+    EXPECT_NE(http->lastSent("friend/delete")->body.find("\"usrId\":11"), std::string::npos);
+    EXPECT_TRUE(List::m_GuestList.empty());
+    EXPECT_EQ(BadgeData::getNewFriendsCount(), 0);
+    EXPECT_EQ(std::string(scene->getCountLabel()->getString()), "0 / 30");
+    ASSERT_NE(scene->getMessageDialog(), nullptr);
+    EXPECT_EQ(itemText(scene->getMessageDialog(), "title"), "CCBSCENEFRIENDSLIST_975_0");
+    scene->pressedDialogButtonName("_message_dialog_none_friends_ok");
+    host.advance(0.5f);
+    EXPECT_EQ(shownScene(), "CCBSceneFriends.ccbi");
+}
+
+TEST_F(FriendsListSceneTest, AnEmptyListCountsZeroAndIsNotSorted)
+{
+    List* scene = open(listReply({}));
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(std::string(scene->getCountLabel()->getString()), "0 / 30");
+    EXPECT_TRUE(scene->getList()->getSortRecords().empty());
+    ASSERT_NE(scene->getMessageDialog(), nullptr);
+    EXPECT_TRUE(scene->getMessageDialog()->isOpen());
+}
+
+} // namespace
+} // namespace ccb_test
