@@ -4,10 +4,10 @@
 
 #include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/ConnectStatus.h"
 #include "ccb/scene/shop/CCBSceneShopExpansionMap.h"
 #include "ccb/scene/shop/ShopGemPayment.h"
+#include "ccb/scene/shop/ShopSceneFlow.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"
@@ -328,13 +328,7 @@ void CCBSceneShopExpansionBox::setSceneOut(const char* file)
     if (_ccbFooter) {
         _ccbFooter->setMenuItemEnabled(false);
     }
-    const std::string next = file;
-    const char* timeline = "SceneOut";
-    if (next == "CCBSceneQuest.ccbi") {
-        timeline = "SceneOutQuest";
-    } else if (next == kMallScene) {
-        timeline = "SceneOutShop";
-    }
+    const char* timeline = shopflow::outTimeline(file, kMallScene);
     if (_ccbCaption) {
         _ccbCaption->sceneOut();
     }
@@ -348,12 +342,8 @@ void CCBSceneShopExpansionBox::completedAnimationSequenceNamed(const char* name)
 {
     CCBSceneLayer::completedAnimationSequenceNamed(name);
     const std::string timeline = name ? name : "";
-    CCBSceneManager* manager = CCBSceneManager::sharedCCBSceneManager();
-    if (timeline == "SceneOutShop") {
-        manager->openScene(m_nextSceneName.c_str(), "SceneInShop", nullptr);
-    } else if (timeline == "SceneOut" || timeline == "SceneOutQuest") {
-        manager->openScene(m_nextSceneName.c_str(), nullptr, nullptr);
-    } else if ((timeline == "SceneIn" || timeline == "SceneInShop") && _ccbFooter) {
+    if (!shopflow::openAfterOut(timeline, m_nextSceneName) && (timeline == "SceneIn" || timeline == "SceneInShop") &&
+        _ccbFooter) {
         _ccbFooter->setMenuItemEnabled(true);
     }
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scene/shop/ShopSceneFlow.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"
@@ -162,13 +163,7 @@ void CCBSceneShopMall::setSceneOut(const char* file)
     if (_ccbFooter) {
         _ccbFooter->setMenuItemEnabled(false);
     }
-    const std::string next = file;
-    const char* timeline = "SceneOut";
-    if (next == "CCBSceneQuest.ccbi") {
-        timeline = "SceneOutQuest";
-    } else if (next == "CCBSceneShop.ccbi") {
-        timeline = "SceneOutShop";
-    }
+    const char* timeline = shopflow::outTimeline(file, "CCBSceneShop.ccbi");
     if (_ccbCaption) {
         _ccbCaption->sceneOut();
     }
@@ -181,12 +176,8 @@ void CCBSceneShopMall::completedAnimationSequenceNamed(const char* name)
 {
     CCBSceneLayer::completedAnimationSequenceNamed(name);
     const std::string timeline = name ? name : "";
-    CCBSceneManager* manager = CCBSceneManager::sharedCCBSceneManager();
-    if (timeline == "SceneOutShop") {
-        manager->openScene(m_nextSceneName.c_str(), "SceneInShop", nullptr);
-    } else if (timeline == "SceneOut" || timeline == "SceneOutQuest") {
-        manager->openScene(m_nextSceneName.c_str(), nullptr, nullptr);
-    } else if ((timeline == "SceneIn" || timeline == "SceneInShop") && _ccbFooter) {
+    if (!shopflow::openAfterOut(timeline, m_nextSceneName) && (timeline == "SceneIn" || timeline == "SceneInShop") &&
+        _ccbFooter) {
         _ccbFooter->setMenuItemEnabled(true);
     }
 }

@@ -4,9 +4,9 @@
 
 #include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/ConnectStatus.h"
 #include "ccb/scene/shop/ShopGemPayment.h"
+#include "ccb/scene/shop/ShopSceneFlow.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"
@@ -260,13 +260,7 @@ void CCBSceneShopStaminaHeal::setSceneOut(const char* file)
     m_leaving = true;
     setTouchEnabled(false);
     m_nextSceneName = file;
-    const std::string next = file;
-    const char* timeline = "SceneOut";
-    if (next == "CCBSceneQuest.ccbi") {
-        timeline = "SceneOutQuest";
-    } else if (next == kMallScene) {
-        timeline = "SceneOutShop";
-    }
+    const char* timeline = shopflow::outTimeline(file, kMallScene);
     dropDialog(m_sceneDialog);
     if (_ccbCaption) {
         _ccbCaption->sceneOut();
@@ -280,12 +274,8 @@ void CCBSceneShopStaminaHeal::completedAnimationSequenceNamed(const char* name)
 {
     CCBSceneLayer::completedAnimationSequenceNamed(name);
     const std::string timeline = name ? name : "";
-    CCBSceneManager* manager = CCBSceneManager::sharedCCBSceneManager();
-    if (timeline == "SceneOutShop") {
-        manager->openScene(m_nextSceneName.c_str(), "SceneInShop", nullptr);
-    } else if (timeline == "SceneOut" || timeline == "SceneOutQuest") {
-        manager->openScene(m_nextSceneName.c_str(), nullptr, nullptr);
-    } else if ((timeline == "SceneIn" || timeline == "SceneInShop") && _ccbFooter) {
+    if (!shopflow::openAfterOut(timeline, m_nextSceneName) && (timeline == "SceneIn" || timeline == "SceneInShop") &&
+        _ccbFooter) {
         _ccbFooter->setMenuItemEnabled(true);
     }
 }
