@@ -7,6 +7,7 @@
 // short gems through the publisher payment back to the mall. Stamina recovery: nothing to
 // recover at or below the maximum of 5 or at the maximum, otherwise back to the maximum.
 // The friend expansion: offered up to 95, input held through the fanfare, return by origin.
+// The medal exchange list: the medal label, too few medals, the map-box-full routing, the kept offset.
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,12 @@
 #include "ccb/scene/shop/CCBSceneShopExpansionFriend.h"
 #include "ccb/scene/shop/CCBSceneShopExpansionMap.h"
 #include "ccb/scene/shop/CCBSceneShopMall.h"
+#include "ccb/scene/shop/CCBSceneShopMedalExchange.h"
+#include "ccb/sceneparts/CCBScenePartsListScrollView.h"
+#include "ccb/sceneparts/CCBScenePartsMedalReward.h"
+#include "data/MedalRewardData.h"
+#include "data/MedalRewardDataList.h"
+#include "engine/labels/CCLabelBMFont.h"
 #include "ccb/scene/shop/CCBSceneShopStaminaHeal.h"
 #include "common/KvCommon.h"
 #include "common/KvSettings.h"
@@ -823,6 +830,138 @@ TEST_F(ShopFriendTest, TheSuccessHoldsInputThroughTheFanfareThenReturnsToItsOrig
     scene->pressedDialogButtonName("friendShopExpansionSuccess_ok");
     host.advance(0.5f);
     EXPECT_EQ(currentScene(), "CCBSceneQuest.ccbi");
+}
+
+// ---- Medal exchange list ----
+
+class ShopMedalTest : public ShopGemFamilyTest {
+protected:
+    ShopMedalTest()
+    {
+        MedalRewardDataList::clear();
+        CCBSceneShopMedalExchange::m_bScrollSaveFlag = false;
+        writeSceneFile("interface/scene/CCBSceneShopMedalExchange.ccbi", "CCBSceneShopMedalExchange",
+                       [](SceneFileWriter& file) {
+                           addTimelines(file);
+                           file.root().add(member("CCBScenePartsFooter", "_ccbFooter"));
+                           file.root().add(member("CCBScenePartsCaption", "_ccbCaption"));
+                           file.root().add(member("CCNode", "_ccbButtonNode"));
+                           file.root().add(member("CCBScenePartsListScrollView", "_ccbScrollView")
+                                               .set("contentSize", SceneValue::size(320, 200)));
+                           file.root().add(member("CCBScrollbarObj", "m_ccbScrollBar"));
+                           file.root().add(member("CCLabelBMFont", "_ccbLabelHaveCnt"));
+                           file.root().add(member("CCLabelBMFont", "_text_PossessNum"));
+                           file.root().add(member("CCNode", "_ccbHaveCntNode"));
+                       });
+        writeSceneFile(CCBScenePartsMedalReward::kFile, "CCBScenePartsMedalReward", [](SceneFileWriter& file) {
+            for (const char* name : {"_ccbRewardName", "_ccbCountCount", "_ccbDateDate", "_ccbMedalMedal"}) {
+                file.root().add(member("CCLabelTTF", name));
+            }
+            file.root().add(member("CCNode", "_ccbRewardIcon"));
+            file.root().add(member("CCControlButton", "m_ccbButtonYes")
+                                .set("preferedSize", SceneValue::size(80, 40))
+                                .set("ccControl", SceneValue::blockCCControl("pressedConfirmYes:",
+                                                                             kSceneTargetDocumentRoot, 32)));
+        });
+        for (const char* next : {"CCBSceneShopMedalExchangeConfirm.ccbi", "CCBSceneShopMedalExchangeMapMax.ccbi"}) {
+            writeScene(next);
+        }
+    }
+    ~ShopMedalTest() override
+    {
+        MedalRewardDataList::clear();
+        CCBSceneShopMedalExchange::m_bScrollSaveFlag = false;
+    }
+    void setMedals(int medal)
+    {
+        loadSave(R"({"player": {"usrId": 10001, "medal": )" + std::to_string(medal) + "}}");
+    }
+    static std::string rewards(int count)
+    {
+        std::string list;
+        for (int i = 0; i < count; ++i) {
+            list += std::string(i ? "," : "") + R"({"season_id": 1, "reward_id": )" + std::to_string(i + 1) +
+                    R"(, "reward_name": "r", "item_type": 1, "item_id": 1, "item_count": 1, "required_medal": 30})";
+        }
+        return "[" + list + "]";
+    }
+    CCBSceneShopMedalExchange* open(const std::string& reply)
+    {
+        http->answerOnce("medal/item_list", FakeHttpAnswer::respond(reply));
+        CCBSceneShopMedalExchange* scene = show<CCBSceneShopMedalExchange>("CCBSceneShopMedalExchange.ccbi");
+        host.advance(0.3f);
+        return scene;
+    }
+};
+
+TEST_F(ShopMedalTest, TheLabelShowsTheHeldMedalsAndAZeroReplyCountKeepsThem)
+{
+    const struct {
+        int stored;
+        int replied;
+        const char* label;
+        int after;
+    } cases[] = {{40, 0, "40", 40}, {40, 55, "55", 55}, {40, -3, "0", -3}};
+    for (const auto& c : cases) {
+        setMedals(c.stored);
+        CCBSceneShopMedalExchange* scene =
+            open(R"({"result_code": 1, "medal_count": )" + std::to_string(c.replied) + R"(, "list": )" + rewards(2) + "}");
+        ASSERT_NE(scene, nullptr);
+        EXPECT_TRUE(scene->isReady());
+        EXPECT_EQ(scene->getMedalLabel()->getString(), std::string(c.label)) << c.replied;
+        EXPECT_EQ(player().medal, c.after);
+        EXPECT_EQ(MedalRewardDataList::rewardList.size(), 2u);
+    }
+}
+
+TEST_F(ShopMedalTest, ARewardLeadsToItsConfirmationTheMapNoticeOrTheTooFewDialog)
+{
+    MedalRewardData map;
+    map.item_type = CCBSceneShopMedalExchange::kItemTypeMap;
+    map.item_count = 2;
+    map.required_medal = 30;
+    EXPECT_STREQ(CCBSceneShopMedalExchange::nextSceneOf(map, 30, 11, 10), "CCBSceneShopMedalExchangeMapMax.ccbi");
+    EXPECT_STREQ(CCBSceneShopMedalExchange::nextSceneOf(map, 30, 12, 10), "CCBSceneShopMedalExchangeConfirm.ccbi");
+    EXPECT_EQ(CCBSceneShopMedalExchange::nextSceneOf(map, 29, 12, 10), nullptr);
+
+    setMedals(29);
+    CCBSceneShopMedalExchange* scene = open(R"({"result_code": 1, "medal_count": 0, "list": )" + rewards(1) + "}");
+    ASSERT_NE(scene, nullptr);
+    MedalRewardDataList::selectedIndex = 0;
+    scene->eventButtonTouched(nullptr);
+    ASSERT_NE(scene->getMedalDialog(), nullptr);
+    EXPECT_EQ(buttonNames(scene->getMedalDialog()), std::vector<std::string>{"butonInsufficientMedal"});
+    EXPECT_FALSE(scene->isReady());
+    scene->pressedDialogButtonName("butonInsufficientMedal");
+    EXPECT_TRUE(scene->isReady());
+
+    setMedals(30);  // equal medals are enough
+    scene->eventButtonTouched(nullptr);
+    host.advance(0.5f);
+    EXPECT_EQ(currentScene(), "CCBSceneShopMedalExchangeConfirm.ccbi");
+}
+
+TEST_F(ShopMedalTest, TheOffsetIsKeptForTheConfirmationButNotAfterAFooterLeave)
+{
+    setMedals(100);
+    const std::string reply = R"({"result_code": 1, "medal_count": 0, "list": )" + rewards(6) + "}";
+    CCBSceneShopMedalExchange* scene = open(reply);
+    ASSERT_NE(scene, nullptr);
+    const CCPoint moved(0.f, scene->getScrollView()->minContainerOffset().y + 40.f);
+    scene->getScrollView()->setContentOffset(moved);
+    MedalRewardDataList::selectedIndex = 1;
+    scene->eventButtonTouched(nullptr);
+    host.advance(0.5f);
+    ASSERT_EQ(currentScene(), "CCBSceneShopMedalExchangeConfirm.ccbi");
+
+    scene = open(reply);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_FLOAT_EQ(scene->getScrollView()->getContentOffset().y, moved.y);
+    scene->pressedFooterMenu(reinterpret_cast<CCObject*>(const_cast<char*>("CCBSceneMyPage.ccbi")));
+    host.advance(0.5f);
+    scene = open(reply);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_FLOAT_EQ(scene->getScrollView()->getContentOffset().y, scene->getScrollView()->minContainerOffset().y);
 }
 
 // ---- Against the local game server ----
