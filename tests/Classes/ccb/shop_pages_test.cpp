@@ -8,6 +8,7 @@
 // recover at or below the maximum of 5 or at the maximum, otherwise back to the maximum.
 // The friend expansion: offered up to 95, input held through the fanfare, return by origin.
 // The medal exchange list: the medal label, too few medals, the map-box-full routing, the kept offset.
+// The medal exchange confirmation: the panel by item type and one scene change for yes.
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,7 @@
 #include "ccb/scene/shop/CCBSceneShopExpansionMap.h"
 #include "ccb/scene/shop/CCBSceneShopMall.h"
 #include "ccb/scene/shop/CCBSceneShopMedalExchange.h"
+#include "ccb/scene/shop/CCBSceneShopMedalExchangeConfirm.h"
 #include "ccb/sceneparts/CCBScenePartsListScrollView.h"
 #include "ccb/sceneparts/CCBScenePartsMedalReward.h"
 #include "data/MedalRewardData.h"
@@ -962,6 +964,51 @@ TEST_F(ShopMedalTest, TheOffsetIsKeptForTheConfirmationButNotAfterAFooterLeave)
     scene = open(reply);
     ASSERT_NE(scene, nullptr);
     EXPECT_FLOAT_EQ(scene->getScrollView()->getContentOffset().y, scene->getScrollView()->minContainerOffset().y);
+}
+
+TEST_F(ShopMedalTest, TheConfirmationPlacesThePanelByKindAndAYesPressedTwiceLeavesOnce)
+{
+    writeSceneFile("interface/scene/CCBSceneShopMedalExchangeConfirm.ccbi", "CCBSceneShopMedalExchangeConfirm",
+                   [](SceneFileWriter& file) {
+                       addTimelines(file);
+                       file.root().add(member("CCBScenePartsFooter", "_ccbFooter"));
+                       file.root().add(member("CCBScenePartsCaption", "_ccbCaption"));
+                       file.root().add(member("CCLabelBMFont", "_ccbLabelHaveCnt"));
+                   });
+    for (const char* cls : {"CCBScenePartsMedalMonsterConfirm", "CCBScenePartsMedalNormalConfirm"}) {
+        writeSceneFile(std::string("interface/sceneparts/") + cls + ".ccbi", cls, [](SceneFileWriter& file) {
+            for (const char* name : {"SceneIn", "SceneIdle", "SceneOut"}) {
+                file.addSequence(name, 0.1f);
+            }
+        });
+    }
+    writeScene("CCBSceneShopMedalExchangeComplete.ccbi");
+    CCEGLView::sharedOpenGLView()->setDesignResolutionSize(320, 568, kResolutionShowAll);
+    const struct {
+        int itemType;
+        float y;
+    } cases[] = {{CCBSceneShopMedalExchangeConfirm::kItemTypeMap, 34.f}, {1, 44.f}};
+    for (const auto& c : cases) {
+        MedalRewardData reward;
+        reward.item_type = c.itemType;
+        MedalRewardDataList::rewardList = {reward};
+        MedalRewardDataList::selectedIndex = 0;
+        auto* scene = show<CCBSceneShopMedalExchangeConfirm>("CCBSceneShopMedalExchangeConfirm.ccbi");
+        ASSERT_NE(scene, nullptr);
+        ASSERT_NE(scene->getPanel(), nullptr) << c.itemType;
+        EXPECT_FLOAT_EQ(scene->getPanel()->getPosition().y, c.y) << c.itemType;
+    }
+    CCEGLView::sharedOpenGLView()->setDesignResolutionSize(320, 480, kResolutionShowAll);
+
+    auto* scene = running<CCBSceneShopMedalExchangeConfirm>();
+    sounds.clear();
+    scene->pressedItemButtonYes(nullptr, 0);
+    scene->pressedItemButtonYes(nullptr, 0);
+    scene->keyBackClicked();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "se_00001"), 1);
+    EXPECT_FALSE(played("se_00003"));
+    host.advance(0.5f);
+    EXPECT_EQ(currentScene(), "CCBSceneShopMedalExchangeComplete.ccbi");
 }
 
 // ---- Against the local game server ----
