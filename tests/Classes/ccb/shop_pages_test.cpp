@@ -8,7 +8,8 @@
 // recover at or below the maximum of 5 or at the maximum, otherwise back to the maximum.
 // The friend expansion: offered up to 95, input held through the fanfare, return by origin.
 // The medal exchange list: the medal label, too few medals, the map-box-full routing, the kept offset.
-// The medal exchange confirmation: the panel by item type and one scene change for yes.
+// The medal exchange confirmation: the panel by item type and one scene change for yes. The
+// completion: exchange, reload, the medals as their item count, back held until the reload.
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,9 @@
 #include "ccb/scene/shop/CCBSceneShopExpansionMap.h"
 #include "ccb/scene/shop/CCBSceneShopMall.h"
 #include "ccb/scene/shop/CCBSceneShopMedalExchange.h"
+#include "ccb/scene/shop/CCBSceneShopMedalExchangeComplete.h"
 #include "ccb/scene/shop/CCBSceneShopMedalExchangeConfirm.h"
+#include "data/ItemListDataList.h"
 #include "ccb/sceneparts/CCBScenePartsListScrollView.h"
 #include "ccb/sceneparts/CCBScenePartsMedalReward.h"
 #include "data/MedalRewardData.h"
@@ -1009,6 +1012,70 @@ TEST_F(ShopMedalTest, TheConfirmationPlacesThePanelByKindAndAYesPressedTwiceLeav
     EXPECT_FALSE(played("se_00003"));
     host.advance(0.5f);
     EXPECT_EQ(currentScene(), "CCBSceneShopMedalExchangeComplete.ccbi");
+}
+
+TEST_F(ShopMedalTest, TheCompletionExchangesReloadsAndWritesTheMedalsAsTheirItem)
+{
+    writeSceneFile("interface/scene/CCBSceneShopMedalExchangeComplete.ccbi", "CCBSceneShopMedalExchangeComplete",
+                   [](SceneFileWriter& file) {
+                       addTimelines(file);
+                       file.root().add(member("CCBScenePartsFooter", "_ccbFooter"));
+                       file.root().add(member("CCBScenePartsCaption", "_ccbCaption"));
+                       file.root().add(member("CCLabelBMFont", "_ccbLabelHaveCnt"));
+                   });
+    writeSceneFile("interface/sceneparts/CCBScenePartsMedalNormalComplete.ccbi", "CCBScenePartsMedalNormalComplete",
+                   [](SceneFileWriter& file) {
+                       for (const char* name : {"SceneIn", "SceneIdle", "SceneOut"}) {
+                           file.addSequence(name, 0.1f);
+                       }
+                   });
+    const struct {
+        const char* load;
+        int medals;
+    } cases[] = {
+        {R"({"result_code": 1})", 70},
+        {R"({"result_code": 1, "savedata": {"player": {"usrId": 10001, "medal": 40}}})", 40},
+    };
+    for (const auto& c : cases) {
+        setMedals(70);
+        ItemListData medal;
+        medal.item_id = CCBSceneShopMedalExchangeComplete::kMedalItemId;
+        medal.number = 1;
+        ItemListDataList::clear();
+        ItemListDataList::setItem(medal);
+        MedalRewardData reward;
+        reward.season_id = 3;
+        reward.reward_id = 8;
+        reward.reward_name = "potion";
+        reward.item_type = 1;
+        MedalRewardDataList::rewardList = {reward};
+        MedalRewardDataList::selectedIndex = 0;
+        http->clearSent();
+        http->hold(true);
+        auto* scene = show<CCBSceneShopMedalExchangeComplete>("CCBSceneShopMedalExchangeComplete.ccbi");
+        ASSERT_NE(scene, nullptr);
+        const std::string body = lastBody("medal/exchange");
+        for (const char* part : {R"("reward_id":8)", R"("season_id":3)", R"("reward_name":"potion")"}) {
+            EXPECT_NE(body.find(part), std::string::npos) << part << " in " << body;
+        }
+        scene->keyBackClicked();  // held until the reload
+        http->release(0, FakeHttpAnswer::respond(R"({"result_code": 1})"));
+        host.advance(0.1f);
+        EXPECT_TRUE(scene->isBusy());
+        ASSERT_EQ(http->pending(), 1u);
+        EXPECT_NE(http->pendingRequest(0).body.find(R"("cmd":["savedata"])"), std::string::npos);
+        http->release(0, FakeHttpAnswer::respond(c.load));
+        http->hold(false);
+        host.advance(0.1f);
+        EXPECT_FALSE(scene->isBusy());
+        EXPECT_EQ(currentScene(), "CCBSceneShopMedalExchangeComplete.ccbi");
+        EXPECT_EQ(ItemListDataList::getItemCount(CCBSceneShopMedalExchangeComplete::kMedalItemId), c.medals);
+        EXPECT_NE(scene->getPanel(), nullptr);
+        scene->keyBackClicked();
+        host.advance(0.5f);
+        EXPECT_EQ(currentScene(), "CCBSceneShopMedalExchange.ccbi");
+    }
+    ItemListDataList::clear();
 }
 
 // ---- Against the local game server ----
