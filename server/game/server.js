@@ -103,6 +103,13 @@
 // after the price ("cost" a draw, ten at "ten_time_discount"), free gems taken first; too few
 // gems are refused. The server keeps each player's gems from the save fixture on, with the
 // purchases of the balance request added.
+// "update/registerBirth" checks "birth" as a year, a month and day 01 and answers the age group
+// of that year. "payment_android/start", "payment_android/cancel" and "payment_android/finish"
+// check the payment and player fields ("agegroup" 3 on a start); a cancel or finish must name
+// the started product, a finish carries a "payment_key", and a finished purchase adds its gems
+// to later saves. "box/box_extend" and "box/box_map_extend" check the gem-paid fields as the
+// stamina heal does and add five places to later saves; "friend/friend_extend" checks
+// "player.stone" as a gem count and adds five friend places.
 // "box/sell" checks each "%04d" id of "sell.character" against the fixture box (an id sold
 // before is refused) and "player.money" as a whole number; it answers "gold" with that money
 // and the sold ids. "box/check_monster" and "firsttutorial/update_first_sell_tutorial_flg"
@@ -1028,7 +1035,7 @@ function main() {
       const out = { result_code: 1, servertime, sid: sessions.get(userId), resource: replies.resource || 0 };
       for (const section of cmd) out[section] = loadSection(section);
       if (cmd.includes("loginbonus")) out.loginbonus = loginBonus(userId);
-      if (cmd.includes("savedata")) out.savedata = withTutorialStep(userId, playerSave(userId));
+      if (cmd.includes("savedata")) out.savedata = withBoughtGems(userId, withTutorialStep(userId, playerSave(userId)));
       if (cmd.includes("savedata")) addSkillRebirthValues(out);
       addNotices(out, cmd);
       delete out.temporarysavedata;
@@ -1105,6 +1112,8 @@ function main() {
     const purchase = staminaReply(entry, body, servertime);
     if (purchase) return purchase;
     if (api === "load/syn_zep_balance") return balanceSyncReply(userId, servertime);
+    const store = storePurchaseReply(entry, body, userId, servertime);
+    if (store) return store;
     if (api === "tool/checkalive") return { body: { result_code: 1, servertime } };
     if (api === "friend/delete") {
       const friend = body.friend;
@@ -1234,6 +1243,88 @@ function main() {
     if (!omit.includes("magicmap")) out.magicmap = maps;
     if (!omit.includes("omake")) out.omake = { message: String(fixture.omake || "") };
     return { body: out };
+  }
+
+  // Store gem purchases: the birth that sets the age group, and a purchase's start, cancel and
+  // finish. A finished purchase adds its gems to the player's gem balance, and a box or map
+  // expansion paid with gems its five places to later saves.
+  const storeStarts = new Map();  // userId -> the started purchase's body
+  const boughtGems = new Map();   // userId -> { boxMax, boxMapMax, friendMax } added since the fixture
+  function paymentRefusal(body) {
+    const payment = body.payment;
+    const player = body.player;
+    if (!payment || typeof payment.product_key !== "string" || !payment.product_key) return "product_key";
+    if (typeof payment.payment_money !== "string" || !/^[0-9]+(\.[0-9]{1,2})?$/.test(payment.payment_money)) {
+      return "payment_money is not a price text";
+    }
+    if (!Number.isInteger(payment.agegroup)) return "agegroup is not a number";
+    if (!player || !Number.isInteger(player.addcoin) || !Number.isInteger(player.addfcoin)) return "player gems";
+    return "";
+  }
+  function withBoughtGems(userId, save) {
+    const bought = boughtGems.get(userId);
+    if (!bought || !save || !save.player) return save;
+    const player = Object.assign({}, save.player);
+    for (const key of ["boxMax", "boxMapMax", "friendMax"]) {
+      player[key] = (player[key] || 0) + (bought[key] || 0);
+    }
+    return Object.assign({}, save, { player });
+  }
+  function storePurchaseReply(entry, body, userId, servertime) {
+    const api = entry.api;
+    if (api === "update/registerBirth") {
+      const birth = typeof body.birth === "string" ? /^([0-9]{4})(0[1-9]|1[0-2])01$/.exec(body.birth) : null;
+      if (!birth) return refusal(entry, 400, 0, "birth is not a year, a month and day 01");
+      const age = new Date(servertime * 1000).getUTCFullYear() - Number(birth[1]);
+      return { body: { result_code: 1, servertime, age_group: age < 16 ? 1 : age < 20 ? 2 : 3 } };
+    }
+    if (api === "box/box_extend" || api === "box/box_map_extend") {
+      const coin = body.player && body.player.coin;
+      if (!Number.isInteger(coin) || coin < 0) return refusal(entry, 400, 0, "player coin is not a gem count");
+      if (body.item_id !== (Number(settings.publisherItemId) || 6666) || body.item_quantity !== 1) {
+        return refusal(entry, 400, 0, "item is not one expansion");
+      }
+      if (body.app_id !== (Number(settings.publisherAppId) || 100023)) return refusal(entry, 400, 0, "app_id");
+      if (typeof body.access_token !== "string" || typeof body.uid !== "string" || body.client_type !== 2) {
+        return refusal(entry, 400, 0, "account fields");
+      }
+      const bought = boughtGems.get(userId) || { boxMax: 0, boxMapMax: 0 };
+      bought[api === "box/box_extend" ? "boxMax" : "boxMapMax"] += 5;
+      boughtGems.set(userId, bought);
+      return { body: { result_code: 1, servertime } };
+    }
+    if (api === "friend/friend_extend") {
+      const stone = body.player && body.player.stone;
+      if (!Number.isInteger(stone) || stone < 0) return refusal(entry, 400, 0, "player stone is not a gem count");
+      const bought = boughtGems.get(userId) || { boxMax: 0, boxMapMax: 0 };
+      bought.friendMax = (bought.friendMax || 0) + 5;
+      boughtGems.set(userId, bought);
+      return { body: { result_code: 1, servertime } };
+    }
+    if (api !== "payment_android/start" && api !== "payment_android/cancel" && api !== "payment_android/finish") {
+      return null;
+    }
+    const why = paymentRefusal(body);
+    if (why) return refusal(entry, 400, 0, why);
+    if (api === "payment_android/start") {
+      if (body.payment.agegroup !== 3) return refusal(entry, 400, 0, "agegroup is not 3");
+      storeStarts.set(userId, body);
+      return { body: { result_code: 1, servertime } };
+    }
+    const started = storeStarts.get(userId);
+    if (!started || started.payment.product_key !== body.payment.product_key) {
+      return refusal(entry, 400, 0, "no purchase of that product was started");
+    }
+    storeStarts.delete(userId);
+    if (api === "payment_android/finish") {
+      if (typeof body.payment.payment_key !== "string" || !body.payment.payment_key) {
+        return refusal(entry, 400, 0, "payment_key is not a receipt");
+      }
+      const gems = gemBalance(userId);
+      gems.paid += body.player.addcoin;
+      gems.free += body.player.addfcoin;
+    }
+    return { body: { result_code: 1, servertime } };
   }
 
   // The publisher's gem balance as the shop menu syncs it: the save's paid and free gems.

@@ -4,12 +4,23 @@
 #include "common/KvWebView.h"
 #include "engine/base/CCValue.h"
 #include "engine/core/CCDirector.h"
+#include "engine/platform/CCFileUtils.h"
 
 using namespace engine;
 
 namespace {
 const float kHeaderHeight = 60.f;  // the scene's own header stays above the page
+
+// The local page of a purchase notice; null for other kinds.
+const char* noticePage(int kind)
+{
+    switch (kind) {
+    case CCBSceneWebView::kKindFundsNotice: return "aeft.html";
+    case CCBSceneWebView::kKindTradeNotice: return "asct.html";
+    default: return nullptr;
+    }
 }
+} // namespace
 
 CCBSceneWebView::~CCBSceneWebView() { CC_SAFE_RELEASE(m_webView); }
 
@@ -25,18 +36,24 @@ int CCBSceneWebView::getKind() const
     return kind ? kind->getValue() : 0;
 }
 
+bool CCBSceneWebView::isShownKind() const { return getKind() == kKindTerms || noticePage(getKind()); }
+
 void CCBSceneWebView::onEnter()
 {
     CCBSceneLayer::onEnter();
     setAnimationManager(getUserObject(), this);
-    if (getKind() != kKindTerms) {
+    if (!isShownKind()) {
         return;
     }
     CCSize win = CCDirector::sharedDirector()->getWinSize();
     m_webView = KvWebView::create();
     m_webView->retain();
     m_webView->showWebView(0, kHeaderHeight, win.width, win.height - kHeaderHeight);
-    m_webView->loadRequest(TERMS_OF_USE_URL);
+    if (const char* page = noticePage(getKind())) {
+        m_webView->loadLocalStorage(CCFileUtils::sharedFileUtils()->fullPathForFilename(page).c_str());
+    } else {
+        m_webView->loadRequest(TERMS_OF_USE_URL);
+    }
     setKeypadEnabled(true);
 }
 
@@ -55,13 +72,18 @@ void CCBSceneWebView::pressedBack(CCObject* sender, CCControlEvent event)
 {
     (void)sender;
     (void)event;
-    if (m_leaving || getKind() != kKindTerms) {
+    if (m_leaving || !isShownKind()) {
         return;
     }
     m_leaving = true;
     if (m_webView) {
         m_webView->removeWebView();
         CC_SAFE_RELEASE_NULL(m_webView);
+    }
+    if (noticePage(getKind())) {
+        playSE("se_00003");
+        CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneShopGem.ccbi", nullptr, nullptr);
+        return;
     }
     CCBSceneManager::sharedCCBSceneManager()->openSceneByFullPath("interface/scene/CCBSceneAgreement.ccbi", nullptr,
                                                                   nullptr);

@@ -1,7 +1,8 @@
 #pragma once
 // Announcement text and local web pages: web view. The scene parameter is the page kind;
-// only the terms of use (kind 7) are shown so far: a web view over the scene, left by the
-// back key or "_ccbButtonBack" for a new agreement scene.
+// shown so far are the terms of use (kind 7), left for a new agreement scene, and the gem
+// shop's two purchase notices (kinds 3 and 4, local pages), left for the gem shop. Back is the
+// back key or "_ccbButtonBack".
 
 #include "ccb/scene/CCBSceneLayer.h"
 
@@ -12,6 +13,8 @@ class KvWebView;
 
 class CCBSceneWebView : public CCBSceneLayer {
 public:
+    static constexpr int kKindFundsNotice = 3;
+    static constexpr int kKindTradeNotice = 4;
     static constexpr int kKindTerms = 7;
 
     CCBSceneWebView() = default;
@@ -29,6 +32,8 @@ public:
     int getKind() const;
 
 private:
+    bool isShownKind() const;
+
     KvWebView* m_webView = nullptr;  // retained while shown
     bool m_leaving = false;
 };

@@ -1,13 +1,89 @@
 #pragma once
-// Capacity expansions: shop expansion box.
+// Capacity expansion of the monster box: a confirmation dialog, "box/box_extend" paid with
+// gems, five more places and the price taken locally, free gems first. Short gems run the
+// publisher payment under tag 9 and come back to the mall. The map expansion is the same
+// scene over the magic-map box.
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include <string>
 
-class CCBSceneShopExpansionBox : public CCBSceneLayer {
+#include "ccb/scene/CCBScenePaymentLayer.h"
+
+class CCBScenePartsCaption;
+class ConnectStatus;
+class DialogObj;
+struct SavePlayerData;
+
+class CCBSceneShopExpansionBox : public CCBScenePaymentLayer {
 public:
-    CCBSceneShopExpansionBox() = default;
-    ~CCBSceneShopExpansionBox() override = default;
+    // What the box and the map expansion differ in.
+    struct Variant {
+        int paymentTag;
+        int priceId;
+        const char* request;
+        const char* marquee;
+        const char* caption;
+        int captionIcon;
+        const char* guide;
+        const char* title;
+        const char* priceText;
+        const char* okTitle;
+        const char* fullText;
+        bool fullAtCentre;
+        const char* successText;
+        int (*capacity)(const SavePlayerData&);
+        void (*setCapacity)(SavePlayerData&, int);
+    };
+    static constexpr int kStep = 5;  // places added by one expansion
+
+    CCBSceneShopExpansionBox();
+    ~CCBSceneShopExpansionBox() override;
     CREATE_FUNC(CCBSceneShopExpansionBox);
+
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject* pTarget,
+                                                               const char* pSelectorName) override;
+    bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
+                                   engine::CCNode* pNode) override;
+    void onEnter() override;
+    void onExit() override;
+    void completedAnimationSequenceNamed(const char* name) override;
+
+    void pressedDialogButtonName(const std::string& name) override;
+    void pressedBack(engine::CCObject* sender, engine::CCControlEvent event);
+    void keyBackClicked() override;
+    void pressedFooterMenu(engine::CCObject* target) override;
+
+    // What tests read.
+    DialogObj* getExpansionDialog() const { return m_expansionDialog; }
+    DialogObj* getSceneDialog() const { return m_sceneDialog; }
+    DialogObj* getShopDialog() const { return m_shopDialog; }
+    ConnectStatus* getExpansionStatus() const { return m_status; }
+
+protected:
+    explicit CCBSceneShopExpansionBox(const Variant& variant);
+    void openPaymentErrorDialog() override;
+    void paymentCompleted() override;
+
+private:
+    int price() const;
+    DialogObj* newDialog(bool atCentre);
+    void addOkButton(DialogObj* dialog, const char* buttonName);
+    void openExpansionDialog();
+    void openFullDialog();
+    void openNotEnoughDialog();
+    void pressedExpansionOk();
+    void onExpansionCompleted(engine::CCNode* sender, void* response);
+    void setInputEnabled(bool enabled);
+    void setSceneOut(const char* file);
+    void pressedCaptionBack(engine::CCObject* sender);
+
+    const Variant& m_variant;
+    CCBScenePartsCaption* _ccbCaption = nullptr;
+    ConnectStatus* m_status = nullptr;  // retained
+    DialogObj* m_expansionDialog = nullptr;  // made once, retained
+    DialogObj* m_shopDialog = nullptr;
+    int m_capacity = 0;
+    int m_totalGems = 0;
+    bool m_leaving = false;
 };
 
 CCB_DECLARE_LOADER(CCBSceneShopExpansionBoxLoader, CCBSceneShopExpansionBox, engine::CCLayerLoader);

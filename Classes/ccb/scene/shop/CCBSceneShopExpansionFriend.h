@@ -1,13 +1,65 @@
 #pragma once
-// Capacity expansions: shop expansion friend.
+// Capacity expansion of the friend list: a confirmation, "friend/friend_extend", five more
+// places and the price of id 3 taken locally, free gems first, then a fanfare hand-over back
+// to the shop music. Short gems lead to the gem product list; the success returns to the
+// quest scene (parameter 1), the gacha menu (2) or the shop.
 
+#include <string>
+
+#include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/scene/CCBSceneLayer.h"
+
+class CCBScenePartsCaption;
+class ConnectStatus;
+class DialogObj;
 
 class CCBSceneShopExpansionFriend : public CCBSceneLayer {
 public:
+    static constexpr int kPriceId = 3;
+    static constexpr int kMostOffered = 95;  // the largest friend maximum still offered
+    static constexpr int kLeastGems = 10;    // fewer gems lead to the gem shop
+    static constexpr int kStep = 5;
+    enum Return { kReturnQuest = 1, kReturnGacha = 2 };
+
     CCBSceneShopExpansionFriend() = default;
-    ~CCBSceneShopExpansionFriend() override = default;
+    ~CCBSceneShopExpansionFriend() override;
     CREATE_FUNC(CCBSceneShopExpansionFriend);
+
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject* pTarget,
+                                                               const char* pSelectorName) override;
+    bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
+                                   engine::CCNode* pNode) override;
+    void onEnter() override;
+    void onExit() override;
+    void completedAnimationSequenceNamed(const char* name) override;
+
+    void pressedDialogButtonName(const std::string& name) override;
+    void pressedBack(engine::CCObject* sender, engine::CCControlEvent event);
+    void keyBackClicked() override;
+    void pressedFooterMenu(engine::CCObject* target) override;
+
+    // What tests read.
+    DialogObj* getSceneDialog() const { return m_sceneDialog; }
+    bool isHandingOver() const { return m_handingOver; }
+
+private:
+    int price() const;
+    void openDialog(const std::string& title, const std::string& text, const std::string& info, bool atCentre,
+                    const DialogCustomBtnSeting* buttons, int count);
+    void pressedExpansionOk();
+    void onExpansionCompleted(engine::CCNode* sender, void* response);
+    void onJingleEnd(float dt);
+    void setInputEnabled(bool enabled);
+    const char* returnScene() const;
+    void setSceneOut(const char* file);
+    void pressedCaptionBack(engine::CCObject* sender);
+
+    CCBScenePartsCaption* _ccbCaption = nullptr;
+    ConnectStatus* m_status = nullptr;  // retained
+    int m_capacity = 0;
+    int m_totalGems = 0;
+    bool m_handingOver = false;
+    bool m_leaving = false;
 };
 
 CCB_DECLARE_LOADER(CCBSceneShopExpansionFriendLoader, CCBSceneShopExpansionFriend, engine::CCLayerLoader);

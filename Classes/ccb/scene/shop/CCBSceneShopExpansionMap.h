@@ -1,11 +1,12 @@
 #pragma once
-// Capacity expansions: shop expansion map.
+// Capacity expansion of the magic-map box: the box expansion over "boxMapMax", with its own
+// texts, price id 4, "box/box_map_extend" and payment tag 11.
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scene/shop/CCBSceneShopExpansionBox.h"
 
-class CCBSceneShopExpansionMap : public CCBSceneLayer {
+class CCBSceneShopExpansionMap : public CCBSceneShopExpansionBox {
 public:
-    CCBSceneShopExpansionMap() = default;
+    CCBSceneShopExpansionMap();
     ~CCBSceneShopExpansionMap() override = default;
     CREATE_FUNC(CCBSceneShopExpansionMap);
 };

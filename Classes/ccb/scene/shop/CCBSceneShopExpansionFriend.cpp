@@ -1,0 +1,315 @@
+#include "ccb/scene/shop/CCBSceneShopExpansionFriend.h"
+
+#include <string>
+
+#include "ccb/dialog/DialogObj.h"
+#include "ccb/scene/ConnectStatus.h"
+#include "ccb/scene/shop/ShopGemPayment.h"
+#include "ccb/scene/shop/ShopSceneFlow.h"
+#include "ccb/sceneparts/CCBScenePartsCaption.h"
+#include "ccb/sceneparts/CCBScenePartsFooter.h"
+#include "common/CCLocalizedString.h"
+#include "common/CriManager.h"
+#include "common/DataTextFormat.h"
+#include "common/QuorvathCommon.h"
+#include "data/KvHttpResponseData.h"
+#include "data/KvMasterDataManager.h"
+#include "data/KvSaveDataManager.h"
+#include "data/MasterCoinCostData.h"
+#include "data/SavePlayerData.h"
+#include "engine/base/CCValue.h"
+#include "engine/core/CCDirector.h"
+#include "engine/network/CCHttpResponse.h"
+
+using namespace engine;
+
+namespace {
+
+const char* const kShopScene = "CCBSceneShop.ccbi";
+const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
+const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
+const char* const kFanfare = "me_0004";
+constexpr int kFooterTab = 3;
+constexpr int kCaptionIcon = 9;
+constexpr int kDialogZ = 1073741823;
+const ccColor3B kTitleColour = {255, 240, 0};
+
+KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
+
+SavePlayerData player()
+{
+    SavePlayerData p;
+    save()->initPlayerData(&p);
+    save()->getPlayerData(&p);
+    return p;
+}
+
+std::string text(const char* key) { return CCLocalizedString(key, ""); }
+
+std::string text(const char* key, const std::vector<DataTextFormat::Arg>& args)
+{
+    return DataTextFormat::format(CCLocalizedString(key, ""), args);
+}
+
+} // namespace
+
+CCBSceneShopExpansionFriend::~CCBSceneShopExpansionFriend()
+{
+    CC_SAFE_RELEASE(_ccbCaption);
+    CC_SAFE_RELEASE(m_status);
+}
+
+SEL_CCControlHandler CCBSceneShopExpansionFriend::onResolveCCBCCControlSelector(CCObject* pTarget,
+                                                                               const char* pSelectorName)
+{
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedBack:", CCBSceneShopExpansionFriend::pressedBack);
+    return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);
+}
+
+bool CCBSceneShopExpansionFriend::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
+                                                            CCNode* pNode)
+{
+    if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
+        return true;
+    }
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
+    return false;
+}
+
+void CCBSceneShopExpansionFriend::onEnter()
+{
+    CCBSceneLayer::onEnter();
+    setKeypadEnabled(true);
+    if (!m_status) {
+        m_status = ConnectStatus::create();
+        m_status->retain();
+    }
+    setAnimationManager(getUserObject(), this);
+    if (_ccbFooter) {
+        _ccbFooter->registerObserver(this, callfuncO_selector(CCBSceneShopExpansionFriend::pressedFooterMenu));
+        _ccbFooter->setMarqueeText("MS_F_COINSHOP_FRIEND");
+        _ccbFooter->setAnimation(kFooterTab);
+    }
+    if (_ccbCaption) {
+        _ccbCaption->setCallbackFunc(this, menu_selector(CCBSceneShopExpansionFriend::pressedCaptionBack), nullptr,
+                                     nullptr);
+        _ccbCaption->setCaptionText(text("CCBSCENEPARTSCAPTION_41_0").c_str());
+        _ccbCaption->setBackVisible(true);
+        _ccbCaption->setBackEnabled(true);
+        _ccbCaption->setSortVisible(false);
+        _ccbCaption->sceneIn();
+        _ccbCaption->setCaptionIcon(kCaptionIcon);
+    }
+    const SavePlayerData p = player();
+    m_capacity = p.friendMax;
+    m_totalGems = p.stone + p.fstone;
+    if (m_capacity <= kMostOffered) {
+        const DialogCustomBtnSeting buttons[] = {
+            {text("DIALOGITEMTEXT_128_0"), "friendShopExpansion_return", kBlueButton},
+            {text("DIALOGITEMTEXT_136_0"), "friendShopExpansion_ok", kStrongButton},
+        };
+        openDialog(text("DIALOGITEMTEXT_25_0"),
+                   text("DIALOGITEMTEXT_51_0", {static_cast<double>(QuorvathCommon::calcViewCoins(price()))}),
+                   text("DIALOGITEMTEXT_114_0", {int64_t{m_capacity}}), false, buttons, 2);
+    } else {
+        const DialogCustomBtnSeting buttons[] = {{"OK", "friendShopFriendExpansionFull_ok", kStrongButton}};
+        openDialog("", text("DIALOGITEMTEXT_62_0"), text("DIALOGITEMTEXT_114_0", {int64_t{m_capacity}}), true,
+                   buttons, 1);
+    }
+}
+
+void CCBSceneShopExpansionFriend::onExit()
+{
+    if (_ccbFooter) {
+        _ccbFooter->unregisterObserver(this);
+    }
+    CCBSceneLayer::onExit();
+}
+
+int CCBSceneShopExpansionFriend::price() const
+{
+    MasterCoinCostData cost;
+    KvMasterDataManager::sharedMasterDataManager()->getCoinCostData(kPriceId, &cost);
+    return cost.cost;
+}
+
+void CCBSceneShopExpansionFriend::openDialog(const std::string& title, const std::string& body,
+                                             const std::string& info, bool atCentre,
+                                             const DialogCustomBtnSeting* buttons, int count)
+{
+    dropDialog(m_sceneDialog);
+    m_sceneDialog = DialogObj::dialogWithFrameNode(this, 1, kDialogAnimeSlideFromRight);
+    m_sceneDialog->retain();
+    m_sceneDialog->setDelegate(this);
+    const CCSize win = CCDirector::sharedDirector()->getWinSize();
+    m_sceneDialog->setPosition(atCentre ? CCPoint(win.width / 2, win.height / 2) : CCPoint(160.f, 240.f));
+    if (!title.empty()) {
+        m_sceneDialog->addItemString(title, kTitleColour, "title");
+    }
+    m_sceneDialog->addItemString(body, ccWHITE, "info_1");
+    if (!info.empty()) {
+        m_sceneDialog->addItemString(info, ccWHITE, "info_2");
+    }
+    m_sceneDialog->addItemButtonGroupSetings(buttons, count, "button");
+    addChild(m_sceneDialog, kDialogZ);
+    m_sceneDialog->open();
+}
+
+void CCBSceneShopExpansionFriend::pressedDialogButtonName(const std::string& name)
+{
+    if (name == "friendShopExpansion_ok") {
+        pressedExpansionOk();
+    } else if (name == "friendShopExpansion_return" || name == "friendShopFriendExpansionFull_ok") {
+        playSE("se_00001");
+        setSceneOut(kShopScene);
+    } else if (name == "friendShopGoGemShop_ok") {
+        playSE("se_00001");
+        setSceneOut("CCBSceneShopGem.ccbi");
+    } else if (name == "friendShopExpansionSuccess_ok") {
+        if (!m_handingOver) {
+            playSE("se_00001");
+            setSceneOut(returnScene());
+        }
+    } else if (name == "http_errdig_ok") {
+        playSE("se_00001");
+        setSceneOut("CCBSceneTop.ccbi");
+    }
+    CCBSceneLayer::pressedDialogButtonName(name);
+}
+
+void CCBSceneShopExpansionFriend::pressedExpansionOk()
+{
+    playSE("se_00001");
+    dropDialog(m_sceneDialog);
+    if (m_totalGems < kLeastGems) {
+        const DialogCustomBtnSeting buttons[] = {{"OK", "friendShopGoGemShop_ok", kStrongButton}};
+        openDialog("", text("DIALOGITEMTEXT_54_0"), "", true, buttons, 1);
+        if (_ccbFooter) {
+            _ccbFooter->setMenuItemEnabled(false);
+        }
+        return;
+    }
+    if (m_status->getFlag()) {
+        return;
+    }
+    setInputEnabled(false);
+    m_status->setFlag(true);
+    m_status->setError(false);
+    m_status->setResultCode(0);
+    picojson::object playerBody{{"stone", picojson::value(static_cast<double>(m_totalGems - 1))}};
+    picojson::object body{{"player", picojson::value(playerBody)}};
+    httpRequest("friend/friend_extend", &body, this,
+                callfuncND_selector(CCBSceneShopExpansionFriend::onExpansionCompleted));
+}
+
+void CCBSceneShopExpansionFriend::onExpansionCompleted(CCNode*, void* response)
+{
+    KvHttpResponseData reply(static_cast<CCHttpResponse*>(response));
+    m_status->setFlag(false);
+    if (checkResponseError(&reply)) {
+        return;
+    }
+    updateServerData(&reply);
+    SavePlayerData p = player();
+    const int before = p.friendMax;
+    p.friendMax = before + kStep;
+    shopgems::deduct(p, price());
+    save()->setPlayerData(&p);
+    m_capacity = p.friendMax;
+    m_totalGems = p.stone + p.fstone;
+    const DialogCustomBtnSeting buttons[] = {{"OK", "friendShopExpansionSuccess_ok", kStrongButton}};
+    openDialog("", text("DIALOGITEMTEXT_59_0", {int64_t{before}, int64_t{before + kStep}}), "", true, buttons, 1);
+    // Input waits for the fanfare to hand back to the shop music.
+    m_handingOver = true;
+    CriManager* sound = CriManager::sharedCriManager();
+    sound->playADXME(kFanfare, true, 0.2f);
+    scheduleOnce(schedule_selector(CCBSceneShopExpansionFriend::onJingleEnd),
+                 static_cast<float>(sound->getMELength(kFanfare) + 200 + 100) / 1000.f);
+}
+
+void CCBSceneShopExpansionFriend::onJingleEnd(float)
+{
+    CriManager* sound = CriManager::sharedCriManager();
+    sound->forceStopADXME();
+    sound->playADXBGM("bg_0023", true, 1.f);
+    m_handingOver = false;
+    setInputEnabled(true);
+}
+
+void CCBSceneShopExpansionFriend::setInputEnabled(bool enabled)
+{
+    setTouchEnabled(enabled);
+    setKeypadEnabled(enabled);
+    if (_ccbCaption) {
+        _ccbCaption->setTouchEnabled(enabled);
+    }
+    if (_ccbFooter) {
+        _ccbFooter->setMenuItemEnabled(enabled);
+    }
+}
+
+const char* CCBSceneShopExpansionFriend::returnScene() const
+{
+    const auto* from = dynamic_cast<const CCInteger*>(getSceneParameter());
+    const int origin = from ? from->getValue() : 0;
+    return origin == kReturnQuest ? "CCBSceneQuest.ccbi" : origin == kReturnGacha ? "CCBSceneGacha.ccbi" : kShopScene;
+}
+
+// ---- Leaving ----
+
+void CCBSceneShopExpansionFriend::setSceneOut(const char* file)
+{
+    if (m_leaving || !file) {
+        return;
+    }
+    m_leaving = true;
+    setTouchEnabled(false);
+    m_nextSceneName = file;
+    if (_ccbFooter) {
+        _ccbFooter->setMenuItemEnabled(false);
+    }
+    const char* timeline = shopflow::outTimeline(file, kShopScene);
+    if (_ccbCaption) {
+        _ccbCaption->sceneOut();
+    }
+    dropDialog(m_sceneDialog);
+    if (CCBAnimationManager* timelines = getAnimationManager()) {
+        timelines->runAnimationsForSequenceNamed(timeline);
+    }
+}
+
+void CCBSceneShopExpansionFriend::completedAnimationSequenceNamed(const char* name)
+{
+    CCBSceneLayer::completedAnimationSequenceNamed(name);
+    const std::string timeline = name ? name : "";
+    if (!shopflow::openAfterOut(timeline, m_nextSceneName) && (timeline == "SceneIn" || timeline == "SceneInShop") &&
+        _ccbFooter) {
+        _ccbFooter->setMenuItemEnabled(true);
+    }
+}
+
+void CCBSceneShopExpansionFriend::pressedCaptionBack(CCObject* sender)
+{
+    pressedBack(sender, CCControlEventTouchUpInside);
+}
+
+void CCBSceneShopExpansionFriend::pressedBack(CCObject*, CCControlEvent)
+{
+    if (m_leaving || m_handingOver) {
+        return;
+    }
+    playSE("se_00003");
+    setKeypadEnabled(false);
+    setSceneOut(kShopScene);
+}
+
+void CCBSceneShopExpansionFriend::keyBackClicked() { pressedBack(nullptr, CCControlEventTouchUpInside); }
+
+void CCBSceneShopExpansionFriend::pressedFooterMenu(CCObject* target)
+{
+    if (!target || m_leaving || m_handingOver) {
+        return;
+    }
+    // The footer posts the file name as a plain character string.
+    setSceneOut(reinterpret_cast<const char*>(target));
+}

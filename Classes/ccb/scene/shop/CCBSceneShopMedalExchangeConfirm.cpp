@@ -1,0 +1,220 @@
+#include "ccb/scene/shop/CCBSceneShopMedalExchangeConfirm.h"
+
+#include <string>
+
+#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/sceneparts/CCBScenePartsCaption.h"
+#include "ccb/sceneparts/CCBScenePartsFooter.h"
+#include "common/CCLocalizedString.h"
+#include "common/CriManager.h"
+#include "data/KvSaveDataManager.h"
+#include "data/MedalRewardDataList.h"
+#include "data/SavePlayerData.h"
+#include "data/StateManager.h"
+#include "engine/core/CCDirector.h"
+#include "engine/labels/CCLabelBMFont.h"
+
+using namespace engine;
+
+namespace {
+
+const char* const kListScene = "CCBSceneShopMedalExchange.ccbi";
+const char* const kMapPanel = "interface/sceneparts/CCBScenePartsMedalMonsterConfirm.ccbi";
+const char* const kNormalPanel = "interface/sceneparts/CCBScenePartsMedalNormalConfirm.ccbi";
+constexpr int kFooterTab = 3;
+constexpr int kCaptionIcon = 101;
+
+} // namespace
+
+CCBSceneShopMedalExchangeConfirm::~CCBSceneShopMedalExchangeConfirm()
+{
+    CC_SAFE_RELEASE(_ccbButtonNode);
+    CC_SAFE_RELEASE(_ccbCaption);
+    CC_SAFE_RELEASE(_ccbLabelHaveCnt);
+    CC_SAFE_RELEASE(_text_PossessNum);
+    CC_SAFE_RELEASE(_ccbHaveCntNode);
+}
+
+SEL_CCControlHandler CCBSceneShopMedalExchangeConfirm::onResolveCCBCCControlSelector(CCObject* pTarget,
+                                                                                    const char* pSelectorName)
+{
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedBack:", CCBSceneShopMedalExchangeConfirm::pressedBack);
+    return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);
+}
+
+bool CCBSceneShopMedalExchangeConfirm::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
+                                                                 CCNode* pNode)
+{
+    if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
+        return true;
+    }
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonNode", CCNode, _ccbButtonNode);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelHaveCnt", CCLabelBMFont, _ccbLabelHaveCnt);
+    CCB_SCENE_MEMBER_GLUE(this, "_text_PossessNum", CCLabelBMFont, _text_PossessNum);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbHaveCntNode", CCNode, _ccbHaveCntNode);
+    return false;
+}
+
+void CCBSceneShopMedalExchangeConfirm::onEnter()
+{
+    CCBSceneLayer::onEnter();
+    setKeypadEnabled(true);
+    setAnimationManager(getUserObject(), this);
+    CriManager::sharedCriManager()->playADXBGM("bg_0023", true, 1.f);
+    if (_ccbFooter) {
+        _ccbFooter->registerObserver(this, callfuncO_selector(CCBSceneShopMedalExchangeConfirm::pressedFooterMenu));
+        _ccbFooter->setMarqueeText("MS_F_MEDAL_EXCHANGE");
+        _ccbFooter->setAnimation(kFooterTab);
+    }
+    if (_ccbCaption) {
+        _ccbCaption->setCaptionText(CCLocalizedString("CCBSCENEPARTSCAPTION_204_0", ""));
+        _ccbCaption->setSortVisible(false);
+        _ccbCaption->sceneIn();
+        _ccbCaption->setCallbackFunc(this, menu_selector(CCBSceneShopMedalExchangeConfirm::pressedCaptionBack),
+                                     nullptr, nullptr);
+        _ccbCaption->setCaptionIcon(kCaptionIcon);
+    }
+    SavePlayerData p;
+    KvSaveDataManager::sharedSaveDataManager()->initPlayerData(&p);
+    KvSaveDataManager::sharedSaveDataManager()->getPlayerData(&p);
+    if (_ccbLabelHaveCnt) {
+        _ccbLabelHaveCnt->setString(std::to_string(p.medal).c_str());
+        _ccbLabelHaveCnt->setPosition(CCPoint(279.f, _ccbLabelHaveCnt->getPosition().y));
+    }
+    if (_text_PossessNum) {
+        _text_PossessNum->setPosition(CCPoint(234.f, _text_PossessNum->getPosition().y));
+    }
+    StateManager::resetScrollState();
+    StateManager::resetaScrollState();
+    showPanel();
+    if (_ccbFooter) {
+        _ccbFooter->setMenuItemEnabled(true);
+    }
+}
+
+void CCBSceneShopMedalExchangeConfirm::onExit()
+{
+    if (_ccbFooter) {
+        _ccbFooter->unregisterObserver(this);
+    }
+    CCBSceneLayer::onExit();
+}
+
+int CCBSceneShopMedalExchangeConfirm::panelY(float windowHeight, int itemType)
+{
+    const float y = (windowHeight - 480.f) / 2.f - (itemType == kItemTypeMap ? 10.f : 0.f);
+    return static_cast<int>(y);
+}
+
+void CCBSceneShopMedalExchangeConfirm::showPanel()
+{
+    const int index = MedalRewardDataList::selectedIndex;
+    if (index < 0 || index >= static_cast<int>(MedalRewardDataList::rewardList.size())) {
+        return;
+    }
+    const MedalRewardData& reward = MedalRewardDataList::rewardList[index];
+    const char* file = reward.item_type == kItemTypeMap ? kMapPanel : kNormalPanel;
+    m_panel = dynamic_cast<CCBScenePartsMedalConfirm*>(CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(file));
+    if (!m_panel) {
+        return;
+    }
+    const float height = CCDirector::sharedDirector()->getWinSize().height;
+    m_panel->setPosition(CCPoint(0.f, static_cast<float>(panelY(height, reward.item_type))));
+    m_panel->setVisible(true);
+    m_panel->setDelegate(this);
+    m_panel->setRewardData(reward);
+    addChild(m_panel);
+    if (_ccbHaveCntNode) {
+        _ccbHaveCntNode->setZOrder(m_panel->getZOrder() + 1);
+    }
+    m_panel->sceneIn();
+}
+
+void CCBSceneShopMedalExchangeConfirm::pressedItemButtonYes(CCObject*, unsigned int)
+{
+    if (m_leaving) {
+        return;
+    }
+    playSE("se_00001");
+    setSceneOut("CCBSceneShopMedalExchangeComplete.ccbi");
+}
+
+void CCBSceneShopMedalExchangeConfirm::pressedItemButtonNo(CCObject*, unsigned int)
+{
+    pressedBack(nullptr, CCControlEventTouchUpInside);
+}
+
+void CCBSceneShopMedalExchangeConfirm::pressedDialogButtonName(const std::string& name)
+{
+    if (name == "http_errdig_ok") {
+        playSE("se_00001");
+        setSceneOut("CCBSceneShop.ccbi");
+    }
+    CCBSceneLayer::pressedDialogButtonName(name);
+}
+
+void CCBSceneShopMedalExchangeConfirm::setSceneOut(const char* file)
+{
+    if (m_leaving || !file) {
+        return;
+    }
+    setTouchEnabled(false);
+    m_nextSceneName = file;
+    const std::string next = file;
+    const char* timeline = "SceneOut";
+    if (next == "CCBSceneQuest.ccbi") {
+        timeline = "SceneOutQuest";
+    } else if (next == "CCBSceneShop.ccbi" || next == "CCBSceneShopGemPurchase.ccbi") {
+        timeline = "SceneOutShop";
+    }
+    if (_ccbCaption) {
+        _ccbCaption->sceneOut();
+    }
+    m_leaving = true;
+    if (m_panel) {
+        m_panel->sceneOut();
+    }
+    if (CCBAnimationManager* timelines = getAnimationManager()) {
+        timelines->runAnimationsForSequenceNamed(timeline);
+    }
+}
+
+void CCBSceneShopMedalExchangeConfirm::completedAnimationSequenceNamed(const char* name)
+{
+    CCBSceneLayer::completedAnimationSequenceNamed(name);
+    const std::string timeline = name ? name : "";
+    if (timeline == "SceneOut" || timeline == "SceneOutQuest" || timeline == "SceneOutShop") {
+        CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextSceneName.c_str(), nullptr, nullptr);
+    } else if ((timeline == "SceneIn" || timeline == "SceneInQuest" || timeline == "SceneInShop") && _ccbFooter) {
+        _ccbFooter->setMenuItemEnabled(true);
+    }
+}
+
+void CCBSceneShopMedalExchangeConfirm::pressedCaptionBack(CCObject* sender)
+{
+    pressedBack(sender, CCControlEventTouchUpInside);
+}
+
+void CCBSceneShopMedalExchangeConfirm::pressedBack(CCObject*, CCControlEvent)
+{
+    if (m_leaving) {
+        return;
+    }
+    playSE("se_00003");
+    setSceneOut(kListScene);
+}
+
+void CCBSceneShopMedalExchangeConfirm::keyBackClicked() { pressedBack(nullptr, CCControlEventTouchUpInside); }
+
+void CCBSceneShopMedalExchangeConfirm::pressedFooterMenu(CCObject* target)
+{
+    if (!target || m_leaving) {
+        return;
+    }
+    if (_ccbFooter) {
+        _ccbFooter->setMenuItemEnabled(false);
+    }
+    // The footer posts the file name as a plain character string.
+    setSceneOut(reinterpret_cast<const char*>(target));
+}

@@ -1,0 +1,42 @@
+#include "ccb/scene/shop/ShopGemPayment.h"
+
+#include <cstdint>
+
+#include "common/KvCommon.h"
+#include "common/KvSettings.h"
+#include "data/SavePlayerData.h"
+#include "platform/android/pdkt.h"
+
+namespace shopgems {
+
+namespace {
+constexpr int kClientType = 2;
+picojson::value number(int64_t n) { return picojson::value(static_cast<double>(n)); }
+} // namespace
+
+picojson::object paidBody(int gemsLeft)
+{
+    picojson::object player{{"coin", number(gemsLeft)}};
+    return picojson::object{
+        {"player", picojson::value(player)},
+        {"item_id", number(KvSettings::getNumber(KvSetting::PublisherItemId))},
+        {"item_quantity", number(1)},
+        {"access_token", picojson::value(pdkt::getLoginToken())},
+        {"platform", number(pdkt::getPlatform())},
+        {"client_type", number(kClientType)},
+        {"app_id", number(KvSettings::getNumber(KvSetting::PublisherAppId))},
+        {"uid", picojson::value(KvCommon::getUserId())},
+    };
+}
+
+void deduct(SavePlayerData& p, int price)
+{
+    if (p.fstone < price) {
+        p.stone = p.stone + p.fstone - price;
+        p.fstone = 0;
+    } else {
+        p.fstone -= price;
+    }
+}
+
+} // namespace shopgems
