@@ -16,6 +16,8 @@
 #include "engine/core/CCEGLView.h"
 #include "engine/core/CCScene.h"
 #include "engine/core/CCTouchInput.h"
+#include "engine/base/CCMainThreadQueue.h"
+#include "engine/network/CCHttpClient.h"
 #include "engine/network/HttpTransport.h"
 #include "engine/platform/CCFileUtils.h"
 #include "shell/DeviceServices.h"
@@ -35,6 +37,24 @@
 #include "shell/driver/Transcript.h"
 
 namespace shell {
+
+namespace {
+
+// Waits (up to 10 s of wall time) until every HTTP transfer in flight has finished, so that an
+// answer reaches the game on the frame after its request whatever the machine's load: scripted
+// runs against a real server then see the same frames each time.
+void settleHttp()
+{
+    engine::CCHttpClient* client = engine::CCHttpClient::getInstance();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (client->pendingCount() > engine::MainThreadQueue::pending() &&
+           std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+} // namespace
+
 
 namespace {
 
@@ -323,6 +343,7 @@ int HeadlessHost::run(const HostOptions& o, std::ostream& out, std::unique_ptr<e
             break;
         }
         t.flush();
+        settleHttp();
         director->tick(kFrame);
         t.flush();
         for (const std::string& line : pictures ? pictures->afterFrame() : std::vector<std::string>()) {
