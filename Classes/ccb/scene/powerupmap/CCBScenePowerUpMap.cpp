@@ -13,6 +13,7 @@
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneStatus.h"
 #include "ccb/scene/ExtraMapSteps.h"
+#include "ccb/scene/powerup/PowerUpScreen.h"
 #include "ccb/scene/powerupmap/CCBScenePowerUpMapStage.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
@@ -57,8 +58,6 @@ constexpr int kLevelLabelTag = 1;
 constexpr int kEmptyMarkTag = 10;
 constexpr int kStageCursorTag = 3000;
 constexpr IconStyle kSlotIconStyle = 14;
-constexpr float kGaugeWidth = 212.f;
-constexpr float kGaugeHeight = 7.f;
 constexpr int kCaptionIcon = 10;
 constexpr int kFooterTab = 2;
 constexpr int kRareMaterial = 4;
@@ -549,34 +548,13 @@ void CCBScenePowerUpMap::refresh()
     setText(_ccbLabelExp, formatInt("%d", base.getExp()));
     const float need = belowMax ? static_cast<float>(KvCommon::calcNextLvNeedExp(base.getLevel(), grow)) : cur;
     const float after = belowMax ? cur + static_cast<float>(getExp) : 0.f;
-    refreshGauges(cur, need, after, getExp != 0);
+    powerup_screen::setExpGauges(_ccbSpriteGaugeExp, _ccbSpriteGaugeExpUp, cur, need, after, getExp != 0);
     if (_ccbButtonPowerUp) {
         _ccbButtonPowerUp->setEnabled(getCompositeMaterialNum() > 0);
     }
     setText(_ccbTextExp, formatInt("%d", getExp));
 }
 
-void CCBScenePowerUpMap::refreshGauges(float cur, float need, float after, bool preview)
-{
-    const float fraction = cur >= need ? 1.f : std::min(cur, need) / need;
-    const int width = static_cast<int>(fraction * kGaugeWidth);
-    if (_ccbSpriteGaugeExp) {
-        _ccbSpriteGaugeExp->setVisible(width > 0);
-        if (width > 0) {
-            _ccbSpriteGaugeExp->setPreferredSize(engine::CCSize(static_cast<float>(width), kGaugeHeight));
-        }
-    }
-    if (!_ccbSpriteGaugeExpUp) {
-        return;
-    }
-    const float up = need == 0.f ? 0.f : std::min(after / need, 1.f);
-    const int upWidth = static_cast<int>(up * kGaugeWidth);
-    const bool wider = preview && upWidth > width;
-    _ccbSpriteGaugeExpUp->setVisible(wider);
-    if (wider) {
-        _ccbSpriteGaugeExpUp->setPreferredSize(engine::CCSize(static_cast<float>(upWidth), kGaugeHeight));
-    }
-}
 
 void CCBScenePowerUpMap::setRemoveEnabled(int slot, bool enabled)
 {

@@ -136,7 +136,6 @@ private:
     void enableFilledRemoves();
     void cancelPowerUp(DialogObj* dialog);
     void startPowerUp(DialogObj* dialog);
-    void refreshGauges(float cur, float need, float after, bool preview);
 
     static MapPowerUpCompositeData m_compositeData;
     static MapPowerUpResultData m_compositeResultData;

@@ -5,6 +5,7 @@
 
 #include "ccb/obj/CCBScrollbarObj.h"
 #include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scene/powerup/PowerUpScreen.h"
 #include "ccb/scene/powerupmap/CCBScenePowerUpMap.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
@@ -12,7 +13,6 @@
 #include "common/CCLocalizedString.h"
 #include "data/KvSaveDataManager.h"
 #include "data/MessageManager.h"
-#include "data/StateManager.h"
 #include "data/TutorialManager.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCDictionary.h"
@@ -39,32 +39,6 @@ const char* const kSortButtons[] = {"dialog_sort_map_rank", "dialog_sort_map_get
                                     "dialog_sort_map_type", "dialog_sort_map_lib"};
 
 KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
-
-// The material lists keep their position in the second scroll state.
-void restoreScrollPosition(CCScrollView* grid)
-{
-    if (!grid || !grid->getContainer()) {
-        return;
-    }
-    const float content = grid->getContainer()->getContentSize().height;
-    if (StateManager::scroll_a_stateSaveFlag) {
-        StateManager::adjustaScrollPosition(content);
-        grid->setContentOffset(StateManager::scroll_a_stateContentOffset);
-        StateManager::scroll_a_stateSaveFlag = false;
-    } else {
-        grid->setContentOffset(StateManager::init_StateContenOffset(content, grid->getViewSize().height));
-    }
-}
-
-void saveScrollState(CCScrollView* grid)
-{
-    if (!grid || !grid->getContainer()) {
-        return;
-    }
-    StateManager::scroll_a_stateSaveFlag = true;
-    StateManager::scroll_a_stateContentOffset = grid->getContentOffset();
-    StateManager::pre_scroll_a_stateContentSize = grid->getContainer()->getContentSize().height;
-}
 
 } // namespace
 
@@ -178,7 +152,7 @@ void CCBScenePowerUpMatSelectMap::onEnter()
         }
         _ccbScrollView->setViewSize(view);
         _ccbScrollView->initList(this, false, kSortMode, kListKind);
-        restoreScrollPosition(_ccbScrollView);
+        powerup_screen::restoreMaterialScroll(_ccbScrollView);
         for (int id : data.materialInventoryIds) {
             const int tag = id < 0 ? -1 : _ccbScrollView->getTagByInventoryId(id);
             if (tag == -1) {
@@ -548,7 +522,7 @@ void CCBScenePowerUpMatSelectMap::completedAnimationSequenceNamed(const char* na
     CCBSceneIconList::completedAnimationSequenceNamed(name);
     const std::string timeline = name ? name : "";
     if (timeline == "SceneToStatus" || timeline == "SceneOut") {
-        saveScrollState(_ccbScrollView);
+        powerup_screen::saveMaterialScroll(_ccbScrollView);
     }
     if (timeline == "SceneIdle") {
         setTouchEnabled(true);
