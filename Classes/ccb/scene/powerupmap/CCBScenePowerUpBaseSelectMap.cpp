@@ -469,20 +469,22 @@ void CCBScenePowerUpBaseSelectMap::initTutorial()
         CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, 0, false);
         m_touchHandler = true;
     }
-    setCaptionButtonsEnabled(false);
-    setKeypadEnabled(false);
+    TutorialManager::sharedTutorialManager()->setFirstVentureStep(1);
     if (!m_supportMessage) {
         const float y = (_ccbLabelHaveCnt ? _ccbLabelHaveCnt->getPositionY() : 0.f) + kSupportMessageRise;
         m_supportMessage = powerup_guide::createSupportMessage(this, y);
     }
+    // Without its message part the guide has nothing to page through: the screen stays usable.
+    if (!m_supportMessage) {
+        return;
+    }
+    setCaptionButtonsEnabled(false);
+    setKeypadEnabled(false);
     if (_ccbScrollView) {
         _ccbScrollView->setTouchLockFlag(true);
     }
-    if (m_supportMessage) {
-        m_supportMessage->showMessage(kVentureMessage);
-        m_supportMessage->setVisible(true);
-    }
-    TutorialManager::sharedTutorialManager()->setFirstVentureStep(1);
+    m_supportMessage->showMessage(kVentureMessage);
+    m_supportMessage->setVisible(true);
 }
 
 bool CCBScenePowerUpBaseSelectMap::ccTouchBegan(CCTouch* touch, CCEvent* event)
