@@ -214,6 +214,23 @@ TEST_F(PowerUpMapSelectTest, ChoosingDuringTheGuideKeepsTheStepAndAFailedFlagSta
     EXPECT_TRUE(scene->isVentureTutorial());
 }
 
+TEST_F(PowerUpMapSelectTest, VentureGuideWithoutItsMessagePartLeavesTheGridUsable)
+{
+    loadBox(0);
+    res.write("interface/sceneparts/CCBScenePartsSupportMessage.ccbi", "not a scene file");
+    http->answer("firsttutorial/update_first_venture_flg", FakeHttpAnswer::respond(R"({"result_code": 1})"));
+    BaseSelectMap* scene = open();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->getSupportMessage(), nullptr);
+    EXPECT_EQ(TutorialManager::sharedTutorialManager()->getFirstVentureStep(), 1);
+    EXPECT_FALSE(scene->getGrid()->getTouchLockFlag());
+    tap(scene, 2);
+    deliver();
+    EXPECT_NE(http->lastSent("firsttutorial/update_first_venture_flg"), nullptr);
+    EXPECT_EQ(currentScene(), "CCBScenePowerUpMap.ccbi");
+    EXPECT_EQ(firstVenture(), 1);
+}
+
 // ---- Material selection ----
 
 class PowerUpMapMatSelectTest : public PowerUpMapSelectTest {
