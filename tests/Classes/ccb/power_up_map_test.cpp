@@ -25,6 +25,8 @@
 #include "engine/sprites/CCSprite.h"
 #include "sprite/CCSpriteMonsterIcon.h"
 #include "support/TestImages.h"
+#include "support/TestPaths.h"
+#include "engine/platform/CCFileUtils.h"
 #include "ccb/scene/CCBSceneManager.h"
 
 namespace ccb_test {
@@ -590,6 +592,24 @@ TEST_F(PowerUpMapStageTest, ATapDuringTheFillsJumpsToTheFinalLevel)
     host.advance(2.1f);
     EXPECT_TRUE(m_stage->ccTouchBegan(nullptr, nullptr));
     host.advance(0.3f);
+    EXPECT_EQ(currentScene(), "CCBScenePowerUpResultMap.ccbi");
+}
+
+// The sample pack's staging: its magic timeline calls the success effect and the gauge.
+TEST_F(PowerUpMapStageTest, TheSamplePacksStagingRunsItsTimelinesToTheResult)
+{
+    engine::CCFileUtils::sharedFileUtils()->setSearchPaths({testing_support::packDir() + "/Published-iOS-EN/", res.path()});
+    const int kinds[5] = {1, -1, -1, -1, -1};
+    CCBScenePowerUpMapStage::setMaterialMapId(kinds);
+    resultTo(10, 230, 1);
+    ASSERT_NE(open(2), nullptr);
+    host.advance(2.1f);
+    EXPECT_EQ(m_stage->getPhase(), 1) << "the success effect ran";
+    for (int i = 0; i < 40 && !m_stage->isTapEnabled(); ++i) {
+        host.advance(0.1f);
+    }
+    ASSERT_TRUE(m_stage->ccTouchBegan(nullptr, nullptr));
+    host.advance(0.6f);
     EXPECT_EQ(currentScene(), "CCBScenePowerUpResultMap.ccbi");
 }
 
