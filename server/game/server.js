@@ -981,6 +981,57 @@ function main() {
     return null;
   }
 
+  // The magic-map power-up: "box/mappowerup" ({"powerup" an owned inventory id, "material" one
+  // to five owned maps of the save fixture not yet used, "player" {}, "type" true}) answers the
+  // base with the maps' "exp" added (half as much again, truncated, for a map whose monster
+  // shares the base's type; then times 1.5 for "success" 2 and 2 for 3, the stdin "powerup"
+  // command's kind), its level unchanged, the used map ids as "material"; the maps count as
+  // used. "firsttutorial/update_first_venture_flg" ({"venture": 1}) answers a plain success.
+  // Null for other paths.
+  function mapPowerUpReply(entry, body, userId, servertime) {
+    const api = entry.api;
+    if (api === "firsttutorial/update_first_venture_flg") {
+      if (body.venture !== 1) return refusal(entry, 400, 0, "venture is not 1");
+      return { body: { result_code: 1, servertime } };
+    }
+    if (api !== "box/mappowerup") return null;
+    const owned = (savedata && savedata.monster) || {};
+    const maps = (savedata && savedata.magicmap) || {};
+    const baseMonster = owned[String(body.powerup).padStart(4, "0")];
+    if (!Number.isInteger(body.powerup) || !baseMonster) return refusal(entry, 400, 0, "powerup is not a monster in the box");
+    const ids = body.material;
+    const used = usedMaps.get(userId) || new Set();
+    if (!Array.isArray(ids) || ids.length < 1 || ids.length > 5 || new Set(ids).size !== ids.length ||
+        !ids.every((id) => Number.isInteger(id) && maps[String(id)] && !used.has(String(id)))) {
+      return refusal(entry, 400, 0, "material is not one to five owned maps");
+    }
+    if (!body.player || typeof body.player !== "object" || Object.keys(body.player).length) {
+      return refusal(entry, 400, 0, "player is not an empty object");
+    }
+    if (body.type !== true) return refusal(entry, 400, 0, "type is not true");
+    const kinds = (masterData && masterData.character && masterData.character.monster_data) || {};
+    const mapKinds = (masterData && masterData.scenario && masterData.scenario.extra_data) || {};
+    const baseType = (kinds[String(baseMonster.serialid)] || {}).type;
+    let exp = 0;
+    for (const id of ids) {
+      const kind = mapKinds[String(maps[String(id)].serialid)] || {};
+      const gain = Number(kind.exp || 0);
+      exp = (kinds[String(kind.monster_id)] || {}).type === baseType ? Math.trunc(exp + gain * 1.5) : exp + gain;
+    }
+    exp = Math.round(exp * (powerUpSuccess === 3 ? 2 : powerUpSuccess === 2 ? 1.5 : 1));
+    ids.forEach((id) => used.add(String(id)));
+    usedMaps.set(userId, used);
+    const after = {
+      serialid: baseMonster.serialid,
+      lv: baseMonster.lv,
+      exp: Number(baseMonster.exp || 0) + exp,
+      skill: [baseMonster.skill1, baseMonster.skill2, baseMonster.skill3, baseMonster.skill4].filter((s) => s > 0),
+      favorite: baseMonster.favorite || 0,
+    };
+    return { body: { result_code: 1, servertime, success: powerUpSuccess, material: ids,
+      powerup: { [String(body.powerup)]: after } } };
+  }
+
   // The start-up requests: the boot report and the language choice carry the boot post data's
   // "device"; "update/user_info" keeps the posted tutorial step. Null for other paths.
   function startUpReply(entry, body, userId, servertime) {
@@ -1106,6 +1157,8 @@ function main() {
     if (afterQuest) return afterQuest;
     const extraMap = extraMapReply(entry, body, userId, servertime);
     if (extraMap) return extraMap;
+    const mapPowerUp = mapPowerUpReply(entry, body, userId, servertime);
+    if (mapPowerUp) return mapPowerUp;
     if (api === "load/userfriendlist") return helperList(entry, body, servertime);
     const friends = friendsReply(entry, body, servertime);
     if (friends) return friends;

@@ -10,6 +10,7 @@
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/powerup/CCBScenePowerUpStage.h"
 #include "ccb/scene/powerup/PowerUpGuide.h"
+#include "ccb/scene/powerup/PowerUpScreen.h"
 #include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogItemTextObj.h"
 #include "ccb/dialog/DialogObj.h"
@@ -133,8 +134,6 @@ constexpr int kLevelLabelTag = 1;
 constexpr int kEmptyMarkTag = 10;
 constexpr int kCursorTag = 100000;
 constexpr IconStyle kSlotIconStyle = 14;
-constexpr float kGaugeWidth = 212.f;
-constexpr float kGaugeHeight = 7.f;
 const ccColor3B kYellow = {255, 255, 0};
 const ccColor3B kRed = {255, 0, 0};
 const ccColor3B kWhite = {255, 255, 255};
@@ -714,7 +713,7 @@ void CCBScenePowerUp::refreshNormal()
     setText(_ccbLabelExp, formatInt("%d", base.getExp()));
     const float need = belowMax ? static_cast<float>(KvCommon::calcNextLvNeedExp(base.getLevel(), grow)) : cur;
     const float after = belowMax ? cur + static_cast<float>(getExp) : 0.f;
-    refreshGauges(cur, need, after, getExp != 0);
+    powerup_screen::setExpGauges(_ccbSpriteGaugeExp, _ccbSpriteGaugeExpUp, cur, need, after, getExp != 0);
     if (_ccbButtonPowerUp) {
         const bool any = getCompositeMaterialNum() > 0;
         _ccbButtonPowerUp->setEnabled(any);
@@ -726,27 +725,6 @@ void CCBScenePowerUp::refreshNormal()
     refreshGold();
 }
 
-void CCBScenePowerUp::refreshGauges(float cur, float need, float after, bool preview)
-{
-    const float fraction = cur >= need ? 1.f : std::min(cur, need) / need;
-    const int width = static_cast<int>(fraction * kGaugeWidth);
-    if (_ccbSpriteGaugeExp) {
-        _ccbSpriteGaugeExp->setVisible(width > 0);
-        if (width > 0) {
-            _ccbSpriteGaugeExp->setPreferredSize(engine::CCSize(static_cast<float>(width), kGaugeHeight));
-        }
-    }
-    if (!_ccbSpriteGaugeExpUp) {
-        return;
-    }
-    const float up = need == 0.f ? 0.f : std::min(after / need, 1.f);
-    const int upWidth = static_cast<int>(up * kGaugeWidth);
-    const bool wider = preview && upWidth > width;
-    _ccbSpriteGaugeExpUp->setVisible(wider);
-    if (wider) {
-        _ccbSpriteGaugeExpUp->setPreferredSize(engine::CCSize(static_cast<float>(upWidth), kGaugeHeight));
-    }
-}
 
 void CCBScenePowerUp::setRemoveEnabled(int slot, bool enabled)
 {

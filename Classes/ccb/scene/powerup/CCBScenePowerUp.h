@@ -194,8 +194,6 @@ private:
     CCBScenePartsSupportMessage* supportMessage();
     void registerTutorialTouch();
     void setRemoveEnabled(int slot, bool enabled);
-    // The two experience bars for the base's experience within its level.
-    void refreshGauges(float cur, float need, float after, bool preview);
 
     // The kinds the staging shows, read before the reply changes the save data.
     void gatherStageKinds(int kinds[6]) const;

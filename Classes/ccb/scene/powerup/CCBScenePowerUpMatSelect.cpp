@@ -8,6 +8,7 @@
 #include "ccb/scene/CCBSceneStatus.h"
 #include "ccb/scene/powerup/CCBScenePowerUp.h"
 #include "ccb/scene/powerup/PowerUpGuide.h"
+#include "ccb/scene/powerup/PowerUpScreen.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsPowerUpMatSelectList.h"
@@ -56,32 +57,6 @@ void setCount(CCLabelBMFont* label, const char* format, int value)
         std::snprintf(text, sizeof text, format, value);
         label->setString(text);
     }
-}
-
-// The material list keeps its position in the second scroll state.
-void restoreScrollPosition(CCScrollView* grid)
-{
-    if (!grid || !grid->getContainer()) {
-        return;
-    }
-    const float content = grid->getContainer()->getContentSize().height;
-    if (StateManager::scroll_a_stateSaveFlag) {
-        StateManager::adjustaScrollPosition(content);
-        grid->setContentOffset(StateManager::scroll_a_stateContentOffset);
-        StateManager::scroll_a_stateSaveFlag = false;
-    } else {
-        grid->setContentOffset(StateManager::init_StateContenOffset(content, grid->getViewSize().height));
-    }
-}
-
-void saveScrollState(CCScrollView* grid)
-{
-    if (!grid || !grid->getContainer()) {
-        return;
-    }
-    StateManager::scroll_a_stateSaveFlag = true;
-    StateManager::scroll_a_stateContentOffset = grid->getContentOffset();
-    StateManager::pre_scroll_a_stateContentSize = grid->getContainer()->getContentSize().height;
 }
 
 } // namespace
@@ -235,7 +210,7 @@ void CCBScenePowerUpMatSelect::onEnter()
         _ccbScrollView->setViewSize(view);
         _ccbScrollView->initList(this, false, kSortMode, kListKind);
         _ccbScrollView->setIconParts();
-        restoreScrollPosition(_ccbScrollView);
+        powerup_screen::restoreMaterialScroll(_ccbScrollView);
     }
     refresh();
     if (_ccbScrollView && m_ccbScrollBar) {
@@ -571,7 +546,7 @@ void CCBScenePowerUpMatSelect::pressedSort(CCObject* sender, CCControlEvent even
     m_sortDialogMode = save()->getSaveOptionData().listArrangement != 0;
     m_sortDialogFlag = m_sortDialogMode;
     StateManager::resetaScrollState();
-    restoreScrollPosition(_ccbScrollView);
+    powerup_screen::restoreMaterialScroll(_ccbScrollView);
     playSE("se_00001");
     if (m_sortDialogMode) {
         openPowerUpMatSortDialog();
@@ -640,7 +615,7 @@ void CCBScenePowerUpMatSelect::completedAnimationSequenceNamed(const char* name)
     }
     const std::string timeline = name ? name : "";
     if (timeline == "SceneToStatus" || timeline == "SceneOut") {
-        saveScrollState(_ccbScrollView);
+        powerup_screen::saveMaterialScroll(_ccbScrollView);
     }
     if (timeline == "SceneIdle") {
         setTouchEnabled(true);

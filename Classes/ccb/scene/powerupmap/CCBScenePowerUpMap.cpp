@@ -1,0 +1,874 @@
+#include "ccb/scene/powerupmap/CCBScenePowerUpMap.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "ccb/dialog/DialogBtnSeting.h"
+#include "ccb/dialog/DialogObj.h"
+#include "ccb/obj/BoundMembers.h"
+#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scene/CCBSceneStatus.h"
+#include "ccb/scene/ExtraMapSteps.h"
+#include "ccb/scene/powerup/PowerUpScreen.h"
+#include "ccb/scene/powerupmap/CCBScenePowerUpMapStage.h"
+#include "ccb/sceneparts/CCBScenePartsCaption.h"
+#include "ccb/sceneparts/CCBScenePartsFooter.h"
+#include "common/CCLocalizedString.h"
+#include "common/KvCommon.h"
+#include "data/ExtraQuestData.h"
+#include "data/KvHttpResponseData.h"
+#include "data/KvMasterDataManager.h"
+#include "data/KvSaveDataManager.h"
+#include "data/MasterExtraQuestData.h"
+#include "data/MasterFields.h"
+#include "data/MasterMonsterData.h"
+#include "data/MessageManager.h"
+#include "data/MonsterParameter.h"
+#include "data/TutorialManager.h"
+#include "engine/base/CCArray.h"
+#include "engine/base/CCDictionary.h"
+#include "engine/base/CCValue.h"
+#include "engine/extensions/CCControlButton.h"
+#include "engine/extensions/CCScale9Sprite.h"
+#include "engine/labels/CCLabelBMFont.h"
+#include "engine/labels/CCLabelTTF.h"
+#include "engine/network/CCHttpResponse.h"
+#include "engine/sprites/CCSprite.h"
+#include "sprite/CCSpriteMonsterIcon.h"
+
+MapPowerUpCompositeData CCBScenePowerUpMap::m_compositeData;
+MapPowerUpResultData CCBScenePowerUpMap::m_compositeResultData;
+int CCBScenePowerUpMap::s_selectIndex = -1;
+
+namespace {
+
+// The highest material rarity between the rarity check and the reply.
+int m_maxrare = 1;
+
+using boundmembers::setShown;
+using boundmembers::setText;
+using engine::ccColor3B;
+
+constexpr int kIconTag = 0;
+constexpr int kLevelLabelTag = 1;
+constexpr int kEmptyMarkTag = 10;
+constexpr int kStageCursorTag = 3000;
+constexpr IconStyle kSlotIconStyle = 14;
+constexpr int kCaptionIcon = 10;
+constexpr int kFooterTab = 2;
+constexpr int kRareMaterial = 4;
+const ccColor3B kYellow = {255, 255, 0};
+const ccColor3B kWhite = {255, 255, 255};
+const char* const kStageScene = "CCBScenePowerUpMapStage.ccbi";
+const char* const kMatSelectScene = "CCBScenePowerUpMatSelectMap.ccbi";
+const char* const kBaseSelectScene = "CCBScenePowerUpBaseSelectMap.ccbi";
+const char* const kQuestScene = "CCBSceneQuest.ccbi";
+const char* const kSceneFile = "CCBScenePowerUpMap.ccbi";
+const char* const kStatusScene = "CCBSceneStatus.ccbi";
+const char* const kMissingMapPicture = "images/icon/mm/mm_000000.png";
+const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
+const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
+
+KvSaveDataManager* save()
+{
+    return KvSaveDataManager::sharedSaveDataManager();
+}
+
+MasterMonsterData masterOf(int kind)
+{
+    MasterMonsterData data;
+    KvMasterDataManager::sharedMasterDataManager()->getMonsterData(kind, &data);
+    return data;
+}
+
+// The master record of an owned map; false when the map or its kind is unknown.
+bool mapKind(int inventoryId, MasterExtraQuestData* kind, int* serialId = nullptr)
+{
+    ExtraQuestData saved;
+    if (inventoryId < 0 || !save()->getExtraQuestData(inventoryId, &saved)) {
+        return false;
+    }
+    if (serialId) {
+        *serialId = saved.serialid;
+    }
+    return KvMasterDataManager::sharedMasterDataManager()->getExtraQuestData(saved.serialid, kind);
+}
+
+std::string formatInt(const char* format, int value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+std::string messageLabel(const char* key)
+{
+    MessageManager messages;
+    engine::CCString* text = messages.getMessageLabelValue(key);
+    return text ? text->getCString() : "";
+}
+
+std::string localized(const char* key)
+{
+    return CCLocalizedString(key, "");
+}
+
+template <class... T>
+void releaseMembers(T*&... members)
+{
+    ((members ? members->release() : void()), ...);
+    ((members = nullptr), ...);
+}
+
+const picojson::array* arrayAt(const picojson::object& entry, const char* key)
+{
+    const picojson::value* v = masterdata::find(entry, key);
+    return v && v->is<picojson::array>() ? &v->get<picojson::array>() : nullptr;
+}
+
+// One member of the reply's "powerup" object over its saved record; the skills also go into
+// the result's after record, position by position, at most four.
+void applyMember(const picojson::object& member, savemonsterdata& record, savemonsterdata& after)
+{
+    auto intAt = [&member](const char* key) { return masterdata::toInt(masterdata::find(member, key)); };
+    record.serialid = intAt("serialid");
+    record.lv = intAt("lv");
+    record.exp = intAt("exp");
+    record.getnew = intAt("getnew") != 0;
+    record.favorite = intAt("favorite") != 0;
+    for (int& skill : record.skill) {
+        skill = -1;
+    }
+    if (const picojson::array* skills = arrayAt(member, "skill")) {
+        for (size_t i = 0; i < skills->size() && i < 4; ++i) {
+            record.skill[i] = masterdata::toInt(&(*skills)[i]);
+            after.skill[i] = record.skill[i];
+        }
+    }
+    record.hpPlus = intAt("hpPlus");
+    record.mpPlus = intAt("mpPlus");
+    record.atkPlus = intAt("atkPlus");
+    record.defPlus = intAt("defPlus");
+    record.spdPlus = intAt("spdPlus");
+    record.intPlus = intAt("intPlus");
+}
+
+// The node's icon child replaced; map icons take no delegate.
+void placeIcon(engine::CCNode* holder, CCSpriteMonsterIcon* icon, SpriteButtonDelegate* delegate)
+{
+    if (!holder) {
+        return;
+    }
+    holder->removeChildByTag(kIconTag, true);
+    if (icon) {
+        icon->setStyle(kSlotIconStyle);
+        icon->setNewEnabled(false);
+        icon->setDelegate(delegate);
+        holder->addChild(icon, 0, kIconTag);
+    }
+}
+
+} // namespace
+
+CCBScenePowerUpMap::CCBScenePowerUpMap()
+{
+    if (m_compositeData.initialized == 0) {
+        m_compositeData.initialized = 1;
+        for (int& id : m_compositeData.materialInventoryIds) {
+            id = -1;
+        }
+    }
+}
+
+CCBScenePowerUpMap::~CCBScenePowerUpMap()
+{
+    CC_SAFE_RELEASE(m_statusParameter);
+    releaseMembers(_ccbCaption, _ccbSpriteNextExp1, _ccbSpriteNextExp2, _ccbLabelNeedGoldText, _ccbMonsterName,
+                   _ccbBaseIcon, _ccbNodeMat[0], _ccbNodeMat[1], _ccbNodeMat[2], _ccbNodeMat[3], _ccbNodeMat[4],
+                   _ccbSpriteGaugeExp, _ccbSpriteGaugeExpUp, _ccbLabelHp, _ccbLabelMp, _ccbLabelAtk, _ccbLabelDef,
+                   _ccbLabelSpd, _ccbLabelInt, _ccbLabelLv, _ccbLabelLvMax, _ccbLabelExp, _ccbLabelNextExp,
+                   _ccbTextExp, _ccbLabelNeedGold, _ccbButtonPowerUp, _ccbButtonSelect, _ccbRemoveButtons);
+}
+
+// ---- The static records ----
+
+void CCBScenePowerUpMap::getCompositeData(MapPowerUpCompositeData* data)
+{
+    if (data) {
+        *data = m_compositeData;
+    }
+}
+
+void CCBScenePowerUpMap::setCompositeData(const MapPowerUpCompositeData& data)
+{
+    m_compositeData = data;
+}
+
+void CCBScenePowerUpMap::initCompositeData()
+{
+    m_compositeData.baseInventoryId = -1;
+    for (int& id : m_compositeData.materialInventoryIds) {
+        id = -1;
+    }
+}
+
+int CCBScenePowerUpMap::getCompositeMaterialNum()
+{
+    int count = 0;
+    for (int id : m_compositeData.materialInventoryIds) {
+        count += id != -1 ? 1 : 0;
+    }
+    return count;
+}
+
+int CCBScenePowerUpMap::getSelectIndex()
+{
+    return s_selectIndex;
+}
+
+void CCBScenePowerUpMap::setSelectIndex(int index)
+{
+    s_selectIndex = index;
+}
+
+void CCBScenePowerUpMap::getCompositeResultData(MapPowerUpResultData* data)
+{
+    if (data) {
+        *data = m_compositeResultData;
+    }
+}
+
+void CCBScenePowerUpMap::setCompositeResultData(const MapPowerUpResultData& data)
+{
+    m_compositeResultData = data;
+}
+
+int CCBScenePowerUpMap::calcGetExp()
+{
+    savemonsterdata base;
+    MasterMonsterData baseMaster;
+    if (save()->getMonsterDataFromInventoryId(m_compositeData.baseInventoryId, &base, false)) {
+        baseMaster = masterOf(base.serialid);
+    }
+    int total = 0;
+    for (int id : m_compositeData.materialInventoryIds) {
+        MasterExtraQuestData kind;
+        if (!mapKind(id, &kind)) {
+            continue;
+        }
+        if (masterOf(kind.monster_id).type == baseMaster.type) {
+            total = static_cast<int>(static_cast<float>(total) + static_cast<float>(kind.exp) * 1.5f);
+        } else {
+            total += kind.exp;
+        }
+    }
+    return total;
+}
+
+// ---- The request and its reply ----
+
+void CCBScenePowerUpMap::createPostData(picojson::object& body) const
+{
+    body["powerup"] = picojson::value(static_cast<double>(m_compositeData.baseInventoryId));
+    picojson::array materials;
+    for (int id : m_compositeData.materialInventoryIds) {
+        if (id >= 0) {
+            materials.push_back(picojson::value(static_cast<double>(id)));
+        }
+    }
+    body["material"] = picojson::value(materials);
+    body["player"] = picojson::value(picojson::object());
+    body["type"] = picojson::value(true);
+}
+
+bool CCBScenePowerUpMap::checkMaterialRarity() const
+{
+    m_maxrare = 1;
+    bool rare = false;
+    for (int id : m_compositeData.materialInventoryIds) {
+        MasterExtraQuestData kind;
+        if (!mapKind(id, &kind)) {
+            continue;
+        }
+        const int rarity = masterOf(kind.monster_id).rarity;
+        rare = rare || rarity >= kRareMaterial;
+        m_maxrare = std::max(m_maxrare, rarity);
+    }
+    return rare;
+}
+
+void CCBScenePowerUpMap::calcCompositeBaseResultData()
+{
+    MapPowerUpResultData& result = m_compositeResultData;
+    result = MapPowerUpResultData();
+    const int* words = reinterpret_cast<const int*>(&m_compositeData);
+    std::copy(words, words + 8, result.compositeCopy);
+    save()->getMonsterDataFromInventoryId(m_compositeData.baseInventoryId, &result.beforeData);
+    result.afterData = result.beforeData;
+    result.materialNum = getCompositeMaterialNum();
+    result.needCoin = 0;
+    result.getExp = calcGetExp();
+    result.getSkillExp = 0;
+    result.maxRare = m_maxrare;
+}
+
+void CCBScenePowerUpMap::saveLocalData(KvHttpResponseData* response)
+{
+    calcCompositeBaseResultData();
+    MapPowerUpResultData& result = m_compositeResultData;
+    const picojson::object* root = response ? masterdata::asObject(&response->getRoot()) : nullptr;
+    static const picojson::object kEmpty;
+    const picojson::object& reply = root ? *root : kEmpty;
+
+    if (const picojson::object* members = masterdata::asObject(masterdata::find(reply, "powerup"))) {
+        for (const auto& entry : *members) {
+            const picojson::object* member = masterdata::asObject(&entry.second);
+            if (!member) {
+                continue;
+            }
+            const int inventoryId = std::atoi(entry.first.c_str());
+            savemonsterdata record;
+            if (!save()->getMonsterDataFromInventoryId(inventoryId, &record, false)) {
+                save()->initMonsterData(&record);
+                record.step = 0;
+            }
+            record.inventoryId = inventoryId;
+            applyMember(*member, record, result.afterData);
+            record.gettime = result.afterData.gettime;
+            save()->setMonsterDataFromInventoryId(inventoryId, &record);
+        }
+    }
+    if (const picojson::array* removed = arrayAt(reply, "material")) {
+        for (const picojson::value& id : *removed) {
+            save()->removeExtraQuestData(std::to_string(masterdata::toInt(&id)));
+        }
+    }
+    const picojson::value* success = masterdata::find(reply, "success");
+    calcCompositeResultData(success ? masterdata::toInt(success) : 1);
+}
+
+void CCBScenePowerUpMap::calcCompositeResultData(int success)
+{
+    MapPowerUpResultData& result = m_compositeResultData;
+    if (success == 2) {
+        result.successLevel = 1;
+        result.getExp = static_cast<int>(std::roundf(static_cast<float>(result.getExp) * 1.5f));
+    } else if (success == 3) {
+        result.successLevel = 2;
+        result.getExp = static_cast<int>(std::roundf(static_cast<float>(result.getExp) * 2.f));
+    } else {
+        result.successLevel = 0;
+    }
+    savemonsterdata& after = result.afterData;
+    after.exp += result.getExp;
+    after.skill_exp += result.getSkillExp;
+    MonsterParameter base;
+    base.getMonsterParameterFromInventoryId(m_compositeData.baseInventoryId);
+    const float growType = base.getGrowType();
+    const int cap = base.getMaxLevel();
+    while (after.exp >= KvCommon::calcNextLvNeedTotalExp(after.lv, growType)) {
+        if (after.lv >= cap) {
+            after.lv = cap;
+            break;
+        }
+        ++after.lv;
+    }
+}
+
+void CCBScenePowerUpMap::onHttpRequestCompleted(engine::CCNode* sender, void* response)
+{
+    (void)sender;
+    KvHttpResponseData reply(static_cast<engine::CCHttpResponse*>(response));
+    if (checkResponseError(&reply)) {
+        return;
+    }
+    int kinds[5];
+    for (int slot = 0; slot < 5; ++slot) {
+        ExtraQuestData map;
+        const int id = m_compositeData.materialInventoryIds[slot];
+        kinds[slot] = id >= 0 && save()->getExtraQuestData(id, &map) ? map.serialid : -1;
+    }
+    const picojson::object* root = masterdata::asObject(&reply.getRoot());
+    const picojson::value* found = root ? masterdata::find(*root, "success") : nullptr;
+    const int success = found ? masterdata::toInt(found) : 1;
+    CCBScenePowerUpMapStage::setMaterialMapId(kinds);
+    saveLocalData(&reply);
+    for (int& id : m_compositeData.materialInventoryIds) {
+        id = -1;
+    }
+    CCBSceneManager::sharedCCBSceneManager()->openScene(kStageScene, nullptr, engine::CCInteger::create(success));
+}
+
+// ---- The screen ----
+
+bool CCBScenePowerUpMap::onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
+                                                   engine::CCNode* pNode)
+{
+    if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
+        return true;
+    }
+    using engine::CCLabelTTF;
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbMonsterName", CCLabelTTF, _ccbMonsterName);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbBaseIcon", engine::CCNode, _ccbBaseIcon);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeMat1", engine::CCNode, _ccbNodeMat[0]);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeMat2", engine::CCNode, _ccbNodeMat[1]);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeMat3", engine::CCNode, _ccbNodeMat[2]);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeMat4", engine::CCNode, _ccbNodeMat[3]);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeMat5", engine::CCNode, _ccbNodeMat[4]);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteGaugeExp", engine::CCScale9Sprite, _ccbSpriteGaugeExp);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteGaugeExpUp", engine::CCScale9Sprite, _ccbSpriteGaugeExpUp);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelHp", CCLabelTTF, _ccbLabelHp);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelMp", CCLabelTTF, _ccbLabelMp);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelAtk", CCLabelTTF, _ccbLabelAtk);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelDef", CCLabelTTF, _ccbLabelDef);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelSpd", CCLabelTTF, _ccbLabelSpd);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelInt", CCLabelTTF, _ccbLabelInt);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelLv", CCLabelTTF, _ccbLabelLv);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelLvMax", CCLabelTTF, _ccbLabelLvMax);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelExp", CCLabelTTF, _ccbLabelExp);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelNextExp", CCLabelTTF, _ccbLabelNextExp);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbTextExp", CCLabelTTF, _ccbTextExp);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelNeedGold", engine::CCLabelBMFont, _ccbLabelNeedGold);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonPowerUp", engine::CCControlButton, _ccbButtonPowerUp);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonSelect", engine::CCControlButton, _ccbButtonSelect);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbRemoveButtons", engine::CCNode, _ccbRemoveButtons);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteNextExp1", engine::CCSprite, _ccbSpriteNextExp1);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteNextExp2", engine::CCSprite, _ccbSpriteNextExp2);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelNeedGoldText", engine::CCLabelBMFont, _ccbLabelNeedGoldText);
+    static const std::pair<const char*, const char*> kCaptions[] = {
+        {"_text_HP", "MESSAGE_HP"},
+        {"_text_HP_colon", "MESSAGE_COLON"},
+        {"_text_MP", "MESSAGE_MP"},
+        {"_text_MP_colon", "MESSAGE_COLON"},
+        {"_text_ATK", "MESSAGE_ATK_COLON"},
+        {"_text_DEF", "MESSAGE_DEF_COLON"},
+        {"_text_SPD", "MESSAGE_SPD_COLON"},
+        {"_text_INT", "MESSAGE_INT_COLON"},
+        {"_text_BaseHeader", "MESSAGE_SCENE_POWERUP_MONSTER"},
+        {"_text_BaseHeader", "MESSAGE_SCENE_POWERUP_BASE_BODY"},
+        {"_text_Lv", "MESSAGE_LEVEL_COLON"},
+        {"_text_MatHelp", "MESSAGE_SCENE_POWERUP_HELPTEXT"},
+        {"_text_MatGetExp", "MESSAGE_SCENE_POWERUP_GETEXP"},
+        {"_text_Decide", "MESSAGE_SCENE_POWERUP_VISIT"},
+        {"_text_Footer01", "MESSAGE_SCENE_POWERUP_NOGOLD"},
+        {"_text_Footer02", "MESSAGE_SCENE_POWERUPMAP_GO"},
+        {"_text_LastExp", "MESSAGE_LASTEXP"}};
+    MessageManager messages;
+    for (const auto& caption : kCaptions) {
+        setLabel2NodeFromMessageLabel_(caption.first, caption.second, &messages, pTarget, pMemberVariableName, pNode);
+    }
+    return true;
+}
+
+void CCBScenePowerUpMap::onEnter()
+{
+    CCBSceneLayer::onEnter();
+    setKeypadEnabled(false);
+    setAnimationManager(getUserObject(), this);
+    if (_ccbFooter) {
+        _ccbFooter->registerObserver(this, callfuncO_selector(CCBScenePowerUpMap::pressedFooterMenu));
+        _ccbFooter->setMenuItemEnabled(true);
+        _ccbFooter->setAnimation(kFooterTab);
+        _ccbFooter->setMarqueeText("MS_F_MAGIC_MAP_POWERUP_01");
+    }
+    if (_ccbCaption) {
+        _ccbCaption->setCaptionText(localized("CCBSCENEPARTSCAPTION_28_0").c_str());
+        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCallbackFunc(this, menu_selector(CCBScenePowerUpMap::pressedCaptionBack), nullptr, nullptr);
+        _ccbCaption->setSortVisible(false);
+        _ccbCaption->setResetVisible(false);
+    }
+    refresh();
+    createWarningDialog();
+    createConfirmDialog();
+    setTouchEnabled(false);
+    if (_ccbCaption) {
+        _ccbCaption->sceneIn();
+    }
+}
+
+void CCBScenePowerUpMap::onExit()
+{
+    if (_ccbFooter) {
+        _ccbFooter->unregisterObserver(this);
+    }
+    CCBSceneLayer::onExit();
+}
+
+void CCBScenePowerUpMap::pressedCaptionBack(engine::CCObject* sender)
+{
+    pressedBack(sender, engine::CCControlEventTouchUpInside);
+}
+
+void CCBScenePowerUpMap::refresh()
+{
+    const int baseId = m_compositeData.baseInventoryId;
+    if (_ccbBaseIcon) {
+        _ccbBaseIcon->removeChildByTag(kIconTag, true);
+        if (baseId != -1) {
+            placeIcon(_ccbBaseIcon, CCSpriteMonsterIcon::createWithInventoryId(baseId, false), this);
+        }
+    }
+    for (int slot = 0; slot < 5; ++slot) {
+        setMaterilMonster(slot, m_compositeData.materialInventoryIds[slot]);
+    }
+    MonsterParameter base;
+    base.getMonsterParameterFromInventoryId(baseId);
+    engine::CCString* name = base.getName();
+    setText(_ccbMonsterName, name ? name->getCString() : "");
+    const std::pair<engine::CCLabelTTF*, int> stats[] = {
+        {_ccbLabelHp, base.getMaxHP()},    {_ccbLabelMp, base.getMaxMP()},    {_ccbLabelAtk, base.getAttack()},
+        {_ccbLabelDef, base.getDefense()}, {_ccbLabelSpd, base.getSpeed()}, {_ccbLabelInt, base.getIntelli()}};
+    for (const auto& stat : stats) {
+        setText(stat.first, formatInt("%d", stat.second));
+    }
+    setText(_ccbLabelLvMax, messageLabel("MESSAGE_LEVEL_MAX"));
+    const bool belowMax = base.getLevel() < base.getMaxLevel();
+    setShown(_ccbLabelLv, belowMax);
+    setShown(_ccbLabelLvMax, !belowMax);
+    setShown(_ccbLabelNextExp, belowMax);
+    const float grow = base.getGrowType();
+    const float cur = static_cast<float>(base.getExp() - KvCommon::calcNowLvNeedTotalExp(base.getLevel(), grow));
+    const int getExp = calcGetExp();
+    if (belowMax) {
+        setText(_ccbLabelLv, formatInt("%d", base.getLevel()));
+        setText(_ccbLabelNextExp,
+                formatInt("%d", KvCommon::calcNextLvNeedTotalExp(base.getLevel(), grow) - base.getExp()));
+    } else {
+        if (_ccbLabelLvMax) {
+            _ccbLabelLvMax->setColor(kYellow);
+        }
+        setText(_ccbLabelNextExp, "");
+    }
+    setText(_ccbLabelExp, formatInt("%d", base.getExp()));
+    const float need = belowMax ? static_cast<float>(KvCommon::calcNextLvNeedExp(base.getLevel(), grow)) : cur;
+    const float after = belowMax ? cur + static_cast<float>(getExp) : 0.f;
+    powerup_screen::setExpGauges(_ccbSpriteGaugeExp, _ccbSpriteGaugeExpUp, cur, need, after, getExp != 0);
+    if (_ccbButtonPowerUp) {
+        _ccbButtonPowerUp->setEnabled(getCompositeMaterialNum() > 0);
+    }
+    setText(_ccbTextExp, formatInt("%d", getExp));
+}
+
+
+void CCBScenePowerUpMap::setRemoveEnabled(int slot, bool enabled)
+{
+    auto* button = _ccbRemoveButtons ? dynamic_cast<engine::CCControl*>(_ccbRemoveButtons->getChildByTag(slot + 1))
+                                     : nullptr;
+    if (button) {
+        button->setEnabled(enabled);
+    }
+}
+
+void CCBScenePowerUpMap::enableFilledRemoves()
+{
+    for (int slot = 0; slot < 5; ++slot) {
+        if (m_compositeData.materialInventoryIds[slot] != -1) {
+            setRemoveEnabled(slot, true);
+        }
+    }
+}
+
+void CCBScenePowerUpMap::setMaterilMonster(int slot, int inventoryId)
+{
+    engine::CCNode* node = slot >= 0 && slot < 5 ? _ccbNodeMat[slot] : nullptr;
+    if (!node) {
+        return;
+    }
+    if (inventoryId == -1) {
+        setRemoveEnabled(slot, false);
+        setShown(node->getChildByTag(kIconTag), false);
+        setShown(node->getChildByTag(kLevelLabelTag), false);
+        setShown(node->getChildByTag(kEmptyMarkTag), true);
+        return;
+    }
+    setRemoveEnabled(slot, true);
+    CCSpriteMonsterIcon* icon = extra_map::createMapIcon(inventoryId, kMissingMapPicture);
+    node->removeChildByTag(kIconTag, true);
+    if (icon) {
+        icon->setNewEnabled(false);
+        node->addChild(icon, 0, kIconTag);
+    }
+    setShown(node->getChildByTag(kLevelLabelTag), false);
+    setShown(node->getChildByTag(kEmptyMarkTag), false);
+}
+
+// ---- Presses, dialogs and leaving ----
+
+engine::SEL_CCControlHandler CCBScenePowerUpMap::onResolveCCBCCControlSelector(engine::CCObject* pTarget,
+                                                                               const char* pSelectorName)
+{
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedBack:", CCBScenePowerUpMap::pressedBack);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedSelect:", CCBScenePowerUpMap::pressedSelect);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedPowerUp:", CCBScenePowerUpMap::pressedPowerUp);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedRemove:", CCBScenePowerUpMap::pressedRemove);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedIcon:", CCBScenePowerUpMap::pressedIcon);
+    return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);
+}
+
+void CCBScenePowerUpMap::setTouchEnabled(bool enabled)
+{
+    CCBSceneLayer::setTouchEnabled(enabled);
+    for (engine::CCControlButton* button : {_ccbButtonSelect, _ccbButtonPowerUp}) {
+        if (button) {
+            button->setTouchEnabled(enabled);
+        }
+    }
+    if (_ccbFooter) {
+        _ccbFooter->setMenuItemEnabled(enabled);
+    }
+}
+
+void CCBScenePowerUpMap::setButtonEnabled(bool enabled)
+{
+    if (_ccbButtonSelect) {
+        _ccbButtonSelect->setEnabled(enabled);
+    }
+    if (_ccbButtonPowerUp) {
+        _ccbButtonPowerUp->setEnabled(enabled && getCompositeMaterialNum() > 0);
+    }
+    if (_ccbCaption) {
+        _ccbCaption->setTouchEnabled(enabled);
+    }
+}
+
+void CCBScenePowerUpMap::setMatButtonTouchEnabled(bool enabled)
+{
+    if (_ccbButtonSelect) {
+        _ccbButtonSelect->setTouchEnabled(enabled);
+    }
+}
+
+void CCBScenePowerUpMap::changeScene(const char* file)
+{
+    m_nextSceneName = file ? file : "";
+    if (engine::CCBAnimationManager* timelines = getAnimationManager()) {
+        timelines->runAnimationsForSequenceNamed(m_nextSceneName == kQuestScene ? "SceneOutQuest" : "SceneOut");
+    }
+    if (_ccbCaption) {
+        _ccbCaption->sceneOut();
+    }
+    setTouchEnabled(false);
+    setKeypadEnabled(false);
+}
+
+void CCBScenePowerUpMap::pressedFooterMenu(engine::CCObject* target)
+{
+    TutorialManager* tutorial = TutorialManager::sharedTutorialManager();
+    if (tutorial->getFirstVentureStep() == 1) {
+        tutorial->setFirstVentureStep(0);
+    }
+    // The footer posts the file name as a plain character string.
+    if (target) {
+        changeScene(reinterpret_cast<const char*>(target));
+    }
+}
+
+void CCBScenePowerUpMap::pressedBack(engine::CCObject* sender, engine::CCControlEvent event)
+{
+    (void)sender;
+    (void)event;
+    playSE("se_00003");
+    setButtonEnabled(true);
+    changeScene(kBaseSelectScene);
+}
+
+void CCBScenePowerUpMap::pressedSelect(engine::CCObject* sender, engine::CCControlEvent event)
+{
+    (void)sender;
+    (void)event;
+    playSE("se_00001");
+    changeScene(kMatSelectScene);
+}
+
+void CCBScenePowerUpMap::pressedIcon(engine::CCObject* sender, engine::CCControlEvent event)
+{
+    (void)event;
+    auto* control = dynamic_cast<engine::CCNode*>(sender);
+    if (!m_iconEnabled || !control) {
+        return;
+    }
+    s_selectIndex = control->getTag();
+    if (s_selectIndex >= 20) {
+        s_selectIndex -= 20;
+    }
+    changeScene(kMatSelectScene);
+    playSE("se_00001");
+}
+
+void CCBScenePowerUpMap::pressedRemove(engine::CCObject* sender, engine::CCControlEvent event)
+{
+    (void)event;
+    auto* control = dynamic_cast<engine::CCNode*>(sender);
+    const int tag = control ? control->getTag() : -1;
+    if (tag >= 1 && tag <= 5) {
+        m_compositeData.materialInventoryIds[tag - 1] = -1;
+    }
+    refresh();
+}
+
+void CCBScenePowerUpMap::pressedPowerUp(engine::CCObject* sender, engine::CCControlEvent event)
+{
+    (void)sender;
+    (void)event;
+    playSE("se_00002");
+    DialogObj* dialog = checkMaterialRarity() ? m_warningDialog : m_confirmDialog;
+    setButtonEnabled(false);
+    if (dialog) {
+        dialog->open();
+    }
+    setTouchEnabled(false);
+    m_iconEnabled = false;
+    for (int slot = 0; slot < 5; ++slot) {
+        setRemoveEnabled(slot, false);
+    }
+}
+
+void CCBScenePowerUpMap::createWarningDialog()
+{
+    if (m_warningDialog) {
+        return;
+    }
+    m_warningDialog = DialogObj::dialogWithFrameNode(this, 1);
+    m_warningDialog->setDelegate(this);
+    m_warningDialog->setPosition(engine::CCPoint(160, 240));
+    m_warningDialog->addItemString(localized("CCBSCENEPOWERUPMAP_1327_0"), engine::kCCTextAlignmentCenter, 0, kYellow,
+                                   "info_1");
+    m_warningDialog->addItemString(localized("CCBSCENEPOWERUPMAP_1330_0"), engine::kCCTextAlignmentLeft, 0, kWhite,
+                                   "info_2");
+    DialogCustomBtnSeting buttons[] = {{"DIALOGITEMTEXT_132_0", "no", kBlueButton},
+                                       {"DIALOGITEMTEXT_131_0", "yes", kStrongButton}};
+    m_warningDialog->addItemButtonGroupSetings(buttons, 2, "button");
+    addChild(m_warningDialog, INT_MAX);
+}
+
+void CCBScenePowerUpMap::createConfirmDialog()
+{
+    if (m_confirmDialog) {
+        return;
+    }
+    m_confirmDialog = DialogObj::dialogWithFrameNode(this, 1);
+    m_confirmDialog->setDelegate(this);
+    m_confirmDialog->setPosition(engine::CCPoint(160, 240));
+    m_confirmDialog->addItemString(localized("CCBSCENEPOWERUPMAP_1352_0"), engine::kCCTextAlignmentCenter, 0, kYellow,
+                                   "title");
+    m_confirmDialog->addItemString(localized("CCBSCENEPOWERUPMAP_1353_0"), engine::kCCTextAlignmentCenter, 0, kWhite,
+                                   "info_1");
+    m_confirmDialog->addItemString(localized("CCBSCENEPOWERUPMAP_1355_0"), engine::kCCTextAlignmentLeft, 0, kWhite,
+                                   "info_2");
+    m_confirmDialog->addItemString(localized("CCBSCENEPOWERUPMAP_1357_0"), engine::kCCTextAlignmentCenter, 0, kWhite,
+                                   "info_3");
+    // The strong button starts the power-up and the blue one cancels it.
+    DialogCustomBtnSeting buttons[] = {{"DIALOGITEMTEXT_132_0", "confirm_ok", kBlueButton},
+                                       {"DIALOGITEMTEXT_131_0", "confirm_no", kStrongButton}};
+    m_confirmDialog->addItemButtonGroupSetings(buttons, 2, "button");
+    addChild(m_confirmDialog, INT_MAX);
+}
+
+void CCBScenePowerUpMap::startPowerUp(DialogObj* dialog)
+{
+    playSE("se_00002");
+    removeChildByTag(kStageCursorTag, true);
+    changeScene(kStageScene);
+    if (dialog) {
+        dialog->close();
+    }
+}
+
+void CCBScenePowerUpMap::cancelPowerUp(DialogObj* dialog)
+{
+    playSE("se_00003");
+    if (dialog) {
+        dialog->close();
+    }
+    setTouchEnabled(true);
+    setKeypadEnabled(true);
+    m_iconEnabled = true;
+    enableFilledRemoves();
+}
+
+void CCBScenePowerUpMap::pressedDialogButtonName(const std::string& name)
+{
+    CCBSceneLayer::pressedDialogButtonName(name);
+    setButtonEnabled(true);
+    if (name == "http_errdig_ok") {
+        playSE("se_00001");
+        setKeypadEnabled(false);
+        m_nextSceneName = "CCBSceneMyPage.ccbi";
+        getAnimationManager()->runAnimationsForSequenceNamed("SceneOutLoad");
+    } else if (name == "yes") {
+        startPowerUp(m_warningDialog);
+    } else if (name == "confirm_no") {
+        startPowerUp(m_confirmDialog);
+    } else if (name == "no") {
+        cancelPowerUp(m_warningDialog);
+    } else if (name == "confirm_ok") {
+        cancelPowerUp(m_confirmDialog);
+    }
+}
+
+void CCBScenePowerUpMap::keyBackClicked()
+{
+    playSE("se_00003");
+    if (m_warningDialog && m_warningDialog->isOpen()) {
+        pressedDialogButtonName("no");
+    } else if (m_confirmDialog && m_confirmDialog->isOpen()) {
+        pressedDialogButtonName("confirm_ok");
+    } else {
+        pressedBack(nullptr, engine::CCControlEventTouchUpInside);
+        setKeypadEnabled(false);
+    }
+}
+
+void CCBScenePowerUpMap::completedAnimationSequenceNamed(const char* name)
+{
+    CCBSceneLayer::completedAnimationSequenceNamed(name);
+    const std::string timeline = name ? name : "";
+    if (timeline == "SceneIdle") {
+        setTouchEnabled(true);
+        setKeypadEnabled(true);
+    } else if (timeline == "SceneOut" || timeline == "SceneOutLoad" || timeline == "SceneOutQuest") {
+        if (m_nextSceneName == kStageScene) {
+            getAnimationManager()->runAnimationsForSequenceNamed("SceneSave");
+        } else {
+            CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextSceneName.c_str(), nullptr, nullptr);
+        }
+    } else if (timeline == "SceneToStatus") {
+        CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextSceneName.c_str(), nullptr, m_statusParameter);
+    } else if (timeline == "SceneSave") {
+        picojson::object body;
+        createPostData(body);
+        httpRequest("box/mappowerup", &body, this, callfuncND_selector(CCBScenePowerUpMap::onHttpRequestCompleted));
+    }
+}
+
+// ---- The base icon ----
+
+void CCBScenePowerUpMap::eventLongTimeTouch(engine::CCObject* sender)
+{
+    auto* icon = dynamic_cast<CCSpriteMonsterIcon*>(sender);
+    if (!isTouchEnabled() || !icon || !icon->isVisible() || icon->getKind() == CCSpriteMonsterIcon::kKindEmpty) {
+        return;
+    }
+    CC_SAFE_RELEASE(m_statusParameter);
+    m_statusParameter =
+        CCBSceneStatus::createParameterFromInventoryId(icon->getInventoryId(), kSceneFile, "SceneIdle", false);
+    CC_SAFE_RETAIN(m_statusParameter);
+    m_nextSceneName = kStatusScene;
+    setTouchEnabled(false);
+    if (getAnimationManager()) {
+        getAnimationManager()->runAnimationsForSequenceNamed("SceneToStatus");
+    }
+    playSE("se_00001");
+}
+
+void CCBScenePowerUpMap::eventTouchEnd(engine::CCObject* sender, engine::CCTouch* touch)
+{
+    (void)touch;
+    eventLongTimeTouch(sender);
+}
