@@ -117,6 +117,8 @@
 // the named box monster and the flag or name (refusals 42 and 67 with a "checked" name come from
 // the stdin "result" command).
 // "dungeon/stepanime" ({"stepanime": a list of area id texts}) answers a plain success.
+// "gacha/box_gacha_reset" ({"cmd" naming "gachalayout", "gachaid", "app_id"}) takes the
+// "box_gacha_reset" fixture's "cost" from the gems and answers a full box of its "max" prizes.
 // "gacha/getgachalayout" ({"cmd": a list naming "gachalayout"}) answers the "gachalayout"
 // fixture of replies.json (an empty layout without one) and "savedata" when named.
 // "box/powerup" ({"powerup" an owned inventory id, "material" one to five other owned ids,
@@ -1177,6 +1179,7 @@ function main() {
     }
     if (api === "gacha/getgachalayout") return gachaLayoutReply(entry, body, userId, servertime);
     if (api === "gacha/exec") return gachaExecReply(entry, body, userId, servertime);
+    if (api === "gacha/box_gacha_reset") return boxResetReply(entry, body, userId, servertime);
     if (api === "dungeon/stepanime") return stepAnimeReply(entry, body, servertime);
     if (fixtureReplies.has(api)) return { body: Object.assign({ servertime }, fixtureReplies.get(api)) };
     return { status: 404, body: { result_code: 0, error: "no fixture for " + api } };
@@ -1378,6 +1381,30 @@ function main() {
       gems.free += body.player.addfcoin;
     }
     return { body: { result_code: 1, servertime } };
+  }
+
+  // A box gacha refilled for the "box_gacha_reset" fixture's "cost" gems (free gems first): the
+  // gems after it, the full box as "gachalayout2", the "gachalayout" fixture and "savedata" when
+  // named in "cmd".
+  function boxResetReply(entry, body, userId, servertime) {
+    const cmd = body.cmd;
+    if (!Array.isArray(cmd) || !cmd.includes("gachalayout")) return refusal(entry, 400, 0, "cmd does not name gachalayout");
+    if (typeof body.gachaid !== "string" || body.gachaid === "") return refusal(entry, 400, 0, "gachaid");
+    if (body.app_id !== (Number(settings.publisherAppId) || 100023)) return refusal(entry, 400, 0, "app_id");
+    const fixture = (replies && replies.box_gacha_reset) || {};
+    const cost = Number(fixture.cost) || 0;
+    const gems = gemBalance(userId);
+    if (gems.paid + gems.free < cost) return refusal(entry, 400, 0, "not enough gems");
+    const fromFree = Math.min(gems.free, cost);
+    gems.free -= fromFree;
+    gems.paid -= cost - fromFree;
+    const max = Number(fixture.max) || 0;
+    const out = { result_code: 1, servertime, summary: { after_coin: gems.paid, after_fcoin: gems.free },
+      gachalayout: (replies && replies.gachalayout) || {},
+      gachalayout2: { box_gacha_item_cnt: max, box_gacha_reset_cost: cost, box_gacha_max_item_count: max,
+        description: String(fixture.description || "") } };
+    if (cmd.includes("savedata")) out.savedata = withTutorialStep(userId, playerSave(userId));
+    return { body: out };
   }
 
   // The publisher's gem balance as the shop menu syncs it: the save's paid and free gems.
