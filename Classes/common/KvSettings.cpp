@@ -53,6 +53,7 @@ const SettingRule kRules[] = {
     {KvSetting::PublisherItemId, "publisherItemId", false, 1, 0x7fffffffLL},
     {KvSetting::TopUpShopHost, "topUpShopHost", true, 1, 255},
     {KvSetting::TopUpTestShopHost, "topUpTestShopHost", true, 1, 255},
+    {KvSetting::EvolutionPath, "evolutionPath", true, 1, 64},
 };
 
 struct Value {

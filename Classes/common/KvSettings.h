@@ -42,6 +42,7 @@ enum class KvSetting {
     PublisherItemId,      // the item id of a purchase with gems ("item_id" of the same two)
     TopUpShopHost,        // scheme and host of the publisher's web top-up page, with a closing slash
     TopUpTestShopHost,    // the same for the publisher's test environment
+    EvolutionPath,        // request path of an evolution ("box/evolution")
 };
 
 class KvSettings {

@@ -21,6 +21,10 @@ bool CharacterParameter::getCharacterParameterFromSaveData(const SaveCharacterDa
     MasterCharacterData kind;
     if (KvMasterDataManager::sharedMasterDataManager()->getCharacterData(record.serialid.c_str(), &kind)) {
         setCost(kind.cost);
+        setName(kind.name);
+        setCrownWord(kind.crown_word);
+        setRarity(kind.rarity);
+        setLvMax(kind.max_level);
     }
     return true;
 }

@@ -176,6 +176,11 @@
 // up) unless the campaign runs or a material's number is the second of a special-egg pair, and
 // "player.gold" the fixture coin less the gold of the kind's rarity. The stdin command
 // {"cmd":"skillrebirth"} adds the fixture's "box" monsters to the box.
+//
+// "box/evolution" ({"evolution": {"%04d" an owned character: its evolved record with "serialid"
+// the "evo_character_id" of the master "composition" record of its kind, "lv" 1}, "material" the
+// "%04d" ids of owned items, one per recipe material of the same kind, none used before, and
+// "player" {"money" at least 0}) answers a plain success; the items are used up.
 "use strict";
 
 const crypto = require("crypto");
@@ -283,6 +288,7 @@ function main() {
   const soldMonsters = new Map(); // user id -> Set of inventory ids sold by "box/sell"
   const usedMaps = new Map(); // user id -> Set of map inventory ids sold or skipped
   const masterData = readJson(path.join(args.fixtures, "master.json"));
+  const evolvedItems = new Map(); // user id -> Set of item ids used up by "box/evolution"
   const usedMaterials = new Map(); // user id -> Set of inventory ids used up by "box/powerup"
   const skillRebirth = (replies && replies.skill_rebirth) || {};
   const skillRebirthGuideDone = new Set(); // user ids whose skill-rebirth guide flag is stored
@@ -833,6 +839,42 @@ function main() {
   }
 
   // The load reply's skill-rebirth values.
+  function evolutionReply(entry, body, userId, servertime) {
+    if (entry.api !== "box/evolution") return null;
+    const characters = (savedata && savedata.character) || {};
+    const items = (savedata && savedata.item) || {};
+    const recipes = (masterData && masterData.character && masterData.character.composition) || {};
+    const evolution = body.evolution;
+    const keys = evolution && typeof evolution === "object" ? Object.keys(evolution) : [];
+    if (keys.length !== 1 || !characters[keys[0]]) {
+      return refusal(entry, 400, 0, "evolution does not name one owned character");
+    }
+    const before = characters[keys[0]];
+    const after = evolution[keys[0]];
+    const recipe = recipes[String(before.serialid)];
+    if (!recipe || !after || after.serialid !== recipe.evo_character_id || after.lv !== 1) {
+      return refusal(entry, 400, 0, "evolution is not the recipe's character at level 1");
+    }
+    const used = evolvedItems.get(userId) || new Set();
+    const materials = body.material;
+    if (!Array.isArray(materials) || new Set(materials).size !== materials.length ||
+        !materials.every((id) => typeof id === "string" && items[id] && !used.has(id))) {
+      return refusal(entry, 400, 0, "material is not a list of owned unused items");
+    }
+    const needed = [1, 2, 3, 4, 5].map((n) => recipe["material_" + n]).filter((m) => m && m !== "null").sort();
+    const given = materials.map((id) => items[id].serialid).sort();
+    if (JSON.stringify(needed) !== JSON.stringify(given)) {
+      return refusal(entry, 400, 0, "material does not match the recipe");
+    }
+    const player = body.player;
+    if (!player || !Number.isInteger(player.money) || player.money < 0) {
+      return refusal(entry, 400, 0, "player.money is not a balance of at least 0");
+    }
+    for (const id of materials) used.add(id);
+    evolvedItems.set(userId, used);
+    return { body: { result_code: 1, servertime } };
+  }
+
   function addSkillRebirthValues(out) {
     out.transmigration_skill_open_rank = Number(skillRebirth.open_rank || 0);
     out.transskillcampaign = Number(skillRebirth.campaign || 0);
@@ -1153,6 +1195,8 @@ function main() {
     if (stepUp) return stepUp;
     const rebirth = rebirthReply(entry, body, userId, servertime);
     if (rebirth) return rebirth;
+    const evolution = evolutionReply(entry, body, userId, servertime);
+    if (evolution) return evolution;
     const firstLaunch = firstLaunchReply(entry, body, userId, servertime);
     if (firstLaunch) return firstLaunch;
     const afterQuest = afterQuestReply(entry, body, servertime);
