@@ -121,6 +121,9 @@
 // "box_gacha_reset" fixture's "cost" from the gems and answers a full box of its "max" prizes.
 // "gacha/getgachalayout" ({"cmd": a list naming "gachalayout"}) answers the "gachalayout"
 // fixture of replies.json (an empty layout without one) and "savedata" when named.
+// The stdin command {"cmd":"gachamenu"} marks the first draw done ("first_gacha_state" 100) in
+// later "load" answers, and from then on "gacha/getgachalayout" answers the "gacha_menu_layout"
+// fixture of replies.json: one gem draw (gacha id "g1", 50 gems) of package layout1.
 // "box/powerup" ({"powerup" an owned inventory id, "material" one to five other owned ids,
 // "player" {}}) answers the base with the materials' experience added (master "exp" times
 // level, half as much again for the base's type, then times 1.5 for "success" 2 and 2 for 3),
@@ -278,6 +281,7 @@ function main() {
   const dungeon = (replies && replies.dungeon) || { floors: [] };
   // The home page's sections of "load": running campaigns, banners and friends.
   const homeSections = (replies && replies.home) || {};
+  let gachaMenuLayout = null;
   const exitScramble = Number(settings.exitNumberScramble) || 0;
   const runs = new Map(); // user id -> { key, floor, floors } of the dungeon run
   let questFloors = null; // the floors of the fixture chosen by "quest"
@@ -1254,7 +1258,7 @@ function main() {
     if (!Array.isArray(cmd) || !cmd.every((c) => typeof c === "string") || !cmd.includes("gachalayout")) {
       return refusal(entry, 400, 0, "cmd does not name gachalayout");
     }
-    const out = { result_code: 1, servertime, gachalayout: (replies && replies.gachalayout) || {} };
+    const out = { result_code: 1, servertime, gachalayout: gachaMenuLayout || (replies && replies.gachalayout) || {} };
     if (cmd.includes("savedata")) out.savedata = withTutorialStep(userId, playerSave(userId));
     return { body: out };
   }
@@ -1655,6 +1659,10 @@ function main() {
           skill1: 101010001, skill2: 0, skill3: 0, skill4: 0, skill_lv: 1, skill_exp: 0, hpPlus: 0, mpPlus: 0,
           atkPlus: 0, defPlus: 0, spdPlus: 0, intPlus: 0, healPlus: 0, favorite: 0, getnew: 0, gettime: 1767226000 };
       }
+    }
+    else if (c.cmd === "gachamenu" && savedata && replies && replies.gacha_menu_layout) {
+      savedata.player = Object.assign({}, savedata.player, { first_gacha_state: 100 });
+      gachaMenuLayout = replies.gacha_menu_layout;
     }
     else if (c.cmd === "stepupbox" && savedata) {
       savedata.player = Object.assign({}, savedata.player, { first_stepup: 1 });

@@ -449,6 +449,41 @@ TEST_F(MainRoadRunTest, TheMonsterMenusStepUpRoadRunsThroughTheStagingToTheResul
         << log;
 }
 
+// With the first draw done and a one-draw layout on the server, the footer's shop tab leads to
+// the gem purchase ("pay 500" and the balance), then the gacha menu, one gem draw ("tool/checkalive",
+// "gacha/exec"), its staging and the map result.
+TEST_F(MainRoadRunTest, TheShopsGemPurchaseAndOneGemDrawRunThroughTheStagingToTheMapResult)
+{
+    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30)).empty());
+    EXPECT_EQ(server.command(R"({"cmd":"gachamenu"})"), "ok gachamenu");
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/shop-gacha.txt", 30);
+    const std::vector<std::string> lines = road(transcript);
+    const auto from = std::find(lines.begin(), lines.end(), "scene   CCBSceneShop");
+    ASSERT_NE(from, lines.end()) << transcript;
+    EXPECT_EQ(std::vector<std::string>(from, lines.end()),
+              (std::vector<std::string>{"scene   CCBSceneShop", "request alliance/zep_balance/get_zep_balance_android",
+                                        "scene   CCBSceneShop", "request gacha/getgachalayout", "scene   CCBSceneGacha",
+                                        "dialog  opened \"Gem draw\" [CCBSCENEGACHARAREWARRIOR_337_0 -> gacha_button_ok] "
+                                        "[DIALOGITEMTEXT_139_0 -> gacha_button_plural_ok]",
+                                        "scene   CCBSceneGachaRareWarrior", "request tool/checkalive",
+                                        "request gacha/exec", "scene   CCBSceneGachaRareStage",
+                                        "scene   CCBSceneGachaFriendResult",
+                                        "dialog  opened \"CCBSCENEGACHAFRIENDRESULT_1051_0\" [OK -> pressedOmakeConfirm]"}))
+        << transcript;
+    // The payment, the layout, the draw's gems, the staging's timelines and the drawn map, in order.
+    const std::vector<std::string> shown = said(transcript, "scene   CCBSceneShop");
+    auto at = shown.begin();
+    for (const char* line : {"shell   Quorvath.pay()", "gacha   layout of 1 draw(s), a package missing", "gacha   drew 1, 1 map(s), gems 507 -> 457",
+                             "gacha   staging second_half_gold", "gacha   staging result_C for rarity 2",
+                             "gacha   staging done", "gacha   result Map of the Caves, rarity 2, new"}) {
+        at = std::find(at, shown.end(), line);
+        EXPECT_NE(at, shown.end()) << line << "\n" << transcript;
+    }
+    // The server heard one rare draw of the layout's gem draw.
+    const std::string log = server.command(R"({"cmd":"log"})");
+    EXPECT_NE(log.find(R"("count":1,"gacha":"rare","gachaid":"g1")"), std::string::npos) << log;
+}
+
 #endif
 
 } // namespace

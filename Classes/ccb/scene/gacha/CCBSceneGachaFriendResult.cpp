@@ -34,6 +34,7 @@
 #include "data/SaveQuestInfoData.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCDictionary.h"
+#include "engine/base/CCLog.h"
 #include "engine/base/CCValue.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCLayer.h"
@@ -204,6 +205,8 @@ void CCBSceneGachaFriendResult::onEnter()
     if (maps.size() == 1) {
         MasterExtraQuestData record;
         master()->getExtraQuestData(maps[0].serialid, &record);
+        Log::writef(LogLevel::Info, "gacha", "result %s, rarity %d%s", record.name.c_str(), record.rarity,
+                    maps[0].getnew != 0 ? ", new" : "");
         showSingleMap(record.monster_id, record.name, record.rarity);
         if (maps[0].getnew != 0) {
             addNewMark();
@@ -224,6 +227,8 @@ void CCBSceneGachaFriendResult::onEnter()
         for (const GachaMapData& map : maps) {
             MasterExtraQuestData record;
             master()->getExtraQuestData(map.serialid, &record);
+            Log::writef(LogLevel::Info, "gacha", "result %s, rarity %d%s", record.name.c_str(), record.rarity,
+                        map.getnew != 0 ? ", new" : "");
             markObtained(record.monster_id);
         }
         setFullScreenView(false);

@@ -461,6 +461,9 @@ void CCBSceneGachaRareWarrior::onHttpRequestCompleted(CCNode*, void* response)
     player.fstone = JsonRead::num(summary, "after_fcoin");
     GachaResultData::setOmakeResultMessage(JsonRead::str(JsonRead::object(root, "omake"), "message"));
     save->setPlayerData(&player);
+    engine::Log::writef(engine::LogLevel::Info, "gacha", "drew %d, %zu map(s), gems %lld -> %lld", m_drawCount,
+                        GachaResultData::mapDataList.size(), static_cast<long long>(m_gemTotal),
+                        static_cast<long long>(player.stone) + player.fstone);
     setSeneOut(kStageScene);
 }
 

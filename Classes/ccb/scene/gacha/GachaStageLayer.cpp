@@ -10,6 +10,7 @@
 #include "data/GachaResultDispInfo.h"
 #include "data/KvMasterDataManager.h"
 #include "data/MasterExtraQuestData.h"
+#include "engine/base/CCLog.h"
 #include "engine/core/CCDirector.h"
 #include "engine/sprites/CCSprite.h"
 #include "sprite/IconPictures.h"
@@ -229,7 +230,9 @@ void GachaStageLayer::completedAnimationSequenceNamed(const char* name)
         MasterExtraQuestData master;
         const int rarity = firstMap(&master) ? master.rarity : 0;
         if (CCBAnimationManager* timelines = getAnimationManager()) {
-            timelines->runAnimationsForSequenceNamed(resultTimeline(rarity).c_str());
+            const std::string result = resultTimeline(rarity);
+            Log::writef(LogLevel::Info, "gacha", "staging %s for rarity %d", result.c_str(), rarity);
+            timelines->runAnimationsForSequenceNamed(result.c_str());
         }
         return;
     }
@@ -245,6 +248,7 @@ void GachaStageLayer::completedAnimationSequenceNamed(const char* name)
 void GachaStageLayer::openResult()
 {
     m_leaving = true;
+    Log::writef(LogLevel::Info, "gacha", "staging done");
     CCBSceneManager::sharedCCBSceneManager()->openScene(kResultScene, nullptr, nullptr);
 }
 
@@ -263,7 +267,9 @@ void GachaStageLayer::ccTouchEnded(CCTouch*, CCEvent*)
     }
     if (timeline == "idle") {
         playSE("se_00001");
-        timelines->runAnimationsForSequenceNamed(secondHalf(GachaResultData::count).c_str());
+        const std::string half = secondHalf(GachaResultData::count);
+        Log::writef(LogLevel::Info, "gacha", "staging %s", half.c_str());
+        timelines->runAnimationsForSequenceNamed(half.c_str());
         scheduleOnce(schedule_selector(GachaStageLayer::mapCutInSound), 0.f);
         scheduleOnce(schedule_selector(GachaStageLayer::mapMoveSound), 1.f);
         return;

@@ -342,7 +342,12 @@ void CCBSceneShop::onGachaLayoutCompleted(CCNode*, void* response)
     GachaLayoutDataManager* layouts = GachaLayoutDataManager::sharedGachaLayoutManager();
     layouts->parseGachaLayoutData(layout);
     // A missing package is fetched by the gacha menu's own check; the menu opens either way.
-    layouts->checkVersion();
+    size_t draws = 0;
+    for (const auto& group : layouts->getGroups()) {
+        draws += group.size();
+    }
+    engine::Log::writef(engine::LogLevel::Info, "gacha", "layout of %zu draw(s), %s", draws,
+                        layouts->checkVersion() ? "a package missing" : "packages held");
     m_gachaLayoutRequest = false;
     setSeneOut("CCBSceneGacha.ccbi");
 }
