@@ -303,6 +303,7 @@ function main() {
   const sessions = new Map(); // user id -> issued session id
   const tutorialSteps = new Map(); // user id -> tutorial step of "update/user_info"
   const playerNames = new Map(); // user id -> name of "update/namechange" or "update/new_player"
+  const firstGachaStates = new Map(); // user id -> "gacha_state" of "firsttutorial/update_first_gacha_state"
   const devices = new Map(); // user id -> bound device UUID
   const checked = [];
   let steer = emptySteer();
@@ -475,8 +476,12 @@ function main() {
     const accounts = (replies && replies.accounts) || {};
     const isNew = Object.values(accounts).some((a) => a.is_first_login && String(a.usrId) === String(userId));
     const step = tutorialSteps.has(userId) ? tutorialSteps.get(userId) : isNew ? 0 : undefined;
-    if (step === undefined || !save || !save.player) return save;
-    return Object.assign({}, save, { player: Object.assign({}, save.player, { tutorial: step }) });
+    const gacha = firstGachaStates.get(userId);
+    if ((step === undefined && gacha === undefined) || !save || !save.player) return save;
+    const player = Object.assign({}, save.player);
+    if (step !== undefined) player.tutorial = step;
+    if (gacha !== undefined) player.first_gacha_state = gacha;
+    return Object.assign({}, save, { player });
   }
 
   // The notices the stdin command "notices" switched on, from the "notices" fixture.
@@ -560,6 +565,48 @@ function main() {
       playerNames.set(userId, player.name);
       tutorialSteps.set(userId, player.tutorial);
       return { body: { result_code: 1, servertime, character } };
+    }
+    return null;
+  }
+
+  // The tutorial's requests. The step moves only as the requests carry it: "tutorialFlg" 10 of a
+  // name or invite request lifts a step of 0 to 10, "update/tutorial" stores its step, and the
+  // answers carry no step, so none moves the client's back. "campaign/exect_invite_code" takes
+  // an empty code or one of the fixture's "invite_codes" and refuses others with code 88.
+  // Null for other paths.
+  function currentStep(userId) {
+    const save = withTutorialStep(userId, playerSave(userId));
+    return save && save.player && Number.isInteger(save.player.tutorial) ? save.player.tutorial : 0;
+  }
+  function tutorialReply(entry, body, userId, servertime) {
+    const api = entry.api;
+    const flag = body.tutorialFlg;
+    if ((api === "update/namechange" || api === "campaign/exect_invite_code") && flag !== undefined) {
+      if (flag !== 10) return refusal(entry, 400, 0, "tutorialFlg is not 10");
+    }
+    if (api === "campaign/exect_invite_code") {
+      const code = body.invite_code;
+      if (typeof code !== "string" || code.length > 8) return refusal(entry, 400, 0, "invite_code is not a text");
+      const valid = (replies && replies.invite_codes) || [];
+      if (code !== "" && !valid.includes(code)) return { body: { result_code: 88, servertime } };
+      if (flag === 10 && currentStep(userId) === 0) tutorialSteps.set(userId, 10);
+      return { body: { result_code: 1, servertime } };
+    }
+    if (api === "update/namechange" && flag === 10 && typeof body.name === "string" && body.name !== "" &&
+        !body.name.includes("=") && currentStep(userId) === 0) {
+      tutorialSteps.set(userId, 10);
+    }
+    if (api === "update/tutorial") {
+      const step = body.player && body.player.tutorial;
+      if (!Number.isInteger(step) || step < 0 || step > 100) return refusal(entry, 400, 0, "tutorial is not a step");
+      tutorialSteps.set(userId, step);
+      return { body: { result_code: 1, servertime } };
+    }
+    if (api === "firsttutorial/update_first_gacha_state") {
+      const player = body.player && typeof body.player === "object" ? body.player : body;
+      if (!Number.isInteger(player.gacha_state)) return refusal(entry, 400, 0, "gacha_state is not a number");
+      firstGachaStates.set(userId, player.gacha_state);
+      return { body: { result_code: 1, servertime } };
     }
     return null;
   }
@@ -1201,6 +1248,8 @@ function main() {
     if (rebirth) return rebirth;
     const evolution = evolutionReply(entry, body, userId, servertime);
     if (evolution) return evolution;
+    const tutorial = tutorialReply(entry, body, userId, servertime);
+    if (tutorial) return tutorial;
     const firstLaunch = firstLaunchReply(entry, body, userId, servertime);
     if (firstLaunch) return firstLaunch;
     const afterQuest = afterQuestReply(entry, body, servertime);

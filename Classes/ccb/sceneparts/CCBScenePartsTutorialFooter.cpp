@@ -1,27 +1,180 @@
 #include "ccb/sceneparts/CCBScenePartsTutorialFooter.h"
 
-#include "engine/base/CCArray.h"
+#include <cstring>
+
+#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scene/SceneServices.h"
+#include "common/CriManager.h"
+#include "engine/core/CCDirector.h"
+#include "engine/core/CCNotificationCenter.h"
 #include "engine/menu/CCMenu.h"
+#include "engine/menu/CCMenuItem.h"
+#include "engine/sprites/CCSpriteFrameCache.h"
+#include "engine/textures/CCTextureCache.h"
 
 using namespace engine;
 
 namespace {
 
-void enableMenus(CCNode* node, bool enabled)
+const char* const kFooterNotification = "pressedFooterMenu";
+const char* const kTabSound = "se_00121";
+const float kBandWidth = 320.f;
+const float kBandHeight = 80.f;
+
+} // namespace
+
+CCBScenePartsTutorialFooter::~CCBScenePartsTutorialFooter()
 {
-    for (unsigned i = 0; i < node->getChildrenCount(); ++i) {
-        auto* child = static_cast<CCNode*>(node->getChildren()->objectAtIndex(i));
-        if (auto* menu = dynamic_cast<CCMenu*>(child)) {
-            menu->setEnabled(enabled);
-        }
-        enableMenus(child, enabled);
+    if (m_observer) {
+        CCBSceneHandler::logBindingError(__FILE__, "~CCBScenePartsTutorialFooter", __LINE__);
+        CCNotificationCenter::sharedNotificationCenter()->removeObserver(m_observer, kFooterNotification);
+    }
+    CC_SAFE_RELEASE(_ccbMenu);
+    CC_SAFE_RELEASE(_ccbAnimations);
+    for (CCMenuItem*& button : m_buttons) {
+        CC_SAFE_RELEASE(button);
     }
 }
 
-} // namespace
+SEL_MenuHandler CCBScenePartsTutorialFooter::onResolveCCBCCMenuItemSelector(CCObject* pTarget,
+                                                                           const char* pSelectorName)
+{
+    CCB_SELECTORRESOLVER_CCMENUITEM_GLUE(this, "pressedMypage:", CCBScenePartsTutorialFooter::pressedMypage);
+    CCB_SELECTORRESOLVER_CCMENUITEM_GLUE(this, "pressedQuest:", CCBScenePartsTutorialFooter::pressedQuest);
+    CCB_SELECTORRESOLVER_CCMENUITEM_GLUE(this, "pressedMonster:", CCBScenePartsTutorialFooter::pressedMonster);
+    CCB_SELECTORRESOLVER_CCMENUITEM_GLUE(this, "pressedGacha:", CCBScenePartsTutorialFooter::pressedGacha);
+    CCB_SELECTORRESOLVER_CCMENUITEM_GLUE(this, "pressedShop:", CCBScenePartsTutorialFooter::pressedShop);
+    CCB_SELECTORRESOLVER_CCMENUITEM_GLUE(this, "pressedFriends:", CCBScenePartsTutorialFooter::pressedFriends);
+    CCB_SELECTORRESOLVER_CCMENUITEM_GLUE(this, "pressedEtc:", CCBScenePartsTutorialFooter::pressedEtc);
+    return CCBSceneHandler::onResolveCCBCCMenuItemSelector(pTarget, pSelectorName);
+}
+
+SEL_CCControlHandler CCBScenePartsTutorialFooter::onResolveCCBCCControlSelector(CCObject* pTarget,
+                                                                               const char* pSelectorName)
+{
+    if (pTarget == this && std::strcmp(pSelectorName, "pressedMypage:") == 0) {
+        return cccontrol_selector(CCBScenePartsTutorialFooter::pressedMypageControl);
+    }
+    return CCBSceneHandler::onResolveCCBCCControlSelector(pTarget, pSelectorName);
+}
+
+bool CCBScenePartsTutorialFooter::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
+                                                            CCNode* pNode)
+{
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbMenu", CCMenu, _ccbMenu);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbAnimations", CCNode, _ccbAnimations);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonMypage", CCMenuItem, m_buttons[kMypage - 1]);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonQuest", CCMenuItem, m_buttons[kQuest - 1]);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonMonster", CCMenuItem, m_buttons[kMonster - 1]);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonShop", CCMenuItem, m_buttons[kShop - 1]);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonFriends", CCMenuItem, m_buttons[kFriends - 1]);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonEtc", CCMenuItem, m_buttons[kEtc - 1]);
+    return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
+}
+
+void CCBScenePartsTutorialFooter::onEnter()
+{
+    CCNode::onEnter();
+    CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, -1, true);
+}
+
+void CCBScenePartsTutorialFooter::onExit()
+{
+    CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
+    CCNode::onExit();
+}
+
+bool CCBScenePartsTutorialFooter::ccTouchBegan(CCTouch* touch, CCEvent* event)
+{
+    (void)event;
+    const CCPoint p = touch->getLocation();
+    return p.x >= 0.f && p.x <= kBandWidth && p.y >= 0.f && p.y <= kBandHeight;
+}
 
 void CCBScenePartsTutorialFooter::setMenuItemEnabled(bool enabled)
 {
     m_menuEnabled = enabled;
-    enableMenus(this, enabled);
+    if (_ccbMenu) {
+        _ccbMenu->setEnabled(enabled);
+    }
+    if (!enabled) {
+        for (CCMenuItem* button : m_buttons) {
+            if (button) {
+                button->setEnabled(false);
+            }
+        }
+    }
+}
+
+CCMenuItem* CCBScenePartsTutorialFooter::getButton(int tab) const
+{
+    return tab >= 1 && tab <= kTabCount ? m_buttons[tab - 1] : nullptr;
+}
+
+void CCBScenePartsTutorialFooter::setAnimation(int tab)
+{
+    if (!_ccbAnimations) {
+        return;
+    }
+    for (int i = 1; i <= kTabCount; ++i) {
+        if (CCNode* highlight = _ccbAnimations->getChildByTag(i)) {
+            highlight->setVisible(false);
+        }
+    }
+    if (CCNode* highlight = _ccbAnimations->getChildByTag(tab)) {
+        highlight->setVisible(true);
+    }
+}
+
+void CCBScenePartsTutorialFooter::registerObserver(CCObject* target, SEL_CallFuncO handler)
+{
+    if (m_observer || !target) {
+        return;
+    }
+    CCNotificationCenter::sharedNotificationCenter()->addObserver(target, handler, kFooterNotification, nullptr);
+    m_observer = target;
+}
+
+void CCBScenePartsTutorialFooter::unregisterObserver(CCObject* target)
+{
+    if (!m_observer || target != m_observer) {
+        return;
+    }
+    CCNotificationCenter::sharedNotificationCenter()->removeObserver(m_observer, kFooterNotification);
+    m_observer = nullptr;
+}
+
+void CCBScenePartsTutorialFooter::pressedMypage(CCObject*) { press("CCBSceneMyPage.ccbi", nullptr, true); }
+void CCBScenePartsTutorialFooter::pressedMypageControl(CCObject*, unsigned int)
+{
+    press("CCBSceneMyPage.ccbi", nullptr, true);
+}
+void CCBScenePartsTutorialFooter::pressedQuest(CCObject*) { press("CCBSceneTutorialQuest.ccbi", nullptr, true); }
+void CCBScenePartsTutorialFooter::pressedMonster(CCObject*)
+{
+    press("CCBSceneTutorialMonster.ccbi", "SceneIn", true);
+}
+void CCBScenePartsTutorialFooter::pressedGacha(CCObject*) { press("CCBSceneTutorialExtraMap.ccbi", nullptr, true); }
+void CCBScenePartsTutorialFooter::pressedShop(CCObject*) { press("CCBSceneTutorialShop.ccbi", nullptr, false); }
+void CCBScenePartsTutorialFooter::pressedFriends(CCObject*)
+{
+    press("pvp/CCBScenePvpTrialMenu.ccbi", nullptr, true);
+}
+void CCBScenePartsTutorialFooter::pressedEtc(CCObject*) { press("CCBSceneEtc.ccbi", nullptr, true); }
+
+void CCBScenePartsTutorialFooter::press(const char* file, const char* timeline, bool open)
+{
+    if (CriManager::sharedCriManager()->playingME()) {
+        return;
+    }
+    if (m_menuEnabled) {
+        SceneServices::playSE(kTabSound);
+        CCNotificationCenter::sharedNotificationCenter()->postNotification(
+            kFooterNotification, reinterpret_cast<CCObject*>(const_cast<char*>(file)));
+    }
+    CCSpriteFrameCache::sharedSpriteFrameCache()->removeUnusedSpriteFrames();
+    CCTextureCache::sharedTextureCache()->removeUnusedTextures();
+    if (open) {
+        CCBSceneManager::sharedCCBSceneManager()->openScene(file, timeline, nullptr);
+    }
 }
