@@ -150,6 +150,8 @@
 // guide's reborn monster and the fixture coin. The stdin command {"cmd":"rebirthbox"} adds the
 // "rebirth_box" fixture of replies.json: its monsters join the box and its rebirth records the
 // master data.
+// The stdin command {"cmd":"rebirthdone"} marks the first rebirth done ("first_transmigration"
+// 100) in later "load" answers.
 // The stdin command {"cmd":"stepupbox"} marks the first step-up done ("first_stepup" 1) in later
 // "load" answers and adds 0007, a level-3 step-0 monster of 0002's kind in no team, to the box.
 // After a quest: "friend/request" ({"friend": {"usrId": a decimal id text}}) and
@@ -1732,6 +1734,9 @@ function main() {
       const extra = (replies && replies.rebirth_box) || {};
       Object.assign(savedata.monster, extra.monster || {});
       Object.assign(masterData.character.transmigration_data, extra.transmigration_data || {});
+    }
+    else if (c.cmd === "rebirthdone" && savedata) {
+      savedata.player = Object.assign({}, savedata.player, { first_transmigration: 100 });
     }
     else if (c.cmd === "skillrebirth" && savedata) {
       savedata.monster = Object.assign(savedata.monster || {}, JSON.parse(JSON.stringify(skillRebirth.box || {})));

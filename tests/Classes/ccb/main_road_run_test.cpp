@@ -484,6 +484,23 @@ TEST_F(MainRoadRunTest, TheShopsGemPurchaseAndOneGemDrawRunThroughTheStagingToTh
     EXPECT_NE(log.find(R"("count":1,"gacha":"rare","gachaid":"g1")"), std::string::npos) << log;
 }
 
+// With the first rebirth done and the rebirth fixture in the box, the monster menu's rebirth
+// button opens the base selection.
+TEST_F(MainRoadRunTest, TheMonsterMenusRebirthButtonOpensTheBaseSelection)
+{
+    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30)).empty());
+    EXPECT_EQ(server.command(R"({"cmd":"rebirthbox"})"), "ok rebirthbox");
+    EXPECT_EQ(server.command(R"({"cmd":"rebirthdone"})"), "ok rebirthdone");
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/monster-rebirth.txt", 13);
+    const std::vector<std::string> lines = road(transcript);
+    const auto from = std::find(lines.begin(), lines.end(), "scene   CCBSceneMyPage");
+    ASSERT_NE(from, lines.end()) << transcript;
+    EXPECT_EQ(std::vector<std::string>(from, lines.end()),
+              (std::vector<std::string>{"scene   CCBSceneMyPage", "scene   CCBSceneMonster",
+                                        "scene   CCBSceneTransmigrationBaseSelect"}))
+        << transcript;
+}
+
 #endif
 
 } // namespace

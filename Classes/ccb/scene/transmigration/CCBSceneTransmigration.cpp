@@ -39,6 +39,7 @@
 #include "engine/actions/CCActionInterval.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCDictionary.h"
+#include "engine/base/CCLog.h"
 #include "engine/base/CCValue.h"
 #include "engine/core/CCDirector.h"
 #include "engine/extensions/CCControlButton.h"
@@ -1420,6 +1421,7 @@ void CCBSceneTransmigration::applyReply(KvHttpResponseData* reply)
         }
     }
     int newInventoryId = -1;
+    int newSerialId = 0;
     if (const picojson::object* created = masterdata::asObject(masterdata::find(body, "transmigration"))) {
         for (const auto& entry : *created) {
             const picojson::object* fields = masterdata::asObject(&entry.second);
@@ -1459,6 +1461,7 @@ void CCBSceneTransmigration::applyReply(KvHttpResponseData* reply)
             Achievement::unlockAchievementMonster(record.serialid, 3);
             save()->setMonsterDataFromInventoryId(record.inventoryId, &record);
             newInventoryId = record.inventoryId;
+            newSerialId = record.serialid;
         }
     }
     if (const picojson::object* player = masterdata::asObject(masterdata::find(body, "player"))) {
@@ -1489,11 +1492,17 @@ void CCBSceneTransmigration::applyReply(KvHttpResponseData* reply)
     if (newInventoryId != -1) {
         PvpSetupManager::updatePvpTeamDataArrayWithTransmigration(newInventoryId, m_inventoryId);
     }
+    std::string removed;
     for (int id : m_compositeData.materialInventoryIds) {
         if (id != -1) {
             save()->removeMonsterDataFromInventoryId(id);
+            char text[16];
+            std::snprintf(text, sizeof text, "%s%04d", removed.empty() ? "" : ", ", id);
+            removed += text;
         }
     }
+    Log::writef(LogLevel::Info, "rebirth", "saved %s as %04d, base %04d and materials %s removed",
+                kindOf(newSerialId).name.c_str(), newInventoryId, m_inventoryId, removed.c_str());
 }
 
 // ---- Leaving and timelines ----

@@ -16,6 +16,7 @@
 #include "data/MasterMonsterData.h"
 #include "engine/actions/CCActionInstant.h"
 #include "engine/actions/CCActionInterval.h"
+#include "engine/base/CCLog.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCLayer.h"
 #include "engine/sprites/CCSprite.h"
@@ -153,6 +154,7 @@ void CCBSceneTransmigrationStage::onEnter()
         char timeline[32];
         std::snprintf(timeline, sizeof timeline, "Transmigration%d", static_cast<int>(present.size()));
         getAnimationManager()->runAnimationsForSequenceNamed(timeline);
+        Log::writef(LogLevel::Info, "rebirth", "staging %s, base %d", timeline, s_SerialId);
     }
     if (_ccbBase) {
         _ccbBase->setVisible(false);
@@ -197,15 +199,21 @@ void CCBSceneTransmigrationStage::playSoundFanfare(CCNode*)
     m_soundState = kSoundJingle;
     m_jingleSeconds = static_cast<float>(CriManager::sharedCriManager()->getMELength(kFanfare) + 300) / 1000.f;
     scheduleOnce(schedule_selector(CCBSceneTransmigrationStage::onJingleEnd), m_jingleSeconds);
+    Log::writef(LogLevel::Info, "rebirth", "jingle %s", kFanfare);
 }
 
 void CCBSceneTransmigrationStage::onJingleEnd(float)
 {
     CriManager::sharedCriManager()->forceStopADXME();
     m_soundState = kSoundIdle;
+    Log::writef(LogLevel::Info, "rebirth", "jingle stopped");
 }
 
-void CCBSceneTransmigrationStage::baseMonsterVisibleOff(CCNode*) { setAnimation(m_record.trans_id); }
+void CCBSceneTransmigrationStage::baseMonsterVisibleOff(CCNode*)
+{
+    setAnimation(m_record.trans_id);
+    Log::writef(LogLevel::Info, "rebirth", "staging shows the reborn kind %d", m_record.trans_id);
+}
 
 void CCBSceneTransmigrationStage::openDialog(CCNode*)
 {
@@ -256,6 +264,7 @@ bool CCBSceneTransmigrationStage::ccTouchBegan(CCTouch*, CCEvent*)
         m_skippable = false;
         if (getAnimationManager()) {
             getAnimationManager()->runAnimationsForSequenceNamed("Transmigration6");
+            Log::writef(LogLevel::Info, "rebirth", "staging skipped to Transmigration6");
         }
     }
     return true;

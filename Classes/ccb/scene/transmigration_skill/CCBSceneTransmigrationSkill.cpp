@@ -30,6 +30,7 @@
 #include "engine/actions/CCActions.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCDictionary.h"
+#include "engine/base/CCLog.h"
 #include "engine/core/CCDirector.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelBMFont.h"
@@ -1184,12 +1185,18 @@ void CCBSceneTransmigrationSkill::onHttpRequestCompleted(CCNode*, void* response
     if (body.is<picojson::object>()) {
         applyReply(body.get<picojson::object>());
     }
-    CCBSceneTransmigrationSkillStage::s_SerialId_tran_skill = owned(m_inventoryId).serialid;
+    const savemonsterdata reborn = owned(m_inventoryId);
+    CCBSceneTransmigrationSkillStage::s_SerialId_tran_skill = reborn.serialid;
+    std::string removed;
     for (int id : m_compositeData.materialInventoryIds) {
         if (id != -1) {
             save()->removeMonsterData(inventoryKey(id));
+            removed += (removed.empty() ? "" : ", ") + inventoryKey(id);
         }
     }
+    Log::writef(LogLevel::Info, "skillrebirth", "saved %s as %04d at Lv %d, skills %d %d %d %d, materials %s removed",
+                reborn.name.c_str(), m_inventoryId, reborn.lv, reborn.skill[0], reborn.skill[1], reborn.skill[2],
+                reborn.skill[3], removed.c_str());
     closeDialog(m_confirmDialog);
     closeDialog(m_warningDialog);
     setSwitchButtonEnabled(false);

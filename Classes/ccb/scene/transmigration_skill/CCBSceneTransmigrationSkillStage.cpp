@@ -13,6 +13,7 @@
 #include "data/MasterMonsterData.h"
 #include "data/MasterTransmigrationSkillData.h"
 #include "engine/actions/CCActions.h"
+#include "engine/base/CCLog.h"
 #include "engine/core/CCDirector.h"
 #include "engine/labels/CCTextAlignment.h"
 #include "engine/core/CCLayer.h"
@@ -152,6 +153,7 @@ void CCBSceneTransmigrationSkillStage::onEnter()
     std::snprintf(timeline, sizeof timeline, "Transmigration%d", n);
     if (getAnimationManager()) {
         getAnimationManager()->runAnimationsForSequenceNamed(timeline);
+        Log::writef(LogLevel::Info, "skillrebirth", "staging %s, base %d", timeline, s_SerialId_tran_skill);
     }
     if (_ccbBase) {
         _ccbBase->setVisible(false);
@@ -193,12 +195,14 @@ void CCBSceneTransmigrationSkillStage::playSoundFanfare(CCNode*)
     m_soundState = kJinglePlaying;
     m_jingleSeconds = static_cast<float>(sound->getMELength("me_0004") + 200 + 100) / 1000.f;
     scheduleOnce(schedule_selector(CCBSceneTransmigrationSkillStage::onJingleEnd), m_jingleSeconds);
+    Log::writef(LogLevel::Info, "skillrebirth", "jingle me_0004");
 }
 
 void CCBSceneTransmigrationSkillStage::onJingleEnd(float)
 {
     CriManager::sharedCriManager()->forceStopADXME();
     m_soundState = kIdle;
+    Log::writef(LogLevel::Info, "skillrebirth", "jingle stopped");
 }
 
 void CCBSceneTransmigrationSkillStage::baseMonsterVisibleOff(CCNode*)
@@ -251,6 +255,7 @@ bool CCBSceneTransmigrationSkillStage::ccTouchBegan(CCTouch*, CCEvent*)
     }
     if (m_skippable && getAnimationManager()) {
         getAnimationManager()->runAnimationsForSequenceNamed("Transmigration6");
+        Log::writef(LogLevel::Info, "skillrebirth", "staging skipped to Transmigration6");
     }
     m_skippable = false;
     return true;
