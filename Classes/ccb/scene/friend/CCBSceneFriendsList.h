@@ -92,7 +92,7 @@ public:
     void scrollViewDidZoom(engine::CCScrollView* view) override { (void)view; }
 
     // ---- Requests ----
-    void onHttpRequestCompleted(engine::CCNode* sender, void* response);
+    void onHttpRequestCompleted(engine::CCNode* sender, void* response) override;
     void onHttpRequestFavoriteCompleted(engine::CCNode* sender, void* response);
     void onHttpRequestDeleteCompleted(engine::CCNode* sender, void* response);
 
