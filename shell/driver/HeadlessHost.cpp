@@ -212,6 +212,15 @@ bool HostOptions::parse(int argc, const char* const* argv, HostOptions& out, std
             if (!value(o.scriptPath)) return false;
         } else if (arg == "--pictures") {
             if (!value(o.picturesFolder)) return false;
+        } else if (arg == "--wall-clock") {
+            std::string millis;
+            if (!value(millis)) return false;
+            char* end = nullptr;
+            o.wallClockMillis = std::strtoll(millis.c_str(), &end, 10);
+            if (millis.empty() || *end != '\0' || o.wallClockMillis <= 0) {
+                error = "--wall-clock needs a positive Unix time in milliseconds, not " + millis;
+                return false;
+            }
         } else if (arg == "--seconds") {
             if (!value(seconds)) return false;
             char* end = nullptr;
@@ -246,6 +255,8 @@ std::string HostOptions::usage()
            "\n"
            "  --seconds N       virtual seconds to run, at 60 frames a second (default 5)\n"
            "  --realtime        pace the frames to the wall clock instead of running flat out\n"
+           "  --wall-clock MS   start the game's wall clock at this Unix time in milliseconds, so that\n"
+           "                    a run (its random seed among it) repeats exactly\n"
            "  --writable DIR    the app's writable folder (default: writable/ beside the program)\n"
            "  --resources DIR   the resource pack (default: resources/ beside the program)\n"
            "  --server ADDRESS  the game server's address, handed to the library\n"
@@ -299,6 +310,9 @@ int HeadlessHost::run(const HostOptions& o, std::ostream& out, std::unique_ptr<e
     }
 
     setUpEngine(o);
+    if (o.wallClockMillis > 0) {
+        engine::Clock::setWallClockBase(o.wallClockMillis);
+    }
     Shell::install();
     AudioKit::setAssetsFolder(o.resourcePath);
     HostSettings::current() = HostSettings{o.serverAddress, o.writablePath, o.resourcePath};

@@ -21,6 +21,7 @@ struct HostOptions {
     std::string serverAddress;  // handed to the library through HostSettings
     double seconds = 5;
     bool realTime = false;
+    long long wallClockMillis = 0;  // the wall clock's start (Unix ms); 0: the machine's time
     std::string scriptPath;
     std::string picturesFolder;  // pictures of each new scene and dialog; created when missing
     bool startQuest = false;     // the quest start after the launch (the library's entry point)

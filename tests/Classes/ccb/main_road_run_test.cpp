@@ -51,7 +51,8 @@ protected:
     std::string run(const std::string& script, int seconds)
     {
         setenv("GAME_SETTINGS", folder.file("settings.json").c_str(), 1);
-        const std::string command = std::string(GAME_HOST_PROGRAM) + " --realtime --seconds " +
+        // A fixed wall clock gives every run the same random seed, so its battles repeat.
+        const std::string command = std::string(GAME_HOST_PROGRAM) + " --realtime --wall-clock 1798329600000 --seconds " +
                                     std::to_string(seconds) + " --script '" + script + "' --writable '" +
                                     folder.file("w") + "' --resources '" + GAME_SAMPLE_RESOURCES +
                                     "' --server http://" + server.domain() + " 2>&1";
