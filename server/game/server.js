@@ -110,6 +110,11 @@
 // to later saves. "box/box_extend" and "box/box_map_extend" check the gem-paid fields as the
 // stamina heal does and add five places to later saves; "friend/friend_extend" checks
 // "player.stone" as a gem count and adds five friend places.
+// "medal/item_list" answers the "medal_exchange" fixture's rewards of replies.json, each with the
+// times the player took it ("acquired_num"), and the medals held ("medal_count", from the
+// fixture's count on). "medal/exchange" must name a listed reward by "reward_id", "season_id"
+// and "reward_name"; too few medals or a reward taken "max_reward" times is refused. It takes
+// the reward's "required_medal" from the medals, which later "load" saves show as "medal".
 // "box/sell" checks each "%04d" id of "sell.character" against the fixture box (an id sold
 // before is refused) and "player.money" as a whole number; it answers "gold" with that money
 // and the sold ids. "box/check_monster" and "firsttutorial/update_first_sell_tutorial_flg"
@@ -1183,7 +1188,9 @@ function main() {
       const out = { result_code: 1, servertime, sid: sessions.get(userId), resource: replies.resource || 0 };
       for (const section of cmd) out[section] = loadSection(section);
       if (cmd.includes("loginbonus")) out.loginbonus = loginBonus(userId);
-      if (cmd.includes("savedata")) out.savedata = withBoughtGems(userId, withTutorialStep(userId, playerSave(userId)));
+      if (cmd.includes("savedata")) {
+        out.savedata = withMedals(userId, withBoughtGems(userId, withTutorialStep(userId, playerSave(userId))));
+      }
       if (cmd.includes("savedata")) addSkillRebirthValues(out);
       addNotices(out, cmd);
       delete out.temporarysavedata;
@@ -1268,6 +1275,8 @@ function main() {
     if (api === "load/syn_zep_balance") return balanceSyncReply(userId, servertime);
     const store = storePurchaseReply(entry, body, userId, servertime);
     if (store) return store;
+    const medals = medalReply(entry, body, userId, servertime);
+    if (medals) return medals;
     if (api === "tool/checkalive") return { body: { result_code: 1, servertime } };
     if (api === "friend/delete") {
       const friend = body.friend;
@@ -1479,6 +1488,46 @@ function main() {
       gems.paid += body.player.addcoin;
       gems.free += body.player.addfcoin;
     }
+    return { body: { result_code: 1, servertime } };
+  }
+
+  // The medal exchange: the season's rewards and an exchange of medals for one of them.
+  const medalsOf = new Map();  // userId -> { count, taken: reward_id -> times }
+  function medalAccount(userId) {
+    if (!medalsOf.has(userId)) {
+      const fixture = (replies && replies.medal_exchange) || {};
+      medalsOf.set(userId, { count: Number(fixture.medal_count) || 0, taken: new Map(), exchanged: false });
+    }
+    return medalsOf.get(userId);
+  }
+  function withMedals(userId, save) {
+    const account = medalsOf.get(userId);
+    if (!account || !account.exchanged || !save || !save.player) return save;
+    return Object.assign({}, save, { player: Object.assign({}, save.player, { medal: account.count }) });
+  }
+  function medalReply(entry, body, userId, servertime) {
+    if (entry.api !== "medal/item_list" && entry.api !== "medal/exchange") return null;
+    const rewards = (((replies && replies.medal_exchange) || {}).list || []);
+    const account = medalAccount(userId);
+    const listed = (reward) => Object.assign({}, reward, { acquired_num: account.taken.get(reward.reward_id) || 0 });
+    if (entry.api === "medal/item_list") {
+      return { body: { result_code: 1, servertime, medal_count: account.count, list: rewards.map(listed) } };
+    }
+    if (!Number.isInteger(body.reward_id) || !Number.isInteger(body.season_id) || typeof body.reward_name !== "string") {
+      return refusal(entry, 400, 0, "reward fields");
+    }
+    const reward = rewards.find((r) => r.reward_id === body.reward_id && r.season_id === body.season_id &&
+                                       r.reward_name === body.reward_name);
+    if (!reward) return refusal(entry, 400, 0, "no such reward in the season");
+    const times = account.taken.get(reward.reward_id) || 0;
+    if (Number.isInteger(reward.max_reward) && times >= reward.max_reward) {
+      return refusal(entry, 400, 0, "reward taken its maximum times");
+    }
+    const price = Number(reward.required_medal) || 0;
+    if (account.count < price) return refusal(entry, 400, 0, "not enough medals");
+    account.count -= price;
+    account.taken.set(reward.reward_id, times + 1);
+    account.exchanged = true;
     return { body: { result_code: 1, servertime } };
   }
 

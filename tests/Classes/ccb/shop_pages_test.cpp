@@ -10,6 +10,9 @@
 // The medal exchange list: the medal label, too few medals, the map-box-full routing, the kept offset.
 // The medal exchange confirmation: the panel by item type and one scene change for yes. The
 // completion: exchange, reload, the medals as their item count, back held until the reload.
+// The map-box-full notice: the maps owned against the box in its text, its three ways out.
+// Against the local server: a store purchase and a cancel, the expansions, a stamina recovery
+// and a medal exchange from the list through the confirmation to the reloaded save.
 
 #include <gtest/gtest.h>
 
@@ -32,11 +35,14 @@
 #include "ccb/scene/shop/CCBSceneShopMedalExchange.h"
 #include "ccb/scene/shop/CCBSceneShopMedalExchangeComplete.h"
 #include "ccb/scene/shop/CCBSceneShopMedalExchangeConfirm.h"
+#include "ccb/scene/shop/CCBSceneShopMedalExchangeMapMax.h"
 #include "data/ItemListDataList.h"
 #include "ccb/sceneparts/CCBScenePartsListScrollView.h"
+#include "ccb/sceneparts/CCBScenePartsListMedalReward.h"
 #include "ccb/sceneparts/CCBScenePartsMedalReward.h"
 #include "data/MedalRewardData.h"
 #include "data/MedalRewardDataList.h"
+#include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "ccb/scene/shop/CCBSceneShopStaminaHeal.h"
 #include "common/KvCommon.h"
@@ -969,6 +975,42 @@ TEST_F(ShopMedalTest, TheOffsetIsKeptForTheConfirmationButNotAfterAFooterLeave)
     EXPECT_FLOAT_EQ(scene->getScrollView()->getContentOffset().y, scene->getScrollView()->minContainerOffset().y);
 }
 
+TEST_F(ShopMedalTest, AButtonSlidUnderTheCaptionTakesNoTouchUntilScrolledBack)
+{
+    writeSceneFile("interface/scene/CCBSceneShopMedalExchange.ccbi", "CCBSceneShopMedalExchange",
+                   [](SceneFileWriter& file) {
+                       addTimelines(file);
+                       file.root().add(member("CCBScenePartsCaption", "_ccbCaption")
+                                           .set("position", SceneValue::position(0, 150))
+                                           .set("anchorPoint", SceneValue::point(0, 0)));
+                       file.root().add(member("CCBScenePartsListScrollView", "_ccbScrollView")
+                                           .set("contentSize", SceneValue::size(320, 200)));
+                   });
+    setMedals(100);
+    CCBSceneShopMedalExchange* scene = open(R"({"result_code": 1, "medal_count": 0, "list": )" + rewards(6) + "}");
+    ASSERT_NE(scene, nullptr);
+    auto* cell = dynamic_cast<CCBScenePartsMedalReward*>(
+        scene->getList()->getChildByTag(CCBScenePartsListMedalReward::kRowTagBase + 1));
+    ASSERT_NE(cell, nullptr);
+    CCControlButton* button = cell->getButtonYes();
+    ASSERT_NE(button, nullptr);
+    const auto bottom = [&] {
+        return button->getParent()->convertToWorldSpace(button->getPosition()).y -
+               button->getAnchorPoint().y * button->getContentSize().height;
+    };
+    // The caption's bottom edge is at 150; a button must lie more than 10 points below it.
+    const struct {
+        float buttonBottom;
+        bool touchable;
+    } cases[] = {{145.f, false}, {140.f, false}, {135.f, true}, {160.f, false}, {20.f, true}};
+    for (const auto& c : cases) {
+        CCScrollView* view = scene->getScrollView();
+        view->setContentOffset(view->getContentOffset() + CCPoint(0.f, c.buttonBottom - bottom()));
+        ASSERT_FLOAT_EQ(bottom(), c.buttonBottom);
+        EXPECT_EQ(button->isTouchEnabled(), c.touchable) << c.buttonBottom;
+    }
+}
+
 TEST_F(ShopMedalTest, TheConfirmationPlacesThePanelByKindAndAYesPressedTwiceLeavesOnce)
 {
     writeSceneFile("interface/scene/CCBSceneShopMedalExchangeConfirm.ccbi", "CCBSceneShopMedalExchangeConfirm",
@@ -1076,6 +1118,51 @@ TEST_F(ShopMedalTest, TheCompletionExchangesReloadsAndWritesTheMedalsAsTheirItem
         EXPECT_EQ(currentScene(), "CCBSceneShopMedalExchange.ccbi");
     }
     ItemListDataList::clear();
+}
+
+TEST_F(ShopMedalTest, TheMapNoticeCountsTheMapsAgainstTheBoxAndOffersThreeWaysOut)
+{
+    writeStrings("\"CCBSCENESHOPMEDALEXCHANGEMAPMAX_273_0_135\" = \"Maps %d of %d\";\n");
+    writeSceneFile("interface/scene/CCBSceneShopMedalExchangeMapMax.ccbi", "CCBSceneShopMedalExchangeMapMax",
+                   [](SceneFileWriter& file) {
+                       addTimelines(file);
+                       file.root().add(member("CCBScenePartsFooter", "_ccbFooter"));
+                       file.root().add(member("CCBScenePartsCaption", "_ccbCaption"));
+                   });
+    const struct {
+        const char* button;
+        const char* scene;
+        const char* sound;
+    } cases[] = {
+        {"button_go_quest", "CCBSceneExtraMapList.ccbi", "se_00001"},
+        {"button_send_monster", "CCBScenePowerUpBaseSelectMap.ccbi", "se_00001"},
+        {"button_sell_map", "CCBSceneExtraMapSell.ccbi", "se_00001"},
+        {"http_errdig_ok", "CCBSceneShop.ccbi", "se_00001"},
+        {nullptr, "CCBSceneShopMedalExchange.ccbi", "se_00003"},  // the back key
+    };
+    for (const auto& c : cases) {
+        writeScene(c.scene);
+        loadSave(R"({"player": {"usrId": 10001, "boxMapMax": 3},
+                     "magicmap": {"0": {"serialid": 1}, "1": {"serialid": 2}, "2": {"serialid": 3}}})");
+        auto* scene = show<CCBSceneShopMedalExchangeMapMax>("CCBSceneShopMedalExchangeMapMax.ccbi");
+        ASSERT_NE(scene, nullptr);
+        ASSERT_NE(scene->getNotice(), nullptr);
+        EXPECT_EQ(itemText(scene->getNotice(), "info_2"), "Maps 3 of 3");
+        EXPECT_EQ(buttonNames(scene->getNotice()),
+                  (std::vector<std::string>{"button_go_quest", "button_send_monster", "button_sell_map"}));
+        EXPECT_FLOAT_EQ(scene->getNotice()->getPosition().y, 220.f);
+        sounds.clear();
+        if (c.button) {
+            scene->pressedDialogButtonName(c.button);
+        } else {
+            scene->keyBackClicked();
+        }
+        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), c.sound), 1) << c.scene;
+        host.advance(0.5f);
+        EXPECT_EQ(currentScene(), c.scene);
+    }
+    EXPECT_FLOAT_EQ(CCBSceneShopMedalExchangeMapMax::noticeY(512.f), 240.f);
+    EXPECT_FLOAT_EQ(CCBSceneShopMedalExchangeMapMax::noticeY(568.f), 255.f);
 }
 
 // ---- Against the local game server ----
@@ -1216,6 +1303,57 @@ TEST_F(ShopPagesServerTest, AStaminaRecoverySendsItsRequestAndFillsTheStamina)
     EXPECT_EQ(after.stone + after.fstone, before.stone + before.fstone - 1) << "the fixture's price is one gem";
     const std::string checked = log();
     EXPECT_EQ(checked.find("refused"), std::string::npos) << checked;
+}
+
+TEST_F(ShopPagesServerTest, AMedalExchangeRunsListConfirmExchangeAndLoad)
+{
+    MedalRewardDataList::clear();
+    CCBSceneShopMedalExchange::m_bScrollSaveFlag = false;
+    ItemListDataList::clear();
+    ItemListData held;  // the medals as the item list knows them
+    held.item_id = CCBSceneShopMedalExchangeComplete::kMedalItemId;
+    ItemListDataList::setItem(held);
+    CCBSceneManager* manager = CCBSceneManager::sharedCCBSceneManager();
+    CCScene* scene =
+        manager->createScene(manager->getSceneFilePath("CCBSceneShopMedalExchange.ccbi"), "SceneIn", nullptr);
+    ASSERT_NE(scene, nullptr);
+    host.runScene(scene);
+    auto* list = running<CCBSceneShopMedalExchange>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(waitFor([&] { return list->isReady(); }));
+    EXPECT_EQ(list->getMedalLabel()->getString(), std::string("120"));
+    ASSERT_EQ(MedalRewardDataList::rewardList.size(), 2u);
+    const MedalRewardData potion = MedalRewardDataList::rewardList[0];
+    EXPECT_EQ(potion.acquired_num, 0);
+
+    MedalRewardDataList::selectedIndex = 0;
+    list->eventButtonTouched(nullptr);
+    ASSERT_TRUE(waitFor([] { return running<CCBSceneShopMedalExchangeConfirm>() != nullptr; }));
+    auto* confirm = running<CCBSceneShopMedalExchangeConfirm>();
+    EXPECT_NE(confirm->getPanel(), nullptr) << "the sample pack's panel";
+    confirm->pressedItemButtonYes(nullptr, 0);
+    ASSERT_TRUE(waitFor([] { return running<CCBSceneShopMedalExchangeComplete>() != nullptr; }));
+    auto* complete = running<CCBSceneShopMedalExchangeComplete>();
+    ASSERT_TRUE(waitFor([&] { return !complete->isBusy(); }));
+    EXPECT_NE(complete->getPanel(), nullptr);
+    EXPECT_TRUE(logged("medal/exchange"));
+    SavePlayerData after;
+    KvSaveDataManager::sharedSaveDataManager()->getPlayerData(&after);
+    EXPECT_EQ(after.medal, 120 - potion.required_medal) << "the reloaded save";
+    EXPECT_EQ(ItemListDataList::getItemCount(CCBSceneShopMedalExchangeComplete::kMedalItemId), after.medal);
+
+    complete->pressedItemButtonYes(nullptr, 0);
+    ASSERT_TRUE(waitFor([] {
+        auto* again = running<CCBSceneShopMedalExchange>();
+        return again && again->isReady();
+    }));
+    ASSERT_EQ(MedalRewardDataList::rewardList.size(), 2u);
+    EXPECT_EQ(MedalRewardDataList::rewardList[0].acquired_num, 1);
+    EXPECT_EQ(running<CCBSceneShopMedalExchange>()->getMedalLabel()->getString(), std::to_string(after.medal));
+    const std::string checked = log();
+    EXPECT_EQ(checked.find("refused"), std::string::npos) << checked;
+    MedalRewardDataList::clear();
+    ItemListDataList::clear();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBScrollbarObj.h"
 #include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scene/shop/ShopSceneFlow.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
@@ -317,13 +318,7 @@ void CCBSceneShopMedalExchange::setSceneOut(const char* file)
     dropDialog(m_medalDialog);
     setTouchEnabled(false);
     m_nextSceneName = file;
-    const std::string next = file;
-    const char* timeline = "SceneOut";
-    if (next == "CCBSceneQuest.ccbi") {
-        timeline = "SceneOutQuest";
-    } else if (next == kShopScene || next == "CCBSceneShopGemPurchase.ccbi") {
-        timeline = "SceneOutShop";
-    }
+    const char* timeline = shopflow::medalOutTimeline(file);
     if (_ccbCaption) {
         _ccbCaption->sceneOut();
     }
@@ -335,12 +330,7 @@ void CCBSceneShopMedalExchange::setSceneOut(const char* file)
 void CCBSceneShopMedalExchange::completedAnimationSequenceNamed(const char* name)
 {
     CCBSceneLayer::completedAnimationSequenceNamed(name);
-    const std::string timeline = name ? name : "";
-    if (timeline == "SceneOut" || timeline == "SceneOutQuest" || timeline == "SceneOutShop") {
-        CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextSceneName.c_str(), nullptr, nullptr);
-    } else if ((timeline == "SceneIn" || timeline == "SceneInQuest" || timeline == "SceneInShop") && _ccbFooter) {
-        _ccbFooter->setMenuItemEnabled(true);
-    }
+    shopflow::medalTimelineEnded(name ? name : "", m_nextSceneName, _ccbFooter);
 }
 
 void CCBSceneShopMedalExchange::pressedCaptionBack(CCObject* sender)

@@ -3,11 +3,10 @@
 #include <string>
 
 #include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scene/shop/ShopSceneFlow.h"
 #include "ccb/scene/shop/CCBSceneShopMedalExchangeConfirm.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
-#include "common/CCLocalizedString.h"
-#include "common/CriManager.h"
 #include "common/JsonRead.h"
 #include "data/ItemListDataList.h"
 #include "data/KvHttpResponseData.h"
@@ -26,7 +25,6 @@ namespace {
 const char* const kListScene = "CCBSceneShopMedalExchange.ccbi";
 const char* const kMapPanel = "interface/sceneparts/CCBScenePartsMedalMonsterComplete.ccbi";
 const char* const kNormalPanel = "interface/sceneparts/CCBScenePartsMedalNormalComplete.ccbi";
-constexpr int kFooterTab = 3;
 constexpr int kCaptionIcon = 101;
 
 int medals()
@@ -83,20 +81,8 @@ void CCBSceneShopMedalExchangeComplete::onEnter()
     CCBSceneLayer::onEnter();
     setKeypadEnabled(true);
     setAnimationManager(getUserObject(), this);
-    CriManager::sharedCriManager()->playADXBGM("bg_0023", true, 1.f);
-    if (_ccbFooter) {
-        _ccbFooter->registerObserver(this, callfuncO_selector(CCBSceneShopMedalExchangeComplete::pressedFooterMenu));
-        _ccbFooter->setMarqueeText("MS_F_MEDAL_EXCHANGE");
-        _ccbFooter->setAnimation(kFooterTab);
-    }
-    if (_ccbCaption) {
-        _ccbCaption->setCaptionText(CCLocalizedString("CCBSCENEPARTSCAPTION_204_0", ""));
-        _ccbCaption->setSortVisible(false);
-        _ccbCaption->sceneIn();
-        _ccbCaption->setCallbackFunc(this, menu_selector(CCBSceneShopMedalExchangeComplete::pressedCaptionBack),
-                                     nullptr, nullptr);
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
-    }
+    shopflow::medalEntry(this, _ccbFooter, callfuncO_selector(CCBSceneShopMedalExchangeComplete::pressedFooterMenu), _ccbCaption,
+                         menu_selector(CCBSceneShopMedalExchangeComplete::pressedCaptionBack), kCaptionIcon);
     if (_ccbLabelHaveCnt) {
         _ccbLabelHaveCnt->setString(std::to_string(medals()).c_str());
         _ccbLabelHaveCnt->setPosition(CCPoint(279.f, _ccbLabelHaveCnt->getPosition().y));
@@ -217,13 +203,7 @@ void CCBSceneShopMedalExchangeComplete::setSceneOut(const char* file)
     }
     setTouchEnabled(false);
     m_nextSceneName = file;
-    const std::string next = file;
-    const char* timeline = "SceneOut";
-    if (next == "CCBSceneQuest.ccbi") {
-        timeline = "SceneOutQuest";
-    } else if (next == "CCBSceneShop.ccbi" || next == "CCBSceneShopGemPurchase.ccbi") {
-        timeline = "SceneOutShop";
-    }
+    const char* timeline = shopflow::medalOutTimeline(file);
     if (_ccbCaption) {
         _ccbCaption->sceneOut();
     }
@@ -236,12 +216,7 @@ void CCBSceneShopMedalExchangeComplete::setSceneOut(const char* file)
 void CCBSceneShopMedalExchangeComplete::completedAnimationSequenceNamed(const char* name)
 {
     CCBSceneLayer::completedAnimationSequenceNamed(name);
-    const std::string timeline = name ? name : "";
-    if (timeline == "SceneOut" || timeline == "SceneOutQuest" || timeline == "SceneOutShop") {
-        CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextSceneName.c_str(), nullptr, nullptr);
-    } else if ((timeline == "SceneIn" || timeline == "SceneInQuest" || timeline == "SceneInShop") && _ccbFooter) {
-        _ccbFooter->setMenuItemEnabled(true);
-    }
+    shopflow::medalTimelineEnded(name ? name : "", m_nextSceneName, _ccbFooter);
 }
 
 void CCBSceneShopMedalExchangeComplete::pressedCaptionBack(CCObject* sender)

@@ -3,10 +3,9 @@
 #include <string>
 
 #include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scene/shop/ShopSceneFlow.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
-#include "common/CCLocalizedString.h"
-#include "common/CriManager.h"
 #include "data/KvSaveDataManager.h"
 #include "data/MedalRewardDataList.h"
 #include "data/SavePlayerData.h"
@@ -21,7 +20,6 @@ namespace {
 const char* const kListScene = "CCBSceneShopMedalExchange.ccbi";
 const char* const kMapPanel = "interface/sceneparts/CCBScenePartsMedalMonsterConfirm.ccbi";
 const char* const kNormalPanel = "interface/sceneparts/CCBScenePartsMedalNormalConfirm.ccbi";
-constexpr int kFooterTab = 3;
 constexpr int kCaptionIcon = 101;
 
 } // namespace
@@ -61,20 +59,8 @@ void CCBSceneShopMedalExchangeConfirm::onEnter()
     CCBSceneLayer::onEnter();
     setKeypadEnabled(true);
     setAnimationManager(getUserObject(), this);
-    CriManager::sharedCriManager()->playADXBGM("bg_0023", true, 1.f);
-    if (_ccbFooter) {
-        _ccbFooter->registerObserver(this, callfuncO_selector(CCBSceneShopMedalExchangeConfirm::pressedFooterMenu));
-        _ccbFooter->setMarqueeText("MS_F_MEDAL_EXCHANGE");
-        _ccbFooter->setAnimation(kFooterTab);
-    }
-    if (_ccbCaption) {
-        _ccbCaption->setCaptionText(CCLocalizedString("CCBSCENEPARTSCAPTION_204_0", ""));
-        _ccbCaption->setSortVisible(false);
-        _ccbCaption->sceneIn();
-        _ccbCaption->setCallbackFunc(this, menu_selector(CCBSceneShopMedalExchangeConfirm::pressedCaptionBack),
-                                     nullptr, nullptr);
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
-    }
+    shopflow::medalEntry(this, _ccbFooter, callfuncO_selector(CCBSceneShopMedalExchangeConfirm::pressedFooterMenu), _ccbCaption,
+                         menu_selector(CCBSceneShopMedalExchangeConfirm::pressedCaptionBack), kCaptionIcon);
     SavePlayerData p;
     KvSaveDataManager::sharedSaveDataManager()->initPlayerData(&p);
     KvSaveDataManager::sharedSaveDataManager()->getPlayerData(&p);
@@ -161,13 +147,7 @@ void CCBSceneShopMedalExchangeConfirm::setSceneOut(const char* file)
     }
     setTouchEnabled(false);
     m_nextSceneName = file;
-    const std::string next = file;
-    const char* timeline = "SceneOut";
-    if (next == "CCBSceneQuest.ccbi") {
-        timeline = "SceneOutQuest";
-    } else if (next == "CCBSceneShop.ccbi" || next == "CCBSceneShopGemPurchase.ccbi") {
-        timeline = "SceneOutShop";
-    }
+    const char* timeline = shopflow::medalOutTimeline(file);
     if (_ccbCaption) {
         _ccbCaption->sceneOut();
     }
@@ -183,12 +163,7 @@ void CCBSceneShopMedalExchangeConfirm::setSceneOut(const char* file)
 void CCBSceneShopMedalExchangeConfirm::completedAnimationSequenceNamed(const char* name)
 {
     CCBSceneLayer::completedAnimationSequenceNamed(name);
-    const std::string timeline = name ? name : "";
-    if (timeline == "SceneOut" || timeline == "SceneOutQuest" || timeline == "SceneOutShop") {
-        CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextSceneName.c_str(), nullptr, nullptr);
-    } else if ((timeline == "SceneIn" || timeline == "SceneInQuest" || timeline == "SceneInShop") && _ccbFooter) {
-        _ccbFooter->setMenuItemEnabled(true);
-    }
+    shopflow::medalTimelineEnded(name ? name : "", m_nextSceneName, _ccbFooter);
 }
 
 void CCBSceneShopMedalExchangeConfirm::pressedCaptionBack(CCObject* sender)

@@ -4,6 +4,14 @@
 
 #include <string>
 
+#include "engine/base/CCObject.h"
+
+namespace engine {
+class CCLayer;
+}
+class CCBScenePartsCaption;
+class CCBScenePartsFooter;
+
 namespace shopflow {
 
 // "SceneOutQuest" for the quest scene, "SceneOutShop" for the page's own way back, else "SceneOut".
@@ -11,5 +19,16 @@ const char* outTimeline(const std::string& next, const char* wayBack);
 // At the end of an out timeline opens the next file ("SceneInShop" after "SceneOutShop", else
 // no timeline), with no parameter; false for other timelines.
 bool openAfterOut(const std::string& timeline, const std::string& next);
+
+// The medal pages' out timeline: "SceneOutQuest" for the quest scene, "SceneOutShop" for the
+// shop and the gem purchase, else "SceneOut".
+const char* medalOutTimeline(const std::string& next);
+// The medal pages' timeline ends: after an out timeline the next file opens with no timeline
+// and no parameter; after an in timeline the footer's buttons are enabled.
+void medalTimelineEnded(const std::string& timeline, const std::string& next, CCBScenePartsFooter* footer);
+// The medal pages' common entry: the music, the footer's observer, marquee and tab, and the
+// caption's text, icon and back callback.
+void medalEntry(engine::CCLayer* scene, CCBScenePartsFooter* footer, engine::SEL_CallFuncO footerPressed,
+                CCBScenePartsCaption* caption, engine::SEL_MenuHandler back, int captionIcon);
 
 } // namespace shopflow
