@@ -624,6 +624,12 @@ void CCBSceneGachaFriendResult::pressedRight(CCObject*, CCControlEvent)
         setSceneOut("CCBSceneExtraMapList.ccbi");
         return;
     }
+    preparePlayNow(kSelf);
+    setSceneOut("CCBSceneQuestFriendsHelp.ccbi");
+}
+
+void CCBSceneGachaFriendResult::preparePlayNow(const char* returnScene)
+{
     KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
     SaveQuestInfoData info;
     save->getQuestInfoData(&info);
@@ -639,9 +645,8 @@ void CCBSceneGachaFriendResult::pressedRight(CCObject*, CCControlEvent)
         info.extraInventryId = map.inventoryId;
     }
     save->setQuestInfoData(&info);
-    QuestFriendsHelpSubInfo::setBackScene(kSelf);
+    QuestFriendsHelpSubInfo::setBackScene(returnScene);
     GachaResultDispInfo::setShowed(true);
-    setSceneOut("CCBSceneQuestFriendsHelp.ccbi");
 }
 
 void CCBSceneGachaFriendResult::pressedAll(CCObject*, CCControlEvent)

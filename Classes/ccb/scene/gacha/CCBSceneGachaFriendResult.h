@@ -64,6 +64,9 @@ public:
     void setButtonEnable(bool enabled);
     void setSceneOut(const char* file);
     void soundCheck(float dt);
+    // The play-now road of the drawn map(s): the quest info of the map (the last one drawn),
+    // the helper scene's return scene, and the result marked shown.
+    static void preparePlayNow(const char* returnScene);
 
     // What tests read.
     int getPhase() const { return m_phase; }
