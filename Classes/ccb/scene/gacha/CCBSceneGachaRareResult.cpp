@@ -1,7 +1,5 @@
 #include "ccb/scene/gacha/CCBSceneGachaRareResult.h"
 
-#include <cstring>
-
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/gacha/CCBSceneGachaFriendResult.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
@@ -15,7 +13,6 @@
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
 #include "data/MasterExtraQuestData.h"
-#include "data/MessageManager.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCLayer.h"
 #include "engine/extensions/CCControlButton.h"
@@ -80,16 +77,7 @@ bool CCBSceneGachaRareResult::onAssignCCBMemberVariable(CCObject* pTarget, const
     CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonClear", CCControlButton, _ccbButtonClear);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonRight", CCControlButton, _ccbButtonRight);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbBackLayer", CCLayerColor, _ccbBackLayer);
-    MessageManager messages;
-    if (pTarget == this && std::strcmp(pMemberVariableName, "_text_No") == 0) {
-        return setLabel2NodeFromMessageLabel_("_text_No", "MESSAGE_GACHARESULT_NO", &messages, pTarget,
-                                              pMemberVariableName, pNode);
-    }
-    if (pTarget == this && std::strcmp(pMemberVariableName, "_text_Yes") == 0) {
-        return setLabel2NodeFromMessageLabel_("_text_Yes", "MESSAGE_GACHARESULT_YES", &messages, pTarget,
-                                              pMemberVariableName, pNode);
-    }
-    return false;
+    return CCBSceneGachaFriendResult::bindAnswerLabels(this, pTarget, pMemberVariableName, pNode);
 }
 
 SEL_CCControlHandler CCBSceneGachaRareResult::onResolveCCBCCControlSelector(CCObject* pTarget,
