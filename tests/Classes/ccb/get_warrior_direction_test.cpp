@@ -78,6 +78,20 @@ TEST_F(GetWarriorDirectionTest, TheRarityObjectIsAddedOnceAndNumberedWithTwoDigi
         << "rarity 0 reads CCBWarriorRarity00";
 }
 
+TEST_F(GetWarriorDirectionTest, ATopRarityJingleHoldsTheMusicFactorThreeSecondsOnce)
+{
+    CCBSceneGetWarriorDirection* scene = open();
+    ASSERT_NE(scene, nullptr);
+    scene->setRarity(4);
+    scene->setPlayJingle();
+    EXPECT_FLOAT_EQ(scene->getVolumeFactor(), 0.f);
+    host.advance(2.f);
+    scene->setPlayJingle();  // played already: the wait is not started again
+    EXPECT_FLOAT_EQ(scene->getVolumeFactor(), 0.f);
+    host.advance(1.2f);
+    EXPECT_FLOAT_EQ(scene->getVolumeFactor(), 1.f) << "the option's full volume, 100";
+}
+
 TEST_F(GetWarriorDirectionTest, TheFactoryHasExactlyItsFourKeys)
 {
     CCDictionary* parameter = CCBSceneGetWarriorDirection::createParameterFromInventoryId(
