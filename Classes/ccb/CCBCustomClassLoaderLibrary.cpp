@@ -65,6 +65,7 @@
 #include "ccb/scene/CCBSceneDebugReference.h"
 #include "ccb/scene/CCBSceneEmpty.h"
 #include "ccb/scene/CCBSceneEtcChangePhone.h"
+#include "ccb/scene/CCBSceneEvolutionBaseSelect.h"
 #include "ccb/scene/CCBSceneEvolutionStage.h"
 #include "ccb/scene/CCBSceneExtraMap.h"
 #include "ccb/scene/CCBSceneExtraMapList.h"
@@ -510,6 +511,7 @@ CCBCustomClassEntry g_CustomClassEntry[kCustomClassEntryCount] = {
     CCB_ENTRY(CCBScenePowerUpMatSelectMap),
     CCB_ENTRY(CCBScenePowerUpResultMap),
     CCB_ENTRY(CCBSceneEvolutionStage),
+    CCB_ENTRY(CCBSceneEvolutionBaseSelect),
     CCB_ENTRY(CCBSceneWarriorSellSelect),
     CCB_ENTRY(CCBSceneStatus),
     CCB_ENTRY(CCBSceneTeamSelect),

@@ -14,7 +14,7 @@ struct CCBCustomClassEntry {
     engine::CCNodeLoader* loader;  // of the entry's loader class
 };
 
-constexpr int kCustomClassEntryCount = 446;
+constexpr int kCustomClassEntryCount = 447;
 extern CCBCustomClassEntry g_CustomClassEntry[kCustomClassEntryCount];
 
 class CCBCustomClassLoaderLibrary {

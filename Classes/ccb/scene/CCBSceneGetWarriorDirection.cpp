@@ -1,9 +1,48 @@
 #include "ccb/scene/CCBSceneGetWarriorDirection.h"
 
+#include <algorithm>
+
+#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scene/CCBSceneStatus.h"
+#include "common/CriManager.h"
+#include "data/GachaResultData.h"
+#include "data/KvMasterDataManager.h"
+#include "data/KvSaveDataManager.h"
+#include "data/MasterCoinGachaOddsData.h"
+#include "data/SaveOptionData.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/base/CCValue.h"
+#include "engine/extensions/CCControlButton.h"
+#include "engine/labels/CCLabelBMFont.h"
+#include "engine/particles/CCParticleSystemQuad.h"
+#include "engine/sprites/CCSprite.h"
+#include "sprite/IconPictures.h"
 
 using namespace engine;
+
+namespace {
+
+const char* const kRarityObject = "interface/obj/CCBWarriorRarity%02d.ccbi";
+constexpr float kTopRarityJingleWait = 3.f;
+
+struct RarityStaging {
+    const char* particles;
+    const char* jingle;
+};
+
+RarityStaging stagingOf(int rarity)
+{
+    if (rarity <= 2) {
+        return {rarity == 2 ? "effect/RarityPT01.plist" : "effect/RarityPT00.plist", "me_0004"};
+    }
+    return {rarity == 3 ? "effect/RarityPT02.plist" : "effect/RarityPT03.plist", "me_0005"};
+}
+
+int musicVolume() { return KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData().bgmVolume; }
+
+} // namespace
+
+bool CCBSceneGetWarriorDirection::greetVoiceFlag = false;
 
 CCDictionary* CCBSceneGetWarriorDirection::createParameterFromInventoryId(int inventoryId, const char* backScene,
                                                                           const char* timeline, bool statusPush)
@@ -14,4 +53,196 @@ CCDictionary* CCBSceneGetWarriorDirection::createParameterFromInventoryId(int in
     parameter->setObject(CCInteger::create(inventoryId), "inventoryId");
     parameter->setObject(CCBool::create(statusPush), "sceneStatusPush");
     return parameter;
+}
+
+CCBSceneGetWarriorDirection::~CCBSceneGetWarriorDirection()
+{
+    CC_SAFE_RELEASE(m_nextParameter);
+    for (CCObject* member : std::initializer_list<CCObject*>{
+             m_ccbCharacterSprite, m_ccbCharacterSpriteEffect, m_ccbCharacterSpriteBlur, _ccbSpriteShadow,
+             m_ccbSoulNode, m_ccbSoulNodeBase, m_ccbParticleNode, m_ccbRarityNode, m_ccbSRParticle, m_ccbRareLight,
+             m_ccbSRWhite, m_ccbNextButton, _ccbCharacterName}) {
+        CC_SAFE_RELEASE(member);
+    }
+}
+
+bool CCBSceneGetWarriorDirection::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
+                                                            CCNode* pNode)
+{
+    if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
+        return true;
+    }
+    CCB_SCENE_MEMBER_GLUE(this, "m_ccbCharacterSprite", CCSprite, m_ccbCharacterSprite);
+    CCB_SCENE_MEMBER_GLUE(this, "m_ccbCharacterSpriteEffect", CCSprite, m_ccbCharacterSpriteEffect);
+    CCB_SCENE_MEMBER_GLUE(this, "m_ccbCharacterSpriteBlur", CCSprite, m_ccbCharacterSpriteBlur);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteShadow", CCSprite, _ccbSpriteShadow);
+    CCB_SCENE_MEMBER_GLUE(this, "m_ccbSoulNode", CCNode, m_ccbSoulNode);
+    CCB_SCENE_MEMBER_GLUE(this, "m_ccbSoulNodeBase", CCNode, m_ccbSoulNodeBase);
+    CCB_SCENE_MEMBER_GLUE(this, "m_ccbParticleNode", CCNode, m_ccbParticleNode);
+    CCB_SCENE_MEMBER_GLUE(this, "m_ccbRarityNode", CCNode, m_ccbRarityNode);
+    CCB_SCENE_MEMBER_GLUE(this, "m_ccbSRParticle", CCNode, m_ccbSRParticle);
+    CCB_SCENE_MEMBER_GLUE(this, "m_ccbRareLight", CCNode, m_ccbRareLight);
+    CCB_SCENE_MEMBER_GLUE(this, "m_ccbSRWhite", CCNode, m_ccbSRWhite);
+    CCB_SCENE_MEMBER_GLUE(this, "m_ccbNextButton", CCControlButton, m_ccbNextButton);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbCharacterName", CCLabelBMFont, _ccbCharacterName);
+    return false;
+}
+
+SEL_CCControlHandler CCBSceneGetWarriorDirection::onResolveCCBCCControlSelector(CCObject* pTarget,
+                                                                               const char* pSelectorName)
+{
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedNext:", CCBSceneGetWarriorDirection::pressedNext);
+    return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);
+}
+
+void CCBSceneGetWarriorDirection::onEnter()
+{
+    CCBSceneLayer::onEnter();
+    setAnimationManager(getUserObject(), this);
+    if (_ccbCharacterName && !GachaResultData::mapDataList.empty()) {
+        MasterCoinGachaOddsData odds;
+        KvMasterDataManager::sharedMasterDataManager()->getCoinGachaOddsData(
+            GachaResultData::mapDataList.front().serialid, &odds);
+        _ccbCharacterName->setString(odds.card_name.c_str());
+    }
+    scheduleUpdate();
+}
+
+void CCBSceneGetWarriorDirection::onExit()
+{
+    unscheduleUpdate();
+    CCBSceneLayer::onExit();
+    greetVoiceFlag = false;
+}
+
+void CCBSceneGetWarriorDirection::update(float dt)
+{
+    // The music's way back up after a top-rarity jingle; kept as a factor only, the music
+    // itself is not faded with it.
+    if (m_volumeFactor >= 1.f) {
+        return;
+    }
+    if (m_jingleTimer > 0.f) {
+        m_jingleTimer -= dt;
+        return;
+    }
+    const float volume = static_cast<float>(musicVolume());
+    m_volumeFactor = std::min(m_volumeFactor + volume / 20.f, volume / 100.f);
+}
+
+// ---- The staging ----
+
+void CCBSceneGetWarriorDirection::setRarityObj()
+{
+    if (m_rarityLoaded) {
+        return;
+    }
+    m_rarityLoaded = true;
+    CCNode* rarity = CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(
+        iconpictures::format(kRarityObject, m_rarity).c_str());
+    if (rarity && m_ccbRarityNode) {
+        m_ccbRarityNode->addChild(rarity);
+    }
+}
+
+void CCBSceneGetWarriorDirection::setPlayJingle()
+{
+    if (m_jinglePlayed) {
+        return;
+    }
+    m_jinglePlayed = true;
+    const RarityStaging staging = stagingOf(m_rarity);
+    if (m_rarity >= 4) {
+        m_volumeFactor = 0.f;
+        m_jingleTimer = kTopRarityJingleWait;
+    }
+    if (CCParticleSystemQuad* particles = CCParticleSystemQuad::create(staging.particles)) {
+        particles->setDuration(-1.f);
+        if (m_ccbParticleNode) {
+            m_ccbParticleNode->addChild(particles);
+        }
+    }
+    CriManager::sharedCriManager()->playADXME(staging.jingle, false, 0.2f);
+}
+
+void CCBSceneGetWarriorDirection::gotoResult() { setSeneOut("CCBSceneGachaRareResult.ccbi"); }
+
+void CCBSceneGetWarriorDirection::gotoStataus()
+{
+    m_goingToStatus = true;
+    auto* parameter = dynamic_cast<CCDictionary*>(getSceneParameter());
+    const int inventoryId = parameter ? parameter->intForKey("inventoryId") : 0;
+    const std::string backScene = parameter ? parameter->stringForKey("backScene") : "";
+    const std::string timeline = parameter ? parameter->stringForKey("timeline") : "";
+    CCDictionary* status =
+        CCBSceneStatus::createParameterFromInventoryId(inventoryId, backScene.c_str(), timeline.c_str(), false);
+    status->setObject(CCBool::create(true), "sceneClose");
+    if (m_pushScene) {
+        status->setObject(CCInteger::create(1), "scenePop");
+    }
+    status->retain();
+    CC_SAFE_RELEASE(m_nextParameter);
+    m_nextParameter = status;
+    setSeneOut("CCBSceneStatus.ccbi");
+}
+
+void CCBSceneGetWarriorDirection::pressedNext(CCObject*, CCControlEvent)
+{
+    if (!m_charaStage) {
+        m_charaStage = true;
+        if (CCBAnimationManager* timelines = getAnimationManager()) {
+            timelines->runAnimationsForSequenceNamed("SceneCharaStageIdle");
+        }
+        if (m_ccbSoulNode) {
+            m_ccbSoulNode->setVisible(false);
+        }
+        setRarityObj();
+        return;
+    }
+    if (m_goingToStatus) {
+        return;
+    }
+    CCBAnimationManager* timelines = getAnimationManager();
+    if (timelines && timelines->getLastCompletedSequenceName() == "SceneCharaStageIdle") {
+        gotoResult();
+    }
+}
+
+// ---- Leaving ----
+
+void CCBSceneGetWarriorDirection::setSeneOut(const char* file)
+{
+    if (m_sceneOut || !file) {
+        return;
+    }
+    m_sceneOut = true;
+    setTouchEnabled(false);
+    m_nextSceneName = file;
+    m_volumeFactor = 1.f;
+    if (const int volume = musicVolume(); volume > 0) {
+        CriManager::sharedCriManager()->setADXBGMVolume(static_cast<float>(volume) / 100.f);
+    }
+    if (CCBAnimationManager* timelines = getAnimationManager()) {
+        timelines->runAnimationsForSequenceNamed(m_nextSceneName == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
+                                                                                           : "SceneOut");
+    }
+}
+
+void CCBSceneGetWarriorDirection::completedAnimationSequenceNamed(const char* name)
+{
+    CCBSceneLayer::completedAnimationSequenceNamed(name);
+    const std::string timeline = name ? name : "";
+    if (timeline == "SceneCharaStage") {
+        m_charaStage = true;
+        setRarityObj();
+    } else if (timeline == "SceneOut" || timeline == "SceneOutQuest") {
+        CriManager::sharedCriManager()->stopADXAll();
+        CCBSceneManager* manager = CCBSceneManager::sharedCCBSceneManager();
+        if (m_pushScene) {
+            manager->pushScene(m_nextSceneName.c_str(), nullptr, m_nextParameter);
+        } else {
+            manager->openScene(m_nextSceneName.c_str(),
+                               m_nextTimelineName.empty() ? nullptr : m_nextTimelineName.c_str(), m_nextParameter);
+        }
+    }
 }

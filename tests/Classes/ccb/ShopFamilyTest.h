@@ -22,10 +22,11 @@ protected:
         res.write(path, std::string(bytes.begin(), bytes.end()));
     }
     template <class Scene>
-    Scene* show(const char* file, const char* timeline = "SceneIn", float settle = 0.5f)
+    Scene* show(const char* file, const char* timeline = "SceneIn", float settle = 0.5f,
+                engine::CCObject* parameter = nullptr)
     {
         CCBSceneManager* manager = CCBSceneManager::sharedCCBSceneManager();
-        engine::CCScene* scene = manager->createScene(manager->getSceneFilePath(file), timeline, nullptr);
+        engine::CCScene* scene = manager->createScene(manager->getSceneFilePath(file), timeline, parameter);
         EXPECT_NE(scene, nullptr);
         if (!scene) {
             return nullptr;

@@ -1,4 +1,5 @@
 #include "ccb/scene/gacha/CCBSceneGacha.h"
+#include "ccb/scene/gacha/CCBSceneGachaInfo.h"
 
 #include <cstring>
 
@@ -269,8 +270,7 @@ void CCBSceneGacha::pressedListBanner(const char* layoutId)
         return;
     }
     playSE("se_00001");
-    CCDictionary* parameter = CCDictionary::create();
-    put(parameter, "layout_id", std::string(layoutId ? layoutId : ""));
+    CCDictionary* parameter = CCBSceneGachaInfo::createParameterFromLayoutId(layoutId);
     parameter->retain();
     CC_SAFE_RELEASE(m_nextParameter);
     m_nextParameter = parameter;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogItemBaseObj.h"
@@ -156,13 +157,23 @@ bool CCBSceneGachaFriendResult::onAssignCCBMemberVariable(CCObject* pTarget, con
                                        pMemberVariableName, pNode);
         CCB_SCENE_MEMBER_GLUE(this, "_text_All", CCLabelBMFont, _text_All);
     }
-    if (pTarget == this && std::strcmp(pMemberVariableName, "_text_No") == 0) {
-        return setLabel2NodeFromMessageLabel_("_text_No", "MESSAGE_GACHARESULT_NO", &messages, pTarget,
-                                              pMemberVariableName, pNode);
+    return bindAnswerLabels(this, pTarget, pMemberVariableName, pNode);
+}
+
+bool CCBSceneGachaFriendResult::bindAnswerLabels(CCBSceneLayer* scene, CCObject* pTarget,
+                                                 const char* pMemberVariableName, CCNode* pNode)
+{
+    static const std::pair<const char*, const char*> kLabels[] = {{"_text_No", "MESSAGE_GACHARESULT_NO"},
+                                                                  {"_text_Yes", "MESSAGE_GACHARESULT_YES"}};
+    if (pTarget != scene) {
+        return false;
     }
-    if (pTarget == this && std::strcmp(pMemberVariableName, "_text_Yes") == 0) {
-        return setLabel2NodeFromMessageLabel_("_text_Yes", "MESSAGE_GACHARESULT_YES", &messages, pTarget,
-                                              pMemberVariableName, pNode);
+    for (const auto& label : kLabels) {
+        if (std::strcmp(pMemberVariableName, label.first) == 0) {
+            MessageManager messages;
+            return scene->setLabel2NodeFromMessageLabel_(label.first, label.second, &messages, pTarget,
+                                                         pMemberVariableName, pNode);
+        }
     }
     return false;
 }
@@ -624,6 +635,12 @@ void CCBSceneGachaFriendResult::pressedRight(CCObject*, CCControlEvent)
         setSceneOut("CCBSceneExtraMapList.ccbi");
         return;
     }
+    preparePlayNow(kSelf);
+    setSceneOut("CCBSceneQuestFriendsHelp.ccbi");
+}
+
+void CCBSceneGachaFriendResult::preparePlayNow(const char* returnScene)
+{
     KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
     SaveQuestInfoData info;
     save->getQuestInfoData(&info);
@@ -639,9 +656,8 @@ void CCBSceneGachaFriendResult::pressedRight(CCObject*, CCControlEvent)
         info.extraInventryId = map.inventoryId;
     }
     save->setQuestInfoData(&info);
-    QuestFriendsHelpSubInfo::setBackScene(kSelf);
+    QuestFriendsHelpSubInfo::setBackScene(returnScene);
     GachaResultDispInfo::setShowed(true);
-    setSceneOut("CCBSceneQuestFriendsHelp.ccbi");
 }
 
 void CCBSceneGachaFriendResult::pressedAll(CCObject*, CCControlEvent)

@@ -64,6 +64,12 @@ public:
     void setButtonEnable(bool enabled);
     void setSceneOut(const char* file);
     void soundCheck(float dt);
+    // The play-now road of the drawn map(s): the quest info of the map (the last one drawn),
+    // the helper scene's return scene, and the result marked shown.
+    static void preparePlayNow(const char* returnScene);
+    // Binds the "no" and "yes" captions of a result scene's buttons; false for other names.
+    static bool bindAnswerLabels(CCBSceneLayer* scene, engine::CCObject* pTarget, const char* pMemberVariableName,
+                                 engine::CCNode* pNode);
 
     // What tests read.
     int getPhase() const { return m_phase; }
