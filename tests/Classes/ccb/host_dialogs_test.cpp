@@ -89,12 +89,13 @@ struct HelpApplication : CCApplication {
 
 class HostDialogsTest : public SceneTest {
 protected:
-    HostDialogsTest()
+    HostDialogsTest() : m_previous(shell::EntryPoints::get(&shell::EntryPointTable::createApplication))
     {
         shell::EntryPoints::set(&shell::EntryPointTable::createApplication,
                                 [this] { app = std::make_unique<HelpApplication>(); });
     }
-    ~HostDialogsTest() override { shell::EntryPoints::clear(); }
+    // Only the slot this fixture set goes back: the library's own entry points register once per process.
+    ~HostDialogsTest() override { shell::EntryPoints::set(&shell::EntryPointTable::createApplication, m_previous); }
 
     int run(const std::string& script, std::string& transcript)
     {
@@ -112,6 +113,9 @@ protected:
     }
 
     std::unique_ptr<HelpApplication> app;
+
+private:
+    std::function<void()> m_previous;
 };
 
 bool has(const std::string& transcript, const std::string& line)
