@@ -528,7 +528,8 @@ TEST_F(MainRoadRunTest, TheMailboxAndTheFriendListAreReachedFromTheFriendsHubAnd
     }
     const std::vector<std::string> mail = said(transcript, "scene   CCBSceneFriendsMailbox");
     for (const char* line : {"mail    mailbox of 10 mails, 9 unread",
-                             "dialog  opened \"Notice\" [Delete -> _button_mail_delete] [OK -> _button_mail_ok]",
+                             "dialog  opened \"Notice\" [Protect -> _button_mail_protect] [Delete -> _button_mail_delete] "
+                             "[OK -> _button_mail_ok]",
                              "mail    notice 7001 read with its reward: gold 15220, friend points 350, gems 2"}) {
         EXPECT_NE(std::find(mail.begin(), mail.end(), line), mail.end()) << line << "\n" << transcript;
     }

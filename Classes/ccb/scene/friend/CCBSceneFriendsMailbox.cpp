@@ -245,7 +245,8 @@ std::string CCBSceneFriendsMailbox::summaryText(int mails, int gold, int friendP
         const std::string formatted = friendrows::formatCount(line.key, line.number);
         // Letters take the singular below 2, the others for exactly 1.
         const long long form = line.singularBelow && line.number < line.singularBelow ? 1 : line.number;
-        summary += (summary.empty() ? "" : "\n") + friendrows::plural(formatted, line.placeholder, form, line.one, line.many);
+        summary += (summary.empty() ? "" : "\n") +
+                   friendrows::plural(formatted, line.placeholder, form, line.one, line.many);
     }
     return summary;
 }
@@ -300,7 +301,8 @@ void CCBSceneFriendsMailbox::onEnter()
         m_ccbScrollView->setDelegate(this);
     }
     if (_ccbCaption) {
-        _ccbCaption->setCallbackFunc(this, menu_selector(CCBSceneFriendsMailbox::pressedCaptionBack), nullptr, nullptr);
+        _ccbCaption->setCallbackFunc(this, menu_selector(CCBSceneFriendsMailbox::pressedCaptionBack), nullptr,
+                                     nullptr);
         _ccbCaption->setAllDeleteCallback(this, menu_selector(CCBSceneFriendsMailbox::pressedCaptionAllDelete));
         _ccbCaption->setAllReceiveCallback(this, menu_selector(CCBSceneFriendsMailbox::pressedCaptionAllReceive));
         _ccbCaption->setCaptionText(text("CCBSCENEPARTSCAPTION_44_0").c_str());
@@ -382,7 +384,8 @@ void CCBSceneFriendsMailbox::onHttpRequestCompleted(CCNode*, void* response)
     KvCommon::parseMailData(m_MailList, mails);
     m_mailCount = static_cast<int>(mails.size());
     setSceneStart();
-    Log::writef(LogLevel::Info, kLogTag, "mailbox of %d mails, %d unread", m_mailCount, BadgeData::getNewMailCount());
+    Log::writef(LogLevel::Info, kLogTag, "mailbox of %d mails, %d unread", m_mailCount,
+                BadgeData::getNewMailCount());
     if (_ccbFooter) {
         _ccbFooter->registerObserver(this, callfuncO_selector(CCBSceneFriendsMailbox::pressedFooterMenu));
     }
@@ -443,7 +446,8 @@ void CCBSceneFriendsMailbox::setSceneStart()
 
 void CCBSceneFriendsMailbox::updateNewMailCount()
 {
-    const auto unread = std::count_if(m_MailList.begin(), m_MailList.end(), [](const MailData& m) { return m.newmail != 0; });
+    const auto unread =
+        std::count_if(m_MailList.begin(), m_MailList.end(), [](const MailData& m) { return m.newmail != 0; });
     BadgeData::setNewMailCount(static_cast<int>(unread));
 }
 
@@ -683,7 +687,8 @@ void CCBSceneFriendsMailbox::readRow(CCDictionary* dict, int type)
         picojson::object mailId;
         mailId["mail_id"] = picojson::value(mail->mail_id);
         m_currentMailId = mail->mail_id;
-        sendRequest("friend/readmail", mailBody(mailId), callfuncND_selector(CCBSceneFriendsMailbox::onReadMailCompleted));
+        sendRequest("friend/readmail", mailBody(mailId),
+                    callfuncND_selector(CCBSceneFriendsMailbox::onReadMailCompleted));
         BadgeData::setNewMailCount(std::max(0, BadgeData::getNewMailCount() - 1));
     } else if (type == 2) {
         openFriendLetterDialog(mail->user.userId, mail->user.name, mail->text, mail->mail_id);
