@@ -38,6 +38,11 @@ protected:
         CCBSceneFriendsMailbox::m_MailList.clear();
         QuestTicketDataList::clear();
     }
+    void TearDown() override
+    {
+        CCBSceneFriendsMailbox::m_MailList.clear();  // the lists of later tests start empty
+        SceneServerTest::TearDown();
+    }
     template <class T>
     T* open(const char* file)
     {
