@@ -71,33 +71,17 @@ protected:
         list.root().set("contentSize", SceneValue::size(320, 275));
         writeFile(res, "interface/sceneparts/TestFriendList.ccbi", list);
 
-        SceneFileWriter file("CCBSceneFriendsList");
-        for (const char* timeline : {"SceneIn", "SceneIdle", "SceneOutQuest", "SceneToStatus", "SceneToFriendDetail"}) {
-            file.addSequence(timeline, 0.2f);
-        }
-        file.addSequence("SceneOut", 0.4f);
-        file.chain("SceneIn", "SceneIdle");
-        SceneNode& root = file.root();
-        root.add(SceneNode("CCBScenePartsFooter").member(kSceneTargetDocumentRoot, "_ccbFooter"));
-        root.add(SceneNode("CCBScenePartsCaption").member(kSceneTargetDocumentRoot, "_ccbCaption"));
-        root.add(SceneNode("CCLabelBMFont").member(kSceneTargetDocumentRoot, "_ccbLabelHaveCnt"));
-        root.add(SceneNode("CCBScenePartsListScrollView")
-                     .member(kSceneTargetDocumentRoot, "m_ccbScrollView")
-                     .set("contentSize", SceneValue::size(320, 200))
-                     .set("container", SceneValue::ccbFile("interface/sceneparts/TestFriendList.ccbi")));
-        for (const char* member : {"_ccbScenePartsPopStatus", "_ccbScenePartsPopOkiniStatus"}) {
-            root.add(SceneNode("CCBFile")
-                         .member(kSceneTargetDocumentRoot, member)
-                         .set("ccbFile", SceneValue::ccbFile("interface/sceneparts/TestPopFriend.ccbi")));
-        }
-        writeFile(res, "interface/scene/CCBSceneFriendsList.ccbi", file);
-        for (const char* leave : {"CCBSceneFriends", "CCBSceneStatus", "CCBSceneQuest"}) {
-            writeScene(std::string(leave) + ".ccbi");
-        }
-        loadMonsters(testing_support::slimeJson());
-        loadSave(R"({"player": {"usrId": 10001, "friendMax": 30, "tutorial": 100}})");
-        KvCommon::setServerClock(kNow);
-        Clock::setWallClockBase(kNow * 1000);
+        writeListScene("CCBSceneFriendsList", "interface/sceneparts/TestFriendList.ccbi",
+                       {"SceneIdle", "SceneOutQuest", "SceneToStatus", "SceneToFriendDetail"}, [](SceneNode& root) {
+                           root.add(SceneNode("CCBScenePartsCaption").member(kSceneTargetDocumentRoot, "_ccbCaption"));
+                           root.add(SceneNode("CCLabelBMFont").member(kSceneTargetDocumentRoot, "_ccbLabelHaveCnt"));
+                           for (const char* member : {"_ccbScenePartsPopStatus", "_ccbScenePartsPopOkiniStatus"}) {
+                               root.add(SceneNode("CCBFile")
+                                            .member(kSceneTargetDocumentRoot, member)
+                                            .set("ccbFile", SceneValue::ccbFile("interface/sceneparts/TestPopFriend.ccbi")));
+                           }
+                       });
+        startAt(kNow, R"({"player": {"usrId": 10001, "friendMax": 30, "tutorial": 100}})");
     }
     ~FriendsListSceneTest() override { resetShared(); }
     static void resetShared()

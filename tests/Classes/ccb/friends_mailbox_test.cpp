@@ -96,25 +96,12 @@ protected:
         }
         writeFile(res, "interface/obj/TestCaption.ccbi", caption);
 
-        SceneFileWriter file("CCBSceneFriendsMailbox");
-        for (const char* timeline : {"SceneIn", "SceneIdle", "SceneOutQuest", "SceneToStatus"}) {
-            file.addSequence(timeline, 0.2f);
-        }
-        file.addSequence("SceneOut", 0.4f);
-        file.chain("SceneIn", "SceneIdle");
-        SceneNode& root = file.root();
-        root.add(SceneNode("CCBScenePartsFooter").member(kSceneTargetDocumentRoot, "_ccbFooter"));
-        root.add(SceneNode("CCBFile")
-                     .member(kSceneTargetDocumentRoot, "_ccbCaption")
-                     .set("ccbFile", SceneValue::ccbFile("interface/obj/TestCaption.ccbi")));
-        root.add(SceneNode("CCBScenePartsListScrollView")
-                     .member(kSceneTargetDocumentRoot, "m_ccbScrollView")
-                     .set("contentSize", SceneValue::size(320, 200))
-                     .set("container", SceneValue::ccbFile("interface/sceneparts/TestMailList.ccbi")));
-        writeFile(res, "interface/scene/CCBSceneFriendsMailbox.ccbi", file);
-        for (const char* leave : {"CCBSceneFriends", "CCBSceneStatus", "CCBSceneQuest"}) {
-            writeScene(std::string(leave) + ".ccbi");
-        }
+        writeListScene("CCBSceneFriendsMailbox", "interface/sceneparts/TestMailList.ccbi",
+                       {"SceneIdle", "SceneOutQuest", "SceneToStatus"}, [](SceneNode& root) {
+                           root.add(SceneNode("CCBFile")
+                                        .member(kSceneTargetDocumentRoot, "_ccbCaption")
+                                        .set("ccbFile", SceneValue::ccbFile("interface/obj/TestCaption.ccbi")));
+                       });
         writeStrings("\"DIALOGITEMTEXT_80_0\" = \"Received\";\n"
                      "\"CCBSCENEFRIENDSMAILBOX_2044_0\" = \"%d Letter(s)\";\n"
                      "\"CCBSCENEFRIENDSMAILBOX_2049_0\" = \"%d Gold Coin(s)\";\n"
@@ -122,11 +109,8 @@ protected:
                      "\"CCBSCENELAYER_2121_0\" = \"too long\";\n"
                      "\"CCBSCENELAYER_2071_0\" = \"forbidden\";\n"
                      "\"CCBSCENELAYER_2111_0\" = \"too many lines\";\n");
-        loadMonsters(testing_support::slimeJson());
-        loadSave(R"({"player": {"usrId": 10001, "name": "Rin", "friendMax": 30, "tutorial": 100,
+        startAt(kNow, R"({"player": {"usrId": 10001, "name": "Rin", "friendMax": 30, "tutorial": 100,
                                  "coin": 9999990, "friendPt": 9990}})");
-        KvCommon::setServerClock(kNow);
-        Clock::setWallClockBase(kNow * 1000);
         FriendList::last_updatetime = static_cast<int>(kNow);
     }
     ~FriendsMailboxTest() override { resetShared(); }

@@ -71,30 +71,14 @@ protected:
         list.root().set("contentSize", SceneValue::size(320, 275));
         writeFile(res, "interface/sceneparts/TestSendMailList.ccbi", list);
 
-        SceneFileWriter file("CCBSceneFriendsSendMail");
-        for (const char* timeline : {"SceneIn", "SceneIdle", "SceneOutQuest", "SceneToStatus"}) {
-            file.addSequence(timeline, 0.2f);
-        }
-        file.addSequence("SceneOut", 0.4f);
-        file.chain("SceneIn", "SceneIdle");
-        SceneNode& root = file.root();
-        root.add(SceneNode("CCBScenePartsFooter").member(kSceneTargetDocumentRoot, "_ccbFooter"));
-        root.add(SceneNode("CCBScenePartsCaption").member(kSceneTargetDocumentRoot, "_ccbCaption"));
-        root.add(SceneNode("CCBScenePartsListScrollView")
-                     .member(kSceneTargetDocumentRoot, "m_ccbScrollView")
-                     .set("contentSize", SceneValue::size(320, 200))
-                     .set("container", SceneValue::ccbFile("interface/sceneparts/TestSendMailList.ccbi")));
-        writeFile(res, "interface/scene/CCBSceneFriendsSendMail.ccbi", file);
-        for (const char* leave : {"CCBSceneFriends", "CCBSceneStatus", "CCBSceneQuest"}) {
-            writeScene(std::string(leave) + ".ccbi");
-        }
+        writeListScene("CCBSceneFriendsSendMail", "interface/sceneparts/TestSendMailList.ccbi",
+                       {"SceneIdle", "SceneOutQuest", "SceneToStatus"}, [](SceneNode& root) {
+                           root.add(SceneNode("CCBScenePartsCaption").member(kSceneTargetDocumentRoot, "_ccbCaption"));
+                       });
         writeStrings("\"CCBSCENEFRIENDSSENDMAIL_822_0\" = \"no equals\";\n"
                      "\"CCBSCENEFRIENDSSENDMAIL_829_0\" = \"too many lines\";\n"
                      "\"CCBSCENELAYER_2121_0\" = \"too long\";\n");
-        loadMonsters(testing_support::slimeJson());
-        loadSave(R"({"player": {"usrId": 10001, "friendMax": 30, "tutorial": 100}})");
-        KvCommon::setServerClock(kNow);
-        Clock::setWallClockBase(kNow * 1000);
+        startAt(kNow, R"({"player": {"usrId": 10001, "friendMax": 30, "tutorial": 100}})");
     }
     ~FriendsSendMailTest() override { resetShared(); }
     static void resetShared()
