@@ -9,6 +9,8 @@
 #include "ccb/scene/friend/CCBSceneFriendsList.h"
 #include "ccb/scene/friend/CCBSceneFriendsMailbox.h"
 #include "ccb/scene/friend/CCBSceneFriendsSearch.h"
+#include "ccb/scene/friend/CCBSceneFriendsSendMail.h"
+#include "ccb/sceneparts/CCBScenePartsButtonFriend.h"
 #include "data/BadgeData.h"
 #include "data/ExtraQuestData.h"
 #include "data/FriendList.h"
@@ -41,6 +43,7 @@ protected:
     void TearDown() override
     {
         CCBSceneFriendsMailbox::m_MailList.clear();  // the lists of later tests start empty
+        CCBSceneFriendsSendMail::m_GuestList.clear();
         SceneServerTest::TearDown();
     }
     template <class T>
@@ -134,6 +137,25 @@ TEST_F(FriendsServerTest, TwoHundredMailsFromTheServerOpenTheLimitDialog)
     ASSERT_TRUE(waitFor([&] { return mailbox->getMaxDialog() != nullptr || mailbox->isConnectionErrorDialogOpen(); }));
     EXPECT_EQ(CCBSceneFriendsMailbox::m_MailList.size(), 200u);
     EXPECT_TRUE(mailbox->isMaxDialogShown());
+}
+
+// Send mail over the sample pack: the server's friends as rows, and a mail to the first one is
+// taken by "friend/sendmail" and answered with the sent window.
+TEST_F(FriendsServerTest, SendMailListsTheServersFriendsAndSendsToOne)
+{
+    auto* sendMail = open<CCBSceneFriendsSendMail>(CCBSceneFriendsSendMail::kFile);
+    ASSERT_NE(sendMail, nullptr);
+    ASSERT_TRUE(waitFor([&] { return sendMail->isListReady() || sendMail->isConnectionErrorDialogOpen(); }));
+    const std::vector<CCBScenePartsButtonFriend*> rows = friendrows::rowsOf(sendMail->getList());
+    ASSERT_EQ(rows.size(), 3u);
+    sendMail->selectFriendList(rows.front());
+    sendMail->mailViewPressedSend("Hello there");
+    ASSERT_TRUE(waitFor([&] {
+        // The hidden window of the opening is replaced by the shown one of the answer.
+        return (sendMail->getSentDialog() && sendMail->getSentDialog()->isVisible()) ||
+               sendMail->isConnectionErrorDialogOpen();
+    }));
+    EXPECT_FALSE(sendMail->isConnectionErrorDialogOpen());
 }
 
 } // namespace
