@@ -237,6 +237,7 @@ TEST_F(FriendsMailboxTest, ReceiveAllLeavesFriendPointsThatWouldPassTheCap)
     host.advance(0.5f);
     EXPECT_NE(lastBody("friend/rewardlist").find("\"mail_id\":[\"1\"]"), std::string::npos) << "requests stay out";
     EXPECT_EQ(scene->getOpenDialog(), Mailbox::kDialogAllReceive);
+    EXPECT_EQ(itemText(scene->getDialog(), "info_1"), "1 Letter\n20 Gold Coins\n20 Pal Points") << "the summary";
     button(scene, "_button_allreveive_yes");
     EXPECT_EQ(sentTo("friend/receive_all_mail"), 1u);
     EXPECT_EQ(player().coin, 9999999);
