@@ -722,6 +722,9 @@ void CCBSceneFriendsMailbox::onReadMailCompleted(CCNode*, void* response)
         openFriendLetterDialog(mail->user.userId, mail->user.name, mail->text, mail->mail_id);
     }
     mail->newmail = 0;
+    if (m_ccbScrollView) {
+        m_ccbScrollView->setColor(ccWHITE);
+    }
     updateNewMailCount();
     const picojson::value* reward = JsonRead::get(reply.getRoot(), "reward");
     if (mail->type == 1 && mail->reward > 0 && reward && reward->is<picojson::object>()) {
@@ -739,7 +742,15 @@ void CCBSceneFriendsMailbox::onReadMailCompleted(CCNode*, void* response)
 
 // ---- Windows ----
 
-DialogObj* CCBSceneFriendsMailbox::newWindow(DialogObj*& slot) { return newBaseDialog(slot); }
+DialogObj* CCBSceneFriendsMailbox::newWindow(DialogObj*& slot)
+{
+    if (&slot == &m_dialog) {
+        // The message box goes with the window it was in.
+        m_msgBoxLabel = nullptr;
+        m_msgBoxScrollBar = nullptr;
+    }
+    return newBaseDialog(slot);
+}
 
 void CCBSceneFriendsMailbox::addButtons(DialogObj* dialog, const DialogCustomBtnSeting* buttons, int n)
 {
