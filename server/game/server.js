@@ -712,6 +712,106 @@ function main() {
     return null;
   }
 
+  // The mailbox, per player: "load/maillist" ({"count": 200}) answers the mails of the "mails"
+  // fixture of replies.json (notices with each reward kind, a protected notice, a letter and a
+  // friend request) or, after the stdin command {"cmd":"mails","count":N}, N generated read
+  // letters; the friend list comes along. "friend/readmail" marks the mail read and carries the
+  // fixture reward of an unread notice once; "friend/protect" (2 protects, 1 releases),
+  // "friend/deletemail", "friend/rewardlist", "friend/receive_all_mail" ({"mail": {"mail_id":
+  // [ids]}}), "friend/reply" ({"friend": {"usrId": n, "reply": "1" or "2"}}) and
+  // "friend/sendmail" ({"mail": {"usrId": n, "message": text}}) check their bodies. Refusals
+  // (25, 42, 45) come from the stdin "result" command. Null for other paths.
+  const mailboxes = new Map(); // user id -> { mails, rewarded }
+  let generatedMails = 0;
+  function mailboxOf(userId) {
+    if (!mailboxes.has(userId)) {
+      const fixture = (replies && replies.mails) || {};
+      let mails = JSON.parse(JSON.stringify(fixture.maillist || {}));
+      if (generatedMails > 0) {
+        mails = {};
+        for (let i = 0; i < generatedMails; i++) {
+          mails[String(500000 + i)] = { type: 1, text: "Notice " + i, time: 1767200000, mail_id: String(500000 + i),
+            newmail: 0, reward: 0, protect: 0 };
+        }
+      }
+      mailboxes.set(userId, { mails, rewarded: new Set() });
+    }
+    return mailboxes.get(userId);
+  }
+  function mailIds(body) {
+    const mail = body.mail;
+    const ids = mail && typeof mail === "object" ? mail.mail_id : null;
+    return Array.isArray(ids) && ids.length && ids.every((id) => typeof id === "string") ? ids : null;
+  }
+  function mailReply(entry, body, servertime) {
+    const api = entry.api;
+    const rewards = ((replies && replies.mails) || {}).rewards || {};
+    const friends = ((replies && replies.friends) || {}).friendlist || {};
+    if (api === "load/maillist") {
+      if (body.count !== 200) return refusal(entry, 400, 0, "count is not 200");
+      const box = mailboxOf(entry.userId);
+      return { body: { result_code: 1, servertime, count: Object.keys(box.mails).length, maillist: box.mails,
+                       friendlist: friends } };
+    }
+    if (api === "friend/readmail" || api === "friend/protect") {
+      const mail = body.mail;
+      const id = mail && typeof mail === "object" ? mail.mail_id : null;
+      const box = mailboxOf(entry.userId);
+      if (typeof id !== "string" || !box.mails[id]) return refusal(entry, 400, 0, "mail_id is not a mail");
+      if (api === "friend/protect") {
+        if (mail.protect !== 1 && mail.protect !== 2) return refusal(entry, 400, 0, "protect is not 1 or 2");
+        box.mails[id].protect = mail.protect === 2 ? 1 : 0;
+        return { body: { result_code: 1, servertime } };
+      }
+      const first = box.mails[id].newmail === 1 && !box.rewarded.has(id);
+      box.mails[id].newmail = 0;
+      box.rewarded.add(id);
+      const reply = { result_code: 1, servertime };
+      if (first && box.mails[id].reward && rewards[id]) reply.reward = rewards[id];
+      return { body: reply };
+    }
+    if (api === "friend/deletemail" || api === "friend/rewardlist" || api === "friend/receive_all_mail") {
+      const ids = mailIds(body);
+      const box = mailboxOf(entry.userId);
+      if (!ids || !ids.every((id) => box.mails[id])) return refusal(entry, 400, 0, "mail_id is not a list of mails");
+      if (api === "friend/deletemail") {
+        ids.forEach((id) => delete box.mails[id]);
+        return { body: { result_code: 1, servertime } };
+      }
+      const given = {};
+      for (const id of ids) {
+        given[id] = box.mails[id].reward && !box.rewarded.has(id) && rewards[id] ? rewards[id] : {};
+        if (api === "friend/receive_all_mail") {
+          box.mails[id].newmail = 0;
+          box.rewarded.add(id);
+        }
+      }
+      return { body: { result_code: 1, servertime, rewards: given } };
+    }
+    if (api === "friend/reply") {
+      const friend = body.friend;
+      if (!friend || typeof friend !== "object" || !Number.isInteger(friend.usrId) ||
+          (friend.reply !== "1" && friend.reply !== "2")) {
+        return refusal(entry, 400, 0, "friend is not a usrId with reply \"1\" or \"2\"");
+      }
+      const box = mailboxOf(entry.userId);
+      for (const id of Object.keys(box.mails)) {
+        const m = box.mails[id];
+        if (m.type === 3 && m.user && m.user.usrId === friend.usrId) delete box.mails[id];
+      }
+      return { body: { result_code: 1, servertime } };
+    }
+    if (api === "friend/sendmail") {
+      const mail = body.mail;
+      if (!mail || typeof mail !== "object" || !Number.isInteger(mail.usrId) || typeof mail.message !== "string" ||
+          mail.message.includes("=")) {
+        return refusal(entry, 400, 0, "mail is not a usrId with a message without \"=\"");
+      }
+      return { body: { result_code: 1, servertime } };
+    }
+    return null;
+  }
+
   // The monster box requests; null for other paths.
   function boxReply(entry, body, userId, servertime) {
     const api = entry.api;
@@ -1270,6 +1370,8 @@ function main() {
     if (api === "load/userfriendlist") return helperList(entry, body, servertime);
     const friends = friendsReply(entry, body, servertime);
     if (friends) return friends;
+    const mail = mailReply(entry, body, servertime);
+    if (mail) return mail;
     const purchase = staminaReply(entry, body, servertime);
     if (purchase) return purchase;
     if (api === "load/syn_zep_balance") return balanceSyncReply(userId, servertime);
@@ -1783,6 +1885,10 @@ function main() {
       const extra = (replies && replies.rebirth_box) || {};
       Object.assign(savedata.monster, extra.monster || {});
       Object.assign(masterData.character.transmigration_data, extra.transmigration_data || {});
+    }
+    else if (c.cmd === "mails") {
+      generatedMails = Number(c.count) || 0;
+      mailboxes.clear();
     }
     else if (c.cmd === "rebirthdone" && savedata) {
       savedata.player = Object.assign({}, savedata.player, { first_transmigration: 100 });

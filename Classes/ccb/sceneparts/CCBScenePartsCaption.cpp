@@ -535,6 +535,23 @@ void CCBScenePartsCaption::setAllReceiveButton()
     setButton(_ccbAllReceiveButton, true);
 }
 
+void CCBScenePartsCaption::setAllReceiveVisible(bool visible)
+{
+    setShown(_ccbAllReceiveSection, visible);
+    setButton(_ccbAllReceiveButton, visible);
+    if (visible) {
+        setCaptionBoard(3);
+    }
+}
+
+void CCBScenePartsCaption::setAllDeleteEnabled(bool enabled) { setButton(_ccbAllDeleteButton, enabled); }
+void CCBScenePartsCaption::setAllReceiveEnabled(bool enabled) { setButton(_ccbAllReceiveButton, enabled); }
+bool CCBScenePartsCaption::isAllDeleteEnabled() const { return _ccbAllDeleteButton && _ccbAllDeleteButton->isEnabled(); }
+bool CCBScenePartsCaption::isAllReceiveEnabled() const
+{
+    return _ccbAllReceiveButton && _ccbAllReceiveButton->isEnabled();
+}
+
 void CCBScenePartsCaption::setTransmigrationEnabled(bool enabled)
 {
     setShown(_ccbTransmigrationSection, enabled);

@@ -68,6 +68,12 @@ public:
     void setWorldButtonType(int type);
     void setAllDeleteButton();
     void setAllReceiveButton();
+    // The receive-all section shown or hidden; shown, the board takes the third picture.
+    void setAllReceiveVisible(bool visible);
+    void setAllDeleteEnabled(bool enabled);
+    void setAllReceiveEnabled(bool enabled);
+    bool isAllDeleteEnabled() const;
+    bool isAllReceiveEnabled() const;
     void setTransmigrationEnabled(bool enabled);
     void setTransmigrationMainEnabled(bool enabled);
     void setTransmigrationMainButtonEnabled(bool enabled) { setTransmigrationMainEnabled(enabled); }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/ccb/SceneTest.h"
+#include "Classes/ccb/FriendSceneTest.h"
 #include "ccb/scene/friend/CCBSceneFriendsList.h"
 #include "ccb/sceneparts/CCBScenePartsButtonFriend.h"
 #include "ccb/sceneparts/CCBScenePartsListScrollView.h"
@@ -42,13 +42,8 @@ std::string listReply(const std::vector<std::string>& friends)
     return "{\"result_code\": 1, \"friendlist\": {" + rows + "}}";
 }
 
-void writeFile(const testing_support::TempDir& res, const std::string& path, const SceneFileWriter& file)
-{
-    std::vector<unsigned char> bytes = file.bytes();
-    res.write(path, std::string(bytes.begin(), bytes.end()));
-}
 
-class FriendsListSceneTest : public SceneTest {
+class FriendsListSceneTest : public FriendSceneTest<List> {
 protected:
     FriendsListSceneTest()
     {
@@ -76,33 +71,17 @@ protected:
         list.root().set("contentSize", SceneValue::size(320, 275));
         writeFile(res, "interface/sceneparts/TestFriendList.ccbi", list);
 
-        SceneFileWriter file("CCBSceneFriendsList");
-        for (const char* timeline : {"SceneIn", "SceneIdle", "SceneOutQuest", "SceneToStatus", "SceneToFriendDetail"}) {
-            file.addSequence(timeline, 0.2f);
-        }
-        file.addSequence("SceneOut", 0.4f);
-        file.chain("SceneIn", "SceneIdle");
-        SceneNode& root = file.root();
-        root.add(SceneNode("CCBScenePartsFooter").member(kSceneTargetDocumentRoot, "_ccbFooter"));
-        root.add(SceneNode("CCBScenePartsCaption").member(kSceneTargetDocumentRoot, "_ccbCaption"));
-        root.add(SceneNode("CCLabelBMFont").member(kSceneTargetDocumentRoot, "_ccbLabelHaveCnt"));
-        root.add(SceneNode("CCBScenePartsListScrollView")
-                     .member(kSceneTargetDocumentRoot, "m_ccbScrollView")
-                     .set("contentSize", SceneValue::size(320, 200))
-                     .set("container", SceneValue::ccbFile("interface/sceneparts/TestFriendList.ccbi")));
-        for (const char* member : {"_ccbScenePartsPopStatus", "_ccbScenePartsPopOkiniStatus"}) {
-            root.add(SceneNode("CCBFile")
-                         .member(kSceneTargetDocumentRoot, member)
-                         .set("ccbFile", SceneValue::ccbFile("interface/sceneparts/TestPopFriend.ccbi")));
-        }
-        writeFile(res, "interface/scene/CCBSceneFriendsList.ccbi", file);
-        for (const char* leave : {"CCBSceneFriends", "CCBSceneStatus", "CCBSceneQuest"}) {
-            writeScene(std::string(leave) + ".ccbi");
-        }
-        loadMonsters(testing_support::slimeJson());
-        loadSave(R"({"player": {"usrId": 10001, "friendMax": 30, "tutorial": 100}})");
-        KvCommon::setServerClock(kNow);
-        Clock::setWallClockBase(kNow * 1000);
+        writeListScene("CCBSceneFriendsList", "interface/sceneparts/TestFriendList.ccbi",
+                       {"SceneIdle", "SceneOutQuest", "SceneToStatus", "SceneToFriendDetail"}, [](SceneNode& root) {
+                           root.add(SceneNode("CCBScenePartsCaption").member(kSceneTargetDocumentRoot, "_ccbCaption"));
+                           root.add(SceneNode("CCLabelBMFont").member(kSceneTargetDocumentRoot, "_ccbLabelHaveCnt"));
+                           for (const char* member : {"_ccbScenePartsPopStatus", "_ccbScenePartsPopOkiniStatus"}) {
+                               root.add(SceneNode("CCBFile")
+                                            .member(kSceneTargetDocumentRoot, member)
+                                            .set("ccbFile", SceneValue::ccbFile("interface/sceneparts/TestPopFriend.ccbi")));
+                           }
+                       });
+        startAt(kNow, R"({"player": {"usrId": 10001, "friendMax": 30, "tutorial": 100}})");
     }
     ~FriendsListSceneTest() override { resetShared(); }
     static void resetShared()
@@ -114,32 +93,7 @@ protected:
         List::keepSortTarget = 0;
         BadgeData::setNewFriendsCount(0);
     }
-    List* current() const
-    {
-        CCScene* running = host.director()->getRunningScene();
-        return running && running->getChildrenCount()
-                   ? dynamic_cast<List*>(static_cast<CCNode*>(running->getChildren()->objectAtIndex(0)))
-                   : nullptr;
-    }
-    List* open(const std::string& reply)
-    {
-        http->answer("load/friendlist", FakeHttpAnswer::respond(reply));
-        CCBSceneManager::sharedCCBSceneManager()->openScene(List::kFile, "SceneIn", nullptr);
-        host.tick();
-        host.advance(1.f);
-        List* scene = current();
-        EXPECT_NE(scene, nullptr);
-        return scene;
-    }
-    size_t sentTo(const std::string& path)
-    {
-        size_t n = 0;
-        for (const FakeHttpSent& sent : http->sent()) {
-            n += FakeHttpTransport::pathMatches(sent.url, path) ? 1 : 0;
-        }
-        return n;
-    }
-    static std::string shownScene() { return CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(); }
+    List* open(const std::string& reply) { return openWith("load/friendlist", reply); }
     // The friend's row pressed and its pop-up brought in.
     void openPopUp(List* scene, int userId)
     {

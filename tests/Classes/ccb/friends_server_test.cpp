@@ -4,10 +4,20 @@
 #include <gtest/gtest.h>
 
 #include "Classes/ccb/SceneServerTest.h"
+#include "battle/savemonsterdata.h"
+#include "ccb/dialog/DialogObj.h"
 #include "ccb/scene/friend/CCBSceneFriendsList.h"
+#include "ccb/scene/friend/CCBSceneFriendsMailbox.h"
 #include "ccb/scene/friend/CCBSceneFriendsSearch.h"
+#include "ccb/scene/friend/CCBSceneFriendsSendMail.h"
+#include "ccb/sceneparts/CCBScenePartsButtonFriend.h"
 #include "data/BadgeData.h"
+#include "data/ExtraQuestData.h"
 #include "data/FriendList.h"
+#include "data/KvSaveDataManager.h"
+#include "data/QuestTicketDataList.h"
+#include "data/SaveItemData.h"
+#include "data/SavePlayerData.h"
 #include "engine/core/CCScene.h"
 
 namespace ccb_test {
@@ -27,6 +37,14 @@ protected:
         FriendList::setFriendlist({});
         FriendList::last_updatetime = 0;
         CCBSceneFriendsList::m_GuestList.clear();
+        CCBSceneFriendsMailbox::m_MailList.clear();
+        QuestTicketDataList::clear();
+    }
+    void TearDown() override
+    {
+        CCBSceneFriendsMailbox::m_MailList.clear();  // the lists of later tests start empty
+        CCBSceneFriendsSendMail::m_GuestList.clear();
+        SceneServerTest::TearDown();
     }
     template <class T>
     T* open(const char* file)
@@ -67,6 +85,77 @@ TEST_F(FriendsServerTest, AFoundPlayerOpensTheRequestDialogAndAnUnknownIdSaysSo)
         EXPECT_EQ(search->getRequestDialog() != nullptr, c.found) << c.typed;
         EXPECT_EQ(search->getMessageType(), c.found ? -1 : 0) << c.typed;
     }
+}
+
+// Receive-all over the server's mails: the reward list, the confirmation and every reward kind of
+// the fixture notices in the save data; the letter without a reward and the request stay unread.
+TEST_F(FriendsServerTest, ReceiveAllTakesEveryRewardKindOfTheServersNotices)
+{
+    auto* mailbox = open<CCBSceneFriendsMailbox>(CCBSceneFriendsMailbox::kFile);
+    ASSERT_NE(mailbox, nullptr);
+    ASSERT_TRUE(waitFor([&] { return mailbox->isSceneTouchEnabled() || mailbox->isConnectionErrorDialogOpen(); }));
+    ASSERT_EQ(CCBSceneFriendsMailbox::m_MailList.size(), 10u);
+    EXPECT_EQ(BadgeData::getNewMailCount(), 9);
+    KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
+    SavePlayerData before;
+    save->getPlayerData(&before);
+
+    mailbox->pressedAllReceive(nullptr, 0);
+    ASSERT_TRUE(waitFor([&] {
+        return mailbox->getOpenDialog() == CCBSceneFriendsMailbox::kDialogAllReceive ||
+               mailbox->isConnectionErrorDialogOpen();
+    }));
+    mailbox->pressedDialogButtonName("_button_allreveive_yes");
+    ASSERT_TRUE(waitFor([&] { return BadgeData::getNewMailCount() == 2 || mailbox->isConnectionErrorDialogOpen(); }));
+    EXPECT_FALSE(mailbox->isConnectionErrorDialogOpen());
+
+    SavePlayerData after;
+    save->getPlayerData(&after);
+    EXPECT_EQ(after.coin, before.coin + 20);
+    EXPECT_EQ(after.friendPt, before.friendPt + 20);
+    EXPECT_EQ(after.fstone, before.fstone + 5);
+    savemonsterdata monster;
+    ASSERT_TRUE(save->getMonsterDataFromInventoryId(31, &monster));
+    EXPECT_EQ(monster.serialid, 100000002);
+    EXPECT_EQ(monster.lv, 3);
+    SaveItemData item;
+    ASSERT_TRUE(save->getItemDataFromInventoryId(41, &item));
+    EXPECT_EQ(item.serialid, "IT0001");
+    ExtraQuestData map;
+    ASSERT_TRUE(save->getExtraQuestData(51, &map));
+    EXPECT_EQ(map.serialid, 1);
+    EXPECT_EQ(QuestTicketDataList::getQuestTicketCount("1"), 2);
+}
+
+// The server's 200 mails: the bulk buttons wait for the limit dialog, which comes when the idle
+// timeline ends.
+TEST_F(FriendsServerTest, TwoHundredMailsFromTheServerOpenTheLimitDialog)
+{
+    EXPECT_EQ(server.command(R"({"cmd":"mails","count":200})"), "ok mails");
+    auto* mailbox = open<CCBSceneFriendsMailbox>(CCBSceneFriendsMailbox::kFile);
+    ASSERT_NE(mailbox, nullptr);
+    ASSERT_TRUE(waitFor([&] { return mailbox->getMaxDialog() != nullptr || mailbox->isConnectionErrorDialogOpen(); }));
+    EXPECT_EQ(CCBSceneFriendsMailbox::m_MailList.size(), 200u);
+    EXPECT_TRUE(mailbox->isMaxDialogShown());
+}
+
+// Send mail over the sample pack: the server's friends as rows, and a mail to the first one is
+// taken by "friend/sendmail" and answered with the sent window.
+TEST_F(FriendsServerTest, SendMailListsTheServersFriendsAndSendsToOne)
+{
+    auto* sendMail = open<CCBSceneFriendsSendMail>(CCBSceneFriendsSendMail::kFile);
+    ASSERT_NE(sendMail, nullptr);
+    ASSERT_TRUE(waitFor([&] { return sendMail->isListReady() || sendMail->isConnectionErrorDialogOpen(); }));
+    const std::vector<CCBScenePartsButtonFriend*> rows = friendrows::rowsOf(sendMail->getList());
+    ASSERT_EQ(rows.size(), 3u);
+    sendMail->selectFriendList(rows.front());
+    sendMail->mailViewPressedSend("Hello there");
+    ASSERT_TRUE(waitFor([&] {
+        // The hidden window of the opening is replaced by the shown one of the answer.
+        return (sendMail->getSentDialog() && sendMail->getSentDialog()->isVisible()) ||
+               sendMail->isConnectionErrorDialogOpen();
+    }));
+    EXPECT_FALSE(sendMail->isConnectionErrorDialogOpen());
 }
 
 } // namespace

@@ -502,6 +502,39 @@ TEST_F(MainRoadRunTest, TheMonsterMenusRebirthButtonOpensTheBaseSelection)
         << transcript;
 }
 
+// The home page's mail button opens the mailbox, whose back button leads to the friends hub;
+// the hub's friend list shows the friends the mail list carried and returns to the hub, the
+// hub's mailbox shows the server's mails again, and reading the unread gold notice on top sends
+// "friend/readmail", whose reward reaches the save data, before back returns to the hub.
+TEST_F(MainRoadRunTest, TheMailboxAndTheFriendListAreReachedFromTheFriendsHubAndLeadBackToIt)
+{
+    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30)).empty());
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/friends-mail.txt", 24);
+    const std::vector<std::string> lines = road(transcript);
+    const auto from = std::find(lines.begin(), lines.end(), "scene   CCBSceneMyPage");
+    ASSERT_NE(from, lines.end()) << transcript;
+    std::vector<std::string> scenes;
+    std::copy_if(from, lines.end(), std::back_inserter(scenes),
+                 [](const std::string& line) { return line.rfind("dialog", 0) != 0; });
+    EXPECT_EQ(scenes, (std::vector<std::string>{"scene   CCBSceneMyPage", "request load/maillist",
+                                                "scene   CCBSceneFriendsMailbox", "scene   CCBSceneFriends",
+                                                "scene   CCBSceneFriendsList", "scene   CCBSceneFriends",
+                                                "request load/maillist", "scene   CCBSceneFriendsMailbox",
+                                                "request friend/readmail", "scene   CCBSceneFriends"}))
+        << transcript;
+    // Each answer is in the transcript; the notice's 20 gold are added to the fixture's 15200.
+    for (const char* answer : {"answer  http://" , "/quorvath/load/maillist 200", "/quorvath/friend/readmail 200"}) {
+        EXPECT_NE(transcript.find(answer), std::string::npos) << answer << "\n" << transcript;
+    }
+    const std::vector<std::string> mail = said(transcript, "scene   CCBSceneFriendsMailbox");
+    for (const char* line : {"mail    mailbox of 10 mails, 9 unread",
+                             "dialog  opened \"Notice\" [Protect -> _button_mail_protect] [Delete -> _button_mail_delete] "
+                             "[OK -> _button_mail_ok]",
+                             "mail    notice 7001 read with its reward: gold 15220, friend points 350, gems 2"}) {
+        EXPECT_NE(std::find(mail.begin(), mail.end(), line), mail.end()) << line << "\n" << transcript;
+    }
+}
+
 #endif
 
 } // namespace

@@ -204,8 +204,8 @@ void CCBSceneFriendsList::onEnter()
         const float content = m_ccbScrollView->getContentSize().height;
         const float view = m_ccbScrollView->getViewSize().height;
         if (StateManager::scroll_stateSaveFlag) {
-            const float y = StateManager::adjustScrollPosition(content);
-            m_ccbScrollView->setContentOffset(CCPoint(StateManager::scroll_stateContentOffset.x, y));
+            StateManager::adjustScrollPosition(content);  // moves the saved offset by the change of height
+            m_ccbScrollView->setContentOffset(StateManager::scroll_stateContentOffset);
             StateManager::scroll_stateSaveFlag = false;
         } else {
             m_ccbScrollView->setContentOffset(StateManager::init_StateContenOffset(content, view));
