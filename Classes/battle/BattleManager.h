@@ -192,7 +192,7 @@ public:
     bool conditionAddWithProperty(int) { return false; }
     BattleCharacter* targetReplace(BattleCharacter* target);
     bool isAvoidByDazevail(BattleCharacter* attacker);
-    int calcActionCount(BattleCharacter* actor);
+    virtual int calcActionCount(BattleCharacter* actor);
     void setAttackResult();
     void doSkill();
     void doSkillNext();

@@ -215,3 +215,145 @@ TEST_F(PvpRealTimeBattle, CommandCollectionBackAndForcedStart)
 }
 
 } // namespace
+
+namespace {
+
+using namespace testing_support;
+
+// ---- The action phase ----
+
+// A manager whose first own member acts twice a round.
+class TwoActions : public PvpBattleRealTimeManager {
+public:
+    static void create() { fillPvpSlot<TwoActions>(); }
+    int calcActionCount(BattleCharacter* actor) override
+    {
+        int count = PvpBattleRealTimeManager::calcActionCount(actor);
+        return count > 0 && actor->getIsFriend() && actor->getPartyIndex() == 0 ? 2 : count;
+    }
+};
+
+// The check log's closed entries of the own side so far.
+std::vector<pvpcslog::pvpcslog> ownEntries()
+{
+    std::vector<pvpcslog::pvpcslog> out;
+    for (const pvpcslog::pvpcslog& e : PvpCSLogManager::getInstance()->getPvpCSLogList()) {
+        if (e.actorPartyIndex >= 0 && e.actorAttackerSide) {
+            out.push_back(e);
+        }
+    }
+    return out;
+}
+
+TEST_F(PvpRealTimeBattle, OutcomeOwnSideFirstFallenByAnyMeansAndFled)
+{
+    const struct {
+        const char* name;
+        bool ownFall;
+        bool rivalFalls;
+        bool rivalFlees;
+        const char* call;
+        const char* message;
+    } cases[] = {
+        {"both fall in one action", true, true, false, "lose", nullptr},
+        {"rival fallen on its own", false, true, false, "win", "7 Rival 0"},
+        {"rival fled", false, false, true, "win", "14  0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BattleManager::deleteBattleManager();
+        pvp = PvpScene();
+        setUp({kGoblin});
+        for (int i = 0; i < 5 && c.ownFall; ++i) {
+            savemonsterdata p = member(i)->getParam();
+            member(i)->resetHpMP(p.max_hp, 0, p.max_mp, p.now_mp);
+        }
+        savemonsterdata p = enemy(0)->getParam();
+        enemy(0)->resetHpMP(p.max_hp, c.rivalFalls ? 0 : p.now_hp, p.max_mp, p.now_mp);
+        enemy(0)->setAlreadyEscaped(c.rivalFlees);
+        EXPECT_TRUE(manager()->isWinOrLose());
+        EXPECT_EQ(pvp.calls.back(), c.call);
+        if (c.message) {
+            EXPECT_TRUE(logged(c.message));
+        }
+        EXPECT_TRUE(manager()->isWinOrLose()) << "decided once";
+        EXPECT_EQ(pvp.calls.size(), 1u);
+    }
+}
+
+TEST_F(PvpRealTimeBattle, SecondActionIsTheAIsWithTacticFiveReadAsOne)
+{
+    TwoActions::create();
+    makeSides(BattleManager::sharedBattleManager(), {}, {kGoblin, kGoblin}, 1);
+    manager()->startBattle();
+    for (int i = 0; i < 400 && ownEntries().size() < 2; ++i) {
+        sceneFrame();
+        frame();
+    }
+    std::vector<pvpcslog::pvpcslog> entries = ownEntries();
+    ASSERT_GE(entries.size(), 2u);
+    EXPECT_EQ(entries[0].actorPartyIndex, 0);
+    EXPECT_EQ(entries[0].tactic, 5) << "the first action as commanded";
+    EXPECT_EQ(entries[1].actorPartyIndex, 0) << "the same member again";
+    EXPECT_EQ(entries[1].tactic, 1);
+}
+
+TEST_F(PvpRealTimeBattle, CommandsOnFallenTargets)
+{
+    setUp({kGoblin, kGoblin});
+    std::vector<BattleCharacter*> all;
+    for (engine::CCObject* o : manager()->getActionOrder()->data()) {
+        all.push_back(static_cast<BattleCharacter*>(o));
+    }
+    savemonsterdata fallen = member(1)->getParam();
+    member(1)->resetHpMP(fallen.max_hp, 0, fallen.max_mp, fallen.now_mp);
+    const struct {
+        int target;  // position in the order
+        int action;
+        int slot;
+        bool toAI;
+    } cases[] = {
+        {1, 1, -1, true},   // an attack on a fallen member
+        {0, 1, -1, false},  // on a standing one
+        {1, 3, 0, true},    // a one-target skill on a fallen member
+        {1, 3, 1, false},   // a party-wide heal stays
+        {1, 2, -1, false},  // defence has no target to lose
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PvpBattleRealTimeManager::isChangeAI_(all, member(0), c.target, c.action, c.slot), c.toAI)
+            << c.target << " " << c.action << " " << c.slot;
+    }
+
+    // A commanded attack on a rival fallen before its turn goes to the other rival.
+    manager()->startBattle();
+    sceneFrame();
+    savemonsterdata p = enemy(0)->getParam();
+    enemy(0)->resetHpMP(p.max_hp, 0, p.max_mp, p.now_mp);
+    for (int i = 0; i < 400 && ownEntries().empty(); ++i) {
+        frame();
+    }
+    std::vector<pvpcslog::pvpcslog> entries = ownEntries();
+    ASSERT_FALSE(entries.empty());
+    ASSERT_EQ(entries[0].damages.size(), 1u);
+    EXPECT_EQ(entries[0].damages[0].targetPartyIndex, 1);
+}
+
+TEST_F(PvpRealTimeBattle, ACounteredAttackLeavesNoDamageRecord)
+{
+    setUp({kGoblin, kGoblin});
+    ASSERT_TRUE(manager()->addCondition(enemy(0), kCounter, 1));
+    ASSERT_TRUE(manager()->addCondition(enemy(1), kCounter, 1));
+    manager()->startBattle();
+    for (int i = 0; i < 400 && ownEntries().size() < 2; ++i) {
+        sceneFrame();
+        frame();
+    }
+    std::vector<pvpcslog::pvpcslog> entries = ownEntries();
+    ASSERT_GE(entries.size(), 2u);
+    for (const pvpcslog::pvpcslog& e : entries) {
+        EXPECT_TRUE(e.damages.empty());
+    }
+    EXPECT_LT(member(0)->getParam().now_hp, member(0)->getParam().max_hp) << "the attacker took the counter";
+}
+
+} // namespace

@@ -4,6 +4,7 @@
 #include "PvpRealTimeTest.h"
 
 #include "common/KvCommon.h"
+#include "engine/base/CCLog.h"
 
 namespace {
 
@@ -84,6 +85,13 @@ TEST_F(PvpLiveBattle, RoundIsSentAndTheRivalsStartsIt)
     EXPECT_EQ(PvpActionInfoManager::getInstance()->getActionInfo(false, 4)->actorPartyIndex, -1);
     run(30.f);
     EXPECT_GE(manager()->getTurnNo(), 2) << "the round was played";
+
+    // A message after the manager has gone is dropped with a log line.
+    BattleManager::deleteBattleManager();
+    EXPECT_EQ(GameWebSocket::sharedManager()->getDelegate(), nullptr);
+    engine::Log::clear();
+    receive(battleMessage(2));
+    EXPECT_TRUE(engine::Log::contains("message \"battle\" dropped: no receiver"));
 }
 
 // Each script runs on a live battle in command collection or waiting for the rival.
