@@ -234,6 +234,21 @@ public:
 };
 
 // The check log's closed entries of the own side so far.
+std::vector<pvpcslog::pvpcslog> ownEntries();
+
+class PvpActionPhase : public PvpRealTimeBattle {
+public:
+    // Runs the scene and the battle until the own side has closed that many entries.
+    std::vector<pvpcslog::pvpcslog> runToOwnEntries(size_t count)
+    {
+        for (int i = 0; i < 400 && ownEntries().size() < count; ++i) {
+            sceneFrame();
+            frame();
+        }
+        return ownEntries();
+    }
+};
+
 std::vector<pvpcslog::pvpcslog> ownEntries()
 {
     std::vector<pvpcslog::pvpcslog> out;
@@ -245,7 +260,7 @@ std::vector<pvpcslog::pvpcslog> ownEntries()
     return out;
 }
 
-TEST_F(PvpRealTimeBattle, OutcomeOwnSideFirstFallenByAnyMeansAndFled)
+TEST_F(PvpActionPhase, OutcomeOwnSideFirstFallenByAnyMeansAndFled)
 {
     const struct {
         const char* name;
@@ -281,16 +296,12 @@ TEST_F(PvpRealTimeBattle, OutcomeOwnSideFirstFallenByAnyMeansAndFled)
     }
 }
 
-TEST_F(PvpRealTimeBattle, SecondActionIsTheAIsWithTacticFiveReadAsOne)
+TEST_F(PvpActionPhase, SecondActionIsTheAIsWithTacticFiveReadAsOne)
 {
     TwoActions::create();
     makeSides(BattleManager::sharedBattleManager(), {}, {kGoblin, kGoblin}, 1);
     manager()->startBattle();
-    for (int i = 0; i < 400 && ownEntries().size() < 2; ++i) {
-        sceneFrame();
-        frame();
-    }
-    std::vector<pvpcslog::pvpcslog> entries = ownEntries();
+    std::vector<pvpcslog::pvpcslog> entries = runToOwnEntries(2);
     ASSERT_GE(entries.size(), 2u);
     EXPECT_EQ(entries[0].actorPartyIndex, 0);
     EXPECT_EQ(entries[0].tactic, 5) << "the first action as commanded";
@@ -298,7 +309,7 @@ TEST_F(PvpRealTimeBattle, SecondActionIsTheAIsWithTacticFiveReadAsOne)
     EXPECT_EQ(entries[1].tactic, 1);
 }
 
-TEST_F(PvpRealTimeBattle, CommandsOnFallenTargets)
+TEST_F(PvpActionPhase, CommandsOnFallenTargets)
 {
     setUp({kGoblin, kGoblin});
     std::vector<BattleCharacter*> all;
@@ -329,31 +340,69 @@ TEST_F(PvpRealTimeBattle, CommandsOnFallenTargets)
     sceneFrame();
     savemonsterdata p = enemy(0)->getParam();
     enemy(0)->resetHpMP(p.max_hp, 0, p.max_mp, p.now_mp);
-    for (int i = 0; i < 400 && ownEntries().empty(); ++i) {
-        frame();
-    }
-    std::vector<pvpcslog::pvpcslog> entries = ownEntries();
+    std::vector<pvpcslog::pvpcslog> entries = runToOwnEntries(1);
     ASSERT_FALSE(entries.empty());
     ASSERT_EQ(entries[0].damages.size(), 1u);
     EXPECT_EQ(entries[0].damages[0].targetPartyIndex, 1);
 }
 
-TEST_F(PvpRealTimeBattle, ACounteredAttackLeavesNoDamageRecord)
+TEST_F(PvpActionPhase, ACounteredAttackLeavesNoDamageRecord)
 {
     setUp({kGoblin, kGoblin});
     ASSERT_TRUE(manager()->addCondition(enemy(0), kCounter, 1));
     ASSERT_TRUE(manager()->addCondition(enemy(1), kCounter, 1));
     manager()->startBattle();
-    for (int i = 0; i < 400 && ownEntries().size() < 2; ++i) {
-        sceneFrame();
-        frame();
-    }
-    std::vector<pvpcslog::pvpcslog> entries = ownEntries();
+    std::vector<pvpcslog::pvpcslog> entries = runToOwnEntries(2);
     ASSERT_GE(entries.size(), 2u);
     for (const pvpcslog::pvpcslog& e : entries) {
         EXPECT_TRUE(e.damages.empty());
     }
     EXPECT_LT(member(0)->getParam().now_hp, member(0)->getParam().max_hp) << "the attacker took the counter";
+}
+
+} // namespace
+
+namespace {
+
+using namespace testing_support;
+
+TEST_F(PvpRealTimeBattle, EndlessStagesRestoreTheParty)
+{
+    const struct {
+        const char* name;
+        bool nextStage;
+        bool continued;
+        int startType;
+        int hp;  // member 0 after the set-up; -1 its maximum
+        int tactic;
+    } cases[] = {
+        {"next stage", true, false, PvpRetryManager::kStart, 7, 2},
+        {"next stage, continued", true, true, PvpRetryManager::kStart, -1, 2},
+        {"first stage", false, false, PvpRetryManager::kStart, -1, 5},
+        {"continue question", false, true, PvpRetryManager::kEndlessAskContinue, -1, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BattleManager::deleteBattleManager();
+        setup->battleKind = 9;
+        PvpEndlessBattleInfoManager::deleteInstance();
+        PvpEndlessBattleInfoManager* endless = PvpEndlessBattleInfoManager::createInstance();
+        endless->isNextBattle = c.nextStage;
+        endless->isContinued = c.continued;
+        pvpendlessbattledata::tmpmonsterdata stored;
+        stored.nowHp = 7;
+        stored.personalAI = 2;
+        endless->tmpPartyData.assign(1, stored);
+        stored.personalAI = 3;
+        PvpRetryManager::createInstance()->ownTmpData.assign(1, stored);
+        PvpRetryManager::s_IsStartBattleType = c.startType;
+        setUp({kGoblin});
+        savemonsterdata p = member(0)->getParam();
+        EXPECT_EQ(p.now_hp, c.hp < 0 ? p.max_hp : c.hp);
+        EXPECT_EQ(member(0)->getPersonalAI(), c.tactic);
+        EXPECT_FALSE(endless->isContinued);
+        EXPECT_EQ(PvpRetryManager::s_IsStartBattleType, PvpRetryManager::kStart);
+    }
 }
 
 } // namespace

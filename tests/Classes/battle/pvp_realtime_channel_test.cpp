@@ -86,6 +86,12 @@ TEST_F(PvpLiveBattle, RoundIsSentAndTheRivalsStartsIt)
     run(30.f);
     EXPECT_GE(manager()->getTurnNo(), 2) << "the round was played";
 
+    manager()->sendRetireCode();
+    std::vector<picojson::object> retire = emitted("sendbattleretire");
+    ASSERT_EQ(retire.size(), 1u);
+    EXPECT_EQ(JsonRead::str(retire[0], "battleTag"), "tag-1");
+    EXPECT_EQ(JsonRead::num(retire[0], "userId"), 10001);
+
     // A message after the manager has gone is dropped with a log line.
     BattleManager::deleteBattleManager();
     EXPECT_EQ(GameWebSocket::sharedManager()->getDelegate(), nullptr);
