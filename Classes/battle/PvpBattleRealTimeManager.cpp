@@ -386,6 +386,9 @@ bool PvpBattleRealTimeManager::isAllFriendUnableAction() const
 
 void PvpBattleRealTimeManager::waitStartingBattle()
 {
+    if (m_outcome != kRunning) {
+        return;
+    }
     m_collecting = false;
     m_waitingCommand = false;
     PvpSetupManager* setup = session();
@@ -528,7 +531,6 @@ void PvpBattleRealTimeManager::onMessage(const GameWebSocket::Data& data)
         if (!JsonRead::has(message, "userId")) {
             return;
         }
-        unscheduleAllSelectors();
         m_waitingCommand = true;
         if (JsonRead::num(message, "userId") == m_userId) {
             setup->setIsRetire(true);

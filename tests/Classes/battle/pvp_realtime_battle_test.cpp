@@ -56,9 +56,10 @@ TEST_F(PvpRealTimeBattle, EachRoundCollectsCommandsSavesAndPostsItsActionLog)
         setup->setFinalRound(c.finalRound);
         setup->setIsRoundOver(false);
         std::vector<int> living;
-        std::vector<size_t> entriesBefore;
+            std::vector<std::string> files;
         afterConfirm = [&] {
             living.push_back(livingMembers());
+            files.push_back(readTextFile(host.writable().file("P001.bin")));
         };
         setUp(c.rivals);
         begin();
@@ -81,6 +82,10 @@ TEST_F(PvpRealTimeBattle, EachRoundCollectsCommandsSavesAndPostsItsActionLog)
             } else {
                 EXPECT_GE(previous, 2u) << "the actions of round " << r - 1;
             }
+        }
+        for (size_t r = 0; r < files.size(); ++r) {
+            EXPECT_FALSE(files[r].empty());
+            EXPECT_TRUE(r == 0 || files[r] != files[r - 1]) << "round " << r + 1 << " rewrote the file";
         }
         if (c.outcome == 4) {
             EXPECT_EQ(rounds, 2) << "the last round is played fully";
