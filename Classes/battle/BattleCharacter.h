@@ -63,6 +63,8 @@ public:
     CCSpriteQuestIcon* getIcon() const { return m_icon; }
     void setHpGage(CCSpriteGage* gage) { m_hpGage = gage; }
     void setMpGage(CCSpriteGage* gage) { m_mpGage = gage; }
+    CCSpriteGage* getHpGage() const { return m_hpGage; }
+    CCSpriteGage* getMpGage() const { return m_mpGage; }
     void setTouchDelegate(CharacterTouchDelegate* delegate);
     // The member's tactic button: put under its party icon (beside the icon, when the button
     // has no parent yet); a press calls (target->*callback)(this).

@@ -255,6 +255,83 @@ void BattleManager::setUpLeaders(const std::vector<BattleCharacter*>& front, con
     }
 }
 
+void BattleManager::setUpPvpSides()
+{
+    setUpLeaders(party(), party());
+    std::vector<BattleCharacter*> rivals = foes();
+    setUpLeaders(rivals, rivals);
+    bool alternate = rivals.size() >= 4;
+    if (rivals.size() == 3) {
+        int large = 0;
+        for (BattleCharacter* c : rivals) {
+            large += c->getParam().size == 3 ? 1 : 0;
+        }
+        alternate = large == 1;
+    }
+    for (BattleCharacter* c : order()) {
+        savemonsterdata p = c->getParam();
+        c->resetHpMP(p.max_hp, p.max_hp, p.max_mp, p.max_mp);
+    }
+    for (size_t i = 0; i < rivals.size(); ++i) {
+        rivals[i]->setIsFriend(false);
+        rivals[i]->showNameWindowPvP(alternate ? 1 + static_cast<int>(i % 2) : 0, m_nameWindowRoot,
+                                     static_cast<int>(i));
+    }
+}
+
+void BattleManager::takeOwnSpeeds()
+{
+    for (BattleCharacter* c : order()) {
+        c->setActionCorrectSpeed(c->getParam().spd);
+    }
+}
+
+void BattleManager::showPartyTactics(bool byView, bool view)
+{
+    for (BattleCharacter* c : party()) {
+        c->setUseAI(c->getPersonalAI());
+        bool shown = byView ? view && c->getPersonalAI() != 5 : c->getIsAIMode();
+        if (shown) {
+            c->setFlameAI();
+        } else {
+            c->unsetFlameAI();
+        }
+    }
+}
+
+void BattleManager::showPvpVictoryMessage(int* endlessRunCounter)
+{
+    std::vector<BattleCharacter*> rivals = foes();
+    std::vector<BattleCharacter*> stayed;
+    for (BattleCharacter* c : rivals) {
+        if (!c->getAlreadyEscaped()) {
+            stayed.push_back(c);
+        }
+    }
+    bool oneKind = !stayed.empty();
+    for (BattleCharacter* c : stayed) {
+        oneKind = oneKind && c->getParam().serialid == stayed.front()->getParam().serialid;
+    }
+    if (stayed.empty()) {
+        setMessage(14);
+    } else if (rivals.size() < 2) {
+        setMessage(7, m_firstEnemyName);
+    } else if (stayed.size() == 1) {
+        setMessage(7, stayed.front()->getParam().name);
+    } else if (oneKind) {
+        setMessage(5, m_firstEnemyName);
+    } else if (endlessRunCounter) {
+        ++*endlessRunCounter;
+        if (*endlessRunCounter == 1) {
+            setMessage(11);
+        } else {
+            setMessage(10, "", *endlessRunCounter);
+        }
+    } else {
+        setMessage(9, rivals.front()->getDisplayName());
+    }
+}
+
 void BattleManager::setBattleInfoReflesh(int, int, int, BattleCharacter*, BattleCharacter*) {}
 
 void BattleManager::releaseDelegate(bool)

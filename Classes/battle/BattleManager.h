@@ -192,7 +192,7 @@ public:
     bool conditionAddWithProperty(int) { return false; }
     BattleCharacter* targetReplace(BattleCharacter* target);
     bool isAvoidByDazevail(BattleCharacter* attacker);
-    int calcActionCount(BattleCharacter* actor);
+    virtual int calcActionCount(BattleCharacter* actor);
     void setAttackResult();
     void doSkill();
     void doSkillNext();
@@ -237,6 +237,40 @@ protected:
     void startAction(BattleCharacter* actor);
     // An actor with actions to take: the command request or the AI's choice.
     virtual void commandActor(BattleCharacter* actor);
+    // True while the party's commands are gathered before a round: the player's command forms
+    // then only record the choice (updateCharacterActionInfo with the target's position in
+    // the action order, -1 for none) and nothing acts.
+    virtual bool collectsCommands() const { return false; }
+    // The PvP sides: the leader skills of each side, HP and MP at their maxima, the rivals
+    // marked and given their name windows (styles 1 and 2 alternating for a large party).
+    void setUpPvpSides();
+    // Every combatant acts at its own speed (the orderings read the action speed).
+    void takeOwnSpeeds();
+    // The PvP check log's entry for the action the actor is about to take.
+    static void logPvpAction(BattleCharacter* actor, int tactic, int action, int skillSlot);
+    // Fills the empty slot with a PvP manager of that class and raises the PvP flag.
+    template <typename Manager>
+    static void fillPvpSlot()
+    {
+        if (s_slot) {
+            return;
+        }
+        s_slot = new Manager();
+        s_slot->init();
+        s_IsPvpBattle = true;
+    }
+    // Which sides still have a combatant with HP above 0 that has not fled.
+    void standingSides(bool& own, bool& rivals) const;
+    // The choice through the player's command forms, the halt flag set first (a target
+    // position below 0 reads as 0). False for an action they do not take: the turn then ends.
+    bool givePlayerCommand(BattleCharacter* actor, const AI_RESULT& choice);
+    // Every own member's tactic frame: by its AI mode, or (byView) shown when view is on and
+    // it has a tactic.
+    void showPartyTactics(bool byView, bool view);
+    // The PvP victory message: 14 all fled, 7 a party of one (the title) or one defeated, 5 all
+    // of one kind; then, with an endless run's counter, 11 for its first win and 10 after it
+    // (the counter raised by one); else 9 with the first rival's name.
+    void showPvpVictoryMessage(int* endlessRunCounter = nullptr);
     // The actor's turn is over (its recoveries started): the PvP check log closes its entry.
     virtual void actionLogEnded() {}
     // The end of a round for every combatant: action flags, defence, round-end conditions and

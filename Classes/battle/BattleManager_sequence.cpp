@@ -199,6 +199,48 @@ void BattleManager::runAction(BattleCharacter* actor, const AI_RESULT& action)
 
 // ---- Commands ----
 
+void BattleManager::logPvpAction(BattleCharacter* actor, int tactic, int action, int skillSlot)
+{
+    PvpCSLogManager* log = PvpCSLogManager::getInstance();
+    if (!log) {
+        return;
+    }
+    pvpcslog::pvpcslog& entry = log->getCSLog();
+    entry.actorPartyIndex = actor->getPartyIndex();
+    entry.actorAttackerSide = actor->getIsFriend() == log->getIsAttackerSide();
+    entry.conditionCaused = false;
+    entry.tactic = tactic;
+    entry.actionCount = actor->getActionCount();
+    entry.actionType = action;
+    if (action == BATTLE_ACTION_SKILL) {
+        entry.skillSlot = skillSlot;
+    }
+}
+
+bool BattleManager::givePlayerCommand(BattleCharacter* actor, const AI_RESULT& choice)
+{
+    const std::vector<BattleCharacter*>& all = order();
+    int position = choice.targetPosition < 0 ? 0 : choice.targetPosition;
+    BattleCharacter* target = position < static_cast<int>(all.size()) ? all[position] : actor;
+    m_waitingCommand = true;
+    switch (choice.actionType) {
+    case BATTLE_ACTION_DEFENSE:
+        commandDefenseSelected();
+        return true;
+    case BATTLE_ACTION_SKILL:
+        commandSkillSelected(target, choice.skillSlot);
+        return true;
+    case BATTLE_ACTION_ATTACK:
+        commandAttackSelected(target);
+        return true;
+    default:
+        m_waitingCommand = false;
+        actor->setActionCount(0);
+        after(kNextKey, kRetryTime, [this] { doNext(); });
+        return false;
+    }
+}
+
 bool BattleManager::acceptCommand(int kind)
 {
     if (!m_waitingCommand || !m_actor) {
@@ -211,26 +253,38 @@ bool BattleManager::acceptCommand(int kind)
 
 void BattleManager::commandAttackSelected(BattleCharacter* target)
 {
-    if (acceptCommand(kCommandAttack)) {
-        updateCharacterActionInfo(BATTLE_ACTION_ATTACK, target ? target->getPartyIndex() : 0, 0);
-        attackOn(m_actor, target);
+    if (!acceptCommand(kCommandAttack)) {
+        return;
     }
+    if (collectsCommands()) {
+        updateCharacterActionInfo(BATTLE_ACTION_ATTACK, target ? indexIn(order(), target) : -1, -1);
+        return;
+    }
+    attackOn(m_actor, target);
 }
 
 void BattleManager::commandDefenseSelected()
 {
-    if (acceptCommand(kCommandDefense)) {
-        updateCharacterActionInfo(BATTLE_ACTION_DEFENSE, 0, 0);
-        defend(m_actor);
+    if (!acceptCommand(kCommandDefense)) {
+        return;
     }
+    if (collectsCommands()) {
+        updateCharacterActionInfo(BATTLE_ACTION_DEFENSE, -1, -1);
+        return;
+    }
+    defend(m_actor);
 }
 
 void BattleManager::commandSkillSelected(BattleCharacter* target, int skillSlot)
 {
-    if (acceptCommand(kCommandSkill)) {
-        updateCharacterActionInfo(BATTLE_ACTION_SKILL, target ? target->getPartyIndex() : 0, skillSlot);
-        skillOn(m_actor, target, skillSlot);
+    if (!acceptCommand(kCommandSkill)) {
+        return;
     }
+    if (collectsCommands()) {
+        updateCharacterActionInfo(BATTLE_ACTION_SKILL, target ? indexIn(order(), target) : -1, skillSlot);
+        return;
+    }
+    skillOn(m_actor, target, skillSlot);
 }
 
 void BattleManager::commandToolSelected(BattleCharacter* target, int toolIndex, engine::CCNode* toolNode)
@@ -293,7 +347,7 @@ void BattleManager::commandSetAI(int tactic)
             c->setFlameAI();
         }
     }
-    if (m_waitingCommand && tactic != BATTLE_AI_NONE && m_actor) {
+    if (m_waitingCommand && tactic != BATTLE_AI_NONE && m_actor && !collectsCommands()) {
         m_waitingCommand = false;
         runAction(m_actor, AIManager::sharedAIManager()->getAction(tactic, m_actor, order()));
     }
@@ -311,7 +365,7 @@ void BattleManager::commandSetPersonalAI(int tactic, BattleCharacter* member)
             c->setPersonalAI(BATTLE_AI_NONE);
         }
     }
-    if (m_waitingCommand && byTactic && m_actor) {
+    if (m_waitingCommand && byTactic && m_actor && !collectsCommands()) {
         m_waitingCommand = false;
         runAction(m_actor, AIManager::sharedAIManager()->getAction(m_actor->getPersonalAI(), m_actor, order()));
     }
@@ -793,6 +847,15 @@ void BattleManager::actionCharacterIndexIncrement(bool noBanner)
         setMessage(42, "", m_turnNo);
     }
     startRound();
+}
+
+void BattleManager::standingSides(bool& own, bool& rivals) const
+{
+    own = rivals = false;
+    for (BattleCharacter* c : order()) {
+        bool standing = c->getParam().now_hp > 0 && !c->getAlreadyEscaped();
+        (c->getIsFriend() ? own : rivals) |= standing;
+    }
 }
 
 void BattleManager::resetRoundState()

@@ -25,15 +25,7 @@ int skillIdOf(const BattleCharacter* c, int slot)
 
 } // namespace
 
-void PvpBattleManualManager::createBattleManager()
-{
-    if (s_slot) {
-        return;
-    }
-    s_slot = new PvpBattleManualManager();
-    s_slot->init();
-    s_IsPvpBattle = true;
-}
+void PvpBattleManualManager::createBattleManager() { fillPvpSlot<PvpBattleManualManager>(); }
 
 PvpBattleManualManager* PvpBattleManualManager::sharedInstance()
 {
@@ -66,27 +58,7 @@ void PvpBattleManualManager::setBattleInfo(engine::CCArray* partyArray, engine::
 
     takeCombatants(partyArray, enemies, delegate, window, popup, title);
     s_IsPvpBattle = true;
-    setUpLeaders(party(), party());
-    std::vector<BattleCharacter*> rivals = foes();
-    setUpLeaders(rivals, rivals);
-    bool alternate = rivals.size() >= 4;
-    if (rivals.size() == 3) {
-        int large = 0;
-        for (BattleCharacter* c : rivals) {
-            large += c->getParam().size == 3 ? 1 : 0;
-        }
-        alternate = large == 1;
-    }
-    for (size_t i = 0; i < order().size(); ++i) {
-        BattleCharacter* c = order()[i];
-        savemonsterdata p = c->getParam();
-        c->resetHpMP(p.max_hp, p.max_hp, p.max_mp, p.max_mp);
-    }
-    for (size_t i = 0; i < rivals.size(); ++i) {
-        rivals[i]->setIsFriend(false);
-        rivals[i]->showNameWindowPvP(alternate ? 1 + static_cast<int>(i % 2) : 0, m_nameWindowRoot,
-                                     static_cast<int>(i));
-    }
+    setUpPvpSides();
     sortByEnemyFriend(setup->getIsAttackerSide());
     sortBySpeed();
     showOpeningMessage();
@@ -181,24 +153,6 @@ void PvpBattleManualManager::execBattleManual_(BattleCharacter* actor)
     }
 }
 
-void PvpBattleManualManager::logAction(BattleCharacter* actor, int tactic, int action, int skillSlot)
-{
-    PvpCSLogManager* log = PvpCSLogManager::getInstance();
-    if (!log) {
-        return;
-    }
-    pvpcslog::pvpcslog& entry = log->getCSLog();
-    entry.actorPartyIndex = actor->getPartyIndex();
-    entry.actorAttackerSide = actor->getIsFriend() == log->getIsAttackerSide();
-    entry.conditionCaused = false;
-    entry.tactic = tactic;
-    entry.actionCount = actor->getActionCount();
-    entry.actionType = action;
-    if (action == BATTLE_ACTION_SKILL) {
-        entry.skillSlot = skillSlot;
-    }
-}
-
 void PvpBattleManualManager::execBattleAI_(BattleCharacter* actor)
 {
     const std::vector<BattleCharacter*>& all = order();
@@ -209,7 +163,7 @@ void PvpBattleManualManager::execBattleAI_(BattleCharacter* actor)
         actions->updateTempActorCharaInfo(actor);
         actions->updateTempActionInfo(choice.actionType, skillIdOf(actor, choice.skillSlot), choice.skillSlot);
     }
-    logAction(actor, actor->getPersonalAI(), choice.actionType, choice.skillSlot);
+    logPvpAction(actor, actor->getPersonalAI(), choice.actionType, choice.skillSlot);
     m_waitingCommand = false;
     int position = choice.targetPosition < 0 ? 0 : choice.targetPosition;
     m_aiTarget = position < static_cast<int>(all.size()) ? all[position] : nullptr;
@@ -288,7 +242,7 @@ void PvpBattleManualManager::doNext()
     int tactic = actor->getPersonalAI() == BATTLE_AI_NONE ? 1 : actor->getPersonalAI();
     const std::vector<BattleCharacter*>& all = order();
     AI_RESULT choice = AIManager::sharedAIManager()->getActionSecond(tactic, actor, all);
-    logAction(actor, tactic, choice.actionType, choice.skillSlot);
+    logPvpAction(actor, tactic, choice.actionType, choice.skillSlot);
     int position = choice.targetPosition < 0 ? 0 : choice.targetPosition;
     BattleCharacter* target = position < static_cast<int>(all.size()) ? all[position] : actor;
     m_waitingCommand = false;
@@ -319,29 +273,9 @@ void PvpBattleManualManager::actionLogEnded()
 
 // ---- Tactic frames ----
 
-void PvpBattleManualManager::setPersonalAIFlame()
-{
-    for (BattleCharacter* c : party()) {
-        c->setUseAI(c->getPersonalAI());
-        if (c->getIsAIMode()) {
-            c->setFlameAI();
-        } else {
-            c->unsetFlameAI();
-        }
-    }
-}
+void PvpBattleManualManager::setPersonalAIFlame() { showPartyTactics(false, true); }
 
-void PvpBattleManualManager::setPersonalAIFlameView(bool view)
-{
-    for (BattleCharacter* c : party()) {
-        c->setUseAI(c->getPersonalAI());
-        if (view && c->getPersonalAI() != BATTLE_AI_NONE) {
-            c->setFlameAI();
-        } else {
-            c->unsetFlameAI();
-        }
-    }
-}
+void PvpBattleManualManager::setPersonalAIFlameView(bool view) { showPartyTactics(true, view); }
 
 // ---- Rounds and the outcome ----
 
@@ -415,10 +349,7 @@ bool PvpBattleManualManager::isWinOrLose()
     }
     bool ownLeft = false;
     bool rivalsLeft = false;
-    for (BattleCharacter* c : order()) {
-        bool alive = c->getParam().now_hp > 0 && !c->getAlreadyEscaped();
-        (c->getIsFriend() ? ownLeft : rivalsLeft) |= alive;
-    }
+    standingSides(ownLeft, rivalsLeft);
     if (!ownLeft) {
         m_waitingCommand = false;
         m_outcome = kLost;
@@ -433,28 +364,7 @@ bool PvpBattleManualManager::isWinOrLose()
     if (rivalsLeft) {
         return false;
     }
-    std::vector<BattleCharacter*> rivals = foes();
-    std::vector<BattleCharacter*> stayed;
-    for (BattleCharacter* c : rivals) {
-        if (!c->getAlreadyEscaped()) {
-            stayed.push_back(c);
-        }
-    }
-    bool oneKind = !stayed.empty();
-    for (BattleCharacter* c : stayed) {
-        oneKind = oneKind && c->getParam().serialid == stayed.front()->getParam().serialid;
-    }
-    if (stayed.empty()) {
-        setMessage(14);
-    } else if (rivals.size() < 2) {
-        setMessage(7, m_firstEnemyName);
-    } else if (stayed.size() == 1) {
-        setMessage(7, stayed.front()->getParam().name);
-    } else if (oneKind) {
-        setMessage(5, m_firstEnemyName);
-    } else {
-        setMessage(9, rivals.front()->getDisplayName());
-    }
+    showPvpVictoryMessage();
     setGetExp(0);
     setGetGold(0);
     m_waitingCommand = false;

@@ -48,8 +48,6 @@ private:
     void execBattle_(BattleCharacter* actor);
     void execBattleAI_(BattleCharacter* actor);
     void execBattleManual_(BattleCharacter* actor);
-    // The check log's entry for an action the manager orders.
-    void logAction(BattleCharacter* actor, int tactic, int action, int skillSlot);
     // The round's action records and check log are archived.
     void archiveRound();
     int positionOf(const BattleCharacter* c) const;

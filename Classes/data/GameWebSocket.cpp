@@ -4,6 +4,7 @@
 #include "common/KvCommon.h"
 #include "data/JsonUtil.h"
 #include "data/PvpInfo.h"
+#include "engine/base/CCLog.h"
 
 const char* const GameWebSocket::kPort = "13560";
 GameWebSocket* GameWebSocket::s_instance = nullptr;
@@ -58,6 +59,9 @@ void GameWebSocket::onMessage(const SocketIO::Data& data)
     parse(data.bytes, data.len);
     if (m_delegate) {
         m_delegate->onMessage(m_data);
+    } else {
+        engine::Log::writef(engine::LogLevel::Warn, "GameWebSocket", "message \"%s\" dropped: no receiver",
+                            getURI(data.bytes, data.len).c_str());
     }
     m_data = Data();
 }

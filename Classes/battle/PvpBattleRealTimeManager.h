@@ -1,0 +1,134 @@
+#pragma once
+// The PvP battle in rounds: the party's commands are gathered for the whole round, then every
+// combatant acts in the action order with the command recorded for it (or by the AI where it
+// no longer fits). Against a stored party the rival is played by the AI and the battle is saved
+// at each round's start; in a live battle each device runs the whole battle from the shared
+// seed and the two exchange only each round's commands over the real-time channel. Every round
+// posts its action log. There is no loop: each step runs from a motion or effect callback or a
+// one-shot timer, and the channel watchdog from the per-frame update.
+
+#include <picojson.h>
+
+#include <string>
+
+#include "battle/AIManager.h"
+#include "battle/BattleManager.h"
+#include "data/GameWebSocket.h"
+
+namespace pvpactionlog {
+struct pvpcharacteractioninfo;
+}
+
+class PvpBattleRealTimeManager : public BattleManager, public GameWebSocket::Delegate {
+public:
+    // Fills the empty slot with a real-time manager and raises the PvP flag.
+    static void createBattleManager();
+    // The slot's manager when it is a real-time manager, else null.
+    static PvpBattleRealTimeManager* sharedInstance();
+
+    PvpBattleRealTimeManager();
+    ~PvpBattleRealTimeManager() override;
+
+    void setBattleInfo(engine::CCArray* party, engine::CCArray* enemies, BattleSequenceDelegate* delegate,
+                       CCSpriteBattleMessageWindow* window, CCBCombinationPopup* popup,
+                       const std::string& title) override;
+    void releaseDelegate(bool flag) override;
+    void startBattle() override;
+    void motionEnded(int motion) override;
+    void hitEffectEnded() override;
+    void doNext() override;
+    void actionEndDamageEnded() override;
+    void setPersonalAIFlame() override;
+    void setPersonalAIFlameView(bool view) override;
+    // The commanded member's choice: the target is its position in the action order (-1 none).
+    void updateCharacterActionInfo(int action, int target, int skillSlot) override;
+    void updateAllCharacterActionInfo_AI() override;
+    void updateLastCharacterActionInfo_AI() override;
+    // The next own member to command (battleNextActionEvent), or, with every command in,
+    // showInputConfirmWindow.
+    void setupPartyAction() override;
+    // The command time ran out: the round starts without the input confirmation.
+    void setupPartyActionWithoutConfirm() override;
+    void backtoPrevCharacter() override;
+    // The round starts once the party's commands are confirmed (live: once the rival's are in).
+    void waitStartingBattle() override;
+    void sendRetireCode() override;
+    void actionCharacterIndexIncrement(bool noBanner) override;
+
+    // GameWebSocket::Delegate: only the in-battle messages matter.
+    void onOpen() override {}
+    void onMessage(const GameWebSocket::Data& data) override;
+    void onClose() override {}
+    void onError(const GameWebSocket::ErrorCode&) override {}
+
+    // The channel watchdog (live battles only).
+    void update(float dt) override;
+
+    // No own member is left that can act.
+    bool isAllFriendUnableAction() const;
+    // Every combatant's gauges redrawn from its record; the rivals' shown empty.
+    void refreshMonsterUI();
+    void vanishEnemyUI();
+    bool isWinOrLose() override;
+    bool isLose() const;
+    // The action log's answer is not read.
+    void completeReauestActionLog(engine::CCNode*, void*) {}
+
+    bool isLiveBattle() const { return m_liveBattle; }
+    bool isWaitingForRival() const { return m_waitingForRival; }
+    bool isMessagesStopped() const { return m_messagesStopped; }
+    // The round's "battle" message.
+    picojson::object createRTBattleRequest_() const;
+
+    static const char* const kActionLogApi;
+
+    // A recorded command goes to the AI: an attack on a fallen target, or a skill on one unless
+    // the skill reaches a whole side or everyone or aims at the fallen.
+    static bool isChangeAI_(const std::vector<BattleCharacter*>& order, BattleCharacter* actor, int targetPosition,
+                            int action, int skillSlot);
+
+protected:
+    void commandActor(BattleCharacter* actor) override;
+    void actionLogEnded() override;
+    void saveAfterAction() override {}
+    bool collectsCommands() const override { return m_collecting; }
+
+private:
+    void rewritePartyData_();
+    void setCommandFlame_(BattleCharacter* member);
+    int getCommandFlame_(const BattleCharacter* member) const;
+    static int getAIFlame_(int personalAI);
+    // The combatant's record of the round (its side, its party index); null out of range.
+    pvpactionlog::pvpcharacteractioninfo* recordOf_(const BattleCharacter* c) const;
+    // Party complete: every own member's frame and record tactic.
+    void completePartyAction_();
+    void takeAIForMembers_(bool keepCommanded);
+
+    void sendRTBattleRequest_();
+    void receiveRTBattleResponse_(const picojson::object& message);
+    void reauestActionLog();
+    void saveTmpBattleDataPvp_();
+    void changeEnemyToAI_();
+    void cancelDefense_();
+    void sortActionOrder_();
+
+    void execBattle_(BattleCharacter* actor);
+    void execBattleAI_(BattleCharacter* actor);
+    void execBattleManual_(BattleCharacter* actor);
+    bool isFoolishAI_(const BattleCharacter* actor) const;
+    AI_RESULT getCharacterAction_(BattleCharacter* actor);
+    // The command through the player's forms (the halt flag set first).
+    void issueCommand_(BattleCharacter* actor, const AI_RESULT& choice);
+    bool checkRoundOver_();
+    bool windowBusy_() const;
+    // A message-table text, queued for 1.5 s.
+    void showText_(const char* key);
+    BattleCharacter* at_(int position) const;
+
+    int m_userId = 0;
+    bool m_waitingForRival = false;
+    bool m_messagesStopped = false;
+    bool m_liveBattle = false;
+    bool m_commandIssued = false;
+    bool m_collecting = false;
+};

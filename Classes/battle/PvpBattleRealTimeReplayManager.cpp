@@ -1,0 +1,350 @@
+#include "battle/PvpBattleRealTimeReplayManager.h"
+
+#include "battle/BattleCharacter.h"
+#include "battle/BattleKinds.h"
+#include "battle/BattleSequenceDelegate.h"
+#include "battle/PvpBattleRealTimeManager.h"
+#include "battle/RandomGenerator.h"
+#include "battle/pvp/PvpActionInfoManager.h"
+#include "battle/pvp/PvpReplayInfoManager.h"
+#include "battle/pvp/PvpSetupManager.h"
+#include "common/CCLocalizedString.h"
+
+namespace {
+
+const char* const kStartKey = "startBattle";
+const char* const kRoundKey = "waitStartingBattle";
+constexpr int kRoundLimitWinner = 1000000000;
+constexpr int kRealTimeStyle = 10;
+
+bool stands(const BattleCharacter* c) { return !c->isDied() && !c->getAlreadyEscaped(); }
+
+PvpSetupManager* session() { return PvpSetupManager::createInstance(); }
+
+} // namespace
+
+void PvpBattleRealTimeReplayManager::createBattleManager() { fillPvpSlot<PvpBattleRealTimeReplayManager>(); }
+
+PvpBattleRealTimeReplayManager* PvpBattleRealTimeReplayManager::sharedInstance()
+{
+    return dynamic_cast<PvpBattleRealTimeReplayManager*>(s_slot);
+}
+
+PvpBattleRealTimeReplayManager::PvpBattleRealTimeReplayManager() = default;
+
+bool PvpBattleRealTimeReplayManager::isRealTimeStyle_() const
+{
+    return session()->getBattleStyle() == kRealTimeStyle;
+}
+
+void PvpBattleRealTimeReplayManager::setBattleInfo(engine::CCArray* partyArray, engine::CCArray* enemies,
+                                                   BattleSequenceDelegate* delegate,
+                                                   CCSpriteBattleMessageWindow* window, CCBCombinationPopup* popup,
+                                                   const std::string& title)
+{
+    releaseDelegate(false);
+    PvpSetupManager* setup = session();
+    RandomGenerator::setSeed(setup->getSeed());
+    setup->setIsRoundOver(false);
+    setup->resetRealTimeBattleLog();
+    PvpActionInfoManager::deleteInstance();
+    PvpActionInfoManager* actions = PvpActionInfoManager::createInstance();
+    actions->setBattleId(setup->getBattleId());
+    actions->setBattleKindValue(setup->getBattleKindValue());
+    actions->setIsAttackerSide(setup->getIsAttackerSide());
+    actions->resetTempActionInfo();
+    actions->resetTempPartyActionInfo();
+    PvpReplayInfoManager* replay = PvpReplayInfoManager::createInstance();
+    replay->setBattleId(setup->getBattleId());
+    replay->setBattleKindValue(setup->getBattleKindValue());
+    replay->setIsAttackerSide(setup->getIsAttackerSide());
+
+    takeCombatants(partyArray, enemies, delegate, window, popup, title);
+    s_IsPvpBattle = true;
+    m_turnNo = 1;
+    m_roundEnded = false;
+    m_actor = nullptr;
+    setUpPvpSides();
+    takeOwnSpeeds();
+    sortByEnemyFriend(setup->getIsAttackerSide());
+    sortBySpeed();
+    showOpeningMessage();
+}
+
+void PvpBattleRealTimeReplayManager::releaseDelegate(bool flag)
+{
+    m_criticalEffect = nullptr;  // forgotten, left where it is
+    BattleManager::releaseDelegate(flag);
+    m_tactic = 5;
+    m_actionIndex = 0;
+    m_turnNo = 0;
+}
+
+void PvpBattleRealTimeReplayManager::setPersonalAIFlame() { showPartyTactics(false, true); }
+
+void PvpBattleRealTimeReplayManager::setPersonalAIFlameView(bool view) { showPartyTactics(true, view); }
+
+bool PvpBattleRealTimeReplayManager::isAllFriendUnableAction() const
+{
+    for (BattleCharacter* c : party()) {
+        if (stands(c) && !c->isUnableAction()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// ---- Rounds ----
+
+void PvpBattleRealTimeReplayManager::setReplayPartyActionInfo_(int round)
+{
+    PvpReplayInfoManager* replay = PvpReplayInfoManager::getInstance();
+    PvpActionInfoManager* actions = PvpActionInfoManager::getInstance();
+    if (replay && actions) {
+        actions->setPartyActionInfo(replay->getRepalyPartyActionInfo(replay->getReplayRealTimeRoundLogIndex(round)));
+    }
+}
+
+void PvpBattleRealTimeReplayManager::waitStartingBattle()
+{
+    unschedule(kRoundKey);
+    PvpReplayInfoManager* replay = PvpReplayInfoManager::getInstance();
+    if (replay && replay->getReplayRealTimeRoundLogIndex(m_turnNo) == -1) {
+        finishWithRecord_();
+        return;
+    }
+    setReplayPartyActionInfo_(m_turnNo);
+    if (isRealTimeStyle_()) {
+        PvpSetupManager* setup = session();
+        for (BattleCharacter* c : order()) {
+            if (setup->getActionTypeInfo(c) != BATTLE_ACTION_DEFENSE) {
+                c->setDoDefense(false);
+            }
+        }
+        sortBySpeedAndBogyoAndCoverswap();
+    }
+    startBattle();
+}
+
+void PvpBattleRealTimeReplayManager::finishWithRecord_()
+{
+    PvpReplayInfoManager* replay = PvpReplayInfoManager::getInstance();
+    m_waitingCommand = true;
+    if (replay->getWinnerId() == kRoundLimitWinner) {
+        m_outcome = kRoundOver;
+        if (m_delegate) {
+            m_delegate->battleRoundOverEvent();
+        }
+    } else if (replay->getWinnerId() != 0 && replay->isWin()) {
+        m_outcome = kWon;
+        setMessage(CCLocalizedString("PVPBATTLEREALTIMEREPLAYMANAGER_432_0_135", ""));
+        if (m_delegate) {
+            m_delegate->battleWinEvent(false);
+        }
+    } else {
+        m_outcome = kLost;
+        if (replay->getWinnerId() != 0) {
+            setMessage(CCLocalizedString("PVPBATTLEREALTIMEREPLAYMANAGER_439_0_135", ""));
+        }
+        if (m_delegate) {
+            m_delegate->battleLoseEvent();
+        }
+    }
+}
+
+void PvpBattleRealTimeReplayManager::startBattle()
+{
+    unschedule(kStartKey);
+    if (m_outcome != kRunning) {
+        return;
+    }
+    if (m_turnNo == 0) {
+        m_turnNo = 1;
+    }
+    if (m_delegate) {
+        m_delegate->setTurnCountLabel(m_turnNo);
+    }
+    PvpSetupManager* setup = session();
+    if (isWinOrLose() || setup->getIsRetire() || setup->getIsRivalRetire() || checkRoundOver_()) {
+        return;
+    }
+    const std::vector<BattleCharacter*>& all = order();
+    BattleCharacter* actor = nullptr;
+    for (size_t guard = 0; guard < all.size() && !m_roundEnded; ++guard) {
+        BattleCharacter* c = all[static_cast<size_t>(m_actionIndex) % all.size()];
+        if (c->getParam().now_hp >= 1 && !c->getIsRebirthNowTurn() && !c->getAlreadyEscaped()) {
+            actor = c;
+            break;
+        }
+        actionCharacterIndexIncrement(false);
+        if (checkRoundOver_()) {
+            return;
+        }
+    }
+    if (m_roundEnded) {
+        m_roundEnded = false;
+        m_actionIndex = 0;
+        after(kRoundKey, kRetryTime, [this] { waitStartingBattle(); });
+        return;
+    }
+    if (!actor) {
+        return;
+    }
+    for (BattleCharacter* c : foes()) {
+        c->hideNameWindow();
+    }
+    startAction(actor);
+}
+
+void PvpBattleRealTimeReplayManager::commandActor(BattleCharacter* actor)
+{
+    m_waitingCommand = true;
+    execBattle_(actor);
+}
+
+void PvpBattleRealTimeReplayManager::execBattle_(BattleCharacter* actor)
+{
+    PvpSetupManager* setup = session();
+    setup->setCharacterAIAction(actor);
+    if (setup->isManual(actor)) {
+        execBattleManual_(actor);
+    } else {
+        execBattleAI_(actor);
+    }
+}
+
+void PvpBattleRealTimeReplayManager::execBattleManual_(BattleCharacter* actor)
+{
+    PvpSetupManager::ActionInfo recorded =
+        session()->getCharacterActionInfo(actor, m_friendList, m_enemyList, m_actionOrder);
+    AI_RESULT choice;
+    choice.targetPosition = recorded.targetPosition;
+    choice.actionType = recorded.actionType;
+    choice.skillSlot = recorded.skillSlot;
+    if (recorded.targetPosition >= 0 && PvpBattleRealTimeManager::isChangeAI_(order(), actor, recorded.targetPosition,
+                                                                              recorded.actionType, recorded.skillSlot)) {
+        m_tactic = actor->getPersonalAI();
+        choice = AIManager::sharedAIManager()->getActionNoTarget(choice, actor, order());
+    } else if (recorded.actionType == BATTLE_ACTION_ATTACK && recorded.targetPosition < 0) {
+        choice = AIManager::sharedAIManager()->getAction(actor->getPersonalAI(), actor, order());
+    }
+    givePlayerCommand(actor, choice);
+}
+
+void PvpBattleRealTimeReplayManager::execBattleAI_(BattleCharacter* actor)
+{
+    m_tactic = actor->getPersonalAI();
+    AI_RESULT choice = AIManager::sharedAIManager()->getAction(m_tactic, actor, order());
+    if (choice.actionType == BATTLE_ACTION_DEFENSE) {
+        if (PvpActionInfoManager* actions = PvpActionInfoManager::getInstance()) {
+            actions->updateTempTargetCharaInfo(nullptr, choice.targetPosition);
+        }
+    }
+    givePlayerCommand(actor, choice);
+}
+
+void PvpBattleRealTimeReplayManager::doNext()
+{
+    if (m_waitingCommand || m_outcome != kRunning || !m_actor) {
+        return;
+    }
+    BattleCharacter* actor = m_actor;
+    if (!(actor->getActionCount() >= 1 && !m_interrupted && stands(actor) && !actor->isUnableAction())) {
+        BattleManager::doNext();  // poison, then the end of the turn
+        return;
+    }
+    if (isWinOrLose()) {
+        return;
+    }
+    int tactic = actor->getPersonalAI() == BATTLE_AI_NONE ? 1 : actor->getPersonalAI();
+    AI_RESULT choice = AIManager::sharedAIManager()->getActionSecond(tactic, actor, order());
+    if (choice.actionType != BATTLE_ACTION_DEFENSE && choice.actionType != BATTLE_ACTION_SKILL) {
+        choice.actionType = BATTLE_ACTION_ATTACK;
+    }
+    givePlayerCommand(actor, choice);
+}
+
+void PvpBattleRealTimeReplayManager::actionCharacterIndexIncrement(bool noBanner)
+{
+    ++m_actionIndex;
+    if (m_actionIndex < static_cast<int>(order().size())) {
+        return;
+    }
+    m_roundEnded = true;
+    m_actionIndex = 0;
+    resetRoundState();
+    ++m_turnNo;
+    PvpSetupManager* setup = session();
+    if (m_turnNo > setup->getFinalRound()) {
+        setup->setIsRoundOver(true);
+    } else {
+        if (m_delegate) {
+            m_delegate->setTurnCountLabel(m_turnNo);
+        }
+        if (!noBanner) {
+            setMessage(42, "", m_turnNo);
+        }
+    }
+    if (PvpActionInfoManager* actions = PvpActionInfoManager::getInstance()) {
+        actions->resetTempActionInfo();
+        actions->resetTempPartyActionInfo();
+    }
+    for (BattleCharacter* c : party()) {
+        c->setIsActionSetup(false);
+        c->setIsAIMode(false);
+    }
+    if (isRealTimeStyle_()) {
+        // As the real-time battle: the next round is ordered from the parties again.
+        sortByEnemyFriend(setup->getIsAttackerSide());
+    } else {
+        sortBySpeed();
+    }
+}
+
+bool PvpBattleRealTimeReplayManager::checkRoundOver_()
+{
+    PvpSetupManager* setup = session();
+    if (!setup->getIsRoundOver() || m_outcome != kRunning) {
+        return false;
+    }
+    m_outcome = kRoundOver;
+    m_waitingCommand = true;
+    if (m_delegate) {
+        m_delegate->battleRoundOverEvent();
+    }
+    return true;
+}
+
+bool PvpBattleRealTimeReplayManager::isWinOrLose()
+{
+    if (m_outcome != kRunning) {
+        return true;
+    }
+    bool ownLeft = false;
+    bool rivalsLeft = false;
+    standingSides(ownLeft, rivalsLeft);
+    if (!ownLeft) {
+        m_waitingCommand = false;
+        commandSetAI(BATTLE_AI_NONE);
+        m_waitingCommand = true;
+        m_outcome = kLost;
+        actionCharacterIndexIncrement(true);
+        if (m_delegate) {
+            m_delegate->battleLoseEvent();
+        }
+        return true;
+    }
+    if (rivalsLeft) {
+        return false;
+    }
+    showPvpVictoryMessage();
+    setGetExp(0);
+    setGetGold(0);
+    m_waitingCommand = true;
+    m_outcome = kWon;
+    actionCharacterIndexIncrement(true);
+    if (m_delegate) {
+        m_delegate->battleWinEvent(false);
+    }
+    return true;
+}

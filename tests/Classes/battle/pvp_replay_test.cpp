@@ -1,0 +1,242 @@
+// The replay of a recorded PvP battle: the record read from a "getRecord" reply (rounds,
+// winner, tactics of a side without entries) and the battle played again from it.
+
+#include "PvpRealTimeTest.h"
+
+#include "battle/PvpBattleRealTimeReplayManager.h"
+#include "battle/pvp/PvpReplayInfoManager.h"
+#include "data/SavePvpTeamData.h"
+#include "support/TestReply.h"
+
+namespace {
+
+using namespace testing_support;
+
+// An action record's JSON as the battle managers write it.
+std::string entry(bool attackerSide, int partyIndex, int personalAI, int target = 0, int action = 1)
+{
+    pvpactionlog::pvpcharacteractioninfo r;
+    r.actionType = action;
+    r.actorAttackerSide = attackerSide;
+    r.actorPartyIndex = partyIndex;
+    r.personalAI = personalAI;
+    r.targetPosition = target;
+    r.targetPartyIndex = target;
+    r.targetAttackerSide = !attackerSide;
+    return picojson::value(PvpActionInfoManager::createCharacterActionInfoObject_(r)).serialize();
+}
+
+SavePvpTeamData team(int tactic)
+{
+    SavePvpTeamData t;
+    for (int i = 0; i < 5; ++i) {
+        t.setStrategy(i, tactic);
+    }
+    return t;
+}
+
+class PvpReplayRecord : public PvpRealTimeBattle {
+public:
+    ~PvpReplayRecord() override { PvpReplayInfoManager::deleteInstance(); }
+    PvpReplayInfoManager* read(const std::string& reply)
+    {
+        PvpReplayInfoManager::deleteInstance();
+        PvpReplayInfoManager* info = PvpReplayInfoManager::createInstance();
+        TestReply r(reply);
+        info->getBattleLogInfo(r.data, team(2), team(3));
+        return info;
+    }
+};
+
+TEST_F(PvpReplayRecord, RoundsWinnerAndTacticsOfASideWithoutEntries)
+{
+    // Round 1 from both sides, round 2 from the defender only; an entry without actor.
+    PvpReplayInfoManager* info = read(R"({"winner_id": 10001, "pvp_action_log": [
+        {"round": 1, "action": [)" + entry(true, 0, 1) + "," + entry(false, 1, 0) + "," +
+                                      R"({"av": 100103, "tv": 0}]},
+        {"round": 2, "action": [)" + entry(false, 0, 4) + R"(]}]})");
+    EXPECT_EQ(info->getWinnerId(), 10001);
+    EXPECT_TRUE(info->isWin());
+    ASSERT_EQ(info->getReplayRealTimeRoundLogIndex(1), 0);
+    ASSERT_EQ(info->getReplayRealTimeRoundLogIndex(2), 1);
+    EXPECT_EQ(info->getReplayRealTimeRoundLogIndex(3), -1);
+    pvpactionlog::pvppartyactioninfo one = info->getRepalyPartyActionInfo(0);
+    EXPECT_TRUE(one.members[0].manual);
+    EXPECT_EQ(one.members[0].personalAI, 1);
+    EXPECT_EQ(one.members[6].personalAI, 0) << "the defender's entry at party index 1";
+    EXPECT_FALSE(one.members[1].manual) << "members without entries act by the AI";
+    EXPECT_EQ(one.members[1].personalAI, 2);
+    EXPECT_EQ(one.members[5].personalAI, 3);
+    // Round 2 has no attacker entry: the attacker's tactics of round 1 are carried over.
+    pvpactionlog::pvppartyactioninfo two = info->getRepalyPartyActionInfo(1);
+    EXPECT_EQ(two.members[0].personalAI, 1);
+    EXPECT_FALSE(two.members[0].manual);
+    EXPECT_EQ(two.members[5].personalAI, 4) << "the defender's own entry stays";
+    EXPECT_EQ(two.members[6].personalAI, 3) << "the defender had entries: its strategy stays";
+    EXPECT_TRUE(info->isExistUser(1, true));
+    EXPECT_FALSE(info->isExistUser(2, true));
+    EXPECT_TRUE(info->isExistUser(2, false));
+
+    const struct {
+        const char* reply;
+        int winner;
+        bool win;
+    } ends[] = {
+        {R"({"pvp_action_log": []})", 0, false},
+        {R"({"winner_id": 1000000000})", 1000000000, false},
+        {R"({"winner_id": 20002, "pvp_action_log": "none"})", 20002, false},
+    };
+    for (const auto& e : ends) {
+        SCOPED_TRACE(e.reply);
+        info = read(e.reply);
+        EXPECT_EQ(info->getReplayRealTimeRoundLogIndex(1), -1);
+        EXPECT_EQ(info->getWinnerId(), e.winner);
+        EXPECT_EQ(info->isWin(), e.win);
+    }
+}
+
+class PvpReplayBattle : public PvpReplayRecord {
+public:
+    std::map<int, std::string> snapshots;  // the HP and MP of every combatant as each round ends
+    void snapshotEachRound()
+    {
+        pvp.onLabel = [this](int round) {
+            std::string s;
+            for (unsigned i = 0; i < party->count() + enemies->count(); ++i) {
+                auto* c = static_cast<BattleCharacter*>(i < party->count() ? party->objectAtIndex(i)
+                                                                            : enemies->objectAtIndex(i - party->count()));
+                s += std::to_string(c->getParam().now_hp) + "/" + std::to_string(c->getParam().now_mp) + " ";
+            }
+            snapshots[round] = s;
+        };
+    }
+    int replay(const std::string& reply, const std::vector<int>& own, const std::vector<int>& rivals)
+    {
+        BattleManager::deleteBattleManager();
+        pvp = PvpScene();
+        snapshots.clear();
+        snapshotEachRound();
+        setup->setIsRoundOver(false);
+        read(reply);
+        PvpBattleRealTimeReplayManager::createBattleManager();
+        BattleManager* m = BattleManager::sharedBattleManager();
+        makeSides(m, own, rivals, 1);
+        m->waitStartingBattle();
+        for (float t = 0; t < 600.f && m->getOutcome() == 0; t += 0.05f) {
+            frame();
+        }
+        return m->getOutcome();
+    }
+    // The fought battle's rounds as the server keeps them: the own side's records of each round.
+    std::string recordOf(const std::vector<picojson::object>& logs, int winner)
+    {
+        picojson::array rounds;
+        for (const picojson::object& body : logs) {
+            picojson::object round;
+            round["round"] = picojson::value(static_cast<double>(JsonRead::num(body, "r")));
+            round["action"] = picojson::value(JsonRead::array(body, "pvp_actioninfo_list"));
+            rounds.push_back(picojson::value(round));
+        }
+        picojson::object reply;
+        reply["pvp_action_log"] = picojson::value(rounds);
+        reply["winner_id"] = picojson::value(static_cast<double>(winner));
+        return json(reply);
+    }
+    bool logged(const std::string& fragment) const
+    {
+        for (const std::string& line : BattleManager::sharedBattleManager()->getBattleLog()) {
+            if (line.find(fragment) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(PvpReplayBattle, AFoughtBattleReplaysToTheSameOutcomeAndRounds)
+{
+    setup->setBattleStyle(10);
+    const std::vector<int> own = {kHero, kHero, kHero};
+    const std::vector<int> rivals = {kGoblin, kGoblin, kGoblin, kGoblin};
+    snapshotEachRound();
+    setUpSides(own, rivals, 3);
+    begin();
+    ASSERT_EQ(manager()->getOutcome(), 1);
+    std::map<int, std::string> fought = snapshots;
+    std::string record = recordOf(actionLogs(), 10001);
+    ASSERT_GE(fought.size(), 2u);
+
+    EXPECT_EQ(replay(record, own, rivals), 1);
+    EXPECT_EQ(snapshots, fought);
+    EXPECT_TRUE(logged("PVPBATTLEREALTIMEREPLAYMANAGER") == false) << "decided by the battle itself";
+}
+
+TEST_F(PvpReplayBattle, TheRecordingsEnd)
+{
+    // Three rounds of commands that never end the battle, then the recorded result.
+    std::string rounds;
+    for (int r = 1; r <= 3; ++r) {
+        rounds += std::string(r > 1 ? "," : "") + R"({"round": )" + std::to_string(r) + R"(, "action": [)" +
+                  entry(true, 0, 5, -1, 2) + "]}";
+    }
+    const struct {
+        int winner;
+        int outcome;
+        const char* call;
+        const char* text;
+    } cases[] = {
+        {10001, 1, "win", "PVPBATTLEREALTIMEREPLAYMANAGER_432_0_135"},
+        {20002, 2, "lose", "PVPBATTLEREALTIMEREPLAYMANAGER_439_0_135"},
+        {0, 2, "lose", nullptr},
+        {1000000000, 4, "roundOver", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.winner);
+        std::string reply = R"({"winner_id": )" + std::to_string(c.winner) + R"(, "pvp_action_log": [)" + rounds + "]}";
+        EXPECT_EQ(replay(reply, {kOgre}, {kGoblin}), c.outcome);
+        EXPECT_EQ(BattleManager::sharedBattleManager()->getTurnNo(), 4) << "ended at the start of round 4";
+        EXPECT_EQ(pvp.calls.back(), c.call);
+        EXPECT_EQ(logged("PVPBATTLEREALTIMEREPLAYMANAGER"), c.text != nullptr);
+        if (c.text) {
+            EXPECT_TRUE(logged(c.text));
+        }
+    }
+    // An empty record ends at once.
+    EXPECT_EQ(replay(R"({"winner_id": 0, "pvp_action_log": []})", {kOgre}, {kGoblin}), 2);
+    EXPECT_EQ(BattleManager::sharedBattleManager()->getTurnNo(), 1);
+}
+
+TEST_F(PvpReplayBattle, ADecisionBeforeTheLastRecordedRound)
+{
+    std::string rounds;
+    for (int r = 1; r <= 10; ++r) {
+        rounds += std::string(r > 1 ? "," : "") + R"({"round": )" + std::to_string(r) + R"(, "action": [)" +
+                  entry(true, 0, 5, 1) + "]}";
+    }
+    EXPECT_EQ(replay(R"({"winner_id": 20002, "pvp_action_log": [)" + rounds + "]}", {kHero, kHero}, {kGoblin}), 1);
+    EXPECT_LT(BattleManager::sharedBattleManager()->getTurnNo(), 10);
+    EXPECT_TRUE(logged("7 Rival 0")) << "the usual victory message";
+    EXPECT_FALSE(logged("PVPBATTLEREALTIMEREPLAYMANAGER"));
+}
+
+TEST_F(PvpReplayBattle, OtherStylesOrderByPlainSpeedAndIgnoreTheDefendersManualFlags)
+{
+    setup->setBattleStyle(6);
+    // The defender's record says "by hand, defend"; outside style 10 it acts by its AI.
+    pvpactionlog::pvpcharacteractioninfo d;
+    d.actorAttackerSide = false;
+    d.actorPartyIndex = 0;
+    d.actionType = 2;
+    d.personalAI = 1;
+    std::string defend = picojson::value(PvpActionInfoManager::createCharacterActionInfoObject_(d)).serialize();
+    std::string reply = R"({"winner_id": 0, "pvp_action_log": [{"round": 1, "action": [)" + defend + "]}]}";
+    replay(reply, {kGoblin}, {kOgre});
+    BattleManager* m = BattleManager::sharedBattleManager();
+    EXPECT_FALSE(enemy(0)->getDoDefense());
+    EXPECT_FALSE(logged("20 Ogre")) << "the ogre did not defend";
+    // The ogre (speed 90) acts before the goblin (speed 40).
+    ASSERT_EQ(m->getActionOrder()->count(), 2u);
+    EXPECT_EQ(m->getActionOrder()->objectAtIndex(0), enemy(0));
+}
+
+} // namespace
