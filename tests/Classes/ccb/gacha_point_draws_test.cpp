@@ -423,6 +423,30 @@ TEST_F(GachaBoxTest, ARefillPaysWhenShortSendsOnceAndReopensTheBox)
     EXPECT_EQ(currentScene(), "CCBSceneGachaBox.ccbi");
 }
 
+TEST_F(GachaBoxTest, ARefillReplyWithoutTheBoxAndBackLeaveForTheMenu)
+{
+    http->answerOnce("gacha/box_gacha_reset", FakeHttpAnswer::respond(R"({"result_code": 1,
+        "summary": {"after_coin": 100, "after_fcoin": 0}})"));
+    CCBSceneGachaBox* scene = openBox(200, 10);
+    ASSERT_NE(scene, nullptr);
+    scene->pressedDialogButtonName("gacha_button_reset");
+    scene->pressedDialogButtonName("gacha_reset_confirm_button_yes");
+    host.advance(0.6f);
+    EXPECT_EQ(currentScene(), "CCBSceneGacha.ccbi") << "no box to reopen";
+
+    // Back asks for the layouts and, every package present, leaves all the same.
+    http->answerOnce("gacha/getgachalayout", FakeHttpAnswer::respond(R"({"result_code": 1, "gachalayout": {}})"));
+    scene = openBox(200, 10);
+    ASSERT_NE(scene, nullptr);
+    sounds.clear();
+    scene->keyBackClicked();
+    host.advance(0.1f);
+    EXPECT_EQ(sentTo("gacha/getgachalayout"), 1u);
+    EXPECT_EQ(sounds, std::vector<std::string>{"se_00003"});
+    host.advance(0.5f);
+    EXPECT_EQ(currentScene(), "CCBSceneGacha.ccbi");
+}
+
 // Prizes of each type, and the replies that give no way on but the menu.
 TEST_F(GachaBoxTest, EachPrizeTypeLeadsToItsScene)
 {

@@ -8,7 +8,6 @@
 #include "ccb/scene/gacha/CCBSceneGacha.h"
 #include "ccb/scene/gacha/GachaDrawParts.h"
 #include "common/JsonRead.h"
-#include "data/GachaLayoutDataManager.h"
 #include "data/GachaResultData.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvSaveDataManager.h"
@@ -276,15 +275,11 @@ void CCBSceneGachaBox::onLayoutCompleted(CCNode*, void* response)
     if (checkResponseError(&reply)) {
         return;
     }
-    const picojson::object* layout = objectAt(reply.getRoot(), "gachalayout");
-    if (!layout) {
+    if (!gacha_draw::storeLayoutReply(reply.getRoot())) {
         setTouchEnabled(true);
         setKeypadEnabled(true);
         return;
     }
-    GachaLayoutDataManager* layouts = GachaLayoutDataManager::sharedGachaLayoutManager();
-    layouts->parseGachaLayoutData(*layout);
-    layouts->checkVersion();
     // The menu fetches any missing package itself, so the scene leaves either way.
     if (!m_isDrawing) {
         playSE("se_00003");

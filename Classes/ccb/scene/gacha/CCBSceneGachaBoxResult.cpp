@@ -12,7 +12,6 @@
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
 #include "common/JsonRead.h"
-#include "data/GachaLayoutDataManager.h"
 #include "data/GachaResultData.h"
 #include "data/GachaResultDispInfo.h"
 #include "data/KvHttpResponseData.h"
@@ -250,21 +249,12 @@ void CCBSceneGachaBoxResult::onLayoutCompleted(CCNode*, void* response)
         setButtonEnable(true);
         return;
     }
-    const picojson::value* layout = JsonRead::get(reply.getRoot(), "gachalayout");
-    if (!layout || !layout->is<picojson::object>()) {
+    if (!gacha_draw::storeLayoutReply(reply.getRoot())) {
         setButtonEnable(true);
         return;
     }
-    GachaLayoutDataManager* layouts = GachaLayoutDataManager::sharedGachaLayoutManager();
-    layouts->parseGachaLayoutData(layout->get<picojson::object>());
-    layouts->checkVersion();
     // The box reopens whether or not a package is missing; the menu fetches what is.
-    if (CCDictionary* selected = CCBSceneGacha::selectedGachaLayout) {
-        const int items = selected->intForKey("box_gacha_item_cnt");
-        if (items > 0) {
-            selected->setObject(CCInteger::create(items - 1), "box_gacha_item_cnt");
-        }
-    }
+    gacha_draw::takeBoxPrize();
     setSceneOut(kBoxScene);
 }
 

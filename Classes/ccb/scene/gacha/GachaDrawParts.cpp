@@ -9,9 +9,13 @@
 #include "common/CCLocalizedString.h"
 #include "common/JsonRead.h"
 #include "common/KvCommon.h"
+#include "ccb/scene/gacha/CCBSceneGacha.h"
 #include "data/DungeonClearInfo.h"
+#include "data/GachaLayoutDataManager.h"
 #include "data/GachaResultData.h"
 #include "data/KvSaveDataManager.h"
+#include "engine/base/CCDictionary.h"
+#include "engine/base/CCValue.h"
 
 namespace gacha_draw {
 
@@ -62,6 +66,28 @@ void storeFreeDraws(int kind, const std::string& gachaId, const std::string& nex
     auto& freeDraws = KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData().gachaMap;
     if (auto entry = freeDraws.find(gachaId); entry != freeDraws.end()) {
         entry->second = next + "+" + std::to_string(times);
+    }
+}
+
+bool storeLayoutReply(const picojson::value& reply)
+{
+    const picojson::value* layout = JsonRead::get(reply, "gachalayout");
+    if (!layout || !layout->is<picojson::object>()) {
+        return false;
+    }
+    GachaLayoutDataManager* layouts = GachaLayoutDataManager::sharedGachaLayoutManager();
+    layouts->parseGachaLayoutData(layout->get<picojson::object>());
+    layouts->checkVersion();
+    return true;
+}
+
+void takeBoxPrize()
+{
+    if (engine::CCDictionary* selected = CCBSceneGacha::selectedGachaLayout) {
+        const int items = selected->intForKey("box_gacha_item_cnt");
+        if (items > 0) {
+            selected->setObject(engine::CCInteger::create(items - 1), "box_gacha_item_cnt");
+        }
     }
 }
 

@@ -34,4 +34,10 @@ void storeDrawResult(const picojson::value& reply, int type, int count);
 // The free-draw state of that kind, and the option record's entry for the gacha when it has one.
 void storeFreeDraws(int kind, const std::string& gachaId, const std::string& next, int times);
 
+// The layouts of a "gacha/getgachalayout" reply stored and their packages checked; false when
+// the reply holds none.
+bool storeLayoutReply(const picojson::value& reply);
+// One prize fewer in the chosen box layout, never below 0.
+void takeBoxPrize();
+
 } // namespace gacha_draw
