@@ -122,6 +122,15 @@
 // the named box monster and the flag or name (refusals 42 and 67 with a "checked" name come from
 // the stdin "result" command).
 // "dungeon/stepanime" ({"stepanime": a list of area id texts}) answers a plain success.
+// "gacha/exec" with {"gacha": "friend", "count" 1 to 10, "gachaid"} and no gem-paid field pays the
+// "gacha_friend_exec" fixture's "cost" a draw in friend points (the save's "friendPt" on) and
+// answers "count" maps of its "maps" in turn and "after_friendpt". A gem body naming the gacha id
+// of the "gacha_campaign_exec" fixture answers one of its maps, its "next_valid_time" and
+// "remain_count"; one naming the "gacha_box_exec" fixture's answers its "prizes" in turn as
+// "info_item" (type 1 gold, 6 gems, 7 a new map of that serial id, 8 map keys with "after_key"),
+// with the gems, "after_gold" and the prize's own part. Both take their fixture's "cost" in gems.
+// "gacha/box_gacha_reset" with the box draw's own body refills the box as below and starts its
+// prizes over.
 // "gacha/box_gacha_reset" ({"cmd" naming "gachalayout", "gachaid", "app_id"}) takes the
 // "box_gacha_reset" fixture's "cost" from the gems and answers a full box of its "max" prizes.
 // "gacha/getgachalayout" ({"cmd": a list naming "gachalayout"}) answers the "gachalayout"
@@ -1388,7 +1397,8 @@ function main() {
       return { body: { result_code: 1, servertime } };
     }
     if (api === "gacha/getgachalayout") return gachaLayoutReply(entry, body, userId, servertime);
-    if (api === "gacha/exec") return gachaExecReply(entry, body, userId, servertime);
+    if (api === "gacha/exec") return drawVariantReply(entry, body, userId, servertime) || gachaExecReply(entry, body, userId, servertime);
+    if (api === "gacha/box_gacha_reset" && body.gacha === "rare") return boxRefillReply(entry, body, userId, servertime);
     if (api === "gacha/box_gacha_reset") return boxResetReply(entry, body, userId, servertime);
     if (api === "dungeon/stepanime") return stepAnimeReply(entry, body, servertime);
     if (fixtureReplies.has(api)) return { body: Object.assign({ servertime }, fixtureReplies.get(api)) };
@@ -1468,6 +1478,91 @@ function main() {
     return gemsOf.get(userId);
   }
 
+  // count new owned maps of the serial ids in turn (map 1 when none are given).
+  function newMaps(count, serialList, servertime) {
+    const isInt = Number.isInteger;
+    const serials = Array.isArray(serialList) && serialList.length ? serialList : [1];
+    const extra = ((masterData && masterData.scenario) || {}).extra_data || {};
+    savedata.magicmap = savedata.magicmap || {};
+    if (!nextMapKey) nextMapKey = Math.max(0, ...Object.keys(savedata.magicmap).map(Number).filter(isInt)) + 1;
+    const maps = {};
+    for (let i = 0; i < count; i++) {
+      const serialid = serials[i % serials.length];
+      const key = nextMapKey++;
+      const map = { serialid, rarity: (extra[String(serialid)] || {}).rarity || 1, rank: 1, clear_count: 0, count: 1,
+        getnew: 1, mapkeyid: key, gettime: servertime, deleteflg: 0 };
+      maps[String(key)] = map;
+      savedata.magicmap[String(key)] = map;
+    }
+    return maps;
+  }
+
+  // Takes price gems, free gems first; false when there are too few.
+  function payGems(userId, price) {
+    const gems = gemBalance(userId);
+    if (gems.paid + gems.free < price) return false;
+    const fromFree = Math.min(gems.free, price);
+    gems.free -= fromFree;
+    gems.paid -= price - fromFree;
+    return true;
+  }
+
+  // The friend-point, campaign and box draws: a friend body, or a gem body naming the gacha id of
+  // the "gacha_campaign_exec" or "gacha_box_exec" fixture; null for the gem draw.
+  const friendPointsOf = new Map(); // user id -> friend points, from the save fixture on
+  const goldOf = new Map();         // user id -> gold, from the save fixture on
+  const boxDraws = new Map();       // user id -> box prizes drawn so far
+  const keysOf = new Map();         // user id + key serial id -> map keys won
+  function drawVariantReply(entry, body, userId, servertime) {
+    const isInt = Number.isInteger;
+    const campaign = (replies && replies.gacha_campaign_exec) || {};
+    const box = (replies && replies.gacha_box_exec) || {};
+    if (body.gacha === "friend") {
+      const gemKeys = ["item_id", "access_token", "platform", "client_type", "app_id", "uid"].filter((k) => k in body);
+      if (gemKeys.length) return refusal(entry, 400, 0, "friend draw with " + gemKeys.join(", "));
+      if (!isInt(body.count) || body.count < 1 || body.count > 10) return refusal(entry, 400, 0, "count is not 1 to 10");
+      if (typeof body.gachaid !== "string" || body.gachaid === "") return refusal(entry, 400, 0, "gachaid");
+      const fixture = (replies && replies.gacha_friend_exec) || {};
+      if (!friendPointsOf.has(userId)) friendPointsOf.set(userId, ((savedata && savedata.player) || {}).friendPt || 0);
+      const price = (Number(fixture.cost) || 0) * body.count;
+      if (friendPointsOf.get(userId) < price) return refusal(entry, 400, 0, "not enough friend points");
+      friendPointsOf.set(userId, friendPointsOf.get(userId) - price);
+      return { body: { result_code: 1, servertime, info: { stage: 1 }, magicmap: newMaps(body.count, fixture.maps, servertime),
+        next_valid_time: "", left_free_times: 0, summary: { after_friendpt: friendPointsOf.get(userId) } } };
+    }
+    const kind = body.gachaid === campaign.gachaid ? campaign : body.gachaid === box.gachaid ? box : null;
+    if (!kind || typeof body.gachaid !== "string" || body.gachaid === "") return null;
+    if (body.gacha !== "rare" || body.count !== 1) return refusal(entry, 400, 0, "not a single gem draw");
+    if (body.item_id !== (Number(settings.publisherItemId) || 6666)) return refusal(entry, 400, 0, "item_id");
+    if (body.app_id !== (Number(settings.publisherAppId) || 100023)) return refusal(entry, 400, 0, "app_id");
+    if (!payGems(userId, Number(kind.cost) || 0)) return refusal(entry, 400, 0, "not enough gems");
+    const gems = gemBalance(userId);
+    const summary = { after_coin: gems.paid, after_fcoin: gems.free };
+    if (kind === campaign) {
+      return { body: { result_code: 1, servertime, info: { stage: 1 }, magicmap: newMaps(1, campaign.maps, servertime),
+        next_valid_time: String(campaign.next_valid_time || ""), remain_count: Number(campaign.remain_count) || 0,
+        omake: { message: "" }, summary } };
+    }
+    const prizes = Array.isArray(box.prizes) && box.prizes.length ? box.prizes : [{ type: 1, count: 100, serialid: 0 }];
+    const drawn = boxDraws.get(userId) || 0;
+    boxDraws.set(userId, drawn + 1);
+    const prize = prizes[drawn % prizes.length];
+    if (!goldOf.has(userId)) goldOf.set(userId, ((savedata && savedata.player) || {}).coin || 0);
+    if (prize.type === 1) goldOf.set(userId, goldOf.get(userId) + prize.count);
+    if (prize.type === 6) gemBalance(userId).free += prize.count;
+    summary.after_fcoin = gems.free;
+    summary.after_gold = goldOf.get(userId);
+    const out = { result_code: 1, servertime, info: { stage: 1 }, next_valid_time: "", left_free_times: 0,
+      info_item: { type: prize.type, serialid: prize.serialid || 0, count: prize.count }, summary };
+    if (prize.type === 7) out.magicmap = newMaps(1, [prize.serialid], servertime);
+    if (prize.type === 8) {
+      const key = userId + ":" + prize.serialid;
+      keysOf.set(key, (keysOf.get(key) || 0) + prize.count);
+      summary.after_key = keysOf.get(key);
+    }
+    return { body: out };
+  }
+
   // A gem draw of one or ten maps; the stdin "gacha" command leaves parts out of one answer.
   function gachaExecReply(entry, body, userId, servertime) {
     const isInt = Number.isInteger;
@@ -1488,19 +1583,7 @@ function main() {
     const fromFree = Math.min(gems.free, price);
     gems.free -= fromFree;
     gems.paid -= price - fromFree;
-    const serials = Array.isArray(fixture.maps) && fixture.maps.length ? fixture.maps : [1];
-    const extra = ((masterData && masterData.scenario) || {}).extra_data || {};
-    savedata.magicmap = savedata.magicmap || {};
-    if (!nextMapKey) nextMapKey = Math.max(0, ...Object.keys(savedata.magicmap).map(Number).filter(isInt)) + 1;
-    const maps = {};
-    for (let i = 0; i < body.count; i++) {
-      const serialid = serials[i % serials.length];
-      const key = nextMapKey++;
-      const map = { serialid, rarity: (extra[String(serialid)] || {}).rarity || 1, rank: 1, clear_count: 0, count: 1,
-        getnew: 1, mapkeyid: key, gettime: servertime, deleteflg: 0 };
-      maps[String(key)] = map;
-      savedata.magicmap[String(key)] = map;
-    }
+    const maps = newMaps(body.count, fixture.maps, servertime);
     const omit = steer.gachaOmit;
     steer.gachaOmit = [];
     const out = { result_code: 1, servertime, next_valid_time: "", left_free_times: 0,
@@ -1655,6 +1738,16 @@ function main() {
         description: String(fixture.description || "") } };
     if (cmd.includes("savedata")) out.savedata = withTutorialStep(userId, playerSave(userId));
     return { body: out };
+  }
+
+  // The box draw's own refill: the body of its draw, answered as the layout refill is.
+  function boxRefillReply(entry, body, userId, servertime) {
+    if (body.item_id !== (Number(settings.publisherItemId) || 6666)) return refusal(entry, 400, 0, "item_id");
+    if (typeof body.access_token !== "string" || typeof body.uid !== "string" || body.client_type !== 2) {
+      return refusal(entry, 400, 0, "account fields");
+    }
+    boxDraws.delete(userId);
+    return boxResetReply(entry, Object.assign({ cmd: ["gachalayout"] }, body), userId, servertime);
   }
 
   // The publisher's gem balance as the shop menu syncs it: the save's paid and free gems.

@@ -11,6 +11,7 @@
 #include "ccb/scene/powerupmap/CCBScenePowerUpBaseSelectMap.h"
 #include "ccb/scene/powerupmap/CCBScenePowerUpMap.h"
 #include "ccb/scene/powerupmap/CCBScenePowerUpMapStage.h"
+#include "ccb/scene/powerupmap/CCBScenePowerUpResultMap.h"
 #include "ccb/scene/powerupmap/CCBScenePowerUpMatSelectMap.h"
 #include "ccb/sceneparts/CCBScenePartsPowerUpBaseSelectMapList.h"
 #include "ccb/sceneparts/CCBScenePartsPowerUpMatSelectMapList.h"
@@ -66,7 +67,12 @@ protected:
                            file.root().add(
                                SceneNode("CCSprite").member(kSceneTargetDocumentRoot, "_ccbExpGauge"));
                        });
-        writeScene("CCBScenePowerUpResultMap.ccbi");
+        writeSceneFile("interface/scene/CCBScenePowerUpResultMap.ccbi", "CCBScenePowerUpResultMap",
+                       [](SceneFileWriter& file) {
+                           file.addSequence("SceneIn", 0.2f);
+                           file.addSequence("SceneIdle", 0.2f);
+                           file.chain("SceneIn", "SceneIdle").autoplay("SceneIn");
+                       });
         writeSceneFile("interface/sceneparts/CCBScenePartsSupportMessage.ccbi", "CCBScenePartsSupportMessage",
                        [](SceneFileWriter& file) {
                            file.root().add(SceneNode("CCLabelBMFont").member(kSceneTargetDocumentRoot, "_message"));
@@ -169,6 +175,9 @@ TEST_F(PowerUpMapRoadTest, AMapPowerUpRunsFromTheBaseSelectionThroughTheStagingT
     ASSERT_TRUE(waitFor([&] {
         return CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName() == "CCBScenePowerUpResultMap.ccbi";
     }));
+    auto* shown = reach<CCBScenePowerUpResultMap>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->isLevelledUp(), result.afterData.lv != result.beforeData.lv);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Classes/ccb/SceneTest.h"
+#include "Classes/ccb/TestSoundBank.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/scene/powerupmap/CCBScenePowerUpMap.h"
 #include "ccb/scene/powerupmap/CCBScenePowerUpMapStage.h"
@@ -483,6 +484,7 @@ protected:
     std::string currentScene() const { return CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(); }
 
     CCBScenePowerUpMapStage* m_stage = nullptr;
+    TestSoundBank sound{{{"me_0004", 0, 1000, false}, {"me_0003", 0, 1000, false}}};
 };
 
 TEST_F(PowerUpMapStageTest, CardsFollowTheMapCountAndTheirRarity)
@@ -522,6 +524,8 @@ TEST_F(PowerUpMapStageTest, SuccessFileFollowsTheSceneParameter)
         EXPECT_EQ(m_stage->successKind(), c.first);
         m_stage->successEffect();
         EXPECT_EQ(effect(), c.second) << c.first;
+        TestSoundBank::advance(host, 0.3f);  // past the music's fade
+        EXPECT_EQ(TestSoundBank::jinglePlaying(), "me_0004") << c.first;
         EXPECT_EQ(m_stage->getPhase(), 1);
         EXPECT_FALSE(m_stage->isTapEnabled());
     }
@@ -573,6 +577,21 @@ TEST_F(PowerUpMapStageTest, TwoLevelsShowEachLevelForTwoSecondsAndTheEffectAtThe
     host.advance(1.1f);
     EXPECT_FLOAT_EQ(gauge(), within(12, exp));
     EXPECT_TRUE(m_stage->isTapEnabled());
+}
+
+TEST_F(PowerUpMapStageTest, TheSuccessAndTheFinalLevelPlayTheirJingles)
+{
+    resultTo(12, KvCommon::calcNowLvNeedTotalExp(12, 1.f), 1);
+    ASSERT_NE(open(1), nullptr);
+    m_stage->successEffect();
+    TestSoundBank::advance(host, 0.3f);  // past the music's fade
+    EXPECT_EQ(TestSoundBank::jinglePlaying(), "me_0004");
+    m_stage->gaugeUpdateStart();
+    host.advance(0.2f);
+    ASSERT_TRUE(m_stage->ccTouchBegan(nullptr, nullptr));  // straight to the final level
+    TestSoundBank::advance(host, 0.3f);
+    EXPECT_EQ(level(), "12");
+    EXPECT_EQ(TestSoundBank::jinglePlaying(), "me_0003");
 }
 
 TEST_F(PowerUpMapStageTest, ATapDuringTheFillsJumpsToTheFinalLevel)

@@ -12,6 +12,7 @@
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/ConnectStatus.h"
 #include "ccb/scene/gacha/CCBSceneGacha.h"
+#include "ccb/scene/gacha/GachaDrawParts.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"
@@ -21,7 +22,6 @@
 #include "common/KvMacro.h"
 #include "common/QuorvathCommon.h"
 #include "data/DungeonClearInfo.h"
-#include "data/GachaLayoutDataManager.h"
 #include "data/GachaResultData.h"
 #include "data/GachaResultDispInfo.h"
 #include "data/KvHttpResponseData.h"
@@ -709,23 +709,15 @@ void CCBSceneGachaFriendResult::onLayoutRefreshCompleted(CCNode*, void* response
         setButtonEnable(true);
         return;
     }
-    const picojson::value* layout = JsonRead::get(reply.getRoot(), "gachalayout");
-    if (!layout || !layout->is<picojson::object>()) {
+    if (!gacha_draw::storeLayoutReply(reply.getRoot())) {
         setButtonEnable(true);
         return;
     }
-    GachaLayoutDataManager* layouts = GachaLayoutDataManager::sharedGachaLayoutManager();
-    layouts->parseGachaLayoutData(layout->get<picojson::object>());
-    if (layouts->checkVersion()) {
-        setButtonEnable(false);
-    }
+    setButtonEnable(false);
     // With every package present the scene leaves as well (the menu fetches what is missing).
     const bool box = GachaResultData::type == kTypeBox;
-    if (CCDictionary* selected = CCBSceneGacha::selectedGachaLayout; box && selected) {
-        const int items = selected->intForKey("box_gacha_item_cnt");
-        if (items > 0) {
-            selected->setObject(CCInteger::create(items - 1), "box_gacha_item_cnt");
-        }
+    if (box) {
+        gacha_draw::takeBoxPrize();
     }
     setSceneOut(box ? "CCBSceneGachaBox.ccbi" : "CCBSceneGacha.ccbi");
 }

@@ -10,6 +10,7 @@
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/gacha/CCBSceneGacha.h"
+#include "ccb/scene/gacha/GachaDrawParts.h"
 #include "ccb/scene/top/CCBSceneAssetsDownload.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
@@ -50,33 +51,14 @@ constexpr int kResultGemDraw = 1;    // GachaResultData::type of a gem draw
 constexpr int kShownGemCap = 9999999;
 constexpr int kDrawCap = 10;
 constexpr int kClientType = 2;
-constexpr int kAssetPack = 1;
 
-using Arg = DataTextFormat::Arg;
-
-std::string text(const char* key, const std::vector<Arg>& args = {})
-{
-    return DataTextFormat::format(CCLocalizedString(key, ""), args);
-}
-
-// Server seconds written in decimal; 0 when empty or unreadable.
-int64_t decimalSeconds(const std::string& value) { return std::strtoll(value.c_str(), nullptr, 10); }
-
-// Seconds from the server clock to a free-draw time, held to the int range.
-int secondsUntil(const std::string& next)
-{
-    const int64_t left = decimalSeconds(next) - KvCommon::getServerClock();
-    return static_cast<int>(std::clamp<int64_t>(left, INT32_MIN, INT32_MAX));
-}
+using Arg = gacha_draw::Arg;
+using gacha_draw::colourButton;
+using gacha_draw::decimalSeconds;
+using gacha_draw::secondsUntil;
+using gacha_draw::text;
 
 picojson::value number(int64_t v) { return picojson::value(static_cast<double>(v)); }
-
-void colourButton(DialogObj* dialog, const char* name)
-{
-    if (CCBDialogBtnObj* button = dialog ? dialog->getChildContentsByName(name) : nullptr) {
-        button->setStringColor(kYellow);
-    }
-}
 
 } // namespace
 
@@ -152,6 +134,7 @@ void CCBSceneGachaRareWarrior::onEnter()
         m_nextValidTime = layout->stringForKey("next_valid_time");
         m_leftFreeTimes = layout->intForKey("left_free_times");
         m_tenTimeDiscount = layout->doubleForKey("ten_time_discount", 1.0);
+        readLayout(layout);
     } else {
         engine::Log::writef(engine::LogLevel::Error, "CCBSceneGachaRareWarrior", "no gacha layout selected");
     }
@@ -187,10 +170,7 @@ void CCBSceneGachaRareWarrior::onEnter()
     }
 
     if (save->getExtraQuestDataNum() < m_boxMapMax) {
-        if (DungeonClearInfo::getIsChangedGacha(kGemKind)) {
-            m_nextValidTime = DungeonClearInfo::getNextFreeTime(kGemKind);
-            m_leftFreeTimes = DungeonClearInfo::getFreeTimes(kGemKind);
-        }
+        readFreeDraws();
         sNextFreeSeconds = secondsUntil(m_nextValidTime);
         openRareGachaDialog();
     } else {
@@ -209,9 +189,14 @@ void CCBSceneGachaRareWarrior::onExit()
 
 // ---- The dialogs ----
 
+CCNode* CCBSceneGachaRareWarrior::dialogParent()
+{
+    return m_ccbDialogNode ? m_ccbDialogNode : static_cast<CCNode*>(this);
+}
+
 void CCBSceneGachaRareWarrior::openRareGachaDialog()
 {
-    CCNode* parent = m_ccbDialogNode ? m_ccbDialogNode : static_cast<CCNode*>(this);
+    CCNode* parent = dialogParent();
     dropDialog(m_drawDialog);
     m_freeLine = nullptr;
     m_countdownLine = nullptr;
@@ -279,12 +264,17 @@ void CCBSceneGachaRareWarrior::setFreeLines()
     }
 }
 
-void CCBSceneGachaRareWarrior::setLeftTime(float)
+void CCBSceneGachaRareWarrior::readFreeDraws()
 {
     if (DungeonClearInfo::getIsChangedGacha(kGemKind)) {
         m_nextValidTime = DungeonClearInfo::getNextFreeTime(kGemKind);
         m_leftFreeTimes = DungeonClearInfo::getFreeTimes(kGemKind);
     }
+}
+
+void CCBSceneGachaRareWarrior::setLeftTime(float)
+{
+    readFreeDraws();
     sNextFreeSeconds = secondsUntil(m_nextValidTime);
     setFreeLines();
     if (sNextFreeSeconds <= 0) {
@@ -296,7 +286,7 @@ void CCBSceneGachaRareWarrior::setLeftTime(float)
 
 void CCBSceneGachaRareWarrior::openGachaDrawingConfirmDialog()
 {
-    CCNode* parent = m_ccbDialogNode ? m_ccbDialogNode : static_cast<CCNode*>(this);
+    CCNode* parent = dialogParent();
     dropDialog(m_confirmDialog);
     m_confirmDialog = DialogObj::dialogWithFrameNode(parent, 1, kDialogAnimeSlideFromRight);
     m_confirmDialog->retain();
@@ -397,8 +387,7 @@ void CCBSceneGachaRareWarrior::drawingGacha()
 
 bool CCBSceneGachaRareWarrior::assetsMissing()
 {
-    CCBSceneAssetsDownload::setPackId(kAssetPack);
-    if (CCBSceneAssetsDownload::checkAssetsVersion()) {
+    if (gacha_draw::drawAssetsMissing()) {
         openAssetsUpdateDialog();
         return true;
     }
@@ -437,20 +426,19 @@ void CCBSceneGachaRareWarrior::onHttpRequestCompleted(CCNode*, void* response)
         return;
     }
     updateServerData(&reply);
-    const picojson::value& root = reply.getRoot();
-    GachaResultData::initGachaState(kResultGemDraw, m_drawCount, JsonRead::num(JsonRead::object(root, "info"), "stage"));
-    if (const picojson::value* maps = JsonRead::get(root, "magicmap"); maps && maps->is<picojson::object>()) {
-        GachaResultData::parseMapData(GachaResultData::mapDataList, maps->get<picojson::object>());
-    }
+    drawReplied(reply.getRoot());
+}
 
-    const std::string next = JsonRead::str(root, "next_valid_time");
-    const int free = JsonRead::num(root, "left_free_times");
-    DungeonClearInfo::setFreeGachaData(kGemKind, next, free);
-    DungeonClearInfo::setIsChangedGacha(kGemKind, true);
-    auto& freeDraws = KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData().gachaMap;
-    if (auto entry = freeDraws.find(m_gachaId); entry != freeDraws.end()) {
-        entry->second = next + "+" + std::to_string(free);
-    }
+void CCBSceneGachaRareWarrior::storeFreeDraws(const picojson::value& root)
+{
+    gacha_draw::storeFreeDraws(kGemKind, m_gachaId, JsonRead::str(root, "next_valid_time"),
+                               JsonRead::num(root, "left_free_times"));
+}
+
+void CCBSceneGachaRareWarrior::drawReplied(const picojson::value& root)
+{
+    gacha_draw::storeDrawResult(root, kResultGemDraw, m_drawCount);
+    storeFreeDraws(root);
 
     KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
     SavePlayerData player;
@@ -459,7 +447,6 @@ void CCBSceneGachaRareWarrior::onHttpRequestCompleted(CCNode*, void* response)
     const picojson::object& summary = JsonRead::object(root, "summary");
     player.stone = JsonRead::num(summary, "after_coin");
     player.fstone = JsonRead::num(summary, "after_fcoin");
-    GachaResultData::setOmakeResultMessage(JsonRead::str(JsonRead::object(root, "omake"), "message"));
     save->setPlayerData(&player);
     engine::Log::writef(engine::LogLevel::Info, "gacha", "drew %d, %zu map(s), gems %lld -> %lld", m_drawCount,
                         GachaResultData::mapDataList.size(), static_cast<long long>(m_gemTotal),

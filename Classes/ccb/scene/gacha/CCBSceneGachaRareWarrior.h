@@ -13,6 +13,7 @@
 
 namespace engine {
 class CCControlButton;
+class CCDictionary;
 class CCLabelBMFont;
 }
 
@@ -20,7 +21,8 @@ class CCBScenePartsCaption;
 
 class CCBSceneGachaRareWarrior : public CCBScenePaymentLayer, public TouchLayerDelegate {
 public:
-    CCBSceneGachaRareWarrior() : CCBScenePaymentLayer(AndroidPay::kTagGachaRareWarrior) {}
+    // The campaign and box draws are this scene under their own payment tag.
+    explicit CCBSceneGachaRareWarrior(int payTag = AndroidPay::kTagGachaRareWarrior) : CCBScenePaymentLayer(payTag) {}
     ~CCBSceneGachaRareWarrior() override;
     CREATE_FUNC(CCBSceneGachaRareWarrior);
 
@@ -35,14 +37,14 @@ public:
     void onExit() override;
     void completedAnimationSequenceNamed(const char* name) override;
     void pressedDialogButtonName(const std::string& name) override;
-    void pressedBack(engine::CCObject* sender);
+    virtual void pressedBack(engine::CCObject* sender);
     void pressedBack(engine::CCObject* sender, engine::CCControlEvent) { pressedBack(sender); }
     void keyBackClicked() override { pressedBack(nullptr); }
     void pressedFooterMenu(engine::CCObject* target) override;
     void setTouchEnabled(bool enabled) override;
-    void setSeneOut(const char* file);
+    virtual void setSeneOut(const char* file);
     // The countdown refresh, every second while a future free draw is shown.
-    void setLeftTime(float dt);
+    virtual void setLeftTime(float dt);
 
     // How many draws (0 to 10 before the limits) the gems pay for at that price and discount.
     static int drawableCount(int cost, double tenTimeDiscount, int64_t gems);
@@ -63,15 +65,19 @@ protected:
     void openPaymentErrorDialog() override;
     void paymentCompleted() override;
 
-private:
-    void openRareGachaDialog();
+    // ---- What the campaign and box draws change ----
+    // The layout's values beyond the gem draw's.
+    virtual void readLayout(engine::CCDictionary* layout) { (void)layout; }
+    // The free-draw state the scene keeps, when it changed since the layout was read.
+    virtual void readFreeDraws();
+    virtual void openRareGachaDialog();
+    // The reply of "gacha/exec" after the server data: the result, the save, the next scene.
+    virtual void drawReplied(const picojson::value& reply);
+    virtual void storeFreeDraws(const picojson::value& reply);
     void openGachaDrawingConfirmDialog();
     void singleDraw();
-    void checkAliveDataCompleted(engine::CCNode* sender, void* response);
     void createPostData(picojson::object& body) const;
-    bool assetsMissing();
-    void setFreeLines();
-    void pressedCaptionBack(engine::CCObject* sender) { pressedBack(sender); }
+    engine::CCNode* dialogParent();
     int tenDrawPrice() const;
 
     engine::CCControlButton* m_ccbBackButton = nullptr;
@@ -97,6 +103,12 @@ private:
     DialogObj* m_errorDialog = nullptr;
     engine::CCLabelBMFont* m_freeLine = nullptr;       // held by the draw dialog
     engine::CCLabelBMFont* m_countdownLine = nullptr;  // held by the draw dialog
+
+private:
+    void checkAliveDataCompleted(engine::CCNode* sender, void* response);
+    bool assetsMissing();
+    void setFreeLines();
+    void pressedCaptionBack(engine::CCObject* sender) { pressedBack(sender); }
 };
 
 CCB_DECLARE_LOADER(CCBSceneGachaRareWarriorLoader, CCBSceneGachaRareWarrior, engine::CCLayerLoader);

@@ -13,6 +13,7 @@
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/powerup/CCBScenePowerUp.h"
 #include "ccb/scene/powerup/PowerUpGuide.h"
+#include "ccb/scene/powerup/PowerUpResultParts.h"
 #include "ccb/sceneparts/BoundMemberTable.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
@@ -45,17 +46,16 @@
 #include "platform/android/Achievement.h"
 #include "sprite/IconPictures.h"
 
+using namespace powerup_result;
+
 namespace {
 
 const char* const kPowerUpScene = "CCBScenePowerUp.ccbi";
 const char* const kBaseSelectScene = "CCBScenePowerUpBaseSelect.ccbi";
 const char* const kMyPageScene = "CCBSceneMyPage.ccbi";
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
-const char* const kSkillIcon = "images/layout/icon_tokugi_%d.png";
 const char* const kTipFiles[3] = {"images/layout/tips_levelup_1.png", "images/layout/tips_levelup_2.png",
                                   "images/layout/tips_levelup_3.png"};
 const float kResultTimeScale = 0.8f;
-const float kGaugeHeight = 7.f;
 const float kSupportMessageY = 118.f;
 const float kTipMoveTime = 0.1f;
 const float kCloseDelay = 0.5f;
@@ -115,46 +115,6 @@ std::string messageLabel(const char* key)
     return label ? label->getCString() : "";
 }
 
-std::string printInt(const char* format, int value)
-{
-    char out[32];
-    std::snprintf(out, sizeof out, format, value);
-    return out;
-}
-
-void setText(engine::CCLabelBMFont* label, const std::string& value)
-{
-    if (label) {
-        label->setString(value.c_str());
-    }
-}
-
-void setShown(engine::CCNode* node, bool visible)
-{
-    if (node) {
-        node->setVisible(visible);
-    }
-}
-
-engine::CCLabelBMFont* labelAt(engine::CCNode* column, int tag)
-{
-    return column ? dynamic_cast<engine::CCLabelBMFont*>(column->getChildByTag(tag)) : nullptr;
-}
-
-void setBar(engine::CCScale9Sprite* bar, float width)
-{
-    if (!bar) {
-        return;
-    }
-    const int whole = static_cast<int>(width);
-    if (whole > 0) {
-        bar->setPreferredSize(engine::CCSize(static_cast<float>(whole), kGaugeHeight));
-        bar->setVisible(true);
-    } else {
-        bar->setVisible(false);
-    }
-}
-
 bool skillOf(int id, MasterSkillData* skill)
 {
     return id > 0 && master()->getSkillData(id, skill);
@@ -165,15 +125,6 @@ int firstRankOf(int originalId)
 {
     const long long id = static_cast<long long>(originalId) * 100 + 1;
     return originalId > 0 && id <= INT_MAX ? static_cast<int>(id) : 0;
-}
-
-// The family icon of the skill.
-void showSkillIcon(engine::CCSprite* icon, const MasterSkillData& skill)
-{
-    if (icon) {
-        iconpictures::setWholePicture(icon, iconpictures::format(kSkillIcon, skill.bg_color));
-        icon->setVisible(true);
-    }
 }
 
 // A skill whose next rank is a skill of the master data.
@@ -396,26 +347,6 @@ CCBScenePowerUpResult::Column CCBScenePowerUpResult::afterColumn() const
     return columnOf(resultData().afterData);
 }
 
-CCBScenePowerUpResult::Column CCBScenePowerUpResult::columnOf(const savemonsterdata& record)
-{
-    MonsterParameter parameter;
-    parameter.getMonsterParameterFromSaveData(record);
-    Column column;
-    const int values[kStatCount] = {parameter.getLevel(),  parameter.getMaxHP(),   parameter.getMaxMP(),
-                                    parameter.getAttack(), parameter.getDefense(), parameter.getSpeed(),
-                                    parameter.getIntelli()};
-    std::copy(values, values + kStatCount, column.value);
-    column.maxLevel = parameter.getMaxLevel();
-    column.exp = parameter.getExp();
-    column.growType = parameter.getGrowType();
-    column.rarity = parameter.getRairty();
-    std::copy(record.skill, record.skill + 4, column.skill);
-    if (engine::CCString* name = parameter.getName()) {
-        column.name = name->getCString();
-    }
-    return column;
-}
-
 void CCBScenePowerUpResult::refresh()
 {
     refreshMonster();
@@ -455,25 +386,7 @@ void CCBScenePowerUpResult::refreshMonster()
 
 void CCBScenePowerUpResult::refreshMarks(const Column& before, const Column& after)
 {
-    for (int stat = 0; stat < kStatCount; ++stat) {
-        setShown(_ccbSpriteUp[stat], false);
-        setShown(_ccbNodeArrow[stat], false);
-        if (stat > kLevel) {
-            setShown(_ccbSpriteDw[stat - 1], false);
-        }
-    }
-    for (int stat = 0; stat < kStatCount; ++stat) {
-        const int was = before.value[stat];
-        const int now = after.value[stat];
-        if (was < now) {
-            setShown(_ccbSpriteUp[stat], true);
-            setShown(_ccbNodeArrow[stat], true);
-        } else if (stat == kLevel || was == now) {
-            setShown(labelAt(_ccbNodeDstStatus, stat), false);
-        } else {
-            setShown(_ccbSpriteDw[stat - 1], true);
-        }
-    }
+    showMarks({_ccbSpriteUp, _ccbSpriteDw, _ccbNodeArrow}, _ccbNodeDstStatus, before, after, false);
 }
 
 void CCBScenePowerUpResult::dispExpGauge()
@@ -483,36 +396,15 @@ void CCBScenePowerUpResult::dispExpGauge()
     }
     const Column before = beforeColumn();
     const Column after = afterColumn();
-    const int level = after.value[kLevel];
-    const int nowTotal = KvCommon::calcNowLvNeedTotalExp(level, after.growType);
-    int progress = after.exp - nowTotal;
-    const int held = before.exp - nowTotal;
-    const bool atMax = level >= after.maxLevel;
-    int span = 0;
-    if (!atMax) {
-        span = KvCommon::calcNextLvNeedExp(level, after.growType);
+    if (after.value[kLevel] < after.maxLevel) {
         setText(_ccbTextNextExp, text("CCBSCENEPOWERUPRESULT_831_0"));
-        setShown(_ccbLabelNextExp, true);
     } else {
-        if (before.value[kLevel] == level) {
+        if (before.value[kLevel] == after.value[kLevel]) {
             setText(_ccbLabelGetExp, "0");
         }
-        setText(_ccbLabelNextExp, "");
-        setShown(_ccbLabelNextExp, false);
         setText(_ccbTextNextExp, text("CCBSCENEPOWERUPRESULT_826_0"));
-        span = progress;
     }
-    progress = std::min(progress, span);
-    float heldWidth = kGaugeWidth;
-    float upWidth = 0.f;
-    if (!atMax) {
-        heldWidth = span > 0 && held > 0 ? kGaugeWidth * static_cast<float>(held) / static_cast<float>(span) : 0.f;
-        upWidth = span > 0 && progress < span ? kGaugeWidth * static_cast<float>(progress) / static_cast<float>(span)
-                                              : kGaugeWidth;
-    }
-    setBar(_ccbSpriteGaugeExp, heldWidth);
-    setBar(_ccbSpriteGaugeExpUp, upWidth);
-    setText(_ccbLabelNextExp, printInt("%d", span - progress));
+    setText(_ccbLabelNextExp, printInt("%d", showExpBars(_ccbSpriteGaugeExp, _ccbSpriteGaugeExpUp, before.exp, after)));
     setShown(_ccbLabelNextExp, false);
 }
 
@@ -609,14 +501,8 @@ void CCBScenePowerUpResult::showNewSkill()
         m_allShown = false;
         return;
     }
-    showSkillIcon(_ccbSkillIcon, skill);
     engine::Log::writef(engine::LogLevel::Info, "powerup", "new skill %s", skill.skill_name.c_str());
-    if (_ccbNewSkill) {
-        _ccbNewSkill->close();
-        _ccbNewSkill->append(skill.skill_name.c_str(), kYellow, kMTFontSizeS);
-        _ccbNewSkill->append(text("CCBSCENEPOWERUPRESULT_1070_0").c_str(), kWhite, kMTFontSizeS);
-        _ccbNewSkill->setVisible(true);
-    }
+    showLearnedSkill(_ccbSkillIcon, _ccbNewSkill, skill, "CCBSCENEPOWERUPRESULT_1070_0");
     if (m_skillIndex + 1 < m_newSkills.size()) {
         setShown(_ccbFullScreenButton, true);
         ++m_skillIndex;
@@ -762,14 +648,7 @@ void CCBScenePowerUpResult::pressedContinue(engine::CCObject*, engine::CCControl
 void CCBScenePowerUpResult::openInfoDialog()
 {
     if (!m_infoDialog) {
-        m_infoDialog = DialogObj::dialogWithFrameNode(this, 1);
-        m_infoDialog->setDelegate(this);
-        m_infoDialog->setPosition(engine::CCPoint(160, 240));
-        m_infoDialog->addItemString(text("CCBSCENEPOWERUPRESULT_447_0"), engine::kCCTextAlignmentLeft, 0, kWhite,
-                                    "info_1");
-        DialogCustomBtnSeting button[] = {{"OK", "ok", kStrongButton}};
-        m_infoDialog->addItemButtonGroupSetings(button, 1, "button");
-        addChild(m_infoDialog, INT_MAX);
+        m_infoDialog = createInfoDialog(this, "CCBSCENEPOWERUPRESULT_447_0");
     }
     m_infoDialog->open();
 }

@@ -9,6 +9,7 @@
 #include "battle/savemonsterdata.h"
 #include "ccb/navi/CCBNaviCharaControler.h"
 #include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scene/powerup/PowerUpResultParts.h"
 #include "data/MasterSkillData.h"
 
 class CCBScenePartsCaption;
@@ -80,19 +81,10 @@ public:
     CCBScenePartsSupportMessage* getSupportMessage() const { return m_supportMessage; }
 
 private:
-    struct Column {
-        int value[kStatCount] = {0, 0, 0, 0, 0, 0, 0};
-        int maxLevel = 0;
-        int exp = 0;
-        float growType = 0.f;
-        int rarity = 0;
-        int skill[4] = {-1, -1, -1, -1};
-        std::string name;
-    };
+    using Column = powerup_result::Column;
     bool firstPowerUpDone() const;
     Column beforeColumn() const;
     Column afterColumn() const;
-    static Column columnOf(const savemonsterdata& record);
     void refreshMonster();
     void refreshMarks(const Column& before, const Column& after);
     void refreshMessages(const Column& before, const Column& after);

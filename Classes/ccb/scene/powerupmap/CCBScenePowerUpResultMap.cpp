@@ -1,0 +1,511 @@
+#include "ccb/scene/powerupmap/CCBScenePowerUpResultMap.h"
+
+#include <algorithm>
+
+#include "battle/CharacterManager.h"
+#include "ccb/dialog/DialogObj.h"
+#include "ccb/obj/CCBStatusDown.h"
+#include "ccb/obj/CCBStatusUp.h"
+#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scene/powerupmap/CCBScenePowerUpMap.h"
+#include "ccb/sceneparts/BoundMemberTable.h"
+#include "ccb/sceneparts/CCBScenePartsCaption.h"
+#include "ccb/sceneparts/CCBScenePartsFooter.h"
+#include "ccb/sceneparts/CCBScenePartsMessageText.h"
+#include "common/CCLocalizedString.h"
+#include "common/CriManager.h"
+#include "common/DataTextFormat.h"
+#include "data/KvMasterDataManager.h"
+#include "data/MasterMonsterData.h"
+#include "data/MessageManager.h"
+#include "data/TutorialManager.h"
+#include "engine/base/CCLog.h"
+#include "engine/core/CCDirector.h"
+#include "engine/core/CCEGLView.h"
+#include "engine/core/CCScheduler.h"
+#include "engine/extensions/CCControlButton.h"
+#include "engine/base/CCValue.h"
+#include "engine/extensions/CCScale9Sprite.h"
+#include "engine/labels/CCLabelBMFont.h"
+#include "engine/sprites/CCSprite.h"
+#include "platform/android/Achievement.h"
+#include "sprite/IconPictures.h"
+
+using namespace powerup_result;
+
+namespace {
+
+const char* const kPowerUpMapScene = "CCBScenePowerUpMap.ccbi";
+const char* const kBaseSelectMapScene = "CCBScenePowerUpBaseSelectMap.ccbi";
+const char* const kMyPageScene = "CCBSceneMyPage.ccbi";
+const char* const kBackground = "images/layout/bg_magicmap_quest.png";
+const float kResultTimeScale = 0.8f;
+const float kResultMessageWidth = 0.9f;  // of the design width
+const int kAnimationTag = 0;
+const int kCaptionIcon = 10;
+const int kFooterTab = 2;
+const int kVentureGuideStep = 1;
+const int kVentureGuideOver = -1;
+
+const char* const kUpNames[kStatCount] = {"_ccbSpriteLvUp",  "_ccbSpriteHpUp",  "_ccbSpriteMpUp", "_ccbSpriteAtkUp",
+                                          "_ccbSpriteDefUp", "_ccbSpriteSpdUp", "_ccbSpriteIntUp"};
+const char* const kDownNames[kStatCount - 1] = {"_ccbSpriteHpDw",  "_ccbSpriteMpDw",  "_ccbSpriteAtkDw",
+                                                "_ccbSpriteDefDw", "_ccbSpriteSpdDw", "_ccbSpriteIntDw"};
+const char* const kArrowNames[kStatCount] = {"_ccbNodeArrowLv",  "_ccbNodeArrowHp",  "_ccbNodeArrowMp",
+                                             "_ccbNodeArrowAtk", "_ccbNodeArrowDef", "_ccbNodeArrowSpd",
+                                             "_ccbNodeArrowInt"};
+
+MapPowerUpResultData resultData()
+{
+    MapPowerUpResultData data;
+    CCBScenePowerUpMap::getCompositeResultData(&data);
+    return data;
+}
+
+std::string text(const char* key)
+{
+    return CCLocalizedString(key, "");
+}
+
+std::string messageLabel(const char* key)
+{
+    MessageManager messages;
+    engine::CCString* label = messages.getMessageLabelValue(key);
+    return label ? label->getCString() : "";
+}
+
+} // namespace
+
+CCBScenePowerUpResultMap::~CCBScenePowerUpResultMap()
+{
+    releaseMembers(_ccbSpriteUp);
+    releaseMembers(_ccbSpriteDw);
+    releaseMembers(_ccbNodeArrow);
+    for (engine::CCNode** member :
+         {&_ccbNodeMonster, &_ccbNodeSrcStatus, &_ccbNodeDstStatus, &_ccbUIQuestComplete, &_ccbUIResultMessage}) {
+        CC_SAFE_RELEASE_NULL(*member);
+    }
+    for (engine::CCLabelBMFont** label :
+         {&_ccbTextNextExp, &_ccbLabelNextExp, &_ccbTextGetExp, &_ccbLabelGetExp, &_ccbMonsterName,
+          &_ccbMonsterNameInSkill, &_ccbLvMessageInSkill, &_ccbResultMessage, &_skillNoticeMessage,
+          &_ccbConfirmMessage}) {
+        CC_SAFE_RELEASE_NULL(*label);
+    }
+    for (engine::CCScale9Sprite** bar :
+         {&_ccbSpriteGaugeExpBase, &_ccbSpriteGaugeExp, &_ccbSpriteGaugeExpUp, &_ccbSpriteGaugeExpFrame}) {
+        CC_SAFE_RELEASE_NULL(*bar);
+    }
+    for (engine::CCControlButton** button :
+         {&_ccbButtonContinue, &_ccbButtonChange, &_ccbButtonEnd, &_ccbFullScreenButton}) {
+        CC_SAFE_RELEASE_NULL(*button);
+    }
+    for (engine::CCSprite** sprite : {&_ccbNodeBg, &_ccbSuccess, &_ccbSkillIcon}) {
+        CC_SAFE_RELEASE_NULL(*sprite);
+    }
+    CC_SAFE_RELEASE_NULL(_ccbCaption);
+    CC_SAFE_RELEASE_NULL(_ccbNewSkill);
+}
+
+bool CCBScenePowerUpResultMap::onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
+                                                         engine::CCNode* pNode)
+{
+    if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
+        return true;
+    }
+    using engine::CCLabelBMFont;
+    using engine::CCNode;
+    using engine::CCScale9Sprite;
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeMonster", CCNode, _ccbNodeMonster);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeSrcStatus", CCNode, _ccbNodeSrcStatus);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeDstStatus", CCNode, _ccbNodeDstStatus);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeBg", engine::CCSprite, _ccbNodeBg);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbSuccess", engine::CCSprite, _ccbSuccess);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbTextNextExp", CCLabelBMFont, _ccbTextNextExp);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelNextExp", CCLabelBMFont, _ccbLabelNextExp);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbTextGetExp", CCLabelBMFont, _ccbTextGetExp);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelGetExp", CCLabelBMFont, _ccbLabelGetExp);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteGaugeExpBase", CCScale9Sprite, _ccbSpriteGaugeExpBase);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteGaugeExp", CCScale9Sprite, _ccbSpriteGaugeExp);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteGaugeExpUp", CCScale9Sprite, _ccbSpriteGaugeExpUp);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteGaugeExpFrame", CCScale9Sprite, _ccbSpriteGaugeExpFrame);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonContinue", engine::CCControlButton, _ccbButtonContinue);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonChange", engine::CCControlButton, _ccbButtonChange);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonEnd", engine::CCControlButton, _ccbButtonEnd);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbMonsterName", CCLabelBMFont, _ccbMonsterName);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbMonsterNameInSkill", CCLabelBMFont, _ccbMonsterNameInSkill);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLvMessageInSkill", CCLabelBMFont, _ccbLvMessageInSkill);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbUIQuestComplete", CCNode, _ccbUIQuestComplete);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbUIResultMessage", CCNode, _ccbUIResultMessage);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbFullScreenButton", engine::CCControlButton, _ccbFullScreenButton);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbResultMessage", CCLabelBMFont, _ccbResultMessage);
+    CCB_SCENE_MEMBER_GLUE(this, "_skillNoticeMessage", CCLabelBMFont, _skillNoticeMessage);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbNewSkill", CCBScenePartsMessageText, _ccbNewSkill);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbSkillIcon", engine::CCSprite, _ccbSkillIcon);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbConfirmMessage", CCLabelBMFont, _ccbConfirmMessage);
+    return pTarget == this && (bindNamedMember(kUpNames, _ccbSpriteUp, pMemberVariableName, pNode) ||
+                               bindNamedMember(kDownNames, _ccbSpriteDw, pMemberVariableName, pNode) ||
+                               bindNamedMember(kArrowNames, _ccbNodeArrow, pMemberVariableName, pNode));
+}
+
+engine::SEL_CCControlHandler CCBScenePowerUpResultMap::onResolveCCBCCControlSelector(engine::CCObject* pTarget,
+                                                                                     const char* pSelectorName)
+{
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedContinue:", CCBScenePowerUpResultMap::pressedContinue);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedChange:", CCBScenePowerUpResultMap::pressedChange);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedEnd:", CCBScenePowerUpResultMap::pressedEnd);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedNext:", CCBScenePowerUpResultMap::pressedNext);
+    return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);
+}
+
+// ---- Entry and leaving ----
+
+void CCBScenePowerUpResultMap::onEnter()
+{
+    CCBSceneLayer::onEnter();
+    setAnimationManager(getUserObject(), this);
+    setKeypadEnabled(true);
+    if (_ccbFooter) {
+        _ccbFooter->registerObserver(this, callfuncO_selector(CCBScenePowerUpResultMap::pressedFooterMenu));
+        _ccbFooter->setMenuItemEnabled(true);
+        _ccbFooter->setAnimation(kFooterTab);
+        _ccbFooter->setMarqueeText("MS_F_MAGIC_MAP_POWERUP_03");
+    }
+    setShown(_ccbFullScreenButton, false);
+    if (_ccbCaption) {
+        _ccbCaption->setCallbackFunc(this, menu_selector(CCBScenePowerUpResultMap::pressedCaptionBack), nullptr,
+                                     nullptr);
+        _ccbCaption->setCaptionText(text("CCBSCENEPARTSCAPTION_28_0").c_str());
+        _ccbCaption->setSortVisible(false);
+        _ccbCaption->setResetVisible(false);
+        _ccbCaption->setBackEnabled(false);
+        _ccbCaption->setBackButtonEnabled(false);
+        _ccbCaption->sceneIn();
+        _ccbCaption->setCaptionIcon(kCaptionIcon);
+    }
+    TutorialManager* tutorial = TutorialManager::sharedTutorialManager();
+    if (tutorial->getFirstVentureStep() == kVentureGuideStep) {
+        tutorial->setFirstVentureStep(kVentureGuideOver);
+    }
+    refresh();
+    setTouchEnabled(false);
+    CriManager::sharedCriManager()->playADXBGM("bg_0023", true, 1.0f);
+}
+
+void CCBScenePowerUpResultMap::onExit()
+{
+    if (_ccbFooter) {
+        _ccbFooter->unregisterObserver(this);
+    }
+    CCBSceneLayer::onExit();
+}
+
+void CCBScenePowerUpResultMap::completedAnimationSequenceNamed(const char* name)
+{
+    CCBSceneLayer::completedAnimationSequenceNamed(name);
+    const std::string timeline = name ? name : "";
+    if (timeline == "SceneIdle") {
+        setTouchEnabled(true);
+        setShown(_ccbFullScreenButton, true);
+    } else if (timeline == "SceneShowSkill") {
+        if (m_newSkills.empty()) {
+            setShown(_ccbResultMessage, false);
+            bringButtonsBack();
+            m_allShown = false;
+        } else {
+            showReleasedSkill();
+        }
+    } else if (timeline == "SceneOut") {
+        CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextSceneName.c_str(), nullptr, nullptr);
+    }
+}
+
+void CCBScenePowerUpResultMap::setTouchEnabled(bool enabled)
+{
+    CCBSceneLayer::setTouchEnabled(enabled);
+    if (_ccbFooter) {
+        _ccbFooter->setMenuItemEnabled(enabled);
+    }
+    if (_ccbCaption) {
+        _ccbCaption->setBackEnabled(enabled);
+    }
+    if (_ccbButtonContinue) {
+        _ccbButtonContinue->setTouchEnabled(enabled);
+    }
+    setKeypadEnabled(enabled);
+}
+
+void CCBScenePowerUpResultMap::changeScene(const char* file)
+{
+    m_nextSceneName = file ? file : "";
+    if (engine::CCBAnimationManager* timelines = getAnimationManager()) {
+        timelines->runAnimationsForSequenceNamed("SceneOut");
+    }
+    setTouchEnabled(false);
+    if (_ccbCaption) {
+        _ccbCaption->sceneOut();
+    }
+}
+
+// ---- The screen ----
+
+void CCBScenePowerUpResultMap::refresh()
+{
+    const MapPowerUpResultData data = resultData();
+    if (_ccbNodeBg) {
+        iconpictures::setWholePicture(_ccbNodeBg, kBackground);
+    }
+    if (_ccbNodeMonster) {
+        _ccbNodeMonster->removeChildByTag(kAnimationTag, true);
+        const char* file = CharacterManager::sharedCharacterManager()->getAnimCCBFileName(data.beforeData.serialid);
+        if (engine::CCNode* animation = file ? CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(file) : nullptr) {
+            _ccbNodeMonster->addChild(animation, 0, kAnimationTag);
+        }
+    }
+    engine::CCDirector::sharedDirector()->getScheduler()->setTimeScale(kResultTimeScale);
+
+    const Column before = columnOf(data.beforeData);
+    const Column after = columnOf(data.afterData);
+    for (int stat = 0; stat < kStatCount; ++stat) {
+        setText(labelAt(_ccbNodeSrcStatus, stat), printInt("%d", before.value[stat]));
+        setText(labelAt(_ccbNodeDstStatus, stat), printInt("%d", after.value[stat]));
+    }
+    if (before.value[kLevel] == before.maxLevel) {
+        setText(labelAt(_ccbNodeSrcStatus, kLevel), messageLabel("MESSAGE_LEVEL_MAX"));
+    }
+    if (after.value[kLevel] == after.maxLevel) {
+        setText(labelAt(_ccbNodeDstStatus, kLevel), messageLabel("MESSAGE_LEVEL_MAX"));
+        Achievement::unlockAchievementRank(after.rarity);
+    }
+    setText(_ccbMonsterName, after.name);
+    showMarks({_ccbSpriteUp, _ccbSpriteDw, _ccbNodeArrow}, _ccbNodeDstStatus, before, after, true);
+    engine::Log::writef(engine::LogLevel::Info, "powerup", "map result %s Lv %d -> %d, experience +%d",
+                        after.name.c_str(), before.value[kLevel], after.value[kLevel], data.getExp);
+    setText(_ccbLabelGetExp, printInt("%d", data.getExp));
+    dispExpGauge();
+
+    m_levelledUp = before.value[kLevel] != after.value[kLevel];
+    if (!m_levelledUp) {
+        setText(_ccbResultMessage, DataTextFormat::format(text("CCBSCENEPOWERUPRESULTMAP_620_0"), {after.name}));
+    } else {
+        setText(_ccbMonsterNameInSkill, after.name);
+        setText(_ccbLvMessageInSkill, printInt("Lv:    %d", after.value[kLevel]));
+        if (_ccbResultMessage) {
+            const float design = engine::CCEGLView::sharedOpenGLView()->getDesignResolutionSize().width;
+            _ccbResultMessage->setWidth(kResultMessageWidth * design);
+        }
+        setText(_ccbResultMessage, DataTextFormat::format(text("CCBSCENEPOWERUPRESULTMAP_630_0"), {after.name}));
+    }
+    if (_ccbConfirmMessage) {
+        // The label's own text is the format.
+        const std::string format = _ccbConfirmMessage->getString();
+        setText(_ccbConfirmMessage, DataTextFormat::format(format, {after.name}));
+    }
+    collectSkills(before, after);
+}
+
+void CCBScenePowerUpResultMap::dispExpGauge()
+{
+    for (engine::CCNode* bar : {_ccbSpriteGaugeExpBase, _ccbSpriteGaugeExp, _ccbSpriteGaugeExpUp, _ccbSpriteGaugeExpFrame}) {
+        setShown(bar, true);
+    }
+    const MapPowerUpResultData data = resultData();
+    const Column after = columnOf(data.afterData);
+    const bool atMax = after.value[kLevel] >= after.maxLevel;
+    setText(_ccbTextNextExp, text(atMax ? "CCBSCENEPOWERUPRESULTMAP_709_0" : "CCBSCENEPOWERUPRESULTMAP_714_0"));
+    const int toNext = showExpBars(_ccbSpriteGaugeExp, _ccbSpriteGaugeExpUp, data.beforeData.exp, after);
+    setText(_ccbLabelNextExp, atMax ? "" : printInt("%d", toNext));
+    setShown(_ccbLabelNextExp, false);
+}
+
+// The skills the base's master record releases above the old level and up to the new one, from
+// the fourth slot to the first.
+void CCBScenePowerUpResultMap::collectSkills(const Column& before, const Column& after)
+{
+    m_newSkills.clear();
+    m_skillIndex = 0;
+    m_allShown = false;
+    KvMasterDataManager* master = KvMasterDataManager::sharedMasterDataManager();
+    MasterMonsterData kind;
+    if (!master->getMonsterData(resultData().beforeData.serialid, &kind)) {
+        return;
+    }
+    const int released[4][2] = {{kind.skill_1, kind.skill_1_release_level},
+                                {kind.skill_2, kind.skill_2_release_level},
+                                {kind.skill_3, kind.skill_3_release_level},
+                                {kind.skill_4, kind.skill_4_release_level}};
+    for (int i = 3; i >= 0; --i) {
+        const int id = after.skill[i];
+        if (id <= 0 || std::find(before.skill, before.skill + 4, id) != before.skill + 4) {
+            continue;
+        }
+        for (const auto& slot : released) {
+            MasterSkillData skill;
+            if (slot[0] == id && slot[1] > before.value[kLevel] && slot[1] <= after.value[kLevel] &&
+                master->getSkillData(id, &skill)) {
+                m_newSkills.push_back(skill);
+                break;
+            }
+        }
+    }
+}
+
+void CCBScenePowerUpResultMap::showReleasedSkill()
+{
+    if (m_allShown) {
+        bringButtonsBack();
+        m_allShown = false;
+        return;
+    }
+    if (m_newSkills.empty()) {
+        return;
+    }
+    if (m_skillIndex == 0) {
+        setText(_skillNoticeMessage, "");
+        setShown(_skillNoticeMessage, true);
+    }
+    const MasterSkillData& skill = m_newSkills[std::min(m_skillIndex, m_newSkills.size() - 1)];
+    engine::Log::writef(engine::LogLevel::Info, "powerup", "released skill %s", skill.skill_name.c_str());
+    showLearnedSkill(_ccbSkillIcon, _ccbNewSkill, skill, "CCBSCENEPOWERUPRESULTMAP_855_0");
+    setShown(_ccbFullScreenButton, true);
+    if (m_skillIndex + 1 < m_newSkills.size()) {
+        ++m_skillIndex;
+    } else {
+        m_allShown = true;
+    }
+}
+
+// ---- Buttons ----
+
+void CCBScenePowerUpResultMap::setButtonsEnabled(bool enabled)
+{
+    for (engine::CCControlButton* button : {_ccbButtonContinue, _ccbButtonChange, _ccbButtonEnd}) {
+        if (button) {
+            button->setEnabled(enabled);
+        }
+    }
+}
+
+void CCBScenePowerUpResultMap::takeButtonsAway()
+{
+    if (_ccbCaption) {
+        _ccbCaption->setEnabled(false);
+    }
+    setButtonsEnabled(false);
+    setTouchEnabled(false);
+    if (_ccbFooter) {
+        _ccbFooter->setMenuItemEnabled(false);
+    }
+}
+
+void CCBScenePowerUpResultMap::bringButtonsBack()
+{
+    for (engine::CCNode* node : {static_cast<engine::CCNode*>(_ccbTextGetExp), static_cast<engine::CCNode*>(_ccbLabelGetExp),
+                                 static_cast<engine::CCNode*>(_ccbFullScreenButton), _ccbUIResultMessage}) {
+        setShown(node, false);
+    }
+    for (engine::CCNode* node : {static_cast<engine::CCNode*>(_ccbTextNextExp),
+                                 static_cast<engine::CCNode*>(_ccbLabelNextExp), _ccbUIQuestComplete}) {
+        setShown(node, true);
+    }
+    if (_ccbCaption) {
+        _ccbCaption->setEnabled(true);
+    }
+    setButtonsEnabled(true);
+    setTouchEnabled(true);
+    if (_ccbFooter) {
+        _ccbFooter->setMenuItemEnabled(true);
+    }
+}
+
+void CCBScenePowerUpResultMap::pressedNext(engine::CCObject*, engine::CCControlEvent)
+{
+    playSE("se_00001");
+    setShown(_ccbFullScreenButton, false);
+    if (!m_levelledUp) {
+        bringButtonsBack();
+        return;
+    }
+    takeButtonsAway();
+    if (engine::CCBAnimationManager* timelines = getAnimationManager()) {
+        timelines->runAnimationsForSequenceNamed("SceneShowSkill");
+    }
+}
+
+void CCBScenePowerUpResultMap::pressedContinue(engine::CCObject*, engine::CCControlEvent)
+{
+    playSE("se_00002");
+    takeButtonsAway();
+    const Column after = columnOf(resultData().afterData);
+    if (after.value[kLevel] < after.maxLevel) {
+        changeScene(kPowerUpMapScene);
+    } else {
+        openInfoDialog();
+    }
+}
+
+void CCBScenePowerUpResultMap::openInfoDialog()
+{
+    if (!m_infoDialog) {
+        m_infoDialog = createInfoDialog(this, "CCBSCENEPOWERUPRESULTMAP_393_0");
+    }
+    m_infoDialog->open();
+}
+
+void CCBScenePowerUpResultMap::pressedDialogButtonName(const std::string& name)
+{
+    CCBSceneLayer::pressedDialogButtonName(name);
+    if (name == "ok" && m_infoDialog) {
+        playSE("se_00001");
+        m_infoDialog->close();
+    }
+}
+
+void CCBScenePowerUpResultMap::completeDialogClose(engine::CCObject* dialog)
+{
+    CCBSceneLayer::completeDialogClose(dialog);
+    if (dialog == m_infoDialog && m_infoDialog) {
+        if (_ccbCaption) {
+            _ccbCaption->setEnabled(true);
+        }
+        setButtonsEnabled(true);
+        setTouchEnabled(true);
+    }
+}
+
+void CCBScenePowerUpResultMap::pressedChange(engine::CCObject*, engine::CCControlEvent)
+{
+    playSE("se_00001");
+    takeButtonsAway();
+    changeScene(kBaseSelectMapScene);
+}
+
+void CCBScenePowerUpResultMap::pressedEnd(engine::CCObject*, engine::CCControlEvent)
+{
+    playSE("se_00001");
+    changeScene(kMyPageScene);
+}
+
+void CCBScenePowerUpResultMap::pressedBack(engine::CCObject*, engine::CCControlEvent)
+{
+    playSE("se_00003");
+    changeScene(kBaseSelectMapScene);
+}
+
+void CCBScenePowerUpResultMap::pressedCaptionBack(engine::CCObject*)
+{
+    pressedBack(nullptr, engine::CCControlEventTouchUpInside);
+}
+
+void CCBScenePowerUpResultMap::keyBackClicked()
+{
+    pressedBack(nullptr, engine::CCControlEventTouchUpInside);
+}
+
+void CCBScenePowerUpResultMap::pressedFooterMenu(engine::CCObject* target)
+{
+    // The footer posts the file name as a plain character string.
+    if (target) {
+        changeScene(reinterpret_cast<const char*>(target));
+    }
+}
