@@ -7,6 +7,7 @@
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"
 #include "data/KvHttpResponseData.h"
+#include "engine/base/CCLog.h"
 #include "engine/core/CCDirector.h"
 #include "engine/network/CCHttpResponse.h"
 
@@ -241,9 +242,10 @@ void CCBSceneCodeInput::onHttpRequestRedeemCompleted(CCNode*, void* response)
         reply.getObject(present, "presentDetail");
         auto message = present.find("message");
         m_state = kStateRedeemed;
-        openMessageDialog(0, message != present.end() && message->second.is<std::string>()
-                                 ? message->second.get<std::string>()
-                                 : std::string());
+        const std::string granted =
+            message != present.end() && message->second.is<std::string>() ? message->second.get<std::string>() : "";
+        Log::writef(LogLevel::Info, "redeem", "present %s", granted.c_str());
+        openMessageDialog(0, granted);
         return;
     }
     checkResponseError(&reply);

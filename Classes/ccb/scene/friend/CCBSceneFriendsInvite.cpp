@@ -11,6 +11,7 @@
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
 #include "data/KvHttpResponseData.h"
+#include "engine/base/CCLog.h"
 #include "engine/base/CCValue.h"
 #include "engine/core/CCDirector.h"
 #include "engine/labels/CCLabelBMFont.h"
@@ -150,6 +151,7 @@ void CCBSceneFriendsInvite::onHttpRequestInviteCompleted(CCNode*, void* response
     }
     updateServerData(&reply);
     m_inviteCode = reply.getStringObject("invite_code");
+    Log::writef(LogLevel::Info, "invite", "code %s", m_inviteCode.c_str());
     if (_ccbScrollView) {
         m_list = dynamic_cast<CCBScenePartsListInvite*>(_ccbScrollView->getContainer());
     }
