@@ -11,6 +11,9 @@
 #include "ccb/sceneparts/CCBScenePartsListEtc.h"
 #include "ccb/sceneparts/CCBScenePartsListScrollView.h"
 #include "common/KvCommon.h"
+#include "data/SaveAreaData.h"
+#include "data/SaveQuestData.h"
+#include "engine/base/CCLog.h"
 #include "engine/base/CCValue.h"
 #include "engine/ccb/CCBAnimationManager.h"
 #include "engine/extensions/CCControlButton.h"
@@ -336,6 +339,46 @@ TEST_F(EtcHubTest, TheDebugButtonsAreHiddenAndOff)
     EXPECT_EQ(shownScene(), "CCBSceneEtc.ccbi");
 #endif
 }
+
+#ifdef GAME_DEBUG_TOOLS
+// The two debug tools that open no scene: every area and quest cleared in the save, and the
+// list's deceleration dialog, which holds the row presses while it is open.
+TEST_F(EtcHubTest, TheDebugToolsClearTheMapsAndTuneTheListsDeceleration)
+{
+    loadMaster(R"({"scenario": {"area_data": {"10001": {}, "10002": {}},
+                                "quest_data": {"100010101": {}, "100020101": {}}}})");
+    CCBSceneEtc* scene = open();
+    ASSERT_NE(scene, nullptr);
+    engine::clearRecordedMessageBoxes();
+    scene->pressedDebugArea(nullptr, 0);
+    for (const char* area : {"10001", "10002"}) {
+        SaveAreaData data;
+        ASSERT_TRUE(save()->getAreaData(area, &data)) << area;
+        EXPECT_EQ(data.state, 2) << area;
+    }
+    for (const char* quest : {"100010101", "100020101"}) {
+        SaveQuestData data;
+        ASSERT_TRUE(save()->getQuestData(quest, &data)) << quest;
+        EXPECT_EQ(data.state, 2) << quest;
+    }
+    EXPECT_EQ(engine::recordedMessageBoxes().size(), 1u);
+
+    scene->pressedDebugScroll(nullptr, 0);
+    ASSERT_NE(scene->getScrollDialog(), nullptr);
+    EXPECT_EQ(itemText(scene->getScrollDialog(), "DEACCEL_RATE"), "DEACCEL_RATE\xEF\xBC\x9A" "0.950000");
+    scene->pressedDialogButtonName("DEACCEL_RATE_UP");
+    scene->pressedDialogButtonName("DEACCEL_DIST_DOWN");
+    EXPECT_EQ(itemText(scene->getScrollDialog(), "DEACCEL_RATE"), "DEACCEL_RATE\xEF\xBC\x9A" "0.960000");
+    EXPECT_FLOAT_EQ(scene->getListView()->getDeaccelRate(), 0.96f);
+    press(scene, 7);
+    EXPECT_FALSE(scene->isLeaving()) << "rows wait for the dialog";
+    scene->pressedDialogButtonName("CLOSE_BTN");
+    EXPECT_EQ(scene->getScrollDialog(), nullptr);
+    EXPECT_TRUE(scene->getListView()->isTouchEnabled());
+    press(scene, 7);
+    EXPECT_TRUE(scene->isLeaving());
+}
+#endif
 
 } // namespace
 } // namespace ccb_test

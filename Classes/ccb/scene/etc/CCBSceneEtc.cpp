@@ -1,5 +1,7 @@
 #include "ccb/scene/etc/CCBSceneEtc.h"
 
+#include "ccb/dialog/DialogItemTextObj.h"
+#include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBScrollbarObj.h"
 #include "ccb/scene/CCBSceneInformation.h"
 #include "ccb/scene/CCBSceneManager.h"
@@ -8,10 +10,16 @@
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
 #include "ccb/sceneparts/CCBScenePartsListScrollView.h"
 #include "common/CCLocalizedString.h"
+#include "common/DataTextFormat.h"
 #include "common/KvCommon.h"
 #include "data/KvHttpResponseData.h"
+#include "data/KvMasterDataManager.h"
+#include "data/KvSaveDataManager.h"
+#include "data/SaveAreaData.h"
+#include "data/SaveQuestData.h"
 #include "data/StateManager.h"
 #include "engine/base/CCDictionary.h"
+#include "engine/base/CCLog.h"
 #include "engine/base/CCValue.h"
 #include "engine/core/CCEGLView.h"
 #include "engine/extensions/CCControlButton.h"
@@ -54,6 +62,27 @@ constexpr int kCaptionIcon = 36;
 const char* const kInformationFile = "CCBSceneInformation";
 const char* const kWebViewFile = "CCBSceneWebView.ccbi";
 
+// The debug deceleration dialog's rows: value text, its up and down buttons.
+struct ScrollValue {
+    const char* item;
+    const char* format;
+    const char* group;
+    const char* upTitle;
+    const char* up;
+    const char* downTitle;
+    const char* down;
+};
+const ScrollValue kScrollValues[] = {
+    {"DEACCEL_RATE", "DEACCEL_RATE\xEF\xBC\x9A%f", "DEACCEL_RATE_BTN", "CCBSCENEETC_355_0", "DEACCEL_RATE_UP",
+     "CCBSCENEETC_356_0", "DEACCEL_RATE_DOWN"},
+    {"DEACCEL_DIST", "DEACCEL_DIST\xEF\xBC\x9A%f", "DEACCEL_DIST_BTN", "CCBSCENEETC_364_0", "DEACCEL_DIST_UP",
+     "CCBSCENEETC_365_0", "DEACCEL_DIST_DOWN"},
+    {"DEACCEL_BOUNDS", "DEACCEL_BOUNDS\xEF\xBC\x9A%f", "DEACCEL_BOUNDS_BTN", "CCBSCENEETC_373_0",
+     "DEACCEL_BOUNDS_UP", "CCBSCENEETC_374_0", "DEACCEL_BOUNDS_DOWN"},
+};
+const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
+constexpr int kDebugClearedState = 2;
+
 float designHeight() { return CCEGLView::sharedOpenGLView()->getDesignResolutionSize().height; }
 
 } // namespace
@@ -66,6 +95,10 @@ CCBSceneEtc::~CCBSceneEtc()
     if (m_ccbScrollView && m_ccbScrollView->getDelegate() == this) {
         m_ccbScrollView->setDelegate(nullptr);
     }
+    if (m_scrollDialog && m_scrollDialog->getDelegate() == this) {
+        m_scrollDialog->setDelegate(nullptr);
+    }
+    CC_SAFE_RELEASE(m_scrollDialog);
     CC_SAFE_RELEASE(m_ccbScrollView);
     CC_SAFE_RELEASE(m_ccbScrollBar);
     CC_SAFE_RELEASE(_ccbCaption);
@@ -111,6 +144,8 @@ SEL_CCControlHandler CCBSceneEtc::onResolveCCBCCControlSelector(CCObject* pTarge
     CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedDebugRecoverStamina:",
                                         CCBSceneEtc::pressedDebugRecoverStamina);
     CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedDebugPlusMonster:", CCBSceneEtc::pressedDebugPlusMonster);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedDebugArea:", CCBSceneEtc::pressedDebugArea);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedDebugScroll:", CCBSceneEtc::pressedDebugScroll);
 #endif
     return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);
 }
@@ -199,7 +234,7 @@ void CCBSceneEtc::scrollViewDidScroll(CCScrollView* view)
 
 void CCBSceneEtc::pressedListButton(CCBScenePartsListButton* button)
 {
-    if (m_leaving || !button || !button->getUserInfo() ||
+    if (m_leaving || !button || !button->getUserInfo() || m_scrollDialog ||
         (m_ccbScrollView && (m_ccbScrollView->getMoveFlag() || m_ccbScrollView->isDragging()))) {
         return;
     }
@@ -356,6 +391,13 @@ void CCBSceneEtc::pressedDialogButtonName(const std::string& name)
     if (name == "http_errdig_ok") {
         setTouchEnabled(false);
         sendInformation();
+    } else if (name == "CLOSE_BTN") {
+        dropDialog(m_scrollDialog);
+        if (m_ccbScrollView) {
+            m_ccbScrollView->setTouchEnabled(true);
+        }
+    } else if (stepScrollValue(name)) {
+        refreshScrollDialog();
     }
 }
 
@@ -379,4 +421,85 @@ void CCBSceneEtc::pressedDebugPlusMonster(CCObject*, CCControlEvent)
 {
     openDebugScene("CCBSceneDebugPlusMonster.ccbi");
 }
+
+void CCBSceneEtc::pressedDebugArea(CCObject*, CCControlEvent)
+{
+    m_bScrollSaveFlag = false;
+    KvMasterDataManager* master = KvMasterDataManager::sharedMasterDataManager();
+    KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
+    for (const auto& area : master->getAreaDatas()) {
+        SaveAreaData data;
+        save->initAreaData(&data);
+        save->getAreaData(area.first, &data);
+        data.state = kDebugClearedState;
+        save->setAreaData(area.first, &data);
+    }
+    for (const auto& quest : master->getQuestDatas()) {
+        SaveQuestData data;
+        save->getQuestData(quest.first, &data);
+        data.state = kDebugClearedState;
+        save->setQuestData(quest.first, &data);
+    }
+    CCMessageBox(CCLocalizedString("CCBSCENEETC_875_0", ""), "");
+}
+
+void CCBSceneEtc::pressedDebugScroll(CCObject*, CCControlEvent)
+{
+    m_bScrollSaveFlag = false;
+    if (!m_ccbScrollView) {
+        return;
+    }
+    m_ccbScrollView->setTouchEnabled(false);
+    DialogObj* dialog = newBaseDialog(m_scrollDialog);
+    for (const ScrollValue& value : kScrollValues) {
+        dialog->addItemString("", value.item);
+        DialogCustomBtnSeting buttons[] = {{CCLocalizedString(value.upTitle, ""), value.up, kStrongButton},
+                                           {CCLocalizedString(value.downTitle, ""), value.down, kStrongButton}};
+        dialog->addItemButtonGroupSetings(buttons, 2, value.group);
+    }
+    DialogCustomBtnSeting close[] = {{"CLOSE", "CLOSE_BTN", kStrongButton}};
+    dialog->addItemButtonGroupSetings(close, 1, "CLOSE");
+    refreshScrollDialog();
+    dialog->open();
+}
 #endif
+
+void CCBSceneEtc::refreshScrollDialog()
+{
+    if (!m_scrollDialog || !m_ccbScrollView) {
+        return;
+    }
+    const float values[] = {m_ccbScrollView->getDeaccelRate(), m_ccbScrollView->getDeaccelDist(),
+                            m_ccbScrollView->getDeaccelBounds()};
+    for (int i = 0; i < 3; ++i) {
+        if (auto* text = dynamic_cast<DialogItemTextObj*>(m_scrollDialog->getObjFromitemId(kScrollValues[i].item))) {
+            text->setString(DataTextFormat::format(kScrollValues[i].format, {double{values[i]}}).c_str());
+        }
+    }
+}
+
+bool CCBSceneEtc::stepScrollValue(const std::string& name)
+{
+    if (!m_scrollDialog || !m_ccbScrollView) {
+        return false;
+    }
+    CCScrollView* view = m_ccbScrollView;
+    const struct {
+        const char* name;
+        void (CCScrollView::*set)(float);
+        float (CCScrollView::*get)() const;
+        float by;
+    } steps[] = {{"DEACCEL_RATE_UP", &CCScrollView::setDeaccelRate, &CCScrollView::getDeaccelRate, 0.01f},
+                 {"DEACCEL_RATE_DOWN", &CCScrollView::setDeaccelRate, &CCScrollView::getDeaccelRate, -0.01f},
+                 {"DEACCEL_DIST_UP", &CCScrollView::setDeaccelDist, &CCScrollView::getDeaccelDist, 0.1f},
+                 {"DEACCEL_DIST_DOWN", &CCScrollView::setDeaccelDist, &CCScrollView::getDeaccelDist, -0.1f},
+                 {"DEACCEL_BOUNDS_UP", &CCScrollView::setDeaccelBounds, &CCScrollView::getDeaccelBounds, 0.1f},
+                 {"DEACCEL_BOUNDS_DOWN", &CCScrollView::setDeaccelBounds, &CCScrollView::getDeaccelBounds, -0.1f}};
+    for (const auto& step : steps) {
+        if (name == step.name) {
+            (view->*step.set)((view->*step.get)() + step.by);
+            return true;
+        }
+    }
+    return false;
+}

@@ -72,6 +72,8 @@ public:
     void pressedDebugMonsterLv(engine::CCObject* sender, engine::CCControlEvent event);
     void pressedDebugRecoverStamina(engine::CCObject* sender, engine::CCControlEvent event);
     void pressedDebugPlusMonster(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedDebugArea(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedDebugScroll(engine::CCObject* sender, engine::CCControlEvent event);
 
     // What tests read.
     CCBScenePartsListEtc* getList() const { return m_list; }
@@ -79,11 +81,16 @@ public:
     CCBScenePartsCaption* getCaption() const { return _ccbCaption; }
     engine::CCControlButton* getDebugButton(int index) const;
     bool isLeaving() const { return m_leaving; }
+    DialogObj* getScrollDialog() const { return m_scrollDialog; }
     const std::string& getNextScene() const { return m_nextScene; }
 
 private:
     void sendInformation();
     void openDebugScene(const char* file);
+    // The deceleration dialog's three values, shown again.
+    void refreshScrollDialog();
+    // Up or down of a deceleration value; false for other button names.
+    bool stepScrollValue(const std::string& name);
 
     inline static int m_codeInputButton = 0;
     inline static int m_eventButton = 0;
@@ -94,6 +101,7 @@ private:
     CCBScenePartsCaption* _ccbCaption = nullptr;
     engine::CCControlButton* m_debugButtons[kDebugButtonCount] = {};
     CCBScenePartsListEtc* m_list = nullptr;  // the table view's container
+    DialogObj* m_scrollDialog = nullptr;      // the debug deceleration dialog, retained while open
     std::string m_nextScene;
     int m_webViewKind = 0;  // 1, 2 or 3 while leaving for the web view
     bool m_leaving = false;
