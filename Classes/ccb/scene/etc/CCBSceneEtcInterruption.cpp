@@ -34,6 +34,7 @@ const char* const kTutorialPath = "firsttutorial/update_first_pause_flg";
 const char* const kLoginTitle = "CCBSceneTopLogin.ccbi";
 const char* const kHub = "CCBSceneEtc.ccbi";
 constexpr int kFooterAnimation = 5;
+constexpr int kNoFooterHighlight = -1;
 constexpr int kCaptionIcon = 118;
 constexpr int kLeaderIconStyle = 8;
 constexpr int kWordRefused = 42;
@@ -176,6 +177,7 @@ void CCBSceneEtcInterruption::initTutorial()
     if (_ccbFooter) {
         _ccbFooter->setMenuItemEnabled(false);
         _ccbFooter->setMenuItemEnabledForButton(false);
+        _ccbFooter->setAnimation(kNoFooterHighlight);
     }
     if (_ccbCaption) {
         _ccbCaption->setBackButtonEnabled(false);
