@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-cmake -S . -B build/run -DCMAKE_BUILD_TYPE=Release -DGAME_BUILD_TESTS=OFF -DGAME_BUILD_BENCH=ON >/dev/null
+cmake -S . -B build/run -DCMAKE_BUILD_TYPE=Release -DGAME_DEBUG_TOOLS=OFF -DGAME_BUILD_TESTS=OFF -DGAME_BUILD_BENCH=ON >/dev/null
 cmake --build build/run -j "$(nproc)"
 
 server_args=()

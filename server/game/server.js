@@ -821,6 +821,41 @@ function main() {
     return null;
   }
 
+  // The other menu's requests. "campaign/publish_invite_code" answers the "invite" fixture of
+  // replies.json (the code, the reward rows, three share texts); "campaign/redeem"
+  // ({"serial_code": up to 16 characters}) answers the "redeem_codes" fixture's entry for the
+  // code (a present, or a refusal code 60, 61, 80 or 89), else code 60. "update/edit_message/1"
+  // and "update/edit_message" take {"message": up to 16 characters} (the word filter's 42 and 66
+  // with a "checked" text come from the stdin "result" command); "firsttutorial/
+  // update_first_pause_flg" takes {"pause": 1}. Null for other paths.
+  function otherMenuReply(entry, body, servertime) {
+    const api = entry.api;
+    const characters = (text) => Array.from(text).length;
+    if (api === "campaign/publish_invite_code") {
+      return { body: Object.assign({ result_code: 1, servertime }, (replies && replies.invite) || {}) };
+    }
+    if (api === "campaign/redeem") {
+      const code = body.serial_code;
+      if (typeof code !== "string" || code === "" || characters(code) > 16) {
+        return refusal(entry, 400, 0, "serial_code is not a text of 1 to 16 characters");
+      }
+      const codes = (replies && replies.redeem_codes) || {};
+      const known = Object.prototype.hasOwnProperty.call(codes, code) ? codes[code] : { result_code: 60 };
+      return { body: Object.assign({ servertime }, known) };
+    }
+    if (api === "update/edit_message/1" || api === "update/edit_message") {
+      if (typeof body.message !== "string" || characters(body.message) > 16) {
+        return refusal(entry, 400, 0, "message is not a text of up to 16 characters");
+      }
+      return { body: { result_code: 1, servertime } };
+    }
+    if (api === "firsttutorial/update_first_pause_flg") {
+      if (body.pause !== 1) return refusal(entry, 400, 0, "pause is not 1");
+      return { body: { result_code: 1, servertime } };
+    }
+    return null;
+  }
+
   // The monster box requests; null for other paths.
   function boxReply(entry, body, userId, servertime) {
     const api = entry.api;
@@ -1381,6 +1416,8 @@ function main() {
     if (friends) return friends;
     const mail = mailReply(entry, body, servertime);
     if (mail) return mail;
+    const otherMenu = otherMenuReply(entry, body, servertime);
+    if (otherMenu) return otherMenu;
     const purchase = staminaReply(entry, body, servertime);
     if (purchase) return purchase;
     if (api === "load/syn_zep_balance") return balanceSyncReply(userId, servertime);

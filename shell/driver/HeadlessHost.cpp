@@ -31,6 +31,7 @@
 #include "shell/WebMailViews.h"
 #include "shell/audio/AudioKit.h"
 #include "shell/driver/HostScript.h"
+#include "engine/extensions/CCEditBox.h"
 #include "shell/driver/NamedPress.h"
 #include "shell/driver/ScreenPicture.h"
 #include "shell/driver/ScreenPictureWatch.h"
@@ -104,6 +105,12 @@ bool perform(const HostAction& a, engine::CCApplication* app, Transcript& t, std
             return false;
         }
         pressNode(target);
+    } else if (a.verb == "type") {
+        engine::CCEditBox* box = findEditBox();
+        if (!box || !box->typeText(v[0])) {
+            error = "script line " + std::to_string(a.line) + ": type: no edit box takes input on screen";
+            return false;
+        }
     } else if (a.verb == "tap") {
         engine::CCPoint p(number(v[0]), number(v[1]));
         engine::TouchInput::began(1, p);
@@ -271,6 +278,7 @@ std::string HostOptions::usage()
            "  press NAME              a touch on the control or menu item the scene file binds to NAME,\n"
            "                          or on the dialog button titled by the text key NAME (the one on\n"
            "                          top); the run stops with status 1 when there is none\n"
+           "  type TEXT               the keyboard types TEXT into the edit box on top and returns\n"
            "  down ID X Y, move ID X Y, up ID X Y   one finger of a multi-touch\n"
            "  back, menu              the device keys\n"
            "  background, foreground  the app leaves the screen, and comes back and becomes active\n"

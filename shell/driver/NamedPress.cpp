@@ -7,6 +7,7 @@
 #include "engine/core/CCScene.h"
 #include "engine/core/CCTouchInput.h"
 #include "engine/extensions/CCControl.h"
+#include "engine/extensions/CCEditBox.h"
 #include "engine/menu/CCMenuItem.h"
 
 namespace shell {
@@ -75,7 +76,27 @@ void search(CCNode* node, const std::string& name, CCNode*& top)
     }
 }
 
+void searchEditBox(CCNode* node, engine::CCEditBox*& top)
+{
+    if (auto* box = dynamic_cast<engine::CCEditBox*>(node); box && isPressable(node)) {
+        top = box;
+    }
+    for (CCNode* child : shownChildren(node)) {
+        searchEditBox(child, top);
+    }
+}
+
 } // namespace
+
+engine::CCEditBox* findEditBox()
+{
+    engine::CCScene* scene = engine::CCDirector::sharedDirector()->getRunningScene();
+    engine::CCEditBox* top = nullptr;
+    if (scene && scene->isVisible()) {
+        searchEditBox(scene, top);
+    }
+    return top;
+}
 
 CCNode* findNamedControl(const std::string& name)
 {

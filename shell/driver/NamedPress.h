@@ -5,6 +5,7 @@
 #include <string>
 
 namespace engine {
+class CCEditBox;
 class CCNode;
 }
 
@@ -15,6 +16,10 @@ namespace shell {
 // enabled control or menu item, else the first such node inside it. Hidden nodes and all they
 // hold are passed over, and so are controls scaled to nothing.
 engine::CCNode* findNamedControl(const std::string& name);
+
+// The edit box on top in the running scene that takes input (shown, enabled, not scaled to
+// nothing), or null.
+engine::CCEditBox* findEditBox();
 
 // A touch down and up at the node's centre, through the touch dispatcher as a finger's.
 void pressNode(engine::CCNode* node);

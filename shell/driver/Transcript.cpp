@@ -163,11 +163,13 @@ void Transcript::attach(std::unique_ptr<engine::HttpTransport> transport)
     // "powerup"; the step-up's save, staging and result under "stepup"; the shop's draw layout, the
     // gem draw, its staging and its result under "gacha"; the rebirth's and the skill rebirth's
     // saves and staging under "rebirth" and "skillrebirth"; the mailbox its list and the
-    // rewards of the notices read under "mail".
+    // rewards of the notices read under "mail"; the invite page's code under "invite" and a
+    // redeemed campaign code's present under "redeem".
     engine::Log::setObserver([this](const engine::LogEntry& e) {
         if (e.tag == "dialog" || e.tag == "map" || e.tag == "home" || e.tag == "quest" || e.tag == "helper" ||
             e.tag == "battle" || e.tag == "result" || e.tag == "powerup" || e.tag == "stepup" ||
-            e.tag == "gacha" || e.tag == "rebirth" || e.tag == "skillrebirth" || e.tag == "mail") {
+            e.tag == "gacha" || e.tag == "rebirth" || e.tag == "skillrebirth" || e.tag == "mail" ||
+            e.tag == "invite" || e.tag == "redeem") {
             add(e.tag, e.text);
         }
     });

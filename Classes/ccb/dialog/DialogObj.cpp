@@ -22,6 +22,7 @@
 #include "engine/base/CCLog.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCLayer.h"
+#include "engine/extensions/CCControlButton.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "engine/labels/CCLabelTTF.h"
 #include "engine/platform/CCFileUtils.h"
@@ -467,6 +468,12 @@ CCBDialogBtnObj* DialogObj::getChildContentsByName(const std::string& name) cons
         }
     }
     return nullptr;
+}
+
+bool DialogObj::isButtonEnabled(const std::string& name) const
+{
+    CCBDialogBtnObj* button = getChildContentsByName(name);
+    return button && button->getButtonObj() && button->getButtonObj()->isEnabled();
 }
 
 void DialogObj::setButtonEnable(const std::string& name, bool enabled)

@@ -177,6 +177,8 @@ public:
     // The button of that name in any of the dialog's button rows; null when none has it.
     CCBDialogBtnObj* getChildContentsByName(const std::string& name) const;
     void setButtonEnable(const std::string& name, bool enabled);
+    // Whether the named button exists and takes presses.
+    bool isButtonEnabled(const std::string& name) const;
 
     // Lays the items out top-down and sizes the frame: as wide as the widest item (at most
     // 95 % of the window), as high as all of them, plus the extra frame size.

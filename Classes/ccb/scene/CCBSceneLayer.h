@@ -34,6 +34,7 @@ class MessageManager;
 
 // Build settings: the game's web site and the support pages.
 #define GAME_WEB_SITE_URL "http://www.torva-game.example.com/"
+#define GAME_SHARE_PICTURE_URL "http://www.torva-game.example.com/images/share_icon.png"
 #define SUPPORT_URL1 "http://support.torva-game.example.com/torva/faq.html"
 #define SUPPORT_URL2 "https://support.torva-game.example.com/"
 

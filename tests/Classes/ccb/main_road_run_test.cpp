@@ -535,6 +535,35 @@ TEST_F(MainRoadRunTest, TheMailboxAndTheFriendListAreReachedFromTheFriendsHubAnd
     }
 }
 
+// From the home page the footer's menu tab leads to the other menu, its invite row (the code the
+// server published), back, the code-input row, a redeemed campaign code and its present, and
+// the present's OK back to the other menu.
+TEST_F(MainRoadRunTest, TheOtherMenuPublishesTheInviteCodeAndRedeemsACampaignCode)
+{
+    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30)).empty());
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/other-menu.txt", 30);
+    const std::vector<std::string> lines = road(transcript);
+    const auto from = std::find(lines.begin(), lines.end(), "scene   CCBSceneMyPage");
+    ASSERT_NE(from, lines.end()) << transcript;
+    EXPECT_EQ(std::vector<std::string>(from, lines.end()),
+              (std::vector<std::string>{"scene   CCBSceneMyPage", "scene   CCBSceneEtc",
+                                        "request campaign/publish_invite_code", "scene   CCBSceneFriendsInvite",
+                                        "dialog  opened (untitled) [CCBSCENEPARTSLISTINVITE_115_0 -> copy_button]",
+                                        "scene   CCBSceneEtc",
+                                        "dialog  opened \"Campaign code\" [OK -> _button_search]",
+                                        "scene   CCBSceneCodeInput", "request campaign/redeem",
+                                        "dialog  opened \"Code accepted\" [OK -> _button_message_ok]",
+                                        "scene   CCBSceneEtc"}))
+        << transcript;
+    // The code the server published, and the present of the redeemed code.
+    const std::vector<std::string> shown = said(transcript, "scene   CCBSceneEtc");
+    for (const char* line : {"invite  code RW7K2Q9P", "redeem  present 500 gold"}) {
+        EXPECT_NE(std::find(shown.begin(), shown.end(), line), shown.end()) << line << "\n" << transcript;
+    }
+    const std::string log = server.command(R"({"cmd":"log"})");
+    EXPECT_NE(log.find(R"("serial_code":"GOLD500")"), std::string::npos) << log;
+}
+
 #endif
 
 } // namespace

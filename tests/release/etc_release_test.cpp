@@ -1,0 +1,57 @@
+// Built without the debug tools: the other-menu hub's debug selectors resolve to nothing, so
+// a scene file binding them gets a dead button.
+
+#include <gtest/gtest.h>
+
+#include "Classes/ccb/SceneTest.h"
+#include "ccb/scene/etc/CCBSceneEtc.h"
+#include "engine/extensions/CCControlButton.h"
+
+#ifdef GAME_DEBUG_TOOLS
+#error "this test is built without the debug tools"
+#endif
+
+namespace ccb_test {
+namespace {
+
+using namespace engine;
+
+class EtcReleaseTest : public SceneTest {};
+
+TEST_F(EtcReleaseTest, TheDebugSelectorsResolveToNothing)
+{
+    CCBSceneEtc* hub = CCBSceneEtc::create();
+    for (const char* selector : {"pressedDebug:", "pressedDebugSound:", "pressedDebugMonsterLv:",
+                                 "pressedDebugRecoverStamina:", "pressedDebugPlusMonster:", "pressedDebugArea:",
+                                 "pressedDebugScroll:"}) {
+        EXPECT_EQ(hub->onResolveCCBCCControlSelector(hub, selector), nullptr) << selector;
+    }
+
+    SceneFileWriter file("CCBSceneEtc");
+    file.addSequence("SceneIn", 0.2f);
+    file.root().add(SceneNode("CCControlButton")
+                        .member(kSceneTargetDocumentRoot, "_ccbButtonDebug")
+                        .set("preferedSize", SceneValue::size(40, 40))
+                        .set("ccControl", SceneValue::blockCCControl("pressedDebug:", kSceneTargetDocumentRoot,
+                                                                     CCControlEventTouchUpInside)));
+    std::vector<unsigned char> bytes = file.bytes();
+    res.write("interface/scene/CCBSceneEtc.ccbi", std::string(bytes.begin(), bytes.end()));
+    writeScene("CCBSceneDebug.ccbi");
+    loadSave(R"({"player": {"usrId": 1, "tutorial": 100}})");
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneEtc.ccbi", "SceneIn", nullptr);
+    host.tick();
+    host.advance(0.3f);
+    CCScene* running = host.director()->getRunningScene();
+    auto* shown = running ? dynamic_cast<CCBSceneEtc*>(static_cast<CCNode*>(running->getChildren()->objectAtIndex(0)))
+                          : nullptr;
+    ASSERT_NE(shown, nullptr);
+    CCControlButton* debug = shown->getDebugButton(0);
+    ASSERT_NE(debug, nullptr);
+    debug->setEnabled(true);
+    debug->sendActionsForControlEvents(CCControlEventTouchUpInside);
+    host.advance(0.3f);
+    EXPECT_EQ(CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(), "CCBSceneEtc.ccbi");
+}
+
+} // namespace
+} // namespace ccb_test
