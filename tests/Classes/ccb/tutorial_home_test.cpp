@@ -205,6 +205,26 @@ TEST_F(TutorialHomeTest, TheFirstLessonCutsThePartyEachPageThenStepTwentyMarksTh
     EXPECT_TRUE(cursor) << "the quest tab is framed";
 }
 
+TEST_F(TutorialHomeTest, ThePartyLessonUnlocksOnlyTheMonsterButtonAtItsSecondPage)
+{
+    CCBSceneTutorialMyPage* page = open(30);
+    EXPECT_EQ(label(page), "Party one.");
+    EXPECT_EQ(page->getTeamLayer()->getChildrenCount(), 1u);
+    EXPECT_EQ(slotZero().member1, -1);
+    CCBScenePartsTutorialFooter* footer = page->getTutorialFooter();
+    EXPECT_FALSE(footer->isMenuItemEnabled());
+    tap();
+    EXPECT_EQ(label(page), "Party two.");
+    EXPECT_FALSE(page->getIconTap()->isVisible());
+    EXPECT_TRUE(footer->isMenuItemEnabled());
+    for (int tab = 1; tab <= CCBScenePartsTutorialFooter::kTabCount; ++tab) {
+        EXPECT_EQ(footer->getButton(tab)->isEnabled(), tab == CCBScenePartsTutorialFooter::kMonster) << tab;
+    }
+    tap();
+    EXPECT_EQ(label(page), "Party two.") << "the lesson waits for the monster button";
+    EXPECT_TRUE(http->sent().empty());
+}
+
 TEST_F(TutorialHomeTest, EnteringAtThirtyOneSendsFortyAndAFailureWaitsForTheDialogButton)
 {
     http->answerOnce("update/tutorial", FakeHttpAnswer::failure());
