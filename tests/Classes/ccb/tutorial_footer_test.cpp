@@ -7,15 +7,19 @@
 #include "Classes/ccb/TutorialFooterParts.h"
 #include "ccb/obj/CCBTutorialNavigateCursor.h"
 #include "ccb/sceneparts/CCBScenePartsTutorialFooter.h"
+#include "common/CriManager.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCNotificationCenter.h"
 #include "engine/menu/CCMenu.h"
 #include "engine/menu/CCMenuItem.h"
+#include "shell/audio/AudioKit.h"
+#include "support/TestPaths.h"
 
 namespace ccb_test {
 namespace {
 
 using namespace engine;
+using shell::AudioKit;
 
 // Hears "pressedFooterMenu" and keeps the scene files posted.
 class FooterListener : public CCObject {
@@ -88,6 +92,25 @@ TEST_F(TutorialFooterTest, APressPostsItsTargetAndOpensItExceptTheShop)
     host.advance(0.5f);
     EXPECT_EQ(listener.files, (std::vector<std::string>{"CCBSceneTutorialShop.ccbi", "CCBSceneTutorialQuest.ccbi"}));
     EXPECT_EQ(CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(), "CCBSceneTutorialQuest.ccbi");
+}
+
+TEST_F(TutorialFooterTest, APressWhileAJinglePlaysDoesNothing)
+{
+    footer->registerObserver(&listener, callfuncO_selector(FooterListener::heard));
+    testing_support::TempDir assets;
+    const std::string folder = "Published-iOS/sound/Android/";
+    AudioKit::setAssetsFolder(assets.path());
+    assets.write(folder + "quorvath.acf", "acf");
+    assets.write(folder + "preinstall.acb", AudioKit::formatBank({{"me_0004", 0, 1000, false}}));
+    assets.write(folder + "preinstall.awb", "awb");
+    CriManager::sharedCriManager()->initializeADX();
+    CriManager::sharedCriManager()->playADXME("me_0004", false, 0.f);
+    ASSERT_TRUE(CriManager::sharedCriManager()->playingME());
+    footer->pressedQuest(nullptr);
+    CriManager::sharedCriManager()->forceStopADXME();
+    host.advance(0.5f);
+    EXPECT_TRUE(listener.files.empty());
+    EXPECT_EQ(CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(), "CCBSceneTutorialHost.ccbi");
 }
 
 TEST_F(TutorialFooterTest, TheNavigationCursorFramesTheTabsHighlight)
