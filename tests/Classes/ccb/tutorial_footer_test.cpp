@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/ccb/PlayingJingle.h"
 #include "Classes/ccb/SceneTest.h"
 #include "Classes/ccb/TutorialFooterParts.h"
 #include "ccb/obj/CCBTutorialNavigateCursor.h"
@@ -12,14 +13,11 @@
 #include "engine/core/CCNotificationCenter.h"
 #include "engine/menu/CCMenu.h"
 #include "engine/menu/CCMenuItem.h"
-#include "shell/audio/AudioKit.h"
-#include "support/TestPaths.h"
 
 namespace ccb_test {
 namespace {
 
 using namespace engine;
-using shell::AudioKit;
 
 // Hears "pressedFooterMenu" and keeps the scene files posted.
 class FooterListener : public CCObject {
@@ -58,6 +56,7 @@ protected:
         if (footer) {
             footer->unregisterObserver(&listener);
         }
+        CriManager::resetState();  // the jingle's sound runtime
     }
 
     CCBScenePartsTutorialFooter* footer = nullptr;
@@ -98,13 +97,7 @@ TEST_F(TutorialFooterTest, APressWhileAJinglePlaysDoesNothing)
 {
     footer->registerObserver(&listener, callfuncO_selector(FooterListener::heard));
     testing_support::TempDir assets;
-    const std::string folder = "Published-iOS/sound/Android/";
-    AudioKit::setAssetsFolder(assets.path());
-    assets.write(folder + "quorvath.acf", "acf");
-    assets.write(folder + "preinstall.acb", AudioKit::formatBank({{"me_0004", 0, 1000, false}}));
-    assets.write(folder + "preinstall.awb", "awb");
-    CriManager::sharedCriManager()->initializeADX();
-    CriManager::sharedCriManager()->playADXME("me_0004", false, 0.f);
+    startJingle(assets);
     ASSERT_TRUE(CriManager::sharedCriManager()->playingME());
     footer->pressedQuest(nullptr);
     CriManager::sharedCriManager()->forceStopADXME();
