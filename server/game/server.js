@@ -164,6 +164,8 @@
 // guide's reborn monster and the fixture coin. The stdin command {"cmd":"rebirthbox"} adds the
 // "rebirth_box" fixture of replies.json: its monsters join the box and its rebirth records the
 // master data.
+// The stdin command {"cmd":"tutorialsteps"} answers "tutorialsteps" and a JSON object of the
+// tutorial steps the server keeps, by user id.
 // The stdin command {"cmd":"rebirthdone"} marks the first rebirth done ("first_transmigration"
 // 100) in later "load" answers.
 // The stdin command {"cmd":"stepupbox"} marks the first step-up done ("first_stepup" 1) in later
@@ -2028,6 +2030,10 @@ function main() {
     }
     else if (c.cmd === "log") {
       process.stdout.write("log " + JSON.stringify(checked) + "\n");
+      return;
+    }
+    else if (c.cmd === "tutorialsteps") {
+      process.stdout.write("tutorialsteps " + JSON.stringify(Object.fromEntries(tutorialSteps)) + "\n");
       return;
     } else {
       process.stdout.write("error unknown command\n");

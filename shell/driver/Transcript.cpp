@@ -164,12 +164,13 @@ void Transcript::attach(std::unique_ptr<engine::HttpTransport> transport)
     // gem draw, its staging and its result under "gacha"; the rebirth's and the skill rebirth's
     // saves and staging under "rebirth" and "skillrebirth"; the mailbox its list and the
     // rewards of the notices read under "mail"; the invite page's code under "invite" and a
-    // redeemed campaign code's present under "redeem".
+    // redeemed campaign code's present under "redeem"; the tutorial scenes their requests with the
+    // step each carries, the footer's guide cursor and the stored step under "tutorial".
     engine::Log::setObserver([this](const engine::LogEntry& e) {
         if (e.tag == "dialog" || e.tag == "map" || e.tag == "home" || e.tag == "quest" || e.tag == "helper" ||
             e.tag == "battle" || e.tag == "result" || e.tag == "powerup" || e.tag == "stepup" ||
             e.tag == "gacha" || e.tag == "rebirth" || e.tag == "skillrebirth" || e.tag == "mail" ||
-            e.tag == "invite" || e.tag == "redeem") {
+            e.tag == "invite" || e.tag == "redeem" || e.tag == "tutorial") {
             add(e.tag, e.text);
         }
     });
@@ -229,7 +230,7 @@ void Transcript::flush()
     }
     for (const auto& [kind, text] : lines) {
         char head[16];
-        std::snprintf(head, sizeof head, "%-8s", kind.c_str());
+        std::snprintf(head, sizeof head, "%-7s ", kind.c_str());  // a long kind still ends in a space
         write(head + text);
     }
 }

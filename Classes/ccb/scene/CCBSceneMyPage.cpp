@@ -267,6 +267,15 @@ void CCBSceneMyPage::changeScene()
 
 // ---- Team ----
 
+CCPoint CCBSceneMyPage::teamPlace(int index, const CCSize& layer)
+{
+    const float w = layer.width;
+    const float h = layer.height;
+    const CCPoint places[kTeamSize] = {CCPoint(w / 2, 0), CCPoint(w / 4 - 20, 0), CCPoint(3 * w / 4 + 20, 0),
+                                       CCPoint(w / 3, h / 2), CCPoint(2 * w / 3, h / 2)};
+    return index >= 0 && index < kTeamSize ? places[index] : CCPoint();
+}
+
 void CCBSceneMyPage::setTeamInfo()
 {
     if (!_ccbTeamLayer) {
@@ -278,10 +287,6 @@ void CCBSceneMyPage::setTeamInfo()
     SavePartyData party;
     save->getPartyDataFromSlotId(player.teamSlot, &party);
     const int members[kTeamSize] = {party.leader, party.member1, party.member2, party.member3, party.member4};
-    const float w = _ccbTeamLayer->getContentSize().width;
-    const float h = _ccbTeamLayer->getContentSize().height;
-    const CCPoint places[kTeamSize] = {CCPoint(w / 2, 0), CCPoint(w / 4 - 20, 0), CCPoint(3 * w / 4 + 20, 0),
-                                       CCPoint(w / 3, h / 2), CCPoint(2 * w / 3, h / 2)};
     for (int k = 0; k < kTeamSize; ++k) {
         m_team[k] = TeamSlot();
         _ccbTeamLayer->removeChildByTag(kMarkerTag - k, true);
@@ -292,7 +297,7 @@ void CCBSceneMyPage::setTeamInfo()
         BattleCharacterAnim* figure = BattleCharacterAnim::create();
         figure->initialize(monster.serialid, true);
         figure->setTouchDelegate(this);
-        figure->setPosition(places[k]);
+        figure->setPosition(teamPlace(k, _ccbTeamLayer->getContentSize()));
         CCNode* marker = CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile("interface/obj/CCBAttention.ccbi");
         if (marker) {
             marker->setVisible(false);

@@ -61,6 +61,8 @@ public:
     void pressedEvent(engine::CCObject*, engine::CCControlEvent) {}
 
     void setTeamInfo();
+    // Where the team member of that index (leader first) stands on a team layer of that size.
+    static engine::CCPoint teamPlace(int index, const engine::CCSize& layer);
     void setStatusWindow(int slot);
     void scheduleCallBack(float);
     void setCampaignPopup(float = 0.f);

@@ -232,27 +232,33 @@ void CCBScenePartsFooter::setMarqueeText(const char* key)
 
 void CCBScenePartsFooter::setMarqueeText(const char* key, const ccColor3B& color)
 {
-    if (!_ccbNodeMarqueeNode) {
+    playMarquee(_ccbNodeMarqueeNode, _ccbNodeMarqueeStart, _ccbNodeMarqueeEnd, key, color);
+}
+
+void CCBScenePartsFooter::playMarquee(CCNode* ticker, const CCNode* startNode, const CCNode* endNode,
+                                      const char* key, const ccColor3B& color)
+{
+    if (!ticker) {
         return;
     }
-    _ccbNodeMarqueeNode->removeAllChildrenWithCleanup(true);
-    _ccbNodeMarqueeNode->stopAllActions();
+    ticker->removeAllChildrenWithCleanup(true);
+    ticker->stopAllActions();
     float width = 0.f;
     if (CCString* text = MessageManager().getValue(key)) {
         CCLabelBMFont* label = CCLabelBMFont::create(text->getCString(), CCLocalizedString("LANGUAGEFONT_M", nullptr));
         label->setColor(color);
         label->setAnchorPoint(CCPoint(0.f, 0.5f));
         label->setPosition(CCPoint(0.f, 2.f));
-        _ccbNodeMarqueeNode->addChild(label);
+        ticker->addChild(label);
         width = label->getContentSize().width;
     }
-    _ccbNodeMarqueeNode->setContentSize(CCSize(width, 0.f));
-    _ccbNodeMarqueeNode->setAnchorPoint(CCPoint(0.f, 0.5f));
-    const CCPoint start = _ccbNodeMarqueeStart ? _ccbNodeMarqueeStart->getPosition() : CCPoint();
-    const CCPoint end = _ccbNodeMarqueeEnd ? _ccbNodeMarqueeEnd->getPosition() : CCPoint();
+    ticker->setContentSize(CCSize(width, 0.f));
+    ticker->setAnchorPoint(CCPoint(0.f, 0.5f));
+    const CCPoint start = startNode ? startNode->getPosition() : CCPoint();
+    const CCPoint end = endNode ? endNode->getPosition() : CCPoint();
     const CCPoint out(end.x - width, end.y);
-    _ccbNodeMarqueeNode->setPosition(start);
-    _ccbNodeMarqueeNode->runAction(CCRepeatForever::create(CCSequence::create(
+    ticker->setPosition(start);
+    ticker->runAction(CCRepeatForever::create(CCSequence::create(
         CCEaseOut::create(CCMoveTo::create(kMarqueeEntrySeconds, end), kMarqueeEntryRate),
         CCDelayTime::create(kMarqueePauseSeconds), CCMoveTo::create(width / kMarqueePointsPerSecond, out),
         CCMoveTo::create(0.f, start), nullptr)));

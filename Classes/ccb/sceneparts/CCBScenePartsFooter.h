@@ -50,6 +50,10 @@ public:
     // The ticker shows the message table's text of the key (white by default).
     void setMarqueeText(const char* key);
     void setMarqueeText(const char* key, const engine::ccColor3B& color);
+    // Fills the ticker node with the key's text and loops it from start in to end, then out
+    // to the left by the text's width (shared with the tutorial footer).
+    static void playMarquee(engine::CCNode* ticker, const engine::CCNode* start, const engine::CCNode* end,
+                            const char* key, const engine::ccColor3B& color);
     // Highlights the tab (-1: none).
     void setAnimation(int tab);
     void createCount();

@@ -6,9 +6,9 @@
 
 #include "ccb/obj/CCBCountNumObj.h"
 #include "ccb/obj/CCBGaugeBarObj.h"
+#include "ccb/sceneparts/HeaderStrip.h"
 #include "common/CCLocalizedString.h"
 #include "data/KvMasterDataManager.h"
-#include "data/KvSaveDataManager.h"
 #include "data/MasterUserRankExpData.h"
 #include "data/MessageManager.h"
 #include "engine/base/CCValue.h"
@@ -29,17 +29,9 @@ float CCBScenePartsHeader::s_lastExpFraction = 0.f;
 
 namespace {
 
-constexpr float kGaugeSeconds = 0.5f;
-constexpr float kCountSeconds = 0.3f;
-constexpr float kStaminaGaugeWidth = 85.f;
-constexpr float kExpGaugeWidth = 136.f;
-
-void setText(CCLabelBMFont* label, const std::string& text)
-{
-    if (label) {
-        label->setString(text.c_str());
-    }
-}
+using header_strip::kCountSeconds;
+using header_strip::setText;
+using header_strip::staminaPercent;
 
 std::string decimal(long long n)
 {
@@ -49,11 +41,6 @@ std::string decimal(long long n)
 int capped(long long n)
 {
     return static_cast<int>(n > CCBScenePartsHeader::kMaxShown ? CCBScenePartsHeader::kMaxShown : n);
-}
-
-int staminaPercent(int stamina, int maximum)
-{
-    return maximum > 0 ? static_cast<int>(static_cast<float>(stamina) / maximum * 100.f) : 0;
 }
 
 } // namespace
@@ -139,14 +126,10 @@ void CCBScenePartsHeader::refreshShownRecord()
     if (!s_liveUpdate) {
         return;
     }
-    KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
     SavePlayerData player;
-    if (!save->getPlayerData(&player)) {
-        return;
+    if (header_strip::liveRecord(&player)) {
+        setFixingPlayerData(player);
     }
-    player.stamina = save->getStamina();
-    setFixingPlayerData(player);
-    save->setPlayerData(&player);
 }
 
 bool CCBScenePartsHeader::rankRow(int rank, MasterUserRankExpData* row)
@@ -171,46 +154,15 @@ void CCBScenePartsHeader::onEnter()
     CCNode::onEnter();
     refreshShownRecord();
     const float fraction = expFraction(s_shown.rank, s_shown.exp);
-    if (_ccbSpriteStaminaGauge) {
-        _ccbSpriteStaminaGauge->setMaxX(kStaminaGaugeWidth);
-        const int percent = staminaPercent(s_shown.stamina, s_shown.staminaMax);
-        _ccbSpriteStaminaGauge->setActionPercent(static_cast<float>(percent));
-        _ccbSpriteStaminaGauge->setVisible(percent != 0);
-    }
+    header_strip::initGauges(_ccbSpriteStaminaGauge, _ccbSpriteExpGauge,
+                             staminaPercent(s_shown.stamina, s_shown.staminaMax), fraction);
     s_lastGaugeStamina = s_shown.stamina;
-    if (_ccbSpriteExpGauge) {
-        _ccbSpriteExpGauge->setMaxX(kExpGaugeWidth);
-        _ccbSpriteExpGauge->setActionPercent(static_cast<float>(static_cast<int>(fraction * 100.f)));
-    }
     s_lastExp = s_shown.exp;
     s_lastExpFraction = fraction;
-    if (s_shown.stamina > 0) {
-        if (_ccbLabelStaminaCrt) {
-            _ccbLabelStaminaCrt->setActionNumber(s_shown.stamina);
-        }
-        s_lastCountStamina = s_shown.stamina;
-    }
-    if (s_shown.coin > 0) {
-        s_lastGold = capped(s_shown.coin);
-        if (_ccbLabelGold) {
-            _ccbLabelGold->setActionNumber(s_lastGold);
-        }
-    }
+    header_strip::setCounters(_ccbLabelStaminaCrt, s_shown.stamina, &s_lastCountStamina, _ccbLabelGold,
+                              capped(s_shown.coin), &s_lastGold);
     updateStatusHeader();
-    if (_ccbLayerHeader) {
-        _ccbLayerHeader->setTouchEnabled(true);
-    }
-    if (!m_reEnter) {
-        if (_ccbLayerHeader) {
-            _ccbLayerHeader->setDelegate(this);
-        }
-        scheduleUpdate();
-        m_reEnter = true;
-    }
-    SavePlayerData player;
-    if (KvSaveDataManager::sharedSaveDataManager()->getPlayerData(&player)) {
-        setText(_ccbLabelUsrName, player.name);
-    }
+    header_strip::finishEntry(this, _ccbLayerHeader, this, &m_reEnter, _ccbLabelUsrName);
 }
 
 void CCBScenePartsHeader::update(float)
@@ -247,13 +199,7 @@ void CCBScenePartsHeader::updateExpGauge()
         return;
     }
     const float fraction = expFraction(s_shown.rank, s_shown.exp);
-    if (_ccbSpriteExpGauge) {
-        const bool bothFull = static_cast<int>(fraction) == 1 && static_cast<int>(s_lastExpFraction) == 1;
-        if (bothFull || fraction < s_lastExpFraction) {
-            _ccbSpriteExpGauge->setActionPercent(0.f);
-        }
-        _ccbSpriteExpGauge->setActionToPercent(static_cast<float>(static_cast<int>(fraction * 100.f)), kGaugeSeconds);
-    }
+    header_strip::animateExp(_ccbSpriteExpGauge, fraction, s_lastExpFraction);
     s_lastExp = s_shown.exp;
     s_lastExpFraction = fraction;
 }
@@ -265,7 +211,7 @@ void CCBScenePartsHeader::updateStaminaGauge()
     }
     const int percent = staminaPercent(s_shown.stamina, s_shown.staminaMax);
     if (_ccbSpriteStaminaGauge) {
-        _ccbSpriteStaminaGauge->setActionToPercent(static_cast<float>(percent), kGaugeSeconds);
+        _ccbSpriteStaminaGauge->setActionToPercent(static_cast<float>(percent), header_strip::kGaugeSeconds);
         if (percent == 0) {
             _ccbSpriteStaminaGauge->setVisible(false);
         }
@@ -293,30 +239,8 @@ void CCBScenePartsHeader::updateLabels()
         s_lastCountStamina = stamina;
     }
     setText(_ccbLabelStaminaMax, decimal(maximum));
-    if (stamina < maximum) {
-        const int remain = KvSaveDataManager::sharedSaveDataManager()->getStaminaUpRemainTime();
-        char minutes[16], seconds[16];
-        std::snprintf(minutes, sizeof minutes, "%d", remain / 60);
-        std::snprintf(seconds, sizeof seconds, "%02d", remain % 60);
-        if (_ccbLabelHealTimeNode) {
-            _ccbLabelHealTimeNode->setVisible(true);
-        }
-        setText(_ccbLabelHealTimeMin, minutes);
-        setText(_ccbLabelHealTimeSec, seconds);
-        if (_ccbSpriteHealTime) {
-            _ccbSpriteHealTime->setVisible(true);
-            setText(_ccbSpriteHealTime, CCLocalizedString("CCBSCENEPARTSHEADER_42_0", nullptr));
-            _ccbSpriteHealTime->setPosition(CCPoint(5.f, 15.6f));
-        }
-    } else {
-        setText(_ccbSpriteHealTime, CCLocalizedString("CCBSCENEPARTSHEADER_43_0", nullptr));
-        if (_ccbLabelHealTimeNode) {
-            _ccbLabelHealTimeNode->setVisible(false);
-        }
-        if (_ccbSpriteHealTime) {
-            _ccbSpriteHealTime->setPosition(CCPoint(7.f, 15.6f));
-        }
-    }
+    header_strip::showHealTime(_ccbLabelHealTimeNode, _ccbLabelHealTimeMin, _ccbLabelHealTimeSec, _ccbSpriteHealTime,
+                               stamina < maximum, "CCBSCENEPARTSHEADER_42_0", "CCBSCENEPARTSHEADER_43_0");
     MasterUserRankExpData row;
     rankRow(rank, &row);
     setText(_ccbLeftLabelLevel, decimal(rank));

@@ -57,12 +57,14 @@ public:
     engine::CCSprite* getCcbFrame() const { return _ccbFrame; }
     // The balloon at the touch (a point of the 320 x 480 design).
     void openHeaderDialog(const engine::CCPoint& point);
+    // The rank's row of the master rank table; false without one.
+    static bool rankRow(int rank, MasterUserRankExpData* row);
+    // How far exp has come through the rank's span; 0 without a row or with an empty span.
+    static float expFraction(int rank, int exp);
 
 private:
     // The save's player record with the clock's stamina, while live updates are on.
     static void refreshShownRecord();
-    static bool rankRow(int rank, MasterUserRankExpData* row);
-    static float expFraction(int rank, int exp);
     void updateExpGauge();
     void updateStaminaGauge();
     void updateLabels();

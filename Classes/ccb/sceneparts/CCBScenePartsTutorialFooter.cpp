@@ -2,9 +2,12 @@
 
 #include <cstring>
 
+#include "ccb/obj/CCBTutorialNavigateCursor.h"
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/SceneServices.h"
+#include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CriManager.h"
+#include "engine/base/CCLog.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCNotificationCenter.h"
 #include "engine/menu/CCMenu.h"
@@ -31,6 +34,9 @@ CCBScenePartsTutorialFooter::~CCBScenePartsTutorialFooter()
     }
     CC_SAFE_RELEASE(_ccbMenu);
     CC_SAFE_RELEASE(_ccbAnimations);
+    CC_SAFE_RELEASE(_ccbNodeMarqueeNode);
+    CC_SAFE_RELEASE(_ccbNodeMarqueeStart);
+    CC_SAFE_RELEASE(_ccbNodeMarqueeEnd);
     for (CCMenuItem*& button : m_buttons) {
         CC_SAFE_RELEASE(button);
     }
@@ -63,6 +69,9 @@ bool CCBScenePartsTutorialFooter::onAssignCCBMemberVariable(CCObject* pTarget, c
 {
     CCB_SCENE_MEMBER_GLUE(this, "_ccbMenu", CCMenu, _ccbMenu);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbAnimations", CCNode, _ccbAnimations);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeMarqueeNode", CCNode, _ccbNodeMarqueeNode);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeMarqueeStart", CCNode, _ccbNodeMarqueeStart);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeMarqueeEnd", CCNode, _ccbNodeMarqueeEnd);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonMypage", CCMenuItem, m_buttons[kMypage - 1]);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonQuest", CCMenuItem, m_buttons[kQuest - 1]);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonMonster", CCMenuItem, m_buttons[kMonster - 1]);
@@ -124,6 +133,31 @@ void CCBScenePartsTutorialFooter::setAnimation(int tab)
     if (CCNode* highlight = _ccbAnimations->getChildByTag(tab)) {
         highlight->setVisible(true);
     }
+}
+
+void CCBScenePartsTutorialFooter::setNavigationCursol(int tab)
+{
+    CCNode* highlight = _ccbAnimations ? _ccbAnimations->getChildByTag(tab) : nullptr;
+    if (!highlight) {
+        return;
+    }
+    CCBTutorialNavigateCursor* cursor = CCBTutorialNavigateCursor::readObjFile();
+    if (!cursor) {
+        return;
+    }
+    const CCPoint at = highlight->getPosition();
+    const CCSize size = highlight->getContentSize();
+    cursor->setPosition(CCPoint(at.x - 1.f, at.y + 2.f));
+    cursor->setCursolFrameSize(CCSize(size.width + 4.f, size.height + 2.f));
+    addChild(cursor);
+    Log::writef(LogLevel::Info, "tutorial", "footer cursor on tab %d", tab);
+}
+
+void CCBScenePartsTutorialFooter::setMarqueeText(const char* key)
+{
+    ccColor3B white;
+    white.r = white.g = white.b = 255;
+    CCBScenePartsFooter::playMarquee(_ccbNodeMarqueeNode, _ccbNodeMarqueeStart, _ccbNodeMarqueeEnd, key, white);
 }
 
 void CCBScenePartsTutorialFooter::registerObserver(CCObject* target, SEL_CallFuncO handler)

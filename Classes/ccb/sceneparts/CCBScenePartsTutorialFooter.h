@@ -42,6 +42,11 @@ public:
     engine::CCMenuItem* getButton(int tab) const;
     // Shows the highlight of the tab and hides the others.
     void setAnimation(int tab);
+    // Adds a guide cursor framing the tab's highlight; the footer never removes it.
+    void setNavigationCursol(int tab);
+    // The ticker loops the message table's text of the key.
+    void setMarqueeText(const char* key);
+    engine::CCNode* getMarqueeNode() const { return _ccbNodeMarqueeNode; }
     // Adds the target as observer of "pressedFooterMenu", once.
     void registerObserver(engine::CCObject* target, engine::SEL_CallFuncO handler);
     void unregisterObserver(engine::CCObject* target);
@@ -63,6 +68,9 @@ private:
     engine::CCObject* m_observer = nullptr;  // not retained
     engine::CCMenu* _ccbMenu = nullptr;      // bound, retained
     engine::CCNode* _ccbAnimations = nullptr;  // bound, retained; children tagged 1 to 6
+    engine::CCNode* _ccbNodeMarqueeNode = nullptr;  // bound, retained
+    engine::CCNode* _ccbNodeMarqueeStart = nullptr;
+    engine::CCNode* _ccbNodeMarqueeEnd = nullptr;
     engine::CCMenuItem* m_buttons[kTabCount] = {};  // bound, retained
 };
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/ccb/PlayingJingle.h"
 #include "Classes/ccb/WidgetTest.h"
 #include "battle/pvp/PvpActionInfoManager.h"
 #include "battle/pvp/PvpCSLogManager.h"
@@ -17,7 +18,6 @@
 #include "common/CriManager.h"
 #include "data/KvHttpClient.h"
 #include "engine/labels/LabelMetrics.h"
-#include "shell/audio/AudioKit.h"
 #include "support/TestPaths.h"
 #include "support/TestPress.h"
 #include "ccb/obj/CCBObjIconBadge.h"
@@ -25,7 +25,6 @@
 #include "engine/labels/CCLabelBMFont.h"
 
 using namespace engine;
-using shell::AudioKit;
 
 namespace ccb_test {
 namespace {
@@ -195,13 +194,7 @@ TEST_F(FooterTest, PressesDuringARequestAJingleOrWhileDisabledAreIgnored)
     KvHttpClient::sharedKvHttpClient()->setPhpRequestStat(0);
 
     testing_support::TempDir assets;
-    const std::string folder = "Published-iOS/sound/Android/";
-    AudioKit::setAssetsFolder(assets.path());
-    assets.write(folder + "quorvath.acf", "acf");
-    assets.write(folder + "preinstall.acb", AudioKit::formatBank({{"me_0004", 0, 1000, false}}));
-    assets.write(folder + "preinstall.awb", "awb");
-    CriManager::sharedCriManager()->initializeADX();
-    CriManager::sharedCriManager()->playADXME("me_0004", false, 0.f);
+    startJingle(assets);
     ASSERT_TRUE(CriManager::sharedCriManager()->playingME());
     footer->pressedQuest(nullptr);
     CriManager::sharedCriManager()->forceStopADXME();

@@ -564,6 +564,40 @@ TEST_F(MainRoadRunTest, TheOtherMenuPublishesTheInviteCodeAndRedeemsACampaignCod
     EXPECT_NE(log.find(R"("serial_code":"GOLD500")"), std::string::npos) << log;
 }
 
+// The first-run script on an empty folder: through the start-up scenes to the name input,
+// which keeps its default name and confirms without an invite code, then the story intro and
+// the home page's first lesson; the run ends at step 20 on both sides with the footer's quest
+// button marked.
+TEST_F(MainRoadRunTest, TheFirstRunNamesThePlayerAndReachesTheFirstQuestLesson)
+{
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/first-run.txt", 40);
+    const std::vector<std::string> lines = road(transcript);
+    std::vector<std::string> scenes;
+    std::copy_if(lines.begin(), lines.end(), std::back_inserter(scenes),
+                 [](const std::string& line) { return line.rfind("scene ", 0) == 0; });
+    EXPECT_EQ(scenes, (std::vector<std::string>{"scene   CCBSceneAgreement", "scene   CCBSceneAttention",
+                                                "scene   CCBSceneTopLogin", "scene   CCBSceneBoot",
+                                                "scene   CCBSceneChooseLanguage", "scene   CCBSceneAssetsDownload",
+                                                "scene   CCBSceneLoading", "scene   CCBSceneTutorialNameInput",
+                                                "scene   CCBSceneTutorialIntro", "scene   CCBSceneTutorialMyPage"}))
+        << transcript;
+    std::vector<std::string> requests;
+    for (const std::string& line : said(transcript, "scene   CCBSceneTutorialNameInput")) {
+        if (line.rfind("tutorial ", 0) == 0) {
+            requests.push_back(line);
+        }
+    }
+    EXPECT_EQ(requests, (std::vector<std::string>{"tutorial update/namechange tutorialFlg 10",
+                                                  "tutorial campaign/exect_invite_code tutorialFlg 10",
+                                                  "tutorial update/tutorial tutorial 11",
+                                                  "tutorial update/tutorial tutorial 20",
+                                                  "tutorial footer cursor on tab 2",
+                                                  "tutorial home page: step 20 stored"}))
+        << transcript;
+    const std::string steps = server.command(R"({"cmd":"tutorialsteps"})");
+    EXPECT_NE(steps.find(":20}"), std::string::npos) << steps;
+}
+
 #endif
 
 } // namespace

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/ccb/PlayingJingle.h"
 #include "Classes/ccb/SceneTest.h"
+#include "Classes/ccb/TutorialFooterParts.h"
+#include "ccb/obj/CCBTutorialNavigateCursor.h"
 #include "ccb/sceneparts/CCBScenePartsTutorialFooter.h"
+#include "common/CriManager.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCNotificationCenter.h"
 #include "engine/menu/CCMenu.h"
@@ -14,9 +18,6 @@ namespace ccb_test {
 namespace {
 
 using namespace engine;
-
-const char* const kButtons[] = {"_ccbButtonMypage", "_ccbButtonQuest",   "_ccbButtonMonster",
-                                "_ccbButtonShop",   "_ccbButtonFriends", "_ccbButtonEtc"};
 
 // Hears "pressedFooterMenu" and keeps the scene files posted.
 class FooterListener : public CCObject {
@@ -47,14 +48,7 @@ protected:
         runScene("CCBSceneTutorialHost.ccbi");
         settle();
         footer = CCBScenePartsTutorialFooter::create();
-        CCMenu* menu = CCMenu::create();
-        footer->onAssignCCBMemberVariable(footer, "_ccbMenu", menu);
-        footer->addChild(menu);
-        for (const char* name : kButtons) {
-            CCMenuItem* item = CCMenuItem::create();
-            footer->onAssignCCBMemberVariable(footer, name, item);
-            menu->addChild(item);
-        }
+        bindTutorialFooterParts(footer);
         runningScene()->addChild(footer);
     }
     void TearDown() override
@@ -62,6 +56,7 @@ protected:
         if (footer) {
             footer->unregisterObserver(&listener);
         }
+        CriManager::resetState();  // the jingle's sound runtime
     }
 
     CCBScenePartsTutorialFooter* footer = nullptr;
@@ -96,6 +91,33 @@ TEST_F(TutorialFooterTest, APressPostsItsTargetAndOpensItExceptTheShop)
     host.advance(0.5f);
     EXPECT_EQ(listener.files, (std::vector<std::string>{"CCBSceneTutorialShop.ccbi", "CCBSceneTutorialQuest.ccbi"}));
     EXPECT_EQ(CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(), "CCBSceneTutorialQuest.ccbi");
+}
+
+TEST_F(TutorialFooterTest, APressWhileAJinglePlaysDoesNothing)
+{
+    footer->registerObserver(&listener, callfuncO_selector(FooterListener::heard));
+    testing_support::TempDir assets;
+    startJingle(assets);
+    ASSERT_TRUE(CriManager::sharedCriManager()->playingME());
+    footer->pressedQuest(nullptr);
+    CriManager::sharedCriManager()->forceStopADXME();
+    host.advance(0.5f);
+    EXPECT_TRUE(listener.files.empty());
+    EXPECT_EQ(CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(), "CCBSceneTutorialHost.ccbi");
+}
+
+TEST_F(TutorialFooterTest, TheNavigationCursorFramesTheTabsHighlight)
+{
+    std::vector<unsigned char> cursor = SceneFileWriter("CCBTutorialNavigateCursor").bytes();
+    res.write("interface/obj/CCBTutorialNavigateCursor.ccbi", std::string(cursor.begin(), cursor.end()));
+    const unsigned int before = footer->getChildrenCount();
+    footer->setNavigationCursol(CCBScenePartsTutorialFooter::kQuest);
+    ASSERT_EQ(footer->getChildrenCount(), before + 1);
+    auto* added = dynamic_cast<CCBTutorialNavigateCursor*>(footer->getChildren()->lastObject());
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->getPosition(), CCPoint(105.f, 32.f));
+    footer->setNavigationCursol(99);
+    EXPECT_EQ(footer->getChildrenCount(), before + 1) << "no highlight, no cursor";
 }
 
 TEST_F(TutorialFooterTest, TouchesOnTheBandNeverReachTheSceneBeneath)

@@ -6,6 +6,7 @@
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/ConnectStatus.h"
 #include "ccb/scene/tutorial/CCBSceneTutorialNameInput.h"
+#include "ccb/scene/tutorial/TutorialRequestLog.h"
 #include "common/CriManager.h"
 #include "common/DataTextFormat.h"
 #include "data/KvHttpResponseData.h"
@@ -144,6 +145,7 @@ void CCBSceneTutorialIntro::sendStep()
     player["tutorial"] = picojson::value(static_cast<double>(kIntroDoneStep));
     picojson::object body;
     body["player"] = picojson::value(player);
+    tutorial_log::logRequest("update/tutorial", body);
     httpRequest("update/tutorial", &body, this, callfuncND_selector(CCBSceneTutorialIntro::onHttpRequestCompleted));
 }
 

@@ -4,6 +4,7 @@
 #include "ccb/dialog/DialogItemButtonGroupObj.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scene/tutorial/TutorialRequestLog.h"
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
 #include "common/DataTextFormat.h"
@@ -288,6 +289,7 @@ void CCBSceneTutorialNameInput::sendNameChange(bool tutorialFlag)
     if (tutorialFlag || m_inviteFinished) {
         body["tutorialFlg"] = picojson::value(10.0);
     }
+    tutorial_log::logRequest("update/namechange", body);
     httpRequest("update/namechange", &body, this,
                 callfuncND_selector(CCBSceneTutorialNameInput::onHttpRequestCompleted));
 }
@@ -297,6 +299,7 @@ void CCBSceneTutorialNameInput::sendInviteCode()
     picojson::object body;
     body["invite_code"] = picojson::value(m_inviteCode);
     body["tutorialFlg"] = picojson::value(10.0);
+    tutorial_log::logRequest("campaign/exect_invite_code", body);
     httpRequest("campaign/exect_invite_code", &body, this,
                 callfuncND_selector(CCBSceneTutorialNameInput::onHttpRequestInviteCompleted));
 }
@@ -383,6 +386,7 @@ void CCBSceneTutorialNameInput::skipWalk()
     player["tutorial"] = picojson::value(static_cast<double>(getNextTutorial(step)));
     picojson::object body;
     body["player"] = picojson::value(player);
+    tutorial_log::logRequest("update/tutorial", body);
     httpRequest("update/tutorial", &body, this, callfuncND_selector(CCBSceneTutorialNameInput::onHttpClientCallback));
 }
 
