@@ -106,6 +106,17 @@ protected:
         return out;
     }
 
+    // Each wanted line is among the lines, after the one before it.
+    static void expectInOrder(const std::vector<std::string>& lines, const std::vector<const char*>& wanted,
+                              const std::string& transcript)
+    {
+        auto at = lines.begin();
+        for (const char* line : wanted) {
+            at = std::find(at, lines.end(), line);
+            EXPECT_NE(at, lines.end()) << line << "\n" << transcript;
+        }
+    }
+
     LocalGameServer server;
     testing_support::TempDir folder;
 };
@@ -434,15 +445,12 @@ TEST_F(MainRoadRunTest, TheMonsterMenusStepUpRoadRunsThroughTheStagingToTheResul
                                         "scene   CCBSceneStepUpResult", "scene   CCBSceneMyPage"}))
         << transcript;
     // The save, the staging's skip and fanfare, and the result's gains, in that order.
-    const std::vector<std::string> staged = said(transcript, "scene   CCBSceneStepUpMatSelect");
-    auto at = staged.begin();
-    for (const char* line : {"stepup  saved 0002 at step 1, material 0007 removed",
-                             "stepup  staging main, base 100000001, material 100000001",
-                             "stepup  staging skipped to SceneIdle", "stepup  jingle me_0004",
-                             "stepup  jingle stopped", "stepup  result Flame Pup step 0 -> 1, Lv 1 -> 1, HP +5"}) {
-        at = std::find(at, staged.end(), line);
-        EXPECT_NE(at, staged.end()) << line << "\n" << transcript;
-    }
+    expectInOrder(said(transcript, "scene   CCBSceneStepUpMatSelect"),
+                  {"stepup  saved 0002 at step 1, material 0007 removed",
+                   "stepup  staging main, base 100000001, material 100000001", "stepup  staging skipped to SceneIdle",
+                   "stepup  jingle me_0004", "stepup  jingle stopped",
+                   "stepup  result Flame Pup step 0 -> 1, Lv 1 -> 1, HP +5"},
+                  transcript);
     // The server heard the base, the material and the base's two skills kept.
     const std::string log = server.command(R"({"cmd":"log"})");
     EXPECT_NE(log.find(R"("material":7,"player":{},"resource":1,"skill":[101010001,101010002],"stepup":2)"),
@@ -486,20 +494,46 @@ TEST_F(MainRoadRunTest, TheShopsGemPurchaseAndOneGemDrawRunThroughTheStagingToTh
 }
 
 // With the first rebirth done and the rebirth fixture in the box, the monster menu's rebirth
-// button opens the base selection.
-TEST_F(MainRoadRunTest, TheMonsterMenusRebirthButtonOpensTheBaseSelection)
+// button leads through the base selection's grid, the rebirth screen with both material slots
+// filled from the material grid, the skill kept and its confirmation to "box/transmigration";
+// the staging is skipped to its end and its dialog returns to the base selection.
+TEST_F(MainRoadRunTest, TheMonsterMenusRebirthRoadRunsThroughTheStagingBackToTheBaseSelection)
 {
     ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30)).empty());
     EXPECT_EQ(server.command(R"({"cmd":"rebirthbox"})"), "ok rebirthbox");
     EXPECT_EQ(server.command(R"({"cmd":"rebirthdone"})"), "ok rebirthdone");
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/monster-rebirth.txt", 13);
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/monster-rebirth.txt", 39);
     const std::vector<std::string> lines = road(transcript);
     const auto from = std::find(lines.begin(), lines.end(), "scene   CCBSceneMyPage");
     ASSERT_NE(from, lines.end()) << transcript;
+    const char* const materialDialog =
+        "dialog  opened (untitled) [DIALOGITEMTEXT_132_0 -> pressedConfirmSkillNo] "
+        "[DIALOGITEMTEXT_131_0 -> pressedConfirmSkillYes]";
     EXPECT_EQ(std::vector<std::string>(from, lines.end()),
               (std::vector<std::string>{"scene   CCBSceneMyPage", "scene   CCBSceneMonster",
-                                        "scene   CCBSceneTransmigrationBaseSelect"}))
+                                        "scene   CCBSceneTransmigrationBaseSelect", "request box/check_monster",
+                                        "scene   CCBSceneTransmigration", "scene   CCBSceneTransmigrationMatSelect",
+                                        materialDialog, "scene   CCBSceneTransmigration",
+                                        "scene   CCBSceneTransmigrationMatSelect", materialDialog,
+                                        "scene   CCBSceneTransmigration",
+                                        "dialog  opened \"CCBSCENETRANSMIGRATION_2211_0\" "
+                                        "[CCBSCENETRANSMIGRATION_2247_0 -> pressedConfirmSkillYes]",
+                                        "request box/transmigration", "scene   CCBSceneTransmigrationStage",
+                                        "dialog  opened (untitled)", "scene   CCBSceneTransmigrationBaseSelect"}))
         << transcript;
+    // The guide is off; the save, the staging's skip, the reborn kind and the jingle, in order.
+    expectInOrder(said(transcript, "scene   CCBSceneMyPage"),
+                  {"rebirth base selection, first-rebirth guide off",
+                   "rebirth saved Rock Golem as 0023, base 0020 and materials 0022, 0021 removed",
+                   "rebirth staging Transmigration2, base 100000002", "rebirth staging skipped to Transmigration6",
+                   "rebirth staging shows the reborn kind 100000003", "rebirth jingle me_0004",
+                   "rebirth jingle stopped", "rebirth base selection, first-rebirth guide off"},
+                  transcript);
+    // The server heard the base, both materials and the skills kept.
+    const std::string log = server.command(R"({"cmd":"log"})");
+    EXPECT_NE(log.find(R"("material":[22,21],"resource":1,"transmigration":{"inventoryid":20,"skill":[101010001,102050001]})"),
+              std::string::npos)
+        << log;
 }
 
 #endif

@@ -21,6 +21,7 @@
 #include "data/StateManager.h"
 #include "data/TutorialManager.h"
 #include "engine/ccb/SceneFileWriter.h"
+#include "engine/core/CCTouchInput.h"
 #include "engine/network/FakeHttpTransport.h"
 #include "sprite/CCSpriteMonsterIcon.h"
 #include "support/GameDataTest.h"
@@ -194,6 +195,30 @@ TEST_F(TransmigrationSelectTest, ADimmedRecordRefusesTheTapARedOneTakesItAndEntr
     settleFor(5);
     EXPECT_EQ(CCBSceneTransmigration::m_inventoryId, 3);
     EXPECT_EQ(currentScene(), "CCBSceneTransmigration.ccbi");
+}
+
+// Through the touch dispatcher the grid hears the finger as well as the icon, and the icon's own
+// touch end comes first: a tap still chooses, a drag that moved the grid does not.
+TEST_F(TransmigrationSelectTest, AFingerOnTheGridChoosesOnATapButNotAfterADrag)
+{
+    for (const float drag : {30.f, 0.f}) {
+        loadBox();
+        CCBSceneTransmigrationBaseSelect* scene = openBase();
+        ASSERT_NE(scene, nullptr);
+        settleFor(3);
+        CCSpriteMonsterIcon* red = icon(scene, 3);
+        ASSERT_NE(red, nullptr);
+        const CCSize size = red->getContentSize();
+        const CCPoint at = red->convertToWorldSpace(CCPoint(size.width / 2, size.height / 2));
+        TouchInput::began(1, at);
+        if (drag > 0.f) {
+            TouchInput::moved(1, CCPoint(at.x, at.y + drag));
+        }
+        TouchInput::ended(1, CCPoint(at.x, at.y + drag));
+        settleFor(5);
+        EXPECT_EQ(currentScene(), drag > 0.f ? "CCBSceneTransmigrationBaseSelect.ccbi" : "CCBSceneTransmigration.ccbi")
+            << drag;
+    }
 }
 
 TEST_F(TransmigrationSelectTest, LeavingWithNewMarksAsksFirstAndAFailedAnswerStillLeaves)
