@@ -225,8 +225,9 @@ void Transcript::flush()
         lines.swap(m_pending);
     }
     for (const auto& [kind, text] : lines) {
-        char head[16];
-        std::snprintf(head, sizeof head, "%-8s", kind.c_str());
+        // A tag of eight or more letters still gets its space before the text.
+        char head[32];
+        std::snprintf(head, sizeof head, "%-7s ", kind.c_str());
         write(head + text);
     }
 }

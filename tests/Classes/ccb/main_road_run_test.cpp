@@ -536,6 +536,56 @@ TEST_F(MainRoadRunTest, TheMonsterMenusRebirthRoadRunsThroughTheStagingBackToThe
         << log;
 }
 
+// With the first rebirth done, the skill-rebirth fixture in the box and 0012 a level-20 golem, a
+// drag on the monster menu's margin brings up its skill-rebirth button; the guide's bubble sends
+// its flag, and the base, the material slot and the skills lead to "box/transmigration_skill";
+// the staging is skipped to its end and its dialog returns to the base selection.
+TEST_F(MainRoadRunTest, TheMonsterMenusSkillRebirthRoadRunsThroughTheGuideAndStagingBackToTheBaseSelection)
+{
+    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30)).empty());
+    EXPECT_EQ(server.command(R"({"cmd":"skillrebirth"})"), "ok skillrebirth");
+    EXPECT_EQ(server.command(R"({"cmd":"rebirthdone"})"), "ok rebirthdone");
+    EXPECT_EQ(server.command(R"({"cmd":"ownmonster","id":"0012","monster":{"serialid":100000003,"lv":20,"exp":9000,)"
+                             R"("step":0,"name":"Rock Golem","skill1":101010001,"skill2":0,"skill3":0,"skill4":0,)"
+                             R"("favorite":0,"getnew":1,"gettime":1767225000,"max_hp":400,"max_mp":40,"atk":90,)"
+                             R"("def":90,"spd":30,"int":20,"nick_name":""}})"),
+              "ok ownmonster");
+    const std::string transcript =
+        run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/monster-skill-rebirth.txt", 36);
+    const std::vector<std::string> lines = road(transcript);
+    const auto from = std::find(lines.begin(), lines.end(), "scene   CCBSceneMyPage");
+    ASSERT_NE(from, lines.end()) << transcript;
+    EXPECT_EQ(std::vector<std::string>(from, lines.end()),
+              (std::vector<std::string>{
+                  "scene   CCBSceneMyPage", "scene   CCBSceneMonster", "scene   CCBSceneTransmigrationSkillBaseSelect",
+                  "request firsttutorial/update_first_transmigration_skill_flg", "request box/check_monster",
+                  "scene   CCBSceneTransmigrationSkill", "scene   CCBSceneTransmigrationSkillMatSelect",
+                  "dialog  opened (untitled) [No -> pressedConfirmSkillNo] [Yes -> pressedConfirmSkillYes]",
+                  "scene   CCBSceneTransmigrationSkill",
+                  "dialog  opened \"CCBSCENETRANSMIGRATIONSKILL_3365_0\" [CCBSCENETRANSMIGRATIONSKILL_3371_0 -> "
+                  "pressedSkillWarningNo] [CCBSCENETRANSMIGRATIONSKILL_3372_0 -> pressedSkillWarningYes]",
+                  "dialog  opened \"CCBSCENETRANSMIGRATIONSKILL_2164_0\" [CCBSCENETRANSMIGRATIONSKILL_2200_0 -> "
+                  "pressedConfirmSkillYes]",
+                  "request box/transmigration_skill", "scene   CCBSceneTransmigrationSkillStage",
+                  "dialog  opened (untitled)", "scene   CCBSceneTransmigrationSkillBaseSelect"}))
+        << transcript;
+    // The guide on at first and off after; the save, the staging's skip and the jingle, in order.
+    expectInOrder(said(transcript, "scene   CCBSceneMyPage"),
+                  {"skillrebirth base selection, first skill-rebirth guide on",
+                   "skillrebirth saved Rock Golem as 0012 at Lv 10, skills 101010002 -1 -1 -1, materials 0011 removed",
+                   "skillrebirth staging Transmigration1, base 100000003", "skillrebirth staging skipped to Transmigration6",
+                   "skillrebirth jingle me_0004", "skillrebirth jingle stopped",
+                   "skillrebirth base selection, first skill-rebirth guide off"},
+                  transcript);
+    // The server heard the guide's flag, then the base, its material and the skill it keeps.
+    const std::string log = server.command(R"({"cmd":"log"})");
+    const size_t flag = log.find(R"("trans_skill":1)");
+    EXPECT_NE(flag, std::string::npos) << log;
+    EXPECT_NE(log.find(R"("material":[11],"resource":1,"transmigration":{"inventoryid":12,"skill":[101010002]})", flag),
+              std::string::npos)
+        << log;
+}
+
 #endif
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/ccb/FingerTouch.h"
 #include "Classes/ccb/SceneTest.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/scene/CCBSceneManager.h"
@@ -21,7 +22,6 @@
 #include "data/StateManager.h"
 #include "data/TutorialManager.h"
 #include "engine/ccb/SceneFileWriter.h"
-#include "engine/core/CCTouchInput.h"
 #include "engine/network/FakeHttpTransport.h"
 #include "sprite/CCSpriteMonsterIcon.h"
 #include "support/GameDataTest.h"
@@ -208,13 +208,7 @@ TEST_F(TransmigrationSelectTest, AFingerOnTheGridChoosesOnATapButNotAfterADrag)
         settleFor(3);
         CCSpriteMonsterIcon* red = icon(scene, 3);
         ASSERT_NE(red, nullptr);
-        const CCSize size = red->getContentSize();
-        const CCPoint at = red->convertToWorldSpace(CCPoint(size.width / 2, size.height / 2));
-        TouchInput::began(1, at);
-        if (drag > 0.f) {
-            TouchInput::moved(1, CCPoint(at.x, at.y + drag));
-        }
-        TouchInput::ended(1, CCPoint(at.x, at.y + drag));
+        fingerOn(red, drag);
         settleFor(5);
         EXPECT_EQ(currentScene(), drag > 0.f ? "CCBSceneTransmigrationBaseSelect.ccbi" : "CCBSceneTransmigration.ccbi")
             << drag;
