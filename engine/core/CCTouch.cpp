@@ -60,9 +60,13 @@ bool CCSet::containsObject(CCObject* object) const
 
 CCTouchDispatcher::~CCTouchDispatcher() { removeAllDelegates(); }
 
+// A delegate may be both a standard and a targeted one (a layer with touch on that also claims
+// single touches); each kind is registered once.
 void CCTouchDispatcher::add(CCTouchDelegate* delegate, int priority, bool targeted, bool swallows)
 {
-    if (!delegate || isRegistered(delegate)) {
+    if (!delegate || std::any_of(m_handlers.begin(), m_handlers.end(), [&](const HandlerPtr& h) {
+            return h->delegate == delegate && h->targeted == targeted;
+        })) {
         return;
     }
     auto h = std::make_shared<Handler>();
@@ -98,15 +102,15 @@ void CCTouchDispatcher::addStandardDelegate(CCTouchDelegate* delegate, int prior
 
 void CCTouchDispatcher::removeDelegate(CCTouchDelegate* delegate)
 {
-    for (auto it = m_handlers.begin(); it != m_handlers.end(); ++it) {
-        if ((*it)->delegate == delegate) {
-            HandlerPtr h = *it;
-            h->removed = true;
-            m_handlers.erase(it);
-            if (CCObject* o = asObject(delegate)) {
-                o->release();
-            }
-            return;
+    for (auto it = m_handlers.begin(); it != m_handlers.end();) {
+        if ((*it)->delegate != delegate) {
+            ++it;
+            continue;
+        }
+        (*it)->removed = true;
+        it = m_handlers.erase(it);
+        if (CCObject* o = asObject(delegate)) {
+            o->release();
         }
     }
 }

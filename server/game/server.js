@@ -163,7 +163,7 @@
 // and the materials are used up. "box/tutorialTransmigration" (no keys of its own) answers the
 // guide's reborn monster and the fixture coin. The stdin command {"cmd":"rebirthbox"} adds the
 // "rebirth_box" fixture of replies.json: its monsters join the box and its rebirth records the
-// master data.
+// master data, which later "tool/resource" answers then serve.
 // The stdin command {"cmd":"tutorialsteps"} answers "tutorialsteps" and a JSON object of the
 // tutorial steps the server keeps, by user id.
 // The stdin command {"cmd":"rebirthdone"} marks the first rebirth done ("first_transmigration"
@@ -278,9 +278,10 @@ function decodeUserId(text, key) {
 }
 
 // The binary master file of "tool/resource": inflated length (u32, little-endian), then zlib.
-function masterFile(fixtures, mode) {
+// With `changed` (master data a command altered) that data is served instead of the file.
+function masterFile(fixtures, mode, changed) {
   if (mode === "empty") return Buffer.alloc(0);
-  const text = fs.readFileSync(path.join(fixtures, "master.json"));
+  const text = changed ? Buffer.from(JSON.stringify(changed)) : fs.readFileSync(path.join(fixtures, "master.json"));
   const length = Buffer.alloc(4);
   length.writeUInt32LE(text.length + (mode === "length" ? 1 : 0), 0);
   return Buffer.concat([length, zlib.deflateSync(text)]);
@@ -310,6 +311,7 @@ function main() {
   const soldMonsters = new Map(); // user id -> Set of inventory ids sold by "box/sell"
   const usedMaps = new Map(); // user id -> Set of map inventory ids sold or skipped
   const masterData = readJson(path.join(args.fixtures, "master.json"));
+  let masterChanged = false;  // a command altered masterData: "tool/resource" serves it
   const evolvedItems = new Map(); // user id -> Set of item ids used up by "box/evolution"
   const usedMaterials = new Map(); // user id -> Set of inventory ids used up by "box/powerup"
   const skillRebirth = (replies && replies.skill_rebirth) || {};
@@ -1317,7 +1319,7 @@ function main() {
       steer.master = "";
       return {
         headers: { result_code: "1", "Content-Type": "application/octet-stream" },
-        body: masterFile(args.fixtures, mode),
+        body: masterFile(args.fixtures, mode, masterChanged ? masterData : null),
       };
     }
     if (api === "assets") {
@@ -2017,6 +2019,7 @@ function main() {
       const extra = (replies && replies.rebirth_box) || {};
       Object.assign(savedata.monster, extra.monster || {});
       Object.assign(masterData.character.transmigration_data, extra.transmigration_data || {});
+      masterChanged = true;
     }
     else if (c.cmd === "mails") {
       generatedMails = Number(c.count) || 0;

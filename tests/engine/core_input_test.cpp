@@ -56,6 +56,27 @@ TEST(TouchDispatch, PriorityClaimsAndSwallowing)
     d->removeAllDelegates();
 }
 
+// A layer whose touch is on (a standard delegate) may claim single touches as well; once per
+// kind, and its removal drops both.
+TEST(TouchDispatch, ADelegateMayBeStandardAndTargetedOnceEach)
+{
+    TestHost host;
+    std::vector<std::string> log;
+    CCTouchDispatcher* d = host.director()->getTouchDispatcher();
+    auto* both = Recorder::make(&log, "both", false);
+    d->addStandardDelegate(both, 0);
+    d->addTargetedDelegate(both, 0, false);
+    d->addTargetedDelegate(both, 0, false);
+    host.tap(CCPoint(5, 5));
+    EXPECT_EQ(log, (std::vector<std::string>{"both.began", "both.all1"}));
+
+    log.clear();
+    d->removeDelegate(both);
+    EXPECT_FALSE(d->isRegistered(both));
+    host.tap(CCPoint(5, 5));
+    EXPECT_TRUE(log.empty());
+}
+
 TEST(TouchDispatch, LayerRegistersWhileRunningAndKeypadReachesEnabledLayers)
 {
     TestHost host;

@@ -519,9 +519,6 @@ void CCBSceneQuestResult::runStep()
 {
     switch (m_step) {
     case 1: {
-        if (m_ccbLabelGetCoin) {
-            m_ccbLabelGetCoin->setActionAddNumber(DungeonClearInfo::getCoin, kCountSeconds);
-        }
         m_step = 2;
         addHeaderGold(DungeonClearInfo::totalCoin - m_missionGold - m_header.coin, 0, 0);
         if (!Achievement::getRetire()) {
@@ -533,6 +530,10 @@ void CCBSceneQuestResult::runStep()
             Achievement::sendAchievement();
             Achievement::sendAchievementSkill();
             Achievement::sendAchievementType();
+        }
+        // Last: no gold ends the count at once, and its end moves step 2 on.
+        if (m_ccbLabelGetCoin) {
+            m_ccbLabelGetCoin->setActionAddNumber(DungeonClearInfo::getCoin, kCountSeconds);
         }
         break;
     }

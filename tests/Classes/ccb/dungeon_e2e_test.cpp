@@ -20,9 +20,11 @@
 #include "ccb/scene/CCBSceneBattle.h"
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneQuestMap.h"
+#include "ccb/scene/CCBSceneQuestResult.h"
 #include "ccb/scene/ConnectStatus.h"
 #include "engine/base/CCArray.h"
 #include "engine/ccb/SceneFileWriter.h"
+#include "engine/platform/CCFileUtils.h"
 #include "shell/EntryPoints.h"
 #include "shell/driver/HeadlessHost.h"
 #include "engine/core/CCTouchInput.h"
@@ -89,6 +91,26 @@ protected:
                    ? answers.back().getRoot().get<picojson::object>()
                    : picojson::object();
     }
+    // Starts a run and takes both floors' stairs, the last one with the server's result variant
+    // (none when empty); true when every answer was accepted and the result was read.
+    bool runBothFloors(const std::string& variant)
+    {
+        if (resultOf(send("dungeon/start", nullptr)) != 1 || !dungeon()->deserialize(answers.back())) {
+            return false;
+        }
+        for (int floor = 0; floor < 2; ++floor) {
+            if (floor == 1 && !variant.empty()) {
+                server.command(R"({"cmd":"finish","name":")" + variant + "\"}");
+            }
+            dungeon()->setFloorExitNumber(90920002);
+            picojson::object body;
+            dungeon()->serialize(body, false, false, 0);
+            if (resultOf(send("dungeon/finish", &body)) != 1 || (floor == 0 && !dungeon()->deserialize(answers.back()))) {
+                return false;
+            }
+        }
+        return DungeonClearInfo::saveByServerData(&answers.back());
+    }
     static int resultOf(const picojson::object& answer)
     {
         auto it = answer.find("result_code");
@@ -136,21 +158,7 @@ TEST_F(DungeonEndToEndTest, AQuestRunsFromStartOverTheNextFloorToItsEnd)
 TEST_F(DungeonEndToEndTest, TheLastFloorsResultCarriesTheChosenVariant)
 {
     for (const char* variant : {"friend_points", "monsters"}) {
-        ASSERT_EQ(resultOf(send("dungeon/start", nullptr)), 1);
-        ASSERT_TRUE(dungeon()->deserialize(answers.back()));
-        for (int floor = 0; floor < 2; ++floor) {
-            if (floor == 1) {
-                server.command(std::string(R"({"cmd":"finish","name":")") + variant + "\"}");
-            }
-            dungeon()->setFloorExitNumber(90920002);
-            picojson::object body;
-            dungeon()->serialize(body, false, false, 0);
-            ASSERT_EQ(resultOf(send("dungeon/finish", &body)), 1);
-            if (floor == 0) {
-                ASSERT_TRUE(dungeon()->deserialize(answers.back()));
-            }
-        }
-        ASSERT_TRUE(DungeonClearInfo::saveByServerData(&answers.back()));
+        ASSERT_TRUE(runBothFloors(variant));
         if (std::string(variant) == "friend_points") {
             EXPECT_EQ(DungeonClearInfo::friendId, 20002);
             EXPECT_EQ(DungeonClearInfo::isFriend, 0) << "a helper who is not a friend";
@@ -162,6 +170,42 @@ TEST_F(DungeonEndToEndTest, TheLastFloorsResultCarriesTheChosenVariant)
         }
         DungeonClearInfo::clear();
     }
+}
+
+// A last floor whose boss escaped: the run counted no gold and no experience, and the server's
+// settlement of nothing still lets the sample pack's result step on, Next by Next, to the quest
+// selection.
+TEST_F(DungeonEndToEndTest, ASettlementOfNothingStillStepsTheResultOnToTheQuestSelection)
+{
+    BattleManager::sharedBattleManager()->setTotalGetGold(0);
+    BattleManager::sharedBattleManager()->setTotalGetExp(0);
+    ASSERT_TRUE(runBothFloors(""));
+    EXPECT_EQ(DungeonClearInfo::getCoin, 0);
+    EXPECT_EQ(DungeonClearInfo::getExp, 0);
+    EXPECT_FALSE(DungeonClearInfo::escaped);
+
+    engine::CCFileUtils::sharedFileUtils()->setSearchPaths(
+        {res.path(), testing_support::packDir() + "/Published-iOS-EN/"});
+    writeScene("CCBSceneQuest.ccbi");
+    CCBSceneManager* manager = CCBSceneManager::sharedCCBSceneManager();
+    manager->openScene("CCBSceneQuestResult.ccbi", nullptr, nullptr);
+    std::vector<int> steps;
+    for (int i = 0; i < 3000 && manager->getCurrentSceneName() != "CCBSceneQuest.ccbi"; ++i) {
+        host.tick();
+        engine::CCScene* running = host.director()->getRunningScene();
+        auto* result = running && running->getChildrenCount()
+                           ? dynamic_cast<CCBSceneQuestResult*>(
+                                 static_cast<engine::CCNode*>(running->getChildren()->objectAtIndex(0)))
+                           : nullptr;
+        if (result && (steps.empty() || steps.back() != result->getStep())) {
+            steps.push_back(result->getStep());
+        }
+        if (result && i % 10 == 0) {
+            result->pressedNext(nullptr, 0);
+        }
+    }
+    EXPECT_EQ(manager->getCurrentSceneName(), "CCBSceneQuest.ccbi") << ::testing::PrintToString(steps);
+    DungeonClearInfo::clear();
 }
 
 TEST_F(DungeonEndToEndTest, AMagicMapDepartureMustNameAnOwnedMap)

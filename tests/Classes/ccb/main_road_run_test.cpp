@@ -106,6 +106,17 @@ protected:
         return out;
     }
 
+    // Each wanted line is among the lines, after the one before it.
+    static void expectInOrder(const std::vector<std::string>& lines, const std::vector<const char*>& wanted,
+                              const std::string& transcript)
+    {
+        auto at = lines.begin();
+        for (const char* line : wanted) {
+            at = std::find(at, lines.end(), line);
+            EXPECT_NE(at, lines.end()) << line << "\n" << transcript;
+        }
+    }
+
     LocalGameServer server;
     testing_support::TempDir folder;
 };
@@ -434,15 +445,12 @@ TEST_F(MainRoadRunTest, TheMonsterMenusStepUpRoadRunsThroughTheStagingToTheResul
                                         "scene   CCBSceneStepUpResult", "scene   CCBSceneMyPage"}))
         << transcript;
     // The save, the staging's skip and fanfare, and the result's gains, in that order.
-    const std::vector<std::string> staged = said(transcript, "scene   CCBSceneStepUpMatSelect");
-    auto at = staged.begin();
-    for (const char* line : {"stepup  saved 0002 at step 1, material 0007 removed",
-                             "stepup  staging main, base 100000001, material 100000001",
-                             "stepup  staging skipped to SceneIdle", "stepup  jingle me_0004",
-                             "stepup  jingle stopped", "stepup  result Flame Pup step 0 -> 1, Lv 1 -> 1, HP +5"}) {
-        at = std::find(at, staged.end(), line);
-        EXPECT_NE(at, staged.end()) << line << "\n" << transcript;
-    }
+    expectInOrder(said(transcript, "scene   CCBSceneStepUpMatSelect"),
+                  {"stepup  saved 0002 at step 1, material 0007 removed",
+                   "stepup  staging main, base 100000001, material 100000001", "stepup  staging skipped to SceneIdle",
+                   "stepup  jingle me_0004", "stepup  jingle stopped",
+                   "stepup  result Flame Pup step 0 -> 1, Lv 1 -> 1, HP +5"},
+                  transcript);
     // The server heard the base, the material and the base's two skills kept.
     const std::string log = server.command(R"({"cmd":"log"})");
     EXPECT_NE(log.find(R"("material":7,"player":{},"resource":1,"skill":[101010001,101010002],"stepup":2)"),
@@ -486,20 +494,96 @@ TEST_F(MainRoadRunTest, TheShopsGemPurchaseAndOneGemDrawRunThroughTheStagingToTh
 }
 
 // With the first rebirth done and the rebirth fixture in the box, the monster menu's rebirth
-// button opens the base selection.
-TEST_F(MainRoadRunTest, TheMonsterMenusRebirthButtonOpensTheBaseSelection)
+// button leads through the base selection's grid, the rebirth screen with both material slots
+// filled from the material grid, the skill kept and its confirmation to "box/transmigration";
+// the staging is skipped to its end and its dialog returns to the base selection.
+TEST_F(MainRoadRunTest, TheMonsterMenusRebirthRoadRunsThroughTheStagingBackToTheBaseSelection)
 {
     ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30)).empty());
     EXPECT_EQ(server.command(R"({"cmd":"rebirthbox"})"), "ok rebirthbox");
     EXPECT_EQ(server.command(R"({"cmd":"rebirthdone"})"), "ok rebirthdone");
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/monster-rebirth.txt", 13);
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/monster-rebirth.txt", 39);
+    const std::vector<std::string> lines = road(transcript);
+    const auto from = std::find(lines.begin(), lines.end(), "scene   CCBSceneMyPage");
+    ASSERT_NE(from, lines.end()) << transcript;
+    const char* const materialDialog =
+        "dialog  opened (untitled) [DIALOGITEMTEXT_132_0 -> pressedConfirmSkillNo] "
+        "[DIALOGITEMTEXT_131_0 -> pressedConfirmSkillYes]";
+    EXPECT_EQ(std::vector<std::string>(from, lines.end()),
+              (std::vector<std::string>{"scene   CCBSceneMyPage", "scene   CCBSceneMonster",
+                                        "scene   CCBSceneTransmigrationBaseSelect", "request box/check_monster",
+                                        "scene   CCBSceneTransmigration", "scene   CCBSceneTransmigrationMatSelect",
+                                        materialDialog, "scene   CCBSceneTransmigration",
+                                        "scene   CCBSceneTransmigrationMatSelect", materialDialog,
+                                        "scene   CCBSceneTransmigration",
+                                        "dialog  opened \"CCBSCENETRANSMIGRATION_2211_0\" "
+                                        "[CCBSCENETRANSMIGRATION_2247_0 -> pressedConfirmSkillYes]",
+                                        "request box/transmigration", "scene   CCBSceneTransmigrationStage",
+                                        "dialog  opened (untitled)", "scene   CCBSceneTransmigrationBaseSelect"}))
+        << transcript;
+    // The guide is off; the save, the staging's skip, the reborn kind and the jingle, in order.
+    expectInOrder(said(transcript, "scene   CCBSceneMyPage"),
+                  {"rebirth base selection, first-rebirth guide off",
+                   "rebirth saved Rock Golem as 0023, base 0020 and materials 0022, 0021 removed",
+                   "rebirth staging Transmigration2, base 100000002", "rebirth staging skipped to Transmigration6",
+                   "rebirth staging shows the reborn kind 100000003", "rebirth jingle me_0004",
+                   "rebirth jingle stopped", "rebirth base selection, first-rebirth guide off"},
+                  transcript);
+    // The server heard the base, both materials and the skills kept.
+    const std::string log = server.command(R"({"cmd":"log"})");
+    EXPECT_NE(log.find(R"("material":[22,21],"resource":1,"transmigration":{"inventoryid":20,"skill":[101010001,102050001]})"),
+              std::string::npos)
+        << log;
+}
+
+// With the first rebirth done, the skill-rebirth fixture in the box and 0012 a level-20 golem, a
+// drag on the monster menu's margin brings up its skill-rebirth button; the guide's bubble sends
+// its flag, and the base, the material slot and the skills lead to "box/transmigration_skill";
+// the staging is skipped to its end and its dialog returns to the base selection.
+TEST_F(MainRoadRunTest, TheMonsterMenusSkillRebirthRoadRunsThroughTheGuideAndStagingBackToTheBaseSelection)
+{
+    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30)).empty());
+    EXPECT_EQ(server.command(R"({"cmd":"skillrebirth"})"), "ok skillrebirth");
+    EXPECT_EQ(server.command(R"({"cmd":"rebirthdone"})"), "ok rebirthdone");
+    EXPECT_EQ(server.command(R"({"cmd":"ownmonster","id":"0012","monster":{"serialid":100000003,"lv":20,"exp":9000,)"
+                             R"("step":0,"name":"Rock Golem","skill1":101010001,"skill2":0,"skill3":0,"skill4":0,)"
+                             R"("favorite":0,"getnew":1,"gettime":1767225000,"max_hp":400,"max_mp":40,"atk":90,)"
+                             R"("def":90,"spd":30,"int":20,"nick_name":""}})"),
+              "ok ownmonster");
+    const std::string transcript =
+        run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/monster-skill-rebirth.txt", 36);
     const std::vector<std::string> lines = road(transcript);
     const auto from = std::find(lines.begin(), lines.end(), "scene   CCBSceneMyPage");
     ASSERT_NE(from, lines.end()) << transcript;
     EXPECT_EQ(std::vector<std::string>(from, lines.end()),
-              (std::vector<std::string>{"scene   CCBSceneMyPage", "scene   CCBSceneMonster",
-                                        "scene   CCBSceneTransmigrationBaseSelect"}))
+              (std::vector<std::string>{
+                  "scene   CCBSceneMyPage", "scene   CCBSceneMonster", "scene   CCBSceneTransmigrationSkillBaseSelect",
+                  "request firsttutorial/update_first_transmigration_skill_flg", "request box/check_monster",
+                  "scene   CCBSceneTransmigrationSkill", "scene   CCBSceneTransmigrationSkillMatSelect",
+                  "dialog  opened (untitled) [No -> pressedConfirmSkillNo] [Yes -> pressedConfirmSkillYes]",
+                  "scene   CCBSceneTransmigrationSkill",
+                  "dialog  opened \"CCBSCENETRANSMIGRATIONSKILL_3365_0\" [CCBSCENETRANSMIGRATIONSKILL_3371_0 -> "
+                  "pressedSkillWarningNo] [CCBSCENETRANSMIGRATIONSKILL_3372_0 -> pressedSkillWarningYes]",
+                  "dialog  opened \"CCBSCENETRANSMIGRATIONSKILL_2164_0\" [CCBSCENETRANSMIGRATIONSKILL_2200_0 -> "
+                  "pressedConfirmSkillYes]",
+                  "request box/transmigration_skill", "scene   CCBSceneTransmigrationSkillStage",
+                  "dialog  opened (untitled)", "scene   CCBSceneTransmigrationSkillBaseSelect"}))
         << transcript;
+    // The guide on at first and off after; the save, the staging's skip and the jingle, in order.
+    expectInOrder(said(transcript, "scene   CCBSceneMyPage"),
+                  {"skillrebirth base selection, first skill-rebirth guide on",
+                   "skillrebirth saved Rock Golem as 0012 at Lv 10, skills 101010002 -1 -1 -1, materials 0011 removed",
+                   "skillrebirth staging Transmigration1, base 100000003", "skillrebirth staging skipped to Transmigration6",
+                   "skillrebirth jingle me_0004", "skillrebirth jingle stopped",
+                   "skillrebirth base selection, first skill-rebirth guide off"},
+                  transcript);
+    // The server heard the guide's flag, then the base, its material and the skill it keeps.
+    const std::string log = server.command(R"({"cmd":"log"})");
+    const size_t flag = log.find(R"("trans_skill":1)");
+    EXPECT_NE(flag, std::string::npos) << log;
+    EXPECT_NE(log.find(R"("material":[11],"resource":1,"transmigration":{"inventoryid":12,"skill":[101010002]})", flag),
+              std::string::npos)
+        << log;
 }
 
 // The home page's mail button opens the mailbox, whose back button leads to the friends hub;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/ccb/FingerTouch.h"
 #include "Classes/ccb/SceneTest.h"
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/transmigration_skill/CCBSceneTransmigrationSkill.h"
@@ -234,6 +235,25 @@ TEST_F(SkillRebirthSelectTest, TheFirstVisitLocksTheListsUntilTheFlagRequestSucc
     }
 }
 
+// The scene's touch is on when its guide starts: the bubble must still hear a real tap.
+TEST_F(SkillRebirthSelectTest, TheGuidesBubbleHearsATapThroughTheTouchDispatcher)
+{
+    loadBox(0);
+    TutorialManager::sharedTutorialManager()->setFirstTransmigrationSkillStep(0);
+    http->clearSent();
+    http->answer("firsttutorial/update_first_transmigration_skill_flg", FakeHttpAnswer::respond(R"({"result_code": 1})"));
+    CCBSceneTransmigrationSkillBaseSelect* scene = openBase();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->getSupportMessage(), nullptr);
+    for (int page = 0; page < 10 && scene->getSupportMessage()->isVisible(); ++page) {
+        TouchInput::began(1, CCPoint(160, 240));
+        TouchInput::ended(1, CCPoint(160, 240));
+    }
+    EXPECT_NE(http->lastSent("firsttutorial/update_first_transmigration_skill_flg"), nullptr);
+    settleFor(5);
+    EXPECT_FALSE(scene->isGuideLocked());
+}
+
 // ---- Material selection ----
 
 TEST_F(SkillRebirthSelectTest, SlotBadgesAndSpecialEggsBothWays)
@@ -264,6 +284,23 @@ TEST_F(SkillRebirthSelectTest, SlotBadgesAndSpecialEggsBothWays)
     ASSERT_NE(scene, nullptr);
     EXPECT_FALSE(icon(scene, 5)->getUnselected());
     EXPECT_FALSE(icon(scene, 4)->getUnselected());
+}
+
+// Through the touch dispatcher the list hears the finger as well as the icon, and the icon's own
+// touch end comes first: a tap still asks, a drag that moved the list does not.
+TEST_F(SkillRebirthSelectTest, AFingerOnTheMaterialListAsksOnATapButNotAfterADrag)
+{
+    for (const float drag : {30.f, 0.f}) {
+        loadBox(1);
+        CCBSceneTransmigrationSkill::setSelectedMaterialSlot(2, 3);
+        CCBSceneTransmigrationSkillMatSelect* scene = openMat();
+        ASSERT_NE(scene, nullptr);
+        settleFor(3);
+        CCSpriteMonsterIcon* target = icon(scene, 5);
+        ASSERT_NE(target, nullptr);
+        fingerOn(target, drag);
+        EXPECT_EQ(scene->getConfirmDialog() != nullptr, drag == 0.f) << drag;
+    }
 }
 
 TEST_F(SkillRebirthSelectTest, YesWritesTheSlotNoAndTheBackKeyLeaveItAndClearEmptiesAll)

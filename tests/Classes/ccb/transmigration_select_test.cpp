@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/ccb/FingerTouch.h"
 #include "Classes/ccb/SceneTest.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/scene/CCBSceneManager.h"
@@ -194,6 +195,24 @@ TEST_F(TransmigrationSelectTest, ADimmedRecordRefusesTheTapARedOneTakesItAndEntr
     settleFor(5);
     EXPECT_EQ(CCBSceneTransmigration::m_inventoryId, 3);
     EXPECT_EQ(currentScene(), "CCBSceneTransmigration.ccbi");
+}
+
+// Through the touch dispatcher the grid hears the finger as well as the icon, and the icon's own
+// touch end comes first: a tap still chooses, a drag that moved the grid does not.
+TEST_F(TransmigrationSelectTest, AFingerOnTheGridChoosesOnATapButNotAfterADrag)
+{
+    for (const float drag : {30.f, 0.f}) {
+        loadBox();
+        CCBSceneTransmigrationBaseSelect* scene = openBase();
+        ASSERT_NE(scene, nullptr);
+        settleFor(3);
+        CCSpriteMonsterIcon* red = icon(scene, 3);
+        ASSERT_NE(red, nullptr);
+        fingerOn(red, drag);
+        settleFor(5);
+        EXPECT_EQ(currentScene(), drag > 0.f ? "CCBSceneTransmigrationBaseSelect.ccbi" : "CCBSceneTransmigration.ccbi")
+            << drag;
+    }
 }
 
 TEST_F(TransmigrationSelectTest, LeavingWithNewMarksAsksFirstAndAFailedAnswerStillLeaves)

@@ -31,6 +31,7 @@
 #include "engine/actions/CCActionInterval.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCDictionary.h"
+#include "engine/base/CCLog.h"
 #include "engine/core/CCDirector.h"
 #include "engine/extensions/CCScrollView.h"
 #include "engine/labels/CCLabelBMFont.h"
@@ -76,7 +77,9 @@ void setViewTouch(CCScrollView* view, bool enabled)
     }
 }
 
-bool viewMoving(CCScrollView* view) { return view && (view->isDragging() || view->isScrolling()); }
+// A finger that is down but has not moved the content yet does not count: a tap on an icon hears
+// its own touch end before the view does.
+bool viewMoving(CCScrollView* view) { return view && (view->isTouchMoved() || view->isScrolling()); }
 
 } // namespace
 
@@ -137,6 +140,7 @@ void CCBSceneTransmigrationBaseSelect::onEnter()
 {
     CCBSceneIconList::onEnter();
     m_isTutorial = guide()->getFirstTransmigrationStep() != -1;
+    Log::writef(LogLevel::Info, "rebirth", "base selection, first-rebirth guide %s", m_isTutorial ? "on" : "off");
     setKeypadEnabled(!m_isTutorial);
     setAnimationManager(getUserObject(), this);
     const float height = CCDirector::sharedDirector()->getWinSize().height;

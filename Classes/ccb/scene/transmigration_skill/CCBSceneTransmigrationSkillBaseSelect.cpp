@@ -28,6 +28,7 @@
 #include "data/TutorialManager.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCDictionary.h"
+#include "engine/base/CCLog.h"
 #include "engine/core/CCDirector.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/menu/CCMenu.h"
@@ -263,6 +264,8 @@ void CCBSceneTransmigrationSkillBaseSelect::onEnter()
         _ccbScrollBar->init(_ccbScrollView);
     }
     setGuideLocked(guide()->getFirstTransmigrationSkillStep() != -1);
+    Log::writef(LogLevel::Info, "skillrebirth", "base selection, first skill-rebirth guide %s",
+                m_guideLocked ? "on" : "off");
     if (m_guideLocked) {
         guide()->setFirstTransmigrationSkillStep(0);
     }

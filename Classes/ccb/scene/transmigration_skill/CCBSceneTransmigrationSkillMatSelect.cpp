@@ -224,10 +224,12 @@ void CCBSceneTransmigrationSkillMatSelect::scrollViewDidScroll(CCScrollView* vie
 
 // ---- Taps ----
 
+// A finger that is down but has not moved the list does not count as a drag: a tap on an icon
+// hears its own touch end before the list does.
 bool CCBSceneTransmigrationSkillMatSelect::listReady() const
 {
     return _ccbScrollView && _ccbScrollView->isTouchEnabled() && !_ccbScrollView->getMoveFlag() &&
-           !_ccbScrollView->isDragging();
+           !_ccbScrollView->isTouchMoved();
 }
 
 void CCBSceneTransmigrationSkillMatSelect::eventTouchEnd(CCObject* sender, CCTouch*)

@@ -1,0 +1,22 @@
+#pragma once
+// A finger through the touch dispatcher, for scenes whose icons and lists both hear it.
+
+#include "engine/core/CCNode.h"
+#include "engine/core/CCTouchInput.h"
+
+namespace ccb_test {
+
+// Down on the node's centre, moved up by `drag` points (not moved when 0) and lifted there.
+inline void fingerOn(engine::CCNode* node, float drag)
+{
+    const engine::CCSize size = node->getContentSize();
+    const engine::CCPoint at = node->convertToWorldSpace(engine::CCPoint(size.width / 2, size.height / 2));
+    const engine::CCPoint end(at.x, at.y + drag);
+    engine::TouchInput::began(1, at);
+    if (drag != 0.f) {
+        engine::TouchInput::moved(1, end);
+    }
+    engine::TouchInput::ended(1, end);
+}
+
+} // namespace ccb_test
