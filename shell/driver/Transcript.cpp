@@ -162,11 +162,12 @@ void Transcript::attach(std::unique_ptr<engine::HttpTransport> transport)
     // under "result"; the power-up staging and result their timelines, jingles and values under
     // "powerup"; the step-up's save, staging and result under "stepup"; the shop's draw layout, the
     // gem draw, its staging and its result under "gacha"; the rebirth's and the skill rebirth's
-    // saves and staging under "rebirth" and "skillrebirth".
+    // saves and staging under "rebirth" and "skillrebirth"; the PvP top menu's rows, navigator
+    // pages and readiness under "pvp".
     engine::Log::setObserver([this](const engine::LogEntry& e) {
         if (e.tag == "dialog" || e.tag == "map" || e.tag == "home" || e.tag == "quest" || e.tag == "helper" ||
             e.tag == "battle" || e.tag == "result" || e.tag == "powerup" || e.tag == "stepup" ||
-            e.tag == "gacha" || e.tag == "rebirth" || e.tag == "skillrebirth") {
+            e.tag == "gacha" || e.tag == "rebirth" || e.tag == "skillrebirth" || e.tag == "pvp") {
             add(e.tag, e.text);
         }
     });
