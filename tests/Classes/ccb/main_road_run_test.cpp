@@ -134,8 +134,8 @@ TEST_F(MainRoadRunTest, FromAnEmptyFolderToTheHomePageAndThePvpMenuThenAgainFrom
         "request tool/resource",
         "request load",
         "scene   CCBSceneMyPage",
-        "scene   CCBScenePvpTrialMenu",
         "request pvp/load/getPvpInfo",
+        "scene   CCBScenePvpTrialMenu",
         "request pvp/party/get_party_list",
         "request pvp/load/getEndlessBattleInfo",
         "request pvp/load/getPvpInfo",
@@ -143,7 +143,7 @@ TEST_F(MainRoadRunTest, FromAnEmptyFolderToTheHomePageAndThePvpMenuThenAgainFrom
     EXPECT_EQ(first, expected);
     // The PvP top menu of a first visit: only party editing enabled, the navigator's four pages,
     // the saved explanation and the ready menu.
-    const std::vector<std::string> pvp = said(transcript, "pvp     menu rows");
+    const std::vector<std::string> pvp = said(transcript, "scene   CCBScenePvpTrialMenu");
     const std::vector<std::string> pvpExpected = {
         "pvp     menu rows 0, 1 (off), 2 (off), 3 (off), 4 (off)",
         "pvp     navigator message 69, page 1 of 4",
