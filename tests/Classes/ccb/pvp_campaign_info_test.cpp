@@ -6,7 +6,9 @@
 #include "Classes/ccb/PvpMenuTest.h"
 #include "ccb/scene/pvp/CCBScenePvpCampaignInfo.h"
 #include "ccb/sceneparts/CCBScenePartsListPvpCampaignInfo.h"
+#include "common/CriManager.h"
 #include "engine/labels/CCLabelBMFont.h"
+#include "shell/audio/AudioKit.h"
 
 namespace ccb_test {
 namespace {
@@ -111,6 +113,41 @@ TEST_F(PvpCampaignInfoTest, BackReturnsToTheTopMenuOnce)
     EXPECT_EQ(page->getNextScene(), "pvp/CCBScenePvpTrialMenu.ccbi");
     host.advance(0.3f);
     EXPECT_EQ(shownScene(), "pvp/CCBScenePvpTrialMenu.ccbi");
+}
+
+TEST_F(PvpCampaignInfoTest, RunningMusicIsKeptAndOnlySilenceStartsTheArenaTheme)
+{
+    using shell::AudioKit;
+    const std::string folder = "Published-iOS/sound/Android/";
+    testing_support::TempDir assets;
+    CriManager::resetState();
+    AudioKit::setAssetsFolder(assets.path());
+    assets.write(folder + "quorvath.acf", "acf");
+    assets.write(folder + "preinstall.acb",
+                 AudioKit::formatBank({{"bg_0023", 0, 600000, true}, {"bg_0001", 0, 600000, true}}));
+    assets.write(folder + "preinstall.awb", "awb");
+    CriManager* sound = CriManager::sharedCriManager();
+    sound->initializeADX();
+    const auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            host.tick(1, 0.02f);
+            sound->exec(0.02f);
+        }
+    };
+    sound->playADXBGM("bg_0001", true, 0.1f);
+    frames(10);
+    ASSERT_TRUE(sound->playingBGM());
+    ASSERT_NE(open(), nullptr);
+    frames(100);
+    EXPECT_EQ(AudioKit::player(0).cue, "bg_0001") << "the running music is kept";
+
+    sound->forceStopADXBGM();
+    frames(10);
+    ASSERT_FALSE(sound->playingBGM());
+    ASSERT_NE(open(), nullptr);
+    frames(100);
+    EXPECT_EQ(AudioKit::player(0).cue, "bg_0023");
+    CriManager::resetState();
 }
 
 } // namespace
