@@ -475,10 +475,11 @@ void CCBScenePvpTrialMenu::becomeReady()
 
 bool CCBScenePvpTrialMenu::naviShown() const { return m_navi && m_navi->isVisible(); }
 
-bool CCBScenePvpTrialMenu::ccTouchBegan(CCTouch* touch, CCEvent* event)
+bool CCBScenePvpTrialMenu::ccTouchBegan(CCTouch*, CCEvent*)
 {
+    // Touches are never claimed: the navigator only pages on them.
     if (!naviShown()) {
-        return CCBSceneLayer::ccTouchBegan(touch, event);
+        return false;
     }
     const size_t left = m_navi->getPageCount();
     if (m_navi->nextMessage()) {
