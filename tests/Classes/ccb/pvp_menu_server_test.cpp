@@ -16,6 +16,7 @@
 #include "ccb/sceneparts/CCBScenePartsPvpRecord.h"
 #include "data/KvSaveDataManager.h"
 #include "engine/core/CCScene.h"
+#include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
 
 namespace ccb_test {
 namespace {
@@ -101,6 +102,45 @@ TEST_F(PvpMenuServerTest, TheFooterOpensTheMenuAndTheRecordShowsThenClearsTheTot
     for (const auto& row : again->getRows()) {
         EXPECT_EQ(row.winCount + row.loseCount, 0) << row.battleKind;
     }
+}
+
+// A player whose own fixtures hold "first_pvp" 20: the endless explanation plays, and the server
+// takes the 30 that its end sends.
+TEST_F(PvpMenuServerTest, APlayerPastThePvpExplanationHearsTheEndlessOne)
+{
+    using testing_support::readTextFile;
+    using testing_support::sourceDir;
+    for (const char* file : {"replies.json", "master.json", "savedata.json"}) {
+        std::string text = readTextFile(sourceDir() + "/server/fixtures/" + file);
+        if (std::string(file) == "savedata.json") {
+            const std::string was = "\"first_pvp\": 0";
+            ASSERT_NE(text.find(was), std::string::npos);
+            text.replace(text.find(was), was.size(), "\"first_pvp\": 20");
+            loadSave(text);
+        }
+        res.write("fixtures20/" + std::string(file), text);
+    }
+    server.stop();
+    ASSERT_TRUE(server.startScript("game/server.js", {"--settings", host.writable().file("server-settings.json"),
+                                                      "--fixtures", res.file("fixtures20")}));
+    KvSettings::set(KvSetting::ServerDomain, server.domain());
+
+    CCBSceneManager::sharedCCBSceneManager()->openScene(CCBScenePvpTrialMenu::kFile, nullptr, nullptr);
+    ASSERT_TRUE(waitFor([&] {
+        auto* menu = running<CCBScenePvpTrialMenu>();
+        return menu && (menu->getNavigator() || menu->isReady() || menu->isConnectionErrorDialogOpen());
+    }));
+    auto* menu = running<CCBScenePvpTrialMenu>();
+    ASSERT_NE(menu->getNavigator(), nullptr);
+    EXPECT_EQ(menu->getNavigator()->getNowMessage(), CCBScenePvpTrialMenu::kEndlessMessage);
+    for (int page = 0; page < 10 && !menu->isScheduled(schedule_selector(CCBScenePvpTrialMenu::explanationEnd));
+         ++page) {
+        menu->ccTouchBegan(nullptr, nullptr);
+    }
+    ASSERT_TRUE(waitFor([&] { return menu->isReady(); }));
+    EXPECT_EQ(save()->getFirstTutorialState(FIRST_TUTORIAL_PVP), 30);
+    const std::string log = server.command(R"({"cmd":"log"})");
+    EXPECT_NE(log.find("\"first_pvp\":30"), std::string::npos) << log;
 }
 
 } // namespace
