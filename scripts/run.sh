@@ -44,7 +44,7 @@ fi
 road_args=()
 case " $* " in
   *" --script "*) road_args=(--realtime) ;;
-  *) road_args=(--realtime --seconds 30 --script resources/scripts/main-road.txt) ;;
+  *) road_args=(--realtime --seconds 34 --script resources/scripts/main-road.txt) ;;
 esac
 
 status=0

@@ -319,6 +319,7 @@ function main() {
   let powerUpSuccess = 1; // the "success" of the power-up answers, from the stdin "powerup"
   const gemsOf = new Map(); // user id -> { paid, free } gems, from the save fixture on
   let nextMapKey = 0; // the inventory id of the next drawn map
+  const clearedTotals = new Set(); // user ids whose PvP totals "pvp/battle/resetTotalResult" cleared
 
   const sessions = new Map(); // user id -> issued session id
   const tutorialSteps = new Map(); // user id -> tutorial step of "update/user_info"
@@ -855,6 +856,28 @@ function main() {
     }
     if (api === "firsttutorial/update_first_pause_flg") {
       if (body.pause !== 1) return refusal(entry, 400, 0, "pause is not 1");
+      return { body: { result_code: 1, servertime } };
+    }
+    return null;
+  }
+
+  // The PvP top menu and the total record: "pvp/load/getPvpInfo" takes the first-PvP state
+  // ("first_pvp" 0, 20 or 30) and answers its fixture; "pvp/battle/getTotalResult" answers the
+  // fixture totals until "pvp/battle/resetTotalResult" clears them for that player, then none.
+  // Maintenance, a barred account and result code 35 come from the stdin "result" command.
+  // Null for other paths.
+  function pvpMenuReply(entry, body, userId, servertime) {
+    const api = entry.api;
+    if (api === "pvp/load/getPvpInfo") {
+      if (![0, 20, 30].includes(body.first_pvp)) return refusal(entry, 400, 0, "first_pvp is not 0, 20 or 30");
+      return { body: Object.assign({ servertime }, fixtureReplies.get(api) || { result_code: 1 }) };
+    }
+    if (api === "pvp/battle/getTotalResult") {
+      const totals = clearedTotals.has(userId) ? { result_code: 1, pvp_total_results: [] } : fixtureReplies.get(api);
+      return { body: Object.assign({ servertime }, totals || { result_code: 1 }) };
+    }
+    if (api === "pvp/battle/resetTotalResult") {
+      clearedTotals.add(userId);
       return { body: { result_code: 1, servertime } };
     }
     return null;
@@ -1422,6 +1445,8 @@ function main() {
     if (mail) return mail;
     const otherMenu = otherMenuReply(entry, body, servertime);
     if (otherMenu) return otherMenu;
+    const pvpMenu = pvpMenuReply(entry, body, userId, servertime);
+    if (pvpMenu) return pvpMenu;
     const purchase = staminaReply(entry, body, servertime);
     if (purchase) return purchase;
     if (api === "load/syn_zep_balance") return balanceSyncReply(userId, servertime);

@@ -223,6 +223,25 @@ void CCBScenePartsFooter::setMenuItemEnabledForButton(bool enabled)
     }
 }
 
+void CCBScenePartsFooter::setEnabledTab(int tab, bool enabled)
+{
+    if (tab >= 0 && tab < kTabCount && m_buttons[tab]) {
+        m_buttons[tab]->setEnabled(enabled);
+    }
+}
+
+void CCBScenePartsFooter::setEnabledFooterAll(bool enabled)
+{
+    for (int tab = 0; tab < kTabCount; ++tab) {
+        setEnabledTab(tab, enabled);
+    }
+}
+
+bool CCBScenePartsFooter::isTabEnabled(int tab) const
+{
+    return tab >= 0 && tab < kTabCount && m_buttons[tab] && m_buttons[tab]->isEnabled();
+}
+
 void CCBScenePartsFooter::setMarqueeText(const char* key)
 {
     ccColor3B white;
@@ -232,6 +251,7 @@ void CCBScenePartsFooter::setMarqueeText(const char* key)
 
 void CCBScenePartsFooter::setMarqueeText(const char* key, const ccColor3B& color)
 {
+    m_marqueeKey = key ? key : "";
     playMarquee(_ccbNodeMarqueeNode, _ccbNodeMarqueeStart, _ccbNodeMarqueeEnd, key, color);
 }
 

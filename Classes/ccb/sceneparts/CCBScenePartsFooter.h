@@ -5,6 +5,8 @@
 // as a plain character string, and opens that file unless an observer (the scene, one at a
 // time) takes the change over. While on stage the footer swallows touches on its band.
 
+#include <string>
+
 #include "ccb/CCBNodeFactory.h"
 #include "ccb/scene/CCBSceneHandler.h"
 #include "engine/core/CCNode.h"
@@ -46,6 +48,16 @@ public:
     // The same, and each tab button too.
     void setMenuItemEnabledForButton(bool enabled);
     bool isMenuItemEnabled() const { return m_menuEnabled; }
+    // One tab button, or all six, switched on or off (the menu's touch stays as it is).
+    void setEnabledTab(int tab, bool enabled);
+    void setEnabledMypage(bool enabled) { setEnabledTab(kMypage, enabled); }
+    void setEnabledQuest(bool enabled) { setEnabledTab(kQuest, enabled); }
+    void setEnabledMonster(bool enabled) { setEnabledTab(kMonster, enabled); }
+    void setEnabledShop(bool enabled) { setEnabledTab(kShop, enabled); }
+    void setEnabledFriend(bool enabled) { setEnabledTab(kPvp, enabled); }
+    void setEnabledEtc(bool enabled) { setEnabledTab(kEtc, enabled); }
+    void setEnabledFooterAll(bool enabled);
+    bool isTabEnabled(int tab) const;
 
     // The ticker shows the message table's text of the key (white by default).
     void setMarqueeText(const char* key);
@@ -54,6 +66,8 @@ public:
     // to the left by the text's width (shared with the tutorial footer).
     static void playMarquee(engine::CCNode* ticker, const engine::CCNode* start, const engine::CCNode* end,
                             const char* key, const engine::ccColor3B& color);
+    // The key of the ticker's text, "" before any.
+    const std::string& getMarqueeKey() const { return m_marqueeKey; }
     // Highlights the tab (-1: none).
     void setAnimation(int tab);
     void createCount();
@@ -84,6 +98,7 @@ private:
     int m_sceneType = -1;
     engine::CCObject* m_observer = nullptr;  // not retained
     bool m_menuEnabled = true;
+    std::string m_marqueeKey;
 };
 
 CCB_DECLARE_LOADER(CCBScenePartsFooterLoader, CCBScenePartsFooter, engine::CCNodeLoader);

@@ -1,6 +1,6 @@
 // The run command's road: the host program with the bundled script and the sample pack against
-// the local game server, from an empty writable folder to the home page, then a second run on
-// the same folder from the title.
+// the local game server, from an empty writable folder to the home page and through the footer's
+// PvP tab to the PvP top menu's first visit, then a second run on the same folder from the title.
 
 #include <gtest/gtest.h>
 
@@ -121,9 +121,9 @@ protected:
     testing_support::TempDir folder;
 };
 
-TEST_F(MainRoadRunTest, FromAnEmptyFolderToTheHomePageThenAgainFromTheTitle)
+TEST_F(MainRoadRunTest, FromAnEmptyFolderToTheHomePageAndThePvpMenuThenAgainFromTheTitle)
 {
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30);
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 34);
     const std::vector<std::string> first = road(transcript);
     const std::vector<std::string> expected = {
         "scene   CCBSceneAgreement",
@@ -145,11 +145,39 @@ TEST_F(MainRoadRunTest, FromAnEmptyFolderToTheHomePageThenAgainFromTheTitle)
         "request tool/resource",
         "request load",
         "scene   CCBSceneMyPage",
+        "request pvp/load/getPvpInfo",
+        "scene   CCBScenePvpTrialMenu",
+        "request pvp/party/get_party_list",
+        "request pvp/load/getEndlessBattleInfo",
+        "request pvp/load/getPvpInfo",
     };
     EXPECT_EQ(first, expected);
+    // The PvP top menu of a first visit: only party editing enabled, the navigator's four pages,
+    // the saved explanation and the ready menu.
+    const std::vector<std::string> pvp = said(transcript, "scene   CCBScenePvpTrialMenu");
+    const std::vector<std::string> pvpExpected = {
+        "pvp     menu rows 0, 1 (off), 2 (off), 3 (off), 4 (off)",
+        "pvp     navigator message 69, page 1 of 4",
+        "pvp     navigator page, 2 left",
+        "pvp     navigator page, 1 left",
+        "pvp     navigator page, 0 left",
+        "pvp     explanation over, first_pvp 20",
+        "pvp     menu ready",
+    };
+    std::vector<std::string> pvpSaid;
+    std::copy_if(pvp.begin(), pvp.end(), std::back_inserter(pvpSaid),
+                 [](const std::string& line) { return line.rfind("pvp ", 0) == 0; });
+    EXPECT_EQ(pvpSaid, pvpExpected) << transcript;
     // The home page: its music, the five team members with their animations, the counts, the
     // badges and the fixture's three campaign pop-ups.
-    const std::string home = transcript.substr(std::min(transcript.rfind("/quorvath/load"), transcript.size()));
+    size_t lastLoad = transcript.size();
+    for (size_t at = transcript.find("/quorvath/load"); at != std::string::npos;
+         at = transcript.find("/quorvath/load", at + 1)) {
+        if (transcript.compare(at + 14, 1, "/") != 0) {
+            lastLoad = at;  // "load" itself, not one of the "load/..." paths
+        }
+    }
+    const std::string home = transcript.substr(lastLoad, transcript.find("CCBScenePvpTrialMenu") - lastLoad);
     EXPECT_NE(home.find("bg_0023"), std::string::npos) << home;
     for (int k = 1; k <= 5; ++k) {
         EXPECT_NE(home.find("home    team " + std::to_string(k) + ": interface/monster/CCB_MS_000000001.ccbi\n"),

@@ -1,13 +1,121 @@
 #pragma once
-// PvP top menu.
+// PvP top menu: loads the PvP session ("pvp/load/getPvpInfo", the party list, the endless
+// events), rebuilds the PvP managers and lays out the mode rows (party editing, league, live
+// battles, endless battles while any are open, the record) under an optional campaign banner.
+// On the first visits the navigator explains PvP, then endless battles, before the menu is
+// usable; until then only party editing is enabled.
+
+#include <string>
+#include <vector>
 
 #include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/sceneparts/CCBScenePartsListButton.h"
+#include "engine/extensions/CCScrollView.h"
 
-class CCBScenePvpTrialMenu : public CCBSceneLayer {
+class CCBObjButtonXL;
+class CCBScenePartsCaption;
+class CCBScenePartsCommonListView;
+class CCBScenePartsPvpCampaignMenuItem;
+class CCBScenePartsSupportMessage;
+class CCBScrollbarObj;
+
+class CCBScenePvpTrialMenu : public CCBSceneLayer,
+                             public CCBScenePartsListButtonDelegate,
+                             public engine::CCScrollViewDelegate {
 public:
+    static const char* const kFile;
+    static const char* const kPartyEditFile;
+    static const char* const kCampaignInfoFile;
+    static constexpr int kPartyEditParameter = 10;
+    static constexpr int kPvpMessage = 69;
+    static constexpr int kEndlessMessage = 70;
+    static constexpr float kExplanationEndDelay = 0.5f;
+
+    // One mode row.
+    struct MenuItemStruct {
+        int itemId = 0;
+        std::string name;
+        std::string icon;
+        CCBObjButtonXL* button = nullptr;  // in the list
+    };
+
     CCBScenePvpTrialMenu() = default;
-    ~CCBScenePvpTrialMenu() override = default;
+    ~CCBScenePvpTrialMenu() override;
     CREATE_FUNC(CCBScenePvpTrialMenu);
+
+    bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
+                                   engine::CCNode* pNode) override;
+    void onEnter() override;
+    void onExit() override;
+    void keyBackClicked() override;
+    void completedAnimationSequenceNamed(const char* name) override;
+    void pressedFooterMenu(engine::CCObject* target) override;
+    void pressedDialogButtonName(const std::string& name) override;
+    void onApplicationResume() override;
+    bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
+
+    void pressedListButton(CCBScenePartsListButton*) override {}
+    void pressedListButton(engine::CCDictionary* dict) override;
+    void scrollViewDidScroll(engine::CCScrollView* view) override;
+    void scrollViewDidZoom(engine::CCScrollView*) override {}
+
+    void pressedButton(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedBack(engine::CCObject* sender);
+
+    void onHttpRequestPvpInfo(engine::CCNode* sender, void* response);
+    void onHttpRequestPartyList(engine::CCNode* sender, void* response);
+    void onHttpRequestEndlessInfo(engine::CCNode* sender, void* response);
+    void onHttpRequestExplanationEnd(engine::CCNode* sender, void* response);
+    // 0.5 s after the navigator's last page: the new first-PvP state is saved and sent.
+    void explanationEnd(float dt);
+
+    const std::vector<MenuItemStruct>& getMenuItems() const { return m_items; }
+    CCBObjButtonXL* getRowButton(int itemId) const;
+    CCBScenePartsPvpCampaignMenuItem* getBannerRow() const { return m_banner; }
+    CCBScenePartsCommonListView* getListView() const { return _ccbScrollView; }
+    CCBScenePartsCaption* getCaption() const { return _ccbCaption; }
+    CCBScenePartsFooter* getFooter() const { return _ccbFooter; }
+    CCBScenePartsSupportMessage* getNavigator() const { return m_navi; }
+    int getRowCount() const { return m_rowCount; }
+    int getEndlessCount() const { return m_endlessCount; }
+    bool isBusy() const { return m_busy; }
+    bool isReady() const { return m_ready; }
+    const std::string& getNextScene() const { return m_nextScene; }
+
+private:
+    static int firstPvpState();
+    bool bannerCondition() const;
+    bool challengerCondition() const;
+    bool listMoving() const;
+    bool naviShown() const;
+    void sendPvpInfo(int state, engine::SEL_CallFuncND completion);
+    // The footer's tabs: all on, or all off but the PvP tab.
+    void setFooterUsable(bool usable);
+    void readSearchParams(const KvHttpResponseData& reply);
+    void readRewardInfo(const KvHttpResponseData& reply);
+    void createMenuList();
+    void layoutList();
+    void runFirstPvpBranch();
+    void becomeReady();
+    void changeScene(const std::string& file);
+
+    CCBScenePartsCaption* _ccbCaption = nullptr;  // bound members, retained
+    CCBScenePartsCommonListView* _ccbScrollView = nullptr;
+    CCBScrollbarObj* m_ccbScrollBar = nullptr;
+    engine::CCNode* _friendList = nullptr;
+    engine::CCNode* _mailList = nullptr;
+
+    std::string m_nextScene;
+    bool m_busy = false;
+    bool m_ready = false;
+    int m_rowCount = 0;
+    int m_endlessCount = 0;
+    int m_firstPvp = 0;
+    bool m_scrollBarReady = false;
+    bool m_touchHandler = false;
+    CCBScenePartsSupportMessage* m_navi = nullptr;  // a child
+    CCBScenePartsPvpCampaignMenuItem* m_banner = nullptr;  // in the list
+    std::vector<MenuItemStruct> m_items;
 };
 
 CCB_DECLARE_LOADER(CCBScenePvpTrialMenuLoader, CCBScenePvpTrialMenu, engine::CCLayerLoader);

@@ -1,0 +1,143 @@
+#include "ccb/scene/pvp/CCBScenePvpCampaignInfo.h"
+
+#include "ccb/obj/CCBScrollbarObj.h"
+#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/sceneparts/CCBScenePartsCaption.h"
+#include "ccb/sceneparts/CCBScenePartsFooter.h"
+#include "common/CCLocalizedString.h"
+#include "common/CriManager.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kCaptionIcon = 28;
+const char* const kTopMenu = "pvp/CCBScenePvpTrialMenu.ccbi";
+
+} // namespace
+
+CCBScenePvpCampaignInfo::~CCBScenePvpCampaignInfo()
+{
+    if (m_ccbScrollView && m_ccbScrollView->getDelegate() == this) {
+        m_ccbScrollView->setDelegate(nullptr);
+    }
+    CC_SAFE_RELEASE(_ccbCaption);
+    CC_SAFE_RELEASE(m_ccbScrollView);
+    CC_SAFE_RELEASE(m_ccbScrollBar);
+}
+
+SEL_CCControlHandler CCBScenePvpCampaignInfo::onResolveCCBCCControlSelector(CCObject* pTarget,
+                                                                           const char* pSelectorName)
+{
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedBack:", CCBScenePvpCampaignInfo::pressedBackControl);
+    return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);
+}
+
+bool CCBScenePvpCampaignInfo::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
+                                                        CCNode* pNode)
+{
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
+    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollView", CCScrollView, m_ccbScrollView);
+    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
+    return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
+}
+
+void CCBScenePvpCampaignInfo::onEnter()
+{
+    CCBSceneLayer::onEnter();
+    setAnimationManager(getUserObject(), this);
+    setKeypadEnabled(true);
+    if (!CriManager::sharedCriManager()->playingBGM()) {
+        CriManager::sharedCriManager()->playADXBGM("bg_0023", true, 1.0f);
+    }
+    if (getAnimationManager()) {
+        getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
+    }
+    if (_ccbFooter) {
+        _ccbFooter->registerObserver(this, callfuncO_selector(CCBScenePvpCampaignInfo::pressedFooterMenu));
+        _ccbFooter->setAnimation(CCBScenePartsFooter::kPvp);
+    }
+    if (_ccbCaption) {
+        _ccbCaption->setCaptionText(CCLocalizedString("CCBSCENEPARTSCAPTION_155_0_135", ""));
+        _ccbCaption->setVisibleSortAndReset(false);
+        _ccbCaption->sceneIn();
+        _ccbCaption->setCallbackFunc(this, menu_selector(CCBScenePvpCampaignInfo::pressedBack), nullptr, nullptr);
+        _ccbCaption->setCaptionIcon(kCaptionIcon);
+    }
+    if (m_ccbScrollView) {
+        m_ccbScrollView->setContentOffset(m_ccbScrollView->minContainerOffset());
+        m_ccbScrollView->setDelegate(this);
+        if (m_ccbScrollBar) {
+            m_ccbScrollBar->init(m_ccbScrollView);
+        }
+        m_scrollBarReady = true;
+    }
+}
+
+void CCBScenePvpCampaignInfo::onExit()
+{
+    if (_ccbFooter) {
+        _ccbFooter->unregisterObserver(this);
+    }
+    CCBSceneLayer::onExit();
+}
+
+void CCBScenePvpCampaignInfo::scrollViewDidScroll(CCScrollView* view)
+{
+    if (m_scrollBarReady && m_ccbScrollBar) {
+        m_ccbScrollBar->scrollViewDidScroll(view);
+    }
+}
+
+void CCBScenePvpCampaignInfo::pressedBack(CCObject*)
+{
+    if (m_leaving) {
+        return;
+    }
+    playSE("se_00003");
+    leave(kTopMenu);
+}
+
+void CCBScenePvpCampaignInfo::pressedBackControl(CCObject* sender, CCControlEvent) { pressedBack(sender); }
+
+void CCBScenePvpCampaignInfo::keyBackClicked() { pressedBack(nullptr); }
+
+void CCBScenePvpCampaignInfo::pressedFooterMenu(CCObject* target)
+{
+    // The footer posts the file name as a plain character string.
+    const char* file = reinterpret_cast<const char*>(target);
+    leave(file ? file : "");
+}
+
+void CCBScenePvpCampaignInfo::leave(const std::string& target)
+{
+    if (m_leaving) {
+        return;
+    }
+    m_leaving = true;
+    setTouchEnabled(false);
+    m_nextScene = target;
+    if (_ccbFooter) {
+        _ccbFooter->setMenuItemEnabled(false);
+    }
+    if (getAnimationManager()) {
+        getAnimationManager()->runAnimationsForSequenceNamed(target == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
+                                                                                           : "SceneOut");
+    }
+    if (_ccbCaption) {
+        _ccbCaption->sceneOut();
+    }
+}
+
+void CCBScenePvpCampaignInfo::completedAnimationSequenceNamed(const char* name)
+{
+    CCBSceneLayer::completedAnimationSequenceNamed(name);
+    const std::string timeline = name ? name : "";
+    if (timeline == "SceneIn") {
+        if (_ccbFooter) {
+            _ccbFooter->setMenuItemEnabled(true);
+        }
+    } else if (timeline == "SceneOut" || timeline == "SceneOutQuest") {
+        CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextScene.c_str(), nullptr, nullptr);
+    }
+}

@@ -1,0 +1,649 @@
+#include "ccb/scene/pvp/CCBScenePvpTrialMenu.h"
+
+#include <cstdlib>
+
+#include "battle/pvp/PvpEndlessBattleInfoManager.h"
+#include "battle/pvp/PvpGachaManager.h"
+#include "battle/pvp/PvpRankLeagueInfoManager.h"
+#include "battle/pvp/PvpRewardManager.h"
+#include "battle/pvp/PvpSetupManager.h"
+#include "ccb/obj/CCBObjButtonXL.h"
+#include "ccb/obj/CCBScrollbarObj.h"
+#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/sceneparts/CCBScenePartsCaption.h"
+#include "ccb/sceneparts/CCBScenePartsCommonListView.h"
+#include "ccb/sceneparts/CCBScenePartsFooter.h"
+#include "ccb/sceneparts/CCBScenePartsHeader.h"
+#include "ccb/sceneparts/CCBScenePartsPvpCampaignMenuItem.h"
+#include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
+#include "common/CCLocalizedString.h"
+#include "common/CriManager.h"
+#include "common/JsonRead.h"
+#include "common/KvCommon.h"
+#include "data/KvHttpClient.h"
+#include "data/KvHttpResponseData.h"
+#include "data/KvSaveDataManager.h"
+#include "data/SavePlayerData.h"
+#include "data/StateManager.h"
+#include "data/TutorialManager.h"
+#include "engine/base/CCDictionary.h"
+#include "engine/base/CCLog.h"
+#include "engine/base/CCValue.h"
+#include "engine/core/CCDirector.h"
+#include "engine/core/CCTouch.h"
+#include "engine/extensions/CCControlButton.h"
+#include "engine/network/CCHttpResponse.h"
+#include "engine/sprites/CCSpriteFrameCache.h"
+#include "engine/textures/CCTextureCache.h"
+#include "platform/android/Achievement.h"
+
+using namespace engine;
+
+const char* const CCBScenePvpTrialMenu::kFile = "pvp/CCBScenePvpTrialMenu.ccbi";
+const char* const CCBScenePvpTrialMenu::kPartyEditFile = "pvp/CCBScenePvpPartyEdit.ccbi";
+const char* const CCBScenePvpTrialMenu::kCampaignInfoFile = "pvp/CCBScenePvpCampaignInfo.ccbi";
+
+namespace {
+
+constexpr int kCaptionIcon = 60;
+constexpr float kListViewHeight = 292.8f;
+constexpr float kRowPitch = 64.f;
+constexpr int kLiveRow = 2;
+constexpr int kEndlessRow = 3;
+constexpr int kRecordRow = 4;
+constexpr int kNaviZ = 999;
+const char* const kLogTag = "pvp";
+
+struct RowEntry {
+    const char* caption;
+    const char* icon;
+    const char* scene;
+};
+const RowEntry kRows[] = {
+    {"CCBSCENEPARTSCAPTION_130_0_135", "images/menu/icon_menu_40.png", "pvp/CCBScenePvpPartyEdit.ccbi"},
+    {"CCBSCENEPARTSCAPTION_169_0_135", "images/menu/icon_menu_51.png", "pvp/CCBScenePvpRankLeagueBattleMenu.ccbi"},
+    {"CCBSCENEPARTSCAPTION_164_0_135", "images/menu/icon_menu_42.png", "pvp/CCBScenePvpRealTimeBattleMenu.ccbi"},
+    {"CCBSCENEPARTSCAPTION_156_0_135", "images/menu/icon_menu_59.png", "pvp/CCBScenePvpEndlessBattleMenu.ccbi"},
+    {"CCBSCENEPARTSCAPTION_140_0_135", "images/menu/icon_menu_46.png", "pvp/CCBScenePvpRecord.ccbi"},
+};
+constexpr int kRowKinds = sizeof(kRows) / sizeof(kRows[0]);
+
+bool explained(int state) { return state == 20 || state == 30; }
+
+} // namespace
+
+CCBScenePvpTrialMenu::~CCBScenePvpTrialMenu()
+{
+    if (_ccbScrollView && _ccbScrollView->getDelegate() == this) {
+        _ccbScrollView->setDelegate(nullptr);
+    }
+    CC_SAFE_RELEASE(_ccbCaption);
+    CC_SAFE_RELEASE(_ccbScrollView);
+    CC_SAFE_RELEASE(m_ccbScrollBar);
+    CC_SAFE_RELEASE(_friendList);
+    CC_SAFE_RELEASE(_mailList);
+}
+
+bool CCBScenePvpTrialMenu::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
+{
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsCommonListView, _ccbScrollView);
+    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
+    CCB_SCENE_MEMBER_GLUE(this, "_friendList", CCNode, _friendList);
+    CCB_SCENE_MEMBER_GLUE(this, "_mailList", CCNode, _mailList);
+    return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
+}
+
+int CCBScenePvpTrialMenu::firstPvpState()
+{
+    SavePlayerData player;
+    return KvSaveDataManager::sharedSaveDataManager()->getPlayerData(&player) ? player.first_pvp : 0;
+}
+
+void CCBScenePvpTrialMenu::onEnter()
+{
+    CCBSceneLayer::onEnter();
+    setAnimationManager(getUserObject(), this);
+    CriManager::sharedCriManager()->playADXBGM("bg_0023", true, 1.0f);
+    m_ready = false;
+    CCSpriteFrameCache::sharedSpriteFrameCache()->removeUnusedSpriteFrames();
+    CCTextureCache::sharedTextureCache()->removeUnusedTextures();
+
+    setTouchEnabled(false);
+    setFooterUsable(false);
+    if (_ccbFooter) {
+        _ccbFooter->registerObserver(this, callfuncO_selector(CCBScenePvpTrialMenu::pressedFooterMenu));
+        _ccbFooter->setAnimation(CCBScenePartsFooter::kPvp);
+    }
+    if (_ccbCaption) {
+        _ccbCaption->setCaptionText(CCLocalizedString("CCBSCENEPARTSCAPTION_129_0_135", ""));
+        _ccbCaption->setVisibleSortAndReset(false);
+        _ccbCaption->sceneIn();
+        _ccbCaption->setCallbackFunc(this, menu_selector(CCBScenePvpTrialMenu::pressedBack), nullptr, nullptr);
+        _ccbCaption->setBackEnabled(false);
+        _ccbCaption->setCaptionIcon(kCaptionIcon);
+    }
+    if (_ccbScrollView) {
+        CCSize view = _ccbScrollView->getViewSize();
+        view.height = kListViewHeight;
+        _ccbScrollView->setViewSize(view);
+    }
+    PvpEndlessBattleInfoManager::deleteInstance();
+    PvpEndlessBattleInfoManager::createInstance();
+
+    m_firstPvp = firstPvpState();
+    sendPvpInfo(m_firstPvp, callfuncND_selector(CCBScenePvpTrialMenu::onHttpRequestPvpInfo));
+    Achievement::sendAchievementSkill();
+    Achievement::sendAchievement();
+}
+
+void CCBScenePvpTrialMenu::onExit()
+{
+    unscheduleAllSelectors();
+    if (m_touchHandler) {
+        CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
+        m_touchHandler = false;
+    }
+    if (_ccbFooter) {
+        _ccbFooter->unregisterObserver(this);
+    }
+    CCBSceneLayer::onExit();
+}
+
+void CCBScenePvpTrialMenu::sendPvpInfo(int state, SEL_CallFuncND completion)
+{
+    picojson::object body;
+    body["first_pvp"] = picojson::value(static_cast<double>(state));
+    httpRequest("pvp/load/getPvpInfo", &body, this, completion);
+}
+
+void CCBScenePvpTrialMenu::setFooterUsable(bool usable)
+{
+    if (!_ccbFooter) {
+        return;
+    }
+    _ccbFooter->setMenuItemEnabled(usable);
+    _ccbFooter->setEnabledFooterAll(usable);
+    _ccbFooter->setEnabledFriend(true);
+}
+
+// ---- The loading chain ----
+
+void CCBScenePvpTrialMenu::onHttpRequestPvpInfo(CCNode*, void* response)
+{
+    KvHttpResponseData reply(static_cast<CCHttpResponse*>(response));
+    if (checkResponsePvpError(&reply)) {
+        return;
+    }
+    updateServerData(&reply);
+    const bool maintenance = reply.getIntegerObject("maintenance_flag") == 1;
+    if (maintenance || reply.getIntegerObject("pvp_restriction_flag") != 0) {
+        if (maintenance) {
+            openPvpMaintenanceDialog("");
+        } else {
+            openPvpAccountBlockDialog(KvCommon::getUserId().c_str());
+        }
+        setTouchEnabled(true);
+        setKeypadEnabled(true);
+        if (_ccbCaption) {
+            _ccbCaption->setBackEnabled(true);
+        }
+        return;
+    }
+    PvpRankLeagueInfoManager::deleteInstance();
+    PvpRankLeagueInfoManager::createInstance();
+    PvpGachaManager::deleteInstance();
+    PvpGachaManager::createInstance();
+    PvpSetupManager::deleteInstance();
+    PvpSetupManager* pvp = PvpSetupManager::createInstance();
+    pvp->updateServerTime();
+    pvp->setCampaignLayoutList(reply);
+    pvp->setChallengeLayoutList(reply);
+    pvp->setRankingLayoutList(reply);
+    const picojson::object& root = JsonRead::asObject(reply.getRoot());
+    for (const picojson::value& id : JsonRead::array(root, "pvp_enable_list")) {
+        pvp->pvpEnableList.push_back(JsonRead::toInt(&id));
+    }
+    pvp->adjustHp = reply.getIntegerObject("adjust_hp");
+    readSearchParams(reply);
+    readRewardInfo(reply);
+    picojson::object body;
+    pvp->createPvpPartyRequestObject(body);
+    httpRequest("pvp/party/get_party_list", &body, this, callfuncND_selector(CCBScenePvpTrialMenu::onHttpRequestPartyList));
+}
+
+void CCBScenePvpTrialMenu::readSearchParams(const KvHttpResponseData& reply)
+{
+    PvpSetupManager* pvp = PvpSetupManager::getInstance();
+    pvp->searchMaxLevelList.clear();
+    pvp->searchLeaderMaxLevelList.clear();
+    pvp->searchLeaderRankList.clear();
+    const picojson::object& root = JsonRead::asObject(reply.getRoot());
+    if (!JsonRead::has(root, "pvp_search_param")) {
+        return;
+    }
+    const picojson::object& param = JsonRead::object(root, "pvp_search_param");
+    const std::pair<const char*, std::vector<int>*> lists[] = {
+        {"max_level", &pvp->searchMaxLevelList},
+        {"leader_max_level", &pvp->searchLeaderMaxLevelList},
+        {"leader_rank", &pvp->searchLeaderRankList},
+    };
+    for (const auto& list : lists) {
+        for (const picojson::value& v : JsonRead::array(param, list.first)) {
+            list.second->push_back(JsonRead::toInt(&v));
+        }
+    }
+}
+
+void CCBScenePvpTrialMenu::readRewardInfo(const KvHttpResponseData& reply)
+{
+    PvpRewardManager::deleteInstance();
+    PvpRewardManager* rewards = PvpRewardManager::createInstance();
+    rewards->clearRewardInfo();
+    const picojson::object& root = JsonRead::asObject(reply.getRoot());
+    for (const auto& entry : JsonRead::object(root, "campaign_processing")) {
+        const int id = static_cast<int>(std::strtol(entry.first.c_str(), nullptr, 10));
+        rewards->addRewardProcessingMap(id, JsonRead::num(entry.second, "count"));
+    }
+    for (const picojson::value& id : JsonRead::array(root, "completed_event")) {
+        rewards->addRewardCompleteList(JsonRead::toInt(&id));
+    }
+}
+
+void CCBScenePvpTrialMenu::onHttpRequestPartyList(CCNode*, void* response)
+{
+    KvHttpResponseData reply(static_cast<CCHttpResponse*>(response));
+    if (checkResponsePvpError(&reply)) {
+        return;
+    }
+    updateServerData(&reply);
+    if (PvpSetupManager* pvp = PvpSetupManager::getInstance()) {
+        pvp->setPlayerTeamArrayData(reply);
+        pvp->setUserInfoData(reply);
+    }
+    picojson::object body;
+    httpRequest("pvp/load/getEndlessBattleInfo", &body, this,
+                callfuncND_selector(CCBScenePvpTrialMenu::onHttpRequestEndlessInfo));
+}
+
+void CCBScenePvpTrialMenu::onHttpRequestEndlessInfo(CCNode*, void* response)
+{
+    KvHttpResponseData reply(static_cast<CCHttpResponse*>(response));
+    if (checkResponsePvpError(&reply)) {
+        return;
+    }
+    updateServerData(&reply);
+    if (PvpSetupManager* pvp = PvpSetupManager::getInstance()) {
+        pvp->updateServerTime();
+    }
+    PvpEndlessBattleInfoManager* endless = PvpEndlessBattleInfoManager::getInstance();
+    if (endless) {
+        endless->setEndlessInfo(reply);
+    }
+    m_endlessCount = endless ? static_cast<int>(endless->eventList.size()) : 0;
+    if (_ccbFooter) {
+        _ccbFooter->setMarqueeText(m_endlessCount > 0 ? "MS_F_PVP_ENDLESS" : "MS_F_PVP");
+    }
+    createMenuList();
+    StateManager::resetScrollState();
+    StateManager::resetaScrollState();
+    const int listZ = _ccbScrollView ? _ccbScrollView->getZOrder() : 0;
+    for (CCNode* chrome : {static_cast<CCNode*>(_ccbCaption), static_cast<CCNode*>(_ccbFooter),
+                           static_cast<CCNode*>(_ccbHeader)}) {
+        if (chrome && chrome->getParent()) {
+            chrome->getParent()->reorderChild(chrome, listZ + 1);
+        }
+    }
+    runFirstPvpBranch();
+}
+
+// ---- The list ----
+
+bool CCBScenePvpTrialMenu::bannerCondition() const
+{
+    const PvpSetupManager* pvp = PvpSetupManager::getInstance();
+    return explained(m_firstPvp) && pvp && (pvp->isExistCampaign() || pvp->isExistRanking());
+}
+
+bool CCBScenePvpTrialMenu::challengerCondition() const
+{
+    const PvpSetupManager* pvp = PvpSetupManager::getInstance();
+    return explained(m_firstPvp) && pvp && pvp->isExistChallenge();
+}
+
+void CCBScenePvpTrialMenu::createMenuList()
+{
+    m_items.clear();
+    m_banner = nullptr;
+    for (int id = 0; id < kRowKinds; ++id) {
+        if (id == kEndlessRow && m_endlessCount <= 0) {
+            continue;
+        }
+        MenuItemStruct item;
+        item.itemId = id;
+        item.name = CCLocalizedString(kRows[id].caption, "");
+        item.icon = kRows[id].icon;
+        m_items.push_back(item);
+    }
+    m_rowCount = static_cast<int>(m_items.size());
+    if (!_ccbScrollView) {
+        return;
+    }
+    _ccbScrollView->initListItem();
+    const bool banner = bannerCondition();
+    if (banner) {
+        m_banner = CCBScenePartsPvpCampaignMenuItem::create();
+        m_banner->setPosition(CCPoint(160.f, 32.f + (m_rowCount + 2) * kRowPitch));
+        _ccbScrollView->addListItem(m_banner);
+        m_banner->setDelegate(this);
+        m_banner->make(nullptr);
+    }
+    const float a = banner ? -0.8f : 1.f;
+    for (MenuItemStruct& item : m_items) {
+        auto* button = dynamic_cast<CCBObjButtonXL*>(
+            CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(CCBObjButtonXL::kFile));
+        if (!button) {
+            continue;
+        }
+        button->setCallBackTargetAndFunc(this, cccontrol_selector(CCBScenePvpTrialMenu::pressedButton));
+        button->setButtonName(item.name);
+        button->setButtonIcon(item.icon);
+        const int slot = item.itemId == kRecordRow && m_endlessCount <= 0 ? kEndlessRow : item.itemId;
+        button->setPosition(CCPoint(170.f, 32.f + (m_rowCount - slot - a) * kRowPitch));
+        _ccbScrollView->addListItem(button);
+        button->setTag(item.itemId);
+        item.button = button;
+    }
+    if (!explained(m_firstPvp)) {
+        for (size_t i = 1; i < m_items.size(); ++i) {
+            if (m_items[i].button) {
+                m_items[i].button->setButtonEnable(false);
+            }
+        }
+    }
+    if (banner || challengerCondition()) {
+        if (CCBObjButtonXL* league = getRowButton(1)) {
+            std::vector<std::string> files;
+            std::vector<int64_t> seconds;
+            PvpSetupManager::getInstance()->getCpPopupList(files, seconds);
+            league->createCpPopUp(files, seconds);
+        }
+    }
+    layoutList();
+    std::string rows;
+    for (const MenuItemStruct& item : m_items) {
+        rows += (rows.empty() ? "" : ", ") + std::to_string(item.itemId) +
+                (item.button && !item.button->getButton()->isEnabled() ? " (off)" : "");
+    }
+    Log::writef(LogLevel::Info, kLogTag, "menu rows %s%s", rows.c_str(),
+                m_banner ? (", banner " + m_banner->getBannerFile()).c_str() : "");
+}
+
+void CCBScenePvpTrialMenu::layoutList()
+{
+    _ccbScrollView->setAnchorPoint(CCPoint(0.f, 1.f));
+    if (CCNode* container = _ccbScrollView->getContainer()) {
+        container->setPosition(CCPoint(0.f, 0.f));
+    }
+    const float e = bannerCondition() ? 3.2f : 0.f;
+    _ccbScrollView->setContentSize(CCSize(320.f, (m_rowCount + e) * kRowPitch));
+    CCSize view = _ccbScrollView->getViewSize();
+    view.height = kListViewHeight;
+    _ccbScrollView->setViewSize(view);
+    _ccbScrollView->setContentOffset(
+        CCPoint(_ccbScrollView->maxContainerOffset().x, _ccbScrollView->minContainerOffset().y));
+    _ccbScrollView->updateInset();
+    _ccbScrollView->setDelegate(this);
+    if (m_ccbScrollBar) {
+        m_ccbScrollBar->init(_ccbScrollView);
+    }
+    _ccbScrollView->setScrollLock(false);
+    m_scrollBarReady = true;
+}
+
+CCBObjButtonXL* CCBScenePvpTrialMenu::getRowButton(int itemId) const
+{
+    for (const MenuItemStruct& item : m_items) {
+        if (item.itemId == itemId) {
+            return item.button;
+        }
+    }
+    return nullptr;
+}
+
+void CCBScenePvpTrialMenu::scrollViewDidScroll(CCScrollView* view)
+{
+    if (m_scrollBarReady && m_ccbScrollBar) {
+        m_ccbScrollBar->scrollViewDidScroll(view);
+    }
+}
+
+// ---- The first visits ----
+
+void CCBScenePvpTrialMenu::runFirstPvpBranch()
+{
+    if (m_firstPvp == 30 || (m_firstPvp == 20 && m_endlessCount == 0)) {
+        becomeReady();
+    } else {
+        if (!m_touchHandler) {
+            CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, 0, false);
+            m_touchHandler = true;
+        }
+        if (!m_navi) {
+            m_navi = dynamic_cast<CCBScenePartsSupportMessage*>(CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(
+                "interface/sceneparts/CCBScenePartsSupportMessage.ccbi"));
+            if (m_navi) {
+                m_navi->setPosition(CCPoint(CCDirector::sharedDirector()->getWinSize().width / 2.f, 123.f));
+                m_navi->setAnchorPoint(CCPoint(0.f, 0.f));
+                addChild(m_navi, kNaviZ);
+            }
+        }
+        if (m_navi) {
+            m_navi->setVisible(true);
+            m_navi->showMessage(m_firstPvp == 20 ? kEndlessMessage : kPvpMessage);
+            Log::writef(LogLevel::Info, kLogTag, "navigator message %d, page 1 of %zu", m_navi->getNowMessage(),
+                        m_navi->getPageCount() + 1);
+        }
+        if (_ccbCaption) {
+            _ccbCaption->setBackButtonEnabled(false);
+        }
+        m_busy = true;
+        setTouchEnabled(false);
+        setFooterUsable(false);
+        if (_ccbScrollView) {
+            _ccbScrollView->setTouchEnabled(false);
+        }
+    }
+    if (_ccbCaption) {
+        _ccbCaption->setBackEnabled(true);
+    }
+    setKeypadEnabled(true);
+    if (getAnimationManager()) {
+        getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
+    }
+}
+
+void CCBScenePvpTrialMenu::becomeReady()
+{
+    setTouchEnabled(true);
+    setFooterUsable(true);
+    m_ready = true;
+    Log::writef(LogLevel::Info, kLogTag, "menu ready");
+    CCBSceneLayer::onApplicationPause();
+    onApplicationResume();
+}
+
+bool CCBScenePvpTrialMenu::naviShown() const { return m_navi && m_navi->isVisible(); }
+
+bool CCBScenePvpTrialMenu::ccTouchBegan(CCTouch*, CCEvent*)
+{
+    // Touches are never claimed: the navigator only pages on them.
+    if (!naviShown()) {
+        return false;
+    }
+    const size_t left = m_navi->getPageCount();
+    if (m_navi->nextMessage()) {
+        Log::writef(LogLevel::Info, kLogTag, "navigator page, %zu left", left - 1);
+        return false;
+    }
+    m_navi->setVisible(true);
+    m_busy = true;
+    if (_ccbCaption) {
+        _ccbCaption->setBackButtonEnabled(true);
+    }
+    if (!isScheduled(schedule_selector(CCBScenePvpTrialMenu::explanationEnd))) {
+        scheduleOnce(schedule_selector(CCBScenePvpTrialMenu::explanationEnd), kExplanationEndDelay);
+    }
+    return false;
+}
+
+void CCBScenePvpTrialMenu::explanationEnd(float)
+{
+    if (m_navi) {
+        m_navi->setVisible(false);
+    }
+    const int next = m_firstPvp == 20 ? 30 : 20;
+    TutorialManager::sharedTutorialManager()->setFirstPVPStep(next);
+    KvSaveDataManager::sharedSaveDataManager()->setFirstTutorialState(FIRST_TUTORIAL_PVP, next);
+    Log::writef(LogLevel::Info, kLogTag, "explanation over, first_pvp %d", next);
+    sendPvpInfo(next, callfuncND_selector(CCBScenePvpTrialMenu::onHttpRequestExplanationEnd));
+}
+
+void CCBScenePvpTrialMenu::onHttpRequestExplanationEnd(CCNode*, void*)
+{
+    m_busy = false;
+    if (_ccbScrollView) {
+        _ccbScrollView->setTouchEnabled(true);
+    }
+    becomeReady();
+}
+
+void CCBScenePvpTrialMenu::onApplicationResume()
+{
+    if (m_ready) {
+        CCBSceneLayer::onApplicationResume();
+    }
+}
+
+// ---- Presses ----
+
+bool CCBScenePvpTrialMenu::listMoving() const
+{
+    return _ccbScrollView &&
+           (_ccbScrollView->isDragging() || _ccbScrollView->isTouchMoved() || _ccbScrollView->isGliding());
+}
+
+void CCBScenePvpTrialMenu::pressedButton(CCObject* sender, CCControlEvent)
+{
+    auto* control = dynamic_cast<CCNode*>(sender);
+    if (m_busy || !control || listMoving()) {
+        return;
+    }
+    const int tag = control->getTag();
+    if (tag < 0 || tag >= kRowKinds) {
+        return;
+    }
+    if (tag == kLiveRow) {
+        PvpSetupManager* pvp = PvpSetupManager::getInstance();
+        if (!pvp || pvp->isAllEmptyParty()) {
+            return;
+        }
+        pvp->battleKind = 1;
+    }
+    changeScene(kRows[tag].scene);
+}
+
+void CCBScenePvpTrialMenu::pressedListButton(CCDictionary* dict)
+{
+    if (m_busy || !dict || listMoving() || dict->intForKey("buttonTag") != CCBScenePartsPvpCampaignMenuItem::kDetailTag) {
+        return;
+    }
+    playSE("se_00001");
+    changeScene(kCampaignInfoFile);
+}
+
+void CCBScenePvpTrialMenu::changeScene(const std::string& file)
+{
+    if (m_busy) {
+        return;
+    }
+    m_busy = true;
+    playSE("se_00001");
+    setKeypadEnabled(false);
+    if (_ccbFooter) {
+        _ccbFooter->setMenuItemEnabled(false);
+    }
+    m_nextScene = file;
+    if (_ccbCaption) {
+        _ccbCaption->sceneOut();
+    }
+    if (getAnimationManager()) {
+        getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
+    }
+}
+
+void CCBScenePvpTrialMenu::pressedFooterMenu(CCObject* target)
+{
+    // The footer posts the file name as a plain character string.
+    const char* file = reinterpret_cast<const char*>(target);
+    if (m_busy) {
+        return;
+    }
+    m_busy = true;
+    m_nextScene = file ? file : "";
+    setKeypadEnabled(false);
+    if (_ccbFooter) {
+        _ccbFooter->setMenuItemEnabled(false);
+    }
+    if (_ccbCaption) {
+        _ccbCaption->sceneOut();
+    }
+    if (getAnimationManager()) {
+        getAnimationManager()->runAnimationsForSequenceNamed(m_nextScene == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
+                                                                                                 : "SceneOut");
+    }
+}
+
+void CCBScenePvpTrialMenu::pressedBack(CCObject*)
+{
+    if (naviShown()) {
+        return;
+    }
+    playSE("se_00003");
+    pressedFooterMenu(reinterpret_cast<CCObject*>(const_cast<char*>("CCBSceneMyPage.ccbi")));
+}
+
+void CCBScenePvpTrialMenu::keyBackClicked()
+{
+    if (KvHttpClient::sharedKvHttpClient()->getPhpRequestStat() == 1) {
+        return;
+    }
+    pressedBack(nullptr);
+}
+
+void CCBScenePvpTrialMenu::completedAnimationSequenceNamed(const char* name)
+{
+    CCBSceneLayer::completedAnimationSequenceNamed(name);
+    const std::string timeline = name ? name : "";
+    if (timeline == "SceneIn" || timeline == "SceneInQuest") {
+        if (_ccbFooter) {
+            _ccbFooter->setMenuItemEnabled(true);
+        }
+        return;
+    }
+    if (timeline != "SceneOut" && timeline != "SceneOutQuest") {
+        return;
+    }
+    CCObject* parameter = m_nextScene == kPartyEditFile ? CCInteger::create(kPartyEditParameter) : nullptr;
+    CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextScene.c_str(), nullptr, parameter);
+}
+
+void CCBScenePvpTrialMenu::pressedDialogButtonName(const std::string& name)
+{
+    CCBSceneLayer::pressedDialogButtonName(name);
+    if (name == "http_pvp_errdig_ok" || name == "http_errdig_ok") {
+        setTouchEnabled(true);
+        closeConnectionErrorDialog();
+        CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneMyPage.ccbi", "SceneIn", nullptr);
+    }
+}
