@@ -8,6 +8,7 @@
 #include "Classes/common/CommonTest.h"
 #include "ccb/scene/etc/CCBSceneEtcInterruption.h"
 #include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
+#include "ccb/sceneparts/CCBScenePartsTutorialHeader.h"
 #include "common/KvCommon.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
@@ -233,9 +234,11 @@ TEST_F(InterruptionTest, ALogOutResetsTheAccountOnlyWhenTheSdkAgrees)
     loadMonsters(testing_support::slimeJson());
     picojson::object monsters;
     ASSERT_TRUE(KvMasterDataManager::sharedMasterDataManager()->getMonsterDatas(monsters) && !monsters.empty());
+    CCBScenePartsTutorialHeader::setNowPlayerUpdate(false);
     action(scene, 1);
     host.advance(0.5f);
     EXPECT_EQ(shownScene(), "CCBSceneTopLogin.ccbi");
+    EXPECT_TRUE(CCBScenePartsTutorialHeader::getNowPlayerUpdate()) << "the tutorial header is reset";
     EXPECT_FALSE(CCFileUtils::sharedFileUtils()->isFileExist(keyFile));
     EXPECT_EQ(KvCommon::getUserId(), "");
     monsters.clear();

@@ -3,7 +3,9 @@
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
+#include "ccb/sceneparts/CCBScenePartsHeader.h"
 #include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
+#include "ccb/sceneparts/CCBScenePartsTutorialHeader.h"
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
 #include "common/KvCommon.h"
@@ -506,6 +508,10 @@ void CCBSceneEtcInterruption::logout()
     KvCommon::setAddressFlag(0);
     KvCommon::setServerMode(0);
     KvCommon::setZepEnv(0);
+    if (_ccbHeader) {
+        _ccbHeader->unscheduleInitialUpdate();
+    }
+    CCBScenePartsTutorialHeader::resetHeader();
     delete KvSaveDataManager::m_SharedSaveDataManager;
     KvSaveDataManager::m_SharedSaveDataManager = nullptr;
     delete KvMasterDataManager::m_SharedMasterDataManager;
