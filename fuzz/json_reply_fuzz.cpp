@@ -12,11 +12,13 @@
 #include "battle/pvp/PvpEndlessBattleInfoManager.h"
 #include "battle/pvp/PvpMessageManager.h"
 #include "battle/pvp/PvpRankLeagueInfoManager.h"
+#include "battle/pvp/PvpReplayInfoManager.h"
 #include "battle/pvp/PvpRewardManager.h"
 #include "battle/pvp/PvpSetupManager.h"
 #include "ccb/scene/CCBSceneQuestFriendsHelp.h"
 #include "data/JsonUtil.h"
 #include "data/KvHttpResponseData.h"
+#include "data/SavePvpTeamData.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCAutoreleasePool.h"
 #include "engine/base/CCDictionary.h"
@@ -77,6 +79,17 @@ void readPvpState(const KvHttpResponseData& reply)
     league->getLeaguePointProgressRate();
     league->getNextRankLeaguePoint();
     PvpRankLeagueInfoManager::deleteInstance();
+
+    // A recorded battle, as the replay reads it.
+    PvpReplayInfoManager* replay = PvpReplayInfoManager::createInstance();
+    replay->getBattleLogInfo(reply, SavePvpTeamData(), SavePvpTeamData());
+    for (int round = 0; round <= 6; ++round) {
+        const int position = replay->getReplayRealTimeRoundLogIndex(round);
+        replay->getRepalyPartyActionInfo(position);
+        replay->isExistUser(round, true);
+        replay->isExistUser(round, false);
+    }
+    PvpReplayInfoManager::deleteInstance();
 
     // The rival's records of a round, as the real-time channel hands them over.
     const auto found = root.find("pvp_actioninfo_list");
