@@ -1,0 +1,3 @@
+#include "ccb/scene/pvp/CCBScenePvpPartyAllSelect.h"
+
+SavePvpTeamData CCBScenePvpPartyAllSelect::m_partyData;
