@@ -603,6 +603,31 @@ TEST_F(PvpPartyEditTest, RemovingAMemberClearsItInTheSessionAtOnce)
     EXPECT_EQ(runningSceneName(), "pvp/CCBScenePvpPartySelect.ccbi");
 }
 
+TEST_F(PvpPartyEditTest, EachPanelCountsItsOwnModePresses)
+{
+    CCBScenePvpPartyEdit* editor = open(true);
+    ASSERT_NE(editor, nullptr);
+    CCBScenePartsPvpPartyEditPanel* first = editor->getPanelOfSlot(1);
+    CCBScenePartsPvpPartyEditPanel* second = editor->getPanelOfSlot(2);
+    auto shownRow = [](CCBScenePartsPvpPartyEditPanel* panel) {
+        for (int row = 0; row < 3; ++row) {
+            if (panel->getRowButton(row, 1)->getParent()->isVisible()) {
+                return row;
+            }
+        }
+        return -1;
+    };
+    EXPECT_EQ(shownRow(second), 0);
+    first->pressedChange(nullptr, 0);
+    EXPECT_EQ(first->getModeCounter(), 1);
+    EXPECT_EQ(shownRow(second), 1) << "every panel follows";
+    second->pressedChange(nullptr, 0);
+    EXPECT_EQ(second->getModeCounter(), 1);
+    EXPECT_EQ(shownRow(first), 1) << "the second panel's own count gave the same mode";
+    first->pressedChange(nullptr, 0);
+    EXPECT_EQ(shownRow(second), 2);
+}
+
 // ---- The edit panel ----
 
 class PvpEditPanelTest : public PvpPartyEditTest {
