@@ -309,6 +309,7 @@ function main() {
   const mapKeyGuideDone = new Set(); // user ids whose map-key guide flag is stored
   const ticketsLeft = new Map(); // user id + serial id -> tickets left
   const soldMonsters = new Map(); // user id -> Set of inventory ids sold by "box/sell"
+  const pvpParties = new Map(); // user id -> the PvP parties and selected slot of "pvp/party/changeparty"
   const usedMaps = new Map(); // user id -> Set of map inventory ids sold or skipped
   const masterData = readJson(path.join(args.fixtures, "master.json"));
   let masterChanged = false;  // a command altered masterData: "tool/resource" serves it
@@ -688,6 +689,45 @@ function main() {
     }
     if (!slots.includes(body.select_party)) return refusal(entry, 400, 0, "select_party is not a slot");
     return { body: { result_code: 1, servertime, pvp_party_info: (replies && replies.pvp_party_info) || {} } };
+  }
+
+  // PvP parties: "pvp/party/changeparty" ({"changeparty": "0000" to "0004", each "leader",
+  // "member1" to "member4" (box monster ids or -1), "strategy0" to "strategy4" and "unusedskill0"
+  // to "unusedskill4" (numbers); "select_party" a four-digit slot text) stores the five parties
+  // and the selected slot; a following "pvp/party/get_party_list" answers them. Null for other
+  // paths, and for the party list before a change was stored.
+  function pvpPartyReply(entry, body, userId, servertime) {
+    const api = entry.api;
+    if (api === "pvp/party/get_party_list") {
+      const stored = pvpParties.get(userId);
+      if (!stored) return null;
+      return { body: { result_code: 1, servertime, pvp_party_info: stored.parties,
+                       pvp_user_info: { partyslot: stored.slot } } };
+    }
+    if (api !== "pvp/party/changeparty") return null;
+    const owned = (savedata && savedata.monster) || {};
+    const slots = ["0000", "0001", "0002", "0003", "0004"];
+    const members = ["leader", "member1", "member2", "member3", "member4"];
+    const parties = body.changeparty && typeof body.changeparty === "object" ? body.changeparty : null;
+    if (!parties || Object.keys(parties).length !== 5 || !slots.every((slot) => parties[slot])) {
+      return refusal(entry, 400, 0, "changeparty does not hold the slots 0000 to 0004");
+    }
+    const known = (id) => id === -1 || (Number.isInteger(id) && !!owned[String(id).padStart(4, "0")]);
+    const numbers = (party, prefix) => [0, 1, 2, 3, 4].every((k) => Number.isInteger(party[prefix + k]));
+    for (const slot of slots) {
+      const party = parties[slot];
+      if (!members.every((member) => known(party[member]))) {
+        return refusal(entry, 400, 0, "changeparty " + slot + " names a monster not in the box");
+      }
+      if (!numbers(party, "strategy") || !numbers(party, "unusedskill")) {
+        return refusal(entry, 400, 0, "changeparty " + slot + " lacks a tactic or an unused-skill mask");
+      }
+    }
+    if (typeof body.select_party !== "string" || !/^[0-9]{4}$/.test(body.select_party)) {
+      return refusal(entry, 400, 0, "select_party is not a four-digit text");
+    }
+    pvpParties.set(userId, { parties, slot: Number(body.select_party) });
+    return { body: { result_code: 1, servertime } };
   }
 
   // The friends menu: "load/friendlist" (an empty body) answers the "friends" fixture of
@@ -1416,6 +1456,8 @@ function main() {
     if (battle) return battle;
     const startUp = startUpReply(entry, body, userId, servertime);
     if (startUp) return startUp;
+    const pvpParty = pvpPartyReply(entry, body, userId, servertime);
+    if (pvpParty) return pvpParty;
     const box = boxReply(entry, body, userId, servertime);
     if (box) return box;
     const powerUp = powerUpReply(entry, body, userId, servertime);

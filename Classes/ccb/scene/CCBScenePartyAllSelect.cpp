@@ -120,7 +120,7 @@ void CCBScenePartyAllSelect::onEnter()
         _ccbFooter->setMarqueeText("MS_F_MONSTER_PARTY");
         _ccbFooter->registerObserver(this, callfuncO_selector(CCBScenePartyAllSelect::pressedFooterMenu));
         _ccbFooter->setMenuItemEnabled(true);
-        _ccbFooter->setAnimation(2);
+        _ccbFooter->setAnimation(footerTab());
         _ccbFooter->setMenuItemEnabledForButton(false);
     }
     if (_ccbReleseAll) {
@@ -132,13 +132,13 @@ void CCBScenePartyAllSelect::onEnter()
     }
     box_scene::enterCaption(_ccbCaption, this, menu_selector(CCBScenePartyAllSelect::pressedCaptionBack),
                             menu_selector(CCBScenePartyAllSelect::pressedCaptionSort), "CCBSCENEPARTSCAPTION_24_0",
-                            kCaptionIcon, "MS_T_BOX_PARTY_CHANGE_ALL");
+                            captionIcon(), "MS_T_BOX_PARTY_CHANGE_ALL");
     if (_ccbCaption) {
         _ccbCaption->setToggleImage(kSortImageSet,
                                     KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData().sortTarget);
     }
-    box_scene::enterGrid(_ccbScrollView, this, kSortMode, kListKind, 280.f, 310.f);
-    if (_ccbScrollView && CCDirector::sharedDirector()->getWinSize().height != 480.f &&
+    enterList();
+    if (_ccbScrollView && keepsListHeight() && CCDirector::sharedDirector()->getWinSize().height != 480.f &&
         CCDirector::sharedDirector()->getWinSize().height != 512.f) {
         CCSize view = _ccbScrollView->getViewSize();
         view.height = 363.f;
@@ -159,8 +159,7 @@ void CCBScenePartyAllSelect::onEnter()
             m_selectInventoryIds.clear();
             m_changeMemberFlag = false;
         } else {
-            for (int position = 0; position < CCBSceneParty::kPlaceCount; ++position) {
-                const int id = m_partyData.place(position);
+            for (int id : startingPicks()) {
                 if (id < 0) {
                     continue;
                 }
@@ -418,7 +417,7 @@ void CCBScenePartyAllSelect::eventLongTimeTouch(CCObject* sender)
     CCSpriteMonsterIcon::saveNewIconShow(icon);
     CC_SAFE_RELEASE(m_statusParameter);
     m_statusParameter =
-        CCBSceneStatus::createParameterFromInventoryId(icon->getInventoryId(), kSceneFile, "SceneIdle", false);
+        CCBSceneStatus::createParameterFromInventoryId(icon->getInventoryId(), ownSceneFile(), "SceneIdle", false);
     CC_SAFE_RETAIN(m_statusParameter);
     m_nextSceneName = "CCBSceneStatus.ccbi";
     _ccbScrollView->setTouchEnabled(false);
@@ -438,9 +437,9 @@ void CCBScenePartyAllSelect::pressedOK(CCObject* sender, CCControlEvent event)
         return;
     }
     playSE("se_00001");
-    CCBSceneParty::changeMember(std::vector<CCSpriteMonsterIcon*>(m_selectList));
+    commitPicks();
     clearStatics();
-    changeScene(kPartyFile);
+    changeScene(editorFile());
 }
 
 void CCBScenePartyAllSelect::pressedClear(CCObject* sender, CCControlEvent event)
@@ -466,14 +465,35 @@ void CCBScenePartyAllSelect::pressedBack(CCObject* sender, CCControlEvent event)
     playSE("se_00003");
     clearStatics();
     setKeypadEnabled(false);
-    changeScene(kPartyFile);
+    changeScene(editorFile());
 }
 
 void CCBScenePartyAllSelect::pressedCaptionBack(CCObject* sender) { pressedBack(sender, 0); }
 
 void CCBScenePartyAllSelect::pressedCaptionSort(CCObject* sender) { pressedSort(sender, 0); }
 
-void CCBScenePartyAllSelect::backScene() { changeScene(kPartyFile); }
+void CCBScenePartyAllSelect::backScene() { changeScene(editorFile()); }
+
+// ---- What the party editor of this picker decides ----
+
+const char* CCBScenePartyAllSelect::ownSceneFile() const { return kSceneFile; }
+
+const char* CCBScenePartyAllSelect::editorFile() const { return kPartyFile; }
+
+int CCBScenePartyAllSelect::captionIcon() const { return kCaptionIcon; }
+
+void CCBScenePartyAllSelect::enterList() { box_scene::enterGrid(_ccbScrollView, this, kSortMode, kListKind, 280.f, 310.f); }
+
+std::vector<int> CCBScenePartyAllSelect::startingPicks() const
+{
+    std::vector<int> ids;
+    for (int position = 0; position < CCBSceneParty::kPlaceCount; ++position) {
+        ids.push_back(m_partyData.place(position));
+    }
+    return ids;
+}
+
+void CCBScenePartyAllSelect::commitPicks() { CCBSceneParty::changeMember(std::vector<CCSpriteMonsterIcon*>(m_selectList)); }
 
 void CCBScenePartyAllSelect::keyBackClicked()
 {

@@ -75,6 +75,21 @@ public:
     engine::CCControlButton* getOKButton() const { return _ccbButtonOK; }
     bool isDragSelectMode() const { return m_dragSelect; }
 
+protected:
+    // What differs for the picker of another party editor.
+    virtual const char* ownSceneFile() const;
+    virtual const char* editorFile() const;
+    virtual int captionIcon() const;
+    virtual int footerTab() const { return 2; }
+    // The list built (its kind and sort mode) and its scroll position restored.
+    virtual void enterList();
+    // Whether the list takes the picker's own heights rather than the scene file's.
+    virtual bool keepsListHeight() const { return true; }
+    // The party's inventory ids, leader first, picked at entry.
+    virtual std::vector<int> startingPicks() const;
+    // The picks in order into the editor's party on screen.
+    virtual void commitPicks();
+
 private:
     void pressedCaptionBack(engine::CCObject* sender);
     void pressedCaptionSort(engine::CCObject* sender);

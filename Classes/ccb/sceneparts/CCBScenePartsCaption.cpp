@@ -442,6 +442,8 @@ void CCBScenePartsCaption::setSortVisible(bool visible)
     setShown(_ccbSortSection, visible);
 }
 
+void CCBScenePartsCaption::setSortEnabled(bool enabled) { setButton(_ccbSortButton, enabled); }
+
 void CCBScenePartsCaption::setResetVisible(bool visible)
 {
     setButton(_ccbResetButton, visible);

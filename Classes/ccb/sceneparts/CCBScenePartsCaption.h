@@ -61,6 +61,8 @@ public:
     void setBackButtonEnabled(bool visible);
     bool isBackButtonHighLighted() const;
     void setSortVisible(bool visible);
+    // The sort button alone; its section stays as it is.
+    void setSortEnabled(bool enabled);
     void setResetVisible(bool visible);
     void setVisibleSortAndReset(bool visible);
     // The name of the sort key of the list kind.
