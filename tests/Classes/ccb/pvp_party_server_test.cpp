@@ -34,7 +34,7 @@ protected:
         }
         useServerFixtures();
         writeScene("CCBScenePvpHost.ccbi");
-        session = PvpSetupManager::createInstance();
+        PvpSetupManager::createInstance();
     }
     void TearDown() override
     {
@@ -59,8 +59,8 @@ protected:
         }
         bool answered = false;
         requester->onAnswer = [&](const KvHttpResponseData& reply) {
-            session->setUserInfoData(reply);
-            session->setPlayerTeamArrayData(reply);
+            session()->setUserInfoData(reply);
+            session()->setPlayerTeamArrayData(reply);
             const picojson::value& root = reply.getRoot();
             if (root.is<picojson::object>() && root.get<picojson::object>().count("pvp_party_info") &&
                 root.get("pvp_party_info").is<picojson::object>()) {
@@ -91,7 +91,8 @@ protected:
     {
         return party.count(key) && party[key].is<double>() ? party[key].get<double>() : -99;
     }
-    PvpSetupManager* session = nullptr;
+    // The session as it is now: the top menu the confirmation opens rebuilds it.
+    static PvpSetupManager* session() { return PvpSetupManager::createInstance(); }
 };
 
 TEST_F(PvpPartyServerTest, TheEditedPartiesAreStoredAndTheNextListAnswersThem)
@@ -122,7 +123,7 @@ TEST_F(PvpPartyServerTest, TheEditedPartiesAreStoredAndTheNextListAnswersThem)
     ASSERT_TRUE(editor->getConfirmDialog() && editor->getConfirmDialog()->isOpen());
     editor->pressedDialogButtonName("confirm_yes");
     ASSERT_TRUE(waitFor([&] { return !CCBScenePvpPartyEdit::m_bChangePartyData; }));
-    EXPECT_EQ(session->partySlot, 0);
+    EXPECT_EQ(session()->partySlot, 0);
 
     picojson::object parties = loadParties();
     ASSERT_EQ(parties.size(), 5u);
@@ -132,7 +133,7 @@ TEST_F(PvpPartyServerTest, TheEditedPartiesAreStoredAndTheNextListAnswersThem)
     EXPECT_EQ(number(first, "strategy0"), 2);
     EXPECT_EQ(number(first, "unusedskill0"), 1);
     EXPECT_EQ(number(parties["0003"].get<picojson::object>(), "leader"), 4);
-    EXPECT_EQ(session->playerParties[0].members[1].inventoryId, 3);
+    EXPECT_EQ(session()->playerParties[0].members[1].inventoryId, 3);
 }
 
 } // namespace
