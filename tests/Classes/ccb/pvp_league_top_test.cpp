@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/ccb/PvpMenuSceneFile.h"
 #include "Classes/ccb/SceneTest.h"
 #include "battle/pvp/PvpGachaManager.h"
 #include "battle/pvp/PvpMessageManager.h"
@@ -23,6 +24,8 @@
 #include "engine/base/CCValue.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelTTF.h"
+#include "engine/platform/CCFileUtils.h"
+#include "support/TestPaths.h"
 
 namespace ccb_test {
 namespace {
@@ -79,15 +82,7 @@ protected:
                            f.root().add(SceneNode("CCLabelBMFont").member(kSceneTargetDocumentRoot, "_message"));
                        });
         writeSceneFile(std::string("interface/scene/") + kTop, "CCBScenePvpDailyBattleMenu", [](SceneFileWriter& file) {
-            for (const char* name : {"SceneIn", "SceneInQuest", "SceneOut", "SceneOutQuest"}) {
-                file.addSequence(name, 0.2f);
-            }
-            file.addSequence("SceneIdle", 1.f);
-            file.chain("SceneIn", "SceneIdle");
-            file.root().add(SceneNode("CCBScenePartsFooter").member(kSceneTargetDocumentRoot, "_ccbFooter"));
-            file.root().add(SceneNode("CCBScenePartsCommonListView")
-                                .member(kSceneTargetDocumentRoot, "_ccbScrollView")
-                                .set("contentSize", SceneValue::size(320, 300)));
+            pvpMenuSceneBase(file);
             file.root().add(
                 SceneNode("CCBFile")
                     .member(kSceneTargetDocumentRoot, "_EffectRankingResult")
@@ -342,6 +337,29 @@ TEST_F(LeagueTopTest, AnEndedRankingPlaysBothEffectsThenTheNavigatorThenTheMenu)
     EXPECT_FALSE(top->getNavigator()->isVisible());
     EXPECT_NE(top->getMenuButton(1), nullptr);
     EXPECT_EQ(top->getRankingPanel(), nullptr);
+}
+
+} // namespace
+} // namespace ccb_test
+
+namespace ccb_test {
+namespace {
+
+// The sample pack's league scenes bind their parts and build their rows.
+TEST_F(LeagueTopTest, TheSamplePacksLeagueScenesBuildTheirRows)
+{
+    CCFileUtils::sharedFileUtils()->setSearchPaths({testing_support::packDir() + "/Published-iOS-EN/", res.path()});
+    PvpSetupManager::createInstance();
+    CCBScenePvpDailyBattleMenu* top = openFresh(true, 1);
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(top->getInfoPanel(), nullptr);
+    EXPECT_NE(static_cast<CCBScenePartsPvpRankLeagueInfoPanel*>(top->getInfoPanel())->getPanelButton(), nullptr);
+    EXPECT_NE(top->getRankingPanel(), nullptr);
+    EXPECT_NE(top->getRankingResult(), nullptr);
+    EXPECT_NE(top->getEffectKami(), nullptr);
+    for (int id = 0; id <= 5; ++id) {
+        EXPECT_NE(top->getMenuButton(id), nullptr) << id;
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/ccb/PvpMenuSceneFile.h"
 #include "Classes/ccb/SceneTest.h"
 #include "battle/pvp/PvpSetupManager.h"
 #include "ccb/obj/CCBObjButtonXL.h"
@@ -30,18 +31,7 @@ protected:
             file.root().add(SceneNode("CCLabelTTF").member(kSceneTargetDocumentRoot, "_ccbLabel"));
         });
         writeSceneFile(std::string("interface/scene/") + kMenu, "CCBScenePvpRankLeagueBattleMenu",
-                       [](SceneFileWriter& file) {
-                           for (const char* name : {"SceneIn", "SceneInQuest", "SceneOut", "SceneOutQuest"}) {
-                               file.addSequence(name, 0.2f);
-                           }
-                           file.addSequence("SceneIdle", 1.f);
-                           file.chain("SceneIn", "SceneIdle");
-                           file.root().add(
-                               SceneNode("CCBScenePartsFooter").member(kSceneTargetDocumentRoot, "_ccbFooter"));
-                           file.root().add(SceneNode("CCBScenePartsCommonListView")
-                                               .member(kSceneTargetDocumentRoot, "_ccbScrollView")
-                                               .set("contentSize", SceneValue::size(320, 300)));
-                       });
+                       [](SceneFileWriter& file) { pvpMenuSceneBase(file); });
         for (const char* next : {CCBScenePvpRankLeagueBattleMenu::kLeagueTop,
                                  CCBScenePvpRankLeagueBattleMenu::kFreeBattle,
                                  CCBScenePvpRankLeagueBattleMenu::kPvpTop, "CCBSceneTop.ccbi"}) {
@@ -125,6 +115,20 @@ TEST_F(RankLeagueMenuTest, AllPartiesEmptyDisablesBothRowsAndNoSessionShowsNone)
     EXPECT_EQ(menu->getMenuButton(0), nullptr);
     EXPECT_EQ(menu->getMenuButton(1), nullptr);
     pvp = PvpSetupManager::createInstance();
+}
+
+TEST_F(RankLeagueMenuTest, AnEnabledCampaignGivesTheLeagueRowItsPopUp)
+{
+    writeSceneFile("interface/sceneparts/CCBScenePartsCpPopUpLeague.ccbi", "CCNode", nullptr);
+    PvpSetupManager::pvpcampaignlayout campaign;
+    campaign.popupFile = "interface/sceneparts/CCBScenePartsCpPopUpLeague.ccbi";
+    campaign.startTime = 0;
+    campaign.endTime = 4102444800;
+    pvp->campaignLayoutList.push_back(campaign);
+    CCBScenePvpRankLeagueBattleMenu* menu = open();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->getMenuButton(0)->getCpPopUps().size(), 1u);
+    EXPECT_TRUE(menu->getMenuButton(1)->getCpPopUps().empty());
 }
 
 TEST_F(RankLeagueMenuTest, TheSavedOffsetIsRestoredOnceAfterAPress)
