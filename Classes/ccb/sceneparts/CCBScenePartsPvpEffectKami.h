@@ -1,11 +1,11 @@
 #pragma once
-// PvP effect parts: pvp effect kami.
+// PvP effect part: pvp effect kami; its look lives in its scene file.
 
 #include "ccb/CCBNodeFactory.h"
+#include "ccb/sceneparts/PvpEffectPart.h"
 #include "engine/ccb/CCLayerLoader.h"
-#include "engine/core/CCLayer.h"
 
-class CCBScenePartsPvpEffectKami : public engine::CCLayer {
+class CCBScenePartsPvpEffectKami : public PvpEffectPart {
 public:
     CCBScenePartsPvpEffectKami() = default;
     ~CCBScenePartsPvpEffectKami() override = default;

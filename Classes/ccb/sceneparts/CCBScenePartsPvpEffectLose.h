@@ -1,11 +1,11 @@
 #pragma once
-// PvP effect parts: pvp effect lose.
+// PvP effect part: pvp effect lose; its look lives in its scene file.
 
 #include "ccb/CCBNodeFactory.h"
+#include "ccb/sceneparts/PvpEffectPart.h"
 #include "engine/ccb/CCLayerLoader.h"
-#include "engine/core/CCLayer.h"
 
-class CCBScenePartsPvpEffectLose : public engine::CCLayer {
+class CCBScenePartsPvpEffectLose : public PvpEffectPart {
 public:
     CCBScenePartsPvpEffectLose() = default;
     ~CCBScenePartsPvpEffectLose() override = default;

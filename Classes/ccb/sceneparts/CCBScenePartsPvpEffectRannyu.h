@@ -1,11 +1,11 @@
 #pragma once
-// PvP effect parts: pvp effect rannyu.
+// PvP effect part: pvp effect rannyu; its look lives in its scene file.
 
 #include "ccb/CCBNodeFactory.h"
+#include "ccb/sceneparts/PvpEffectPart.h"
 #include "engine/ccb/CCLayerLoader.h"
-#include "engine/core/CCLayer.h"
 
-class CCBScenePartsPvpEffectRannyu : public engine::CCLayer {
+class CCBScenePartsPvpEffectRannyu : public PvpEffectPart {
 public:
     CCBScenePartsPvpEffectRannyu() = default;
     ~CCBScenePartsPvpEffectRannyu() override = default;

@@ -1,11 +1,11 @@
 #pragma once
-// PvP effect parts: pvp effect win.
+// PvP effect part: pvp effect win; its look lives in its scene file.
 
 #include "ccb/CCBNodeFactory.h"
+#include "ccb/sceneparts/PvpEffectPart.h"
 #include "engine/ccb/CCLayerLoader.h"
-#include "engine/core/CCLayer.h"
 
-class CCBScenePartsPvpEffectWin : public engine::CCLayer {
+class CCBScenePartsPvpEffectWin : public PvpEffectPart {
 public:
     CCBScenePartsPvpEffectWin() = default;
     ~CCBScenePartsPvpEffectWin() override = default;

@@ -1,13 +1,117 @@
 #pragma once
-// League top menu.
+// The league top: the player's league standing and, while a ranking event runs, the ranking
+// panel above the rows (rank-up battle when open, ranking, prize box, its contents, help and
+// battle history). The league battle starts from the info panel's button; a rank-up battle
+// from its row. A ranking event that has ended plays its result effects and a navigator
+// message before the menu is built. Loads the PvP session and the league state it lacks.
+
+#include <string>
 
 #include "ccb/scene/CCBSceneLayer.h"
+#include "engine/extensions/CCControl.h"
+#include "engine/extensions/CCScrollView.h"
 
-class CCBScenePvpDailyBattleMenu : public CCBSceneLayer {
+class CCBDialogBtnObj;
+class CCBObjButtonXL;
+class CCBScenePartsCaption;
+class CCBScenePartsCommonListView;
+class CCBScenePartsPvpEffectKami;
+class CCBScenePartsPvpRankingInfoPanel;
+class CCBScenePartsPvpRankingResult;
+class CCBScenePartsSupportMessage;
+class CCBScrollbarObj;
+class DialogObj;
+
+class CCBScenePvpDailyBattleMenu : public CCBSceneLayer, public engine::CCScrollViewDelegate {
 public:
+    static constexpr const char* kOfflineConfirm = "pvp/CCBScenePvpBattleOfflinePlayerConfirm.ccbi";
+    static constexpr const char* kHistory = "pvp/CCBScenePvpHistorySelect.ccbi";
+    static constexpr const char* kBattleMenu = "pvp/CCBScenePvpRankLeagueBattleMenu.ccbi";
+    static constexpr int kRankupRow = 0;
+    static constexpr int kGachaRow = 2;
+
     CCBScenePvpDailyBattleMenu() = default;
-    ~CCBScenePvpDailyBattleMenu() override = default;
+    ~CCBScenePvpDailyBattleMenu() override;
     CREATE_FUNC(CCBScenePvpDailyBattleMenu);
+
+    bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
+                                   engine::CCNode* pNode) override;
+    void onEnter() override;
+    void onExit() override;
+    void keyBackClicked() override;
+    void completedAnimationSequenceNamed(const char* name) override;
+    void pressedFooterMenu(engine::CCObject* target) override;
+    void pressedDialogButtonName(const std::string& name) override;
+    void update(float dt) override;
+    bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
+
+    void scrollViewDidScroll(engine::CCScrollView* view) override;
+    void scrollViewDidZoom(engine::CCScrollView* view) override { (void)view; }
+
+    void pressedButton(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedBack(engine::CCObject* sender);
+
+    // Ranking stage: 0 none, 1 not qualified, 2 running, 3 collecting; plus 4 with a rank-up open.
+    static int layoutState();
+    struct Layout {
+        float infoPanelY;
+        float rankingPanelY;  // unused without a ranking panel
+        float rowBase;
+    };
+    static Layout layoutOf(int state);
+
+    CCBScenePartsCommonListView* getListView() const { return _ccbScrollView; }
+    CCBObjButtonXL* getMenuButton(int itemId) const;
+    engine::CCNode* getInfoPanel() const { return m_infoPanel; }
+    CCBScenePartsPvpRankingInfoPanel* getRankingPanel() const { return m_rankingPanel; }
+    DialogObj* getRankupDialog() const { return m_rankupDialog; }
+    DialogObj* getRankupNotice() const { return m_rankupNotice; }
+    CCBScenePartsSupportMessage* getNavigator() const { return m_navigator; }
+    CCBScenePartsPvpRankingResult* getRankingResult() const { return _EffectRankingResult; }
+    CCBScenePartsPvpEffectKami* getEffectKami() const { return _EffectKami; }
+    bool isBusy() const { return m_busy; }
+
+private:
+    void onPvpInfoCompleted(engine::CCNode* sender, void* response);
+    void onPartyListCompleted(engine::CCNode* sender, void* response);
+    void onLeagueInfoCompleted(engine::CCNode* sender, void* response);
+    void menuStart();
+    void buildMenu();
+    void startRankingResult();
+    void showSecondEffect(float dt);
+    void bringInNavigator(float dt);
+    void openRankupDialog();
+    void openRankupNotice();
+    DialogObj* newDialog(DialogObj*& slot);
+    void closeDialog(DialogObj* dialog);
+    void startBattle(int kind);
+    void selectButton_(const char* file);
+    void leave(const std::string& file);
+    void unlock();
+    void setListTouch(bool enabled);
+    void setBackEnabled(bool enabled);
+
+    CCBScenePartsCaption* _ccbCaption = nullptr;  // bound members, retained
+    CCBScenePartsCommonListView* _ccbScrollView = nullptr;
+    CCBScrollbarObj* m_ccbScrollBar = nullptr;
+    engine::CCNode* _backGround = nullptr;
+    CCBScenePartsPvpRankingResult* _EffectRankingResult = nullptr;
+    CCBScenePartsPvpEffectKami* _EffectKami = nullptr;
+
+    DialogObj* m_rankupDialog = nullptr;  // retained, kept once made
+    DialogObj* m_rankupNotice = nullptr;
+    CCBScenePartsSupportMessage* m_navigator = nullptr;  // a child of the scene
+    engine::CCNode* m_infoPanel = nullptr;               // children of the list
+    CCBScenePartsPvpRankingInfoPanel* m_rankingPanel = nullptr;
+    CCBDialogBtnObj* m_panelButton = nullptr;
+    std::string m_nextScene;
+    bool m_busy = false;
+    bool m_leaving = false;
+    int m_rowCount = 0;
+    int m_layoutState = 0;
+    bool m_scrollBarReady = false;
+    bool m_touchHandler = false;
+    bool m_waitingForEffects = false;
 };
 
 CCB_DECLARE_LOADER(CCBScenePvpDailyBattleMenuLoader, CCBScenePvpDailyBattleMenu, engine::CCLayerLoader);

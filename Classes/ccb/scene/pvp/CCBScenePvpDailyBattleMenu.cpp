@@ -1,0 +1,807 @@
+#include "ccb/scene/pvp/CCBScenePvpDailyBattleMenu.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "battle/pvp/PvpGachaManager.h"
+#include "battle/pvp/PvpMessageManager.h"
+#include "battle/pvp/PvpRankLeagueInfoManager.h"
+#include "battle/pvp/PvpRewardManager.h"
+#include "battle/pvp/PvpSetupManager.h"
+#include "ccb/dialog/DialogObj.h"
+#include "ccb/obj/CCBObjButtonXL.h"
+#include "ccb/obj/CCBScrollbarObj.h"
+#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scene/pvp/PvpMenuList.h"
+#include "ccb/sceneparts/CCBScenePartsCaption.h"
+#include "ccb/sceneparts/CCBScenePartsCommonListView.h"
+#include "ccb/sceneparts/CCBScenePartsFooter.h"
+#include "ccb/sceneparts/CCBScenePartsHeader.h"
+#include "ccb/sceneparts/CCBScenePartsPvpEffectKami.h"
+#include "ccb/sceneparts/CCBScenePartsPvpRankLeagueInfoPanel.h"
+#include "ccb/sceneparts/CCBScenePartsPvpRankingInfoPanel.h"
+#include "ccb/sceneparts/CCBScenePartsPvpRankingResult.h"
+#include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
+#include "common/CCLocalizedString.h"
+#include "common/CriManager.h"
+#include "common/JsonRead.h"
+#include "data/KvHttpClient.h"
+#include "data/KvHttpResponseData.h"
+#include "data/KvSaveDataManager.h"
+#include "data/SavePlayerData.h"
+#include "engine/actions/CCActionInterval.h"
+#include "engine/base/CCArray.h"
+#include "engine/base/CCValue.h"
+#include "engine/core/CCDirector.h"
+#include "engine/core/CCEGLView.h"
+#include "engine/extensions/CCControlButton.h"
+#include "engine/labels/CCLabelTTF.h"
+#include "engine/network/CCHttpResponse.h"
+#include "engine/core/CCTouch.h"
+#include "platform/android/Achievement.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kFooterAnimation = 4;
+constexpr int kCaptionIcon = 66;
+using pvpmenu::kRowStep;
+using pvpmenu::kViewHeight;
+constexpr int kNavigatorMessage = 77;
+const ccColor3B kYellow = {255, 255, 0};
+
+struct MenuEntry {
+    int itemId;
+    const char* caption;
+    const char* icon;
+    const char* scene;  // null: the rank-up dialog
+};
+const MenuEntry kRows[] = {
+    {0, "CCBSCENEPARTSCAPTION_151_0_135", "images/menu/icon_menu_48.png", nullptr},
+    {1, "CCBSCENEPARTSCAPTION_154_0_135", "images/menu/icon_menu_72.png", "pvp/CCBScenePvpLeagueShowRanking.ccbi"},
+    {2, "CCBSCENEPARTSCAPTION_152_0_135", "images/menu/icon_menu_56.png", "pvp/CCBScenePvpGachaMenu.ccbi"},
+    {3, "CCBSCENEPARTSCAPTION_153_0_135", "images/menu/icon_menu_54.png", "pvp/CCBScenePvpGachaDetail.ccbi"},
+    {4, "CCBSCENEPARTSCAPTION_172_0_135", "images/menu/icon_menu_46.png", "pvp/CCBScenePvpLeagueHelp.ccbi"},
+    {5, "CCBSCENEPARTSCAPTION_141_0_135", "images/menu/icon_menu_47.png", CCBScenePvpDailyBattleMenu::kHistory},
+};
+// The order the rows are collected in.
+const int kRowOrder[] = {0, 2, 5, 3, 4, 1};
+
+const CCBScenePvpDailyBattleMenu::Layout kLayouts[8] = {
+    {120, 0, 110}, {245, 515, 140}, {315, 585, 175}, {315, 585, 180},
+    {190, 0, 45},  {310, 580, 80},  {380, 650, 115}, {380, 650, 120},
+};
+
+std::string localized(const char* key) { return CCLocalizedString(key, ""); }
+
+struct RankingStage {
+    bool exists = false;
+    bool qualifies = false;
+    bool collecting = false;
+    int stage = 0;
+};
+
+RankingStage rankingStage(const PvpRankLeagueInfoManager* league)
+{
+    RankingStage s;
+    if (!league) {
+        return s;
+    }
+    const int status = league->getEventStatus();
+    s.qualifies = league->isValidateRanking();
+    s.exists = status == 1 || (status == 2 && s.qualifies);
+    s.collecting = status == 2 && s.qualifies;
+    if (s.exists) {
+        s.stage = !s.qualifies ? 1 : (s.collecting ? 3 : 2);
+    }
+    return s;
+}
+
+std::vector<int> numbersOf(const picojson::array& values)
+{
+    std::vector<int> out;
+    for (const picojson::value& v : values) {
+        if (v.is<double>()) {
+            out.push_back(JsonRead::toInt(&v));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+CCBScenePvpDailyBattleMenu::~CCBScenePvpDailyBattleMenu()
+{
+    if (_ccbScrollView && _ccbScrollView->getDelegate() == this) {
+        _ccbScrollView->setDelegate(nullptr);
+    }
+    CC_SAFE_RELEASE(_ccbCaption);
+    CC_SAFE_RELEASE(_ccbScrollView);
+    CC_SAFE_RELEASE(m_ccbScrollBar);
+    CC_SAFE_RELEASE(_backGround);
+    CC_SAFE_RELEASE(_EffectRankingResult);
+    CC_SAFE_RELEASE(_EffectKami);
+    CC_SAFE_RELEASE(m_rankupDialog);
+    CC_SAFE_RELEASE(m_rankupNotice);
+}
+
+bool CCBScenePvpDailyBattleMenu::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
+                                                           CCNode* pNode)
+{
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsCommonListView, _ccbScrollView);
+    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
+    CCB_SCENE_MEMBER_GLUE(this, "_backGround", CCNode, _backGround);
+    CCB_SCENE_MEMBER_GLUE(this, "_EffectRankingResult", CCBScenePartsPvpRankingResult, _EffectRankingResult);
+    CCB_SCENE_MEMBER_GLUE(this, "_EffectKami", CCBScenePartsPvpEffectKami, _EffectKami);
+    return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
+}
+
+int CCBScenePvpDailyBattleMenu::layoutState()
+{
+    const PvpRankLeagueInfoManager* league = PvpRankLeagueInfoManager::getInstance();
+    const int stage = rankingStage(league).stage;
+    return (league && league->rankupEnable ? 4 : 0) + stage;
+}
+
+CCBScenePvpDailyBattleMenu::Layout CCBScenePvpDailyBattleMenu::layoutOf(int state)
+{
+    return state >= 0 && state < 8 ? kLayouts[state] : kLayouts[0];
+}
+
+void CCBScenePvpDailyBattleMenu::onEnter()
+{
+    CCBSceneLayer::onEnter();
+    setAnimationManager(getUserObject(), this);
+    CriManager::sharedCriManager()->playADXBGM("bg_0023", true, 1.0f);
+    setTouchEnabled(false);
+    setKeypadEnabled(false);
+    if (_ccbFooter) {
+        _ccbFooter->setMenuItemEnabledForButton(false);
+        _ccbFooter->setZOrder(255);
+        _ccbFooter->registerObserver(this, callfuncO_selector(CCBScenePvpDailyBattleMenu::pressedFooterMenu));
+        _ccbFooter->setMarqueeText("MS_F_PVP_LEAGUE_BATTLE_MENU");
+        _ccbFooter->setAnimation(kFooterAnimation);
+    }
+    if (_ccbHeader) {
+        _ccbHeader->setZOrder(255);
+    }
+    if (_ccbCaption) {
+        _ccbCaption->setCaptionText(CCLocalizedString("CCBSCENEPARTSCAPTION_166_0_135", ""));
+        _ccbCaption->setVisibleSortAndReset(false);
+        _ccbCaption->sceneIn();
+        _ccbCaption->setCallbackFunc(this, menu_selector(CCBScenePvpDailyBattleMenu::pressedBack), nullptr, nullptr);
+        _ccbCaption->setBackButtonEnabled(false);
+        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setZOrder(254);
+    }
+    for (CCNode* effect : {static_cast<CCNode*>(_EffectRankingResult), static_cast<CCNode*>(_EffectKami)}) {
+        if (effect) {
+            effect->setVisible(false);
+        }
+    }
+    if (!PvpRewardManager::getInstance()) {
+        PvpRewardManager::createInstance();
+    }
+    if (_ccbScrollView) {
+        CCSize view = _ccbScrollView->getViewSize();
+        view.height = kViewHeight;
+        _ccbScrollView->setViewSize(view);
+        _ccbScrollView->setZOrder(253);
+    }
+    if (_EffectKami) {
+        _EffectKami->setPositionY(141.f);
+    }
+    if (_EffectRankingResult) {
+        _EffectRankingResult->setPositionY(30.f);
+    }
+    if (!PvpRankLeagueInfoManager::getInstance()) {
+        PvpRankLeagueInfoManager::createInstance();
+    }
+    if (!PvpGachaManager::getInstance()) {
+        PvpGachaManager::createInstance();
+    }
+    if (!PvpMessageManager::getInstance()) {
+        PvpMessageManager::createInstance();
+    }
+    if (PvpSetupManager::getInstance()) {
+        if (PvpRankLeagueInfoManager::getInstance()->getEventStatus() == 4) {
+            startRankingResult();
+        } else {
+            menuStart();
+        }
+        return;
+    }
+    PvpSetupManager::createInstance();
+    SavePlayerData player;
+    KvSaveDataManager::sharedSaveDataManager()->getPlayerData(&player);
+    picojson::object body;
+    body["first_pvp"] = picojson::value(static_cast<double>(player.first_pvp));
+    httpRequest("pvp/load/getPvpInfo", &body, this, callfuncND_selector(CCBScenePvpDailyBattleMenu::onPvpInfoCompleted));
+}
+
+void CCBScenePvpDailyBattleMenu::onExit()
+{
+    if (_ccbFooter) {
+        _ccbFooter->unregisterObserver(this);
+    }
+    if (m_touchHandler) {
+        CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
+        m_touchHandler = false;
+    }
+    unscheduleUpdate();
+    CCBSceneLayer::onExit();
+}
+
+void CCBScenePvpDailyBattleMenu::onPvpInfoCompleted(CCNode*, void* response)
+{
+    KvHttpResponseData reply(static_cast<CCHttpResponse*>(response));
+    if (checkResponsePvpError(&reply)) {
+        return;
+    }
+    updateServerData(&reply);
+    if (reply.getIntegerObject("maintenance_flag") == 1 || reply.getIntegerObject("pvp_restriction_flag") != 0) {
+        if (reply.getIntegerObject("maintenance_flag") == 1) {
+            openPvpMaintenanceDialog("");
+        } else {
+            SavePlayerData player;
+            KvSaveDataManager::sharedSaveDataManager()->getPlayerData(&player);
+            openPvpAccountBlockDialog(std::to_string(player.usrId).c_str());
+        }
+        setTouchEnabled(true);
+        setKeypadEnabled(true);
+        setBackEnabled(true);
+        return;
+    }
+    PvpRankLeagueInfoManager::deleteInstance();
+    PvpRankLeagueInfoManager::createInstance();
+    PvpGachaManager::deleteInstance();
+    PvpGachaManager::createInstance();
+    PvpSetupManager::deleteInstance();
+    PvpSetupManager* pvp = PvpSetupManager::createInstance();
+    pvp->updateServerTime();
+    pvp->setCampaignLayoutList(reply);
+    pvp->setChallengeLayoutList(reply);
+    pvp->setRankingLayoutList(reply);
+    picojson::array values;
+    reply.getArrayObject(values, "pvp_enable_list");
+    for (int id : numbersOf(values)) {
+        pvp->pvpEnableList.push_back(id);
+    }
+    pvp->adjustHp = reply.getDoubleObject("adjust_hp", pvp->adjustHp);
+    picojson::object search;
+    reply.getObject(search, "pvp_search_param");
+    pvp->searchMaxLevelList = numbersOf(JsonRead::array(search, "max_level"));
+    pvp->searchLeaderMaxLevelList = numbersOf(JsonRead::array(search, "leader_max_level"));
+    pvp->searchLeaderRankList = numbersOf(JsonRead::array(search, "leader_rank"));
+    PvpRewardManager::deleteInstance();
+    PvpRewardManager* rewards = PvpRewardManager::createInstance();
+    rewards->clearRewardInfo();
+    picojson::object processing;
+    reply.getObject(processing, "campaign_processing");
+    for (const auto& entry : processing) {
+        const picojson::value key(std::strtod(entry.first.c_str(), nullptr));
+        rewards->addRewardProcessingMap(JsonRead::toInt(&key), JsonRead::num(entry.second, "count"));
+    }
+    picojson::array completed;
+    reply.getArrayObject(completed, "completed_event");
+    for (int id : numbersOf(completed)) {
+        rewards->addRewardCompleteList(id);
+    }
+    picojson::object body;
+    pvp->createPvpPartyRequestObject(body);
+    httpRequest("pvp/party/get_party_list", &body, this,
+                callfuncND_selector(CCBScenePvpDailyBattleMenu::onPartyListCompleted));
+}
+
+void CCBScenePvpDailyBattleMenu::onPartyListCompleted(CCNode*, void* response)
+{
+    KvHttpResponseData reply(static_cast<CCHttpResponse*>(response));
+    if (checkResponsePvpError(&reply)) {
+        return;
+    }
+    updateServerData(&reply);
+    if (PvpSetupManager* pvp = PvpSetupManager::getInstance()) {
+        pvp->setPlayerTeamArrayData(reply);
+        pvp->setUserInfoData(reply);
+    }
+    const int listZ = _ccbScrollView ? _ccbScrollView->getZOrder() : 0;
+    for (CCNode* chrome : {static_cast<CCNode*>(_ccbCaption), static_cast<CCNode*>(_ccbFooter),
+                           static_cast<CCNode*>(_ccbHeader)}) {
+        if (chrome) {
+            chrome->setZOrder(listZ + 1);
+        }
+    }
+    menuStart();
+}
+
+void CCBScenePvpDailyBattleMenu::menuStart()
+{
+    Achievement::sendAchievementSkill();
+    Achievement::sendAchievement();
+    if (PvpRankLeagueInfoManager::getInstance()->getFirstUpdate()) {
+        buildMenu();
+        if (getAnimationManager()) {
+            getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
+        }
+        return;
+    }
+    picojson::object body;
+    httpRequest("pvp/load/getLeagueBattleInfo", &body, this,
+                callfuncND_selector(CCBScenePvpDailyBattleMenu::onLeagueInfoCompleted));
+}
+
+void CCBScenePvpDailyBattleMenu::onLeagueInfoCompleted(CCNode*, void* response)
+{
+    KvHttpResponseData reply(static_cast<CCHttpResponse*>(response));
+    if (checkResponsePvpError(&reply)) {
+        return;
+    }
+    updateServerData(&reply);
+    PvpRankLeagueInfoManager* league = PvpRankLeagueInfoManager::getInstance();
+    league->setRankLeagueInfo(reply);
+    league->setFirstUpdate(true);
+    picojson::object info;
+    reply.getObject(info, "leaguebattle_info");
+    PvpGachaManager* gacha = PvpGachaManager::getInstance();
+    gacha->setPvpOneGachaUsePoint(JsonRead::num(info, "use_gacha_point"));
+    gacha->setPvpGachaPoint(JsonRead::num(info, "now_user_gacha_point"));
+    gacha->setPvpNowGachaId(JsonRead::num(info, "now_open_gacha"));
+    picojson::object messages;
+    if (reply.getObject(messages, "navigate_message")) {
+        PvpMessageManager::getInstance()->parseFraxelMessage(messages);
+    }
+    if (league->getEventStatus() == 4) {
+        startRankingResult();
+        return;
+    }
+    for (CCNode* effect : {static_cast<CCNode*>(_EffectRankingResult), static_cast<CCNode*>(_EffectKami)}) {
+        if (effect) {
+            effect->setVisible(false);
+        }
+    }
+    buildMenu();
+    if (getAnimationManager()) {
+        getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
+    }
+}
+
+void CCBScenePvpDailyBattleMenu::buildMenu()
+{
+    if (!_ccbScrollView) {
+        return;
+    }
+    PvpRankLeagueInfoManager* league = PvpRankLeagueInfoManager::getInstance();
+    PvpSetupManager* pvp = PvpSetupManager::getInstance();
+    const RankingStage stage = rankingStage(league);
+    m_layoutState = layoutState();
+    const Layout layout = layoutOf(m_layoutState);
+    std::vector<const MenuEntry*> rows;
+    for (int id : kRowOrder) {
+        if (id != kRankupRow || league->rankupEnable) {
+            rows.push_back(&kRows[id]);
+        }
+    }
+    m_rowCount = static_cast<int>(rows.size());
+    _ccbScrollView->initListItem();
+    m_infoPanel = nullptr;
+    m_rankingPanel = nullptr;
+    m_panelButton = nullptr;
+
+    auto* panel = dynamic_cast<CCBScenePartsPvpRankLeagueInfoPanel*>(
+        CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(CCBScenePartsPvpRankLeagueInfoPanel::kFile));
+    if (panel) {
+        panel->setPosition(CCPoint(160.f, layout.infoPanelY));
+        _ccbScrollView->addListItem(panel);
+        panel->initialize(league);
+        panel->setDialogButtonDelegate(this, "decide_button_tag");
+        m_panelButton = panel->getPanelButton();
+        m_infoPanel = panel;
+    }
+    if (stage.stage >= 1) {
+        m_rankingPanel = CCBScenePartsPvpRankingInfoPanel::create();
+        m_rankingPanel->setPosition(CCPoint(160.f, layout.rankingPanelY));
+        _ccbScrollView->addListItem(m_rankingPanel);
+        m_rankingPanel->make(stage.exists, stage.qualifies, stage.collecting, pvp ? pvp->getRankingStartTime() : 0,
+                             pvp ? pvp->getRankingEndTime() : 0, pvp ? pvp->getRankingCalcCompleteTime() : 0,
+                             league->getLimitRank(), league->getRanking(), league->getWinCount(),
+                             league->getLoseCount(), league->getAvgTurn(), league->dailyResult);
+    }
+    for (const MenuEntry* row : rows) {
+        CCBObjButtonXL* button = pvpmenu::addRow(
+            _ccbScrollView, this, cccontrol_selector(CCBScenePvpDailyBattleMenu::pressedButton), row->caption,
+            row->icon, CCPoint(170.f, (m_rowCount - row->itemId) * kRowStep + layout.rowBase - 30.f), row->itemId);
+        if (!button) {
+            continue;
+        }
+        if (row->itemId == kRankupRow && button->getLabel()) {
+            button->getLabel()->setColor(kYellow);
+        }
+        if (row->itemId == kGachaRow) {
+            const PvpGachaManager* gacha = PvpGachaManager::getInstance();
+            const int cost = gacha ? gacha->getPvpOneGachaUsePoint() : 0;
+            button->setNewMonsterCount(cost > 0 ? gacha->getPvpGachaPoint() / cost : 0);
+        }
+    }
+    if (pvp) {
+        pvp->updateServerTime();
+    }
+
+    const float extra = stage.exists ? (stage.qualifies ? 7.5f : 6.5f) : 4.5f;
+    pvpmenu::layOut(_ccbScrollView, m_ccbScrollBar, this, (m_rowCount + extra) * kRowStep);
+    _ccbScrollView->setTouchLockFlag(false);
+    m_scrollBarReady = true;
+
+    setBackEnabled(true);
+    setTouchEnabled(true);
+    if (_ccbFooter) {
+        _ccbFooter->setMenuItemEnabledForButton(true);
+    }
+}
+
+CCBObjButtonXL* CCBScenePvpDailyBattleMenu::getMenuButton(int itemId) const
+{
+    // The list tags its items by index too: the panels may carry a row's number.
+    CCNode* content = _ccbScrollView ? _ccbScrollView->getContainer() : nullptr;
+    CCArray* children = content ? content->getChildren() : nullptr;
+    for (unsigned int i = 0; children && i < children->count(); ++i) {
+        auto* row = dynamic_cast<CCBObjButtonXL*>(static_cast<CCNode*>(children->objectAtIndex(i)));
+        if (row && row->getTag() == itemId) {
+            return row;
+        }
+    }
+    return nullptr;
+}
+
+void CCBScenePvpDailyBattleMenu::scrollViewDidScroll(CCScrollView* view)
+{
+    if (m_scrollBarReady && m_ccbScrollBar) {
+        m_ccbScrollBar->scrollViewDidScroll(view);
+    }
+}
+
+// ---- The ranking result show ----
+
+void CCBScenePvpDailyBattleMenu::startRankingResult()
+{
+    if (_EffectKami) {
+        _EffectKami->setVisible(false);
+    }
+    if (_EffectRankingResult) {
+        _EffectRankingResult->setPosition(CCPoint(0.f, 0.f));
+        _EffectRankingResult->setVisible(true);
+        _EffectRankingResult->sceneIn();
+    }
+    m_waitingForEffects = true;
+    scheduleUpdate();
+    if (!m_touchHandler) {
+        CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, 0, false);
+        m_touchHandler = true;
+    }
+    setListTouch(false);
+    scheduleOnce(schedule_selector(CCBScenePvpDailyBattleMenu::showSecondEffect), 2.0f);
+}
+
+void CCBScenePvpDailyBattleMenu::showSecondEffect(float)
+{
+    if (_EffectKami) {
+        _EffectKami->setVisible(true);
+        _EffectKami->sceneIn();
+    }
+}
+
+void CCBScenePvpDailyBattleMenu::update(float)
+{
+    const PvpRankLeagueInfoManager* league = PvpRankLeagueInfoManager::getInstance();
+    if (!m_waitingForEffects || !league || league->getEventStatus() != 4) {
+        return;
+    }
+    const bool first = !_EffectRankingResult || _EffectRankingResult->m_isFinished;
+    const bool second = !_EffectKami || _EffectKami->m_isFinished;
+    if (first && second) {
+        m_waitingForEffects = false;
+        unscheduleUpdate();
+        scheduleOnce(schedule_selector(CCBScenePvpDailyBattleMenu::bringInNavigator), 0.4f);
+    }
+}
+
+void CCBScenePvpDailyBattleMenu::bringInNavigator(float)
+{
+    if (!m_navigator) {
+        m_navigator = dynamic_cast<CCBScenePartsSupportMessage*>(
+            CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(
+                "interface/sceneparts/CCBScenePartsSupportMessage.ccbi"));
+        if (!m_navigator) {
+            return;
+        }
+        const CCSize window = CCDirector::sharedDirector()->getWinSize();
+        m_navigator->setPosition(CCPoint(1.5f * window.width, 123.f));
+        m_navigator->setAnchorPoint(CCPoint(0.f, 0.f));
+        addChild(m_navigator, 999);
+        const float design = CCEGLView::sharedOpenGLView()->getDesignResolutionSize().width;
+        m_navigator->runAction(CCMoveBy::create(0.3f, CCPoint(-design, 0.f)));
+    }
+    m_navigator->setVisible(true);
+    m_navigator->showMessage(kNavigatorMessage);
+    CriManager::sharedCriManager()->playADXBGM("bg_0023", true, 1.0f);
+}
+
+bool CCBScenePvpDailyBattleMenu::ccTouchBegan(CCTouch*, CCEvent*)
+{
+    if (!m_navigator || !m_navigator->isVisible() || m_navigator->nextMessage()) {
+        return false;
+    }
+    setBackEnabled(true);
+    m_navigator->setVisible(false);
+    setListTouch(true);
+    for (CCNode* effect : {static_cast<CCNode*>(_EffectRankingResult), static_cast<CCNode*>(_EffectKami)}) {
+        if (effect) {
+            effect->setVisible(false);
+        }
+    }
+    if (m_touchHandler) {
+        CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
+        m_touchHandler = false;
+    }
+    menuStart();
+    return false;
+}
+
+// ---- Presses and dialogs ----
+
+void CCBScenePvpDailyBattleMenu::pressedButton(CCObject* sender, CCControlEvent)
+{
+    auto* button = dynamic_cast<CCNode*>(sender);
+    if (m_busy || !button || !_ccbScrollView || _ccbScrollView->isDragging() || _ccbScrollView->isTouchMoved()) {
+        return;
+    }
+    const int tag = button->getTag();
+    if (tag < 0 || tag > 5) {
+        return;
+    }
+    playSE("se_00001");
+    if (_ccbFooter) {
+        _ccbFooter->setMenuItemEnabled(false);
+    }
+    if (tag == kRankupRow) {
+        openRankupDialog();
+    } else {
+        selectButton_(kRows[tag].scene);
+    }
+}
+
+void CCBScenePvpDailyBattleMenu::selectButton_(const char* file)
+{
+    if (m_busy) {
+        return;
+    }
+    m_busy = true;
+    playSE("se_00001");
+    if (_ccbFooter) {
+        _ccbFooter->setMenuItemEnabled(false);
+    }
+    m_nextScene = file;
+    if (_ccbCaption) {
+        _ccbCaption->sceneOut();
+    }
+    if (getAnimationManager()) {
+        getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
+    }
+}
+
+DialogObj* CCBScenePvpDailyBattleMenu::newDialog(DialogObj*& slot)
+{
+    if (slot && slot->isOpen()) {
+        setTouchEnabled(false);
+        return nullptr;
+    }
+    if (slot) {
+        slot->removeFromParent();
+        CC_SAFE_RELEASE_NULL(slot);
+    }
+    m_busy = true;
+    playSE("se_00001");
+    setListTouch(false);
+    setTouchEnabled(false);
+    setBackEnabled(false);
+    slot = DialogObj::dialogWithFrameNode(this, 1);
+    slot->retain();
+    slot->setDelegate(this);
+    slot->setPosition(CCPoint(160.f, 220.f));
+    addChild(slot, 10000);
+    return slot;
+}
+
+void CCBScenePvpDailyBattleMenu::openRankupDialog()
+{
+    if (m_panelButton) {
+        m_panelButton->setEnable(false);
+    }
+    DialogObj* dialog = newDialog(m_rankupDialog);
+    if (!dialog) {
+        return;
+    }
+    dialog->addItemTitleString(localized("CCBSCENEPVPDAILYBATTLEMENU_1577_00_135"), kYellow, "title");
+    dialog->addItemString(localized("CCBSCENEPVPDAILYBATTLEMENU_1578_0_135"), 0, 0, ccWHITE, "info_1");
+    dialog->addItemString(localized("CCBSCENEPVPDAILYBATTLEMENU_1580_0_135"), 0, 0, kYellow, "info_2");
+    DialogCustomBtnSeting buttons[] = {
+        {localized("DIALOGITEMTEXT_132_0"), "key_party_rankup_no", "interface/dialog/CCBDialogBtnBlueObj.ccbi"},
+        {localized("DIALOGITEMTEXT_131_0"), "key_party_rankup_yes", "interface/dialog/CCBDialogBtnStrongObj.ccbi"}};
+    dialog->addItemButtonGroupSetings(buttons, 2, "button");
+    dialog->setExtraFrameSize(CCSize(30.f, 0.f));
+    dialog->open();
+}
+
+void CCBScenePvpDailyBattleMenu::openRankupNotice()
+{
+    DialogObj* dialog = newDialog(m_rankupNotice);
+    if (!dialog) {
+        return;
+    }
+    dialog->addItemTitleString(localized("CCBSCENEPVPDAILYBATTLEMENU_1728_00_135"), kYellow, "title");
+    dialog->addItemString(localized("CCBSCENEPVPDAILYBATTLEMENU_1729_0_135"), ccWHITE, "info_1");
+    dialog->addItemString(localized("CCBSCENEPVPDAILYBATTLEMENU_1731_0_135"), ccWHITE, "info_2");
+    DialogCustomBtnSeting buttons[] = {
+        {"OK", "key_attend_with_rankup_yes", "interface/dialog/CCBDialogBtnStrongObj.ccbi"}};
+    dialog->addItemButtonGroupSetings(buttons, 1, "button");
+    dialog->setExtraFrameSize(CCSize(30.f, 0.f));
+    dialog->open();
+}
+
+void CCBScenePvpDailyBattleMenu::closeDialog(DialogObj* dialog)
+{
+    if (dialog && dialog->isOpen()) {
+        dialog->close();
+    }
+}
+
+void CCBScenePvpDailyBattleMenu::pressedDialogButtonName(const std::string& name)
+{
+    if (name == "http_errdig_ok" || name == "http_pvp_errdig_ok") {
+        setTouchEnabled(true);
+        if (_ccbFooter) {
+            _ccbFooter->setMenuItemEnabled(true);
+        }
+        closeConnectionErrorDialog();
+        CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneMyPage.ccbi", "SceneIn", nullptr);
+    } else if (name == "key_party_rankup_yes") {
+        closeDialog(m_rankupDialog);
+        playSE("se_00001");
+        startBattle(7);
+    } else if (name == "key_party_rankup_no") {
+        closeDialog(m_rankupDialog);
+        if (m_panelButton) {
+            m_panelButton->setEnable(true);
+        }
+        playSE("se_00003");
+        unlock();
+    } else if (name == "key_attend_with_rankup_yes") {
+        closeDialog(m_rankupNotice);
+        playSE("se_00001");
+        startBattle(6);
+    } else if (name == "key_attend_with_rankup_no") {
+        closeDialog(m_rankupNotice);
+        playSE("se_00003");
+        unlock();
+    } else if (name == "decide_button_tag") {
+        const PvpRankLeagueInfoManager* league = PvpRankLeagueInfoManager::getInstance();
+        if (league && league->rankupEnable) {
+            openRankupNotice();
+        } else {
+            startBattle(6);
+        }
+    } else {
+        CCBSceneLayer::pressedDialogButtonName(name);
+    }
+}
+
+void CCBScenePvpDailyBattleMenu::startBattle(int kind)
+{
+    m_busy = true;
+    playSE("se_00001");
+    setListTouch(false);
+    setTouchEnabled(false);
+    if (PvpSetupManager* pvp = PvpSetupManager::getInstance()) {
+        pvp->setBattleStyle(kind);
+        pvp->battleKind = kind;
+        pvp->setIsAttackerSide(true);
+        pvp->setLevelSyncFlag(0);
+    }
+    leave(kOfflineConfirm);
+}
+
+void CCBScenePvpDailyBattleMenu::leave(const std::string& file)
+{
+    if (m_leaving) {
+        return;
+    }
+    m_leaving = true;
+    setKeypadEnabled(false);
+    if (getAnimationManager()) {
+        getAnimationManager()->runAnimationsForSequenceNamed(file == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
+                                                                                         : "SceneOut");
+    }
+    m_nextScene = file;
+    if (_ccbCaption) {
+        _ccbCaption->sceneOut();
+    }
+    setTouchEnabled(false);
+}
+
+void CCBScenePvpDailyBattleMenu::unlock()
+{
+    m_busy = false;
+    setTouchEnabled(true);
+    setBackEnabled(true);
+    setListTouch(true);
+    if (_ccbFooter) {
+        _ccbFooter->setMenuItemEnabled(true);
+    }
+}
+
+void CCBScenePvpDailyBattleMenu::setListTouch(bool enabled)
+{
+    if (_ccbScrollView) {
+        _ccbScrollView->setTouchEnabled(enabled);
+    }
+}
+
+void CCBScenePvpDailyBattleMenu::setBackEnabled(bool enabled)
+{
+    if (_ccbCaption) {
+        _ccbCaption->setBackButtonEnabled(enabled);
+    }
+}
+
+void CCBScenePvpDailyBattleMenu::pressedFooterMenu(CCObject* target)
+{
+    // The footer posts the file name as a plain character string.
+    const char* file = reinterpret_cast<const char*>(target);
+    leave(file ? file : "");
+}
+
+void CCBScenePvpDailyBattleMenu::pressedBack(CCObject*)
+{
+    if (m_leaving) {
+        return;
+    }
+    playSE("se_00003");
+    leave(kBattleMenu);
+}
+
+void CCBScenePvpDailyBattleMenu::keyBackClicked()
+{
+    if (KvHttpClient::sharedKvHttpClient()->getPhpRequestStat() == 1) {
+        return;
+    }
+    if (m_rankupDialog && m_rankupDialog->isOpen()) {
+        pressedDialogButtonName("key_party_rankup_no");
+    } else if (m_rankupNotice && m_rankupNotice->isOpen()) {
+        pressedDialogButtonName("key_attend_with_rankup_no");
+    } else {
+        pressedBack(nullptr);
+    }
+}
+
+void CCBScenePvpDailyBattleMenu::completedAnimationSequenceNamed(const char* name)
+{
+    CCBSceneLayer::completedAnimationSequenceNamed(name);
+    const std::string timeline = name ? name : "";
+    if (timeline == "SceneIn" || timeline == "SceneInQuest") {
+        if (_ccbFooter) {
+            _ccbFooter->setMenuItemEnabled(true);
+        }
+    } else if (timeline == "SceneIdle") {
+        setKeypadEnabled(true);
+    } else if (timeline == "SceneOut" || timeline == "SceneOutQuest") {
+        if (m_nextScene == kHistory) {
+            CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextScene.c_str(), "SceneIn", CCInteger::create(6));
+        } else if (m_nextScene == kOfflineConfirm) {
+            CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextScene.c_str(), nullptr, CCInteger::create(10));
+        } else {
+            CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextScene.c_str(), nullptr, nullptr);
+        }
+    }
+}
