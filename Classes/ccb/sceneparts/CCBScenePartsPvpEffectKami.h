@@ -2,10 +2,10 @@
 // PvP effect parts: pvp effect kami.
 
 #include "ccb/CCBNodeFactory.h"
+#include "ccb/sceneparts/CCBScenePartsPvpEffect.h"
 #include "engine/ccb/CCLayerLoader.h"
-#include "engine/core/CCLayer.h"
 
-class CCBScenePartsPvpEffectKami : public engine::CCLayer {
+class CCBScenePartsPvpEffectKami : public CCBScenePartsPvpEffect {
 public:
     CCBScenePartsPvpEffectKami() = default;
     ~CCBScenePartsPvpEffectKami() override = default;

@@ -2,10 +2,10 @@
 // PvP effect parts: pvp effect lose.
 
 #include "ccb/CCBNodeFactory.h"
+#include "ccb/sceneparts/CCBScenePartsPvpEffect.h"
 #include "engine/ccb/CCLayerLoader.h"
-#include "engine/core/CCLayer.h"
 
-class CCBScenePartsPvpEffectLose : public engine::CCLayer {
+class CCBScenePartsPvpEffectLose : public CCBScenePartsPvpEffect {
 public:
     CCBScenePartsPvpEffectLose() = default;
     ~CCBScenePartsPvpEffectLose() override = default;

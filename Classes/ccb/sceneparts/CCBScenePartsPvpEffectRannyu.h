@@ -2,10 +2,10 @@
 // PvP effect parts: pvp effect rannyu.
 
 #include "ccb/CCBNodeFactory.h"
+#include "ccb/sceneparts/CCBScenePartsPvpEffect.h"
 #include "engine/ccb/CCLayerLoader.h"
-#include "engine/core/CCLayer.h"
 
-class CCBScenePartsPvpEffectRannyu : public engine::CCLayer {
+class CCBScenePartsPvpEffectRannyu : public CCBScenePartsPvpEffect {
 public:
     CCBScenePartsPvpEffectRannyu() = default;
     ~CCBScenePartsPvpEffectRannyu() override = default;

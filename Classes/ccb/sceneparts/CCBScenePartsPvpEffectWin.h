@@ -2,10 +2,10 @@
 // PvP effect parts: pvp effect win.
 
 #include "ccb/CCBNodeFactory.h"
+#include "ccb/sceneparts/CCBScenePartsPvpEffect.h"
 #include "engine/ccb/CCLayerLoader.h"
-#include "engine/core/CCLayer.h"
 
-class CCBScenePartsPvpEffectWin : public engine::CCLayer {
+class CCBScenePartsPvpEffectWin : public CCBScenePartsPvpEffect {
 public:
     CCBScenePartsPvpEffectWin() = default;
     ~CCBScenePartsPvpEffectWin() override = default;
