@@ -17,6 +17,10 @@ class PvpOfflineConfirmTest : public testing_support::GameDataTest {
 protected:
     PvpOfflineConfirmTest()
     {
+        writeStrings("\"CCBSCENEPVPBATTLEOFFLINEPLAYERCONFIRM_2309_0_135\" = \"No leader\";\n"
+                     "\"CCBSCENEPVPBATTLEOFFLINEPLAYERCONFIRM_2350_0_135\" = \"Duplicate\";\n"
+                     "\"CCBSCENEPVPBATTLEOFFLINEPLAYERCONFIRM_2368_0_135\" = \"Party %d\";\n"
+                     "\"CCBSCENEPVPBATTLEOFFLINEPLAYERCONFIRM_2374_0_135\" = \"Promotion party %d\";\n");
         // Kinds 1 and 3 share the raw number 1.
         loadMonsters("\"100000001\": {\"name\": \"A\", \"no\": 1}, \"100000002\": {\"name\": \"B\", \"no\": 2}, "
                      "\"100000003\": {\"name\": \"C\", \"no\": 1}");
@@ -99,6 +103,34 @@ TEST_F(PvpOfflineConfirmTest, OnlyTheIntegerTenReloadsPageAndParties)
     Confirm::loadParties(CCInteger::create(10));
     EXPECT_EQ(Confirm::m_nSlot, 0);
     EXPECT_EQ(Confirm::m_localPartyData[3].members[0].inventoryId, 0);
+}
+
+TEST_F(PvpOfflineConfirmTest, PartyMessageWarnsInBlinkingRedOrNamesTheParty)
+{
+    setParty(0, {0, 2});
+    setParty(1, {-1, 0});
+    setParty(2, {0, 1});
+    struct Case {
+        int kind;
+        int slot;
+        const char* text;
+        bool warning;
+    };
+    PvpSetupManager* setup = PvpSetupManager::getInstance();
+    setup->setIsAttackerSide(true);
+    for (const Case& c : {Case{2, 0, "Party 1", false}, Case{7, 0, "Promotion party 1", false},
+                          Case{2, 1, "No leader", true}, Case{2, 2, "Duplicate", true},
+                          Case{11, 2, "Party 3", false}}) {
+        setup->battleKind = c.kind;
+        CCLabelBMFont* label = CCLabelBMFont::create("", "");
+        label->runAction(CCDelayTime::create(5.f));
+        label->setOpacity(0);
+        Confirm::setSlotMsg_(label, c.slot);
+        EXPECT_STREQ(label->getString(), c.text) << c.kind << " " << c.slot;
+        EXPECT_EQ(label->getOpacity(), 255);
+        EXPECT_EQ(label->getColor().g, c.warning ? 0 : 255) << c.text;
+        EXPECT_EQ(label->numberOfRunningActions(), c.warning ? 1u : 0u) << "only the warning blinks";
+    }
 }
 
 } // namespace

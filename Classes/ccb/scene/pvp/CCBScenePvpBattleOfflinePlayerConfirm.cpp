@@ -1,6 +1,8 @@
 #include "ccb/scene/pvp/CCBScenePvpBattleOfflinePlayerConfirm.h"
 
 #include "battle/pvp/PvpSetupManager.h"
+#include "common/CCLocalizedString.h"
+#include "common/DataTextFormat.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
 #include "engine/engine.h"
@@ -85,4 +87,32 @@ bool CCBScenePvpBattleOfflinePlayerConfirm::isEnableParty(int slot)
         return false;
     }
     return !isDuplicateChecked() || isSingleParty_(slot);
+}
+
+void CCBScenePvpBattleOfflinePlayerConfirm::setSlotMsg_(CCLabelBMFont* label, int slot)
+{
+    if (!label) {
+        return;
+    }
+    label->stopAllActions();
+    label->setOpacity(255);
+    const char* warning = nullptr;
+    if (!isExistLeader_(slot)) {
+        warning = "CCBSCENEPVPBATTLEOFFLINEPLAYERCONFIRM_2309_0_135";
+    } else if (isDuplicateChecked() && !isSingleParty_(slot)) {
+        warning = "CCBSCENEPVPBATTLEOFFLINEPLAYERCONFIRM_2350_0_135";
+    }
+    if (warning) {
+        label->setString(CCLocalizedString(warning, ""));
+        label->setColor(ccc3(255, 0, 57));
+        label->runAction(CCRepeatForever::create(CCSequence::create(CCFadeIn::create(0.2f), CCDelayTime::create(0.75f),
+                                                                    CCFadeOut::create(0.2f),
+                                                                    CCDelayTime::create(0.75f), nullptr)));
+        return;
+    }
+    PvpSetupManager* setup = PvpSetupManager::getInstance();
+    const char* key = setup && setup->battleKind == 7 ? "CCBSCENEPVPBATTLEOFFLINEPLAYERCONFIRM_2374_0_135"
+                                                      : "CCBSCENEPVPBATTLEOFFLINEPLAYERCONFIRM_2368_0_135";
+    label->setString(DataTextFormat::format(CCLocalizedString(key, ""), {static_cast<int64_t>(slot + 1)}).c_str());
+    label->setColor(ccc3(255, 255, 255));
 }

@@ -6,6 +6,7 @@
 #include "data/SavePvpTeamData.h"
 
 namespace engine {
+class CCLabelBMFont;
 class CCObject;
 }
 
@@ -29,6 +30,9 @@ public:
     // Whether the battle kind checks duplicates for this side; the leader alone counts otherwise.
     static bool isDuplicateChecked();
     static bool isEnableParty(int slot);
+    // The party message of the slot on the label: a blinking red warning for a party without
+    // leader or with a duplicate the kind forbids, else the steady white party line.
+    static void setSlotMsg_(engine::CCLabelBMFont* label, int slot);
 
     static SavePvpTeamData m_localPartyData[5];
     static int m_nSlot;
