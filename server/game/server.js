@@ -712,6 +712,23 @@ function main() {
     return null;
   }
 
+  // The other menu's service pages: "load/faq" (an empty body) answers the "faq" object of the
+  // "etc_pages" fixture of replies.json (the page HTML, the page package key "dl" and
+  // "announce_id"); "load/coindata" answers its paid "coin" and free "fcoin" gems;
+  // "alliance/zep_api/bind_accounts" answers its "bind_result". Refusals come from the stdin
+  // "result" command. Null for other paths.
+  function etcPagesReply(entry, body, servertime) {
+    const pages = (replies && replies.etc_pages) || {};
+    if (entry.api === "load/faq") return { body: { result_code: 1, servertime, faq: pages.faq || {} } };
+    if (entry.api === "load/coindata") {
+      return { body: Object.assign({ result_code: 1, servertime }, pages.coindata || {}) };
+    }
+    if (entry.api === "alliance/zep_api/bind_accounts") {
+      return { body: { result_code: 1, servertime, bind_result: pages.bind_result === undefined ? 1 : pages.bind_result } };
+    }
+    return null;
+  }
+
   // The mailbox, per player: "load/maillist" ({"count": 200}) answers the mails of the "mails"
   // fixture of replies.json (notices with each reward kind, a protected notice, a letter and a
   // friend request) or, after the stdin command {"cmd":"mails","count":N}, N generated read
@@ -1370,6 +1387,8 @@ function main() {
     if (api === "load/userfriendlist") return helperList(entry, body, servertime);
     const friends = friendsReply(entry, body, servertime);
     if (friends) return friends;
+    const etcPages = etcPagesReply(entry, body, servertime);
+    if (etcPages) return etcPages;
     const mail = mailReply(entry, body, servertime);
     if (mail) return mail;
     const purchase = staminaReply(entry, body, servertime);

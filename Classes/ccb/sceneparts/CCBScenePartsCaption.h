@@ -48,6 +48,7 @@ public:
     void setInformationCallback(engine::CCLayer* target, engine::SEL_MenuHandler slot);
 
     void setCaptionText(const char* text);
+    engine::CCLabelBMFont* getCaptionLabel() const { return _ccbCaptionText; }
     void setCaptionIcon(int captionId);
     void setCaptionBoard(int board);
     engine::CCSprite* getCcbBoard() const { return _ccbBoard; }
