@@ -1,6 +1,6 @@
 // The other menu's service pages: the help menu over a small tips table, the FAQ page with its
 // version checks and page package, the gem balance, the announcement, the local web pages,
-// the support page and the guest bind.
+// the support page, the guest bind and the account transfer setup.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,8 @@
 
 #include "Classes/ccb/SceneServerTest.h"
 #include "Classes/ccb/SceneTest.h"
+#include "ccb/dialog/DialogItemEditBoxObj.h"
+#include "ccb/scene/CCBSceneEtcChangePhone.h"
 #include "ccb/scene/CCBSceneWebView.h"
 #include "ccb/scene/etc/CCBSceneEtcAdvice.h"
 #include "ccb/scene/etc/CCBSceneEtcAnnounce.h"
@@ -34,6 +36,7 @@
 #include "shell/DeviceServices.h"
 #include "shell/ShellBridge.h"
 #include "shell/WebMailViews.h"
+#include "support/TestLog.h"
 #include "support/TestZip.h"
 
 using namespace engine;
@@ -243,8 +246,8 @@ TEST_F(EtcHelpTest, TheFaqKeyCountsOnlyOnAGroupAndAPressDuringADragDoesNothing)
     EXPECT_EQ(http->sent().size(), 0u) << "ignored while the list moves";
     host.advance(1.f);
 
-    http->answer("load/faq", FakeHttpAnswer::respond(
-                                 R"({"result_code": 1, "faq": {"text": "<p>faq</p>", "dl": "pkg2", "announce_id": 4}})"));
+    const char* const faq = R"({"result_code": 1, "faq": {"text": "<p>faq</p>", "dl": "pkg2", "announce_id": 4}})";
+    http->answer("load/faq", FakeHttpAnswer::respond(faq));
     press(help, "0003");
     host.advance(1.f);
     EXPECT_EQ(http->sent().size(), 1u);
@@ -720,6 +723,184 @@ TEST_F(EtcPagesServerTest, TheGemBalanceOfTheSamplePackFromTheServer)
     }));
     EXPECT_EQ(std::string(page->getBuyGem()->getString()), "250");
     EXPECT_EQ(std::string(page->getPresentGem()->getString()), "40");
+}
+
+} // namespace
+} // namespace ccb_test
+
+namespace ccb_test {
+namespace {
+
+const char* const kCode = "TRANSFERCODE77";
+
+class TransferSetupTest : public EtcHelpTest {
+protected:
+    TransferSetupTest()
+    {
+        writePage("interface/scene/CCBSceneEtcChangePhone.ccbi", "CCBSceneEtcChangePhone", nullptr);
+        engine::Log::setEchoLevel(engine::LogLevel::Error);
+    }
+    // The page with the code issued (no password set before) and the boxes usable.
+    CCBSceneEtcChangePhone* openIssued()
+    {
+        http->answer("tool/publishserialcode",
+                     FakeHttpAnswer::respond(std::string(R"({"result_code": 1, "serial_code": ")") + kCode +
+                                             R"(", "password": ""})"));
+        CCBSceneManager::sharedCCBSceneManager()->openScene(CCBSceneEtcChangePhone::kFile, "SceneIn", nullptr);
+        host.tick(2);
+        auto* page = dynamic_cast<CCBSceneEtcChangePhone*>(current());
+        if (!page || !page->getMessageDialog()) {
+            ADD_FAILURE() << "no information dialog";
+            return page;
+        }
+        page->pressedDialogButtonName("_etcChangePhone_setupinformation_ok");
+        host.advance(1.f);
+        EXPECT_NE(page->getEditDialog(), nullptr);
+        return page;
+    }
+    static void type(CCBSceneEtcChangePhone* page, int box, const std::string& text)
+    {
+        DialogItemEditBoxObj* item = page->getPasswordBox(box);
+        ASSERT_NE(item, nullptr);
+        item->getEditBox()->setText(text.c_str());
+        item->editBoxEditingDidEnd(item->getEditBox());
+        item->editBoxReturn(item->getEditBox());
+    }
+    static std::string shownText(CCBSceneEtcChangePhone* page)
+    {
+        return page->getMessageDialog() ? itemText(page->getMessageDialog(), "info_1") : "";
+    }
+};
+
+TEST_F(TransferSetupTest, ThePasswordRulesAndTheSavedPassword)
+{
+    testing_support::ScopedLogCapture log;
+    const struct {
+        const char* first;
+        const char* second;
+        const char* refusal;  // null: sent
+    } cases[] = {{"abcdefghi", "abcdefghi", "CCBSCENEETCCHANGEPHONE_761_0"},
+                 {"abcdefghij", "abcdefghij", "CCBSCENEETCCHANGEPHONE_761_0"},
+                 {"ab c", "ab c", "CCBSCENEETCCHANGEPHONE_761_0"},
+                 {"abcd", "abce", "CCBSCENEETCCHANGEPHONE_800_0"},
+                 {"pw4.ok", "pw4.ok", nullptr}};
+    for (const auto& c : cases) {
+        CCBSceneEtcChangePhone* page = openIssued();
+        ASSERT_NE(page, nullptr);
+        type(page, 0, c.first);
+        type(page, 1, c.second);
+        http->answer("load/savetransitionpassword", FakeHttpAnswer::respond(R"({"result_code": 1})"));
+        page->pressedDialogButtonName("set_password");
+        host.advance(1.f);
+        if (c.refusal) {
+            EXPECT_EQ(shownText(page), c.refusal) << c.first;
+            EXPECT_EQ(http->lastSent("load/savetransitionpassword"), nullptr) << c.first;
+            EXPECT_FALSE(page->getEditDialog()->isVisible());
+        } else {
+            ASSERT_NE(http->lastSent("load/savetransitionpassword"), nullptr);
+            const std::string body = http->lastSent("load/savetransitionpassword")->body;
+            EXPECT_NE(body.find(std::string("\"serial_code\":\"") + kCode + "\""), std::string::npos) << body;
+            EXPECT_NE(body.find("\"password\":\"pw4.ok\""), std::string::npos) << body;
+            EXPECT_EQ(shownText(page), "CCBSCENEETCCHANGEPHONE_720_0") << "the completion dialog";
+        }
+    }
+    CCBSceneEtcChangePhone* page = openIssued();
+    ASSERT_NE(page, nullptr);
+    type(page, 0, "ab c");
+    EXPECT_EQ(std::string(page->getPasswordBox(0)->getText()), "ab") << "the leading run of letters, digits and points";
+    EXPECT_FALSE(log.contains(kCode)) << "the transfer code is never logged";
+    EXPECT_FALSE(log.contains("pw4.ok")) << "the password is never logged";
+}
+
+TEST_F(TransferSetupTest, TheConfirmationBoxWaitsForFourCharacters)
+{
+    CCBSceneEtcChangePhone* page = openIssued();
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->getPasswordBox(1)->getEditBox()->isEnabled());
+    type(page, 0, "abc");
+    host.tick();
+    EXPECT_FALSE(page->getPasswordBox(1)->getEditBox()->isEnabled());
+    type(page, 0, "abcd");
+    host.tick();
+    EXPECT_TRUE(page->getPasswordBox(1)->getEditBox()->isEnabled());
+}
+
+TEST_F(TransferSetupTest, LeavingAsksFirstOnlyAfterAChange)
+{
+    CCBSceneEtcChangePhone* page = openIssued();
+    ASSERT_NE(page, nullptr);
+    page->pressedBack(nullptr);
+    EXPECT_EQ(page->getMessageDialog(), nullptr) << "nothing typed: no caution";
+    EXPECT_EQ(page->getNextSceneName(), "CCBSceneEtc.ccbi");
+
+    page = openIssued();
+    ASSERT_NE(page, nullptr);
+    type(page, 0, "abcd");
+    page->pressedBack(nullptr);
+    ASSERT_NE(page->getMessageDialog(), nullptr);
+    EXPECT_EQ(buttonNames(page->getMessageDialog()),
+              (std::vector<std::string>{"_etcChangePhone_exit_no", "_etcChangePhone_exit_yes"}));
+    page->keyBackClicked();
+    EXPECT_EQ(page->getMessageDialog(), nullptr) << "the back key answers no";
+    EXPECT_TRUE(page->getEditDialog()->isVisible());
+}
+
+TEST_F(TransferSetupTest, RefusedPasswordsOpenTheFormatDialog)
+{
+    for (int code : {76, 77, 78}) {
+        CCBSceneEtcChangePhone* page = openIssued();
+        ASSERT_NE(page, nullptr);
+        type(page, 0, "abcd");
+        type(page, 1, "abcd");
+        http->answer("load/savetransitionpassword",
+                     FakeHttpAnswer::respond("{\"result_code\": " + std::to_string(code) + "}"));
+        page->pressedDialogButtonName("set_password");
+        host.advance(1.f);
+        EXPECT_EQ(shownText(page), "CCBSCENEETCCHANGEPHONE_761_0") << code;
+        page->pressedDialogButtonName("_etcChangePhone_setuperror_ok");
+        EXPECT_TRUE(page->getEditDialog()->isVisible()) << code;
+    }
+}
+
+} // namespace
+} // namespace ccb_test
+
+namespace ccb_test {
+namespace {
+
+TEST_F(EtcPagesServerTest, ATransferPasswordStoredOnTheServerComesBackWithTheCode)
+{
+    CCBSceneEtcChangePhone* page = nullptr;
+    const auto issued = [&] {
+        CCBSceneManager::sharedCCBSceneManager()->openScene(CCBSceneEtcChangePhone::kFile, "SceneIn", nullptr);
+        EXPECT_TRUE(waitFor([&] {
+            CCScene* running = host.director()->getRunningScene();
+            page = running && running->getChildrenCount()
+                       ? dynamic_cast<CCBSceneEtcChangePhone*>(running->getChildren()->objectAtIndex(0))
+                       : nullptr;
+            return page && page->getMessageDialog();
+        }));
+        page->pressedDialogButtonName("_etcChangePhone_setupinformation_ok");
+        EXPECT_TRUE(waitFor([&] { return page->getEditDialog() != nullptr; }));
+    };
+    issued();
+    ASSERT_NE(page->getEditDialog(), nullptr);
+    for (int box : {0, 1}) {
+        DialogItemEditBoxObj* item = page->getPasswordBox(box);
+        item->getEditBox()->setText("move42");
+        item->editBoxEditingDidEnd(item->getEditBox());
+        item->editBoxReturn(item->getEditBox());
+    }
+    page->pressedDialogButtonName("set_password");
+    ASSERT_TRUE(waitFor([&] { return page->getMessageDialog() != nullptr; }));
+    EXPECT_EQ(itemText(page->getMessageDialog(), "info_1"), "Your transfer password is set.");
+    page->pressedDialogButtonName("_etcChangePhone_setup_ok");
+    EXPECT_EQ(page->getNextSceneName(), "CCBSceneEtc.ccbi");
+
+    issued();
+    ASSERT_NE(page->getEditDialog(), nullptr);
+    page->pressedBack(nullptr);
+    EXPECT_EQ(page->getMessageDialog(), nullptr) << "the stored password came back: nothing changed";
 }
 
 } // namespace

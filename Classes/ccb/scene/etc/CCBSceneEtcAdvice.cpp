@@ -504,8 +504,8 @@ void CCBSceneEtcAdvice::onHttpRequestCompleted(CCNode*, void* response)
             CCBSceneEtcFaq::m_htmlString = stringOf(page, "text");
             CCBSceneEtcFaq::m_baseUrlKey = stringOf(page, "dl");
             auto id = page.find("announce_id");
-            const int announce = id != page.end() && id->second.is<double>() ? static_cast<int>(id->second.get<double>())
-                                                                              : -1;
+            const bool numbered = id != page.end() && id->second.is<double>();
+            const int announce = numbered ? static_cast<int>(id->second.get<double>()) : -1;
             if (CCBSceneEtcFaq::checkVersion(CCBSceneEtcFaq::m_baseUrlKey.c_str()) ||
                 CCBSceneEtcFaq::getViewTag() < announce) {
                 CCBSceneEtcFaq::setViewTag(announce);

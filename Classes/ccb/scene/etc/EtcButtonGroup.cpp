@@ -56,8 +56,8 @@ void playOnButtons(CCNode* group, const char* timeline)
 
 void setButtonsEnabled(CCNode* group, bool enabled)
 {
-    forEachButton<CCBScenePartsButtonBig>(group,
-                                          [enabled](CCBScenePartsButtonBig* button) { button->setButtonEnable(enabled); });
+    forEachButton<CCBScenePartsButtonBig>(
+        group, [enabled](CCBScenePartsButtonBig* button) { button->setButtonEnable(enabled); });
 }
 
 } // namespace etc_buttons
