@@ -766,6 +766,36 @@ function main() {
     return null;
   }
 
+  // The other menu's service pages: "load/faq" (an empty body) answers the "faq" object of the
+  // "etc_pages" fixture of replies.json (the page HTML, the page package key "dl" and
+  // "announce_id"); "load/coindata" answers its paid "coin" and free "fcoin" gems;
+  // "alliance/zep_api/bind_accounts" answers its "bind_result"; "tool/publishserialcode" answers
+  // its "serial_code" and the transfer password stored so far ("" before the first), which
+  // "load/savetransitionpassword" ({"serial_code", "password"}: strings, the issued code) stores.
+  // Refusals (76 to 78 for a password) come from the stdin "result" command. Null for other paths.
+  let transferPassword = "";
+  function etcPagesReply(entry, body, servertime) {
+    const pages = (replies && replies.etc_pages) || {};
+    if (entry.api === "load/faq") return { body: { result_code: 1, servertime, faq: pages.faq || {} } };
+    if (entry.api === "load/coindata") {
+      return { body: Object.assign({ result_code: 1, servertime }, pages.coindata || {}) };
+    }
+    if (entry.api === "tool/publishserialcode") {
+      return { body: { result_code: 1, servertime, serial_code: pages.serial_code || "", password: transferPassword } };
+    }
+    if (entry.api === "load/savetransitionpassword") {
+      if (typeof body.password !== "string" || body.serial_code !== pages.serial_code) {
+        return refusal(entry, 400, 0, "serial_code is not the issued code or password is not a string");
+      }
+      transferPassword = body.password;
+      return { body: { result_code: 1, servertime } };
+    }
+    if (entry.api === "alliance/zep_api/bind_accounts") {
+      return { body: { result_code: 1, servertime, bind_result: pages.bind_result === undefined ? 1 : pages.bind_result } };
+    }
+    return null;
+  }
+
   // The mailbox, per player: "load/maillist" ({"count": 200}) answers the mails of the "mails"
   // fixture of replies.json (notices with each reward kind, a protected notice, a letter and a
   // friend request) or, after the stdin command {"cmd":"mails","count":N}, N generated read
@@ -1483,6 +1513,8 @@ function main() {
     if (api === "load/userfriendlist") return helperList(entry, body, servertime);
     const friends = friendsReply(entry, body, servertime);
     if (friends) return friends;
+    const etcPages = etcPagesReply(entry, body, servertime);
+    if (etcPages) return etcPages;
     const mail = mailReply(entry, body, servertime);
     if (mail) return mail;
     const otherMenu = otherMenuReply(entry, body, servertime);

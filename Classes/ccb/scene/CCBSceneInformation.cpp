@@ -69,6 +69,11 @@ bool CCBSceneInformation::checkVersion(const char* key)
 
 bool CCBSceneInformation::writeResourceFile(const unsigned char* data, unsigned length)
 {
+    return writeResourceFile(data, length, m_baseUrlKey);
+}
+
+bool CCBSceneInformation::writeResourceFile(const unsigned char* data, unsigned length, const std::string& key)
+{
     const std::string cache = KvCommon::getCachePath();
     std::error_code error;
     std::filesystem::remove_all(cache + kNewsFolder, error);
@@ -85,7 +90,7 @@ bool CCBSceneInformation::writeResourceFile(const unsigned char* data, unsigned 
         return false;
     }
     KvCommon::loadAssetsVersion();
-    KvCommon::setAssetsTag(kNewsTagKey, m_baseUrlKey.c_str());
+    KvCommon::setAssetsTag(kNewsTagKey, key.c_str());
     KvCommon::flushAssetsVersion();
     return true;
 }
@@ -163,24 +168,29 @@ void CCBSceneInformation::removeWebView()
     }
 }
 
-void CCBSceneInformation::showMessage()
+CCRect CCBSceneInformation::pageRect(CCBScenePartsCaption* caption, CCBScenePartsHeader* header)
 {
-    removeWebView();
     CCDirector* director = CCDirector::sharedDirector();
     CCEGLView* view = director->getOpenGLView();
     const CCPoint origin = view->getViewPortRect().origin;
     const float scale = view->getScaleX();
-    const float board = _ccbCaption && _ccbCaption->getCcbBoard() ? _ccbCaption->getCcbBoard()->getContentSize().height
-                                                                  : 0.f;
-    const float frame = _ccbHeader && _ccbHeader->getCcbFrame()
-                            ? static_cast<float>(static_cast<int>(_ccbHeader->getCcbFrame()->getContentSize().height))
+    const float board = caption && caption->getCcbBoard() ? caption->getCcbBoard()->getContentSize().height : 0.f;
+    const float frame = header && header->getCcbFrame()
+                            ? static_cast<float>(static_cast<int>(header->getCcbFrame()->getContentSize().height))
                             : 0.f;
     const CCSize win = director->getWinSize();
     const float x = origin.x / scale * 2.f;
     const float y = origin.y / scale * 2.f + frame + board;
+    return CCRect(x, y, win.width, win.height - y - kFooterHeight);
+}
+
+void CCBSceneInformation::showMessage()
+{
+    removeWebView();
+    const CCRect rect = pageRect(_ccbCaption, _ccbHeader);
     m_webView = KvWebView::create();
     m_webView->retain();
-    m_webView->showWebView(x, y, win.width, win.height - y - kFooterHeight);
+    m_webView->showWebView(rect.origin.x, rect.origin.y, rect.size.width, rect.size.height);
     const std::string base = KvCommon::getCachePath() + "/" + kNewsFolder;
     if (m_pageMode != kPageNews) {
         if (!m_htmlEventString.empty()) {

@@ -8,6 +8,7 @@
 #include "ccb/scene/CCBSceneLayer.h"
 
 class CCBScenePartsCaption;
+class CCBScenePartsHeader;
 class KvWebView;
 
 class CCBSceneInformation : public CCBSceneLayer {
@@ -46,6 +47,11 @@ public:
     // Installs a downloaded news package (a zip holding the "info" folder); false when it
     // cannot be written or unpacked (the old folder is gone then, the news tag unchanged).
     static bool writeResourceFile(const unsigned char* data, unsigned length);
+    // The same, recording key as the installed package's tag.
+    static bool writeResourceFile(const unsigned char* data, unsigned length, const std::string& key);
+    // The web view's rectangle: below the header's frame and the caption's board, above the
+    // footer, the window wide.
+    static engine::CCRect pageRect(CCBScenePartsCaption* caption, CCBScenePartsHeader* header);
 
     static std::string m_htmlString;
     static std::string m_htmlEventString;

@@ -1,21 +1,22 @@
 #pragma once
-// Announcement text and local web pages: web view. The scene parameter is the page kind;
-// shown so far are the terms of use (kind 7), left for a new agreement scene, and the gem
-// shop's two purchase notices (kinds 3 and 4, local pages), left for the gem shop. Back is the
-// back key or "_ccbButtonBack".
+// One of the app's built-in HTML pages in the platform's web view, chosen by the page kind
+// (the scene parameter, an integer; see g_webViewFile). Back pops a pushed page, and
+// otherwise fades to the kind's back scene or, for kinds 5 and 6, pops to the root scene.
 
 #include "ccb/scene/CCBSceneLayer.h"
 
+class CCBScenePartsCaption;
 class KvWebView;
 
-// Build setting: the terms of use.
-#define TERMS_OF_USE_URL "http://www.torva-game.example.com/terms.html"
+// The page file of each kind.
+extern const char* const g_webViewFile[8];
 
 class CCBSceneWebView : public CCBSceneLayer {
 public:
     static constexpr int kKindFundsNotice = 3;
     static constexpr int kKindTradeNotice = 4;
     static constexpr int kKindTerms = 7;
+    static constexpr int kKindCount = 8;
 
     CCBSceneWebView() = default;
     ~CCBSceneWebView() override;
@@ -23,19 +24,23 @@ public:
 
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject* pTarget,
                                                                const char* pSelectorName) override;
+    bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
+                                   engine::CCNode* pNode) override;
     void onEnter() override;
     void onExit() override;
     void keyBackClicked() override;
+    void completedAnimationSequenceNamed(const char* name) override;
+    void pressedBack(engine::CCObject* sender);
     void pressedBack(engine::CCObject* sender, engine::CCControlEvent event);
 
     // The page kind the scene was opened with; 0 without an integer parameter.
     int getKind() const;
 
 private:
-    bool isShownKind() const;
+    void removeWebView();
 
-    KvWebView* m_webView = nullptr;  // retained while shown
-    bool m_leaving = false;
+    KvWebView* m_webView = nullptr;               // retained while shown
+    CCBScenePartsCaption* _ccbCaption = nullptr;  // bound, retained
 };
 
 CCB_DECLARE_LOADER(CCBSceneWebViewLoader, CCBSceneWebView, engine::CCLayerLoader);

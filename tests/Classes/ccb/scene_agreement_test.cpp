@@ -64,7 +64,11 @@ protected:
         writeFile(res, attention, "CCBSceneAttention.ccbi");
         writeFile(res, SceneFileWriter("CCBSceneTopLogin"), "CCBSceneTopLogin.ccbi");
         writeFile(res, SceneFileWriter("CCBSceneBoot"), "CCBSceneBoot.ccbi");
-        writeFile(res, SceneFileWriter("CCBSceneWebView"), "CCBSceneWebView.ccbi");
+        SceneFileWriter web("CCBSceneWebView");
+        web.addSequence("SceneIn", 0.1f);
+        web.addSequence("SceneIdle", 0.1f);
+        web.chain("SceneIn", "SceneIdle").autoplay("SceneIn");
+        writeFile(res, web, "CCBSceneWebView.ccbi");
         KvSettings::set(KvSetting::UserIdCryptKey, std::string("KeyFileKeyTests0"));
         CCBSceneTopLogin::login_m_initializeSound = true;
         http->setDefaultAnswer(FakeHttpAnswer::respond(R"({"result_code": 1})"));
@@ -149,9 +153,10 @@ TEST_F(StartScenesTest, TheTermsOpenInTheWebViewAndItsBackKeyReturnsToANewAgreem
     ASSERT_NE(terms, nullptr);
     EXPECT_EQ(terms->getKind(), CCBSceneWebView::kKindTerms);
     EXPECT_TRUE(shell::WebMailViews::webView().shown);
-    EXPECT_EQ(shell::WebMailViews::webView().url, TERMS_OF_USE_URL);
+    EXPECT_NE(shell::WebMailViews::webView().url.find("terms_test.html"), std::string::npos);
+    host.advance(0.3f);
     TouchInput::pressBack();
-    host.tick(2);
+    host.advance(0.3f);
     ASSERT_NE(agreement(), nullptr);
     EXPECT_NE(agreement(), first);
     EXPECT_GE(shell::WebMailViews::webView().removals, 1);
