@@ -723,6 +723,16 @@ function main() {
     return null;
   }
 
+  // The PvP search by player id: "pvp/friend/get_friend_id" ({"targetid": an integer}) answers
+  // the player of the "pvp_players" fixture with that id in "pvp_friend_list", an empty list for
+  // an unknown id. Null for other paths.
+  function pvpFriendIdReply(entry, body, servertime) {
+    if (entry.api !== "pvp/friend/get_friend_id") return null;
+    if (!Number.isInteger(body.targetid)) return refusal(entry, 400, 0, "targetid is not an integer");
+    const found = ((replies && replies.pvp_players) || {})[String(body.targetid)];
+    return { body: { result_code: 1, servertime, pvp_friend_list: found ? [found] : [] } };
+  }
+
   // The mailbox, per player: "load/maillist" ({"count": 200}) answers the mails of the "mails"
   // fixture of replies.json (notices with each reward kind, a protected notice, a letter and a
   // friend request) or, after the stdin command {"cmd":"mails","count":N}, N generated read
@@ -1440,6 +1450,8 @@ function main() {
     if (api === "gacha/box_gacha_reset" && body.gacha === "rare") return boxRefillReply(entry, body, userId, servertime);
     if (api === "gacha/box_gacha_reset") return boxResetReply(entry, body, userId, servertime);
     if (api === "dungeon/stepanime") return stepAnimeReply(entry, body, servertime);
+    const pvpSearch = pvpFriendIdReply(entry, body, servertime);
+    if (pvpSearch) return pvpSearch;
     if (fixtureReplies.has(api)) return { body: Object.assign({ servertime }, fixtureReplies.get(api)) };
     return { status: 404, body: { result_code: 0, error: "no fixture for " + api } };
   }
