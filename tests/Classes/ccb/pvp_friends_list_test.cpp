@@ -123,14 +123,14 @@ TEST_F(PvpFriendsListTest, EachBattleKindSendsItsEntryRequest)
         int kind;
         bool idSearch;
         const char* path;
-        const char* body;
-    } cases[] = {{1, false, "pvp/rival/get_realtimebattle_list", "{}"},
-                 {10, false, "pvp/rival/get_realtimebattle_list", "{}"},
+        const char* body;  // null: no field of its own
+    } cases[] = {{1, false, "pvp/rival/get_realtimebattle_list", nullptr},
+                 {10, false, "pvp/rival/get_realtimebattle_list", nullptr},
                  {2, false, "pvp/friend/get_friend_list", R"("friend_ids":[31,32])"},
                  {2, true, "pvp/friend/get_friend_id", R"("targetid":555)"},
                  {3, false, "pvp/friend/get_friend_id", R"("targetid":555)"},
                  {4, false, "pvp/rival/get_freebattle_list", R"("condition_info")"},
-                 {5, false, "pvp/rival/get_dailybattle_list", "{}"},
+                 {5, false, "pvp/rival/get_dailybattle_list", nullptr},
                  {6, false, "pvp/rival/get_leaguebattle_list", R"("partyslot":3)"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -140,7 +140,14 @@ TEST_F(PvpFriendsListTest, EachBattleKindSendsItsEntryRequest)
         ASSERT_NE(scene, nullptr);
         ASSERT_EQ(http->sent().size(), 1u);
         EXPECT_TRUE(FakeHttpTransport::pathMatches(http->sent()[0].url, c.path)) << http->sent()[0].url;
-        EXPECT_NE(lastBody(c.path).find(c.body), std::string::npos) << lastBody(c.path);
+        const std::string body = lastBody(c.path);
+        if (c.body) {
+            EXPECT_NE(body.find(c.body), std::string::npos) << body;
+            continue;
+        }
+        for (const char* field : {"targetid", "partyslot", "friend_ids", "condition_info"}) {
+            EXPECT_EQ(body.find(field), std::string::npos) << body;
+        }
     }
 }
 

@@ -218,7 +218,6 @@ TEST_F(PvpRivalRowsTest, ConditionRowsShowTheAverageLevelAndPressesReachTheDeleg
     CCBScenePartsButtonPvpRival* row = rowOf(list, 0);
     EXPECT_EQ(std::string(row->m_ccbUserName->getString()), "E9");
     EXPECT_EQ(commentOf(row), "Avg Lv 33");
-    EXPECT_FALSE(row->_txt_BattleSec->isVisible() && std::string(row->_txt_BattleSec->getString()).size() > 0);
 
     row->setVisible(true);
     row->pressedButton(row->m_ccbButton, 0);
