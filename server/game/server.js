@@ -796,6 +796,41 @@ function main() {
     return null;
   }
 
+  // The rival lists: "pvp/rival/get_freebattle_list" keeps the fixture rivals whose
+  // "average_mon_level" and "leader_level" lie in the ranges of "condition_info" ("min_level" to
+  // "max_level", "leader_min_level" to "leader_max_level"; a maximum of 0 is no limit) and answers
+  // result code 35 when none does; "pvp/rival/get_leaguebattle_list" takes "partyslot" 0 to 4.
+  // Both answer the fixture otherwise. Null for other paths.
+  function pvpRivalListReply(entry, body, servertime) {
+    const api = entry.api;
+    if (api === "pvp/rival/get_leaguebattle_list") {
+      if (!Number.isInteger(body.partyslot) || body.partyslot < 0 || body.partyslot > 4) {
+        return refusal(entry, 400, 0, "partyslot is not a slot 0 to 4");
+      }
+      return null;
+    }
+    if (api !== "pvp/rival/get_freebattle_list") return null;
+    const condition = body.condition_info;
+    if (!condition || typeof condition !== "object") return null;
+    const within = (value, min, max) => !(max > 0) || (value >= (min || 0) && value <= max);
+    const fixture = fixtureReplies.get(api) || {};
+    const matching = (fixture.pvp_freebattle_list || []).filter((r) =>
+      within(r.average_mon_level || 0, condition.min_level, condition.max_level) &&
+      within(r.leader_level || 0, condition.leader_min_level, condition.leader_max_level));
+    if (!matching.length) return { body: { result_code: 35, servertime } };
+    return { body: Object.assign({ servertime }, fixture, { pvp_freebattle_list: matching }) };
+  }
+
+  // The PvP search by player id: "pvp/friend/get_friend_id" ({"targetid": an integer}) answers
+  // the player of the "pvp_players" fixture with that id in "pvp_friend_list", an empty list for
+  // an unknown id. Null for other paths.
+  function pvpFriendIdReply(entry, body, servertime) {
+    if (entry.api !== "pvp/friend/get_friend_id") return null;
+    if (!Number.isInteger(body.targetid)) return refusal(entry, 400, 0, "targetid is not an integer");
+    const found = ((replies && replies.pvp_players) || {})[String(body.targetid)];
+    return { body: { result_code: 1, servertime, pvp_friend_list: found ? [found] : [] } };
+  }
+
   // The mailbox, per player: "load/maillist" ({"count": 200}) answers the mails of the "mails"
   // fixture of replies.json (notices with each reward kind, a protected notice, a letter and a
   // friend request) or, after the stdin command {"cmd":"mails","count":N}, N generated read
@@ -1541,6 +1576,10 @@ function main() {
     if (api === "gacha/box_gacha_reset" && body.gacha === "rare") return boxRefillReply(entry, body, userId, servertime);
     if (api === "gacha/box_gacha_reset") return boxResetReply(entry, body, userId, servertime);
     if (api === "dungeon/stepanime") return stepAnimeReply(entry, body, servertime);
+    const rivalList = pvpRivalListReply(entry, body, servertime);
+    if (rivalList) return rivalList;
+    const pvpSearch = pvpFriendIdReply(entry, body, servertime);
+    if (pvpSearch) return pvpSearch;
     if (fixtureReplies.has(api)) return { body: Object.assign({ servertime }, fixtureReplies.get(api)) };
     return { status: 404, body: { result_code: 0, error: "no fixture for " + api } };
   }

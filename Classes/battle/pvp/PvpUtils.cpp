@@ -101,3 +101,9 @@ int PvpUtils::getDigitCount(int n)
     }
     return digits;
 }
+
+std::string PvpUtils::getPvpIconRankPath(int rank, int topRank)
+{
+    const int shown = rank < 1 ? 1 : (rank > topRank ? topRank : rank);
+    return "images/layout/icon_arenarank_0" + std::to_string(shown) + ".png";
+}

@@ -24,6 +24,8 @@ public:
     // "PVPUTILS_84_0_135" followed by the round text (" -- " when empty), the round part yellow.
     static engine::CCLabelBMFont* addRoundLabel(engine::CCNode* parent, const std::string& roundText,
                                                 const char* font);
+    // "images/layout/icon_arenarank_0%d.png" with the rank, the top rank above it, 1 below 1.
+    static std::string getPvpIconRankPath(int rank, int topRank);
     // Decimal digits of n; 1 for every n below 10.
     static int getDigitCount(int n);
 };

@@ -110,4 +110,16 @@ TEST(PvpUtilsDigits, DigitCount)
     }
 }
 
+TEST(PvpUtilsRankIcon, TheRankIsClampedToOneAndTheTopRank)
+{
+    const std::pair<int, const char*> cases[] = {{3, "images/layout/icon_arenarank_03.png"},
+                                                 {7, "images/layout/icon_arenarank_05.png"},
+                                                 {0, "images/layout/icon_arenarank_01.png"},
+                                                 {-2, "images/layout/icon_arenarank_01.png"}};
+    for (const auto& [rank, path] : cases) {
+        EXPECT_EQ(PvpUtils::getPvpIconRankPath(rank, 5), path) << rank;
+    }
+    EXPECT_EQ(PvpUtils::getPvpIconRankPath(10, 12), "images/layout/icon_arenarank_010.png");
+}
+
 } // namespace

@@ -1,0 +1,1109 @@
+#include "ccb/scene/pvp/CCBScenePvpFriendsList.h"
+
+#include "battle/pvp/PvpEndlessBattleInfoManager.h"
+#include "battle/pvp/PvpRankLeagueInfoManager.h"
+#include "battle/pvp/PvpRetryManager.h"
+#include "battle/pvp/PvpRewardManager.h"
+#include "battle/pvp/PvpSetupManager.h"
+#include "ccb/dialog/DialogBtnSeting.h"
+#include "ccb/dialog/DialogIconImgGroupObj.h"
+#include "ccb/dialog/DialogObj.h"
+#include "ccb/obj/CCBScrollbarObj.h"
+#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scene/CCBSceneStatus.h"
+#include "ccb/sceneparts/CCBScenePartsCaption.h"
+#include "ccb/sceneparts/CCBScenePartsFooter.h"
+#include "ccb/sceneparts/CCBScenePartsHeader.h"
+#include "ccb/sceneparts/CCBScenePartsListScrollView.h"
+#include "common/CCLocalizedString.h"
+#include "common/CriManager.h"
+#include "common/DataTextFormat.h"
+#include "common/JsonRead.h"
+#include "data/BadgeData.h"
+#include "data/FriendList.h"
+#include "data/KvHttpClient.h"
+#include "data/KvHttpResponseData.h"
+#include "data/MessageManager.h"
+#include "data/MonsterParameter.h"
+#include "data/StateManager.h"
+#include "engine/base/CCClock.h"
+#include "engine/base/CCValue.h"
+#include "engine/core/CCDirector.h"
+#include "engine/labels/CCLabelBMFont.h"
+#include "engine/menu/CCMenuItem.h"
+#include "engine/network/CCHttpResponse.h"
+#include "engine/sprites/CCSprite.h"
+
+using namespace engine;
+using friendrows::intValue;
+using friendrows::textValue;
+
+const char* const CCBScenePvpFriendsList::kFile = "pvp/CCBScenePvpFriendsList.ccbi";
+
+namespace {
+
+const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
+const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
+const char* const kStandardButton = "interface/dialog/CCBDialogBtnObj.ccbi";
+const char* const kSearchScene = "pvp/CCBScenePvpFriendsSearch.ccbi";
+const char* const kFreeBattleMenu = "pvp/CCBScenePvpFreeBattleMenu.ccbi";
+const char* const kDailyBattleMenu = "pvp/CCBScenePvpDailyBattleMenu.ccbi";
+const char* const kRealTimeMenu = "pvp/CCBScenePvpRealTimeBattleMenu.ccbi";
+const char* const kTrialMenu = "pvp/CCBScenePvpTrialMenu.ccbi";
+const char* const kOfflineConfirm = "pvp/CCBScenePvpBattleOfflinePlayerConfirm.ccbi";
+const char* const kFreeSetting = "pvp/CCBScenePvpFreeSetting.ccbi";
+const char* const kBattleStart = "pvp/CCBScenePvpBattleStart.ccbi";
+constexpr int kHandOverParameter = 10;
+constexpr int kBattleStartParameter = 1234;
+constexpr int kPvpTab = 4;
+constexpr int kCaptionZ = 254;
+constexpr int kHeaderZ = 255;
+constexpr float kListHeight = 280.f;
+constexpr float kReloadTick = 1.f;
+constexpr long long kReloadWait = 9;
+const ccColor3B kYellow{255, 255, 0};
+const ccColor3B kWhite{255, 255, 255};
+
+std::string text(const char* key) { return CCLocalizedString(key, ""); }
+
+std::string commentOrStock(const std::string& comment)
+{
+    return comment.empty() ? text("PVPBATTLEINFODATASTRUCT_127_0_135") : comment;
+}
+
+long long now() { return static_cast<long long>(Clock::wallSeconds()); }
+
+bool isFriendsKind(int kind) { return kind == 2 || kind == 3; }
+bool hasReload(int kind) { return kind != 2 && kind != 6; }
+bool isLeagueKind(int kind) { return kind >= 5 && kind <= 7; }
+
+// Caption text, icon, guide and marquee of a battle kind; null texts leave them unchanged.
+struct KindLook {
+    const char* caption;
+    int icon;
+    const char* guide;
+    const char* marquee;
+};
+
+KindLook lookOf(int kind)
+{
+    switch (kind) {
+    case 2:
+        return {"CCBSCENEPARTSCAPTION_134_0_135", 78, "MS_T_PVP_FREE_BATTLE_SELECT_FRIEND",
+                "MS_F_PVP_FREE_BATTLE_RIVAL_SELECT"};
+    case 3:
+        return {"CCBSCENEPARTSCAPTION_135_0_135", 79, nullptr, "MS_F_PVP_FREE_BATTLE_RIVAL_SELECT"};
+    case 4:
+        return {"CCBSCENEPARTSCAPTION_135_0_135", 75, "MS_T_PVP_FREE_BATTLE_SELECT_RIVAL",
+                "MS_F_PVP_FREE_BATTLE_RIVAL_SELECT"};
+    case 5:
+    case 6:
+    case 7:
+        return {"CCBSCENEPARTSCAPTION_135_0_135", 66, "MS_T_PVP_FREE_BATTLE_SELECT_RIVAL",
+                "MS_F_PVP_LEAGUE_BATTLE_RIVAL_SELECT"};
+    default:
+        return {nullptr, 0, nullptr, nullptr};
+    }
+}
+
+// Leader serial id and level of a confirm reply's side; the side's user info takes the rest.
+CCBScenePvpFriendsList::confirmInfoData readSide(const picojson::object& root, const char* leaderKey,
+                                                 const char* userKey, pvpbattledata::pvpbattleuserinfo& user)
+{
+    const picojson::object& leader = JsonRead::object(root, leaderKey);
+    const picojson::object& info = JsonRead::object(root, userKey);
+    user.pvpRank = JsonRead::num(info, "pvp_rank");
+    user.averageMonsterLevel = JsonRead::num(info, "average_mon_level");
+    user.leaderStep = JsonRead::num(info, "leader_mon_step");
+    return {JsonRead::num(leader, "serialid"), JsonRead::num(leader, "lv")};
+}
+
+} // namespace
+
+CCBScenePvpFriendsList::CCBScenePvpFriendsList() = default;
+
+CCBScenePvpFriendsList::~CCBScenePvpFriendsList()
+{
+    for (DialogObj** slot : {&m_noticeDialog, &m_changedLeaderDialog, &m_ticketWarningDialog, &m_versusDialog}) {
+        dropDialog(*slot);
+    }
+    CC_SAFE_RELEASE(m_nextSceneParameter);
+    CCObject* members[] = {m_ccbScrollView, _ccbLabelHaveCnt, m_ccbScrollBar, _ccbCaption,
+                           _friendRoot,     _ccbReloadButton, _backGround};
+    for (CCObject* member : members) {
+        CC_SAFE_RELEASE(member);
+    }
+}
+
+// ---- Scene file ----
+
+bool CCBScenePvpFriendsList::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
+                                                       CCNode* pNode)
+{
+    if (CCBSceneButtonList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
+        return true;
+    }
+    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollView", CCBScenePartsListScrollView, m_ccbScrollView);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelHaveCnt", CCLabelBMFont, _ccbLabelHaveCnt);
+    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
+    CCB_SCENE_MEMBER_GLUE(this, "_friendRoot", CCNode, _friendRoot);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbReloadButton", CCMenuItem, _ccbReloadButton);
+    CCB_SCENE_MEMBER_GLUE(this, "_backGround", CCSprite, _backGround);
+    MessageManager messages;
+    return setLabel2NodeFromMessageLabel_("_text_FriendNum", "MESSAGE_FRIENDNUM", &messages, pTarget,
+                                          pMemberVariableName, pNode);
+}
+
+SEL_CCControlHandler CCBScenePvpFriendsList::onResolveCCBCCControlSelector(CCObject* pTarget,
+                                                                          const char* pSelectorName)
+{
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedBack:", CCBScenePvpFriendsList::pressedBack);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedButtonMonster:", CCBScenePvpFriendsList::pressedButtonMonster);
+    return CCBSceneButtonList::onResolveCCBCCControlSelector(pTarget, pSelectorName);
+}
+
+SEL_MenuHandler CCBScenePvpFriendsList::onResolveCCBCCMenuItemSelector(CCObject* pTarget, const char* pSelectorName)
+{
+    CCB_SELECTORRESOLVER_CCMENUITEM_GLUE(this, "pressedReload:", CCBScenePvpFriendsList::pressedReload);
+    return CCBSceneButtonList::onResolveCCBCCMenuItemSelector(pTarget, pSelectorName);
+}
+
+CCBScenePartsListPvpFriendList* CCBScenePvpFriendsList::getList() const
+{
+    return m_ccbScrollView ? dynamic_cast<CCBScenePartsListPvpFriendList*>(m_ccbScrollView->getContainer()) : nullptr;
+}
+
+CCNode* CCBScenePvpFriendsList::getScrollViewContainer() { return getList(); }
+
+int CCBScenePvpFriendsList::battleKind() const { return m_pvp ? m_pvp->battleKind : 2; }
+
+// ---- Entry ----
+
+void CCBScenePvpFriendsList::onEnter()
+{
+    CCBSceneButtonList::onEnter();
+    setKeypadEnabled(false);
+    m_pvp = PvpSetupManager::getInstance();
+    if (!m_pvp) {
+        return;
+    }
+    setAnimationManager(getUserObject(), this);
+    if (_ccbFooter) {
+        _ccbFooter->registerObserver(this, callfuncO_selector(CCBScenePvpFriendsList::pressedFooterMenu));
+        _ccbFooter->setAnimation(kPvpTab);
+    }
+    if (_ccbCaption && _ccbCaption->getParent() == this) {
+        reorderChild(_ccbCaption, kCaptionZ);
+    }
+    if (_ccbHeader && _ccbHeader->getParent() == this) {
+        reorderChild(_ccbHeader, kHeaderZ);
+    }
+    if (CCBScenePartsListPvpFriendList* list = getList()) {
+        list->setDelegate(this);
+    }
+    m_nextTimelineName = "SceneIn";
+    const int kind = battleKind();
+    const KindLook look = lookOf(kind);
+    if (_friendRoot) {
+        _friendRoot->setVisible(false);
+    }
+    if (_ccbCaption) {
+        _ccbCaption->setCallbackFunc(this, menu_selector(CCBScenePvpFriendsList::pressedCaptionBack), nullptr,
+                                     nullptr);
+        _ccbCaption->setGuideVisible(false);
+        if (look.caption) {
+            _ccbCaption->setCaptionText(text(look.caption).c_str());
+            _ccbCaption->setCaptionIcon(look.icon);
+        }
+        if (look.guide) {
+            _ccbCaption->setGuideText(look.guide);
+            _ccbCaption->setGuideVisible(true);
+        }
+        _ccbCaption->setBackVisible(true);
+        _ccbCaption->setBackEnabled(false);
+        _ccbCaption->setVisibleSortAndReset(false);
+        _ccbCaption->setVisible(false);
+    }
+    setTouchEnabled(false);
+    if (_ccbFooter && look.marquee) {
+        _ccbFooter->setMarqueeText(look.marquee);
+    }
+    if (m_ccbScrollView) {
+        m_ccbScrollView->setDelegate(this);
+        CCSize view = m_ccbScrollView->getViewSize();
+        view.height = kListHeight;
+        m_ccbScrollView->setViewSize(view);
+    }
+    setListTouchEnabled(false);
+    if (_ccbLabelHaveCnt) {
+        _ccbLabelHaveCnt->setVisible(false);
+    }
+    showReloadButton(false, false);
+    sendEntryRequest();
+    if (m_ccbScrollView) {
+        const float content = m_ccbScrollView->getContentSize().height;
+        const float view = m_ccbScrollView->getViewSize().height;
+        if (StateManager::scroll_stateSaveFlag) {
+            StateManager::adjustScrollPosition(content);
+            m_ccbScrollView->setContentOffset(StateManager::scroll_stateContentOffset);
+            StateManager::scroll_stateSaveFlag = false;
+        } else {
+            m_ccbScrollView->setContentOffset(StateManager::init_StateContenOffset(content, view));
+        }
+    }
+}
+
+void CCBScenePvpFriendsList::sendEntryRequest()
+{
+    const int kind = battleKind();
+    picojson::object body;
+    const SEL_CallFuncND done = callfuncND_selector(CCBScenePvpFriendsList::onHttpRequestCompleted);
+    switch (kind) {
+    case 1:
+    case 10:
+        httpRequest("pvp/rival/get_realtimebattle_list", &body, this, done);
+        return;
+    case 2:
+        if (!m_pvp->getIsIDSearch()) {
+            showReloadButton(false, false);
+            picojson::array ids;
+            for (const GuestUserData& g : FriendList::getFriendlist()) {
+                ids.push_back(picojson::value(static_cast<double>(g.userId)));
+            }
+            body["friend_ids"] = picojson::value(ids);
+            httpRequest("pvp/friend/get_friend_list", &body, this, done);
+            return;
+        }
+        m_pvp->createFriendIdReqObj(body);
+        httpRequest("pvp/friend/get_friend_id", &body, this, done);
+        return;
+    case 3:
+        m_pvp->createFriendIdReqObj(body);
+        httpRequest("pvp/friend/get_friend_id", &body, this, done);
+        return;
+    case 4:
+        m_pvp->createFreeMatchConditionObj(body);
+        httpRequest("pvp/rival/get_freebattle_list", &body, this,
+                    callfuncND_selector(CCBScenePvpFriendsList::onHttpRequestCompletedFirst));
+        return;
+    case 5:
+        httpRequest("pvp/rival/get_dailybattle_list", &body, this, done);
+        return;
+    case 6:
+        sendLeagueList();
+        return;
+    case 7:
+        // Nothing to list: input comes back so that back can leave.
+        m_ready = true;
+        setTouchEnabled(true);
+        setKeypadEnabled(true);
+        if (_ccbCaption) {
+            _ccbCaption->setVisible(true);
+            _ccbCaption->setBackEnabled(true);
+        }
+        return;
+    default:
+        sceneInFirst();
+        return;
+    }
+}
+
+void CCBScenePvpFriendsList::sendLeagueList()
+{
+    m_pvp->setRetryMaintenanceFlag(true);
+    picojson::object body;
+    m_pvp->createLeagueBattleReqObj(body);
+    httpRequest("pvp/rival/get_leaguebattle_list", &body, this,
+                callfuncND_selector(CCBScenePvpFriendsList::onLeagueListReply));
+}
+
+void CCBScenePvpFriendsList::onExit()
+{
+    if (CCBScenePartsListPvpFriendList* list = getList()) {
+        list->setDelegate(nullptr);
+    }
+    if (_ccbFooter) {
+        _ccbFooter->unregisterObserver(this);
+    }
+    CCBSceneButtonList::onExit();
+}
+
+// ---- Replies ----
+
+void CCBScenePvpFriendsList::onHttpRequestCompleted(CCNode* sender, void* response)
+{
+    onListReply(sender, response, false);
+}
+
+void CCBScenePvpFriendsList::onListReply(CCNode*, void* response, bool)
+{
+    KvHttpResponseData reply(static_cast<CCHttpResponse*>(response));
+    const int kind = battleKind();
+    if (checkResponsePvpError(&reply)) {
+        if (isFriendsKind(kind)) {
+            if (_ccbCaption) {
+                _ccbCaption->setBackEnabled(true);
+            }
+            setTouchEnabled(true);
+            m_ready = true;
+        }
+        return;
+    }
+    updateServerData(&reply);
+    switch (kind) {
+    case 1:
+    case 10:
+        m_pvp->setRealTimeBattleListData(reply);
+        break;
+    case 2:
+    case 3:
+        m_pvp->setFriendListData(reply);
+        break;
+    case 4:
+        m_pvp->setFreeListData(reply);
+        break;
+    case 5:
+        m_pvp->setDailyBattleListData(reply);
+        break;
+    default:
+        break;
+    }
+    sceneInFirst();
+    if (kind == 1 || kind == 10) {
+        showReloadButton(true, true);
+        setTouchEnabled(true);
+    } else if (isFriendsKind(kind)) {
+        setTouchEnabled(true);
+    }
+}
+
+void CCBScenePvpFriendsList::onHttpRequestCompletedFirst(CCNode*, void* response)
+{
+    KvHttpResponseData reply(static_cast<CCHttpResponse*>(response));
+    const int code = reply.getResultCode();
+    if (!reply.isValid() || (code != 1 && code != 35)) {
+        checkResponsePvpError(&reply);
+        return;
+    }
+    updateServerData(&reply);
+    if (code == 35) {
+        openNoticeDialog(true);
+        return;
+    }
+    m_pvp->setFreeListData(reply);
+    sceneInFirst();
+    showReloadButton(true, true);
+    setTouchEnabled(true);
+}
+
+void CCBScenePvpFriendsList::onLeagueListReply(CCNode*, void* response)
+{
+    KvHttpResponseData reply(static_cast<CCHttpResponse*>(response));
+    if (reply.getResultCode() != 1 && checkResponsePvpError(&reply)) {
+        m_pvp->setRetryMaintenanceFlag(false);
+        m_leagueListFailed = true;
+        setTouchEnabled(false);
+        return;
+    }
+    updateServerData(&reply);
+    m_pvp->setLeagueBattleListData(reply);
+    sceneInFirst();
+    m_pvp->setRetryMaintenanceFlag(false);
+}
+
+void CCBScenePvpFriendsList::onHttpRequestGetRivalPartyCompleted(CCNode*, void* response)
+{
+    KvHttpResponseData reply(static_cast<CCHttpResponse*>(response));
+    if (checkResponsePvpError(&reply)) {
+        return;
+    }
+    updateServerData(&reply);
+    saveScrollState();
+    m_pvp->setRivalTeamDataB(reply);
+    setListTouchEnabled(true);
+    if (_ccbCaption) {
+        _ccbCaption->setBackEnabled(true);
+    }
+    CCBSceneManager::sharedCCBSceneManager()->openScene(kOfflineConfirm, nullptr,
+                                                        CCInteger::create(kHandOverParameter));
+}
+
+// ---- The list ----
+
+void CCBScenePvpFriendsList::sceneInFirst()
+{
+    const int kind = battleKind();
+    CCBScenePartsListPvpFriendList* list = getList();
+    if (m_pvp->getFriendCount() > 0) {
+        if (list) {
+            list->reloadContainer();
+        }
+        if (m_ccbScrollBar && m_ccbScrollView) {
+            m_ccbScrollBar->init(m_ccbScrollView);
+            m_scrollBarReady = true;
+        }
+        if (hasReload(kind)) {
+            const bool due = now() - m_lastReloadTime > kReloadWait;
+            if (_ccbReloadButton) {
+                _ccbReloadButton->setVisible(true);
+                if (due) {
+                    _ccbReloadButton->setEnabled(true);
+                }
+            }
+            if (due) {
+                m_lastReloadTime = now();
+            }
+        }
+        runTimeline("SceneIn");
+        if (list) {
+            list->callMenuSceneIn(0);
+        }
+    } else {
+        openNoticeDialog(false);
+        if (hasReload(kind)) {
+            showReloadButton(true, false);
+        }
+    }
+    if (_ccbCaption) {
+        if (_ccbCaption->getParent() == this) {
+            reorderChild(_ccbCaption, 0);
+        }
+        if (!_ccbCaption->isVisible()) {
+            _ccbCaption->setVisible(true);
+            _ccbCaption->sceneIn();
+        }
+        _ccbCaption->setBackEnabled(true);
+    }
+    m_ready = true;
+}
+
+void CCBScenePvpFriendsList::pressedReload(CCObject*)
+{
+    CCBScenePartsListPvpFriendList* list = getList();
+    if ((list && list->isRivalButtonTouching()) || m_leaving) {
+        return;
+    }
+    if (_ccbReloadButton) {
+        _ccbReloadButton->setEnabled(false);
+    }
+    if (_ccbCaption) {
+        _ccbCaption->setBackEnabled(false);
+        _ccbCaption->setTouchEnabled(false);
+    }
+    setListTouchEnabled(false);
+    if (m_noticeDialog && m_noticeDialog->isOpen()) {
+        m_noticeDialog->setButtonEnable("_message_dialog_none_friends_ok", false);
+        m_noticeDialog->close();
+    }
+    if (_ccbFooter) {
+        _ccbFooter->setMenuItemEnabledForButton(false);
+    }
+    playSE("se_00001");
+    const int kind = battleKind();
+    picojson::object body;
+    const SEL_CallFuncND done = callfuncND_selector(CCBScenePvpFriendsList::onHttpRequestCompleted);
+    if (kind == 2 && m_pvp->getIsIDSearch()) {
+        m_pvp->createFriendIdReqObj(body);
+        httpRequest("pvp/friend/get_friend_id", &body, this, done);
+    } else if (kind == 4) {
+        m_pvp->createFreeMatchConditionObj(body);
+        httpRequest("pvp/rival/get_freebattle_list", &body, this, done);
+    } else if (kind == 5) {
+        httpRequest("pvp/rival/get_dailybattle_list", &body, this, done);
+    }
+    schedule(schedule_selector(CCBScenePvpFriendsList::reloadTimer), kReloadTick);
+    m_lastReloadTime = now();
+}
+
+void CCBScenePvpFriendsList::reloadTimer(float)
+{
+    if (now() - m_lastReloadTime > kReloadWait) {
+        if (_ccbReloadButton) {
+            _ccbReloadButton->setEnabled(true);
+        }
+        unschedule(schedule_selector(CCBScenePvpFriendsList::reloadTimer));
+    }
+}
+
+void CCBScenePvpFriendsList::showReloadButton(bool shown, bool enabled)
+{
+    if (_ccbReloadButton) {
+        _ccbReloadButton->setVisible(shown);
+        _ccbReloadButton->setEnabled(enabled);
+    }
+}
+
+void CCBScenePvpFriendsList::selectFriendList(CCBScenePartsListButton* row)
+{
+    CCBSceneButtonList::pressedListButton(row);
+    if (!m_listTouchOn || (m_ccbScrollView && m_ccbScrollView->getMoveFlag()) || !row) {
+        return;
+    }
+    setListTouchEnabled(false);
+    CCDictionary* dict = row->getUserInfo();
+    m_rivalUserId = intValue(dict, "usrId");
+    m_pvp->setRivalLeaderInfo(m_rivalUserId);
+    m_pvp->defenderUserInfo.comment = commentOrStock(textValue(dict, "comment"));
+    m_pvp->defenderUserInfo.partySlot = intValue(dict, "partyslot");
+    m_pvp->defenderUserInfo.rank = intValue(dict, "rank");
+    setTouchEnabled(false);
+    playSE("se_00001");
+    const int kind = battleKind();
+    if (kind >= 2 && kind <= 4) {
+        runTimeline("SceneOut");
+        showReloadButton(false, false);
+        if (_ccbCaption) {
+            _ccbCaption->sceneOut();
+        }
+    } else if (kind == 5 || kind == 6) {
+        m_friendSelected = true;
+        showReloadButton(false, false);
+        if (m_ccbScrollBar) {
+            m_ccbScrollBar->setVisible(false);
+        }
+        if (CCBScenePartsListPvpFriendList* list = getList()) {
+            list->callMenuSceneOut(0);
+        }
+        runTimeline("SceneOut");
+    } else {
+        setTouchEnabled(true);
+        setListTouchEnabled(true);
+    }
+}
+
+void CCBScenePvpFriendsList::scrollViewDidScroll(CCScrollView* view)
+{
+    if (m_scrollBarReady && m_ccbScrollBar) {
+        m_ccbScrollBar->scrollViewDidScroll(view);
+    }
+}
+
+void CCBScenePvpFriendsList::saveScrollState()
+{
+    if (m_ccbScrollView) {
+        StateManager::scroll_stateSaveFlag = true;
+        StateManager::scroll_stateContentOffset = m_ccbScrollView->getContentOffset();
+        StateManager::pre_scroll_stateContentSize = m_ccbScrollView->getContentSize().height;
+    }
+}
+
+// ---- League confirmation and start ----
+
+void CCBScenePvpFriendsList::sendConfirm()
+{
+    m_pvp->setRetryMaintenanceFlag(true);
+    picojson::object body;
+    m_pvp->createBattleDataForConfirmBattleRealTime(body, m_rivalUserId, m_pvp->getSelectedSlot(), 0);
+    httpRequest("pvp/battle/confirmBattle", &body, this, callfuncND_selector(CCBScenePvpFriendsList::onConfirmReply));
+}
+
+void CCBScenePvpFriendsList::onConfirmReply(CCNode*, void* response)
+{
+    KvHttpResponseData reply(static_cast<CCHttpResponse*>(response));
+    closePvpConnectionDialog();
+    if (reply.getResultCode() != 1 && checkResponsePvpError(&reply)) {
+        m_pvp->setRetryMaintenanceFlag(false);
+        m_confirmFailed = true;
+        setTouchEnabled(false);
+        return;
+    }
+    m_pvp->setRetryMaintenanceFlag(false);
+    updateServerData(&reply);
+    m_pvp->setConfirmBattleInfo(reply);
+    const picojson::object& root = JsonRead::asObject(reply.getRoot());
+    m_attackerLeader = readSide(root, "atk_leader", "atk_user_info", m_pvp->attackerUserInfo);
+    m_defenderLeader = readSide(root, "def_leader", "def_user_info", m_pvp->defenderUserInfo);
+    openVersusDialog();
+}
+
+std::string CCBScenePvpFriendsList::ruleLine(int levelSyncFlag, float levelSyncValue)
+{
+    switch (levelSyncFlag) {
+    case 0:
+        return text("CCBSCENEPVPFRIENDSLIST_2396_0");
+    case 1:
+        return text("CCBSCENEPVPFRIENDSLIST_2398_0");
+    case 2:
+        return DataTextFormat::format(text("CCBSCENEPVPFRIENDSLIST_2400_0"),
+                                      {static_cast<int64_t>(static_cast<int>(levelSyncValue))});
+    default:
+        return text("CCBSCENEPVPFRIENDSLIST_2403_0");
+    }
+}
+
+void CCBScenePvpFriendsList::openVersusDialog()
+{
+    if (m_versusDialog && m_versusDialog->isOpen()) {
+        setTouchEnabled(false);
+        return;
+    }
+    DialogObj* dialog = newBaseDialog(m_versusDialog);
+    dialog->addItemTitleString(text("CCBSCENEPVPFRIENDSLIST_2379_0"), kYellow, "title");
+    auto* defender = new MonsterParameter();
+    defender->autorelease();
+    defender->getMonsterParameterFromSerialId(m_defenderLeader.serialId, m_defenderLeader.level);
+    dialog->addItemPVPUserInfoBar(m_pvp->defenderUserInfo, m_defenderLeader.level, 0, 0, defender, nullptr, "info_1",
+                                  m_pvp->getLevelSyncFlag() != 0, m_pvp->getIsFirstMatch());
+    if (CCSprite* vs = CCSprite::create("images/layout/icon_vs.png")) {
+        if (CCNode* item = dialog->addPvpVSSprite(vs, "vs")) {
+            item->setPositionX(0.f);
+        }
+    }
+    auto* attacker = new MonsterParameter();
+    attacker->autorelease();
+    attacker->getMonsterParameterFromSerialId(m_attackerLeader.serialId, m_attackerLeader.level);
+    dialog->addItemPVPUserInfoBar(m_pvp->attackerUserInfo, m_attackerLeader.level, 0, 0, attacker, nullptr, "info_1",
+                                  m_pvp->getLevelSyncFlag() != 0, false);
+    dialog->addItemString(ruleLine(m_pvp->getLevelSyncFlag(), m_pvp->getLevelSyncVal()), 0, 1, kWhite, "info_2");
+    DialogCustomBtnSeting buttons[] = {
+        {text("CCBSCENEPVPFRIENDSLIST_2413_0"), "confirm_no", kBlueButton},
+        {text("CCBSCENEPVPFRIENDSLIST_2414_0"), "confirm_yes", kStrongButton},
+    };
+    dialog->addItemButtonGroupSetings(buttons, 2, "button");
+    setTouchEnabled(false);
+    dialog->open();
+}
+
+void CCBScenePvpFriendsList::onStartReply(CCNode*, void* response)
+{
+    KvHttpResponseData reply(static_cast<CCHttpResponse*>(response));
+    if (reply.getResultCode() != 1 && checkResponsePvpError(&reply)) {
+        m_pvp->setRetryMaintenanceFlag(false);
+        m_startFailed = true;
+        setTouchEnabled(false);
+        return;
+    }
+    m_pvp->setRetryMaintenanceFlag(false);
+    updateServerData(&reply);
+    const picojson::object& root = JsonRead::asObject(reply.getRoot());
+    auto changed = root.find("changed_leader");
+    if (changed != root.end() && changed->second.is<picojson::object>()) {
+        const picojson::object& leader = changed->second.get<picojson::object>();
+        m_pvp->updateRivalInfo(JsonRead::num(leader, "def_leader_sid"), JsonRead::num(leader, "def_leader_lv"));
+        openChangedLeaderDialog();
+        return;
+    }
+    if (JsonRead::num(root, "changed_party") == 1) {
+        openChangedLeaderDialog();
+        return;
+    }
+    m_pvp->setStartBattleInfo(reply);
+    PvpRankLeagueInfoManager* league = PvpRankLeagueInfoManager::getInstance();
+    if (battleKind() == 6 && league) {
+        league->updateCampaignData(reply);
+    }
+    PvpRewardManager* reward = PvpRewardManager::createInstance();
+    reward->setRewardListFromResponse(reply, true);
+    PvpRetryManager::createInstance()->writeStartBattleDataPvp(m_pvp, PvpEndlessBattleInfoManager::getInstance(),
+                                                               league, reward);
+    CriManager::sharedCriManager()->stopADXBGM(0.2f);
+    CCBSceneManager::sharedCCBSceneManager()->openScene(kBattleStart, "SceneIn",
+                                                        CCInteger::create(kBattleStartParameter));
+}
+
+// ---- Dialogs ----
+
+void CCBScenePvpFriendsList::closeDialog(DialogObj* dialog)
+{
+    if (dialog && dialog->isOpen()) {
+        dialog->close();
+    }
+}
+
+DialogObj* CCBScenePvpFriendsList::placedDialog(DialogObj*& slot, bool centred)
+{
+    DialogObj* dialog = newBaseDialog(slot);
+    if (!centred) {
+        dialog->setPosition(CCPoint(160.f, 240.f));
+        reorderChild(dialog, 1);
+    }
+    return dialog;
+}
+
+void CCBScenePvpFriendsList::openNoticeDialog(bool noTargets)
+{
+    if (!m_noticeDialog) {
+        const int kind = battleKind();
+        const char* title = "CCBSCENEPVPFRIENDSLIST_1227_0";
+        const char* line = "CCBSCENEPVPFRIENDSLIST_1228_0";
+        const char* buttonText = "CCBSCENEPVPFRIENDSLIST_1235_0";
+        const char* button = "_message_dialog_none_friends_ok";
+        int titleAlignment = 1;
+        if (noTargets) {
+            title = "CCBSCENEPVPFRIENDSLIST_1819_0";
+            line = "CCBSCENEPVPFRIENDSLIST_1821_0";
+            buttonText = "CCBSCENEPVPFRIENDSLIST_1828_0";
+            button = "_message_dialog_none_targets_ok";
+        } else if (kind == 3) {
+            title = "CCBSCENEPVPFRIENDSLIST_1201_0";
+            line = "CCBSCENEPVPFRIENDSLIST_1202_0";
+            buttonText = "CCBSCENEPVPFRIENDSLIST_1209_0";
+            button = "_message_dialog_none_pvp_data_ok";
+        } else if (kind == 2) {
+            title = "CCBSCENEPVPFRIENDSLIST_1214_0";
+            line = "CCBSCENEPVPFRIENDSLIST_1215_0";
+            buttonText = "CCBSCENEPVPFRIENDSLIST_1222_0";
+            titleAlignment = 0;
+        }
+        DialogObj* dialog = newBaseDialog(m_noticeDialog);
+        dialog->m_backLayerVisible = false;
+        dialog->addItemTitleString(text(title), titleAlignment, 1, kYellow, "title");
+        dialog->addItemString(text(line), 0, 1, kWhite, "info_1");
+        DialogCustomBtnSeting ok[] = {{text(buttonText), button, kStandardButton}};
+        dialog->addItemButtonGroupSetings(ok, 1, "button");
+    }
+    m_noticeDialog->open();
+}
+
+void CCBScenePvpFriendsList::openChangedLeaderDialog()
+{
+    DialogObj* dialog = placedDialog(m_changedLeaderDialog, false);
+    dialog->addItemTitleString(text("CCBSCENEPVPFRIENDSLIST_2375_00_135"), kYellow, "title");
+    dialog->addItemString(text("CCBSCENEPVPFRIENDSLIST_2376_0_135"), 1, 1, kWhite, "info_1");
+    DialogCustomBtnSeting ok[] = {{text("DIALOGITEMTEXT_131_0"), "diffconfirm_yes", kStrongButton}};
+    dialog->addItemButtonGroupSetings(ok, 1, "button");
+    setTouchEnabled(false);
+    dialog->open();
+}
+
+void CCBScenePvpFriendsList::openTicketWarningDialog()
+{
+    DialogObj* dialog = placedDialog(m_ticketWarningDialog, false);
+    dialog->addItemTitleString(text("CCBSCENEPVPFRIENDSLIST_2549_00_135"), kYellow, "title");
+    dialog->addItemString(text("CCBSCENEPVPFRIENDSLIST_2550_0_135"), 0, 1, kWhite, "info_1");
+    DialogCustomBtnSeting buttons[] = {
+        {text("DIALOGITEMTEXT_134_0"), "ticketwarning_no", kBlueButton},
+        {text("DIALOGITEMTEXT_131_0"), "ticketwarning_yes", kStrongButton},
+    };
+    dialog->addItemButtonGroupSetings(buttons, 2, "button");
+    dialog->open();
+}
+
+void CCBScenePvpFriendsList::restoreList(const char* sound)
+{
+    if (hasReload(battleKind())) {
+        showReloadButton(true, true);
+    }
+    playSE(sound);
+    if (m_ccbScrollBar) {
+        m_ccbScrollBar->setVisible(true);
+    }
+    if (CCBScenePartsListPvpFriendList* list = getList()) {
+        list->callMenuSceneIn(0);
+    }
+    runTimeline("SceneIn");
+}
+
+bool CCBScenePvpFriendsList::retryConnection_(const std::string& name)
+{
+    if (m_confirmFailed || m_startFailed) {
+        m_confirmFailed = false;
+        m_startFailed = false;
+        closePvpMaintenanceDialog();
+        closeConnectionErrorDialog();
+        closeDialog(m_versusDialog);
+        restoreList("se_00001");
+        return true;
+    }
+    if (m_leagueListFailed) {
+        m_leagueListFailed = false;
+        if (name == "_message_dialog_none_targets_ok") {
+            closeDialog(m_noticeDialog);
+        } else {
+            closePvpMaintenanceDialog();
+            closeConnectionErrorDialog();
+        }
+        playSE("se_00001");
+        sendLeagueList();
+        return true;
+    }
+    return false;
+}
+
+void CCBScenePvpFriendsList::leaveForNoticeTarget()
+{
+    switch (battleKind()) {
+    case 2:
+        setSeneOut(m_pvp && m_pvp->getIsIDSearch() ? kSearchScene : kFreeBattleMenu);
+        break;
+    case 4:
+        setSeneOut("pvp/CCBScenePvpFreeMatchCondition.ccbi");
+        break;
+    default:
+        setSeneOut(kTrialMenu);
+        break;
+    }
+}
+
+void CCBScenePvpFriendsList::pressedDialogButtonName(const std::string& name)
+{
+    if (name == "http_maintenance_dialog_retry") {
+        closePvpMaintenanceDialog();
+        CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneMyPage.ccbi", nullptr, nullptr);
+        return;
+    }
+    if (retryConnection_(name)) {
+        return;
+    }
+    CCBSceneButtonList::pressedDialogButtonName(name);
+    if (name == "confirm_yes") {
+        closeDialog(m_versusDialog);
+        playSE("se_00001");
+        picojson::object body;
+        m_pvp->createBattleDataForStartBattle(body, m_pvp->getSelectedSlot());
+        m_pvp->setRetryMaintenanceFlag(true);
+        httpRequest("pvp/battle/startBattle", &body, this, callfuncND_selector(CCBScenePvpFriendsList::onStartReply));
+    } else if (name == "confirm_no") {
+        closeDialog(m_versusDialog);
+        restoreList("se_00003");
+    } else if (name == "ticketwarning_no") {
+        closeDialog(m_ticketWarningDialog);
+        if (_ccbCaption) {
+            _ccbCaption->setBackEnabled(true);
+            _ccbCaption->setGuideVisible(true);
+        }
+        setKeypadEnabled(true);
+        setTouchEnabled(true);
+        runTimeline("SceneIn");
+        playSE("se_00003");
+    } else if (name == "ticketwarning_yes") {
+        closeDialog(m_ticketWarningDialog);
+        CCBSceneManager::sharedCCBSceneManager()->openScene(kOfflineConfirm, nullptr, m_nextSceneParameter);
+        playSE("se_00001");
+    } else if (name == "http_errdig_ok") {
+        setListTouchEnabled(true);
+        m_touchOn = true;
+        pressedBack(nullptr, 0);
+        leaveForNoticeTarget();
+        playSE("se_00001");
+    } else if (name == "_message_dialog_none_friends_ok" || name == "_message_dialog_none_targets_ok") {
+        closeDialog(m_noticeDialog);
+        leaveForNoticeTarget();
+        playSE("se_00001");
+    } else if (name == "_message_dialog_none_pvp_data_ok") {
+        closeDialog(m_noticeDialog);
+        setSeneOut(kSearchScene);
+        playSE("se_00001");
+    } else if (name == "pvpsearch_dialog_ok") {
+        setSeneOut(kSearchScene);
+        playSE("se_00001");
+    } else if (name == "pvpdialysearch_dialog_ok") {
+        setSeneOut(kDailyBattleMenu);
+        playSE("se_00001");
+    } else if (name == "diffconfirm_yes") {
+        closeDialog(m_changedLeaderDialog);
+        playSE("se_00001");
+        sendLeagueList();
+    }
+}
+
+void CCBScenePvpFriendsList::completeDialogClose(CCObject* dialog)
+{
+    CCBSceneButtonList::completeDialogClose(dialog);
+    setTouchEnabled(true);
+    if (_ccbCaption) {
+        _ccbCaption->setEnabled(true);
+    }
+}
+
+// ---- Leaving ----
+
+void CCBScenePvpFriendsList::pressedBack(CCObject*, CCControlEvent)
+{
+    if (!m_touchOn) {
+        return;
+    }
+    m_nextTimelineName = "SceneIn";
+    switch (battleKind()) {
+    case 1:
+    case 10:
+    case 11:
+        setSeneOut(kRealTimeMenu);
+        break;
+    case 2:
+        setSeneOut(m_pvp && m_pvp->getIsIDSearch() ? kSearchScene : kFreeBattleMenu);
+        break;
+    case 3:
+        setSeneOut(kSearchScene);
+        break;
+    case 4:
+        setSeneOut(kFreeBattleMenu);
+        break;
+    case 5:
+    case 7:
+        setSeneOut(kDailyBattleMenu);
+        break;
+    case 6:
+        openTicketWarningDialog();
+        break;
+    default:
+        setSeneOut(kTrialMenu);
+        break;
+    }
+    setTouchEnabled(false);
+    playSE("se_00003");
+}
+
+void CCBScenePvpFriendsList::pressedCaptionBack(CCObject* sender) { pressedBack(sender, 0); }
+
+void CCBScenePvpFriendsList::keyBackClicked()
+{
+    if (KvHttpClient::sharedKvHttpClient()->getPhpRequestStat() == 1) {
+        return;
+    }
+    if (m_noticeDialog && m_noticeDialog->isOpen()) {
+        pressedDialogButtonName("_message_dialog_none_friends_ok");
+    } else {
+        pressedBack(nullptr, 0);
+    }
+}
+
+void CCBScenePvpFriendsList::setSeneOut(const char* sceneFile)
+{
+    if (m_leaving) {
+        return;
+    }
+    m_leaving = true;
+    CCBSceneButtonList::setSeneOut(sceneFile);
+    const std::string file = sceneFile ? sceneFile : "";
+    runTimeline(file == "CCBSceneQuest.ccbi" ? "SceneOutQuest" : "SceneOut");
+    if (_ccbReloadButton && _ccbReloadButton->isVisible()) {
+        _ccbReloadButton->setEnabled(false);
+    }
+    closeDialog(m_noticeDialog);
+    m_nextSceneName = file;
+    if (_ccbCaption) {
+        _ccbCaption->sceneOut();
+    }
+    setKeypadEnabled(false);
+    setTouchEnabled(false);
+}
+
+void CCBScenePvpFriendsList::pressedFooterMenu(CCObject* target)
+{
+    if (!m_ready) {
+        return;
+    }
+    closeDialog(m_noticeDialog);
+    // The footer posts the file name as a plain character string.
+    setSeneOut(reinterpret_cast<const char*>(target));
+    BadgeData::setNewFriendsCount(0);
+}
+
+// ---- Status views ----
+
+void CCBScenePvpFriendsList::pressedButtonDetail(CCObject*, CCControlEvent) { runTimeline("SceneOut"); }
+
+void CCBScenePvpFriendsList::pressedButtonMonster(CCObject*, CCControlEvent)
+{
+    CC_SAFE_RELEASE(m_nextSceneParameter);
+    m_nextSceneParameter = CCBSceneStatus::createParameterFromFriendId(m_rivalUserId, kFile, "SceneIdle");
+    CC_SAFE_RETAIN(m_nextSceneParameter);
+    m_nextSceneName = "CCBSceneStatus.ccbi";
+    playSE("se_00001");
+    setListTouchEnabled(false);
+    runTimeline("SceneToStatus");
+}
+
+void CCBScenePvpFriendsList::thumbnailTapEvent(CCObject* sender, CCTouch* touch) { thumbnailLongTapEvent(sender, touch); }
+
+void CCBScenePvpFriendsList::thumbnailLongTapEvent(CCObject* sender, CCTouch* touch)
+{
+    if (!m_listTouchOn || (touch && isTouchSortButton(touch)) || (m_ccbScrollView && m_ccbScrollView->getMoveFlag())) {
+        return;
+    }
+    auto* node = dynamic_cast<CCNode*>(sender);
+    CCBScenePartsListPvpFriendList* list = getList();
+    auto* row = node && list ? dynamic_cast<CCBScenePartsButtonPvpRival*>(list->getButtonTag(
+                                   static_cast<int>(reinterpret_cast<intptr_t>(node->getUserData()))))
+                             : nullptr;
+    auto* leader = row && row->getUserInfo() ? dynamic_cast<CCDictionary*>(row->getUserInfo()->objectForKey("leader"))
+                                             : nullptr;
+    if (!leader) {
+        return;
+    }
+    CC_SAFE_RELEASE(m_nextSceneParameter);
+    m_nextSceneParameter =
+        CCBSceneStatus::createParameterFromMonsterData(friendrows::leaderRecord(leader), kFile, "SceneIdle");
+    CC_SAFE_RETAIN(m_nextSceneParameter);
+    m_nextSceneName = "CCBSceneStatus.ccbi";
+    m_nextTimelineName = "SceneIn";
+    setKeypadEnabled(false);
+    setListTouchEnabled(false);
+    runTimeline("SceneToStatus");
+    playSE("se_00001");
+}
+
+// ---- Timelines and touch ----
+
+void CCBScenePvpFriendsList::runTimeline(const char* name)
+{
+    if (getAnimationManager()) {
+        getAnimationManager()->runAnimationsForSequenceNamed(name);
+    }
+}
+
+void CCBScenePvpFriendsList::completedAnimationSequenceNamed(const char* name)
+{
+    CCBSceneButtonList::completedAnimationSequenceNamed(name);
+    const std::string timeline = name ? name : "";
+    CCBSceneManager* manager = CCBSceneManager::sharedCCBSceneManager();
+    if (timeline == "SceneToStatus" || timeline == "SceneOut" || timeline == "SceneOutQuest") {
+        saveScrollState();
+    }
+    if (timeline == "SceneOut" || timeline == "SceneOutQuest") {
+        const int kind = battleKind();
+        if (!m_pvp) {
+            manager->openScene(m_nextSceneName.c_str(), nullptr, nullptr);
+        } else if (m_friendSelected && isLeagueKind(kind)) {
+            m_friendSelected = false;
+            m_pvp->setRivalLeaderInfo(m_rivalUserId);
+            sendConfirm();
+        } else if (m_leaving) {
+            manager->openScene(m_nextSceneName.c_str(), nullptr, nullptr);
+        } else if (isLeagueKind(kind) || (kind == 4 && m_pvp->getIsInstantly())) {
+            manager->openScene(kOfflineConfirm, nullptr, CCInteger::create(kHandOverParameter));
+        } else if (kind >= 2 && kind <= 4) {
+            manager->openScene(kFreeSetting, nullptr, CCInteger::create(kHandOverParameter));
+        } else {
+            manager->openScene(m_nextSceneName.c_str(), nullptr, nullptr);
+        }
+    } else if (timeline == "SceneIn" || timeline == "SceneInQuest") {
+        if (_ccbCaption && _ccbCaption->isVisible()) {
+            setTouchEnabled(true);
+        }
+        if (m_ready) {
+            setKeypadEnabled(true);
+            setTouchEnabled(true);
+        }
+    } else if (timeline == "SceneToStatus") {
+        manager->openScene(m_nextSceneName.c_str(), m_nextTimelineName.c_str(), m_nextSceneParameter);
+    }
+}
+
+void CCBScenePvpFriendsList::setTouchEnabled(bool enabled)
+{
+    CCBSceneButtonList::setTouchEnabled(enabled);
+    m_touchOn = enabled;
+    if (_ccbCaption) {
+        _ccbCaption->setTouchEnabled(enabled);
+    }
+    const bool footer = enabled && m_pvp && battleKind() != 6;
+    if (_ccbFooter) {
+        _ccbFooter->setMenuItemEnabledForButton(footer);
+    }
+    setListTouchEnabled(enabled);
+}
+
+void CCBScenePvpFriendsList::setListTouchEnabled(bool enabled)
+{
+    if (m_ccbScrollView) {
+        m_ccbScrollView->setTouchEnabled(enabled);
+        m_ccbScrollView->setTouchPriority(1);
+    }
+    if (CCBScenePartsListPvpFriendList* list = getList()) {
+        list->setButtonsTouchEnabled(enabled);
+    }
+    m_listTouchOn = enabled;
+}
