@@ -14,6 +14,7 @@
 #include "ccb/sceneparts/CCBScenePartsQuestMenu.h"
 #include "ccb/sceneparts/CCBScenePartsTutorialQuestMenuDial.h"
 #include "ccb/sceneparts/QuestDialGeometry.h"
+#include "common/KvSettings.h"
 #include "data/SavePlayerData.h"
 #include "data/SaveQuestInfoData.h"
 #include "engine/core/CCScene.h"
@@ -62,6 +63,8 @@ protected:
             writeScene(std::string(leave) + ".ccbi");
         }
         loadMaster(kMaster);
+        KvSettings::set(KvSetting::PublisherAppId, int64_t{100023});
+        KvSettings::set(KvSetting::PublisherItemId, int64_t{6666});
     }
     void write(const std::string& path, const SceneFileWriter& file)
     {
@@ -88,6 +91,7 @@ protected:
         loadSave("{\"player\": {\"tutorial\": " + std::to_string(step) + ", \"stamina\": " + std::to_string(stamina) +
                  ", \"staminaMax\": " + std::to_string(staminaMax) + ", \"stone\": " + std::to_string(stone) +
                  ", \"teamSlot\": 0}, \"areas\": {\"999\": {\"state\": 9}}}");
+        save()->setStamina(stamina);
     }
     CCBSceneTutorialQuest* open()
     {
@@ -153,8 +157,8 @@ TEST(TutorialQuestDialGeometry, PositionsGiveFocusScaleCurveSnapAndPointer)
         float curveX;
     } cases[] = {
         {0.f, 3, 0, 90.f, 1.f, 90.f, 320.f - 125.f},
-        {-44.f, 3, 1, 120.f, 1.f - 14.f / 54.f, 0.f, 320.f - std::sqrt(125.f * 125.f - 90.f * 90.f)},
-        {-80.f, 3, 2, 150.f, 1.f - 20.f / 54.f, 300.f, 445.f},
+        {-20.f, 3, 1, 120.f, 1.f - 10.f / 54.f, 0.f, 320.f - std::sqrt(125.f * 125.f - 90.f * 90.f)},
+        {-44.f, 3, 1, 120.f, 0.75f, 300.f, 445.f},  // 1 - 14 / 54 would be below the floor
         {-200.f, 3, 2, 150.f, 0.75f, -40.f, 445.f},
     };
     for (const auto& c : cases) {

@@ -648,7 +648,7 @@ void CCBSceneTutorialQuest::chooseQuest()
     const SavePlayerData p = player();
     if (p.staminaMax < quest.stamina_cost) {
         openMessage("DIALOGITEMTEXT_29_0", "DIALOGITEMTEXT_63_0", "StaminaUpperShortage_Ok");
-    } else if (p.stamina < quest.stamina_cost) {
+    } else if (save()->getStamina() < quest.stamina_cost) {  // the live stamina
         openHealConfirm();
     } else {
         setTouchEnabled(false);
