@@ -300,26 +300,32 @@ void CCBSceneQuest::resetSavedQuestInfo()
     save()->setQuestInfoData(&info);
 }
 
-void CCBSceneQuest::switchDialMenuEnable(bool on)
+void CCBSceneQuest::switchDialControls(bool on, CCScrollView* view, CCControlButton* buttonOn,
+                                       CCControlButton* buttonOff, CCSprite* picture, CCControlButton* focus)
 {
-    if (_ccbScrollView) {
-        _ccbScrollView->setTouchEnabled(on);
+    if (view) {
+        view->setTouchEnabled(on);
     }
-    if (_ccbDialButtonOn) {
-        _ccbDialButtonOn->setEnabled(!on);
+    if (buttonOn) {
+        buttonOn->setEnabled(!on);
     }
-    if (_ccbDialButtonOff) {
-        _ccbDialButtonOff->setEnabled(on);
+    if (buttonOff) {
+        buttonOff->setEnabled(on);
     }
-    if (_ccbDialBtnSprite) {
-        if (CCTexture2D* picture = CCTextureCache::sharedTextureCache()->addImage(
+    if (picture) {
+        if (CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage(
                 on ? "images/layout/button_dial_on.png" : "images/layout/button_dial_off.png")) {
-            _ccbDialBtnSprite->setTexture(picture);
+            picture->setTexture(texture);
         }
     }
-    if (_ccbForcusButton) {
-        _ccbForcusButton->setEnabled(on);
+    if (focus) {
+        focus->setEnabled(on);
     }
+}
+
+void CCBSceneQuest::switchDialMenuEnable(bool on)
+{
+    switchDialControls(on, _ccbScrollView, _ccbDialButtonOn, _ccbDialButtonOff, _ccbDialBtnSprite, _ccbForcusButton);
     if (_ccbDialArrowUp) {
         _ccbDialArrowUp->setVisible(on);
     }

@@ -108,6 +108,10 @@ public:
     void setFocusOutTime(float seconds);
     void setFocusInWarpHole();
     void switchDialMenuEnable(bool on);
+    // The dial's switch: scroll touch, the on/off buttons, the button picture and the focus button.
+    static void switchDialControls(bool on, engine::CCScrollView* view, engine::CCControlButton* buttonOn,
+                                   engine::CCControlButton* buttonOff, engine::CCSprite* picture,
+                                   engine::CCControlButton* focus);
     void updateDialArrow();
     // Degrees of the cursor for a dial position: 22 per 40 points, within 24 either way.
     static float cursorAngleFor(float dialY, float focusedRowY);

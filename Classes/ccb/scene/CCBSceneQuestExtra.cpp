@@ -50,13 +50,7 @@ void CCBSceneQuestExtra::onEnter()
     }
     scheduleUpdate();
     if (_ccbScrollView) {
-        _ccbScrollView->setDelegate(this);
-        _ccbScrollView->setDeaccelRate(0.7f);
-        _ccbScrollView->setDeaccelDist(12.5f);
-        _ccbScrollView->setDeaccelBounds(40.f);
-        _ccbScrollView->setDeaccelMaxStep(100.f);
-        _ccbScrollView->setTouchEnabled(true);
-        _ccbScrollView->setTouchPriority(1);
+        CCBScenePartsQuestMenuDial::setUpScrollView(_ccbScrollView, this);
         m_dial = dynamic_cast<CCBScenePartsQuestMenuDial*>(_ccbScrollView->getContainer());
         if (m_dial) {
             m_dial->reloadContainer();

@@ -225,6 +225,20 @@ CCBScenePartsQuestMenu* CCBScenePartsQuestMenuDial::getFocusMenuIndex(int index)
     return index < 0 ? nullptr : rowAt(m_rows, static_cast<unsigned int>(index));
 }
 
+void CCBScenePartsQuestMenuDial::setUpScrollView(CCScrollView* view, CCScrollViewDelegate* delegate)
+{
+    if (!view) {
+        return;
+    }
+    view->setDelegate(delegate);
+    view->setDeaccelRate(0.7f);
+    view->setDeaccelDist(12.5f);
+    view->setDeaccelBounds(40.f);
+    view->setDeaccelMaxStep(100.f);
+    view->setTouchEnabled(true);
+    view->setTouchPriority(1);
+}
+
 void CCBScenePartsQuestMenuDial::fitScrollView(CCScrollView* view, float y, bool immediate)
 {
     questdial::fitScrollView(kColumn, view, y, immediate);

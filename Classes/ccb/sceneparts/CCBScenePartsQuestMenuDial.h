@@ -12,6 +12,7 @@
 namespace engine {
 class CCArray;
 class CCScrollView;
+class CCScrollViewDelegate;
 }
 class CCBScenePartsQuestMenu;
 
@@ -37,6 +38,8 @@ public:
     int getRowCount() const { return m_rowCount; }
     engine::CCArray* getRows() const { return m_rows; }
 
+    // The dial's scroll view: the delegate, its gliding, touch on at priority 1.
+    static void setUpScrollView(engine::CCScrollView* view, engine::CCScrollViewDelegate* delegate);
     void fitScrollView(engine::CCScrollView* view, float y, bool immediate);
     void fitScrollView(engine::CCScrollView* view, CCBScenePartsQuestMenu* row, bool immediate);
     void fitScrollView(engine::CCScrollView* view);
@@ -60,12 +63,14 @@ public:
     // Empty before the ticket's start.
     static std::string getTicketQuestTextOpen(const std::string& areaKey);
 
-private:
+protected:
     CCBScenePartsQuestMenu* readRow();
     void placeRow(CCBScenePartsQuestMenu* row, int index);
 
-    engine::CCArray* m_rows = nullptr;  // retained
     int m_rowCount = 0;
+
+private:
+    engine::CCArray* m_rows = nullptr;  // retained
     int m_focusIndex = 0;
     bool m_shown = false;
     engine::CCPoint m_centre{320.f, -90.f};
