@@ -314,6 +314,11 @@ void CCBAnimationManager::startTracks(NodeAnimations& entry, int sequenceId, flo
             if (prop.keyframes.empty()) {
                 continue;
             }
+            if (tweenDuration <= 0.f && prop.keyframes.size() == 1) {
+                // Nothing to step: the one keyframe is set at once.
+                applyValue(entry.node, prop.name, absoluteValue(entry, prop.name, prop.keyframes.front().value));
+                continue;
+            }
             std::vector<Point> points;
             points.reserve(prop.keyframes.size() + (tweenDuration > 0.f ? 1 : 0));
             for (const SceneKeyframe& kf : prop.keyframes) {
@@ -339,9 +344,14 @@ void CCBAnimationManager::startTracks(NodeAnimations& entry, int sequenceId, flo
         return false;
     };
     for (const auto& [name, base] : entry.baseValues) {
-        if (!animatedHere(name)) {
+        if (animatedHere(name)) {
+            continue;
+        }
+        if (tweenDuration > 0.f) {
             addTrack(entry.node, name, {{tweenDuration, kEaseLinear, 0.f, absoluteValue(entry, name, base)}},
                      tweenDuration);
+        } else {
+            applyValue(entry.node, name, absoluteValue(entry, name, base));
         }
     }
 }

@@ -241,7 +241,7 @@ public:
         out = static_cast<int>(c - 1);
         return true;
     }
-    bool sint(int& out)
+    __attribute__((always_inline)) bool sint(int& out)
     {
         uint64_t c = 0;
         if (!gamma(c)) {
@@ -251,16 +251,17 @@ public:
         return true;
     }
     // A count of elements that each take at least one byte.
-    bool count(int& out)
+    __attribute__((always_inline)) bool count(int& out)
     {
         if (!uint(out)) {
             return false;
         }
         if (static_cast<size_t>(out) > remaining()) {
-            return fail("count runs past the end");
+            return countPastEnd();
         }
         return true;
     }
+    __attribute__((noinline)) bool countPastEnd() { return fail("count runs past the end"); }
     bool real(float& out)
     {
         unsigned char type = 0;
@@ -292,17 +293,22 @@ public:
         default: return fail("unknown float type " + std::to_string(type));
         }
     }
-    bool stringIndex(size_t& index)
+    // Inline on every string read; the message for a bad index is built out of line.
+    __attribute__((always_inline)) bool stringIndex(size_t& index)
     {
         int n = 0;
         if (!uint(n)) {
             return false;
         }
         if (static_cast<size_t>(n) >= m_table->size()) {
-            return fail("string index " + std::to_string(n) + " outside the cache");
+            return indexOutside(n);
         }
         index = static_cast<size_t>(n);
         return true;
+    }
+    __attribute__((noinline)) bool indexOutside(int n)
+    {
+        return fail("string index " + std::to_string(n) + " outside the cache");
     }
     bool cstring(uint32_t& out)
     {

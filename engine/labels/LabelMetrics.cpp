@@ -87,14 +87,34 @@ std::vector<Span> spans(const std::string& text)
     return out;
 }
 
-// Greedy wrapping at spaces. glyph(index, line, column, visible) is told every character in
-// order; the line lengths are returned.
-template <class Glyph>
-std::vector<unsigned> wrap(const std::string& text, const std::vector<Span>& chars, const FontMetrics& metrics,
-                           float lineWidth, Glyph glyph)
+// The characters of a text as the wrapping sees them.
+struct SpanChars {
+    const std::string& text;
+    std::vector<Span> chars;
+    size_t size() const { return chars.size(); }
+    Span operator[](size_t i) const { return chars[i]; }
+    bool is(size_t i, char c) const { return chars[i].length == 1 && text[chars[i].at] == c; }
+};
+
+// A text of ASCII only, where each byte is a character: nothing to split.
+struct AsciiChars {
+    const std::string& text;
+    size_t size() const { return text.size(); }
+    Span operator[](size_t i) const { return Span{i, 1}; }
+    bool is(size_t i, char c) const { return text[i] == c; }
+};
+
+bool isAscii(const std::string& text)
 {
-    std::vector<unsigned> lines;
-    auto is = [&](size_t i, char c) { return chars[i].length == 1 && text[chars[i].at] == c; };
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Greedy wrapping at spaces. glyph(index, line, column, visible) is told every character in
+// order, line(length) every line's length in order.
+template <class Chars, class Line, class Glyph>
+void wrap(const Chars& chars, const FontMetrics& metrics, float lineWidth, Line line, Glyph glyph)
+{
+    unsigned lineCount = 0;
     size_t perLine = chars.size() + 1;  // no wrap
     if (lineWidth > 0.f && metrics.advance > 0.f) {
         // The small slack keeps widths such as 0.98 x 200 from losing a character to rounding.
@@ -103,13 +123,14 @@ std::vector<unsigned> wrap(const std::string& text, const std::vector<Span>& cha
     }
     auto emitLine = [&](size_t from, size_t to) {
         for (size_t i = from; i < to; ++i) {
-            glyph(i, unsigned(lines.size()), unsigned(i - from), true);
+            glyph(i, lineCount, unsigned(i - from), true);
         }
-        lines.push_back(unsigned(to - from));
+        line(unsigned(to - from));
+        ++lineCount;
     };
     size_t start = 0;
     for (size_t end = 0; end <= chars.size(); ++end) {
-        if (end < chars.size() && !is(end, '\n')) {
+        if (end < chars.size() && !chars.is(end, '\n')) {
             continue;
         }
         // A paragraph [start, end); wrap it greedily.
@@ -117,14 +138,14 @@ std::vector<unsigned> wrap(const std::string& text, const std::vector<Span>& cha
         while (end - pos > perLine) {
             size_t breakAt = 0;
             for (size_t k = pos + perLine; k > pos; --k) {
-                if (is(k, ' ')) {
+                if (chars.is(k, ' ')) {
                     breakAt = k;
                     break;
                 }
             }
             if (breakAt) {
                 emitLine(pos, breakAt);
-                glyph(breakAt, unsigned(lines.size() - 1), unsigned(breakAt - pos), false);
+                glyph(breakAt, lineCount - 1, unsigned(breakAt - pos), false);
                 pos = breakAt + 1;
             } else {
                 emitLine(pos, pos + perLine);
@@ -133,43 +154,72 @@ std::vector<unsigned> wrap(const std::string& text, const std::vector<Span>& cha
         }
         emitLine(pos, end);
         if (end < chars.size()) {
-            glyph(end, unsigned(lines.size() - 1), unsigned(end - pos), false);
+            glyph(end, lineCount - 1, unsigned(end - pos), false);
         }
         start = end + 1;
     }
-    return lines;
 }
 
-CCSize sizeOf(const std::vector<unsigned>& lines, const FontMetrics& metrics)
+CCSize sizeOf(unsigned widest, size_t lines, const FontMetrics& metrics)
 {
-    unsigned int widest = *std::max_element(lines.begin(), lines.end());
-    return CCSize(float(widest) * metrics.advance, float(lines.size()) * metrics.lineHeight);
+    return CCSize(float(widest) * metrics.advance, float(lines) * metrics.lineHeight);
+}
+
+// The widest line and the number of lines, without keeping either the lines or the glyphs.
+template <class Chars>
+CCSize measured(const Chars& chars, const FontMetrics& metrics, float lineWidth)
+{
+    unsigned widest = 0;
+    size_t lines = 0;
+    wrap(
+        chars, metrics, lineWidth,
+        [&](unsigned length) {
+            widest = std::max(widest, length);
+            ++lines;
+        },
+        [](size_t, unsigned, unsigned, bool) {});
+    return sizeOf(widest, lines, metrics);
+}
+
+template <class Chars>
+LabelLayout laidOut(const Chars& chars, const FontMetrics& metrics, float lineWidth)
+{
+    LabelLayout result;
+    result.glyphs.reserve(chars.size());
+    wrap(
+        chars, metrics, lineWidth, [&](unsigned length) { result.lineLengths.push_back(length); },
+        [&](size_t i, unsigned line, unsigned column, bool visible) {
+            const Span c = chars[i];
+            result.glyphs.push_back(LabelGlyph{chars.text.substr(c.at, c.length), line, column, visible});
+        });
+    const unsigned widest = *std::max_element(result.lineLengths.begin(), result.lineLengths.end());
+    result.size = sizeOf(widest, result.lineLengths.size(), metrics);
+    return result;
+}
+
+// f(the text's characters): its bytes for a text of ASCII only, else its code points.
+template <class F>
+auto byCharacters(const std::string& text, F f)
+{
+    return isAscii(text) ? f(AsciiChars{text}) : f(SpanChars{text, spans(text)});
 }
 
 } // namespace
 
 LabelLayout LabelMetrics::layout(const std::string& text, const FontMetrics& metrics, float lineWidth)
 {
-    LabelLayout result;
-    const std::vector<Span> chars = spans(text);
-    if (chars.empty()) {
-        return result;
+    if (text.empty()) {
+        return LabelLayout();
     }
-    result.glyphs.reserve(chars.size());
-    result.lineLengths = wrap(text, chars, metrics, lineWidth, [&](size_t i, unsigned line, unsigned column, bool visible) {
-        result.glyphs.push_back(LabelGlyph{text.substr(chars[i].at, chars[i].length), line, column, visible});
-    });
-    result.size = sizeOf(result.lineLengths, metrics);
-    return result;
+    return byCharacters(text, [&](const auto& chars) { return laidOut(chars, metrics, lineWidth); });
 }
 
 CCSize LabelMetrics::measure(const std::string& text, const FontMetrics& metrics, float lineWidth)
 {
-    const std::vector<Span> chars = spans(text);
-    if (chars.empty()) {
+    if (text.empty()) {
         return CCSize();
     }
-    return sizeOf(wrap(text, chars, metrics, lineWidth, [](size_t, unsigned, unsigned, bool) {}), metrics);
+    return byCharacters(text, [&](const auto& chars) { return measured(chars, metrics, lineWidth); });
 }
 
 } // namespace engine

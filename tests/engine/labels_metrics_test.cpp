@@ -41,6 +41,7 @@ TEST(LabelMetrics, TextWrapsAtSpacesOrCharactersAndSizesByWidestLine)
         unsigned int widest = 0;
         for (unsigned int n : c.lines) widest = std::max(widest, n);
         EXPECT_EQ(l.size, CCSize(10.f * float(widest), 20.f * float(c.lines.size()))) << c.text;
+        EXPECT_EQ(LabelMetrics::measure(c.text, font, c.lineWidth), l.size) << c.text;
         EXPECT_EQ(l.glyphs.size(), LabelMetrics::characters(c.text).size()) << c.text;
     }
 }
