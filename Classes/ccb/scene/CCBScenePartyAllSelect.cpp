@@ -328,7 +328,7 @@ void CCBScenePartyAllSelect::eventTouchBegan(CCObject* sender, CCTouch* touch)
 void CCBScenePartyAllSelect::eventTouchEnd(CCObject* sender, CCTouch* touch)
 {
     (void)touch;
-    if (!isTouchEnabled() || !_ccbScrollView || _ccbScrollView->isDragging()) {
+    if (!isTouchEnabled() || !_ccbScrollView || _ccbScrollView->isTouchMoved() || _ccbScrollView->isScrolling()) {
         return;
     }
     const CCPoint offset = _ccbScrollView->getContentOffset();
@@ -405,7 +405,8 @@ void CCBScenePartyAllSelect::ccTouchesEnded(CCSet* touches, CCEvent* event)
 void CCBScenePartyAllSelect::eventLongTimeTouch(CCObject* sender)
 {
     auto* icon = dynamic_cast<CCSpriteMonsterIcon*>(sender);
-    if (!icon || !_ccbScrollView || _ccbScrollView->isDragging() || !_ccbScrollView->isTouchEnabled()) {
+    if (!icon || !_ccbScrollView || _ccbScrollView->isTouchMoved() || _ccbScrollView->isScrolling() ||
+        !_ccbScrollView->isTouchEnabled()) {
         return;
     }
     m_selectInventoryIds.clear();

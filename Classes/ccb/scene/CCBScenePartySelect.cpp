@@ -145,7 +145,7 @@ void CCBScenePartySelect::eventTouchEnd(CCObject* sender, CCTouch* touch)
     }
     auto* icon = dynamic_cast<CCSpriteMonsterIcon*>(sender);
     if (!icon || !isTouchEnabled() || !_ccbScrollView || !_ccbScrollView->isTouchEnabled() ||
-        _ccbScrollView->getMoveFlag() || _ccbScrollView->isDragging()) {
+        _ccbScrollView->getMoveFlag() || _ccbScrollView->isTouchMoved()) {
         return;
     }
     m_candidate = icon->getInventoryId();
@@ -163,7 +163,8 @@ void CCBScenePartySelect::eventTouchEnd(CCObject* sender, CCTouch* touch)
 void CCBScenePartySelect::eventLongTimeTouch(CCObject* sender)
 {
     auto* icon = dynamic_cast<CCSpriteMonsterIcon*>(sender);
-    if (!icon || m_touchOnFooter || !_ccbScrollView || _ccbScrollView->isDragging()) {
+    if (!icon || m_touchOnFooter || !_ccbScrollView || _ccbScrollView->isTouchMoved() ||
+        _ccbScrollView->getMoveFlag()) {
         return;
     }
     CCSpriteMonsterIcon::saveNewIconShow(icon);

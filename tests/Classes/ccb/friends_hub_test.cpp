@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/ccb/FingerTouch.h"
 #include "Classes/ccb/SceneTest.h"
 #include "battle/pvp/PvpSetupManager.h"
 #include "ccb/obj/CCBObjButtonXL.h"
@@ -120,10 +121,10 @@ TEST_F(FriendsHubTest, OnlyTheFirstPressLeavesAndADragPressDoesNothing)
 {
     CCBSceneFriends* hub = open();
     ASSERT_NE(hub, nullptr);
-    hub->getListView()->setDragging(true);
+    hub->getListView()->setTouchMoved(true);
     hub->pressedButton(hub->getMenuButton(2)->getButton(), 0);
     EXPECT_FALSE(hub->isLeaving());
-    hub->getListView()->setDragging(false);
+    hub->getListView()->setTouchMoved(false);
     EXPECT_TRUE(sounds.empty());
 
     hub->pressedButton(hub->getMenuButton(1)->getButton(), 0);
@@ -134,6 +135,20 @@ TEST_F(FriendsHubTest, OnlyTheFirstPressLeavesAndADragPressDoesNothing)
     EXPECT_EQ(hub->getNextScene(), "CCBSceneFriendsSearch.ccbi");
     host.advance(0.3f);
     EXPECT_EQ(shownScene(), "CCBSceneFriendsSearch.ccbi");
+}
+
+// Through the touch dispatcher the list hears the finger as well as the button, whose own touch
+// end comes first: a tap leaves, a drag that moved the list does not.
+TEST_F(FriendsHubTest, AFingerOnTheListLeavesOnATapButNotAfterADrag)
+{
+    for (const float drag : {30.f, 0.f}) {
+        CCBSceneFriends* hub = open();
+        ASSERT_NE(hub, nullptr);
+        fingerOn(hub->getMenuButton(1)->getButton(), drag);
+        EXPECT_EQ(hub->isLeaving(), drag == 0.f) << drag;
+        host.advance(0.5f);
+        EXPECT_EQ(shownScene(), drag > 0.f ? "CCBSceneFriends.ccbi" : "CCBSceneFriendsSearch.ccbi") << drag;
+    }
 }
 
 TEST_F(FriendsHubTest, QuestPlaysTheQuestOutTimelineEveryOtherTargetTheUsualOne)

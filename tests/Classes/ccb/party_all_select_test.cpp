@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/ccb/FingerTouch.h"
 #include "Classes/ccb/SceneTest.h"
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneParty.h"
@@ -270,6 +271,22 @@ TEST_F(PartyAllSelectTest, AStatusTripKeepsThePicksInOrderAndLeavingChecksTheNew
 // The single-slot picker from the sample pack over the server's save: a member of the party on
 // screen opens its status page, another monster the comparison pop-up; the party editor and both
 // pickers bind their lists and panels.
+// Through the touch dispatcher the list hears the finger as well as the icon, whose own touch end
+// comes first: a tap picks, a drag that moved the list does not.
+TEST_F(PartyAllSelectTest, AFingerOnTheListPicksOnATapButNotAfterADrag)
+{
+    for (const float drag : {30.f, 0.f}) {
+        reset();
+        Pick* scene = open();
+        ASSERT_NE(scene, nullptr);
+        CCSpriteMonsterIcon* cell = icon(scene, 1);
+        ASSERT_NE(cell, nullptr);
+        fingerOn(cell, drag);
+        host.advance(0.5f);
+        EXPECT_EQ(picks(), drag > 0.f ? std::vector<int>{} : std::vector<int>{1}) << drag;
+    }
+}
+
 TEST_F(PartyAllSelectTest, TheSamplePacksPartyScreensBindTheirPartsAndTheSinglePickerRoutesTaps)
 {
     using testing_support::readTextFile;
@@ -437,6 +454,21 @@ TEST_F(PartySelectPopTest, ChangePutsTheCandidateInThePlaceAndLeavesForTheParty)
     EXPECT_EQ(local.leader, 1);
     EXPECT_EQ(local.member1, 5);
     EXPECT_TRUE(CCBSceneParty::m_bChangePartyData);
+}
+
+TEST_F(PartySelectPopTest, AFingerOnTheListOpensTheComparisonOnATapButNotAfterADrag)
+{
+    for (const float drag : {30.f, 0.f}) {
+        CCBScenePartySelect* scene = openSingle();
+        ASSERT_NE(scene, nullptr);
+        CCBScenePartsPartySelectList* list = scene->getList();
+        CCSpriteMonsterIcon* icon = list->getThumbnailByTag(list->getTagByInventoryId(5));
+        ASSERT_NE(icon, nullptr);
+        fingerOn(icon, drag);
+        host.advance(0.5f);
+        ASSERT_NE(scene->getPop(), nullptr);
+        EXPECT_EQ(scene->getPop()->isEnabled(), drag == 0.f) << drag;
+    }
 }
 
 TEST_F(PartySelectPopTest, ThePopUpsStatusButtonsOpenTheCurrentMemberOrTheCandidate)

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/ccb/FingerTouch.h"
 #include "Classes/ccb/SceneServerTest.h"
 #include "Classes/ccb/SceneTest.h"
 #include "Classes/ccb/ShopFamilyTest.h"
@@ -180,6 +181,21 @@ TEST_F(ShopSceneTest, APressWhileTheListMovesDoesNothing)
     ASSERT_FALSE(scene->getListView()->getMoveFlag());
     press(scene, CCBSceneShop::kTagMall);
     EXPECT_TRUE(scene->isLeaving());
+}
+
+// Through the touch dispatcher the list hears the finger as well as the button, whose own touch
+// end comes first: a tap leaves, a drag that moved the list does not.
+TEST_F(ShopSceneTest, AFingerOnTheListLeavesOnATapButNotAfterADrag)
+{
+    for (const float drag : {30.f, 0.f}) {
+        CCBSceneShop* scene = open();
+        ASSERT_NE(scene, nullptr);
+        CCBScenePartsButtonBig* mall = scene->getMenuButton(CCBSceneShop::kTagMall);
+        ASSERT_NE(mall, nullptr);
+        fingerOn(mall->getButtonObj(), drag);
+        EXPECT_EQ(scene->isLeaving(), drag == 0.f) << drag;
+        host.advance(0.5f);
+    }
 }
 
 TEST_F(ShopSceneTest, TheGemPurchaseStartsBelowTheCapAndShowsTheFullDialogAtIt)

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "Classes/ccb/FingerTouch.h"
 #include "Classes/ccb/SceneServerTest.h"
 #include "Classes/ccb/SceneTest.h"
 #include "ccb/dialog/DialogObj.h"
@@ -217,6 +218,22 @@ TEST_F(ShopGemTest, TheGreyRowNeverReachesTheScene)
     scene->getList()->pressedListButton(row(scene, 2));
     host.advance(0.5f);
     EXPECT_EQ(currentScene(), "CCBSceneShopGem.ccbi");
+}
+
+// Through the touch dispatcher the list hears the finger as well as the row, whose own touch end
+// comes first: a tap buys, a drag that moved the list does not.
+TEST_F(ShopGemTest, AFingerOnTheListBuysOnATapButNotAfterADrag)
+{
+    for (const float drag : {30.f, 0.f}) {
+        writeScene("CCBSceneShopGemPurchase.ccbi");
+        CCBSceneShopGem* scene = open();
+        ASSERT_NE(scene, nullptr);
+        auto* product = dynamic_cast<CCBScenePartsButtonShopGem*>(row(scene, 0));
+        ASSERT_NE(product, nullptr);
+        fingerOn(product->getButton(), drag);
+        host.advance(0.5f);
+        EXPECT_EQ(currentScene(), drag > 0.f ? "CCBSceneShopGem.ccbi" : "CCBSceneShopGemPurchase.ccbi") << drag;
+    }
 }
 
 TEST_F(ShopGemTest, TheBirthIsSentAsYearMonthAndDayOneAndTheReplySetsTheAgeGroup)
@@ -973,6 +990,28 @@ TEST_F(ShopMedalTest, TheOffsetIsKeptForTheConfirmationButNotAfterAFooterLeave)
     scene = open(reply);
     ASSERT_NE(scene, nullptr);
     EXPECT_FLOAT_EQ(scene->getScrollView()->getContentOffset().y, scene->getScrollView()->minContainerOffset().y);
+}
+
+// Through the touch dispatcher the list hears the finger as well as the button, whose own touch
+// end comes first: a tap chooses and keeps the offset for the return, a drag that moved the list
+// does neither.
+TEST_F(ShopMedalTest, AFingerOnTheListKeepsTheOffsetOnATapButNotAfterADrag)
+{
+    setMedals(100);
+    for (const float drag : {30.f, 0.f}) {
+        CCBSceneShopMedalExchange::m_bScrollSaveFlag = false;
+        CCBSceneShopMedalExchange* scene =
+            open(R"({"result_code": 1, "medal_count": 0, "list": )" + rewards(1) + "}");
+        ASSERT_NE(scene, nullptr);
+        auto* cell = dynamic_cast<CCBScenePartsMedalReward*>(
+            scene->getList()->getChildByTag(CCBScenePartsListMedalReward::kRowTagBase));
+        ASSERT_NE(cell, nullptr);
+        fingerOn(cell->getButtonYes(), drag);
+        EXPECT_EQ(CCBSceneShopMedalExchange::m_bScrollSaveFlag, drag == 0.f) << drag;
+        host.advance(0.5f);
+        EXPECT_EQ(currentScene(), drag > 0.f ? "CCBSceneShopMedalExchange.ccbi" : "CCBSceneShopMedalExchangeConfirm.ccbi")
+            << drag;
+    }
 }
 
 TEST_F(ShopMedalTest, AButtonSlidUnderTheCaptionTakesNoTouchUntilScrolledBack)

@@ -202,7 +202,7 @@ void CCBSceneFriends::scrollViewDidScroll(CCScrollView* view)
 void CCBSceneFriends::pressedButton(CCObject* sender, CCControlEvent)
 {
     auto* button = dynamic_cast<CCNode*>(sender);
-    if (m_leaving || !button || (_ccbScrollView && _ccbScrollView->isDragging())) {
+    if (m_leaving || !button || (_ccbScrollView && (_ccbScrollView->isTouchMoved() || _ccbScrollView->isScrolling()))) {
         return;
     }
     const int tag = button->getTag();
