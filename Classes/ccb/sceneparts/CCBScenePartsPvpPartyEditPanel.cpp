@@ -50,7 +50,6 @@ const char* const CCBScenePartsPvpPartyEditPanel::kFile =
 namespace {
 
 const ccColor3B kYellow = {255, 255, 0};
-const ccColor3B kWhite = {255, 255, 255};
 constexpr float kSkillCellHeight = 18.f;
 constexpr float kSkillCellWidth = 100.f;
 constexpr float kHpGaugeY = 22.f;

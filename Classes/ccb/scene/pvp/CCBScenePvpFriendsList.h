@@ -64,7 +64,7 @@ public:
     void eventTouchEnd(engine::CCObject*) override {}
     void eventTouchMoved(engine::CCObject*) override {}
     void eventLongTimeTouch(engine::CCObject*) override {}
-    void onHttpRequestCompleted(engine::CCNode* sender, void* response);
+    void onHttpRequestCompleted(engine::CCNode* sender, void* response) override;
     void onHttpRequestCompletedFirst(engine::CCNode* sender, void* response);
     void onHttpRequestGetRivalPartyCompleted(engine::CCNode* sender, void* response);
     void scrollViewDidScroll(engine::CCScrollView* view) override;
