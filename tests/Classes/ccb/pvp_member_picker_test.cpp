@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/ccb/FingerTouch.h"
 #include "Classes/ccb/SceneTest.h"
 #include "battle/pvp/PvpSetupManager.h"
 #include "ccb/scene/CCBSceneManager.h"
@@ -144,6 +145,26 @@ TEST_F(PvpMemberPickerTest, APartyMemberIsGreyedAndATapOpensItsStatus)
     host.advance(0.5f);
     EXPECT_EQ(runningFile(), "CCBSceneStatus.ccbi");
     EXPECT_EQ(statusInventoryId(), 2);
+}
+
+// Through the touch dispatcher the list hears the finger as well as the icon, whose own touch end
+// comes first: a tap opens the status, a drag that moved the list does not; a finger held still
+// on an icon opens it too.
+TEST_F(PvpMemberPickerTest, AFingerOnTheListOpensTheStatusOnATapOrAHoldButNotAfterADrag)
+{
+    for (const float drag : {30.f, 0.f}) {
+        CCBScenePvpPartySelect* picker = open();
+        ASSERT_NE(picker, nullptr);
+        fingerOn(iconOf(picker, 2), drag);
+        host.advance(0.5f);
+        EXPECT_EQ(runningFile(), drag > 0.f ? CCBScenePvpPartySelect::kFile : "CCBSceneStatus.ccbi") << drag;
+    }
+    CCBScenePvpPartySelect* picker = open();
+    ASSERT_NE(picker, nullptr);
+    fingerHeld(iconOf(picker, 5), [this] { host.advance(0.7f); });
+    host.advance(0.5f);
+    EXPECT_EQ(runningFile(), "CCBSceneStatus.ccbi");
+    EXPECT_EQ(statusInventoryId(), 5);
 }
 
 TEST_F(PvpMemberPickerTest, TheTopButtonFillsTheFreeSlotWithAPlainMember)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/ccb/PvpMenuSceneFile.h"
+#include "Classes/ccb/FingerTouch.h"
 #include "Classes/ccb/SceneTest.h"
 #include "battle/pvp/PvpSetupManager.h"
 #include "ccb/obj/CCBObjButtonXL.h"
@@ -98,6 +99,20 @@ TEST_F(RankLeagueMenuTest, RowsLeadToTheLeagueTopAndTheFreeBattlesAndBackToTheTo
     host.advance(0.3f);
     EXPECT_EQ(sounds, std::vector<std::string>{"se_00003"});
     EXPECT_EQ(shownScene(), CCBScenePvpRankLeagueBattleMenu::kPvpTop);
+}
+
+// Through the touch dispatcher the list hears the finger as well as the row, whose own touch end
+// comes first: a tap leaves, a drag that moved the list does not.
+TEST_F(RankLeagueMenuTest, AFingerOnTheListLeavesOnATapButNotAfterADrag)
+{
+    for (const float drag : {30.f, 0.f}) {
+        CCBScenePvpRankLeagueBattleMenu* menu = open();
+        ASSERT_NE(menu, nullptr);
+        fingerOn(menu->getMenuButton(0)->getButton(), drag);
+        host.advance(0.3f);
+        EXPECT_EQ(shownScene(), drag > 0.f ? std::string(kMenu) : std::string(CCBScenePvpRankLeagueBattleMenu::kLeagueTop))
+            << drag;
+    }
 }
 
 TEST_F(RankLeagueMenuTest, AllPartiesEmptyDisablesBothRowsAndNoSessionShowsNone)

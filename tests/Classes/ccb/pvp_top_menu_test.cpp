@@ -5,6 +5,7 @@
 
 #include <picojson.h>
 
+#include "Classes/ccb/FingerTouch.h"
 #include "Classes/ccb/PvpMenuTest.h"
 #include "ccb/scene/pvp/CCBScenePvpTrialMenu.h"
 #include "ccb/sceneparts/CCBScenePartsButtonDetail.h"
@@ -429,6 +430,19 @@ TEST_F(PvpTopMenuTest, TheEditorOpensWithTenAndTheBannersDetailOpensTheCampaignP
     menu->pressedListButton(detail);
     host.advance(0.3f);
     EXPECT_EQ(shownScene(), Menu::kCampaignInfoFile);
+}
+
+// Through the touch dispatcher the list hears the finger as well as the row, whose own touch end
+// comes first: a tap opens the editor, a drag that moved the list does not.
+TEST_F(PvpTopMenuTest, AFingerOnTheListOpensOnATapButNotAfterADrag)
+{
+    for (const float drag : {30.f, 0.f}) {
+        Menu* menu = open();
+        ASSERT_NE(menu, nullptr);
+        fingerOn(menu->getRowButton(0)->getButton(), drag);
+        host.advance(0.3f);
+        EXPECT_EQ(shownScene(), drag > 0.f ? std::string(Menu::kFile) : std::string(Menu::kPartyEditFile)) << drag;
+    }
 }
 
 TEST_F(PvpTopMenuTest, BackAndTheFooterLeaveByTheirOwnOutTimeline)

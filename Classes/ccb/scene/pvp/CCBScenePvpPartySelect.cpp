@@ -180,7 +180,7 @@ void CCBScenePvpPartySelect::eventLongTimeTouch(CCObject* sender)
         return;
     }
     if (!icon || !isTouchEnabled() || !_ccbScrollView || !_ccbScrollView->isTouchEnabled() ||
-        _ccbScrollView->isDragging()) {
+        _ccbScrollView->isTouchMoved() || _ccbScrollView->getMoveFlag()) {
         return;
     }
     CCSpriteMonsterIcon::saveNewIconShow(icon);
