@@ -166,13 +166,14 @@ void Transcript::attach(std::unique_ptr<engine::HttpTransport> transport)
     // rewards of the notices read under "mail"; the invite page's code under "invite" and a
     // redeemed campaign code's present under "redeem"; the tutorial scenes their requests with the
     // step each carries, the footer's guide cursor and the stored step under "tutorial"; the PvP top
-    // menu's rows, navigator pages and readiness under "pvp".
+    // menu's rows, navigator pages and readiness under "pvp"; the gem balance its three counts
+    // under "gems".
     engine::Log::setObserver([this](const engine::LogEntry& e) {
         if (e.tag == "dialog" || e.tag == "map" || e.tag == "home" || e.tag == "quest" || e.tag == "helper" ||
             e.tag == "battle" || e.tag == "result" || e.tag == "powerup" || e.tag == "stepup" ||
             e.tag == "gacha" || e.tag == "rebirth" || e.tag == "skillrebirth" || e.tag == "mail" ||
             e.tag == "invite" || e.tag == "redeem" || e.tag == "tutorial" ||
-            e.tag == "pvp") {
+            e.tag == "pvp" || e.tag == "gems") {
             add(e.tag, e.text);
         }
     });

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/ccb/FingerTouch.h"
 #include "Classes/ccb/SceneTest.h"
 #include "ccb/scene/CCBSceneInformation.h"
 #include "ccb/scene/etc/CCBSceneEtc.h"
@@ -40,7 +41,9 @@ protected:
         buttonNode.member(kSceneTargetDocumentRoot, "m_ccbButtonNode")
             .add(SceneNode("CCControlButton")
                      .member(kSceneTargetDocumentRoot, "_ccbButton")
-                     .set("preferedSize", SceneValue::size(200, 40)));
+                     .set("preferedSize", SceneValue::size(200, 40))
+                     .set("ccControl", SceneValue::blockCCControl("pressedButton:", kSceneTargetDocumentRoot,
+                                                                  CCControlEventTouchUpInside)));
         row.root().add(buttonNode);
         row.root().add(SceneNode("CCLabelBMFont").member(kSceneTargetDocumentRoot, "m_ccbNameNode"));
         row.root().add(SceneNode("CCNode").member(kSceneTargetDocumentRoot, "_ccbIcons"));
@@ -252,14 +255,30 @@ TEST_F(EtcHubTest, APressWhileTheListMovesDoesNothing)
 {
     CCBSceneEtc* scene = open();
     ASSERT_NE(scene, nullptr);
-    scene->getListView()->setDragging(true);
+    scene->getListView()->setTouchMoved(true);
     press(scene, 7);
     EXPECT_FALSE(scene->isLeaving());
     EXPECT_FALSE(CCBSceneEtc::m_bScrollSaveFlag);
     EXPECT_TRUE(sounds.empty());
-    scene->getListView()->setDragging(false);
+    scene->getListView()->setTouchMoved(false);
     press(scene, 7);
     EXPECT_TRUE(scene->isLeaving());
+}
+
+// Through the touch dispatcher the row's button hears its touch end before the list: a tap
+// leaves, a drag that moved the list (and ends on the button) does not.
+TEST_F(EtcHubTest, AFingerOnARowLeavesOnATapButNotAfterADrag)
+{
+    for (const float drag : {15.f, 0.f}) {
+        CCBSceneEtc* scene = open();
+        ASSERT_NE(scene, nullptr);
+        const CCPoint before = scene->getListView()->getContentOffset();
+        fingerOn(scene->getList()->getRow(1)->getControl(), drag);
+        EXPECT_EQ(scene->getListView()->getContentOffset() != before, drag > 0.f) << "the list heard the finger";
+        EXPECT_EQ(scene->isLeaving(), drag == 0.f) << drag;
+        host.advance(0.5f);
+        EXPECT_EQ(shownScene(), drag > 0.f ? "CCBSceneEtc.ccbi" : "CCBSceneEtcInterruption.ccbi") << drag;
+    }
 }
 
 TEST_F(EtcHubTest, AnnouncementsFillTheNewsPageOrFlagTheErrorAndRetryOnOk)

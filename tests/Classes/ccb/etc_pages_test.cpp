@@ -272,6 +272,33 @@ TEST_F(EtcHelpTest, AFailedFaqRequestStillOpensThePageWithTheBuiltInFile)
     EXPECT_TRUE(shell::WebMailViews::webView().html.empty());
 }
 
+// Back, or a footer press, takes the page down and plays the way out to its file.
+TEST_F(EtcHelpTest, TheFaqPageLeavesForTheHelpMenuOrTheFootersFile)
+{
+    const struct {
+        bool footer;
+        const char* next;
+    } cases[] = {{false, CCBSceneEtcAdvice::kFile}, {true, "CCBSceneEtc.ccbi"}};
+    for (const auto& c : cases) {
+        CCBSceneEtcFaq::m_returnSceneFile = CCBSceneEtcAdvice::kFile;
+        CCBSceneManager::sharedCCBSceneManager()->openScene(CCBSceneEtcFaq::kFile, "SceneIn", nullptr);
+        host.tick(2);
+        host.advance(1.f);
+        auto* faq = dynamic_cast<CCBSceneEtcFaq*>(current());
+        ASSERT_NE(faq, nullptr);
+        const int removals = shell::WebMailViews::webView().removals;
+        if (c.footer) {
+            faq->pressedFooterMenu(reinterpret_cast<CCObject*>(const_cast<char*>(c.next)));
+        } else {
+            faq->pressedBack(nullptr);
+        }
+        EXPECT_EQ(shell::WebMailViews::webView().removals, removals + 1) << c.next;
+        host.advance(0.5f);
+        ASSERT_NE(current(), nullptr);
+        EXPECT_EQ(current()->getSceneName(), c.next);
+    }
+}
+
 TEST_F(EtcHelpTest, TheFaqPageLiesBetweenTheCaptionAndTheFooterOnEveryFrame)
 {
     for (float height : {480.f, 568.f}) {

@@ -710,6 +710,35 @@ TEST_F(MainRoadRunTest, TheFirstRunNamesThePlayerAndReachesTheFirstQuestLesson)
     EXPECT_NE(steps.find(":20}"), std::string::npos) << steps;
 }
 
+// The other menu's help road: the help menu's questions-and-answers group asks "load/faq" and
+// the FAQ page hands the server's page to the web view above the 74-point footer (the sample
+// header and caption board have no height: 406 points, 812 pixels); back through the help menu
+// to the other menu, and on to the gem balance of "load/coindata".
+TEST_F(MainRoadRunTest, TheOtherMenuShowsTheFaqPageFromTheHelpMenuAndThenTheGemBalance)
+{
+    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30)).empty());
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/other-menu-help.txt", 26);
+    const std::vector<std::string> lines = road(transcript);
+    const auto from = std::find(lines.begin(), lines.end(), "scene   CCBSceneMyPage");
+    ASSERT_NE(from, lines.end()) << transcript;
+    EXPECT_EQ(std::vector<std::string>(from, lines.end()),
+              (std::vector<std::string>{"scene   CCBSceneMyPage", "scene   CCBSceneEtc", "scene   CCBSceneEtcAdvice",
+                                        "request load/faq", "scene   CCBSceneEtcFaq", "scene   CCBSceneEtcAdvice",
+                                        "scene   CCBSceneEtc", "request load/coindata",
+                                        "scene   CCBSceneEtcGemConfirm"}))
+        << transcript;
+    // The page's calls come as the FAQ page enters, after the answer of "load/faq".
+    const std::vector<std::string> shown = said(transcript, "load/faq");
+    auto has = [&shown](const std::string& start) {
+        return std::find_if(shown.begin(), shown.end(),
+                            [&start](const std::string& line) { return line.rfind(start, 0) == 0; }) != shown.end();
+    };
+    for (const char* call : {"shell   WebViewUtil.displayWebView(0, 0, 640, 812)", "shell   WebViewUtil.loadHTMLString(",
+                             "shell   WebViewUtil.removeWebView(", "gems    paid 250 free 40 total 290"}) {
+        EXPECT_TRUE(has(call)) << call << "\n" << transcript;
+    }
+}
+
 #endif
 
 } // namespace

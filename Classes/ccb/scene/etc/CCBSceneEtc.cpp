@@ -235,7 +235,7 @@ void CCBSceneEtc::scrollViewDidScroll(CCScrollView* view)
 void CCBSceneEtc::pressedListButton(CCBScenePartsListButton* button)
 {
     if (m_leaving || !button || !button->getUserInfo() || m_scrollDialog ||
-        (m_ccbScrollView && (m_ccbScrollView->getMoveFlag() || m_ccbScrollView->isDragging()))) {
+        (m_ccbScrollView && (m_ccbScrollView->isTouchMoved() || m_ccbScrollView->getMoveFlag()))) {
         return;
     }
     if (m_ccbScrollView) {

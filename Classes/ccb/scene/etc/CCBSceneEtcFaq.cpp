@@ -47,6 +47,7 @@ void CCBSceneEtcFaq::onEnter()
 {
     CCBSceneLayer::onEnter();
     setKeypadEnabled(false);
+    setAnimationManager(getUserObject(), this);
     CriManager::sharedCriManager()->playADXBGM("bg_0023", true, 1.0f);
     m_pageMode = kPageFaq;
     if (_ccbCaption) {

@@ -11,6 +11,7 @@
 #include "common/DataTextFormat.h"
 #include "data/MessageManager.h"
 #include "data/KvHttpResponseData.h"
+#include "engine/base/CCLog.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/network/CCHttpResponse.h"
 
@@ -114,6 +115,8 @@ void CCBSceneEtcGemConfirm::onHttpRequestCompleted(CCNode*, void* response)
     show(m_ccbBuyGem, DataTextFormat::format(CCLocalizedString("CCBSCENEETCGEMCONFIRM_154_0", ""), {paid}));
     show(m_ccbPresentGem, DataTextFormat::format(CCLocalizedString("CCBSCENEETCGEMCONFIRM_159_0", ""), {free}));
     show(m_ccbTotalGem, std::to_string(paid + free));
+    Log::writef(LogLevel::Info, "gems", "paid %lld free %lld total %lld", static_cast<long long>(paid),
+                static_cast<long long>(free), static_cast<long long>(paid + free));
     if (getAnimationManager()) {
         getAnimationManager()->runAnimationsForSequenceNamed("SceneLoadFinish");
     }
