@@ -44,13 +44,6 @@ protected:
         CCBScenePvpRankLeagueBattleMenu::m_bScrollSaveFlag = false;
         SceneServerTest::TearDown();
     }
-    template <class T> static T* running()
-    {
-        CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
-        return scene && scene->getChildrenCount() > 0
-                   ? dynamic_cast<T*>(static_cast<CCNode*>(scene->getChildren()->objectAtIndex(0)))
-                   : nullptr;
-    }
     // From the rank league battle menu through its league row to a built league top.
     CCBScenePvpDailyBattleMenu* reachLeagueTop(bool open = true)
     {
