@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "battle/pvp/PvpUtils.h"
-#include "common/CCLocalizedString.h"
+#include "ccb/sceneparts/PvpPanelNodes.h"
 #include "common/DataTextFormat.h"
 #include "engine/base/CCClock.h"
 #include "engine/extensions/CCScale9Sprite.h"
@@ -19,28 +19,7 @@ constexpr float kWidth = 285.f;
 constexpr float kRowX = 125.f;
 const ccColor3B kYellow = {255, 255, 0};
 
-std::string localized(const char* key) { return CCLocalizedString(key, ""); }
-
-CCLabelBMFont* addLabel(CCNode* parent, const std::string& text, const char* fontKey)
-{
-    CCLabelBMFont* label = CCLabelBMFont::create(text.c_str(), localized(fontKey).c_str());
-    if (label) {
-        parent->addChild(label);
-    }
-    return label;
-}
-
-CCSprite* addSprite(CCNode* parent, const char* file)
-{
-    CCSprite* sprite = CCSprite::create(file);
-    if (sprite) {
-        parent->addChild(sprite);
-    }
-    return sprite;
-}
-
-float heightOf(const CCNode* node) { return node ? node->getContentSize().height : 0.f; }
-float widthOf(const CCNode* node) { return node ? node->getContentSize().width : 0.f; }
+using namespace pvppanel;
 
 const char* stampFile(int result)
 {
@@ -65,15 +44,6 @@ CCLabelBMFont* addCentred(CCNode* parent, const std::string& text, float& cursor
     return label;
 }
 
-void addDivider(CCNode* parent, float scale, float y)
-{
-    if (CCSprite* line = addSprite(parent, "images/layout/dialog_line.png")) {
-        line->setAnchorPoint(CCPoint(0.5f, 0.5f));
-        line->setScaleX(scale);
-        line->setPosition(CCPoint(0.f, y));
-    }
-}
-
 } // namespace
 
 std::string CCBScenePartsPvpRankingInfoPanel::dateText(int64_t unixTime)
@@ -91,12 +61,7 @@ void CCBScenePartsPvpRankingInfoPanel::make(bool exists, bool qualifies, bool co
     removeAllChildren();
     m_lowerLabel = m_dailyLabel = nullptr;
     m_stampRow = nullptr;
-    m_background = CCScale9Sprite::create("images/layout/base_popup.png");
-    if (!m_background) {
-        m_background = CCScale9Sprite::create();
-    }
-    m_background->setAnchorPoint(CCPoint(0.5f, 1.f));
-    addChild(m_background);
+    m_background = addFrame(this, 0.f);
     if (CCSprite* title = addSprite(this, "images/layout/title_ranking_2.png")) {
         title->setPosition(CCPoint(0.f, -5.f));
     }
@@ -123,7 +88,7 @@ void CCBScenePartsPvpRankingInfoPanel::make(bool exists, bool qualifies, bool co
         periodLabel->setPosition(CCPoint(0.f, cursor - heightOf(periodLabel) / 2.f));
         cursor -= heightOf(periodLabel) + 4.f;
     }
-    addDivider(this, 141.f, cursor);
+    addSeparator(this, 141.f, cursor);
     cursor -= 4.f;
 
     // Lower part: the first case that applies.
@@ -177,7 +142,7 @@ void CCBScenePartsPvpRankingInfoPanel::make(bool exists, bool qualifies, bool co
         const float rowHeight = std::max({heightOf(m_lowerLabel), heightOf(result), heightOf(turns)}) + 6.f;
         row->setPosition(CCPoint(0.f, cursor - rowHeight / 2.f));
         cursor -= rowHeight + 4.f;
-        addDivider(this, 124.f, cursor);
+        addSeparator(this, 124.f, cursor);
         cursor -= 4.f;
 
         // Daily results, laid from the right in list order.

@@ -13,6 +13,8 @@
 #include "common/KvCommon.h"
 #include "common/KvSettings.h"
 #include "data/KvHttpClient.h"
+#include "engine/core/CCDirector.h"
+#include "engine/core/CCScene.h"
 #include "engine/network/CCHttpClient.h"
 #include "engine/platform/CCFileUtils.h"
 #include "support/LocalGameServer.h"
@@ -74,6 +76,15 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         return true;
+    }
+    // The running scene's layer when it is a T, else null.
+    template <class T>
+    static T* running()
+    {
+        engine::CCScene* scene = engine::CCDirector::sharedDirector()->getRunningScene();
+        return scene && scene->getChildrenCount() > 0
+                   ? dynamic_cast<T*>(static_cast<engine::CCNode*>(scene->getChildren()->objectAtIndex(0)))
+                   : nullptr;
     }
 
     testing_support::LocalGameServer server;

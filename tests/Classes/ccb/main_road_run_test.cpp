@@ -676,6 +676,25 @@ TEST_F(MainRoadRunTest, TheOtherMenuPublishesTheInviteCodeAndRedeemsACampaignCod
     EXPECT_NE(log.find(R"("serial_code":"GOLD500")"), std::string::npos) << log;
 }
 
+// From the home page the footer's PvP tab leads to the PvP top menu, whose navigator pages are
+// read; its party row opens the party editor and back returns to the menu, which loads the
+// parties again.
+TEST_F(MainRoadRunTest, ThePvpTopMenusPartyRowOpensTheEditorAndBackReturnsToTheMenu)
+{
+    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 34)).empty());
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/pvp-party.txt", 24);
+    const std::vector<std::string> lines = road(transcript);
+    const auto from = std::find(lines.begin(), lines.end(), "scene   CCBScenePvpTrialMenu");
+    ASSERT_NE(from, lines.end()) << transcript;
+    EXPECT_EQ(std::vector<std::string>(from, lines.end()),
+              (std::vector<std::string>{"scene   CCBScenePvpTrialMenu", "request pvp/party/get_party_list",
+                                        "request pvp/load/getEndlessBattleInfo", "request pvp/load/getPvpInfo",
+                                        "scene   CCBScenePvpPartyEdit", "request pvp/load/getPvpInfo",
+                                        "scene   CCBScenePvpTrialMenu", "request pvp/party/get_party_list",
+                                        "request pvp/load/getEndlessBattleInfo"}))
+        << transcript;
+}
+
 // The first-run script on an empty folder: through the start-up scenes to the name input,
 // which keeps its default name and confirms without an invite code, then the story intro and
 // the home page's first lesson; the run ends at step 20 on both sides with the footer's quest

@@ -1,11 +1,13 @@
 // The league against the local game server: the sample pack's rank league battle menu leads to
-// the league top, which is filled from the server's league reply, asked once per league state.
+// the league top, which is filled from the server's league reply, asked once per league state;
+// from the PvP top menu on, the league top's ranking row shows the server's rankings.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "Classes/ccb/SceneServerTest.h"
+#include "battle/pvp/PvpEndlessBattleInfoManager.h"
 #include "battle/pvp/PvpGachaManager.h"
 #include "battle/pvp/PvpMessageManager.h"
 #include "battle/pvp/PvpRankLeagueInfoManager.h"
@@ -14,7 +16,13 @@
 #include "ccb/obj/CCBObjButtonXL.h"
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/pvp/CCBScenePvpDailyBattleMenu.h"
+#include "ccb/scene/pvp/CCBScenePvpLeagueShowRanking.h"
 #include "ccb/scene/pvp/CCBScenePvpRankLeagueBattleMenu.h"
+#include "ccb/scene/pvp/CCBScenePvpTrialMenu.h"
+#include "ccb/sceneparts/CCBScenePartsButtonFriend.h"
+#include "ccb/sceneparts/CCBScenePartsPvpRankingShowPanel.h"
+#include "data/KvSaveDataManager.h"
+#include "engine/labels/CCLabelBMFont.h"
 #include "engine/core/CCScene.h"
 #include "engine/extensions/CCControlButton.h"
 
@@ -32,21 +40,17 @@ protected:
         PvpGachaManager::deleteInstance();
         PvpRewardManager::deleteInstance();
         PvpMessageManager::deleteInstance();
+        PvpEndlessBattleInfoManager::deleteInstance();
         CCBScenePvpRankLeagueBattleMenu::m_bScrollSaveFlag = false;
         SceneServerTest::TearDown();
     }
-    template <class T> static T* running()
-    {
-        CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
-        return scene && scene->getChildrenCount() > 0
-                   ? dynamic_cast<T*>(static_cast<CCNode*>(scene->getChildren()->objectAtIndex(0)))
-                   : nullptr;
-    }
     // From the rank league battle menu through its league row to a built league top.
-    CCBScenePvpDailyBattleMenu* reachLeagueTop()
+    CCBScenePvpDailyBattleMenu* reachLeagueTop(bool open = true)
     {
-        CCBSceneManager::sharedCCBSceneManager()->openScene(CCBScenePvpDailyBattleMenu::kBattleMenu, "SceneIn",
-                                                            nullptr);
+        if (open) {
+            CCBSceneManager::sharedCCBSceneManager()->openScene(CCBScenePvpDailyBattleMenu::kBattleMenu, "SceneIn",
+                                                                nullptr);
+        }
         if (!waitFor([] {
                 auto* menu = running<CCBScenePvpRankLeagueBattleMenu>();
                 return menu && menu->getMenuButton(0);
@@ -96,6 +100,57 @@ TEST_F(LeagueRoadTest, TheMenuLeadsToTheLeagueTopFilledFromTheServerAskedOnce)
     top = reachLeagueTop();
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(leagueRequests(), first) << "the league state is kept";
+}
+
+TEST_F(LeagueRoadTest, FromThePvpTopMenuTheLeagueTopsRankingRowShowsTheServersRankings)
+{
+    useServerFixtures();
+    save()->setFirstTutorialState(FIRST_TUTORIAL_PVP, 30);
+    CCBSceneManager::sharedCCBSceneManager()->openScene(CCBScenePvpTrialMenu::kFile, nullptr, nullptr);
+    ASSERT_TRUE(waitFor([] {
+        auto* menu = running<CCBScenePvpTrialMenu>();
+        return menu && (menu->isReady() || menu->isConnectionErrorDialogOpen());
+    }));
+    auto* menu = running<CCBScenePvpTrialMenu>();
+    ASSERT_TRUE(menu->isReady()) << "the top menu's requests passed the server's checks";
+    ASSERT_NE(menu->getRowButton(1), nullptr) << "the league row";
+    menu->pressedButton(menu->getRowButton(1)->getButton(), 0);
+    CCBScenePvpDailyBattleMenu* top = reachLeagueTop(false);
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(leagueRequests(), 1u);
+    EXPECT_NE(top->getRankingPanel(), nullptr);
+
+    ASSERT_NE(top->getMenuButton(1), nullptr) << "the ranking row";
+    top->pressedButton(top->getMenuButton(1)->getButton(), 0);
+    ASSERT_TRUE(waitFor([] {
+        auto* page = running<CCBScenePvpLeagueShowRanking>();
+        return page && (page->getPanel() || page->isConnectionErrorDialogOpen());
+    }));
+    auto* page = running<CCBScenePvpLeagueShowRanking>();
+    CCBScenePartsPvpRankingShowPanel* panel = page->getPanel();
+    ASSERT_NE(panel, nullptr) << "the ranking reply passed";
+    EXPECT_EQ(panel->getKind(), CCBScenePartsPvpRankingShowPanel::kEventRanking) << "the fixture's event runs";
+    EXPECT_TRUE(page->getBar()->isVisible());
+    std::vector<std::string> names;
+    for (CCBScenePartsButtonFriend* row : panel->getRows()) {
+        names.push_back(row->m_ccbUserName->getString());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Current 1", "Current 2"}));
+    ASSERT_NE(panel->getPrevButton(), nullptr);
+    EXPECT_FALSE(panel->getPrevButton()->isDisenable()) << "the fixture has a previous ranking";
+    panel->getPrevButton()->pressedButton(panel->getPrevButton()->getButtonObj(), 0);
+    ASSERT_FALSE(panel->getRows().empty());
+    EXPECT_EQ(std::string(panel->getRows().front()->m_ccbUserName->getString()), "Previous 1");
+    page->getBar()->pressedRightButton(page->getBar()->getButtonRight(), 0);
+    ASSERT_FALSE(panel->getRows().empty());
+    EXPECT_EQ(std::string(panel->getRows().front()->m_ccbUserName->getString()), "Total 1");
+
+    page->pressedBack(nullptr);
+    ASSERT_TRUE(waitFor([] {
+        auto* back = running<CCBScenePvpDailyBattleMenu>();
+        return back && back->getMenuButton(1);
+    }));
+    EXPECT_EQ(leagueRequests(), 1u) << "the league state lasts: no second league request";
 }
 
 } // namespace

@@ -33,18 +33,7 @@ class LeagueHelpTest : public SceneTest {
 protected:
     LeagueHelpTest()
     {
-        writeSceneFile(kBarFile, "CCBScenePartsPvpBarButtons", [](SceneFileWriter& f) {
-            for (const char* name : {"SceneIn", "SceneIdle", "SceneOut"}) {
-                f.addSequence(name, 0.1f);
-            }
-            f.root().add(SceneNode("CCLabelTTF").member(kSceneTargetDocumentRoot, "_ccbTextLeft"));
-            f.root().add(SceneNode("CCLabelTTF").member(kSceneTargetDocumentRoot, "_ccbTextRight"));
-            for (const char* button : {"_ccbButtonLeft", "_ccbButtonRight"}) {
-                f.root().add(SceneNode("CCControlButton")
-                                 .member(kSceneTargetDocumentRoot, button)
-                                 .set("preferedSize", SceneValue::size(100, 30)));
-            }
-        });
+        writeSceneFile(kBarFile, "CCBScenePartsPvpBarButtons", pvpBarSceneFile);
         writeSceneFile(std::string("interface/scene/") + kHelp, "CCBScenePvpLeagueHelp", [](SceneFileWriter& file) {
             pvpMenuSceneBase(file);
             file.root().add(SceneNode("CCBFile")

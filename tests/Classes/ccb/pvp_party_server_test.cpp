@@ -1,6 +1,7 @@
 // The PvP party editor over the sample pack against the local game server: the parties of
 // "pvp/party/get_party_list" edited (a member swapped, a tactic and an unused skill set) and
-// confirmed; the server keeps them and the next party list answers them.
+// confirmed; the server keeps them and the next party list answers them. Also the road from the
+// PvP top menu's party row into the editor and back to the menu.
 
 #include <gtest/gtest.h>
 
@@ -9,12 +10,19 @@
 #include <picojson.h>
 
 #include "Classes/ccb/SceneServerTest.h"
+#include "battle/pvp/PvpEndlessBattleInfoManager.h"
+#include "battle/pvp/PvpGachaManager.h"
+#include "battle/pvp/PvpRankLeagueInfoManager.h"
+#include "battle/pvp/PvpRewardManager.h"
 #include "battle/pvp/PvpSetupManager.h"
 #include "ccb/dialog/DialogObj.h"
+#include "ccb/obj/CCBObjButtonXL.h"
 #include "ccb/scene/pvp/CCBScenePvpPartyEdit.h"
+#include "ccb/scene/pvp/CCBScenePvpTrialMenu.h"
 #include "ccb/sceneparts/CCBScenePartsPvpPartyEditPanel.h"
 #include "ccb/sceneparts/CCBScenePartsPvpTacticsChange.h"
 #include "ccb/sceneparts/CCBScenePartsPvpUnUsedSkill.h"
+#include "data/KvSaveDataManager.h"
 #include "engine/base/CCValue.h"
 #include "engine/core/CCScene.h"
 #include "sprite/CCSpritePvpSkillButton.h"
@@ -39,6 +47,10 @@ protected:
     void TearDown() override
     {
         PvpSetupManager::deleteInstance();
+        PvpEndlessBattleInfoManager::deleteInstance();
+        PvpRewardManager::deleteInstance();
+        PvpGachaManager::deleteInstance();
+        PvpRankLeagueInfoManager::deleteInstance();
         for (int slot = 0; slot < CCBScenePvpPartyEdit::kSlotCount; ++slot) {
             CCBScenePvpPartyEdit::setLocalPartyData(slot, SavePvpTeamData());
         }
@@ -73,19 +85,27 @@ protected:
         requester->onAnswer = nullptr;
         return parties;
     }
+    CCBScenePvpPartyEdit* waitForEditor()
+    {
+        CCBScenePvpPartyEdit* editor = nullptr;
+        EXPECT_TRUE(waitFor([&] { return (editor = running<CCBScenePvpPartyEdit>()) && editor->getScrollLayer(); }));
+        return editor;
+    }
     CCBScenePvpPartyEdit* openEditor()
     {
         CCBSceneManager::sharedCCBSceneManager()->openScene(CCBScenePvpPartyEdit::kFile, "SceneIn",
                                                             CCInteger::create(CCBScenePvpPartyEdit::kFreshEdit));
-        CCBScenePvpPartyEdit* editor = nullptr;
+        return waitForEditor();
+    }
+    // The top menu once its requests are answered (or its error dialog shows).
+    CCBScenePvpTrialMenu* waitForMenu(const CCBScenePvpTrialMenu* not_this = nullptr)
+    {
+        CCBScenePvpTrialMenu* menu = nullptr;
         EXPECT_TRUE(waitFor([&] {
-            CCScene* running = host.director()->getRunningScene();
-            editor = running && running->getChildrenCount()
-                         ? dynamic_cast<CCBScenePvpPartyEdit*>(static_cast<CCNode*>(running->getChildren()->objectAtIndex(0)))
-                         : nullptr;
-            return editor && editor->getScrollLayer();
+            menu = running<CCBScenePvpTrialMenu>();
+            return menu && menu != not_this && (menu->isReady() || menu->isConnectionErrorDialogOpen());
         }));
-        return editor;
+        return menu && menu->isReady() ? menu : nullptr;
     }
     static double number(picojson::object& party, const char* key)
     {
@@ -134,6 +154,44 @@ TEST_F(PvpPartyServerTest, TheEditedPartiesAreStoredAndTheNextListAnswersThem)
     EXPECT_EQ(number(first, "unusedskill0"), 1);
     EXPECT_EQ(number(parties["0003"].get<picojson::object>(), "leader"), 4);
     EXPECT_EQ(session()->playerParties[0].members[1].inventoryId, 3);
+}
+
+TEST_F(PvpPartyServerTest, ThePartyRowOfTheTopMenuLeadsToTheEditorAndTheConfirmedPartyBackToTheMenu)
+{
+    save()->setFirstTutorialState(FIRST_TUTORIAL_PVP, 30);
+    CCBSceneManager::sharedCCBSceneManager()->openScene(CCBScenePvpTrialMenu::kFile, nullptr, nullptr);
+    CCBScenePvpTrialMenu* menu = waitForMenu();
+    ASSERT_NE(menu, nullptr) << "every request passed the server's checks";
+    ASSERT_NE(menu->getRowButton(0), nullptr);
+    menu->pressedButton(menu->getRowButton(0)->getButton(), 0);
+
+    CCBScenePvpPartyEdit* editor = waitForEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(CCBScenePvpPartyEdit::m_nPvpPartyEditSlot, 0);
+    ASSERT_EQ(CCBScenePvpPartyEdit::m_localPvpPartyEditData[0].members[0].inventoryId, 1)
+        << "the editor holds the parties the menu loaded";
+    // Monster 3 in member 1's place; the parties without a leader get one, so confirm is allowed.
+    for (int slot = 4; slot >= 0; --slot) {
+        CCBScenePvpPartyEdit::m_nPvpPartyEditSlot = slot;
+        CCBScenePvpPartyEdit::m_selectCastType = slot == 0 ? 1 : 0;
+        CCBScenePvpPartyEdit::changeMember(slot == 0 ? 3 : 4);
+    }
+    ASSERT_TRUE(CCBScenePvpPartyEdit::m_bChangePartyData);
+
+    editor->pressedConfirmChange(nullptr, CCControlEventTouchUpInside);
+    ASSERT_TRUE(editor->getConfirmDialog() && editor->getConfirmDialog()->isOpen());
+    editor->pressedDialogButtonName("confirm_yes");
+
+    CCBScenePvpTrialMenu* back = waitForMenu(menu);
+    ASSERT_NE(back, nullptr);
+    EXPECT_FALSE(CCBScenePvpPartyEdit::m_bChangePartyData);
+    const std::string log = server.command(R"({"cmd":"log"})");
+    EXPECT_NE(log.find("pvp/party/changeparty"), std::string::npos) << log;
+    // The menu's own party list on the way back answers the stored party.
+    EXPECT_EQ(session()->playerParties[0].members[1].inventoryId, 3);
+    picojson::object parties = loadParties();
+    ASSERT_EQ(parties.count("0000"), 1u);
+    EXPECT_EQ(number(parties["0000"].get<picojson::object>(), "member1"), 3);
 }
 
 } // namespace

@@ -2,14 +2,10 @@
 
 #include "battle/pvp/PvpRankLeagueInfoManager.h"
 #include "battle/pvp/PvpSetupManager.h"
-#include "ccb/obj/CCBScrollbarObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/pvp/PvpMenuList.h"
-#include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsCommonListView.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
-#include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
 #include "engine/sprites/CCSprite.h"
 
@@ -28,47 +24,13 @@ bool eventRunning()
 
 } // namespace
 
-CCBScenePvpLeagueHelp::~CCBScenePvpLeagueHelp()
-{
-    if (_ccbScrollView && _ccbScrollView->getDelegate() == this) {
-        _ccbScrollView->setDelegate(nullptr);
-    }
-    if (_ccbDetailButton && _ccbDetailButton->getDelegate() == this) {
-        _ccbDetailButton->setDelegate(nullptr);
-    }
-    CC_SAFE_RELEASE(_ccbCaption);
-    CC_SAFE_RELEASE(_ccbDetailButton);
-    CC_SAFE_RELEASE(_ccbScrollView);
-    CC_SAFE_RELEASE(m_ccbScrollBar);
-    CC_SAFE_RELEASE(_backGround);
-}
-
-bool CCBScenePvpLeagueHelp::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
-                                                      CCNode* pNode)
-{
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbDetailButton", CCBScenePartsPvpBarButtons, _ccbDetailButton);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsCommonListView, _ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
-    CCB_SCENE_MEMBER_GLUE(this, "_backGround", CCNode, _backGround);
-    return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
-}
-
 void CCBScenePvpLeagueHelp::onEnter()
 {
     CCBSceneLayer::onEnter();
     CriManager::sharedCriManager()->playADXBGM("bg_0023", true, 1.0f);
     setTouchEnabled(false);
     setKeypadEnabled(false);
-    if (_ccbCaption) {
-        _ccbCaption->setCaptionText(CCLocalizedString("CCBSCENEPARTSCAPTION_172_0_135", ""));
-        _ccbCaption->setVisibleSortAndReset(false);
-        _ccbCaption->sceneIn();
-        _ccbCaption->setCallbackFunc(this, menu_selector(CCBScenePvpLeagueHelp::pressedBack), nullptr, nullptr);
-        _ccbCaption->setBackButtonEnabled(false);
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
-        _ccbCaption->setZOrder(254);
-    }
+    initCaption("CCBSCENEPARTSCAPTION_172_0_135", kCaptionIcon);
     if (_ccbFooter) {
         _ccbFooter->setMenuItemEnabled(false);
         _ccbFooter->setZOrder(255);
@@ -97,14 +59,6 @@ void CCBScenePvpLeagueHelp::onEnter()
     if (getAnimationManager()) {
         getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
     }
-}
-
-void CCBScenePvpLeagueHelp::onExit()
-{
-    if (_ccbFooter) {
-        _ccbFooter->unregisterObserver(this);
-    }
-    CCBSceneLayer::onExit();
 }
 
 void CCBScenePvpLeagueHelp::setRewardList(ShowStateType page)
@@ -145,90 +99,9 @@ void CCBScenePvpLeagueHelp::resetPosition()
         _ccbScrollView->setContentSize(CCSize(320.f, h + 96.f));
         m_holder->setPositionY(h - 310.f);
     }
-    const float content = _ccbScrollView->getContentSize().height;
-    _ccbScrollView->setContentOffset(CCPoint(0.f, -(content - _ccbScrollView->getViewSize().height)));
-    _ccbScrollView->updateInset();
-    _ccbScrollView->setDelegate(this);
-    if (m_ccbScrollBar) {
-        m_ccbScrollBar->init(_ccbScrollView);
-    }
-    _ccbScrollView->setTouchLockFlag(false);
-    m_scrollBarReady = true;
+    scrollToTop();
 }
 
 void CCBScenePvpLeagueHelp::pressedLeftButton(CCObject*, CCControlEvent) { setRewardList(0); }
 
 void CCBScenePvpLeagueHelp::pressedRightButton(CCObject*, CCControlEvent) { setRewardList(1); }
-
-void CCBScenePvpLeagueHelp::scrollViewDidScroll(CCScrollView* view)
-{
-    if (m_scrollBarReady && m_ccbScrollBar) {
-        m_ccbScrollBar->scrollViewDidScroll(view);
-    }
-}
-
-void CCBScenePvpLeagueHelp::setTouchEnabled(bool enabled)
-{
-    CCBSceneLayer::setTouchEnabled(enabled);
-    if (_ccbFooter) {
-        _ccbFooter->setMenuItemEnabledForButton(enabled);
-    }
-    if (_ccbCaption) {
-        _ccbCaption->setBackButtonEnabled(enabled);
-    }
-}
-
-void CCBScenePvpLeagueHelp::completedAnimationSequenceNamed(const char* name)
-{
-    CCBSceneLayer::completedAnimationSequenceNamed(name);
-    const std::string timeline = name ? name : "";
-    if (timeline == "SceneIn" || timeline == "SceneInQuest") {
-        setTouchEnabled(true);
-        setKeypadEnabled(true);
-    } else if (timeline == "SceneOut" || timeline == "SceneOutQuest") {
-        CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextScene.c_str(), nullptr, nullptr);
-    }
-}
-
-void CCBScenePvpLeagueHelp::pressedBack(CCObject*)
-{
-    playSE("se_00003");
-    setSceneOut("pvp/CCBScenePvpDailyBattleMenu.ccbi");
-}
-
-void CCBScenePvpLeagueHelp::keyBackClicked() { pressedBack(nullptr); }
-
-void CCBScenePvpLeagueHelp::pressedFooterMenu(CCObject* target)
-{
-    // The footer posts the file name as a plain character string.
-    const char* file = reinterpret_cast<const char*>(target);
-    setSceneOut(file ? file : "");
-}
-
-void CCBScenePvpLeagueHelp::setSceneOut(const std::string& file)
-{
-    setKeypadEnabled(false);
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(file == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                         : "SceneOut");
-    }
-    m_nextScene = file;
-    if (_ccbCaption) {
-        _ccbCaption->sceneOut();
-    }
-    if (_ccbDetailButton) {
-        _ccbDetailButton->sceneOut();
-    }
-    setTouchEnabled(false);
-}
-
-void CCBScenePvpLeagueHelp::pressedDialogButtonName(const std::string& name)
-{
-    CCBSceneLayer::pressedDialogButtonName(name);
-    if (name == "http_errdig_ok") {
-        playSE("se_00001");
-        closeConnectionErrorDialog();
-        setTouchEnabled(false);
-        setSceneOut("pvp/CCBScenePvpTrialMenu.ccbi");
-    }
-}
