@@ -633,6 +633,53 @@ function main() {
     return null;
   }
 
+  // The tutorial quests of area 999. Their "dungeon/start" carries the built-in helper
+  // (usrId 999999999, leader 210009999, "friendFlag" 1), a party "0000" to "0004", the quest's
+  // stamina cost and the user's step; it answers the floors of "tutorial_first" or
+  // "tutorial_second" and a session key. The finish of the run's last floor answers a clear with
+  // gold, experience across a rank and the first-area clear (and in the first quest monster
+  // 160000165 joining at inventory id 1), and moves the user's step 20 -> 30 or 40 -> 70. Null
+  // for other paths and quests.
+  const TUTORIAL_QUESTS = {
+    99990101: { fixture: "tutorial_first", from: 20, to: 30, joins: { "0001": { serialid: 160000165, lv: 1, exp: 0 } } },
+    99990201: { fixture: "tutorial_second", from: 40, to: 70, joins: null },
+  };
+  function tutorialQuestStart(entry, body, userId, servertime) {
+    const dungeonBody = body.dungeon && typeof body.dungeon === "object" ? body.dungeon : {};
+    const quest = TUTORIAL_QUESTS[dungeonBody.quest_id];
+    if (entry.api !== "dungeon/start" || !quest) return null;
+    const isInt = Number.isInteger;
+    if (typeof body.select_party !== "string" || !/^000[0-4]$/.test(body.select_party)) {
+      return refusal(entry, 400, 0, "select_party is not 0000 to 0004");
+    }
+    const master = ((masterData || {}).scenario || {}).quest_data || {};
+    const record = master[String(dungeonBody.quest_id)] || {};
+    if (dungeonBody.area_id !== 999 || dungeonBody.stamina_cost !== record.stamina_cost) {
+      return refusal(entry, 400, 0, "dungeon is not the tutorial quest with its cost");
+    }
+    if (!isInt(body.tutorial) || body.tutorial !== currentStep(userId)) return refusal(entry, 400, 0, "tutorial is not the player's step");
+    const help = body.help || {};
+    const leader = help.leader || {};
+    if (help.usrId !== 999999999 || help.friendFlag !== 1 || leader.serialid !== 210009999 ||
+        !Array.isArray(leader.skill_ids) || leader.skill_ids.length !== 4 || typeof leader.friend_nm !== "string") {
+      return refusal(entry, 400, 0, "help is not the tutorial helper");
+    }
+    const floors = ((replies && replies[quest.fixture]) || {}).floors || [];
+    if (!floors.length) return refusal(entry, 404, 0, "no tutorial floors");
+    const key = startRun(userId, 0, floors);
+    runs.get(userId).tutorialQuest = dungeonBody.quest_id;
+    return { body: { result_code: 1, servertime, dungeon_save: floors[0], session_key: key } };
+  }
+  function tutorialClear(questId, userId) {
+    const quest = TUTORIAL_QUESTS[questId];
+    if (currentStep(userId) === quest.from) tutorialSteps.set(userId, quest.to);
+    const result = { area_id: 999, quest_id: questId, drop_gold: 300, first_clear_flag: 1,
+      player: { before_exp: 0, after_exp: 150, before_rank: 1, after_rank: 2, before_fcoin: 0, after_fcoin: 1,
+        after_gold: 300, stamina: 20, staminaMax: 20 } };
+    if (quest.joins) result.add_monster = JSON.parse(JSON.stringify(quest.joins));
+    return result;
+  }
+
   // "box/favorite" ({"monster": {"%04d": {"favorite": 0 or 1, "getnew": 0}}} naming a fixture box
   // monster) and "box/nick_name_change" ({"inventory_id": "%04d", "nick_name": up to 9 characters,
   // no "="}); a refusal with a checked name comes from the stdin "result" command. Null for
@@ -1487,6 +1534,8 @@ function main() {
       }
       return { body: openTicket(userId, body.serialid, servertime) };
     }
+    const tutorialStart = tutorialQuestStart(entry, body, userId, servertime);
+    if (tutorialStart) return tutorialStart;
     if (api === "dungeon/start" && body.select_party !== undefined) {
       const why = departureRefusal(body, userId);
       if (why) return refusal(entry, 400, 0, why);
@@ -1509,6 +1558,7 @@ function main() {
         runs.delete(userId);
         const result = Object.assign(dungeonResult(body, api === "dungeon/escape"), finishVariant());
         if (run.mapKey !== undefined && api !== "dungeon/escape") result.mapkeyid = run.mapKey;
+        if (run.tutorialQuest && api === "dungeon/finish") Object.assign(result, tutorialClear(run.tutorialQuest, userId));
         return { body: { result_code: 1, servertime, dungeon_result: result } };
       }
       // The next floor begins where the party left this one: its save names the exit taken.

@@ -75,7 +75,7 @@ public:
     void removePopupMessage();
 
     // Switches the five footer command buttons of the map.
-    void setFooterButtonEnable(bool enable);
+    virtual void setFooterButtonEnable(bool enable);
     virtual void setMenuButtonEnable(bool enable);
     void setStatusButton(bool on);
     // The status button and the map's party panel; nothing while a window is open.

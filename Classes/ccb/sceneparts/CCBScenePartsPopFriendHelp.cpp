@@ -21,26 +21,6 @@ using boundmembers::setShown;
 
 namespace {
 
-// The player is a friend when an entry of the saved friend list has the user id.
-bool isFriend(int userId)
-{
-    picojson::object friends;
-    if (!KvSaveDataManager::sharedSaveDataManager()->getFriendList(friends)) {
-        return false;
-    }
-    for (const auto& entry : friends) {
-        if (!entry.second.is<picojson::object>()) {
-            continue;
-        }
-        const picojson::object& record = entry.second.get<picojson::object>();
-        auto id = record.find("usrId");
-        if (id != record.end() && id->second.is<double>() && static_cast<int>(id->second.get<double>()) == userId) {
-            return true;
-        }
-    }
-    return false;
-}
-
 void setButtonEnabled(CCControlButton* button, bool enabled)
 {
     if (button) {
@@ -137,6 +117,25 @@ void CCBScenePartsPopFriendHelp::setSwitchButtonEnable(bool shown)
 {
     setShown(_ccbLeaderTokuseiButton, shown);
     setShown(_ccbTokugiButton, shown);
+}
+
+bool CCBScenePartsPopFriendHelp::isFriend(int userId)
+{
+    picojson::object friends;
+    if (!KvSaveDataManager::sharedSaveDataManager()->getFriendList(friends)) {
+        return false;
+    }
+    for (const auto& entry : friends) {
+        if (!entry.second.is<picojson::object>()) {
+            continue;
+        }
+        const picojson::object& record = entry.second.get<picojson::object>();
+        auto id = record.find("usrId");
+        if (id != record.end() && id->second.is<double>() && static_cast<int>(id->second.get<double>()) == userId) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void CCBScenePartsPopFriendHelp::writeValues(MonsterParameter& monster, bool current, const char* maxKey)

@@ -50,6 +50,8 @@ public:
     void updatePageInfo(bool skills);
     void setSwitchButtonEnable(bool shown);
     void addNavigateCursor();
+    // Whether an entry of the player's saved friend list has the user id.
+    static bool isFriend(int userId);
 
 protected:
     std::vector<PopMemberSlot> memberSlots() override;

@@ -352,10 +352,11 @@ bool CCBScenePartsQuestPartyPanel::showLeaderSkill(int skillId, CCLabelBMFont* n
     return true;
 }
 
-void CCBScenePartsQuestPartyPanel::addNumbers(float slotX, int hp, int mp, CCLabelBMFont* level)
+std::vector<CCNode*> CCBScenePartsQuestPartyPanel::placeNumbers(CCNode* frame, float slotX, int hp, int mp,
+                                                               CCLabelBMFont* level)
 {
-    if (!_ccbStatusFrame) {
-        return;
+    if (!frame) {
+        return {};
     }
     CCSpriteGage* hpGauge = CCSpriteGage::create();
     hpGauge->initHP(hp, false, false);
@@ -364,8 +365,16 @@ void CCBScenePartsQuestPartyPanel::addNumbers(float slotX, int hp, int mp, CCLab
     mpGauge->initMP(mp);
     mpGauge->setPosition(CCPoint(slotX + kNumbersX, -4.f));
     level->setPosition(CCPoint(slotX + kNumbersX, -18.f));
-    for (CCNode* node : {static_cast<CCNode*>(hpGauge), static_cast<CCNode*>(mpGauge), static_cast<CCNode*>(level)}) {
-        _ccbStatusFrame->addChild(node);
+    const std::vector<CCNode*> added = {hpGauge, mpGauge, level};
+    for (CCNode* node : added) {
+        frame->addChild(node);
+    }
+    return added;
+}
+
+void CCBScenePartsQuestPartyPanel::addNumbers(float slotX, int hp, int mp, CCLabelBMFont* level)
+{
+    for (CCNode* node : placeNumbers(_ccbStatusFrame, slotX, hp, mp, level)) {
         node->retain();
         m_numbers.push_back(node);
     }

@@ -53,6 +53,9 @@ public:
     void setDisableWindowVisible(bool visible);
     void setLeftArrowVisible(bool visible);
     void setRightArrowVisible(bool visible);
+    // An HP gauge, an MP gauge and the level label under a slot at slotX, added to the frame.
+    static std::vector<engine::CCNode*> placeNumbers(engine::CCNode* frame, float slotX, int hp, int mp,
+                                                     engine::CCLabelBMFont* level);
 
     engine::CCNode* _ccbThumbnails = nullptr;  // members, retained
     engine::CCNode* _ccbStatusFrame = nullptr;

@@ -14,6 +14,7 @@
 #include "ccb/obj/CCBQuestWorld.h"
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneQuest.h"
+#include "ccb/scene/tutorial/TutorialBars.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsListScrollView.h"
 #include "ccb/sceneparts/CCBScenePartsQuestMenu.h"
@@ -130,12 +131,8 @@ CCBSceneTutorialQuest::~CCBSceneTutorialQuest()
 bool CCBSceneTutorialQuest::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                       CCNode* pNode)
 {
-    // The tutorial header and footer take the base's member names.
-    if (dynamic_cast<CCBScenePartsTutorialHeader*>(pNode)) {
-        CCB_SCENE_MEMBER_GLUE(this, "_ccbHeader", CCBScenePartsTutorialHeader, _ccbHeaderTutorial);
-    }
-    if (dynamic_cast<CCBScenePartsTutorialFooter*>(pNode)) {
-        CCB_SCENE_MEMBER_GLUE(this, "_ccbFooter", CCBScenePartsTutorialFooter, _ccbFooterTutorial);
+    if (tutorialbars::bind(this, pTarget, pMemberVariableName, pNode, _ccbHeaderTutorial, _ccbFooterTutorial)) {
+        return true;
     }
     CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsListScrollView, _ccbScrollView);

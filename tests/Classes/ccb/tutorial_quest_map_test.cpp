@@ -1,0 +1,175 @@
+// The tutorial dungeon scene: the navigator's message of each floor report, the command bar's
+// lesson rules, the touch that only clears skill-result pop-ups, the back key with nothing open
+// and the step move at the clear.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Classes/ccb/SceneTest.h"
+#include "ccb/scene/ConnectStatus.h"
+#include "ccb/scene/tutorial/CCBSceneTutorialQuestMap.h"
+#include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
+#include "data/SavePlayerData.h"
+#include "engine/core/CCDirector.h"
+#include "engine/core/CCScene.h"
+#include "engine/extensions/CCControlButton.h"
+#include "map/PlayingDungeonManager.h"
+
+namespace ccb_test {
+namespace {
+
+using namespace engine;
+using Map = CCBSceneTutorialQuestMap;
+
+class TutorialQuestMapTest : public SceneTest {
+protected:
+    TutorialQuestMapTest()
+    {
+        loadMaster(R"({"scenario": {"quest_data": {"99990101": {"area_id": 999, "name": "First Steps"}}}})");
+        PlayingDungeonManager::sharedPlayingDungeonManager()->reset();
+        writeSceneFile("interface/sceneparts/CCBScenePartsSupportMessage.ccbi", "CCBScenePartsSupportMessage", nullptr);
+        // Without the map's place no floor is built: the scene's own rules are what the tests see.
+        writeSceneFile("interface/scene/CCBSceneTutorialQuestMap.ccbi", "CCBSceneTutorialQuestMap",
+                       [](SceneFileWriter& file) {
+                           SceneNode footer = SceneNode("CCNode").member(kSceneTargetDocumentRoot, "_ccbFooterCommand");
+                           for (int tag = 0; tag < 5; ++tag) {
+                               footer.add(SceneNode("CCControlButton").set("tag", SceneValue::integer(tag)));
+                           }
+                           file.root().add(footer);
+                           file.root().add(
+                               SceneNode("CCBFile")
+                                   .member(kSceneTargetDocumentRoot, "_supportMessage")
+                                   .set("ccbFile", SceneValue::ccbFile("interface/sceneparts/CCBScenePartsSupportMessage.ccbi")));
+                           file.root().add(SceneNode("CCNode").member(kSceneTargetDocumentRoot, "_pickUp"));
+                       });
+    }
+    Map* open(int step)
+    {
+        loadSave(R"({"player": {"usrId": 10001, "tutorial": )" + std::to_string(step) +
+                 R"(}, "questInfo": {"area": 999, "quest": 99990101}})");
+        CCBSceneManager* manager = CCBSceneManager::sharedCCBSceneManager();
+        CCScene* scene = manager->createScene(manager->getSceneFilePath("CCBSceneTutorialQuestMap.ccbi"), nullptr, nullptr);
+        if (!scene) {
+            return nullptr;
+        }
+        if (host.director()->getRunningScene()) {
+            host.director()->replaceScene(scene);
+        } else {
+            host.runScene(scene);
+        }
+        host.tick();
+        return dynamic_cast<Map*>(scene->getChildren()->objectAtIndex(0));
+    }
+    static int step()
+    {
+        SavePlayerData player;
+        KvSaveDataManager::sharedSaveDataManager()->getPlayerData(&player);
+        return player.tutorial;
+    }
+};
+
+TEST(TutorialQuestMapRules, TheFirstQuestOffersAtMostItemsAndTheSecondNoSkills)
+{
+    constexpr unsigned kSkill = 1u << 0;
+    constexpr unsigned kItem = 1u << 1;
+    constexpr unsigned kTactics = 1u << 2;
+    const struct {
+        bool enable;
+        bool mapBuilt;
+        Map::QuestKind quest;
+        bool items;
+        unsigned allowed;
+    } cases[] = {
+        {true, true, Map::kFirstQuest, true, kItem},
+        {true, true, Map::kFirstQuest, false, 0},
+        {true, true, Map::kSecondQuest, true, kItem | kTactics},
+        {true, true, Map::kSecondQuest, false, kTactics},
+        {true, true, Map::kLaterDungeon, true, kSkill | kItem | kTactics},
+        {true, false, Map::kLaterDungeon, true, kItem},  // before the mini map exists
+        {false, true, Map::kLaterDungeon, true, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Map::allowedCommands(c.enable, c.mapBuilt, c.quest, c.items), c.allowed)
+            << c.quest << " enable " << c.enable << " map " << c.mapBuilt << " items " << c.items;
+    }
+}
+
+TEST_F(TutorialQuestMapTest, EachFloorReportShowsItsMessageKind)
+{
+    Map* map = open(20);
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(map->getSupportMessage(), nullptr);
+    const struct {
+        void (*report)(Map*);
+        int kind;
+    } cases[] = {
+        {[](Map* m) { m->FirstCharacterFadeinEnded(); }, 4},
+        {[](Map* m) { m->FirstCharacterMovedEnded(); }, 5},
+        {[](Map* m) { m->DisregardSignBoard(); }, 6},
+        {[](Map* m) { m->TapSignBoard(); }, 7},
+        {[](Map* m) { m->FirstLookInSuccess(); }, 8},
+        {[](Map* m) { m->FirstBattleEnded(true); }, 9},
+        {[](Map* m) { m->FirstBattleEnded(false); }, 10},
+        {[](Map* m) { m->TreasureBoxDiscoverd(); }, 18},
+        {[](Map* m) { m->NPCDiscoverd(); }, 19},
+        {[](Map* m) { m->FriendDied(); }, 20},
+        {[](Map* m) { m->EncounterBoss(); }, 21},
+        {[](Map* m) { m->PressSwitch(); }, 22},
+    };
+    for (const auto& c : cases) {
+        c.report(map);
+        EXPECT_EQ(map->getSupportMessage()->getNowMessage(), c.kind);
+    }
+    // The moved-ended report frames the highlight.
+    map->FirstCharacterMovedEnded();
+    EXPECT_TRUE(map->getPickUp()->isVisible());
+}
+
+TEST_F(TutorialQuestMapTest, ATouchWithPopUpsAndNoNavigatorOnlyRemovesThem)
+{
+    Map* map = open(20);
+    ASSERT_NE(map, nullptr);
+    map->getSupportMessage()->setVisible(false);
+    EXPECT_FALSE(map->ccTouchBegan(nullptr, nullptr)) << "nothing to remove, nothing claimed";
+    map->addChild(CCNode::create(), 1000, Map::kPopupTag);
+    map->addChild(CCNode::create(), 1000, Map::kPopupTag);
+    sounds.clear();
+    EXPECT_TRUE(map->ccTouchBegan(nullptr, nullptr));
+    EXPECT_EQ(map->getChildByTag(Map::kPopupTag), nullptr);
+    EXPECT_FALSE(map->getSupportMessage()->isVisible());
+    EXPECT_EQ(sounds, std::vector<std::string>{"se_00001"});
+}
+
+TEST_F(TutorialQuestMapTest, TheBackKeyWithNothingOpenDoesNothing)
+{
+    Map* map = open(20);
+    ASSERT_NE(map, nullptr);
+    map->keyBackClicked();
+    host.advance(0.3f);
+    EXPECT_FALSE(map->isMenuVisible());
+    EXPECT_EQ(map->getShownConfirmation(), 0);
+}
+
+TEST_F(TutorialQuestMapTest, TheClearMovesTwentyToThirtyAndFortyToSeventyOnly)
+{
+    const struct {
+        int before;
+        int after;
+    } cases[] = {{20, 30}, {40, 70}, {11, 11}, {30, 30}, {100, 100}};
+    for (const auto& c : cases) {
+        Map* map = open(c.before);
+        ASSERT_NE(map, nullptr);
+        http->hold(true);
+        map->dungeonClear();
+        EXPECT_EQ(step(), c.after) << c.before;
+        EXPECT_NE(http->lastSent("dungeon/finish"), nullptr) << "the ordinary clear runs first";
+        http->releaseAll();
+        http->hold(false);
+        http->clearSent();
+        host.advance(0.2f);
+    }
+}
+
+} // namespace
+} // namespace ccb_test
