@@ -1,13 +1,16 @@
 #pragma once
-// Real-time reward panels: pvp real time battle bonus reward.
+// The bonus reward campaign's progress in the real-time battle menus,
+// "interface/sceneparts/CCBScenePartsPvpRealTimeBattleBonusReward.ccbi".
 
 #include "ccb/CCBNodeFactory.h"
+#include "ccb/sceneparts/PvpRealTimeRewardPart.h"
 #include "engine/ccb/CCLayerLoader.h"
-#include "engine/core/CCLayer.h"
 
-class CCBScenePartsPvpRealTimeBattleBonusReward : public engine::CCLayer {
+class CCBScenePartsPvpRealTimeBattleBonusReward : public PvpRealTimeRewardPart {
 public:
-    CCBScenePartsPvpRealTimeBattleBonusReward() = default;
+    static constexpr const char* kFile = "interface/sceneparts/CCBScenePartsPvpRealTimeBattleBonusReward.ccbi";
+
+    CCBScenePartsPvpRealTimeBattleBonusReward();
     ~CCBScenePartsPvpRealTimeBattleBonusReward() override = default;
     CREATE_FUNC(CCBScenePartsPvpRealTimeBattleBonusReward);
 };

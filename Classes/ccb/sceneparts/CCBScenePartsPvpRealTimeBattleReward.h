@@ -1,13 +1,16 @@
 #pragma once
-// Real-time reward panels: pvp real time battle reward.
+// The battle reward campaign's progress in the real-time battle menus,
+// "interface/sceneparts/CCBScenePartsPvpRealTimeBattleReward.ccbi".
 
 #include "ccb/CCBNodeFactory.h"
+#include "ccb/sceneparts/PvpRealTimeRewardPart.h"
 #include "engine/ccb/CCLayerLoader.h"
-#include "engine/core/CCLayer.h"
 
-class CCBScenePartsPvpRealTimeBattleReward : public engine::CCLayer {
+class CCBScenePartsPvpRealTimeBattleReward : public PvpRealTimeRewardPart {
 public:
-    CCBScenePartsPvpRealTimeBattleReward() = default;
+    static constexpr const char* kFile = "interface/sceneparts/CCBScenePartsPvpRealTimeBattleReward.ccbi";
+
+    CCBScenePartsPvpRealTimeBattleReward();
     ~CCBScenePartsPvpRealTimeBattleReward() override = default;
     CREATE_FUNC(CCBScenePartsPvpRealTimeBattleReward);
 };

@@ -1,13 +1,16 @@
 #pragma once
-// Real-time reward panels: pvp real time first battle reward.
+// The first-meeting reward campaign's progress in the real-time battle menus,
+// "interface/sceneparts/CCBScenePartsPvpRealTimeFirstBattleReward.ccbi".
 
 #include "ccb/CCBNodeFactory.h"
+#include "ccb/sceneparts/PvpRealTimeRewardPart.h"
 #include "engine/ccb/CCLayerLoader.h"
-#include "engine/core/CCLayer.h"
 
-class CCBScenePartsPvpRealTimeFirstBattleReward : public engine::CCLayer {
+class CCBScenePartsPvpRealTimeFirstBattleReward : public PvpRealTimeRewardPart {
 public:
-    CCBScenePartsPvpRealTimeFirstBattleReward() = default;
+    static constexpr const char* kFile = "interface/sceneparts/CCBScenePartsPvpRealTimeFirstBattleReward.ccbi";
+
+    CCBScenePartsPvpRealTimeFirstBattleReward();
     ~CCBScenePartsPvpRealTimeFirstBattleReward() override = default;
     CREATE_FUNC(CCBScenePartsPvpRealTimeFirstBattleReward);
 };

@@ -1,11 +1,12 @@
 #pragma once
-// League battle result panels: pvp resultdetail lose.
+// The lose mark of the league result panel: it plays "SceneIn" when asked, and the panel
+// starts counting once it has come in.
 
 #include "ccb/CCBNodeFactory.h"
+#include "ccb/sceneparts/PvpEffectPart.h"
 #include "engine/ccb/CCLayerLoader.h"
-#include "engine/core/CCLayer.h"
 
-class CCBScenePartsPvpResultdetailLose : public engine::CCLayer {
+class CCBScenePartsPvpResultdetailLose : public PvpEffectPart {
 public:
     CCBScenePartsPvpResultdetailLose() = default;
     ~CCBScenePartsPvpResultdetailLose() override = default;

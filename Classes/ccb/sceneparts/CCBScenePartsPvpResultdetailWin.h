@@ -1,11 +1,12 @@
 #pragma once
-// League battle result panels: pvp resultdetail win.
+// The win mark of the league result panel: it plays "SceneIn" when asked, and the panel
+// starts counting once it has come in.
 
 #include "ccb/CCBNodeFactory.h"
+#include "ccb/sceneparts/PvpEffectPart.h"
 #include "engine/ccb/CCLayerLoader.h"
-#include "engine/core/CCLayer.h"
 
-class CCBScenePartsPvpResultdetailWin : public engine::CCLayer {
+class CCBScenePartsPvpResultdetailWin : public PvpEffectPart {
 public:
     CCBScenePartsPvpResultdetailWin() = default;
     ~CCBScenePartsPvpResultdetailWin() override = default;

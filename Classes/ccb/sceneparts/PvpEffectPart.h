@@ -1,6 +1,7 @@
 #pragma once
 // A layer that plays its scene file's "SceneIn" on request and records when it has ended, so
-// that its owner can wait for it. The PvP effects and the ranking result effect share it.
+// that its owner can wait for it. The PvP effects, the ranking result effect and the league
+// result marks share it.
 
 #include <cstring>
 

@@ -1,0 +1,292 @@
+#include "ccb/sceneparts/CCBScenePartsPvpRankLeagueBattleResult.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "battle/pvp/PvpRankLeagueInfoManager.h"
+#include "ccb/scene/SceneServices.h"
+#include "ccb/scene/pvp/CCBScenePvpRankLeagueBattleResult.h"
+#include "ccb/sceneparts/CCBScenePartsPvpResultdetailLose.h"
+#include "ccb/sceneparts/CCBScenePartsPvpResultdetailWin.h"
+#include "common/CCLocalizedString.h"
+#include "common/DataTextFormat.h"
+#include "engine/extensions/CCScale9Sprite.h"
+#include "engine/labels/CCLabelBMFont.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kGaugeScale = 19.8f;
+// Each frame the points close this share of what is left, the gauge this share of its whole way.
+constexpr float kCountShare = 0.03f;
+constexpr float kNextPointX = 90.f;
+const ccColor3B kGainYellow{255, 255, 0};
+const ccColor3B kEvenWhite{255, 255, 255};
+const ccColor3B kLossBlue{55, 187, 255};
+
+std::string localized(const char* key) { return CCLocalizedString(key, nullptr); }
+
+void setText(CCLabelBMFont* label, const std::string& text)
+{
+    if (label) {
+        label->setString(text.c_str());
+    }
+}
+
+void show(CCNode* node, bool visible)
+{
+    if (node) {
+        node->setVisible(visible);
+    }
+}
+
+// The block becomes a child of the slot where it stands; without a slot it stays put.
+void moveTo(CCNode* block, CCNode* slot)
+{
+    if (!block || !slot || block->getParent() == slot) {
+        return;
+    }
+    block->retain();
+    block->removeFromParentAndCleanup(false);
+    slot->addChild(block);
+    block->release();
+}
+
+std::string pointText(int points) { return DataTextFormat::format("%d", {int64_t{points}}); }
+
+} // namespace
+
+CCBScenePartsPvpRankLeagueBattleResult::~CCBScenePartsPvpRankLeagueBattleResult()
+{
+    CC_SAFE_RELEASE(_UserLeaguePoint);
+    CC_SAFE_RELEASE(_GetLeaguePoint);
+    CC_SAFE_RELEASE(_NextLeaguePoint);
+    CC_SAFE_RELEASE(_GetLeagueLabel);
+    CC_SAFE_RELEASE(_NextLeagueLabel);
+    CC_SAFE_RELEASE(WinChainLabel);
+    CC_SAFE_RELEASE(_CampaignLabel);
+    CC_SAFE_RELEASE(_CampaignRoot);
+    CC_SAFE_RELEASE(_ChainRoot);
+    CC_SAFE_RELEASE(_GetLeaguePointPos);
+    CC_SAFE_RELEASE(_spriteNode);
+    CC_SAFE_RELEASE(_ccbLose);
+    CC_SAFE_RELEASE(_ccbWin);
+    CC_SAFE_RELEASE(_ccbSpriteLeaguePointGaugeBase);
+    CC_SAFE_RELEASE(_ccbSpriteLeaguePointGauge);
+    CC_SAFE_RELEASE(_Position_011);
+    CC_SAFE_RELEASE(_Position_021);
+    CC_SAFE_RELEASE(_Position_022);
+    CC_SAFE_RELEASE(_Position_031);
+    CC_SAFE_RELEASE(_Position_032);
+    CC_SAFE_RELEASE(_Position_033);
+}
+
+bool CCBScenePartsPvpRankLeagueBattleResult::onAssignCCBMemberVariable(CCObject* pTarget,
+                                                                       const char* pMemberVariableName, CCNode* pNode)
+{
+    CCB_SCENE_MEMBER_GLUE(this, "_UserLeaguePoint", CCLabelBMFont, _UserLeaguePoint);
+    CCB_SCENE_MEMBER_GLUE(this, "_GetLeaguePoint", CCLabelBMFont, _GetLeaguePoint);
+    CCB_SCENE_MEMBER_GLUE(this, "_NextLeaguePoint", CCLabelBMFont, _NextLeaguePoint);
+    CCB_SCENE_MEMBER_GLUE(this, "_GetLeagueLabel", CCLabelBMFont, _GetLeagueLabel);
+    CCB_SCENE_MEMBER_GLUE(this, "_NextLeagueLabel", CCLabelBMFont, _NextLeagueLabel);
+    CCB_SCENE_MEMBER_GLUE(this, "WinChainLabel", CCLabelBMFont, WinChainLabel);
+    CCB_SCENE_MEMBER_GLUE(this, "_CampaignLabel", CCLabelBMFont, _CampaignLabel);
+    CCB_SCENE_MEMBER_GLUE(this, "_CampaignRoot", CCNode, _CampaignRoot);
+    CCB_SCENE_MEMBER_GLUE(this, "_ChainRoot", CCNode, _ChainRoot);
+    CCB_SCENE_MEMBER_GLUE(this, "_GetLeaguePointPos", CCNode, _GetLeaguePointPos);
+    CCB_SCENE_MEMBER_GLUE(this, "_spriteNode", CCNode, _spriteNode);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLose", CCBScenePartsPvpResultdetailLose, _ccbLose);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbWin", CCBScenePartsPvpResultdetailWin, _ccbWin);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteLeaguePointGaugeBase", CCScale9Sprite, _ccbSpriteLeaguePointGaugeBase);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteLeaguePointGauge", CCScale9Sprite, _ccbSpriteLeaguePointGauge);
+    CCB_SCENE_MEMBER_GLUE(this, "_Position_011", CCNode, _Position_011);
+    CCB_SCENE_MEMBER_GLUE(this, "_Position_021", CCNode, _Position_021);
+    CCB_SCENE_MEMBER_GLUE(this, "_Position_022", CCNode, _Position_022);
+    CCB_SCENE_MEMBER_GLUE(this, "_Position_031", CCNode, _Position_031);
+    CCB_SCENE_MEMBER_GLUE(this, "_Position_032", CCNode, _Position_032);
+    CCB_SCENE_MEMBER_GLUE(this, "_Position_033", CCNode, _Position_033);
+    return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
+}
+
+SEL_CCControlHandler CCBScenePartsPvpRankLeagueBattleResult::onResolveCCBCCControlSelector(CCObject* pTarget,
+                                                                                           const char* pSelectorName)
+{
+    // The scene files name this button's selector with a semicolon.
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressed;", CCBScenePartsPvpRankLeagueBattleResult::pressed);
+    return CCBSceneHandler::onResolveCCBCCControlSelector(pTarget, pSelectorName);
+}
+
+void CCBScenePartsPvpRankLeagueBattleResult::onEnter()
+{
+    CCLayer::onEnter();
+    scheduleUpdate();
+}
+
+void CCBScenePartsPvpRankLeagueBattleResult::initialize(PvpRankLeagueInfoManager* league, bool won)
+{
+    if (league) {
+        m_league = std::min(league->pvpRank, league->maxPvpRank);
+        m_oldPoints = league->oldLeaguePoint;
+        m_newPoints = league->newLeaguePoint;
+        m_shownPoints = static_cast<float>(m_oldPoints);
+        if (m_oldPoints == m_newPoints) {
+            setText(_GetLeagueLabel, localized("CCBSCENEPARTSPVPRANKLEAGUEBATTLERESULT_282_0_135"));
+            if (_GetLeagueLabel) {
+                _GetLeagueLabel->setAnchorPoint(CCPoint(0.5f, 0.5f));
+                if (CCNode* parent = _GetLeagueLabel->getParent()) {
+                    parent->setPositionX(0.f);
+                }
+            }
+            show(_GetLeaguePoint, false);
+        }
+        m_gaugeStart = league->getLeaguePointProgressRate(m_league, m_oldPoints) * kGaugeScale;
+        m_shownGauge = m_gaugeStart;
+        m_gaugeTarget = league->getLeaguePointProgressRate(m_league, m_newPoints) * kGaugeScale;
+
+        // The lines there are decide the rows: the chain line (a chain above 1 with changed
+        // points, or a won challenger battle), the campaign line, and always the points.
+        const int chain = league->winChain;
+        const bool pointsShown = _GetLeaguePoint && _GetLeaguePoint->isVisible();
+        const bool campaign = league->existLpCampaign != 0;
+        const bool challengerWon = league->challengerWonFlag;
+        const bool chainCounts = chain > 1 && pointsShown;
+        const bool chainLine = chainCounts || challengerWon;
+        std::string chainText;
+        const char* campaignKey = nullptr;
+        if (chainCounts) {
+            chainText = DataTextFormat::format(
+                localized(challengerWon ? "CCBSCENEPARTSPVPRANKLEAGUEBATTLERESULT_301_0_135"
+                                        : "CCBSCENEPARTSPVPRANKLEAGUEBATTLERESULT_304_0_135"),
+                {int64_t{chain}});
+            campaignKey = campaign ? "CCBSCENEPARTSPVPRANKLEAGUEBATTLERESULT_311_0_135" : nullptr;
+        } else if (challengerWon) {
+            chainText = localized("CCBSCENEPARTSPVPRANKLEAGUEBATTLERESULT_327_0_135");
+            campaignKey = pointsShown && campaign ? "CCBSCENEPARTSPVPRANKLEAGUEBATTLERESULT_339_0_135" : nullptr;
+        } else if (pointsShown && campaign) {
+            campaignKey = "CCBSCENEPARTSPVPRANKLEAGUEBATTLERESULT_361_0_135";
+        }
+        CCNode* chainSlot = nullptr;
+        CCNode* campaignSlot = nullptr;
+        CCNode* pointSlot = _Position_011;
+        if (chainLine && campaignKey) {
+            chainSlot = _Position_031;
+            campaignSlot = _Position_032;
+            pointSlot = _Position_033;
+        } else if (chainLine) {
+            chainSlot = _Position_021;
+            pointSlot = _Position_022;
+        } else if (campaignKey) {
+            campaignSlot = _Position_021;
+            pointSlot = _Position_022;
+        }
+        show(WinChainLabel, chainLine);
+        if (chainLine) {
+            setText(WinChainLabel, chainText);
+        }
+        if (campaignKey) {
+            setText(_CampaignLabel, localized(campaignKey));
+        }
+        if (chainLine) {
+            moveTo(_ChainRoot, chainSlot);
+        } else {
+            show(_ChainRoot, false);
+        }
+        if (campaignKey) {
+            moveTo(_CampaignRoot, campaignSlot);
+        } else {
+            show(_CampaignRoot, false);
+        }
+        moveTo(_GetLeaguePointPos, pointSlot);
+        league->challengerWonFlag = false;
+    }
+    updatePanel_();
+    show(_ccbLose, !won);
+    show(_ccbWin, won);
+    if (won && _ccbWin) {
+        _ccbWin->sceneIn();
+    } else if (!won && _ccbLose) {
+        _ccbLose->sceneIn();
+    }
+}
+
+void CCBScenePartsPvpRankLeagueBattleResult::updatePanel_()
+{
+    const PvpRankLeagueInfoManager* league = PvpRankLeagueInfoManager::getInstance();
+    if (!league) {
+        return;
+    }
+    const int shown = static_cast<int>(m_shownPoints);
+    if (_GetLeaguePoint) {
+        const int difference = static_cast<int>(static_cast<float>(m_newPoints) - m_shownPoints);
+        setText(_GetLeaguePoint, pointText(difference));
+        _GetLeaguePoint->setColor(difference > 0 ? kGainYellow : difference == 0 ? kEvenWhite : kLossBlue);
+    }
+    setText(_UserLeaguePoint, pointText(shown));
+    const int needed = league->getNextRankLeaguePoint(m_league, shown);
+    if (league->isMaxPvpRank) {
+        setText(_NextLeagueLabel, localized("CCBSCENEPARTSPVPRANKLEAGUEBATTLERESULT_540_0_135"));
+        show(_NextLeaguePoint, false);
+    } else if (needed > 0) {
+        setText(_NextLeaguePoint, pointText(needed));
+        if (_NextLeaguePoint) {
+            _NextLeaguePoint->setPositionX(kNextPointX);
+        }
+        show(_NextLeaguePoint, true);
+    } else {
+        setText(_NextLeagueLabel, localized("CCBSCENEPARTSPVPRANKLEAGUEBATTLERESULT_546_0_135"));
+        show(_NextLeaguePoint, false);
+    }
+    if (_ccbSpriteLeaguePointGauge) {
+        _ccbSpriteLeaguePointGauge->setScaleX(m_shownGauge);
+    }
+}
+
+bool CCBScenePartsPvpRankLeagueBattleResult::markHasComeIn() const
+{
+    if (!_ccbWin || !_ccbLose) {
+        return true;
+    }
+    return _ccbWin->m_isFinished || _ccbLose->m_isFinished;
+}
+
+void CCBScenePartsPvpRankLeagueBattleResult::update(float)
+{
+    if (m_done || !markHasComeIn()) {
+        return;
+    }
+    m_shownPoints += (static_cast<float>(m_newPoints) - m_shownPoints) * kCountShare;
+    m_shownGauge += (m_gaugeTarget - m_gaugeStart) * kCountShare;
+    if (!isCounting()) {
+        finishCount();
+    } else {
+        updatePanel_();
+    }
+}
+
+bool CCBScenePartsPvpRankLeagueBattleResult::isCounting() const
+{
+    return std::fabs(static_cast<float>(m_newPoints) - m_shownPoints) > 1.f &&
+           std::fabs(m_gaugeTarget - m_shownGauge) > 1.f;
+}
+
+void CCBScenePartsPvpRankLeagueBattleResult::finishCount()
+{
+    SceneServices::playSE("se_00001");
+    m_shownPoints = static_cast<float>(m_newPoints);
+    m_shownGauge = m_gaugeTarget;
+    updatePanel_();
+    m_done = true;
+}
+
+void CCBScenePartsPvpRankLeagueBattleResult::pressed(CCObject* sender, CCControlEvent event)
+{
+    if (!isTouchEnabled()) {
+        return;
+    }
+    setTouchEnabled(false);
+    if (m_owner) {
+        m_owner->pressed(sender, event);
+    }
+}
