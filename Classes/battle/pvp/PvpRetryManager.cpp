@@ -140,9 +140,9 @@ void writeCommon(Out& o, const PvpRewardManager* reward)
     static const std::vector<pvprewarddatastruct> none;
     o.list(reward ? reward->rewardList : none, [&o](const pvprewarddatastruct& r) { o.reward(r, false); });
     const SaveOptionData& option = KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData();
-    o.b(option.optionFlag1);
-    o.b(option.optionFlag2);
-    o.b(option.optionFlag3);
+    o.b(option.battleFlag1);
+    o.b(option.battleFlag2);
+    o.b(option.battleFlag3);
     o.i(option.bgmVolume);
     o.i(option.seVolume);
     o.i(option.optionIntA);

@@ -19,6 +19,8 @@ enum TARGET_WINDOW_TYPE {
     kTargetWindowLivingAllies = 0,
     kTargetWindowFallenAllies = 1,
     kTargetWindowLivingEnemies = 2,
+    kTargetWindowTactics = 3,       // the party framed by tactic
+    kTargetWindowCommandCheck = 4,  // the party framed by its chosen command
 };
 
 class CCBScenePartsTargetListWindow : public CCBScenePartsCommonWindow {

@@ -1,13 +1,241 @@
 #pragma once
-// PvP battle scene.
+// The PvP battle scene of every fought PvP battle, live or against a stored party: on its first
+// entry it puts a real-time battle manager in the battle slot, builds both teams as combatants
+// with their icons, gauges and labels, hands them to the manager and starts the first round (or
+// goes straight to the result of a battle that was decided before it opened). The manager then
+// drives the rounds and reports back through the battle sequence callbacks.
 
+#include <string>
+
+#include "battle/BattleSequenceDelegate.h"
+#include "battle/CharacterTouchDelegate.h"
+#include "battle/StageInfo.h"
 #include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/sceneparts/CCBScenePartsCommonListView.h"
+#include "data/GameWebSocket.h"
+#include "sprite/RollCounter.h"
+#include "sprite/SpriteButtonDelegate.h"
 
-class CCBScenePvpBattleRealTime : public CCBSceneLayer {
+class BattleCharacter;
+class CCBScenePartsOptionNode;
+
+class CCBScenePvpBattleRealTime : public CCBSceneLayer,
+                                  public SpriteButtonDelegate,
+                                  public BattleSequenceDelegate,
+                                  public CharacterTouchDelegate,
+                                  public CommonScrollDelegate,
+                                  public GameWebSocket::Delegate {
 public:
+    static const int kPartyTagBase = 1000;
+    static const int kRivalTagBase = 2000;
+    static const int kNameWindowRootTag = 6999;
+    static const int kPopupRootTag = 5999;
+    static const int kMemberSlots = 5;
+    static constexpr float kStartDelay = 1.0f;
+    static constexpr float kRivalScaleLarge = 0.85f;
+    static const float cBattleSpeed[4];
+
+    // The scene-file members, in the order of kMemberNames.
+    enum Member {
+        kThumbnail, kStatus, kGoldLayer, kExpLayer,
+        kCommand, kCommandF, kSelectedCommand, kCommandPanelMask,
+        kTacticsChangeWindow, kItemWindow, kItemWindowF, kSkillWindow, kSkillWindowF, kTargetWindow,
+        kPvpTargetWindow, kMessageWindow, kCombinationPopup, kAllCheckWin, kAllCheckWinMessage,
+        kAllCheckWinSkillName, kSupportMessage,
+        kDescriptionWinF, kDescriptionTextYF, kDescriptionTextWF, kDescriptionWin, kDescriptionTextY,
+        kDescriptionIcon, kDescriptionClose,
+        kSky, kBackGround, kMaskBack, kLine1, kIconTap,
+        kVehemorally, kSteadoteam, kNomagohold, kGuardocare, kTacticsChangeLabel, kTacticsOff, kTacticsCommand,
+        kMenuButton, kTxtMenu, kMenuWindow, kMenuRival, kMenuRound, kRivalTitle, kConfirmWindow, kConfirmNo,
+        kConfirmYes, kInputConfirmWindow, kInputConfirmNo, kInputConfirmYes, kOptionNode, kCloseButton,
+        kScrollView, kScrollBar,
+        kTextTurnCount, kTxtPlayerName, kTxtPlayerRank, kTxtRivalName, kTxtRivalRank, kTxtSpeed, kSpeedButton,
+        kTxtTimer, kTxtMiliTimer, kGageRightPos, kGageLeftPos, kGageFlame, kGageBase, kArrow, kGageBlue,
+        kGageOrange,
+        kEffectWin, kEffectLose, kEffectKami, kEffectRankup, kEffectNewChallenger,
+        kMemberCount
+    };
+    static const char* const kMemberNames[kMemberCount];
+
     CCBScenePvpBattleRealTime() = default;
-    ~CCBScenePvpBattleRealTime() override = default;
+    ~CCBScenePvpBattleRealTime() override;
     CREATE_FUNC(CCBScenePvpBattleRealTime);
+
+    void battleEscapeEvent() override {}
+    void battleEscapeFailedEvent() override {}
+    void battleEscapeFailedEndEvent() override {}
+    virtual void pressedSkip(engine::CCObject*, engine::CCControlEvent) {}
+    void eventTouchBegan(engine::CCObject*, engine::CCTouch*) override {}
+    void eventTouchMoved(engine::CCObject*, engine::CCTouch*) override {}
+    void eventLongTimeTouch(engine::CCObject*) override {}
+    // Command input opens for the character.
+    void battleNextActionEvent(BattleCharacter* character) override;
+    void battleWinEvent(bool fellow) override;
+    // The win staging: jingle, effects, then a touch leaves.
+    virtual void battleWinEventComplete(bool fellow);
+    void battleFellowEndEvent() override {}
+    void battleEndEnable() override { m_battleEndTouch = true; }
+    void battleLoseEvent() override;
+    void battleRoundOverEvent() override;
+    void battleDrawEvent() override {}
+    void setTurnCountLabel(int round) override;
+    void characterTouchEnded(engine::CCNode*) override {}
+    void scrollEnded(int) override { m_touchTaken = true; }
+    // The command panel: buttons 0 to 5 by the flag, back (4) only once some member has its
+    // action, skill (3) only for an actor with a skill; the second panel's by the second flag.
+    virtual void setEnabledCommandButton(bool enable, bool second);
+    // The five members of the own team with their icons, strategy buttons and level labels.
+    virtual void createFriendsInfo();
+    void onOpen() override {}
+    void onMessage(const GameWebSocket::Data&) override {}
+    void onClose() override {}
+    void onError(const GameWebSocket::ErrorCode&) override {}
+    virtual void SendRequestServerTime() {}
+
+    void onEnter() override;
+    void onExit() override;
+    void cleanup() override;
+    void update(float dt) override;
+    bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
+    bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
+                                   engine::CCNode* pNode) override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject*, const char*) override
+    {
+        return nullptr;
+    }
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject* pTarget,
+                                                               const char* pSelectorName) override;
+
+    // The rivals of the other team, placed by their number and sizes; the list is not read.
+    void createEnemiesInfo(const std::vector<STAGE_INFO>& stage);
+    // HP and MP gauges of every combatant.
+    void setHPMPGage_();
+    // One label of the four party tactics shown.
+    void changeTacticsLabel(int tactic);
+
+    engine::CCNode* member(Member m) const { return m_members[m]; }
+    int getInputState() const { return m_inputState; }
+    int getCommandKind() const { return m_commandKind; }
+    int getActingTag() const { return m_actingTag; }
+    int getRoundCount() const { return m_roundCount; }
+    int getGlobalTactic() const { return m_globalTactic; }
+    bool isRealTime() const { return m_realTime; }
+    bool isTimerRunning() const { return m_timerRunning; }
+    float getTimerLimit() const { return m_timerLimit; }
+    bool isSpeedDouble() const { return m_speedDouble; }
+    bool isConfirmAllTargets() const { return m_confirmAllTargets; }
+    bool isEffectsDone() const { return m_effectsDone; }
+    int getJingleState() const { return m_jingleState; }
+    bool isBattleEndTouch() const { return m_battleEndTouch; }
+    float getThumbnailRestY() const { return m_thumbnailRestY; }
+    // Each finish of the battle handed on (win, loss, round over), counted.
+    int getFinishCount() const { return m_finishCount; }
+    bool isFrameUpdateStarted() const { return m_frameUpdateStarted; }
+
+    // Control selectors.
+    virtual void pressedSpeed(engine::CCObject*, engine::CCControlEvent) {}
+    virtual void pressedCommand(engine::CCObject*, engine::CCControlEvent) {}
+    void pressedMenu(engine::CCObject*, engine::CCControlEvent) {}
+    void pressedMenuClose(engine::CCObject*, engine::CCControlEvent) {}
+    void pressedMenuEscape(engine::CCObject*, engine::CCControlEvent) {}
+    void pressedMenuOption(engine::CCObject*, engine::CCControlEvent) {}
+    void pressedMenuConfirmYes(engine::CCObject*, engine::CCControlEvent) {}
+    void pressedMenuConfirmNo(engine::CCObject*, engine::CCControlEvent) {}
+    void pressedInputConfirmYes(engine::CCObject*, engine::CCControlEvent) {}
+    void pressedInputConfirmNo(engine::CCObject*, engine::CCControlEvent) {}
+    void pressedOptionClose(engine::CCObject*, engine::CCControlEvent) {}
+    void pressedAllCheckYes(engine::CCObject*, engine::CCControlEvent) {}
+    void pressedAllCheckNo(engine::CCObject*, engine::CCControlEvent) {}
+
+protected:
+    template <class T>
+    T* as(Member m) const
+    {
+        return dynamic_cast<T*>(m_members[m]);
+    }
+    BattleCharacter* party(int index) const;
+    BattleCharacter* rival(int index) const;
+
+    // Entry steps.
+    void loadRetryOption_();
+    void setBackGround_();
+    void setUpWindows_();
+    void recordPressTurns_();
+    void setUserInfo_();
+    void setEachUserInfo_(Member name, Member rank, const std::string& userName, int userRank);
+    void setDrawingOrders_();
+    void setUpMessageWindow_();
+    void layoutForDesignHeight_();
+    void start_();
+    void buildNameWindows_();
+    void buildPopupRoot_();
+    void removeNameWindows_(bool deadOnly);
+    void hideAllWindow_();
+    void showMessage_(const std::string& text);
+    void setVisibleStrategyButton_(bool show);
+    // A member's strategy button: the tactics window for that member.
+    void strategyCallback(engine::CCObject* character);
+    // A tactic (0 to 3) for the member, or close (5); the party list comes back.
+    void changeTactics(engine::CCNode* button);
+    void pressedBegin(engine::CCObject* sender, engine::CCControlEvent event);
+    void setMenuButtonPressedCallBack(engine::CCNode* node);
+
+    // Rivals.
+    void getEnemyNumAndMaxSize_(std::vector<int>& slots, std::vector<int>& sizes) const;
+    static int calcEnemyMaxSize_(const std::vector<int>& sizes);
+    static std::vector<int> sortEnemyPriority_(int count);
+    void setCharacterWithPriority_(const std::vector<int>& slots, const std::vector<int>& order);
+    void setEnemiesPosition_(int count, int maxSize);
+    static float getEnemyPositionOffsetY_(int count, int place, int maxSize);
+    void setCharacterIcon_(BattleCharacter* c, int slot);
+    void setStrategyButton_(BattleCharacter* c);
+    void setLevelLabel_(BattleCharacter* c, int slot);
+
+    // Staging and hand-overs.
+    void battleFinishEvent_();
+    void battleFakeWinEvent();
+    void startJingleWait_(const char* cue);
+    void onCheckSound(float);
+    void waitFinishEffect(float);
+    void waitStartingBattle(float);
+    void setupPartyAction(float);
+    void setSocketDelegate_(GameWebSocket::Delegate* delegate);
+
+    engine::CCNode* m_members[kMemberCount] = {};
+    engine::CCArray* m_party = nullptr;   // retained
+    engine::CCArray* m_rivals = nullptr;  // retained
+    engine::CCNode* m_nameWindowRoot = nullptr;
+    engine::CCNode* m_popupRoot = nullptr;
+    RollCounter m_goldCounter;
+    RollCounter m_expCounter;
+    bool m_entered = false;
+
+    int m_inputState = 3;
+    int m_commandKind = 12;
+    int m_actingTag = 0;
+    int m_pressTurn = 0;
+    int m_roundCount = 1;
+    bool m_touchTaken = false;
+    bool m_targetListShown = true;
+    bool m_targetWindowPending = false;
+    bool m_realTime = false;
+    bool m_timerRunning = false;
+    float m_timerRemaining = 0.f;
+    float m_timerLimit = 0.f;
+    bool m_speedDouble = false;
+    bool m_confirmAllTargets = false;
+    int m_speedIndex = 0;
+    int m_jingleState = -1;
+    float m_jingleWait = 0.f;
+    bool m_effectsDone = false;
+    bool m_battleEndTouch = false;
+    float m_thumbnailRestY = 0.f;
+    bool m_inputConfirmShown = true;
+    BattleCharacter* m_tacticsTarget = nullptr;
+    int m_globalTactic = 5;
+    CCBScenePartsOptionNode* m_optionNode = nullptr;
+    int m_finishCount = 0;
+    bool m_frameUpdateStarted = false;
 };
 
 CCB_DECLARE_LOADER(CCBScenePvpBattleRealTimeLoader, CCBScenePvpBattleRealTime, engine::CCLayerLoader);
