@@ -32,6 +32,7 @@ public:
     bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
                                    engine::CCNode* pNode) override;
 
+    using CCBScenePartsCommonWindow::addList;
     // The members of the party array (up to its first null) on their icons.
     void addList(engine::CCArray* party, TARGET_WINDOW_TYPE type);
     int getCount() const;
