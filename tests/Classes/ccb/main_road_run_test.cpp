@@ -695,6 +695,28 @@ TEST_F(MainRoadRunTest, ThePvpTopMenusPartyRowOpensTheEditorAndBackReturnsToTheM
         << transcript;
 }
 
+// From the PvP top menu's second visit (after its endless explanation) its league row leads
+// through the rank league battle menu to the league top, which asks for the league once; its ranking row opens the ranking
+// page, which asks for the rankings, and back returns to the league top without a second
+// league request.
+TEST_F(MainRoadRunTest, ThePvpTopMenusLeagueRowLeadsToTheLeagueTopAndItsRankingPage)
+{
+    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 34)).empty());
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/pvp-league.txt", 40);
+    const std::vector<std::string> lines = road(transcript);
+    const auto from = std::find(lines.begin(), lines.end(), "scene   CCBScenePvpPartyEdit");
+    ASSERT_NE(from, lines.end()) << transcript;
+    EXPECT_EQ(std::vector<std::string>(from, lines.end()),
+              (std::vector<std::string>{"scene   CCBScenePvpPartyEdit", "request pvp/load/getPvpInfo",
+                                        "scene   CCBScenePvpTrialMenu", "request pvp/party/get_party_list",
+                                        "request pvp/load/getEndlessBattleInfo", "request pvp/load/getPvpInfo",
+                                        "scene   CCBScenePvpRankLeagueBattleMenu",
+                                        "request pvp/load/getLeagueBattleInfo", "scene   CCBScenePvpDailyBattleMenu",
+                                        "request pvp/ranking/getRankingList", "scene   CCBScenePvpLeagueShowRanking",
+                                        "scene   CCBScenePvpDailyBattleMenu"}))
+        << transcript;
+}
+
 // The first-run script on an empty folder: through the start-up scenes to the name input,
 // which keeps its default name and confirms without an invite code, then the story intro and
 // the home page's first lesson; the run ends at step 20 on both sides with the footer's quest
