@@ -101,7 +101,7 @@ protected:
               "pvp/CCBScenePvpDailyBattleMenu.ccbi", "pvp/CCBScenePvpEndlessDetailMenu.ccbi",
               "pvp/CCBScenePvpRealTimeMatchingHost.ccbi", "pvp/CCBScenePvpRealTimeMatchingClient.ccbi",
               "pvp/CCBScenePvpRealTimeBattleMenu.ccbi", "pvp/CCBScenePvpRealTimeMatchingMenu.ccbi",
-              "pvp/CCBScenePvpRealTimeMatching.ccbi", "pvp/CCBScenePvpOnlineFriendsList.ccbi"}) {
+              "pvp/CCBScenePvpRealTimeMatching.ccbi", "pvp/CCBScenePvpOnlineFriendsList.ccbi", "CCBSceneQuest.ccbi"}) {
             writeScene(next);
         }
         writeStrings("\"CCBSCENEPVPBATTLEOFFLINEPLAYERCONFIRM_2368_0_135\" = \"Party %d\";\n"
@@ -535,6 +535,32 @@ TEST_F(PvpOfflineConfirmSceneTest, BackLeadsByBattleKind)
             EXPECT_EQ(parameter->getValue(), c.hostParameter);
         }
     }
+}
+
+TEST_F(PvpOfflineConfirmSceneTest, AFooterJumpLeavesOnlyWithTouchOnAndALongPressOpensTheStatus)
+{
+    Confirm* scene = open();
+    ASSERT_NE(scene, nullptr);
+    CCObject* quest = reinterpret_cast<CCObject*>(const_cast<char*>("CCBSceneQuest.ccbi"));
+    scene->pressedNext(nullptr, CCControlEventTouchUpInside);  // the confirm request: touch off
+    scene->pressedFooterMenu(quest);
+    host.advance(0.5f);
+    EXPECT_EQ(shownScene(), Confirm::kFile) << "ignored while the battle is being prepared";
+
+    scene = open();
+    // A long press on an arrow is not a member's.
+    scene->eventLongTimeTouch(scene->getPanel(0)->getRightArrow());
+    host.advance(0.5f);
+    EXPECT_EQ(shownScene(), Confirm::kFile);
+    scene->eventLongTimeTouch(scene->getPanel(0)->getIcon(1)->getMonsterIcon());
+    host.advance(0.5f);
+    EXPECT_EQ(shownScene(), "CCBSceneStatus.ccbi");
+
+    scene = open();
+    scene->pressedFooterMenu(quest);
+    host.advance(0.5f);
+    EXPECT_EQ(shownScene(), "CCBSceneQuest.ccbi");
+    EXPECT_EQ(sentTo("pvp/battle/confirmBattle"), 1u);
 }
 
 TEST_F(PvpOfflineConfirmSceneTest, AnInvalidPartyOpensItsDialogAndTheBackKeyClosesIt)
