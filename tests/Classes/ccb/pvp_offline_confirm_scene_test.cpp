@@ -397,6 +397,23 @@ TEST_F(PvpOfflineConfirmSceneTest, AChangedLeaderStartsNothingUntilTheStartIsSen
     EXPECT_EQ(shownScene(), "pvp/CCBScenePvpBattleStart.ccbi");
 }
 
+TEST_F(PvpOfflineConfirmSceneTest, BackToTheChoiceAfterAChangedLeaderLetsThePlayerLeave)
+{
+    http->answer("pvp/battle/startBattle",
+                 FakeHttpAnswer::respond(R"({"result_code": 1, "changed_leader": {"def_leader_sid": 100000001,
+                                            "def_leader_lv": 44}})"));
+    Confirm* scene = confirmedFreeBattle();
+    ASSERT_NE(scene, nullptr);
+    scene->pressedDialogButtonName("confirm_yes");
+    host.advance(1.f);
+    EXPECT_EQ(pvp->defenderUserInfo.leaderLevel, 44) << "the older name of the level key";
+    scene->keyBackClicked();
+    host.advance(0.5f);
+    scene->keyBackClicked();
+    host.advance(0.5f);
+    EXPECT_EQ(shownScene(), "CCBSceneMyPage.ccbi") << "the battle is no longer being prepared";
+}
+
 TEST_F(PvpOfflineConfirmSceneTest, AChangedPartyLeavesForTheRivalListOfTheKind)
 {
     struct Case {

@@ -105,7 +105,7 @@ public:
     void onHttpRequestCompletedManualBattle(engine::CCNode* sender, void* response);
     void onHttpRequestCompletedEndlessBattle(engine::CCNode* sender, void* response);
 
-    // ---- For the tests ----
+    // ---- What is shown ----
     CCScrollLayer* getScrollLayer() const;
     // The panel of the page (the pager's), or the static panel while the pager is absent.
     CCBScenePartsPvpPartySelectPanel* getPanel(int slot) const;
