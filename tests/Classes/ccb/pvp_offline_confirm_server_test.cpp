@@ -11,6 +11,7 @@
 #include "Classes/ccb/SceneServerTest.h"
 #include "battle/pvp/PvpEndlessBattleInfoManager.h"
 #include "battle/pvp/PvpRankLeagueInfoManager.h"
+#include "battle/pvp/PvpRetryManager.h"
 #include "battle/pvp/PvpSetupManager.h"
 #include "ccb/scene/pvp/CCBScenePvpBattleOfflinePlayerConfirm.h"
 #include "ccb/scene/pvp/CCBScenePvpFriendsList.h"
@@ -49,6 +50,7 @@ protected:
         PvpSetupManager::deleteInstance();
         PvpRankLeagueInfoManager::deleteInstance();
         PvpEndlessBattleInfoManager::deleteInstance();
+        PvpRetryManager::deleteInstance();
         for (SavePvpTeamData& party : Confirm::m_localPartyData) {
             party = SavePvpTeamData();
         }
@@ -118,6 +120,11 @@ TEST_F(PvpOfflineConfirmServerTest, TheFreeRoadGoesFromTheRivalListThroughBothRe
     ASSERT_NE(confirm, std::string::npos);
     EXPECT_NE(sent.find("pvp/battle/startBattle", confirm), std::string::npos);
     EXPECT_EQ(sent.find("\"refused\""), std::string::npos) << "both bodies pass the server's check";
+    PvpRetryManager::setBattleStatusDefault();
+    ASSERT_EQ(PvpRetryManager::createInstance()->readBattleDataPvp(), 0);
+    EXPECT_FALSE(PvpRetryManager::getIsBattleOnTheWay() || PvpRetryManager::getIsBattleEndlessStart() ||
+                 PvpRetryManager::getIsBattleEndlessAskContinue() || PvpRetryManager::getIsBattleNewChallenger())
+        << "the file of a battle start";
 }
 
 TEST_F(PvpOfflineConfirmServerTest, AChangedPartyFromTheServerLeavesForTheRivalList)
