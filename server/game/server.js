@@ -878,6 +878,33 @@ function main() {
     return { body: { result_code: 1, servertime, pvp_friend_list: found ? [found] : [] } };
   }
 
+  // The offline battle start: "pvp/battle/confirmBattle", "pvp/battle/startBattle" and
+  // "pvp/battle/startBattleEndless" take a "pvp_battle_history" object with integer
+  // "battle_kind", "attacker_id" and "defender_id" and an "atk_partyslot" 0 to 4; the endless
+  // start also "campaign_id", "start_battle_num" and "is_gold" 0 or 1. Their fixtures answer
+  // a valid body (the "changed_leader" and "changed_party" variants come from the stdin
+  // "result" command). Null for other paths and for valid bodies.
+  function pvpBattleStartCheck(entry, body) {
+    const api = entry.api;
+    if (api !== "pvp/battle/confirmBattle" && api !== "pvp/battle/startBattle" &&
+        api !== "pvp/battle/startBattleEndless") return null;
+    const history = body.pvp_battle_history;
+    if (!history || typeof history !== "object") return refusal(entry, 400, 0, "pvp_battle_history is missing");
+    for (const key of ["battle_kind", "attacker_id", "defender_id"]) {
+      if (!Number.isInteger(history[key])) return refusal(entry, 400, 0, key + " is not an integer");
+    }
+    if (!Number.isInteger(history.atk_partyslot) || history.atk_partyslot < 0 || history.atk_partyslot > 4) {
+      return refusal(entry, 400, 0, "atk_partyslot is not a slot 0 to 4");
+    }
+    if (api === "pvp/battle/startBattleEndless") {
+      if (!Number.isInteger(history.campaign_id) || !Number.isInteger(history.start_battle_num)) {
+        return refusal(entry, 400, 0, "campaign_id or start_battle_num is not an integer");
+      }
+      if (history.is_gold !== 0 && history.is_gold !== 1) return refusal(entry, 400, 0, "is_gold is not 0 or 1");
+    }
+    return null;
+  }
+
   // The mailbox, per player: "load/maillist" ({"count": 200}) answers the mails of the "mails"
   // fixture of replies.json (notices with each reward kind, a protected notice, a letter and a
   // friend request) or, after the stdin command {"cmd":"mails","count":N}, N generated read
@@ -1630,6 +1657,8 @@ function main() {
     if (rivalList) return rivalList;
     const pvpSearch = pvpFriendIdReply(entry, body, servertime);
     if (pvpSearch) return pvpSearch;
+    const battleStart = pvpBattleStartCheck(entry, body);
+    if (battleStart) return battleStart;
     if (fixtureReplies.has(api)) return { body: Object.assign({ servertime }, fixtureReplies.get(api)) };
     return { status: 404, body: { result_code: 0, error: "no fixture for " + api } };
   }

@@ -1,22 +1,53 @@
 #pragma once
-// Offline pre-battle confirmation: the player's five PvP parties as shown, kept across a trip to
-// the status scene, and the party rules of the battle kind.
+// Offline pre-battle confirmation: the player pages through his five PvP parties (kept in a
+// class-wide copy across a trip to the status scene), the shown party is checked against the
+// rules of the battle kind, and "next" then goes on to matching, spends league tickets, asks
+// the server to confirm the battle against a stored party, or starts it (after the endless
+// entry fee), writes the resume file and opens the versus intro.
 
+#include <string>
+
+#include "ccb/dialog/DialogObjDelegate.h"
+#include "ccb/navi/CCBNaviCharaControler.h"
 #include "ccb/scene/CCBSceneLayer.h"
 #include "data/SavePvpTeamData.h"
+#include "engine/extensions/CCControl.h"
+#include "lib/CCScrollLayer/CCScrollLayer.h"
+#include "sprite/SpriteButtonDelegate.h"
 
 namespace engine {
+class CCControlButton;
 class CCLabelBMFont;
+class CCLayerColor;
 class CCObject;
+class CCSprite;
 }
+class CCBScenePartsCaption;
+class CCBScenePartsPvpPartySelectPanel;
+class KvHttpResponseData;
+class PvpSetupManager;
 
-class CCBScenePvpBattleOfflinePlayerConfirm : public CCBSceneLayer {
+class CCBScenePvpBattleOfflinePlayerConfirm : public CCBSceneLayer,
+                                              public CCScrollLayerDelegate,
+                                              public SpriteButtonDelegate,
+                                              public DialogItemToggleBoxDelegate,
+                                              public CCBNaviCharaControlerDelegate {
 public:
+    static const char* const kFile;  // "pvp/CCBScenePvpBattleOfflinePlayerConfirm.ccbi"
     // The scene parameter that reloads the parties from the PvP session.
     static const int kReloadParameter = 10;
+    static constexpr int kSlotCount = 5;
+    static constexpr int kPanelTag = -99;
+    static constexpr int kPagePanelTag = -90;
+
+    // Leader of one side as the confirm reply names it.
+    struct confirmInfoData {
+        int leaderSerialId = 0;
+        int leaderLevel = 0;
+    };
 
     CCBScenePvpBattleOfflinePlayerConfirm() = default;
-    ~CCBScenePvpBattleOfflinePlayerConfirm() override = default;
+    ~CCBScenePvpBattleOfflinePlayerConfirm() override;
     CREATE_FUNC(CCBScenePvpBattleOfflinePlayerConfirm);
 
     // With the integer 10 the page and the five parties are copied from the session (a slot
@@ -33,9 +64,135 @@ public:
     // The party message of the slot on the label: a blinking red warning for a party without
     // leader or with a duplicate the kind forbids, else the steady white party line.
     static void setSlotMsg_(engine::CCLabelBMFont* label, int slot);
+    // The same on the scene's own message line.
+    void setSlotMsg_(int slot);
 
-    static SavePvpTeamData m_localPartyData[5];
+    static SavePvpTeamData m_localPartyData[kSlotCount];
     static int m_nSlot;
+
+    // ---- Scene file and lifecycle ----
+    bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
+                                   engine::CCNode* pNode) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject* pTarget,
+                                                               const char* pSelectorName) override;
+    void onEnter() override;
+    void onExit() override;
+    void completedAnimationSequenceNamed(const char* name) override;
+    void setTouchEnabled(bool enabled) override;
+    void keyBackClicked() override;
+    void pressedFooterMenu(engine::CCObject* target) override;
+
+    void pressedNext(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedBack(engine::CCObject* sender);
+
+    // ---- Panels and the pager ----
+    void eventTouchEnd(engine::CCObject* sender, engine::CCTouch* touch) override;
+    void eventLongTimeTouch(engine::CCObject* sender) override;
+    void scrollLayerScrollingStarted(CCScrollLayer* layer) override;
+    void scrollLayerScrolledToPageNumber(CCScrollLayer* layer, unsigned int page) override;
+    void updatePageInfo(int page);
+    CCBScenePartsPvpPartySelectPanel* createTopPanel(int slot);
+    CCScrollLayer* createScrollPanel(int slot);
+    void refreshScrollPanel();
+    void changeScene(const char* file);
+
+    // ---- Dialogs and replies ----
+    void pressedDialogButtonName(const std::string& name) override;
+    void completeDialogClose(engine::CCObject* dialog) override;
+    void pressedDialogToggleBox(engine::CCObject* box) override;
+    void onHttpRequestEnterLeagueBattle(engine::CCNode* sender, void* response);
+    void onHttpRequestCompletedConfirmBattle(engine::CCNode* sender, void* response);
+    void onHttpRequestCompletedManualBattle(engine::CCNode* sender, void* response);
+    void onHttpRequestCompletedEndlessBattle(engine::CCNode* sender, void* response);
+
+    // ---- What is shown ----
+    CCScrollLayer* getScrollLayer() const;
+    // The panel of the page (the pager's), or the static panel while the pager is absent.
+    CCBScenePartsPvpPartySelectPanel* getPanel(int slot) const;
+    CCBScenePartsPvpPartySelectPanel* getStaticPanel() const;
+    engine::CCControlButton* getNextButton() const { return _buttonNext; }
+    engine::CCLabelBMFont* getNextLabel() const { return _txt_buttonNext; }
+    engine::CCLabelBMFont* getMessage() const { return _ccbConfirmChangeMessage; }
+    engine::CCNode* getConfirmRoot() const { return _ccb_ConfirmRoot; }
+    engine::CCSprite* getPageMarker(int slot) const;
+    CCBScenePartsCaption* getCaption() const { return _ccbCaption; }
+    DialogObj* getConfirmDialog() const { return m_confirmDialog; }
+    DialogObj* getChangedDialog() const { return m_changedDialog; }
+    DialogObj* getTicketDialog() const { return m_ticketDialog; }
+    DialogObj* getStaminaDialog() const { return m_staminaDialog; }
+    const confirmInfoData& getOwnLeader() const { return m_ownLeader; }
+    const confirmInfoData& getRivalLeader() const { return m_rivalLeader; }
+    const std::string& getNextSceneName() const { return m_nextSceneName; }
+
+private:
+    enum ChangedKind { kLeaderChanged, kDuplicate };
+
+    int battleKind() const;
+    bool isAttacker() const;
+    void placeStaticPanel();
+    template <class F> void forEachPanel(F apply) const;
+    void setPanelsConfirmMode(bool on);
+    // Out of confirm mode with the outer arrows of the first and last pages hidden again.
+    void leaveConfirmMode();
+    void updateNextButton(int slot);
+    void setNextEnabled(bool enabled);
+    void setBackButtonEnabled(bool enabled);
+    void runTimeline(const char* name);
+    void playPageStep(float dt);
+    void movePage(int tag);
+    void openStatus(int member);
+    bool memberTouchAllowed() const;
+
+    // A dialog in the slot, or null (input off) when the slot's dialog is still open.
+    DialogObj* openDialogIn(DialogObj*& slot);
+    void placeByHeight(DialogObj* dialog, float y480, float y568, float y512);
+    // Opens it with input off and the panels in confirm mode.
+    void showDialog(DialogObj* dialog);
+    void closeDialog(DialogObj* dialog);
+    static bool isOpen(const DialogObj* dialog);
+    void openPartyConfirmDialog();
+    void openInvalidPartyDialog();
+    void openTicketWarningDialog_();
+    void openStaminaDialog();
+    void openChangedDialog(ChangedKind kind);
+    // The session after a reply without error (its server data applied); null with touch off.
+    PvpSetupManager* acceptReply(KvHttpResponseData& reply);
+    void applyStartReply(PvpSetupManager* setup, const KvHttpResponseData& reply);
+    void sendConfirm();
+    void sendStart();
+    void writeResumeFile();
+    void openIntro(const char* timeline);
+    void enterLeagueBattle();
+
+    engine::CCNode* _ccbNodePanel = nullptr;  // bound, retained
+    engine::CCLayerColor* _ccbLayerBlack = nullptr;
+    engine::CCSprite* _ccbSpritePageOn[kSlotCount] = {};
+    CCBScenePartsCaption* _ccbCaption = nullptr;
+    engine::CCNode* _ccbPanels = nullptr;
+    engine::CCControlButton* _buttonNext = nullptr;
+    engine::CCLabelBMFont* _txt_buttonNext = nullptr;
+    engine::CCNode* _ccb_PageRoot = nullptr;
+    engine::CCNode* _ccb_ConfirmRoot = nullptr;
+    engine::CCLabelBMFont* _ccbConfirmChangeMessage = nullptr;
+    engine::CCSprite* _backGround = nullptr;
+
+    confirmInfoData m_ownLeader;
+    confirmInfoData m_rivalLeader;
+    engine::CCObject* m_statusParameter = nullptr;  // retained
+    DialogObj* m_confirmDialog = nullptr;           // party confirmation or invalid party; retained
+    DialogObj* m_changedDialog = nullptr;           // leader changed or duplicate
+    DialogObj* m_ticketDialog = nullptr;
+    DialogObj* m_staminaDialog = nullptr;
+    ChangedKind m_changedKind = kLeaderChanged;
+    bool m_leaving = false;
+    bool m_battleStarting = false;
+    bool m_statusOpening = false;
+    bool m_leavingByFooter = false;
+    bool m_swiping = false;
+    bool m_arrowMove = false;
+    bool m_keepPager = false;
+    bool m_backToHost = false;
+    int m_pageSteps = 0;
 };
 
 CCB_DECLARE_LOADER(CCBScenePvpBattleOfflinePlayerConfirmLoader, CCBScenePvpBattleOfflinePlayerConfirm, engine::CCLayerLoader);

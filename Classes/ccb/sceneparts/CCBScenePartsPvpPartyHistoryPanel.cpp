@@ -1,0 +1,66 @@
+#include "ccb/sceneparts/CCBScenePartsPvpPartyHistoryPanel.h"
+
+#include <cstdio>
+
+#include "battle/pvp/PvpSetupManager.h"
+#include "battle/pvpbattledata.h"
+#include "battle/savemonsterdata.h"
+#include "ccb/obj/CCBPvpPartyEditIcon.h"
+#include "data/KvMasterDataManager.h"
+#include "data/MasterMonsterData.h"
+#include "engine/labels/CCLabelBMFont.h"
+#include "engine/sprites/CCSprite.h"
+
+using namespace engine;
+
+CCBScenePartsPvpPartyHistoryPanel::~CCBScenePartsPvpPartyHistoryPanel()
+{
+    for (CCObject* member :
+         std::initializer_list<CCObject*>{_ccbLabelPlayerRank, _ccbLevelAndTypes, _ccb_AttackerFlag, _ccb_DefenderFlag}) {
+        CC_SAFE_RELEASE(member);
+    }
+}
+
+bool CCBScenePartsPvpPartyHistoryPanel::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
+                                                                  CCNode* pNode)
+{
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelPlayerRank", CCLabelBMFont, _ccbLabelPlayerRank);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLevelAndTypes", CCNode, _ccbLevelAndTypes);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccb_AttackerFlag", CCSprite, _ccb_AttackerFlag);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccb_DefenderFlag", CCSprite, _ccb_DefenderFlag);
+    return PvpPartyPanelBase::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
+}
+
+void CCBScenePartsPvpPartyHistoryPanel::init(SavePvpTeamData* party, pvpbattledata::pvpbattleuserinfo* user,
+                                             bool attacker, SpriteButtonDelegate* delegate)
+{
+    const SavePvpTeamData shown = party ? *party : SavePvpTeamData();
+    showPlayer(_ccbLabelPlayerRank, user ? user->name : "", user ? user->rank : 0);
+    // The flags as the scene files draw them: the attacker flag shows for the defending party.
+    if (_ccb_AttackerFlag) {
+        _ccb_AttackerFlag->setVisible(!attacker);
+    }
+    if (_ccb_DefenderFlag) {
+        _ccb_DefenderFlag->setVisible(attacker);
+    }
+    PvpSetupManager* setup = PvpSetupManager::getInstance();
+    const bool ownParty = setup && attacker == setup->getIsAttackerSide();
+    KvMasterDataManager* master = KvMasterDataManager::sharedMasterDataManager();
+    for (int i = 0; i < kMemberCount; ++i) {
+        const savemonsterdata& member = shown.members[i];
+        MasterMonsterData kind;
+        master->getMonsterData(member.serialid, &kind);
+        if (!fillRecordSlot(i, member, shown.strategy(i), delegate, nullptr, _ccbLevelAndTypes, kind.monster_type,
+                            "CCBSCENEPARTSPVPPARTYHISTORYPANEL_516_0")) {
+            continue;
+        }
+        if (!ownParty && _ccbPartyIcon[i]) {
+            _ccbPartyIcon[i]->setButtonEnable(false);
+        }
+        if (auto* level = dynamic_cast<CCLabelBMFont*>(_ccbLevels ? _ccbLevels->getChildByTag(i) : nullptr)) {
+            char text[32];
+            std::snprintf(text, sizeof text, "Lv:%d", member.lv);
+            level->setString(text);
+        }
+    }
+}

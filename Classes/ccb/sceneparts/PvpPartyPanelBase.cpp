@@ -1,0 +1,210 @@
+#include "ccb/sceneparts/PvpPartyPanelBase.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "battle/savemonsterdata.h"
+#include "ccb/obj/CCBCommonFadeChange.h"
+#include "ccb/obj/CCBPvpPartyEditIcon.h"
+#include "ccb/sceneparts/CCBScenePartsMessageText.h"
+#include "common/CCLocalizedString.h"
+#include "common/KvCommon.h"
+#include "data/KvMasterDataManager.h"
+#include "data/MasterMonsterData.h"
+#include "data/MasterLeaderSkillData.h"
+#include "engine/labels/CCLabelBMFont.h"
+#include "engine/sprites/CCSprite.h"
+#include "sprite/CCSpriteGage.h"
+#include "sprite/IconPictures.h"
+
+using namespace engine;
+
+namespace {
+
+const ccColor3B kYellow = {255, 255, 0};
+const ccColor3B kWhite = {255, 255, 255};
+constexpr int kGaugeZOrder = 1000;
+constexpr float kNoFamilyShift = 15.f;
+const char* const kMemberTexts[] = {"_ccbMemberText1", "_ccbMemberText2", "_ccbMemberText3", "_ccbMemberText4",
+                                    "_ccbMemberText5"};
+const char* const kIcons[] = {"_ccbPartyIcon00", "_ccbPartyIcon01", "_ccbPartyIcon02", "_ccbPartyIcon03",
+                              "_ccbPartyIcon04"};
+
+void show(CCNode* node, bool visible)
+{
+    if (node) {
+        node->setVisible(visible);
+    }
+}
+
+std::string familyIcon(int family)
+{
+    return family == 0 ? std::string("images/icon/status/family_all.png")
+                       : iconpictures::format("images/icon/status/family_%d.png", family);
+}
+
+} // namespace
+
+PvpPartyPanelBase::~PvpPartyPanelBase()
+{
+    for (CCObject* member : std::initializer_list<CCObject*>{_ccbThumbnails, _ccbStatusFrame, _ccbSkillFrame,
+                                                             _ccbLabelPlayerName, _ccbLevels, m_ccbLabelLeaderSkill,
+                                                             _ccbLeaderSkillTypeIcon}) {
+        CC_SAFE_RELEASE(member);
+    }
+    for (int i = 0; i < kMemberCount; ++i) {
+        CC_SAFE_RELEASE(_ccbMemberText[i]);
+        CC_SAFE_RELEASE(_ccbPartyIcon[i]);
+    }
+}
+
+bool PvpPartyPanelBase::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
+{
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbThumbnails", CCNode, _ccbThumbnails);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbStatusFrame", CCNode, _ccbStatusFrame);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbSkillFrame", CCNode, _ccbSkillFrame);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelPlayerName", CCLabelBMFont, _ccbLabelPlayerName);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLevels", CCNode, _ccbLevels);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLeaderSkillTypeIcon", CCSprite, _ccbLeaderSkillTypeIcon);
+    for (int i = 0; i < kMemberCount; ++i) {
+        CCB_SCENE_MEMBER_GLUE(this, kMemberTexts[i], CCSprite, _ccbMemberText[i]);
+        CCB_SCENE_MEMBER_GLUE(this, kIcons[i], CCBPvpPartyEditIcon, _ccbPartyIcon[i]);
+    }
+    if (pTarget == this && std::strcmp(pMemberVariableName, "m_ccbLabelLeaderSkill") == 0) {
+        if (!bindRetainedMember<CCBScenePartsMessageText>(m_ccbLabelLeaderSkill, pNode)) {
+            CCBSceneHandler::logBindingError(__FILE__, __func__, __LINE__);
+            return false;
+        }
+        m_leaderSkillX = m_ccbLabelLeaderSkill->getPositionX();
+        return true;
+    }
+    return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
+}
+
+CCBPvpPartyEditIcon* PvpPartyPanelBase::getIcon(int member) const
+{
+    return member >= 0 && member < kMemberCount ? _ccbPartyIcon[member] : nullptr;
+}
+
+void PvpPartyPanelBase::fillIcon(int slot, const savemonsterdata& member, int tactic, SpriteButtonDelegate* delegate,
+                                 const int* userData)
+{
+    CCBPvpPartyEditIcon* icon = getIcon(slot);
+    if (!icon) {
+        return;
+    }
+    if (member.serialid == 0) {
+        icon->setVisible(false);
+        icon->setButtonEnable(false);
+        return;
+    }
+    icon->setMonsterIconFromServerData(member, slot);
+    icon->setDelegate(delegate);
+    if (userData) {
+        icon->setSlotData(*userData);
+    }
+    icon->setStrategySprite(tactic);
+}
+
+void PvpPartyPanelBase::showLeaderSkill(int leaderSkill, bool withDescription, const char* fallbackKey)
+{
+    MasterLeaderSkillData skill;
+    const bool found = KvMasterDataManager::sharedMasterDataManager()->getLeaderSkillData(leaderSkill, &skill);
+    if (!m_ccbLabelLeaderSkill) {
+        return;
+    }
+    m_ccbLabelLeaderSkill->close();
+    m_ccbLabelLeaderSkill->setPositionX(m_leaderSkillX);
+    if (found) {
+        const int family = skill.target_select_type;
+        if (family >= 0 && family <= 9) {
+            show(_ccbLeaderSkillTypeIcon, true);
+            iconpictures::setWholePicture(_ccbLeaderSkillTypeIcon, familyIcon(family));
+        } else {
+            show(_ccbLeaderSkillTypeIcon, false);
+            m_ccbLabelLeaderSkill->setPositionX(m_leaderSkillX - kNoFamilyShift);
+        }
+        m_ccbLabelLeaderSkill->append(skill.skill_name.c_str(), kYellow, kMTFontSizeSS);
+        m_ccbLabelLeaderSkill->append("\xE3\x80\x80\xE3\x80\x80", kWhite, kMTFontSizeSS);
+        if (withDescription) {
+            m_ccbLabelLeaderSkill->append(skill.skill_description.c_str(), kWhite, kMTFontSizeSS);
+        }
+    } else {
+        show(_ccbLeaderSkillTypeIcon, false);
+        m_ccbLabelLeaderSkill->append(CCLocalizedString(fallbackKey, ""), kYellow, kMTFontSizeSS);
+    }
+    m_ccbLabelLeaderSkill->setVisible(true);
+}
+
+ccColor3B PvpPartyPanelBase::levelColour(const savemonsterdata& member)
+{
+    CCLabelBMFont* scratch = CCLabelBMFont::create("", CCLocalizedString("LANGUAGEFONT_S", ""));
+    KvCommon::setLabelColorForLevel(scratch, member.lv, member.serialid, member.step);
+    return scratch->getColor();
+}
+
+void PvpPartyPanelBase::showLevelAndType(CCNode* fades, int slot, const savemonsterdata& member, int shownLevel,
+                                         const ccColor3B& colour, int monsterType)
+{
+    auto* fade = dynamic_cast<CCBCommonFadeChange*>(fades ? fades->getChildByTag(slot) : nullptr);
+    if (!fade) {
+        return;
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, member.lv <= 9 ? "Lv:%3d" : "Lv:%2d", shownLevel);
+    fade->setTextFirst(text, colour, CCPoint(0.5f, 0.5f), CCLocalizedString("LANGUAGEFONT_S", ""));
+    fade->setImageSecond(KvMasterDataManager::sharedMasterDataManager()->getMonsterTypeIcon(monsterType));
+    fade->setVisible(true);
+}
+
+CCSpriteGage* PvpPartyPanelBase::addGauge(int slot, float x, float y, int which, int value)
+{
+    const int tag = slot * 100 + which;
+    if (!_ccbStatusFrame) {
+        return nullptr;
+    }
+    if (CCNode* kept = _ccbStatusFrame->getChildByTag(tag)) {
+        return dynamic_cast<CCSpriteGage*>(kept);
+    }
+    CCSpriteGage* gauge = CCSpriteGage::create();
+    if (which == 1) {
+        gauge->initHP(value, false, false);
+    } else {
+        gauge->initMP(value);
+    }
+    gauge->setPosition(CCPoint(x, y));
+    _ccbStatusFrame->addChild(gauge, slot == 0 ? gauge->getZOrder() : kGaugeZOrder, tag);
+    return gauge;
+}
+
+bool PvpPartyPanelBase::fillRecordSlot(int slot, const savemonsterdata& member, int tactic,
+                                       SpriteButtonDelegate* delegate, const int* userData, CCNode* fades,
+                                       int monsterType, const char* fallbackKey)
+{
+    fillIcon(slot, member, tactic, delegate, userData);
+    if (member.serialid == 0) {
+        show(_ccbLevels ? _ccbLevels->getChildByTag(slot) : nullptr, false);
+        return false;
+    }
+    if (slot == 0) {
+        MasterMonsterData kind;
+        KvMasterDataManager::sharedMasterDataManager()->getMonsterData(member.serialid, &kind);
+        showLeaderSkill(kind.leader_skill, true, fallbackKey);
+    }
+    showLevelAndType(fades, slot, member, member.lv, levelColour(member), monsterType);
+    return true;
+}
+
+void PvpPartyPanelBase::showPlayer(CCLabelBMFont* rankLabel, const std::string& name, int rank)
+{
+    if (_ccbLabelPlayerName) {
+        _ccbLabelPlayerName->setString(name.c_str());
+    }
+    if (rankLabel) {
+        char text[32];
+        std::snprintf(text, sizeof text, "Lv: %4d", rank);
+        rankLabel->setString(text);
+    }
+}
