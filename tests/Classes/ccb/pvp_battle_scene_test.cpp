@@ -19,6 +19,7 @@
 #include "battle/pvp/PvpSetupManager.h"
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/pvp/CCBScenePvpBattleRealTime.h"
+#include "ccb/sceneparts/CCBScenePartsPvpBattleTacticsChange.h"
 #include "ccb/sceneparts/PvpEffectPart.h"
 #include "data/ConnectionStateManager.h"
 #include "data/GameWebSocket.h"
@@ -265,6 +266,46 @@ TEST_F(PvpBattleSceneTest, TheFirstCommandIsAskedOneSecondAfterEntryAndASecondEn
     scene->onExit();
     EXPECT_EQ(scene->getChildrenCount(), 0u);
     EXPECT_EQ(PvpBattleRealTimeManager::sharedInstance()->getParent(), nullptr);
+}
+
+TEST_F(PvpBattleSceneTest, AStrategyButtonOpensTheTacticsBarWhoseChoiceSetsTheTacticOrOnlyCloses)
+{
+    setup->attackerTeam.members[1].nick_name = "Nicky";
+    setup->attackerTeam.setStrategy(1, 3);
+    struct Case {
+        int tag;
+        int tactic;
+        const char* sound;
+    };
+    for (const Case& c : {Case{2, 2, "se_00001"}, Case{5, 3, "se_00003"}}) {
+        ASSERT_NE(open(), nullptr);
+        auto* bar = dynamic_cast<CCBScenePartsPvpBattleTacticsChange*>(scene->member(Scene::kTacticsChangeWindow));
+        ASSERT_NE(bar, nullptr);
+        EXPECT_FALSE(bar->isVisible());
+        BattleCharacter* member = at(1001);
+        member->getStrategyButton()->sendActionsForControlEvents(CCControlEventTouchUpInside);
+        ASSERT_TRUE(bar->isVisible());
+        bool named = false;
+        for (unsigned int i = 0; i < bar->getChildrenCount(); ++i) {
+            auto* label = dynamic_cast<CCLabelBMFont*>(bar->getChildren()->objectAtIndex(i));
+            named = named || (label && std::string(label->getString()) == "Nicky");
+        }
+        EXPECT_TRUE(named);
+        auto* current = dynamic_cast<CCControlButton*>(bar->getButtons()->getChildByTag(3));
+        EXPECT_FALSE(current->isEnabled()) << "the member's tactic is marked";
+        EXPECT_FALSE(at(1000)->getStrategyButton()->isEnabled());
+
+        sounds.clear();
+        auto* button = dynamic_cast<CCControlButton*>(bar->getButtons()->getChildByTag(c.tag));
+        button->setEnabled(true);
+        button->sendActionsForControlEvents(CCControlEventTouchDown);
+        button->sendActionsForControlEvents(CCControlEventTouchUpInside);
+        EXPECT_EQ(member->getPersonalAI(), c.tactic) << c.tag;
+        EXPECT_EQ(sounds, std::vector<std::string>{c.sound});
+        EXPECT_FALSE(bar->isVisible());
+        EXPECT_TRUE(scene->member(Scene::kPvpTargetWindow)->isVisible());
+        EXPECT_TRUE(at(1000)->getStrategyButton()->isEnabled());
+    }
 }
 
 TEST_F(PvpBattleSceneTest, TheOptionsTacticPickItsLabelAndTheEndlessTurnLabelIsItsOwn)
