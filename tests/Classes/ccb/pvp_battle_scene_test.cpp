@@ -248,6 +248,11 @@ TEST_F(PvpBattleSceneTest, PartyMembersGetIconsButtonsLevelLabelsAndGaugesAndAnE
 TEST_F(PvpBattleSceneTest, TheFirstCommandIsAskedOneSecondAfterEntryAndASecondEntryBuildsNothing)
 {
     ASSERT_NE(open(), nullptr);
+    for (int m = 0; m < Scene::kMemberCount; ++m) {
+        if (m != Scene::kCombinationPopup) {
+            EXPECT_NE(scene->member(static_cast<Scene::Member>(m)), nullptr) << Scene::kMemberNames[m];
+        }
+    }
     EXPECT_EQ(labelText(Scene::kTextTurnCount), "10 left");
     EXPECT_EQ(scene->getInputState(), 0);
     EXPECT_EQ(PvpBattleRealTimeManager::sharedInstance()->getParent(), scene);
