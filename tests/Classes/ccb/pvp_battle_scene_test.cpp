@@ -313,6 +313,29 @@ TEST_F(PvpBattleSceneTest, AStrategyButtonOpensTheTacticsBarWhoseChoiceSetsTheTa
     }
 }
 
+TEST_F(PvpBattleSceneTest, ShortWindowsPullTheLowerPanelsDownAndTheTimerSitsBelowTheTop)
+{
+    const struct {
+        float design;
+        float status, message, thumbnail, background, maskY, maskHeight;
+    } cases[] = {{480, 30, 63, -32, 335, 40, 502}, {512, 30, 63, -32, 335, 0, 502}, {568, 52, 110, 0, 300, 0, 480}};
+    for (const auto& c : cases) {
+        CCEGLView::sharedOpenGLView()->setDesignResolutionSize(320, c.design, kResolutionShowAll);
+        ASSERT_NE(open(), nullptr);
+        EXPECT_FLOAT_EQ(scene->member(Scene::kStatus)->getPositionY(), c.status) << c.design;
+        EXPECT_FLOAT_EQ(scene->member(Scene::kMessageWindow)->getPositionY(), c.message) << c.design;
+        EXPECT_FLOAT_EQ(scene->member(Scene::kThumbnail)->getPositionY(), c.thumbnail) << c.design;
+        EXPECT_FLOAT_EQ(scene->member(Scene::kBackGround)->getPositionY(), c.background) << c.design;
+        EXPECT_FLOAT_EQ(scene->member(Scene::kMaskBack)->getPositionY(), c.maskY) << c.design;
+        EXPECT_FLOAT_EQ(scene->member(Scene::kMaskBack)->getContentSize().height, c.maskHeight) << c.design;
+        CCNode* timerGroup = scene->member(Scene::kGageBase)->getParent()->getParent();
+        EXPECT_FLOAT_EQ(timerGroup->getPositionY(), c.design - 24.f);
+        EXPECT_FALSE(timerGroup->isVisible());
+        EXPECT_EQ(timerGroup->getZOrder(), 90000);
+    }
+    CCEGLView::sharedOpenGLView()->setDesignResolutionSize(320, 480, kResolutionShowAll);
+}
+
 TEST_F(PvpBattleSceneTest, TheOptionsTacticPickItsLabelAndTheEndlessTurnLabelIsItsOwn)
 {
     struct Case {
