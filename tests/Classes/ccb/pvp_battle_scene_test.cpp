@@ -19,6 +19,7 @@
 #include "battle/pvp/PvpSetupManager.h"
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/pvp/CCBScenePvpBattleRealTime.h"
+#include "ccb/sceneparts/CCBScenePartsPvpBattleTacticsChange.h"
 #include "ccb/sceneparts/PvpEffectPart.h"
 #include "data/ConnectionStateManager.h"
 #include "data/GameWebSocket.h"
@@ -247,6 +248,11 @@ TEST_F(PvpBattleSceneTest, PartyMembersGetIconsButtonsLevelLabelsAndGaugesAndAnE
 TEST_F(PvpBattleSceneTest, TheFirstCommandIsAskedOneSecondAfterEntryAndASecondEntryBuildsNothing)
 {
     ASSERT_NE(open(), nullptr);
+    for (int m = 0; m < Scene::kMemberCount; ++m) {
+        if (m != Scene::kCombinationPopup) {
+            EXPECT_NE(scene->member(static_cast<Scene::Member>(m)), nullptr) << Scene::kMemberNames[m];
+        }
+    }
     EXPECT_EQ(labelText(Scene::kTextTurnCount), "10 left");
     EXPECT_EQ(scene->getInputState(), 0);
     EXPECT_EQ(PvpBattleRealTimeManager::sharedInstance()->getParent(), scene);
@@ -265,6 +271,69 @@ TEST_F(PvpBattleSceneTest, TheFirstCommandIsAskedOneSecondAfterEntryAndASecondEn
     scene->onExit();
     EXPECT_EQ(scene->getChildrenCount(), 0u);
     EXPECT_EQ(PvpBattleRealTimeManager::sharedInstance()->getParent(), nullptr);
+}
+
+TEST_F(PvpBattleSceneTest, AStrategyButtonOpensTheTacticsBarWhoseChoiceSetsTheTacticOrOnlyCloses)
+{
+    setup->attackerTeam.members[1].nick_name = "Nicky";
+    setup->attackerTeam.setStrategy(1, 3);
+    struct Case {
+        int tag;
+        int tactic;
+        const char* sound;
+    };
+    for (const Case& c : {Case{2, 2, "se_00001"}, Case{5, 3, "se_00003"}}) {
+        ASSERT_NE(open(), nullptr);
+        auto* bar = dynamic_cast<CCBScenePartsPvpBattleTacticsChange*>(scene->member(Scene::kTacticsChangeWindow));
+        ASSERT_NE(bar, nullptr);
+        EXPECT_FALSE(bar->isVisible());
+        BattleCharacter* member = at(1001);
+        member->getStrategyButton()->sendActionsForControlEvents(CCControlEventTouchUpInside);
+        ASSERT_TRUE(bar->isVisible());
+        bool named = false;
+        for (unsigned int i = 0; i < bar->getChildrenCount(); ++i) {
+            auto* label = dynamic_cast<CCLabelBMFont*>(bar->getChildren()->objectAtIndex(i));
+            named = named || (label && std::string(label->getString()) == "Nicky");
+        }
+        EXPECT_TRUE(named);
+        auto* current = dynamic_cast<CCControlButton*>(bar->getButtons()->getChildByTag(3));
+        EXPECT_FALSE(current->isEnabled()) << "the member's tactic is marked";
+        EXPECT_FALSE(at(1000)->getStrategyButton()->isEnabled());
+
+        sounds.clear();
+        auto* button = dynamic_cast<CCControlButton*>(bar->getButtons()->getChildByTag(c.tag));
+        button->setEnabled(true);
+        button->sendActionsForControlEvents(CCControlEventTouchDown);
+        button->sendActionsForControlEvents(CCControlEventTouchUpInside);
+        EXPECT_EQ(member->getPersonalAI(), c.tactic) << c.tag;
+        EXPECT_EQ(sounds, std::vector<std::string>{c.sound});
+        EXPECT_FALSE(bar->isVisible());
+        EXPECT_TRUE(scene->member(Scene::kPvpTargetWindow)->isVisible());
+        EXPECT_TRUE(at(1000)->getStrategyButton()->isEnabled());
+    }
+}
+
+TEST_F(PvpBattleSceneTest, ShortWindowsPullTheLowerPanelsDownAndTheTimerSitsBelowTheTop)
+{
+    const struct {
+        float design;
+        float status, message, thumbnail, background, maskY, maskHeight;
+    } cases[] = {{480, 30, 63, -32, 335, 40, 502}, {512, 30, 63, -32, 335, 0, 502}, {568, 52, 110, 0, 300, 0, 480}};
+    for (const auto& c : cases) {
+        CCEGLView::sharedOpenGLView()->setDesignResolutionSize(320, c.design, kResolutionShowAll);
+        ASSERT_NE(open(), nullptr);
+        EXPECT_FLOAT_EQ(scene->member(Scene::kStatus)->getPositionY(), c.status) << c.design;
+        EXPECT_FLOAT_EQ(scene->member(Scene::kMessageWindow)->getPositionY(), c.message) << c.design;
+        EXPECT_FLOAT_EQ(scene->member(Scene::kThumbnail)->getPositionY(), c.thumbnail) << c.design;
+        EXPECT_FLOAT_EQ(scene->member(Scene::kBackGround)->getPositionY(), c.background) << c.design;
+        EXPECT_FLOAT_EQ(scene->member(Scene::kMaskBack)->getPositionY(), c.maskY) << c.design;
+        EXPECT_FLOAT_EQ(scene->member(Scene::kMaskBack)->getContentSize().height, c.maskHeight) << c.design;
+        CCNode* timerGroup = scene->member(Scene::kGageBase)->getParent()->getParent();
+        EXPECT_FLOAT_EQ(timerGroup->getPositionY(), c.design - 24.f);
+        EXPECT_FALSE(timerGroup->isVisible());
+        EXPECT_EQ(timerGroup->getZOrder(), 90000);
+    }
+    CCEGLView::sharedOpenGLView()->setDesignResolutionSize(320, 480, kResolutionShowAll);
 }
 
 TEST_F(PvpBattleSceneTest, TheOptionsTacticPickItsLabelAndTheEndlessTurnLabelIsItsOwn)

@@ -756,7 +756,6 @@ void CCBScenePvpBattleRealTime::changeTactics(CCNode* button)
     }
     m_touchTaken = true;
     const int tag = button->getTag();
-    CriManager* sound = CriManager::sharedCriManager();
     if (tag >= 0 && tag <= 3) {
         if (m_tacticsTarget) {
             m_tacticsTarget->setPersonalAI(tag);
@@ -765,9 +764,9 @@ void CCBScenePvpBattleRealTime::changeTactics(CCNode* button)
             list->setPersonalAIFlame(CCBScenePartsPvpTargetListWindow::tacticFlame(tag));
         }
         changeTacticsLabel(m_globalTactic);
-        sound->playADXSE("se_00001", false);
+        playSE("se_00001");
     } else {
-        sound->playADXSE(tag == 5 ? "se_00003" : "se_00001", false);
+        playSE(tag == 5 ? "se_00003" : "se_00001");
     }
     tactics->setVisible(false);
     tactics->setEnabled(false);
@@ -822,9 +821,8 @@ void CCBScenePvpBattleRealTime::battleWinEventComplete(bool)
     enableButton(member(kSpeedButton), false);
     m_speedDouble = false;
     CCDirector::sharedDirector()->getScheduler()->setTimeScale(1.0f);
-    CriManager* sound = CriManager::sharedCriManager();
-    sound->playADXME("me_0004", true, 0.2f);
-    sound->playADXSE("se_00036", false);
+    CriManager::sharedCriManager()->playADXME("me_0004", true, 0.2f);
+    playSE("se_00036");
     setEnabledCommandButton(false, false);
     m_inputState = 12;
     startJingleWait_("me_0004");
