@@ -1,13 +1,31 @@
 #pragma once
-// Tutorial battle.
+// Tutorial battle: the quest battle with the tutorial's command rules. In the first tutorial
+// battle only "attack" acts; no command acts while the navigator still has lines; the menu and
+// escape buttons stay off. Leaving the first battle hands the flags on to the second tutorial.
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scene/CCBSceneBattle.h"
 
-class CCBSceneTutorialBattle : public CCBSceneLayer {
+class CCBScenePartsSupportMessage;
+
+class CCBSceneTutorialBattle : public CCBSceneBattle {
 public:
+    static constexpr int kAttackTag = 0;
+
     CCBSceneTutorialBattle() = default;
-    ~CCBSceneTutorialBattle() override = default;
+    ~CCBSceneTutorialBattle() override;
     CREATE_FUNC(CCBSceneTutorialBattle);
+
+    bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
+                                   engine::CCNode* pNode) override;
+    void onExit() override;
+    void pressedCommand(engine::CCObject* sender, engine::CCControlEvent event) override;
+    void setEnabledCommandButton(bool enable, bool panelF) override;
+
+    // The navigator has lines left to show.
+    bool isNavigatorShown() const;
+
+private:
+    CCBScenePartsSupportMessage* _supportMessage = nullptr;  // retained
 };
 
 CCB_DECLARE_LOADER(CCBSceneTutorialBattleLoader, CCBSceneTutorialBattle, engine::CCLayerLoader);
