@@ -114,5 +114,30 @@ TEST_F(TutorialBattleTest, NoCommandActsWhileTheNavigatorShowsLinesOrOtherThanAt
     }
 }
 
+TEST_F(TutorialBattleTest, TheFirstBattlesVictoryShowsTheGoldMessageEvenWithoutGold)
+{
+    auto* input = InputTutorialBattle::create();
+    battle->addChild(input);
+    BattleManager* manager = BattleManager::sharedBattleManager();
+    const struct {
+        bool firstTutorial;
+        int phaseAfterExperience;
+    } cases[] = {{true, 5}, {false, 12}};  // the ordinary battle skips the gold without gold
+    for (const auto& c : cases) {
+        manager->setFirstTutorial(c.firstTutorial);
+        input->setPhase(4);
+        input->ccTouchEnded(nullptr, nullptr);
+        EXPECT_EQ(input->getBattlePhase(), c.phaseAfterExperience) << c.firstTutorial;
+    }
+    manager->setFirstTutorial(true);
+    input->setPhase(4);
+    input->ccTouchEnded(nullptr, nullptr);
+    input->ccTouchEnded(nullptr, nullptr);
+    const std::vector<std::string>& log = manager->getBattleLog();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), "39  0") << "the gold message of no gold";
+    EXPECT_EQ(input->getBattlePhase(), 12);
+}
+
 } // namespace
 } // namespace ccb_test

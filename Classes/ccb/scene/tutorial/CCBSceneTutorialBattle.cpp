@@ -9,6 +9,8 @@ using namespace engine;
 namespace {
 
 constexpr int kCommandButtons = 6;
+constexpr int kPhaseExperience = 4;
+constexpr int kPhaseGold = 5;
 
 } // namespace
 
@@ -22,6 +24,21 @@ bool CCBSceneTutorialBattle::onAssignCCBMemberVariable(CCObject* pTarget, const 
 }
 
 bool CCBSceneTutorialBattle::isNavigatorShown() const { return _supportMessage && _supportMessage->isVisible(); }
+
+void CCBSceneTutorialBattle::ccTouchEnded(CCTouch* touch, CCEvent* event)
+{
+    if (isNavigatorShown()) {
+        return;
+    }
+    BattleManager* battle = BattleManager::sharedBattleManager();
+    if (battle->getFirstTutorial() && m_battlePhase == kPhaseExperience && !m_touchUsed && m_jingleState == 2) {
+        playSE("se_00001");
+        battle->showMessageExp();
+        m_battlePhase = kPhaseGold;
+        return;
+    }
+    CCBSceneBattle::ccTouchEnded(touch, event);
+}
 
 void CCBSceneTutorialBattle::pressedCommand(CCObject* sender, CCControlEvent event)
 {
