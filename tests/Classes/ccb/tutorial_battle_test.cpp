@@ -4,11 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/battle/BattleTest.h"
 #include "Classes/ccb/SceneTest.h"
+#include "Classes/ccb/WidgetTest.h"
+#include "engine/core/CCDirector.h"
+#include "engine/core/CCScene.h"
+#include "sprite/CCSpriteQuestIcon.h"
 #include "battle/BattleManager.h"
 #include "battle/ToolManager.h"
 #include "ccb/scene/tutorial/CCBSceneTutorialBattle.h"
 #include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
+#include "map/PlayingDungeonManager.h"
 #include "engine/extensions/CCControlButton.h"
 
 namespace ccb_test {
@@ -137,6 +143,106 @@ TEST_F(TutorialBattleTest, TheFirstBattlesVictoryShowsTheGoldMessageEvenWithoutG
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.back(), "39  0") << "the gold message of no gold";
     EXPECT_EQ(input->getBattlePhase(), 12);
+}
+
+// The tutorial battle entered over the running scene, as the floor's encounter pushes it.
+class TutorialBattleFlowTest : public WidgetTest {
+protected:
+    TutorialBattleFlowTest()
+    {
+        loadMaster(testing_support::battleMaster());
+        // One member, strong enough to stand the first turn.
+        loadSave(R"({"player": {"usrId": 10001, "tutorial": 20, "teamSlot": 0, "speed": 1},
+            "monster": {"0001": {"serialid": 100000001, "lv": 20, "now_hp": 500, "now_mp": 20, "skill_ids": [0, 0, 0, 0]}},
+            "team": {"0000": {"leader": 1, "member1": -1, "member2": -1, "member3": -1, "member4": -1}}})");
+        PlayingDungeonManager::sharedPlayingDungeonManager()->reset();
+        BattleManager::deleteBattleManager();
+    }
+    ~TutorialBattleFlowTest() override { BattleManager::deleteBattleManager(); }
+    CCBSceneTutorialBattle* open(bool boss)
+    {
+        STAGE_INFO enemy = testing_support::enemyEntry(testing_support::kGoblin, 1);
+        enemy.bossFlag = boss;
+        BattleManager::sharedBattleManager()->setEnemy({enemy});
+        battle = CCBSceneTutorialBattle::create();
+        CCNode* thumbnail = CCNode::create();
+        for (int slot = 0; slot < CCBSceneBattle::kPartySlots; ++slot) {
+            thumbnail->addChild(CCSpriteQuestIcon::create(), 0, slot);
+        }
+        navigator = CCBScenePartsSupportMessage::create();
+        pickUp = CCNode::create();
+        for (const auto& [name, node] : {std::pair<const char*, CCNode*>{"_thumbnail", thumbnail},
+                                         std::pair<const char*, CCNode*>{"_supportMessage", navigator},
+                                         std::pair<const char*, CCNode*>{"_pickUp", pickUp}}) {
+            battle->addChild(node);
+            EXPECT_TRUE(battle->onAssignCCBMemberVariable(battle, name, node));
+        }
+        CCScene* holder = CCScene::create();
+        holder->addChild(battle);
+        host.director()->pushScene(holder);
+        host.tick(2);
+        return battle;
+    }
+    void close()
+    {
+        if (host.director()->getSceneStackCount() > 1) {
+            host.director()->popScene();
+        }
+        host.tick(2);
+    }
+
+    CCBSceneTutorialBattle* battle = nullptr;
+    CCBScenePartsSupportMessage* navigator = nullptr;
+    CCNode* pickUp = nullptr;
+};
+
+TEST_F(TutorialBattleFlowTest, TheFirstBattleWaitsForTheNavigatorThenFramesEachInputAndHandsTheFlagsOn)
+{
+    BattleManager* manager = BattleManager::sharedBattleManager();
+    manager->setFirstTutorial(true);
+    open(false);
+    EXPECT_TRUE(manager->getNowTutorial());
+    host.advance(1.5f);
+    EXPECT_EQ(manager->getTurnNo(), 0) << "the navigator comes first";
+    EXPECT_TRUE(navigator->isVisible());
+    EXPECT_EQ(navigator->getNowMessage(), 11);
+    battle->ccTouchBegan(nullptr, nullptr);  // the last line
+    EXPECT_FALSE(navigator->isVisible());
+    host.advance(0.5f);
+    EXPECT_EQ(manager->getTurnNo(), 0);
+    host.advance(0.7f);
+    EXPECT_EQ(manager->getTurnNo(), 1) << "one second after the last line";
+    EXPECT_EQ(battle->getBattlePhase(), 1);
+    EXPECT_EQ(navigator->getNowMessage(), 12);
+    EXPECT_TRUE(pickUp->isVisible());
+    close();
+    EXPECT_FALSE(manager->getFirstTutorial());
+    EXPECT_TRUE(manager->getSecondTutorial());
+    EXPECT_TRUE(manager->getNowTutorial());
+}
+
+TEST_F(TutorialBattleFlowTest, TheSecondTutorialsBossIsMarkedUntilItIsTapped)
+{
+    BattleManager* manager = BattleManager::sharedBattleManager();
+    manager->setSecondTutorial(true);
+    writeSceneFile("interface/obj/CCBTutorialNavigateCursor.ccbi", "CCBTutorialNavigateCursor", nullptr);
+    open(true);
+    host.advance(1.5f);
+    EXPECT_EQ(navigator->getNowMessage(), 13);
+    battle->ccTouchBegan(nullptr, nullptr);
+    host.advance(1.5f);
+    ASSERT_EQ(battle->getBattlePhase(), 1);
+    CCNode* cursor = battle->getChildByTag(CCBSceneTutorialBattle::kCursorTag);
+    ASSERT_NE(cursor, nullptr);
+    CCNode* boss = battle->getChildByTag(CCBSceneBattle::kEnemyTagBase);
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(cursor->getPosition(), CCPoint(boss->getPositionX(), boss->getPositionY() + 40.f));
+    battle->characterTouchEnded(boss);
+    EXPECT_EQ(battle->getChildByTag(CCBSceneTutorialBattle::kCursorTag), nullptr);
+    EXPECT_EQ(navigator->getNowMessage(), 14);
+    close();
+    EXPECT_FALSE(manager->getSecondTutorial());
+    EXPECT_FALSE(manager->getNowTutorial());
 }
 
 } // namespace
