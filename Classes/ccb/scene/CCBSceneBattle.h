@@ -231,6 +231,8 @@ protected:
     void closeOptionWindow();
 
     BattleCharacter* actor() const;
+    // The scene file's node bound under that member name, or null.
+    engine::CCNode* member(const char* name) const;
     CCBScenePartsCommonWindow* listWindow(const char* name) const;
     CCBScenePartsTargetListWindow* targetWindow() const;
     CCBScenePartsTacticsChange* tacticsPanel() const;
@@ -275,7 +277,6 @@ private:
     void showSpeedPicture(int speed);
     void openSpeedWindow(const char* messageKey);
     void sendSpeed();
-    engine::CCNode* member(const char* name) const;
     // The four skill and item lists hidden, disabled and emptied.
     void hideLists();
     void hideTargetList();

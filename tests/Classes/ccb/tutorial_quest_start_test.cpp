@@ -9,17 +9,22 @@
 #include <algorithm>
 #include <string>
 
+#include "Classes/ccb/SceneServerTest.h"
 #include "Classes/ccb/SceneTest.h"
 #include "battle/BattleManager.h"
 #include "ccb/scene/ConnectStatus.h"
+#include "ccb/scene/tutorial/CCBSceneTutorialQuestMap.h"
 #include "ccb/scene/tutorial/CCBSceneTutorialQuestStart.h"
 #include "ccb/sceneparts/CCBScenePartsTutorialQuestPartyPanel.h"
 #include "common/CriManager.h"
+#include "common/KvSettings.h"
+#include "data/KvHttpResponseData.h"
 #include "data/SavePlayerData.h"
 #include "data/SaveQuestInfoData.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCScene.h"
 #include "engine/extensions/CCControlButton.h"
+#include "engine/platform/CCFileUtils.h"
 #include "map/PlayingDungeonManager.h"
 #include "shell/audio/AudioKit.h"
 #include "sprite/CCSpriteButtonBase.h"
@@ -300,6 +305,140 @@ TEST_F(TutorialQuestStartTest, AtStepsElevenAndThirtyTheStepRequestGoesFirst)
         EXPECT_EQ(player.tutorial, c.next);
         EXPECT_EQ(currentScene(), "CCBSceneTutorialQuestMap.ccbi") << c.step;
     }
+}
+
+} // namespace
+} // namespace ccb_test
+
+namespace ccb_test {
+namespace {
+
+// The server's fixtures with the sample pack (whose "local" folder holds the tutorial floors)
+// and the first tutorial quest chosen with the tutorial helper.
+class TutorialServerTest : public SceneServerTest {
+protected:
+    void useTutorialSelection()
+    {
+        useServerFixtures();
+        const std::string pack = testing_support::packDir();
+        CCFileUtils::sharedFileUtils()->setSearchPaths({pack + "/Published-iOS-EN/", pack + "/", res.path()});
+        SaveQuestInfoData info;
+        save()->initQuestInfoData(&info);
+        info.area = 999;
+        info.quest = 99990101;
+        info.selectFriend = 999999999;
+        save()->setQuestInfoData(&info);
+        save()->setStamina(20);
+    }
+};
+
+// The sample pack's tutorial departure against the local game server: the server takes the
+// tutorial helper and quest and answers the tutorial floor, which the tutorial dungeon opens on.
+class TutorialQuestStartServerTest : public TutorialServerTest {
+protected:
+    void SetUp() override
+    {
+        SceneServerTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        useTutorialSelection();
+    }
+    static std::string currentScene() { return CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(); }
+};
+
+TEST_F(TutorialQuestStartServerTest, TheServerTakesTheTutorialDepartureAndTheDungeonOpensOnItsFloor)
+{
+    CCBSceneManager* manager = CCBSceneManager::sharedCCBSceneManager();
+    CCScene* scene = manager->createScene(manager->getSceneFilePath(CCBSceneTutorialQuestStart::kFile), "SceneIn", nullptr);
+    ASSERT_NE(scene, nullptr);
+    host.runScene(scene);
+    host.advance(0.8f);
+    auto* start = dynamic_cast<CCBSceneTutorialQuestStart*>(scene->getChildren()->objectAtIndex(0));
+    ASSERT_NE(start, nullptr);
+    ASSERT_NE(start->getPanel(), nullptr) << "the sample pack's party panel";
+    start->pressedQuestStart(nullptr, 0);
+    ASSERT_TRUE(waitFor([] { return currentScene() == "CCBSceneTutorialQuestMap.ccbi"; }));
+    const std::string checked = server.command(R"({"cmd": "log"})");
+    EXPECT_NE(checked.find(R"("api":"dungeon/start")"), std::string::npos) << checked;
+    EXPECT_EQ(checked.find("refused"), std::string::npos) << checked;
+    PlayingDungeonManager* dungeon = PlayingDungeonManager::sharedPlayingDungeonManager();
+    EXPECT_FALSE(dungeon->getSessionKey().empty());
+    EXPECT_EQ(dungeon->getAreaId(), 999);
+    EXPECT_EQ(dungeon->getVariationId(), 999901010) << "the first tutorial floor was read";
+    host.advance(1.f);
+    CCScene* running = host.director()->getRunningScene();
+    auto* map = dynamic_cast<CCBSceneTutorialQuestMap*>(static_cast<CCNode*>(running->getChildren()->objectAtIndex(0)));
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(map->getMapLayer(), nullptr) << "the tutorial floor is built";
+}
+
+// The local server's side of the tutorial quest: its step is 20 from "update/tutorial", it takes
+// the tutorial departure, and the finish of the first quest's floor answers the clear with the
+// joining monster and moves its step to 30.
+class TutorialQuestServerRunTest : public TutorialServerTest {
+protected:
+    static constexpr int kScramble = 2917;
+    std::string moreServerSettings() const override { return ",\"exitNumberScramble\":" + std::to_string(kScramble); }
+    void SetUp() override
+    {
+        KvSettings::set(KvSetting::ExitNumberScramble, int64_t{kScramble});
+        SceneServerTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        useTutorialSelection();
+        SavePlayerData player;
+        save()->getPlayerData(&player);
+        player.tutorial = 20;
+        save()->setPlayerData(&player);
+        // A scene of the test's own: the sample pack's files come first.
+        writeScene("CCBSceneRequestHolder.ccbi");
+        scene = runScene("CCBSceneRequestHolder.ccbi");
+        ASSERT_NE(scene, nullptr);
+        scene->onAnswer = [this](const KvHttpResponseData& reply) { answers.push_back(reply); };
+    }
+    picojson::object send(const char* path, const picojson::object& body)
+    {
+        const size_t before = answers.size();
+        EXPECT_EQ(scene->httpRequest(path, &body, scene, callfuncND_selector(TestScene::onReply)), 1);
+        EXPECT_TRUE(waitFor([&] { return answers.size() > before; })) << path;
+        return answers.size() > before && answers.back().getRoot().is<picojson::object>()
+                   ? answers.back().getRoot().get<picojson::object>()
+                   : picojson::object();
+    }
+    static double number(const picojson::object& object, const char* key)
+    {
+        auto it = object.find(key);
+        return it != object.end() && it->second.is<double>() ? it->second.get<double>() : -1;
+    }
+
+    TestScene* scene = nullptr;
+    std::vector<KvHttpResponseData> answers;
+};
+
+TEST_F(TutorialQuestServerRunTest, TheFirstQuestsFinishAnswersTheClearAndMovesTheServersStep)
+{
+    picojson::object step;
+    step["tutorial"] = picojson::value(20.0);
+    picojson::object stepBody;
+    stepBody["player"] = picojson::value(step);
+    ASSERT_EQ(number(send("update/tutorial", stepBody), "result_code"), 1);
+    ASSERT_EQ(number(send("dungeon/start", CCBSceneTutorialQuestStart::createPostData(0)), "result_code"), 1);
+    PlayingDungeonManager* dungeon = PlayingDungeonManager::sharedPlayingDungeonManager();
+    ASSERT_TRUE(dungeon->deserialize(answers.back()));
+    EXPECT_EQ(dungeon->getQuestId(), 99990101);
+    dungeon->setFloorExitNumber(90920002);
+    picojson::object progress;
+    dungeon->serialize(progress, false, false, 0);
+    const picojson::object finish = send("dungeon/finish", progress);
+    ASSERT_EQ(number(finish, "result_code"), 1) << server.command(R"({"cmd": "log"})");
+    const picojson::value result(finish.at("dungeon_result"));
+    EXPECT_EQ(result.get("first_clear_flag").get<double>(), 1);
+    EXPECT_GT(result.get("player").get("after_rank").get<double>(), result.get("player").get("before_rank").get<double>());
+    EXPECT_EQ(result.get("add_monster").get("0001").get("serialid").get<double>(), 160000165);
+    EXPECT_NE(server.command(R"({"cmd": "tutorialsteps"})").find("\"10001\":30"), std::string::npos)
+        << server.command(R"({"cmd": "tutorialsteps"})");
 }
 
 } // namespace

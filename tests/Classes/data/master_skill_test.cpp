@@ -198,7 +198,7 @@ TEST_F(MasterSkillTest, TheOtherSkillRecordsOfTheFixture)
     EXPECT_EQ(property.property_name, "Thick Fur");
     EXPECT_EQ(property.property_value_1, 10);
     picojson::object skills = master()->getSkillDatas();
-    EXPECT_EQ(skills.size(), 3u);
+    EXPECT_EQ(skills.size(), 4u);  // with the tutorial's revival skill
 }
 
 } // namespace

@@ -1,13 +1,53 @@
 #pragma once
-// Tutorial battle.
+// Tutorial battle: the quest battle with the tutorial's navigator and command rules. The first
+// tutorial battle opens with navigator lines (kind 11) and shows kind 12 at each input, where
+// only "attack" acts; the second tutorial's boss battle opens with kind 13, marks the first
+// enemy with the guide cursor and, once it is tapped, shows kind 14 at the next input. No
+// command acts while the navigator still has lines; the menu and escape buttons stay off; the
+// first battle's victory always shows the gold message. Leaving hands the flags on.
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scene/CCBSceneBattle.h"
 
-class CCBSceneTutorialBattle : public CCBSceneLayer {
+class CCBScenePartsSupportMessage;
+
+class CCBSceneTutorialBattle : public CCBSceneBattle {
 public:
+    static constexpr int kAttackTag = 0;
+    static constexpr int kCursorTag = 568;
+
     CCBSceneTutorialBattle() = default;
-    ~CCBSceneTutorialBattle() override = default;
+    ~CCBSceneTutorialBattle() override;
     CREATE_FUNC(CCBSceneTutorialBattle);
+
+    bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
+                                   engine::CCNode* pNode) override;
+    void onEnter() override;
+    void onExit() override;
+    // Pages the navigator; with lines left the input stays locked.
+    bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
+    // Nothing while the navigator shows lines. In the first tutorial battle the experience's
+    // tap always leads to the gold message, gold or not; the other victory taps (and a defeat)
+    // are the ordinary battle's.
+    void ccTouchEnded(engine::CCTouch* touch, engine::CCEvent* event) override;
+    void pressedCommand(engine::CCObject* sender, engine::CCControlEvent event) override;
+    void setEnabledCommandButton(bool enable, bool panelF) override;
+    void battleNextActionEvent(BattleCharacter* character) override;
+    void characterTouchEnded(engine::CCNode* character) override;
+
+    void viewPreBattleMessage(float dt = 0.f);
+    void viewPreSecondBattleMessage(float dt = 0.f);
+
+    // The navigator has lines left to show.
+    bool isNavigatorShown() const;
+    CCBScenePartsSupportMessage* getSupportMessage() const { return _supportMessage; }
+    engine::CCNode* getPickUp() const { return _pickUp; }
+
+private:
+    static bool hasBoss();
+    void showNavigator(int kind);
+    void startLater();
+    CCBScenePartsSupportMessage* _supportMessage = nullptr;  // retained
+    engine::CCNode* _pickUp = nullptr;                        // retained
 };
 
 CCB_DECLARE_LOADER(CCBSceneTutorialBattleLoader, CCBSceneTutorialBattle, engine::CCLayerLoader);

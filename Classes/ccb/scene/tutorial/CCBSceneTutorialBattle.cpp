@@ -1,0 +1,224 @@
+#include "ccb/scene/tutorial/CCBSceneTutorialBattle.h"
+
+#include "battle/BattleCharacter.h"
+#include "battle/BattleManager.h"
+#include "ccb/scene/CCBSceneBattleNodes.h"
+#include "ccb/obj/CCBTutorialNavigateCursor.h"
+#include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
+#include "engine/sprites/CCSprite.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kCommandButtons = 6;
+constexpr int kPhaseExperience = 4;
+constexpr int kPhaseGold = 5;
+constexpr int kPhaseInput = 1;
+constexpr int kSelectByTap = 12;
+constexpr float kNavigatorDelay = 1.f;
+
+} // namespace
+
+CCBSceneTutorialBattle::~CCBSceneTutorialBattle()
+{
+    CC_SAFE_RELEASE(_supportMessage);
+    CC_SAFE_RELEASE(_pickUp);
+}
+
+bool CCBSceneTutorialBattle::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
+                                                       CCNode* pNode)
+{
+    CCB_SCENE_MEMBER_GLUE(this, "_supportMessage", CCBScenePartsSupportMessage, _supportMessage);
+    CCB_SCENE_MEMBER_GLUE(this, "_pickUp", CCNode, _pickUp);
+    return CCBSceneBattle::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
+}
+
+bool CCBSceneTutorialBattle::hasBoss()
+{
+    for (const STAGE_INFO& enemy : BattleManager::sharedBattleManager()->getEnemy()) {
+        if (enemy.bossFlag) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void CCBSceneTutorialBattle::onEnter()
+{
+    const bool first = !m_entered;
+    CCBSceneBattle::onEnter();
+    if (!first) {
+        return;
+    }
+    if (_supportMessage) {
+        _supportMessage->setVisible(false);
+    }
+    battle_nodes::show(member("_ccbIconTap"), false);
+    setEnabledCommandButton(false, false);
+    BattleManager* battle = BattleManager::sharedBattleManager();
+    battle->setNowTutorial(true);
+    // The navigator comes before the battle in the first battle and the second tutorial's boss.
+    if (battle->getFirstTutorial()) {
+        unschedule(schedule_selector(CCBSceneTutorialBattle::startBattle));
+        scheduleOnce(schedule_selector(CCBSceneTutorialBattle::viewPreBattleMessage), kNavigatorDelay);
+    } else if (battle->getSecondTutorial() && hasBoss()) {
+        unschedule(schedule_selector(CCBSceneTutorialBattle::startBattle));
+        scheduleOnce(schedule_selector(CCBSceneTutorialBattle::viewPreSecondBattleMessage), kNavigatorDelay);
+    }
+}
+
+void CCBSceneTutorialBattle::showNavigator(int kind)
+{
+    battle_nodes::show(member("_messageWindow"), false);
+    if (_supportMessage) {
+        _supportMessage->setVisible(true);
+        _supportMessage->showMessage(kind);
+    }
+}
+
+void CCBSceneTutorialBattle::viewPreBattleMessage(float) { showNavigator(11); }
+
+void CCBSceneTutorialBattle::viewPreSecondBattleMessage(float) { showNavigator(13); }
+
+void CCBSceneTutorialBattle::startLater()
+{
+    scheduleOnce(schedule_selector(CCBSceneTutorialBattle::startBattle), kNavigatorDelay);
+}
+
+bool CCBSceneTutorialBattle::ccTouchBegan(CCTouch* touch, CCEvent* event)
+{
+    if (isNavigatorShown()) {
+        if (_supportMessage->nextMessage()) {
+            m_touchUsed = true;
+            return false;
+        }
+        _supportMessage->setVisible(false);
+        const int kind = _supportMessage->getNowMessage();
+        if (kind == 11 || kind == 13) {
+            startLater();
+        }
+        if (kind == 12 || kind == 13 || kind == 14) {
+            battle_nodes::show(_pickUp, false);
+            battle_nodes::show(member("_messageWindow"), true);
+            return CCBSceneBattle::ccTouchBegan(touch, event);
+        }
+        battle_nodes::show(member("_messageWindow"), true);
+        m_touchUsed = true;
+        return false;
+    }
+    if (_supportMessage && _supportMessage->getNowMessage() == 14 && getChildByTag(kCursorTag) == nullptr &&
+        m_battlePhase != kPhaseInput) {
+        battle_nodes::show(member("_messageWindow"), false);
+        m_touchUsed = true;
+        return false;
+    }
+    if (getChildByTag(kCursorTag)) {
+        return false;
+    }
+    return CCBSceneBattle::ccTouchBegan(touch, event);
+}
+
+void CCBSceneTutorialBattle::battleNextActionEvent(BattleCharacter* character)
+{
+    battle_nodes::show(member("_menuWindow"), false);
+    m_touchUsed = false;
+    m_battlePhase = kPhaseInput;
+    m_selectMode = kSelectByTap;
+    m_actorTag = character ? character->getTag() : -1;
+    if (BattleManager::sharedBattleManager()->getFirstTutorial()) {
+        battle_nodes::show(_pickUp, true);
+        showNavigator(12);
+    }
+    const int kind = _supportMessage ? _supportMessage->getNowMessage() : 0;
+    if (kind == 13) {
+        if (!getChildByTag(kCursorTag)) {
+            CCNode* enemy = getChildByTag(kEnemyTagBase);
+            if (CCBTutorialNavigateCursor* cursor = CCBTutorialNavigateCursor::readObjFile()) {
+                const CCPoint at = enemy ? enemy->getPosition() : CCPointZero;
+                cursor->setPosition(CCPoint(at.x, at.y + 40.f));
+                cursor->setCursolFrameSize(CCSize(100, 100));
+                if (CCSprite* arrow = cursor->getArrow()) {
+                    arrow->setPosition(CCPoint(0, 30));
+                }
+                addChild(cursor, 1, kCursorTag);
+            }
+            setEnabledCommandButton(false, true);
+        }
+    } else if (kind == 14) {
+        showNavigator(14);
+    } else {
+        setEnabledCommandButton(true, false);
+    }
+}
+
+void CCBSceneTutorialBattle::characterTouchEnded(CCNode* character)
+{
+    if (getChildByTag(kCursorTag)) {
+        removeChildByTag(kCursorTag, true);
+        if (_supportMessage) {
+            _supportMessage->showMessage(14);
+            _supportMessage->setVisible(false);
+        }
+    }
+    CCBSceneBattle::characterTouchEnded(character);
+}
+
+bool CCBSceneTutorialBattle::isNavigatorShown() const { return _supportMessage && _supportMessage->isVisible(); }
+
+void CCBSceneTutorialBattle::ccTouchEnded(CCTouch* touch, CCEvent* event)
+{
+    if (isNavigatorShown()) {
+        return;
+    }
+    BattleManager* battle = BattleManager::sharedBattleManager();
+    if (battle->getFirstTutorial() && m_battlePhase == kPhaseExperience && !m_touchUsed && m_jingleState == 2) {
+        playSE("se_00001");
+        battle->showMessageExp();
+        m_battlePhase = kPhaseGold;
+        return;
+    }
+    CCBSceneBattle::ccTouchEnded(touch, event);
+}
+
+void CCBSceneTutorialBattle::pressedCommand(CCObject* sender, CCControlEvent event)
+{
+    auto* button = dynamic_cast<CCNode*>(sender);
+    if (isNavigatorShown()) {
+        return;
+    }
+    if (BattleManager::sharedBattleManager()->getFirstTutorial() && (!button || button->getTag() != kAttackTag)) {
+        return;
+    }
+    CCBSceneBattle::pressedCommand(sender, event);
+}
+
+void CCBSceneTutorialBattle::setEnabledCommandButton(bool enable, bool panelF)
+{
+    CCBSceneBattle::setEnabledCommandButton(enable, panelF);
+    if (BattleManager::sharedBattleManager()->getFirstTutorial()) {
+        if (CCNode* command = member("_command")) {
+            for (int tag = kAttackTag + 1; tag < kCommandButtons; ++tag) {
+                battle_nodes::enable(command->getChildByTag(tag), false);
+            }
+        }
+    }
+    battle_nodes::enable(member("_menuButton"), false);
+    battle_nodes::enable(member("_escapeButton"), false);
+}
+
+void CCBSceneTutorialBattle::onExit()
+{
+    BattleManager* battle = BattleManager::sharedBattleManager();
+    const bool first = battle->getFirstTutorial();
+    const bool secondBoss = battle->getSecondTutorial() && battle->isBoss();
+    CCBSceneBattle::onExit();
+    if (first) {
+        battle->setFirstTutorial(false);
+        battle->setSecondTutorial(true);
+        battle->setNowTutorial(true);
+    } else if (secondBoss) {
+        battle->setSecondTutorial(false);
+        battle->setNowTutorial(false);
+    }
+}

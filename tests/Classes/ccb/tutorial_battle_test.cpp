@@ -1,0 +1,249 @@
+// The tutorial battle's command rules: only "attack" in the first tutorial battle, the item
+// buttons off without tools, the menu and escape buttons always off, and no command while the
+// navigator still shows lines.
+
+#include <gtest/gtest.h>
+
+#include "Classes/battle/BattleTest.h"
+#include "Classes/ccb/SceneTest.h"
+#include "Classes/ccb/WidgetTest.h"
+#include "engine/core/CCDirector.h"
+#include "engine/core/CCScene.h"
+#include "sprite/CCSpriteQuestIcon.h"
+#include "battle/BattleManager.h"
+#include "battle/ToolManager.h"
+#include "ccb/scene/tutorial/CCBSceneTutorialBattle.h"
+#include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
+#include "map/PlayingDungeonManager.h"
+#include "engine/extensions/CCControlButton.h"
+
+namespace ccb_test {
+namespace {
+
+using namespace engine;
+
+class TutorialBattleTest : public SceneTest {
+protected:
+    TutorialBattleTest()
+    {
+        BattleManager::deleteBattleManager();
+        ToolManager::sharedToolManager()->resetTools();
+        battle = CCBSceneTutorialBattle::create();
+        battle->retain();
+        command = bindPanel("_command", {0, 1, 2, 3, 4, 5});
+        commandF = bindPanel("_commandF", {103, 104});
+        for (const char* name : {"_menuButton", "_escapeButton"}) {
+            CCControlButton* button = CCControlButton::create();
+            battle->addChild(button);
+            battle->onAssignCCBMemberVariable(battle, name, button);
+            buttons.push_back(button);
+        }
+    }
+    ~TutorialBattleTest() override
+    {
+        battle->release();
+        BattleManager::deleteBattleManager();
+    }
+    CCNode* bindPanel(const char* name, std::initializer_list<int> tags)
+    {
+        CCNode* panel = CCNode::create();
+        for (int tag : tags) {
+            panel->addChild(CCControlButton::create(), 0, tag);
+        }
+        battle->addChild(panel);
+        EXPECT_TRUE(battle->onAssignCCBMemberVariable(battle, name, panel));
+        return panel;
+    }
+    static bool enabled(CCNode* panel, int tag)
+    {
+        auto* button = dynamic_cast<CCControlButton*>(panel->getChildByTag(tag));
+        return button && button->isEnabled();
+    }
+
+    CCBSceneTutorialBattle* battle = nullptr;
+    CCNode* command = nullptr;
+    CCNode* commandF = nullptr;
+    std::vector<CCControlButton*> buttons;
+};
+
+TEST_F(TutorialBattleTest, TheFirstBattleOffersOnlyAttackAndNoToolsKeepBothItemButtonsOff)
+{
+    const struct {
+        bool firstTutorial;
+        bool enable;
+        bool attack;
+        bool defend;
+    } cases[] = {{true, true, true, false}, {false, true, true, true}, {true, false, false, false}};
+    for (const auto& c : cases) {
+        BattleManager::sharedBattleManager()->setFirstTutorial(c.firstTutorial);
+        battle->setEnabledCommandButton(c.enable, true);
+        EXPECT_EQ(enabled(command, 0), c.attack) << c.firstTutorial << c.enable;
+        EXPECT_EQ(enabled(command, 1), c.defend) << c.firstTutorial << c.enable;
+        EXPECT_FALSE(enabled(command, 4)) << "no tools";
+        EXPECT_FALSE(enabled(commandF, 104)) << "no tools";
+        for (CCControlButton* button : buttons) {
+            EXPECT_FALSE(button->isEnabled()) << "menu and escape stay off";
+        }
+    }
+}
+
+// The battle at command input.
+class InputTutorialBattle : public CCBSceneTutorialBattle {
+public:
+    CREATE_FUNC(InputTutorialBattle);
+    void setPhase(int phase) { m_battlePhase = phase; }
+};
+
+TEST_F(TutorialBattleTest, NoCommandActsWhileTheNavigatorShowsLinesOrOtherThanAttackInTheFirstBattle)
+{
+    auto* input = InputTutorialBattle::create();
+    battle->addChild(input);
+    CCNode* panel = CCNode::create();
+    panel->addChild(CCControlButton::create(), 0, 1);
+    input->addChild(panel);
+    ASSERT_TRUE(input->onAssignCCBMemberVariable(input, "_command", panel));
+    auto* navigator = CCBScenePartsSupportMessage::create();
+    input->addChild(navigator);
+    ASSERT_TRUE(input->onAssignCCBMemberVariable(input, "_supportMessage", navigator));
+    CCNode* defend = panel->getChildByTag(1);
+    const struct {
+        bool navigatorShown;
+        bool firstTutorial;
+        int phaseAfter;  // defend ends the input (phase 0) only when it acts
+    } cases[] = {{true, false, 1}, {false, true, 1}, {false, false, 0}};
+    for (const auto& c : cases) {
+        navigator->setVisible(c.navigatorShown);
+        BattleManager::sharedBattleManager()->setFirstTutorial(c.firstTutorial);
+        input->setPhase(1);
+        input->pressedCommand(defend, 0);
+        EXPECT_EQ(input->getBattlePhase(), c.phaseAfter) << c.navigatorShown << c.firstTutorial;
+    }
+}
+
+TEST_F(TutorialBattleTest, TheFirstBattlesVictoryShowsTheGoldMessageEvenWithoutGold)
+{
+    auto* input = InputTutorialBattle::create();
+    battle->addChild(input);
+    BattleManager* manager = BattleManager::sharedBattleManager();
+    const struct {
+        bool firstTutorial;
+        int phaseAfterExperience;
+    } cases[] = {{true, 5}, {false, 12}};  // the ordinary battle skips the gold without gold
+    for (const auto& c : cases) {
+        manager->setFirstTutorial(c.firstTutorial);
+        input->setPhase(4);
+        input->ccTouchEnded(nullptr, nullptr);
+        EXPECT_EQ(input->getBattlePhase(), c.phaseAfterExperience) << c.firstTutorial;
+    }
+    manager->setFirstTutorial(true);
+    input->setPhase(4);
+    input->ccTouchEnded(nullptr, nullptr);
+    input->ccTouchEnded(nullptr, nullptr);
+    const std::vector<std::string>& log = manager->getBattleLog();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), "39  0") << "the gold message of no gold";
+    EXPECT_EQ(input->getBattlePhase(), 12);
+}
+
+// The tutorial battle entered over the running scene, as the floor's encounter pushes it.
+class TutorialBattleFlowTest : public WidgetTest {
+protected:
+    TutorialBattleFlowTest()
+    {
+        loadMaster(testing_support::battleMaster());
+        // One member, strong enough to stand the first turn.
+        loadSave(R"({"player": {"usrId": 10001, "tutorial": 20, "teamSlot": 0, "speed": 1},
+            "monster": {"0001": {"serialid": 100000001, "lv": 20, "now_hp": 500, "now_mp": 20, "skill_ids": [0, 0, 0, 0]}},
+            "team": {"0000": {"leader": 1, "member1": -1, "member2": -1, "member3": -1, "member4": -1}}})");
+        PlayingDungeonManager::sharedPlayingDungeonManager()->reset();
+        BattleManager::deleteBattleManager();
+    }
+    ~TutorialBattleFlowTest() override { BattleManager::deleteBattleManager(); }
+    CCBSceneTutorialBattle* open(bool boss)
+    {
+        STAGE_INFO enemy = testing_support::enemyEntry(testing_support::kGoblin, 1);
+        enemy.bossFlag = boss;
+        BattleManager::sharedBattleManager()->setEnemy({enemy});
+        battle = CCBSceneTutorialBattle::create();
+        CCNode* thumbnail = CCNode::create();
+        for (int slot = 0; slot < CCBSceneBattle::kPartySlots; ++slot) {
+            thumbnail->addChild(CCSpriteQuestIcon::create(), 0, slot);
+        }
+        navigator = CCBScenePartsSupportMessage::create();
+        pickUp = CCNode::create();
+        for (const auto& [name, node] : {std::pair<const char*, CCNode*>{"_thumbnail", thumbnail},
+                                         std::pair<const char*, CCNode*>{"_supportMessage", navigator},
+                                         std::pair<const char*, CCNode*>{"_pickUp", pickUp}}) {
+            battle->addChild(node);
+            EXPECT_TRUE(battle->onAssignCCBMemberVariable(battle, name, node));
+        }
+        CCScene* holder = CCScene::create();
+        holder->addChild(battle);
+        host.director()->pushScene(holder);
+        host.tick(2);
+        return battle;
+    }
+    void close()
+    {
+        if (host.director()->getSceneStackCount() > 1) {
+            host.director()->popScene();
+        }
+        host.tick(2);
+    }
+
+    CCBSceneTutorialBattle* battle = nullptr;
+    CCBScenePartsSupportMessage* navigator = nullptr;
+    CCNode* pickUp = nullptr;
+};
+
+TEST_F(TutorialBattleFlowTest, TheFirstBattleWaitsForTheNavigatorThenFramesEachInputAndHandsTheFlagsOn)
+{
+    BattleManager* manager = BattleManager::sharedBattleManager();
+    manager->setFirstTutorial(true);
+    open(false);
+    EXPECT_TRUE(manager->getNowTutorial());
+    host.advance(1.5f);
+    EXPECT_EQ(manager->getTurnNo(), 0) << "the navigator comes first";
+    EXPECT_TRUE(navigator->isVisible());
+    EXPECT_EQ(navigator->getNowMessage(), 11);
+    battle->ccTouchBegan(nullptr, nullptr);  // the last line
+    EXPECT_FALSE(navigator->isVisible());
+    host.advance(0.5f);
+    EXPECT_EQ(manager->getTurnNo(), 0);
+    host.advance(0.7f);
+    EXPECT_EQ(manager->getTurnNo(), 1) << "one second after the last line";
+    EXPECT_EQ(battle->getBattlePhase(), 1);
+    EXPECT_EQ(navigator->getNowMessage(), 12);
+    EXPECT_TRUE(pickUp->isVisible());
+    close();
+    EXPECT_FALSE(manager->getFirstTutorial());
+    EXPECT_TRUE(manager->getSecondTutorial());
+    EXPECT_TRUE(manager->getNowTutorial());
+}
+
+TEST_F(TutorialBattleFlowTest, TheSecondTutorialsBossIsMarkedUntilItIsTapped)
+{
+    BattleManager* manager = BattleManager::sharedBattleManager();
+    manager->setSecondTutorial(true);
+    writeSceneFile("interface/obj/CCBTutorialNavigateCursor.ccbi", "CCBTutorialNavigateCursor", nullptr);
+    open(true);
+    host.advance(1.5f);
+    EXPECT_EQ(navigator->getNowMessage(), 13);
+    battle->ccTouchBegan(nullptr, nullptr);
+    host.advance(1.5f);
+    ASSERT_EQ(battle->getBattlePhase(), 1);
+    CCNode* cursor = battle->getChildByTag(CCBSceneTutorialBattle::kCursorTag);
+    ASSERT_NE(cursor, nullptr);
+    CCNode* boss = battle->getChildByTag(CCBSceneBattle::kEnemyTagBase);
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(cursor->getPosition(), CCPoint(boss->getPositionX(), boss->getPositionY() + 40.f));
+    battle->characterTouchEnded(boss);
+    EXPECT_EQ(battle->getChildByTag(CCBSceneTutorialBattle::kCursorTag), nullptr);
+    EXPECT_EQ(navigator->getNowMessage(), 14);
+    close();
+    EXPECT_FALSE(manager->getSecondTutorial());
+    EXPECT_FALSE(manager->getNowTutorial());
+}
+
+} // namespace
+} // namespace ccb_test
