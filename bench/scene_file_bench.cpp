@@ -1,7 +1,7 @@
-// Reading speed of scene files: decoding alone, and building the node trees (sub-documents
-// included) through the standard loaders, over the editor's example files and over generated
-// documents of about 20 kB, 200 kB and 2 MB. Bytes per second give MB/s (goal: 50 MB/s into
-// nodes), items per second documents per second.
+// Reading speed of scene files: decoding alone (into the document tree and into the reader's
+// table), and building the node trees (sub-documents included) through the standard loaders,
+// over the editor's example files and over generated documents of about 20 kB, 200 kB and 2 MB.
+// Bytes per second give MB/s (goal: 50 MB/s into nodes), items per second documents per second.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -167,12 +167,14 @@ Files filesFor(int64_t kilobytes)
 
 } // namespace
 
-static void BM_DecodeSceneFiles(benchmark::State& state, int64_t kilobytes)
+// Decoding into the document tree (tools, tests) and into the reader's table of nodes.
+template <class Doc>
+void decodeFiles(benchmark::State& state, int64_t kilobytes)
 {
     const Files files = filesFor(kilobytes);
     for (auto _ : state) {
         for (const auto& f : files) {
-            SceneDocument doc;
+            Doc doc;
             std::string error;
             benchmark::DoNotOptimize(decodeSceneFile(f.data(), f.size(), doc, error));
         }
@@ -180,10 +182,24 @@ static void BM_DecodeSceneFiles(benchmark::State& state, int64_t kilobytes)
     state.SetBytesProcessed(state.iterations() * totalBytes(files));
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(files.size()));
 }
+
+static void BM_DecodeSceneFiles(benchmark::State& state, int64_t kilobytes)
+{
+    decodeFiles<SceneDocument>(state, kilobytes);
+}
 BENCHMARK_CAPTURE(BM_DecodeSceneFiles, examples, 0);
 BENCHMARK_CAPTURE(BM_DecodeSceneFiles, generated_20kB, 20);
 BENCHMARK_CAPTURE(BM_DecodeSceneFiles, generated_200kB, 200);
 BENCHMARK_CAPTURE(BM_DecodeSceneFiles, generated_2MB, 2048);
+
+static void BM_DecodeSceneFilesForTheReader(benchmark::State& state, int64_t kilobytes)
+{
+    decodeFiles<SceneNodeTable>(state, kilobytes);
+}
+BENCHMARK_CAPTURE(BM_DecodeSceneFilesForTheReader, examples, 0);
+BENCHMARK_CAPTURE(BM_DecodeSceneFilesForTheReader, generated_20kB, 20);
+BENCHMARK_CAPTURE(BM_DecodeSceneFilesForTheReader, generated_200kB, 200);
+BENCHMARK_CAPTURE(BM_DecodeSceneFilesForTheReader, generated_2MB, 2048);
 
 // The examples with their pictures present, and as they come, without them (each missing
 // picture is looked for again on every read).

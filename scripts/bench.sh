@@ -20,6 +20,8 @@ FIGURES = [
     ("BM_ReadSceneFilesIntoNodes/", "bytes_per_second", "scene files into nodes", 1 / MB, "MB/s",
      lambda v: v >= 50, ">= 50 MB/s"),
     ("BM_DecodeSceneFiles/", "bytes_per_second", "scene files decoded", 1 / MB, "MB/s", None, ""),
+    ("BM_DecodeSceneFilesForTheReader/", "bytes_per_second", "scene files decoded for the reader", 1 / MB, "MB/s",
+     None, ""),
     ("BM_LaunchToFirstScene", "launch_minus_trivial_ms", "launch to the first scene beyond a trivial program",
      1, "ms", lambda v: v < 10, "< 10 ms"),
     ("BM_LaunchToFirstScene", "launch_to_trivial", "launch to the first scene / trivial program", 1, "x", None, ""),

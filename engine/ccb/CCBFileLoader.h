@@ -10,7 +10,7 @@ namespace engine {
 class CCBFileLoader : public CCNodeLoaderFor<CCBFile, CCNodeLoader> {
 public:
     CCB_STATIC_NEW_AUTORELEASE_OBJECT_METHOD(CCBFileLoader, loader)
-    bool onHandleProperty(CCNode* node, CCNode* parent, const SceneProperty& property, CCBReader* reader) override;
+    bool onHandleProperty(CCNode* node, CCNode* parent, const ScenePropertyView& property, CCBReader* reader) override;
 };
 
 } // namespace engine

@@ -31,8 +31,9 @@ constexpr int kDesktopPlatform = 2;
 constexpr size_t kMaxDocumentNesting = 16;
 
 // The custom-property form of a value; null for kinds that have none.
-CCBValue* customValue(const SceneValue& v)
+CCBValue* customValue(const ScenePropertyView& p)
 {
+    const SceneFields& v = p.value;
     switch (v.type) {
     case kSceneInteger:
     case kSceneIntegerLabeled: return CCBValue::create(v.i[0]);
@@ -46,7 +47,7 @@ CCBValue* customValue(const SceneValue& v)
     case kSceneFontTTF:
     case kSceneFntFile:
     case kSceneTexture:
-    case kSceneCCBFile: return CCBValue::create(v.s[0]);
+    case kSceneCCBFile: return CCBValue::create(p.text(0).str());
     default: return nullptr;
     }
 }
@@ -93,10 +94,10 @@ struct FileStamp {
 
 // A run of a document's properties.
 struct PropertySpan {
-    const SceneProperty* first;
-    const SceneProperty* last;
-    const SceneProperty* begin() const { return first; }
-    const SceneProperty* end() const { return last; }
+    const ScenePropertyRecord* first;
+    const ScenePropertyRecord* last;
+    const ScenePropertyRecord* begin() const { return first; }
+    const ScenePropertyRecord* end() const { return last; }
 };
 
 // Decoded documents by full path, the most recently used last, each with the stamp of the file
@@ -311,8 +312,8 @@ CCNode* CCBReader::readNode(size_t index, CCNode* parent)
 {
     const SceneNodeTable& doc = *m_document;
     const SceneNodeRecord& data = doc.nodes[index];
-    const std::string& className = doc.string(data.className);
-    const SceneProperty* properties = doc.propertyBlocks[data.propertyBlock].data() + data.firstProperty;
+    const SceneText className = doc.string(data.className);
+    const ScenePropertyRecord* properties = doc.propertyBlocks[data.propertyBlock].data() + data.firstProperty;
     static const std::vector<SceneNodeAnimation> kNoTimelines;
     const std::vector<SceneNodeAnimation>& timelines =
         data.timelines < 0 ? kNoTimelines : doc.timelines[static_cast<size_t>(data.timelines)];
@@ -321,7 +322,7 @@ CCNode* CCBReader::readNode(size_t index, CCNode* parent)
         Log::writef(LogLevel::Error, "ccb", "no corresponding node loader for %s", className.c_str());
         return nullptr;
     }
-    m_currentClassName = className;
+    m_currentClassName.assign(className.data(), className.size());
     CCNode* node = loader->loadCCNode(parent, this);
     if (!node) {
         Log::writef(LogLevel::Error, "ccb", "the loader of %s made no node", className.c_str());
@@ -336,22 +337,23 @@ CCNode* CCBReader::readNode(size_t index, CCNode* parent)
         m_pAnimationManager->addNodeTimeline(node, anim.sequenceId, anim.properties);
     }
     // A node animates few properties: a scan of its timelines costs less than a set of names.
-    auto animated = [&timelines](const std::string& name) {
+    auto animated = [&timelines](const SceneText& name) {
         for (const SceneNodeAnimation& anim : timelines) {
             for (const SceneAnimatedProperty& prop : anim.properties) {
-                if (prop.name == name) {
+                if (name == prop.name) {
                     return true;
                 }
             }
         }
         return false;
     };
-    for (const SceneProperty& prop : PropertySpan{properties, properties + data.propertyCount}) {
-        if (prop.platform == kDesktopPlatform) {
+    for (const ScenePropertyRecord& record : PropertySpan{properties, properties + data.propertyCount}) {
+        if (record.platform == kDesktopPlatform) {
             continue;
         }
+        const ScenePropertyView prop{doc.string(record.name), record.value, doc};
         if (!timelines.empty() && animated(prop.name)) {
-            m_pAnimationManager->setBaseValue(node, prop.name, prop.value);
+            m_pAnimationManager->setBaseValue(node, prop.name.str(), prop.sceneValue());
         }
         if (!loader->onHandleProperty(node, parent, prop, this)) {
             assignCustomProperty(node, prop);
@@ -386,15 +388,16 @@ CCNode* CCBReader::readNode(size_t index, CCNode* parent)
     }
 
     if (data.memberTarget != kSceneTargetNone && !doc.string(data.memberName).empty()) {
-        const std::string& memberName = doc.string(data.memberName);
+        const std::string memberName = doc.string(data.memberName).str();
         node->setLookupName(memberName);
-        assignMember(data.memberTarget, memberName, className, node);
+        m_currentClassName.assign(className.data(), className.size());
+        assignMember(data.memberTarget, memberName, m_currentClassName, node);
     }
-    const SceneProperty* extras = properties + data.propertyCount;
-    for (const SceneProperty& prop : PropertySpan{extras, extras + data.extraCount}) {
-        if (prop.platform != kDesktopPlatform) {
-            m_currentClassName = className;
-            assignCustomProperty(node, prop);
+    const ScenePropertyRecord* extras = properties + data.propertyCount;
+    for (const ScenePropertyRecord& record : PropertySpan{extras, extras + data.extraCount}) {
+        if (record.platform != kDesktopPlatform) {
+            m_currentClassName.assign(className.data(), className.size());
+            assignCustomProperty(node, ScenePropertyView{doc.string(record.name), record.value, doc});
         }
     }
     size_t child = index + 1;
@@ -433,10 +436,10 @@ void CCBReader::assignMember(int memberTarget, const std::string& memberName, co
     }
 }
 
-void CCBReader::assignCustomProperty(CCNode* node, const SceneProperty& prop)
+void CCBReader::assignCustomProperty(CCNode* node, const ScenePropertyView& prop)
 {
     bool taken = false;
-    if (CCBValue* value = customValue(prop.value)) {
+    if (CCBValue* value = customValue(prop)) {
         if (auto* assigner = kindCast<CCBMemberVariableAssigner>(node)) {
             taken = assigner->onAssignCCBCustomProperty(node, prop.name.c_str(), value);
         }
@@ -456,18 +459,18 @@ CCSize CCBReader::containerSize(CCNode* parent) const
                   : (m_pAnimationManager ? m_pAnimationManager->getRootContainerSize() : CCSize());
 }
 
-CCPoint CCBReader::absolutePosition(const SceneValue& v, CCNode* parent) const
+CCPoint CCBReader::absolutePosition(const SceneFields& v, CCNode* parent) const
 {
     return ccbAbsolutePosition(v.f[0], v.f[1], v.i[0], containerSize(parent));
 }
 
-CCSize CCBReader::absoluteSize(const SceneValue& v, CCNode* parent) const
+CCSize CCBReader::absoluteSize(const SceneFields& v, CCNode* parent) const
 {
     return ccbAbsoluteSize(v.f[0], v.f[1], v.i[0], containerSize(parent));
 }
 
 template <class Handler>
-Handler CCBReader::resolveSelector(CCObject* target, const std::string& name,
+Handler CCBReader::resolveSelector(CCObject* target, const SceneText& name,
                                   Handler (CCBSelectorResolver::*resolve)(CCObject*, const char*))
 {
     Handler handler = nullptr;
@@ -484,26 +487,27 @@ Handler CCBReader::resolveSelector(CCObject* target, const std::string& name,
     return handler;
 }
 
-CCBBlockData CCBReader::resolveBlock(const SceneValue& block)
+CCBBlockData CCBReader::resolveBlock(const ScenePropertyView& block)
 {
     CCBBlockData out;
-    if (!block.s[0].empty()) {
-        CCObject* target = targetFor(block.i[0]);
-        out.selMenuHandler = resolveSelector(target, block.s[0], &CCBSelectorResolver::onResolveCCBCCMenuItemSelector);
+    if (!block.text(0).empty()) {
+        CCObject* target = targetFor(block.value.i[0]);
+        out.selMenuHandler =
+            resolveSelector(target, block.text(0), &CCBSelectorResolver::onResolveCCBCCMenuItemSelector);
         out.target = out.selMenuHandler ? target : nullptr;
     }
     return out;
 }
 
-CCBBlockCCControlData CCBReader::resolveBlockCCControl(const SceneValue& block)
+CCBBlockCCControlData CCBReader::resolveBlockCCControl(const ScenePropertyView& block)
 {
     CCBBlockCCControlData out;
-    if (!block.s[0].empty()) {
-        CCObject* target = targetFor(block.i[0]);
+    if (!block.text(0).empty()) {
+        CCObject* target = targetFor(block.value.i[0]);
         out.selCCControlHandler =
-            resolveSelector(target, block.s[0], &CCBSelectorResolver::onResolveCCBCCControlSelector);
+            resolveSelector(target, block.text(0), &CCBSelectorResolver::onResolveCCBCCControlSelector);
         out.target = out.selCCControlHandler ? target : nullptr;
-        out.controlEvents = out.selCCControlHandler ? static_cast<unsigned int>(block.i[1]) : 0;
+        out.controlEvents = out.selCCControlHandler ? static_cast<unsigned int>(block.value.i[1]) : 0;
     }
     return out;
 }
@@ -529,30 +533,31 @@ CCNode* CCBReader::readSubDocument(const std::string& fileName, CCNode* parent)
     return root;
 }
 
-CCSpriteFrame* CCBReader::loadSpriteFrame(CCNode* node, const SceneProperty& property)
+CCSpriteFrame* CCBReader::loadSpriteFrame(CCNode* node, const ScenePropertyView& property)
 {
-    const std::string& sheet = property.value.s[0];
-    const std::string& name = property.value.s[1];
-    if (name.empty()) {
+    if (property.text(1).empty()) {
         return nullptr;
     }
-    CCSpriteFrame* frame = spriteFrameFor(sheet, name);
-    m_pAnimationManager->recordPicture(node, property.name, CCBPicture{sheet, name, frame != nullptr});
+    CCBPicture picture{property.text(0).str(), property.text(1).str(), false};
+    CCSpriteFrame* frame = spriteFrameFor(picture.sheet, picture.name);
     if (!frame) {
-        Log::writef(LogLevel::Warn, "ccb", "picture %s%s%s (%s of %s) not found", sheet.c_str(), sheet.empty() ? "" : ":",
-                    name.c_str(), property.name.c_str(), m_currentClassName.c_str());
+        Log::writef(LogLevel::Warn, "ccb", "picture %s%s%s (%s of %s) not found", picture.sheet.c_str(),
+                    picture.sheet.empty() ? "" : ":", picture.name.c_str(), property.name.c_str(),
+                    m_currentClassName.c_str());
     }
+    picture.loaded = frame != nullptr;
+    m_pAnimationManager->recordPicture(node, property.name.str(), std::move(picture));
     return frame;
 }
 
-CCTexture2D* CCBReader::loadTexture(CCNode* node, const SceneProperty& property)
+CCTexture2D* CCBReader::loadTexture(CCNode* node, const ScenePropertyView& property)
 {
-    const std::string& name = property.value.s[0];
+    const SceneText name = property.text(0);
     if (name.empty()) {
         return nullptr;
     }
     CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage(name.c_str());
-    m_pAnimationManager->recordPicture(node, property.name, CCBPicture{"", name, texture != nullptr});
+    m_pAnimationManager->recordPicture(node, property.name.str(), CCBPicture{"", name.str(), texture != nullptr});
     if (!texture) {
         Log::writef(LogLevel::Warn, "ccb", "picture %s (%s of %s) not found", name.c_str(), property.name.c_str(),
                     m_currentClassName.c_str());

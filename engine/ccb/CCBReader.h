@@ -70,11 +70,11 @@ public:
 
     // For the loaders, while a node is read.
     CCSize containerSize(CCNode* parent) const;
-    CCPoint absolutePosition(const SceneValue& position, CCNode* parent) const;
-    CCSize absoluteSize(const SceneValue& size, CCNode* parent) const;
+    CCPoint absolutePosition(const SceneFields& position, CCNode* parent) const;
+    CCSize absoluteSize(const SceneFields& size, CCNode* parent) const;
     // Selectors resolved on their targets (type 21 and 25 values); a name not taken is logged.
-    CCBBlockData resolveBlock(const SceneValue& block);
-    CCBBlockCCControlData resolveBlockCCControl(const SceneValue& block);
+    CCBBlockData resolveBlock(const ScenePropertyView& block);
+    CCBBlockCCControlData resolveBlockCCControl(const ScenePropertyView& block);
     // The root of another scene file, placed under the given parent (the ".ccb" extension the
     // editor records is read as ".ccbi"); null, logged, when it cannot be read.
     CCNode* readSubDocument(const std::string& fileName, CCNode* parent);
@@ -82,9 +82,9 @@ public:
     static CCSpriteFrame* spriteFrameFor(const std::string& sheet, const std::string& frame);
     // The frame of a sprite-frame value, recorded as the node property's picture; a missing
     // picture is logged and gives null. An empty frame name gives null quietly.
-    CCSpriteFrame* loadSpriteFrame(CCNode* node, const SceneProperty& property);
+    CCSpriteFrame* loadSpriteFrame(CCNode* node, const ScenePropertyView& property);
     // The texture of a texture value, recorded and logged the same way.
-    CCTexture2D* loadTexture(CCNode* node, const SceneProperty& property);
+    CCTexture2D* loadTexture(CCNode* node, const ScenePropertyView& property);
     // The class name of the node being read (for messages).
     const std::string& currentClassName() const { return m_currentClassName; }
 
@@ -97,10 +97,10 @@ private:
     // The node at index of the document being built, with its subtree.
     CCNode* readNode(size_t index, CCNode* parent);
     void assignMember(int memberTarget, const std::string& memberName, const std::string& className, CCNode* node);
-    void assignCustomProperty(CCNode* node, const SceneProperty& property);
+    void assignCustomProperty(CCNode* node, const ScenePropertyView& property);
     CCObject* targetFor(int target) const;
     template <class Handler>
-    Handler resolveSelector(CCObject* target, const std::string& name,
+    Handler resolveSelector(CCObject* target, const SceneText& name,
                             Handler (CCBSelectorResolver::*resolve)(CCObject*, const char*));
     bool fail(const std::string& path, const std::string& why);
 

@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 // "title|2" -> ("title", highlighted); 0 for a name without a known state.
-CCControlState stateOf(const std::string& name, std::string_view& base)
+CCControlState stateOf(std::string_view name, std::string_view& base)
 {
     const size_t n = name.size();
     if (n < 2 || name[n - 2] != '|' || name.find('|') != n - 2) {
@@ -28,7 +28,7 @@ CCControlState stateOf(const std::string& name, std::string_view& base)
 
 } // namespace
 
-bool CCControlButtonLoader::onHandleProperty(CCNode* node, CCNode* parent, const SceneProperty& p, CCBReader* reader)
+bool CCControlButtonLoader::onHandleProperty(CCNode* node, CCNode* parent, const ScenePropertyView& p, CCBReader* reader)
 {
     auto* button = nodeAs<CCControlButton>(node);
     if (!button) {
@@ -36,16 +36,16 @@ bool CCControlButtonLoader::onHandleProperty(CCNode* node, CCNode* parent, const
     }
     // The titles, fonts, colours, backgrounds and preferred size lay the button out once, before
     // a property that may read its size or at the end of the node's properties.
-    const SceneValue& v = p.value;
+    const SceneFields& v = p.value;
     std::string_view base;
     if (CCControlState state = stateOf(p.name, base)) {
         button->beginUpdates();
         if (v.type == kSceneString && base == "title") {
-            button->setTitleForState(CCString::create(v.s[0]), state);
+            button->setTitleForState(CCString::create(p.text(0).str()), state);
             return true;
         }
         if (v.type == kSceneFontTTF && base == "titleTTF") {
-            button->setTitleTTFForState(v.s[0].c_str(), state);
+            button->setTitleTTFForState(p.text(0).c_str(), state);
             return true;
         }
         if (v.type == kSceneFloatScale && base == "titleTTFSize") {

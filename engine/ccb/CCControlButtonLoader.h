@@ -9,7 +9,7 @@ namespace engine {
 class CCControlButtonLoader : public CCNodeLoaderFor<CCControlButton, CCControlLoader> {
 public:
     CCB_STATIC_NEW_AUTORELEASE_OBJECT_METHOD(CCControlButtonLoader, loader)
-    bool onHandleProperty(CCNode* node, CCNode* parent, const SceneProperty& property, CCBReader* reader) override;
+    bool onHandleProperty(CCNode* node, CCNode* parent, const ScenePropertyView& property, CCBReader* reader) override;
     void onPropertiesApplied(CCNode* node) override;
 };
 

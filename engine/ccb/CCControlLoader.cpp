@@ -4,11 +4,11 @@
 
 namespace engine {
 
-bool CCControlLoader::onHandleProperty(CCNode* node, CCNode* parent, const SceneProperty& p, CCBReader* reader)
+bool CCControlLoader::onHandleProperty(CCNode* node, CCNode* parent, const ScenePropertyView& p, CCBReader* reader)
 {
     if (auto* control = nodeAs<CCControl>(node)) {
         if (p.value.type == kSceneBlockCCControl && p.name == "ccControl") {
-            CCBBlockCCControlData block = reader->resolveBlockCCControl(p.value);
+            CCBBlockCCControlData block = reader->resolveBlockCCControl(p);
             if (block.selCCControlHandler) {
                 control->addTargetWithActionForControlEvents(block.target, block.selCCControlHandler,
                                                              block.controlEvents);

@@ -2,15 +2,15 @@
 
 namespace engine {
 
-bool CCLabelBMFontLoader::onHandleProperty(CCNode* node, CCNode* parent, const SceneProperty& p, CCBReader* reader)
+bool CCLabelBMFontLoader::onHandleProperty(CCNode* node, CCNode* parent, const ScenePropertyView& p, CCBReader* reader)
 {
     if (auto* label = nodeAs<CCLabelBMFont>(node)) {
         if (p.value.type == kSceneFntFile && p.name == "fntFile") {
-            label->setFntFile(p.value.s[0].c_str());
+            label->setFntFile(p.text(0).c_str());
             return true;
         }
         if (p.value.type == kSceneText && p.name == "string") {
-            label->setString(p.value.s[0].c_str());
+            label->setString(p.text(0).c_str());
             return true;
         }
         if (handleColorOpacityBlend(node, p)) {

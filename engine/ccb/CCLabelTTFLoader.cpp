@@ -5,7 +5,7 @@
 
 namespace engine {
 
-bool CCLabelTTFLoader::onHandleProperty(CCNode* node, CCNode* parent, const SceneProperty& p, CCBReader* reader)
+bool CCLabelTTFLoader::onHandleProperty(CCNode* node, CCNode* parent, const ScenePropertyView& p, CCBReader* reader)
 {
     auto* label = nodeAs<CCLabelTTF>(node);
     if (!label) {
@@ -13,10 +13,10 @@ bool CCLabelTTFLoader::onHandleProperty(CCNode* node, CCNode* parent, const Scen
     }
     // The font, size, dimensions and text lay the label out once, before a property that may
     // read its size or at the end of the node's properties.
-    const SceneValue& v = p.value;
+    const SceneFields& v = p.value;
     if (v.type == kSceneFontTTF && p.name == "fontName") {
         label->beginUpdates();
-        label->setFontName(v.s[0].c_str());
+        label->setFontName(p.text(0).c_str());
         return true;
     }
     if (v.type == kSceneFloatScale && p.name == "fontSize") {
@@ -31,7 +31,7 @@ bool CCLabelTTFLoader::onHandleProperty(CCNode* node, CCNode* parent, const Scen
     }
     if (v.type == kSceneText && p.name == "string") {
         label->beginUpdates();
-        label->setString(v.s[0].c_str());
+        label->setString(p.text(0).c_str());
         return true;
     }
     const bool alignment = v.i[0] >= 0 && v.i[0] <= 2;

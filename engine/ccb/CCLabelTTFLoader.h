@@ -9,7 +9,7 @@ namespace engine {
 class CCLabelTTFLoader : public CCNodeLoaderFor<CCLabelTTF, CCNodeLoader> {
 public:
     CCB_STATIC_NEW_AUTORELEASE_OBJECT_METHOD(CCLabelTTFLoader, loader)
-    bool onHandleProperty(CCNode* node, CCNode* parent, const SceneProperty& property, CCBReader* reader) override;
+    bool onHandleProperty(CCNode* node, CCNode* parent, const ScenePropertyView& property, CCBReader* reader) override;
     void onPropertiesApplied(CCNode* node) override;
 };
 

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-bool CCLayerColorLoader::onHandleProperty(CCNode* node, CCNode* parent, const SceneProperty& p, CCBReader* reader)
+bool CCLayerColorLoader::onHandleProperty(CCNode* node, CCNode* parent, const ScenePropertyView& p, CCBReader* reader)
 {
     if (nodeAs<CCLayerColor>(node) && handleColorOpacityBlend(node, p)) {
         return true;

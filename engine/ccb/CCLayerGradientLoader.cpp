@@ -4,10 +4,10 @@
 
 namespace engine {
 
-bool CCLayerGradientLoader::onHandleProperty(CCNode* node, CCNode* parent, const SceneProperty& p, CCBReader* reader)
+bool CCLayerGradientLoader::onHandleProperty(CCNode* node, CCNode* parent, const ScenePropertyView& p, CCBReader* reader)
 {
     if (auto* layer = nodeAs<CCLayerGradient>(node)) {
-        const SceneValue& v = p.value;
+        const SceneFields& v = p.value;
         const ccColor3B color = ccc3(v.bytes[0], v.bytes[1], v.bytes[2]);
         if (v.type == kSceneColor3 && p.name == "startColor") {
             layer->setStartColor(color);

@@ -9,7 +9,7 @@ namespace engine {
 class CCLayerGradientLoader : public CCNodeLoaderFor<CCLayerGradient, CCLayerLoader> {
 public:
     CCB_STATIC_NEW_AUTORELEASE_OBJECT_METHOD(CCLayerGradientLoader, loader)
-    bool onHandleProperty(CCNode* node, CCNode* parent, const SceneProperty& property, CCBReader* reader) override;
+    bool onHandleProperty(CCNode* node, CCNode* parent, const ScenePropertyView& property, CCBReader* reader) override;
 };
 
 } // namespace engine

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-bool CCLayerLoader::onHandleProperty(CCNode* node, CCNode* parent, const SceneProperty& p, CCBReader* reader)
+bool CCLayerLoader::onHandleProperty(CCNode* node, CCNode* parent, const ScenePropertyView& p, CCBReader* reader)
 {
     auto* layer = nodeAs<CCLayer>(node);
     if (layer && p.value.type == kSceneCheck) {

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-bool CCMenuItemImageLoader::onHandleProperty(CCNode* node, CCNode* parent, const SceneProperty& p, CCBReader* reader)
+bool CCMenuItemImageLoader::onHandleProperty(CCNode* node, CCNode* parent, const ScenePropertyView& p, CCBReader* reader)
 {
     auto* item = nodeAs<CCMenuItemImage>(node);
     if (item && p.value.type == kSceneSpriteFrame) {

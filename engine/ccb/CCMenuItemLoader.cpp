@@ -4,11 +4,11 @@
 
 namespace engine {
 
-bool CCMenuItemLoader::onHandleProperty(CCNode* node, CCNode* parent, const SceneProperty& p, CCBReader* reader)
+bool CCMenuItemLoader::onHandleProperty(CCNode* node, CCNode* parent, const ScenePropertyView& p, CCBReader* reader)
 {
     if (auto* item = nodeAs<CCMenuItem>(node)) {
         if (p.value.type == kSceneBlock && p.name == "block") {
-            CCBBlockData block = reader->resolveBlock(p.value);
+            CCBBlockData block = reader->resolveBlock(p);
             if (block.selMenuHandler) {
                 item->setTarget(block.target, block.selMenuHandler);
             }

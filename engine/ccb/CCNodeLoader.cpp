@@ -22,10 +22,10 @@ CCNode* CCNodeLoader::createCCNode(CCNode* parent, CCBReader* reader)
     return CCNode::create();
 }
 
-bool CCNodeLoader::handleColorOpacityBlend(CCNode* node, const SceneProperty& p)
+bool CCNodeLoader::handleColorOpacityBlend(CCNode* node, const ScenePropertyView& p)
 {
     // The type and name first: most properties are neither, and the casts cost more.
-    const SceneValue& v = p.value;
+    const SceneFields& v = p.value;
     switch (v.type) {
     case kSceneColor3:
         if (p.name == "color") {
@@ -55,9 +55,9 @@ bool CCNodeLoader::handleColorOpacityBlend(CCNode* node, const SceneProperty& p)
     }
 }
 
-bool CCNodeLoader::onHandleProperty(CCNode* node, CCNode* parent, const SceneProperty& p, CCBReader* reader)
+bool CCNodeLoader::onHandleProperty(CCNode* node, CCNode* parent, const ScenePropertyView& p, CCBReader* reader)
 {
-    const SceneValue& v = p.value;
+    const SceneFields& v = p.value;
     switch (v.type) {
     case kScenePosition:
         if (p.name == "position") {

@@ -19,14 +19,14 @@ public:
     // Makes the node through the creation hook; null when the hook yields none.
     virtual CCNode* loadCCNode(CCNode* parent, CCBReader* reader);
     // Applies one property of this kind; false when the kind does not know it.
-    virtual bool onHandleProperty(CCNode* node, CCNode* parent, const SceneProperty& property, CCBReader* reader);
+    virtual bool onHandleProperty(CCNode* node, CCNode* parent, const ScenePropertyView& property, CCBReader* reader);
     // After the node's last property: a kind whose setters lay out does it once here.
     virtual void onPropertiesApplied(CCNode* node) { (void)node; }
 
 protected:
     virtual CCNode* createCCNode(CCNode* parent, CCBReader* reader);
     // "color", "opacity" and "blendFunc" on a node with the colour or blend protocol.
-    static bool handleColorOpacityBlend(CCNode* node, const SceneProperty& property);
+    static bool handleColorOpacityBlend(CCNode* node, const ScenePropertyView& property);
     // The node as a kind (the cast remembered per type: loaders cast for every property).
     template <class T>
     static T* nodeAs(CCNode* node)

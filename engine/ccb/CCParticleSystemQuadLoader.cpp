@@ -31,14 +31,14 @@ const VarianceSetters kVarianceSetters[] = {
 
 } // namespace
 
-bool CCParticleSystemQuadLoader::onHandleProperty(CCNode* node, CCNode* parent, const SceneProperty& p,
+bool CCParticleSystemQuadLoader::onHandleProperty(CCNode* node, CCNode* parent, const ScenePropertyView& p,
                                                   CCBReader* reader)
 {
     auto* system = nodeAs<CCParticleSystem>(node);
     if (!system) {
         return CCNodeLoader::onHandleProperty(node, parent, p, reader);
     }
-    const SceneValue& v = p.value;
+    const SceneFields& v = p.value;
     switch (v.type) {
     case kSceneFloatVar:
         for (const VarianceSetters& s : kVarianceSetters) {

@@ -4,13 +4,13 @@
 
 namespace engine {
 
-bool CCScale9SpriteLoader::onHandleProperty(CCNode* node, CCNode* parent, const SceneProperty& p, CCBReader* reader)
+bool CCScale9SpriteLoader::onHandleProperty(CCNode* node, CCNode* parent, const ScenePropertyView& p, CCBReader* reader)
 {
     auto* sprite = nodeAs<CCScale9Sprite>(node);
     if (!sprite) {
         return CCNodeLoader::onHandleProperty(node, parent, p, reader);
     }
-    const SceneValue& v = p.value;
+    const SceneFields& v = p.value;
     if (v.type == kSceneSpriteFrame && p.name == "spriteFrame") {
         if (CCSpriteFrame* frame = reader->loadSpriteFrame(node, p)) {
             sprite->setSpriteFrame(frame);

@@ -9,7 +9,7 @@ namespace engine {
 class CCScale9SpriteLoader : public CCNodeLoaderFor<CCScale9Sprite, CCNodeLoader> {
 public:
     CCB_STATIC_NEW_AUTORELEASE_OBJECT_METHOD(CCScale9SpriteLoader, loader)
-    bool onHandleProperty(CCNode* node, CCNode* parent, const SceneProperty& property, CCBReader* reader) override;
+    bool onHandleProperty(CCNode* node, CCNode* parent, const ScenePropertyView& property, CCBReader* reader) override;
 };
 
 } // namespace engine

@@ -4,15 +4,15 @@
 
 namespace engine {
 
-bool CCScrollViewLoader::onHandleProperty(CCNode* node, CCNode* parent, const SceneProperty& p, CCBReader* reader)
+bool CCScrollViewLoader::onHandleProperty(CCNode* node, CCNode* parent, const ScenePropertyView& p, CCBReader* reader)
 {
     auto* view = nodeAs<CCScrollView>(node);
     if (!view) {
         return CCNodeLoader::onHandleProperty(node, parent, p, reader);
     }
-    const SceneValue& v = p.value;
+    const SceneFields& v = p.value;
     if (v.type == kSceneCCBFile && p.name == "container") {
-        if (CCNode* container = reader->readSubDocument(v.s[0], parent)) {
+        if (CCNode* container = reader->readSubDocument(p.text(0).str(), parent)) {
             view->setContainer(container);
         }
         return true;

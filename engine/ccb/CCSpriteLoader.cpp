@@ -4,7 +4,7 @@
 
 namespace engine {
 
-bool CCSpriteLoader::onHandleProperty(CCNode* node, CCNode* parent, const SceneProperty& p, CCBReader* reader)
+bool CCSpriteLoader::onHandleProperty(CCNode* node, CCNode* parent, const ScenePropertyView& p, CCBReader* reader)
 {
     if (auto* sprite = nodeAs<CCSprite>(node)) {
         if (p.value.type == kSceneSpriteFrame && p.name == "displayFrame") {

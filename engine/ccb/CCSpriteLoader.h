@@ -9,7 +9,7 @@ namespace engine {
 class CCSpriteLoader : public CCNodeLoaderFor<CCSprite, CCNodeLoader> {
 public:
     CCB_STATIC_NEW_AUTORELEASE_OBJECT_METHOD(CCSpriteLoader, loader)
-    bool onHandleProperty(CCNode* node, CCNode* parent, const SceneProperty& property, CCBReader* reader) override;
+    bool onHandleProperty(CCNode* node, CCNode* parent, const ScenePropertyView& property, CCBReader* reader) override;
 };
 
 } // namespace engine

@@ -300,7 +300,7 @@ public:
         if (!uint(n)) {
             return false;
         }
-        if (static_cast<size_t>(n) >= m_table->size()) {
+        if (static_cast<size_t>(n) >= m_stringCount) {
             return indexOutside(n);
         }
         index = static_cast<size_t>(n);
@@ -310,7 +310,7 @@ public:
     {
         return fail("string index " + std::to_string(n) + " outside the cache");
     }
-    bool cstring(uint32_t& out)
+    __attribute__((always_inline)) bool cstring(uint32_t& out)
     {
         size_t index = 0;
         if (!stringIndex(index)) {
@@ -325,23 +325,34 @@ public:
         if (!stringIndex(index)) {
             return false;
         }
-        out = (*m_table)[index];
+        out = stringAt(index);
         return true;
     }
-    // Shares the string table's entry.
+    // A tree shares the string table's entry; a table's keyframes share one copy of each string.
     bool cstring(SceneString& out)
     {
         size_t index = 0;
         if (!stringIndex(index)) {
             return false;
         }
-        out = SceneString(std::shared_ptr<const std::string>(m_table, &(*m_table)[index]));
+        if (m_table) {
+            out = SceneString(std::shared_ptr<const std::string>(m_table, &(*m_table)[index]));
+            return true;
+        }
+        if (m_shared.empty()) {
+            m_shared.resize(m_stringCount);
+        }
+        if (m_shared[index].empty()) {
+            m_shared[index] = SceneString(std::string(stringAt(index)));
+        }
+        out = m_shared[index];
         return true;
     }
 
     // A value's fields by its type, as a property or as a keyframe. The readers are made at
     // compile time from the layout tables, so a value costs no walk of its layout string.
     bool value(int type, SceneValue& v) { return (this->*kPropertyReaders.readers[type])(v); }
+    bool value(int type, SceneFields& v) { return (this->*kFieldReaders.readers[type])(v); }
     bool keyframeValue(int type, SceneValue& v) { return (this->*kKeyframeReaders.readers[type])(v); }
 
     // A whole file, as a tree of nodes or as the reader's table of them.
@@ -359,12 +370,9 @@ public:
         if (version != kSceneFileVersion) {
             return fail("unsupported version " + std::to_string(version));
         }
-        auto table = std::make_shared<std::vector<std::string>>();
-        if (!boolean(doc.jsControlled) || !stringCache(*table)) {
+        if (!boolean(doc.jsControlled) || !stringCache(doc)) {
             return false;
         }
-        m_table = table;
-        doc.strings = std::move(table);
         m_jsControlled = doc.jsControlled;
         int sequences = 0;
         if (!count(sequences)) {
@@ -386,13 +394,23 @@ public:
     }
 
 private:
-    bool stringCache(std::vector<std::string>& strings)
+    std::string_view stringAt(size_t index) const
+    {
+        if (m_table) {
+            return (*m_table)[index];
+        }
+        return std::string_view(m_text + m_starts[index], m_starts[index + 1] - m_starts[index] - 1);
+    }
+
+    // A tree's strings, shared by its values.
+    bool stringCache(SceneDocument& doc)
     {
         int n = 0;
         if (!count(n)) {
             return false;
         }
-        strings.reserve(static_cast<size_t>(n));
+        auto strings = std::make_shared<std::vector<std::string>>();
+        strings->reserve(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i) {
             const unsigned char* p = nullptr;
             if (!bytes(2, p)) {
@@ -402,8 +420,52 @@ private:
             if (!bytes(len, p)) {
                 return false;
             }
-            strings.emplace_back(reinterpret_cast<const char*>(p), len);
+            strings->emplace_back(reinterpret_cast<const char*>(p), len);
         }
+        m_table = strings;
+        m_stringCount = strings->size();
+        doc.strings = std::move(strings);
+        return true;
+    }
+
+    // A table's strings in one block: their sizes first, then their bytes.
+    bool stringCache(SceneNodeTable& table)
+    {
+        int n = 0;
+        if (!count(n)) {
+            return false;
+        }
+        size_t pos = m_pos;
+        size_t total = 0;
+        for (int i = 0; i < n; ++i) {
+            if (m_size - pos < 2 || (size_t(m_data[pos]) << 8 | m_data[pos + 1]) > m_size - pos - 2) {
+                m_pos = m_size - pos < 2 ? pos : pos + 2;
+                return fail("truncated file");
+            }
+            const size_t len = size_t(m_data[pos]) << 8 | m_data[pos + 1];
+            pos += 2 + len;
+            total += len + 1;
+        }
+        if (total > UINT32_MAX) {
+            return fail("string cache too large");
+        }
+        table.text.resize(total);
+        table.stringStarts.resize(static_cast<size_t>(n) + 1);
+        char* out = table.text.data();
+        uint32_t* starts = table.stringStarts.data();
+        uint32_t at = 0;
+        for (int i = 0; i < n; ++i) {
+            const size_t len = size_t(m_data[m_pos]) << 8 | m_data[m_pos + 1];
+            starts[i] = at;
+            std::memcpy(out + at, m_data + m_pos + 2, len);
+            at += static_cast<uint32_t>(len);
+            out[at++] = '\0';
+            m_pos += 2 + len;
+        }
+        starts[n] = at;
+        m_text = table.text.data();
+        m_starts = starts;
+        m_stringCount = static_cast<size_t>(n);
         return true;
     }
 
@@ -435,7 +497,8 @@ private:
     bool root(SceneNodeTable& table) { return record(table, 1); }
 
     // n properties appended to out.
-    bool properties(std::vector<SceneProperty>& out, int n)
+    template <class Property>
+    bool properties(std::vector<Property>& out, int n)
     {
         const size_t first = out.size();
         out.resize(first + static_cast<size_t>(n));
@@ -526,7 +589,7 @@ private:
 
     // A block with room for n more properties: the last one, or a new one. Blocks are never
     // grown past their room, so what they hold stays in place.
-    static std::vector<SceneProperty>& propertyBlock(SceneNodeTable& table, size_t n)
+    static std::vector<ScenePropertyRecord>& propertyBlock(SceneNodeTable& table, size_t n)
     {
         constexpr size_t kBlockProperties = 256;
         if (table.propertyBlocks.empty() ||
@@ -551,7 +614,7 @@ private:
             !count(regular) || !count(extra)) {
             return false;
         }
-        std::vector<SceneProperty>& block = propertyBlock(table, static_cast<size_t>(regular) + extra);
+        std::vector<ScenePropertyRecord>& block = propertyBlock(table, static_cast<size_t>(regular) + extra);
         r.propertyBlock = static_cast<uint32_t>(table.propertyBlocks.size() - 1);
         r.firstProperty = static_cast<uint32_t>(block.size());
         if (!properties(block, regular) || !properties(block, extra) || !count(children)) {
@@ -574,8 +637,8 @@ private:
         return true;
     }
 
-    template <char Kind, int Slot>
-    bool field(SceneValue& v)
+    template <char Kind, int Slot, class V>
+    bool field(V& v)
     {
         if constexpr (Kind == 'f') {
             return real(v.f[Slot]);
@@ -592,42 +655,49 @@ private:
             return cstring(v.s[Slot]);
         }
     }
-    template <const char* (*Layout)(int), int Type, size_t... N>
-    bool fields(SceneValue& v, std::index_sequence<N...>)
+    template <const char* (*Layout)(int), int Type, class V, size_t... N>
+    bool fields(V& v, std::index_sequence<N...>)
     {
         return (field<Layout(Type)[N], fieldSlot(Layout(Type), N)>(v) && ...);
     }
-    template <const char* (*Layout)(int), int Type>
-    bool typedValue(SceneValue& v)
+    template <const char* (*Layout)(int), class V, int Type>
+    bool typedValue(V& v)
     {
         return fields<Layout, Type>(v, std::make_index_sequence<layoutLength(Layout(Type))>());
     }
 
-    using Reader = bool (Decoder::*)(SceneValue&);
-    template <const char* (*Layout)(int)>
+    template <const char* (*Layout)(int), class V>
     struct Readers {
-        Reader readers[kSceneValueTypeCount];
+        bool (Decoder::*readers[kSceneValueTypeCount])(V&);
         template <size_t... T>
-        constexpr explicit Readers(std::index_sequence<T...>) : readers{&Decoder::typedValue<Layout, int(T)>...}
+        constexpr explicit Readers(std::index_sequence<T...>) : readers{&Decoder::typedValue<Layout, V, int(T)>...}
         {
         }
     };
     static constexpr const char* propertyLayout(int type) { return kValueLayouts[type]; }
     static constexpr const char* animatedLayout(int type) { return keyframeLayout(type); }
-    static const Readers<propertyLayout> kPropertyReaders;
-    static const Readers<animatedLayout> kKeyframeReaders;
+    static const Readers<propertyLayout, SceneValue> kPropertyReaders;
+    static const Readers<propertyLayout, SceneFields> kFieldReaders;
+    static const Readers<animatedLayout, SceneValue> kKeyframeReaders;
 
     const unsigned char* m_data;
     size_t m_size;
     size_t m_pos = 0;
     std::string m_error;
+    // The string cache: a tree's shared strings, or a table's block and starts.
     std::shared_ptr<const std::vector<std::string>> m_table;
+    const char* m_text = nullptr;
+    const uint32_t* m_starts = nullptr;
+    size_t m_stringCount = 0;
+    std::vector<SceneString> m_shared;  // by index, made as first used
     bool m_jsControlled = false;
 };
 
-const Decoder::Readers<Decoder::propertyLayout> Decoder::kPropertyReaders{
+const Decoder::Readers<Decoder::propertyLayout, SceneValue> Decoder::kPropertyReaders{
     std::make_index_sequence<kSceneValueTypeCount>()};
-const Decoder::Readers<Decoder::animatedLayout> Decoder::kKeyframeReaders{
+const Decoder::Readers<Decoder::propertyLayout, SceneFields> Decoder::kFieldReaders{
+    std::make_index_sequence<kSceneValueTypeCount>()};
+const Decoder::Readers<Decoder::animatedLayout, SceneValue> Decoder::kKeyframeReaders{
     std::make_index_sequence<kSceneValueTypeCount>()};
 
 class Encoder {
@@ -970,6 +1040,24 @@ const SceneSequence* SceneDocument::sequenceNamed(const std::string& name) const
         }
     }
     return nullptr;
+}
+
+SceneValue ScenePropertyView::sceneValue() const
+{
+    SceneValue v;
+    v.type = value.type;
+    std::memcpy(v.f, value.f, sizeof v.f);
+    std::memcpy(v.i, value.i, sizeof v.i);
+    std::memcpy(v.b, value.b, sizeof v.b);
+    std::memcpy(v.bytes, value.bytes, sizeof v.bytes);
+    const char* layout = sceneValueLayout(value.type);
+    for (int n = 0, k = 0; layout && layout[n]; ++n) {
+        if (layout[n] == 's') {
+            v.s[k] = SceneString(text(k).str());
+            ++k;
+        }
+    }
+    return v;
 }
 
 bool sceneTypeIsAnimatable(int type) { return keyframeLayout(type) != nullptr; }

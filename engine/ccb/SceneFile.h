@@ -8,6 +8,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -227,6 +228,52 @@ struct SceneDocument {
     const SceneSequence* sequenceNamed(const std::string& name) const;
 };
 
+// A string of a decoded table: its bytes in the table's text block, followed by a NUL.
+class SceneText {
+public:
+    SceneText() = default;
+    SceneText(const char* data, size_t size) : m_data(data), m_size(size) {}
+
+    const char* c_str() const { return m_data; }
+    const char* data() const { return m_data; }
+    size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    std::string str() const { return std::string(m_data, m_size); }
+    std::string_view view() const { return std::string_view(m_data, m_size); }
+    operator std::string_view() const { return view(); }
+
+    friend bool operator==(const SceneText& a, std::string_view b) { return a.view() == b; }
+    // Loaders compare names with literals one after another: the lengths settle most of them.
+    friend bool operator==(const SceneText& a, const char* b)
+    {
+        const size_t n = std::char_traits<char>::length(b);
+        return a.m_size == n && std::char_traits<char>::compare(a.m_data, b, n) == 0;
+    }
+    friend bool operator!=(const SceneText& a, std::string_view b) { return !(a == b); }
+    friend bool operator!=(const SceneText& a, const char* b) { return !(a == b); }
+
+private:
+    const char* m_data = "";
+    size_t m_size = 0;
+};
+
+// The reader's form of a value: the fields of a SceneValue, its strings as indices into the
+// table's strings.
+struct SceneFields {
+    int type = kSceneInteger;
+    float f[8] = {};
+    int i[3] = {};
+    bool b[2] = {};
+    unsigned char bytes[3] = {};
+    uint32_t s[2] = {};
+};
+
+struct ScenePropertyRecord {
+    uint32_t name = 0;  // string table index
+    int platform = 0;
+    SceneFields value;
+};
+
 // The reader's form of a decoded file: the nodes in file order (a node, then its children's
 // subtrees), the properties in a few large blocks (a node's all in one), names as indices into
 // the string table, and the timelines of the few animated nodes beside them.
@@ -246,14 +293,33 @@ struct SceneNodeRecord {
 
 struct SceneNodeTable {
     bool jsControlled = false;
-    std::shared_ptr<const std::vector<std::string>> strings;
+    // The string cache: every string's bytes and a NUL in one block, string n from
+    // stringStarts[n] to stringStarts[n + 1] - 1.
+    std::vector<char> text;
+    std::vector<uint32_t> stringStarts;
     std::vector<SceneSequence> sequences;
     int autoplaySequenceId = -1;
     std::vector<SceneNodeRecord> nodes;  // nodes[0] is the root
-    std::vector<std::vector<SceneProperty>> propertyBlocks;  // each filled within its reserved room
+    std::vector<std::vector<ScenePropertyRecord>> propertyBlocks;  // each filled within its reserved room
     std::vector<std::vector<SceneNodeAnimation>> timelines;
 
-    const std::string& string(uint32_t index) const { return (*strings)[index]; }
+    size_t stringCount() const { return stringStarts.empty() ? 0 : stringStarts.size() - 1; }
+    SceneText string(uint32_t index) const
+    {
+        const uint32_t start = stringStarts[index];
+        return SceneText(text.data() + start, stringStarts[index + 1] - start - 1);
+    }
+};
+
+// A property of a decoded table as the loaders read it.
+struct ScenePropertyView {
+    SceneText name;
+    const SceneFields& value;
+    const SceneNodeTable& table;
+
+    SceneText text(int n) const { return table.string(value.s[n]); }
+    // The property's value in the document's form (for the timelines' base values).
+    SceneValue sceneValue() const;
 };
 
 constexpr int kSceneFileVersion = 5;

@@ -5,6 +5,7 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -63,6 +64,69 @@ const SceneProperty* findProperty(const SceneNode& node, const std::string& name
         }
     }
     return nullptr;
+}
+
+// The reader's table of a file against its tree: the same strings, and the same nodes in file
+// order with the same names, properties (strings resolved) and timelines.
+void expectTableMatchesTree(const std::vector<unsigned char>& bytes, const std::string& what)
+{
+    SceneDocument tree;
+    SceneNodeTable table;
+    std::string error;
+    ASSERT_TRUE(decodeSceneFile(bytes.data(), bytes.size(), tree, error)) << what << ": " << error;
+    ASSERT_TRUE(decodeSceneFile(bytes.data(), bytes.size(), table, error)) << what << ": " << error;
+    EXPECT_EQ(table.sequences.size(), tree.sequences.size()) << what;
+    EXPECT_EQ(table.autoplaySequenceId, tree.autoplaySequenceId) << what;
+    ASSERT_EQ(table.stringCount(), tree.strings->size()) << what;
+    for (uint32_t i = 0; i < table.stringCount(); ++i) {
+        EXPECT_EQ(table.string(i).str(), (*tree.strings)[i]) << what;
+        EXPECT_EQ(table.string(i).c_str()[table.string(i).size()], '\0') << what;
+    }
+    size_t next = 0;
+    std::function<void(const SceneNode&)> walk = [&](const SceneNode& node) {
+        ASSERT_LT(next, table.nodes.size()) << what;
+        const SceneNodeRecord& r = table.nodes[next++];
+        EXPECT_EQ(table.string(r.className).str(), node.className) << what;
+        EXPECT_EQ(r.memberTarget, node.memberTarget) << what;
+        if (node.memberTarget != kSceneTargetNone) {
+            EXPECT_EQ(table.string(r.memberName).str(), node.memberName) << what;
+        }
+        EXPECT_EQ(r.childCount, node.children.size()) << what;
+        ASSERT_EQ(r.propertyCount, node.properties.size()) << what;
+        ASSERT_EQ(r.extraCount, node.extraProperties.size()) << what;
+        const ScenePropertyRecord* p = table.propertyBlocks.at(r.propertyBlock).data() + r.firstProperty;
+        for (const auto* list : {&node.properties, &node.extraProperties}) {
+            for (const SceneProperty& want : *list) {
+                const ScenePropertyView view{table.string(p->name), p->value, table};
+                EXPECT_EQ(view.name.str(), want.name.str()) << what;
+                EXPECT_EQ(p->platform, want.platform) << what << ": " << want.name;
+                EXPECT_TRUE(view.sceneValue() == want.value) << what << ": " << want.name << " of type " << want.value.type;
+                ++p;
+            }
+        }
+        ASSERT_EQ(r.timelines >= 0, !node.animations.empty()) << what;
+        if (r.timelines >= 0) {
+            const std::vector<SceneNodeAnimation>& got = table.timelines.at(static_cast<size_t>(r.timelines));
+            ASSERT_EQ(got.size(), node.animations.size()) << what;
+            for (size_t a = 0; a < got.size(); ++a) {
+                ASSERT_EQ(got[a].properties.size(), node.animations[a].properties.size()) << what;
+                for (size_t k = 0; k < got[a].properties.size(); ++k) {
+                    const SceneAnimatedProperty& g = got[a].properties[k];
+                    const SceneAnimatedProperty& w = node.animations[a].properties[k];
+                    EXPECT_EQ(g.name, w.name) << what;
+                    ASSERT_EQ(g.keyframes.size(), w.keyframes.size()) << what;
+                    for (size_t f = 0; f < g.keyframes.size(); ++f) {
+                        EXPECT_TRUE(g.keyframes[f].value == w.keyframes[f].value) << what << ": " << w.name;
+                    }
+                }
+            }
+        }
+        for (const SceneNode& c : node.children) {
+            walk(c);
+        }
+    };
+    walk(tree.root);
+    EXPECT_EQ(next, table.nodes.size()) << what;
 }
 
 } // namespace
@@ -182,7 +246,19 @@ TEST(SceneFileFormat, EveryCutOfEveryExampleFileIsRefused)
             std::string error;
             ASSERT_FALSE(decodeSceneFile(cut.data(), cut.size(), doc, error)) << name << " cut at " << len;
             ASSERT_FALSE(error.empty());
+            // The reader's table is refused for the same reason at the same byte.
+            SceneNodeTable table;
+            std::string tableError;
+            ASSERT_FALSE(decodeSceneFile(cut.data(), cut.size(), table, tableError)) << name << " cut at " << len;
+            ASSERT_EQ(tableError, error) << name << " cut at " << len;
         }
+    }
+}
+
+TEST(SceneFileFormat, TheReadersTableOfEveryExampleFileHoldsWhatItsTreeHolds)
+{
+    for (const std::string& name : fixtureNames()) {
+        expectTableMatchesTree(readBytes(fixtureDir() + name), name);
     }
 }
 
@@ -198,9 +274,14 @@ TEST(SceneFileFormat, CorruptedBytesNeverCrashTheDecoder)
         }
         SceneDocument doc;
         std::string error;
-        if (decodeSceneFile(bad.data(), bad.size(), doc, error)) {
+        const bool decoded = decodeSceneFile(bad.data(), bad.size(), doc, error);
+        if (decoded) {
             EXPECT_EQ(encodeSceneFile(doc).size() > 0, true);
         }
+        SceneNodeTable table;
+        std::string tableError;
+        EXPECT_EQ(decodeSceneFile(bad.data(), bad.size(), table, tableError), decoded) << "round " << round;
+        EXPECT_EQ(tableError, error) << "round " << round;
     }
 }
 
@@ -365,6 +446,7 @@ TEST(SceneFileFormat, WriterOutputReadsBackFieldForField)
     EXPECT_EQ(fade.keyframes[1].value.bytes[0], 128);
     EXPECT_EQ(c.animations[0].properties[1].keyframes[0].value.s[1], "b.png");
     EXPECT_EQ(encodeSceneFile(back), bytes) << "encoding is stable";
+    expectTableMatchesTree(bytes, "every value type");
 }
 
 // Integer codes of every length read back, whether they fill one byte or several.
