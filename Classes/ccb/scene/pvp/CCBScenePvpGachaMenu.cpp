@@ -195,7 +195,7 @@ void CCBScenePvpGachaMenu::onEnter()
         PvpRewardManager::createInstance();
     }
     if (PvpRankLeagueInfoManager::getInstance()) {
-        if (PvpGachaManager::getInstance()->getRetryFlag()) {
+        if (PvpGachaManager::createInstance()->getRetryFlag()) {
             playTimeline("SceneIdle");
         }
         sceneSetup();
@@ -227,7 +227,7 @@ void CCBScenePvpGachaMenu::onLeagueInfoCompleted(CCNode*, void* response)
     league->setFirstUpdate(true);
     picojson::object info;
     reply.getObject(info, "leaguebattle_info");
-    PvpGachaManager* gacha = PvpGachaManager::getInstance();
+    PvpGachaManager* gacha = PvpGachaManager::createInstance();
     gacha->setPvpOneGachaUsePoint(JsonRead::num(info, "use_gacha_point"));
     gacha->setPvpGachaPoint(JsonRead::num(info, "now_user_gacha_point"));
     gacha->setPvpNowGachaId(JsonRead::num(info, "now_open_gacha"));
@@ -246,7 +246,7 @@ void CCBScenePvpGachaMenu::sceneSetup()
     if (_ccbCaption) {
         _ccbCaption->setBackButtonEnabled(false);
     }
-    if (PvpGachaManager::getInstance()->getFirstUpdate()) {
+    if (PvpGachaManager::createInstance()->getFirstUpdate()) {
         buildList();
         return;
     }
@@ -282,7 +282,7 @@ void CCBScenePvpGachaMenu::onSummaryCompleted(CCNode*, void* response)
         return;
     }
     storeSummary(JsonRead::asObject(reply.getRoot()), true);
-    PvpGachaManager::getInstance()->setFirstUpdate(true);
+    PvpGachaManager::createInstance()->setFirstUpdate(true);
     buildList();
 }
 
@@ -320,7 +320,7 @@ void CCBScenePvpGachaMenu::buildList()
         _ccbScrollView->setZOrder(100);
     }
     m_waiting = false;
-    PvpGachaManager* gacha = PvpGachaManager::getInstance();
+    PvpGachaManager* gacha = PvpGachaManager::createInstance();
     if (gacha->getRetryFlag()) {
         m_drawDialogMode = true;
         setTouchEnabled(false);
@@ -496,7 +496,7 @@ void CCBScenePvpGachaMenu::onDrawCompleted(CCNode*, void* response)
     }
     picojson::object result;
     reply.getObject(result, "draw_result");
-    PvpGachaManager::getInstance()->setResultReardDataList(result);
+    PvpGachaManager::createInstance()->setResultReardDataList(result);
     picojson::object summary;
     reply.getObject(summary, "summary");
     storeSummary(summary, false);
@@ -541,7 +541,7 @@ void CCBScenePvpGachaMenu::closeDialog(DialogObj*& slot)
 
 void CCBScenePvpGachaMenu::openDrawDialog()
 {
-    const PvpGachaManager* gacha = PvpGachaManager::getInstance();
+    const PvpGachaManager* gacha = PvpGachaManager::createInstance();
     const int points = gacha->getPvpGachaPoint();
     const int cost = gacha->getPvpOneGachaUsePoint();
     const int n = calcDrawTimes();

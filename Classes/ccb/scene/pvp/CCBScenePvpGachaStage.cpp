@@ -41,6 +41,12 @@ const char* const kReveals[] = {"result_s", "result_1", "result_2", "result_3", 
 
 bool startsWith(const std::string& text, const char* prefix) { return text.compare(0, std::strlen(prefix), prefix) == 0; }
 
+std::vector<PvpGachaResultRewardData> drawnPrizes()
+{
+    const PvpGachaManager* gacha = PvpGachaManager::getInstance();
+    return gacha ? gacha->getResultRewardData() : std::vector<PvpGachaResultRewardData>();
+}
+
 } // namespace
 
 CCBScenePvpGachaStage::~CCBScenePvpGachaStage()
@@ -108,9 +114,7 @@ void CCBScenePvpGachaStage::onEnter()
     m_handleStep = 0;
     m_springTimer = 0.f;
     setAnimationManager(getUserObject(), this);
-    const std::vector<PvpGachaResultRewardData> prizes = PvpGachaManager::getInstance()
-                                                             ? PvpGachaManager::getInstance()->getResultRewardData()
-                                                             : std::vector<PvpGachaResultRewardData>();
+    const std::vector<PvpGachaResultRewardData> prizes = drawnPrizes();
     for (size_t i = 0; i < prizes.size() && _ccbBallNode; ++i) {
         CCNode* capsule = _ccbBallNode->getChildByTag(static_cast<int>(i) + 1);
         auto* picture = capsule ? dynamic_cast<CCSprite*>(capsule->getChildByTag(kCapsulePictureTag)) : nullptr;
@@ -127,7 +131,7 @@ void CCBScenePvpGachaStage::onEnter()
 
 void CCBScenePvpGachaStage::setSinglePrize()
 {
-    const PvpGachaResultRewardData prize = PvpGachaManager::getInstance()->getResultRewardData().front();
+    const PvpGachaResultRewardData prize = drawnPrizes().front();
     auto show = [](CCNode* node, bool shown) {
         if (node) {
             node->setVisible(shown);
@@ -275,7 +279,7 @@ void CCBScenePvpGachaStage::ccTouchEnded(CCTouch*, CCEvent*)
         m_handleState = 2;
         playSE("se_00001");
         showHints(false);
-        const size_t count = PvpGachaManager::getInstance()->getResultRewardData().size();
+        const size_t count = drawnPrizes().size();
         const int n = count >= 1 && count <= 10 ? static_cast<int>(count) : 1;
         getAnimationManager()->runAnimationsForSequenceNamed(
             DataTextFormat::format("second_half_%02d", {int64_t{n}}).c_str());
@@ -312,7 +316,7 @@ void CCBScenePvpGachaStage::completedAnimationSequenceNamed(const char* name)
         return;
     }
     if (timeline == "second_half_01") {
-        const std::vector<PvpGachaResultRewardData> prizes = PvpGachaManager::getInstance()->getResultRewardData();
+        const std::vector<PvpGachaResultRewardData> prizes = drawnPrizes();
         if (prizes.empty()) {
             // Nothing to reveal: the result follows at once.
             openResult();
