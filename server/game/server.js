@@ -1062,6 +1062,60 @@ function main() {
     return null;
   }
 
+  // The PvP prize box: "pvp/gacha/get_summary", "pvp/gacha/execbox" ({"times" 1 to 10}),
+  // "pvp/gacha/exec_box_reset" and "pvp/load/get_summary_rewards", each with "viewer_id" the
+  // user id as a string, "box_gacha_id" the fixture box's id and "box_no" 1. The box of the
+  // "pvp_gacha_box" fixture and the player's points are kept per user: a draw takes the cost
+  // of each prize from the points and draws the undrawn prizes in key order (refused with
+  // result code 400 when the points or the prizes run short); a reset puts every prize back.
+  // Result codes 94 to 96 come from the stdin "result" command. Null for other paths.
+  const prizeBoxes = new Map(); // user id -> { points, drawn: { key: count } }
+  function prizeBoxReply(entry, body, userId, servertime) {
+    const api = entry.api;
+    const paths = ["pvp/gacha/get_summary", "pvp/gacha/execbox", "pvp/gacha/exec_box_reset",
+                   "pvp/load/get_summary_rewards"];
+    if (!paths.includes(api)) return null;
+    const fixture = (replies && replies.pvp_gacha_box) || {};
+    if (body.viewer_id !== userId) return refusal(entry, 400, 0, "viewer_id is not the user id as a string");
+    if (body.box_gacha_id !== fixture.box_gacha_id) return refusal(entry, 400, 0, "box_gacha_id is not the box");
+    if (body.box_no !== 1) return refusal(entry, 400, 0, "box_no is not 1");
+    if (api === "pvp/load/get_summary_rewards") {
+      return { body: Object.assign({ result_code: 1, servertime }, fixture.summary_rewards || {}) };
+    }
+    if (!prizeBoxes.has(userId)) prizeBoxes.set(userId, { points: fixture.total_point || 0, drawn: {} });
+    const box = prizeBoxes.get(userId);
+    const rewards = fixture.rewards || {};
+    const keys = Object.keys(rewards).sort();
+    const summary = () => ({
+      total_point: box.points, can_reset: 1,
+      gacha_content: { rewards, rewards_drawn_status: Object.fromEntries(keys.map((k) => [k, box.drawn[k] || 0])) },
+    });
+    if (api === "pvp/gacha/get_summary") {
+      return { body: Object.assign({ result_code: 1, servertime, gacha_layout: fixture.gacha_layout || {} }, summary()) };
+    }
+    if (api === "pvp/gacha/exec_box_reset") {
+      box.drawn = {};
+      return { body: { result_code: 1, servertime, summary: summary() } };
+    }
+    const times = body.times;
+    if (!Number.isInteger(times) || times < 1 || times > 10) return refusal(entry, 400, 0, "times is not 1 to 10");
+    const cost = fixture.cost || 0;
+    const left = keys.flatMap((k) => Array(Math.max(0, rewards[k].max_num - (box.drawn[k] || 0))).fill(k));
+    if (left.length < times) return refusal(entry, 400, 0, "fewer prizes left than drawn");
+    if (box.points < times * cost) return refusal(entry, 400, 0, "too few points");
+    box.points -= times * cost;
+    const drawn = {};
+    left.slice(0, times).forEach((k, i) => {
+      box.drawn[k] = (box.drawn[k] || 0) + 1;
+      const r = rewards[k];
+      drawn[String(i + 1).padStart(2, "0")] = {
+        name: r.name, type: r.reward_type, id: r.reward_id, num: r.number, count: 1,
+        prize_order: r.prize_order, is_letter: r.is_letter || 0,
+      };
+    });
+    return { body: { result_code: 1, servertime, draw_result: { rewards: drawn, magic_map: [] }, summary: summary() } };
+  }
+
   // The monster box requests; null for other paths.
   function boxReply(entry, body, userId, servertime) {
     const api = entry.api;
@@ -1633,6 +1687,8 @@ function main() {
     if (otherMenu) return otherMenu;
     const pvpMenu = pvpMenuReply(entry, body, userId, servertime);
     if (pvpMenu) return pvpMenu;
+    const prizeBox = prizeBoxReply(entry, body, userId, servertime);
+    if (prizeBox) return prizeBox;
     const purchase = staminaReply(entry, body, servertime);
     if (purchase) return purchase;
     if (api === "load/syn_zep_balance") return balanceSyncReply(userId, servertime);

@@ -1,11 +1,14 @@
 #pragma once
-// Prize box list and rows: button pvp fukubiki reset.
+// The reset button of the prize box row ("interface/sceneparts/pvp/CCBScenePartsButtonPvpFukubikiReset.ccbi").
 
 #include "ccb/CCBNodeFactory.h"
-#include "engine/core/CCNode.h"
+#include "ccb/sceneparts/CCBScenePartsSimpleButton.h"
+#include "engine/ccb/CCNodeLoader.h"
 
-class CCBScenePartsButtonPvpFukubikiReset : public engine::CCNode {
+class CCBScenePartsButtonPvpFukubikiReset : public CCBScenePartsSimpleButton {
 public:
+    static constexpr const char* kFile = "interface/sceneparts/pvp/CCBScenePartsButtonPvpFukubikiReset.ccbi";
+
     CCBScenePartsButtonPvpFukubikiReset() = default;
     ~CCBScenePartsButtonPvpFukubikiReset() override = default;
     CCB_CREATE_WITHOUT_INIT(CCBScenePartsButtonPvpFukubikiReset)
