@@ -46,7 +46,6 @@ bool validSlot(int slot) { return slot >= 0 && slot < CCBScenePvpBattleOfflinePl
 
 using Confirm = CCBScenePvpBattleOfflinePlayerConfirm;
 
-const char* const kPanelFile = "interface/sceneparts/pvp/CCBScenePartsPvpPartySelectPanel.ccbi";
 const char* const kBattleStart = "pvp/CCBScenePvpBattleStart.ccbi";
 const char* const kMatchingHost = "pvp/CCBScenePvpRealTimeMatchingHost.ccbi";
 const char* const kMatchingClient = "pvp/CCBScenePvpRealTimeMatchingClient.ccbi";
@@ -515,7 +514,7 @@ template <class F> void CCBScenePvpBattleOfflinePlayerConfirm::forEachPanel(F ap
 CCBScenePartsPvpPartySelectPanel* CCBScenePvpBattleOfflinePlayerConfirm::createTopPanel(int slot)
 {
     auto* panel = dynamic_cast<CCBScenePartsPvpPartySelectPanel*>(
-        CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(kPanelFile));
+        CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(CCBScenePartsPvpPartySelectPanel::kFile));
     if (panel && validSlot(slot)) {
         panel->init(&m_localPartyData[slot], slot, this);
     }
