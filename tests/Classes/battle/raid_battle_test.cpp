@@ -10,6 +10,7 @@
 #include "battle/RaidBattleManager.h"
 #include "battle/ToolManager.h"
 #include "common/KvCommon.h"
+#include "data/KvSaveDataManager.h"
 #include "data/MissionManager.h"
 #include "data/RaidGlobal.h"
 #include "BattleTest.h"
@@ -315,8 +316,8 @@ TEST_F(RaidBattle, RoundEightNeverStarts)
 
 TEST_F(RaidBattle, EveryActionRewritesTheRaidFile)
 {
-    // Each actor's step follows an action (or a skip); the file is taken away at every step and
-    // must be back at the next one.
+    // Each actor's step follows an action (or a skip); the save manager takes the file away at
+    // every step and it must be back at the next one.
     RaidBattleManager* raid = setUpRaid({1, 2, 3}, {4}, line(kGoblin, 2), 31);
     savemonsterdata tough = enemy(0)->getParam();
     tough.max_hp = tough.now_hp = 100000;
@@ -327,7 +328,8 @@ TEST_F(RaidBattle, EveryActionRewritesTheRaidFile)
     raidScene.onLabel = [&] {
         ++steps;
         missing += KvCommon::isFileExist("R101.bin") ? 0 : 1;
-        KvCommon::removeFile("R101.bin");
+        EXPECT_TRUE(KvSaveDataManager::sharedSaveDataManager()->deleteRaidDataFromLocalStrage());
+        EXPECT_FALSE(KvCommon::isFileExist("R101.bin"));
     };
     raidScene.onCommand = [&](BattleCharacter*) { raid->commandAttackSelected(enemy(0)); };
     raid->startBattle();
