@@ -44,6 +44,7 @@ void PvpBattleManualManager::setBattleInfo(engine::CCArray* partyArray, engine::
     PvpSetupManager* setup = PvpSetupManager::createInstance();
     RandomGenerator::setSeed(setup->getSeed());
     setup->setIsRoundOver(false);
+    setup->resetRealTimeBattleLog();
 
     PvpActionInfoManager::deleteInstance();
     PvpActionInfoManager* actions = PvpActionInfoManager::createInstance();
@@ -59,6 +60,7 @@ void PvpBattleManualManager::setBattleInfo(engine::CCArray* partyArray, engine::
     takeCombatants(partyArray, enemies, delegate, window, popup, title);
     s_IsPvpBattle = true;
     setUpPvpSides();
+    takeOwnSpeeds();
     sortByEnemyFriend(setup->getIsAttackerSide());
     sortBySpeed();
     showOpeningMessage();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "battle/AttributeProcessBase.h"
 #include "battle/BattleCharacter.h"
 #include "battle/ConditionManager.h"
@@ -55,12 +57,7 @@ protected:
             }
             for (unsigned i = 0; i < enemies->count(); ++i) {
                 if (!enemy(i)->isDied() && !enemy(i)->getAlreadyEscaped()) {
-                    PvpBattleManualManager::sharedInstance()->updateCharacterActionInfo(actor, 1, enemy(i), -1);
-                    pvpcslog::pvpcslog& entry = PvpCSLogManager::getInstance()->getCSLog();
-                    entry.actorPartyIndex = actor->getPartyIndex();
-                    entry.actorAttackerSide = true;
-                    entry.actionCount = actor->getActionCount();
-                    m->commandAttackSelected(enemy(i));
+                    command(actor, 1, enemy(i));
                     return;
                 }
             }
@@ -68,6 +65,23 @@ protected:
         manager->startBattle();
         runToEnd();
         return PvpBattleManualManager::sharedInstance();
+    }
+
+    // What the scene does with an own member's command: both records, then the command.
+    static void command(BattleCharacter* actor, int action, BattleCharacter* target)
+    {
+        PvpBattleManualManager* m = PvpBattleManualManager::sharedInstance();
+        m->updateCharacterActionInfo(actor, action, target, -1);
+        pvpcslog::pvpcslog& entry = PvpCSLogManager::getInstance()->getCSLog();
+        entry.actorPartyIndex = actor->getPartyIndex();
+        entry.actorAttackerSide = true;
+        entry.actionCount = actor->getActionCount();
+        entry.actionType = action;
+        if (action == 2) {
+            m->commandDefenseSelected();
+        } else {
+            m->commandAttackSelected(target);
+        }
     }
 
     static std::vector<int> historyRounds()
@@ -109,6 +123,23 @@ TEST_F(PvpManualBattle, SlotAndFlag)
     ASSERT_NE(PvpBattleManualManager::sharedInstance(), nullptr);
     EXPECT_EQ(BattleManager::sharedBattleManager(), PvpBattleManualManager::sharedInstance());
     EXPECT_TRUE(BattleManager::s_IsPvpBattle);
+}
+
+TEST_F(PvpManualBattle, TheOrderIsSortedBySpeedAtSetUp)
+{
+    // Goblin 40, heroes 50, ogre 90; equal speeds keep the attacker's party first.
+    PvpBattleManualManager::createBattleManager();
+    BattleManager* manager = setUpBattle({enemyEntry(kGoblin, 1), enemyEntry(kOgre, 2)}, 77);
+    std::vector<BattleCharacter*> expected = {enemy(1)};
+    for (int i = 0; i < 5; ++i) {
+        expected.push_back(member(i));
+    }
+    expected.push_back(enemy(0));
+    std::vector<BattleCharacter*> order;
+    for (unsigned i = 0; i < manager->getActionOrder()->count(); ++i) {
+        order.push_back(static_cast<BattleCharacter*>(manager->getActionOrder()->objectAtIndex(i)));
+    }
+    EXPECT_EQ(order, expected);
 }
 
 TEST_F(PvpManualBattle, CommandedPartyBeatsRivalsAndEveryRoundIsArchivedOnce)
@@ -187,12 +218,16 @@ TEST_F(PvpManualBattle, SameSeedSameBattle)
 
 TEST_F(PvpManualBattle, RivalWithoutTacticIsCommandedByTheScene)
 {
-    fight(std::vector<STAGE_INFO>(5, enemyEntry(kGoblin, 1)), 5);
-    bool rivalAsked = false;
-    for (BattleCharacter* c : asked) {
-        rivalAsked = rivalAsked || !c->getIsFriend();
+    for (int tactic : {4, 5}) {
+        fight(std::vector<STAGE_INFO>(5, enemyEntry(kGoblin, 1)), tactic);
+        bool rivalAsked = false;
+        for (BattleCharacter* c : asked) {
+            rivalAsked = rivalAsked || !c->getIsFriend();
+        }
+        EXPECT_TRUE(rivalAsked) << tactic;
+        BattleManager::deleteBattleManager();
+        asked.clear();
     }
-    EXPECT_TRUE(rivalAsked);
 }
 
 TEST_F(PvpManualBattle, TheRoundAfterTheLastNeverStarts)
@@ -205,6 +240,94 @@ TEST_F(PvpManualBattle, TheRoundAfterTheLastNeverStarts)
     EXPECT_EQ(manager->getTurnNo(), 3);
     EXPECT_EQ(historyRounds(), upTo(2));
     EXPECT_EQ(logRounds(), upTo(2));
+}
+
+TEST_F(PvpManualBattle, TheEleventhRoundNeverStarts)
+{
+    // The party defends for ten rounds against a rival it cannot fell.
+    PvpBattleManualManager::createBattleManager();
+    BattleManager* manager = setUpBattle({enemyEntry(kGoblin, 1)}, 77);
+    savemonsterdata tough = enemy(0)->getParam();
+    tough.max_hp = tough.now_hp = 1000000;
+    enemy(0)->setParam(tough);
+    enemy(0)->setPersonalAI(1);
+    enemy(0)->setIsAIMode(true);
+    scene.onCommand = [](BattleCharacter* actor) { command(actor, 2, nullptr); };
+    manager->startBattle();
+    runToEnd();
+    EXPECT_EQ(manager->getOutcome(), 4);
+    EXPECT_EQ(scene.calls.back(), "roundOver");
+    EXPECT_EQ(manager->getTurnNo(), 11);
+    EXPECT_EQ(historyRounds(), upTo(10));
+    EXPECT_EQ(logRounds(), upTo(10));
+    const std::vector<std::string>& log = manager->getBattleLog();
+    EXPECT_NE(std::find(log.begin(), log.end(), "42  10"), log.end());
+    EXPECT_EQ(std::find(log.begin(), log.end(), "42  11"), log.end());
+    size_t length = log.size();
+    manager->startBattle();
+    tickFor(5.f);
+    EXPECT_EQ(manager->getBattleLog().size(), length);
+}
+
+TEST_F(PvpManualBattle, TheOutcomeArchivesTheRoundItEndsAndAfterALastActorsWinTheNextEmptyOne)
+{
+    // One member against one rival; the member defends before round attackFrom and attacks from
+    // it on. wonAt: the rival has 1 HP and the faster member fells it. lostAt: the member has 1
+    // HP and the ogre fells it, as the first or (slower) as the last actor of the round.
+    struct Case {
+        const char* name;
+        int rivalKind, ownSpeed, rivalSpeed, ownHp, rivalHp, attackFrom, outcome;
+        std::vector<int> rounds;
+        bool lastRoundEmpty;
+    };
+    const Case cases[] = {
+        {"won in round 1", kGoblin, 50, 40, 0, 1, 1, 1, {1}, false},
+        {"won in round 3", kGoblin, 50, 40, 0, 1, 3, 1, {1, 2, 3}, false},
+        {"lost to the first actor", kOgre, 50, 90, 1, 0, 1, 2, {1}, false},
+        {"lost to the last actor", kOgre, 50, 10, 1, 0, 1, 2, {1, 2}, true},
+    };
+    partyIds = {1};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BattleManager::deleteBattleManager();
+        PvpBattleManualManager::createBattleManager();
+        BattleManager* manager = setUpBattle({enemyEntry(c.rivalKind, 1)}, 77);
+        auto lower = [](BattleCharacter* who, int hp) {
+            if (hp > 0) {
+                savemonsterdata p = who->getParam();
+                p.now_hp = hp;
+                who->setParam(p);
+            }
+        };
+        lower(member(0), c.ownHp);
+        lower(enemy(0), c.rivalHp);
+        member(0)->setActionCorrectSpeed(c.ownSpeed);
+        enemy(0)->setActionCorrectSpeed(c.rivalSpeed);
+        manager->sortBySpeed();
+        enemy(0)->setPersonalAI(1);
+        enemy(0)->setIsAIMode(true);
+        scene.onCommand = [&](BattleCharacter* actor) {
+            bool attack = PvpBattleManualManager::sharedInstance()->getTurnNo() >= c.attackFrom;
+            command(actor, attack ? 1 : 2, attack ? enemy(0) : nullptr);
+        };
+        manager->startBattle();
+        runToEnd();
+        ASSERT_EQ(manager->getOutcome(), c.outcome);
+        EXPECT_EQ(historyRounds(), c.rounds);
+        EXPECT_EQ(logRounds(), c.rounds);
+        // The last archived round holds an action exactly when the battle was decided in it.
+        const auto& last = PvpActionInfoManager::getInstance()->getRoundActionInfo().back();
+        bool acted = false;
+        for (const auto& r : last.party.members) {
+            acted = acted || r.actorPartyIndex >= 0;
+        }
+        bool logged = false;
+        for (const pvpcslog::pvpcslog& e : PvpCSLogManager::getInstance()->getRoundCSLogList().back().logs) {
+            logged = logged || e.actorPartyIndex >= 0;
+        }
+        EXPECT_EQ(acted, !c.lastRoundEmpty);
+        EXPECT_EQ(logged, !c.lastRoundEmpty);
+    }
 }
 
 TEST_F(PvpManualBattle, DefeatArchivesTheRoundsUpToIt)

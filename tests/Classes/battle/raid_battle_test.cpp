@@ -10,6 +10,7 @@
 #include "battle/RaidBattleManager.h"
 #include "battle/ToolManager.h"
 #include "common/KvCommon.h"
+#include "data/KvSaveDataManager.h"
 #include "data/MissionManager.h"
 #include "data/RaidGlobal.h"
 #include "BattleTest.h"
@@ -59,6 +60,7 @@ std::string raidMaster()
 
 struct RaidScene : RecordingScene {
     std::function<void()> onLose;
+    std::function<void()> onLabel;
     std::vector<int> labels;
     int loses = 0;
     void battleLoseEvent() override
@@ -71,6 +73,9 @@ struct RaidScene : RecordingScene {
     }
     void setTurnCountLabel(int round) override
     {
+        if (onLabel) {
+            onLabel();
+        }
         if (labels.empty() || labels.back() != round) {
             labels.push_back(round);
         }
@@ -307,6 +312,53 @@ TEST_F(RaidBattle, RoundEightNeverStarts)
     raid->startBattle();
     tickFor(10.f);
     EXPECT_EQ(raid->getBattleLog().size(), length);  // nothing further happens
+}
+
+TEST_F(RaidBattle, EveryActionRewritesTheRaidFile)
+{
+    // Each actor's step follows an action (or a skip); the save manager takes the file away at
+    // every step and it must be back at the next one.
+    RaidBattleManager* raid = setUpRaid({1, 2, 3}, {4}, line(kGoblin, 2), 31);
+    savemonsterdata tough = enemy(0)->getParam();
+    tough.max_hp = tough.now_hp = 100000;
+    enemy(0)->setParam(tough);
+    enemy(1)->setParam(tough);
+    int steps = 0;
+    int missing = 0;
+    raidScene.onLabel = [&] {
+        ++steps;
+        missing += KvCommon::isFileExist("R101.bin") ? 0 : 1;
+        EXPECT_TRUE(KvSaveDataManager::sharedSaveDataManager()->deleteRaidDataFromLocalStrage());
+        EXPECT_FALSE(KvCommon::isFileExist("R101.bin"));
+    };
+    raidScene.onCommand = [&](BattleCharacter*) { raid->commandAttackSelected(enemy(0)); };
+    raid->startBattle();
+    for (int i = 0; i < 4000 && raid->getTurnNo() < 3; ++i) {
+        host.tick(1, 0.05f);
+    }
+    raidScene.onLabel = nullptr;
+    EXPECT_GE(steps, 10);  // two rounds of five actors
+    EXPECT_EQ(missing, 0);
+}
+
+TEST_F(RaidBattle, NothingFindsARaidManagerBesideAQuestBattle)
+{
+    // The quest battle holds the slot: the raid accessor and the dungeon's raid resume find nothing.
+    BattleManager* quest = setUpBattle(line(kGoblin, 1), 3);
+    EXPECT_EQ(RaidBattleManager::sharedInstance(), nullptr);
+    EXPECT_FALSE(RaidBattleManager::s_IsRaidBattle);
+    CONTINUE_CHARACTER_DATA saved;
+    saved.isParty = true;
+    saved.id = 1;
+    saved.nowHp = 5;
+    PlayingDungeonManager* dungeon = PlayingDungeonManager::sharedPlayingDungeonManager();
+    dungeon->setContinueCharaList({saved});
+    dungeon->setStartUpBattle(true);
+    dungeon->deserializeForRaidBattle();
+    EXPECT_TRUE(quest->getContinueList().empty());
+    EXPECT_NE(member(0)->getParam().now_hp, 5);
+    EXPECT_TRUE(dungeon->isStartUpBattle());  // left for the quest battle's own resume
+    dungeon->setStartUpBattle(false);
 }
 
 TEST_F(RaidBattle, BackRowConditionsAtRoundStart)
