@@ -152,6 +152,25 @@ void CCBSceneTutorialBattle::battleNextActionEvent(BattleCharacter* character)
     }
 }
 
+bool CCBSceneTutorialBattle::iconTouchesIgnored() const
+{
+    return BattleManager::sharedBattleManager()->getFirstTutorial() || getChildByTag(kCursorTag) != nullptr;
+}
+
+void CCBSceneTutorialBattle::eventTouchEnd(CCObject* sender, CCTouch* touch)
+{
+    if (!iconTouchesIgnored()) {
+        CCBSceneBattle::eventTouchEnd(sender, touch);
+    }
+}
+
+void CCBSceneTutorialBattle::ccTouchMoved(CCTouch* touch, CCEvent* event)
+{
+    if (!iconTouchesIgnored()) {
+        CCBSceneBattle::ccTouchMoved(touch, event);
+    }
+}
+
 void CCBSceneTutorialBattle::characterTouchEnded(CCNode* character)
 {
     if (getChildByTag(kCursorTag)) {

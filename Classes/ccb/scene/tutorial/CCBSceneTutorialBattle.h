@@ -32,6 +32,10 @@ public:
     void pressedCommand(engine::CCObject* sender, engine::CCControlEvent event) override;
     void setEnabledCommandButton(bool enable, bool panelF) override;
     void battleNextActionEvent(BattleCharacter* character) override;
+    // A party icon's touch end and a drag: ignored in the first tutorial battle and while the
+    // guide cursor marks the boss.
+    void eventTouchEnd(engine::CCObject* sender, engine::CCTouch* touch) override;
+    void ccTouchMoved(engine::CCTouch* touch, engine::CCEvent* event) override;
     void characterTouchEnded(engine::CCNode* character) override;
 
     void viewPreBattleMessage(float dt = 0.f);
@@ -44,6 +48,7 @@ public:
 
 private:
     static bool hasBoss();
+    bool iconTouchesIgnored() const;
     void showNavigator(int kind);
     void startLater();
     CCBScenePartsSupportMessage* _supportMessage = nullptr;  // retained
