@@ -479,7 +479,7 @@ void CCBScenePvpGachaMenu::completedAnimationSequenceNamed(const char* name)
 
 // ---- Requests ----
 
-void CCBScenePvpGachaMenu::draw(int times)
+void CCBScenePvpGachaMenu::execDraw(int times)
 {
     setTouchEnabled(false);
     sendBoxRequest("pvp/gacha/execbox", callfuncND_selector(CCBScenePvpGachaMenu::onDrawCompleted), times);
@@ -662,7 +662,7 @@ void CCBScenePvpGachaMenu::pressedDialogButtonName(const std::string& name)
     m_busy = false;
     if (name == "draw_one_yes" || name == "draw_ten_yes") {
         closeDialog(m_drawDialog);
-        draw(name == "draw_one_yes" ? 1 : calcDrawTimes());
+        execDraw(name == "draw_one_yes" ? 1 : calcDrawTimes());
     } else if (name == "reset_no") {
         closeDialog(m_resetDialog);
         m_resetMode = false;

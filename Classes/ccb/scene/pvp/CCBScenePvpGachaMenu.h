@@ -77,7 +77,7 @@ private:
     void sceneSetup();
     void buildList();
     void sendBoxRequest(const char* path, engine::SEL_CallFuncND completion, int times);
-    void draw(int times);
+    void execDraw(int times);
     DialogObj* newDialog(DialogObj*& slot, int animeType);
     void closeDialog(DialogObj*& slot);
     void openDrawDialog();
