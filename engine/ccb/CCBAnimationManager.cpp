@@ -459,10 +459,10 @@ void CCBAnimationManager::applyValue(CCNode* node, const std::string& name, cons
     }
 }
 
-void CCBAnimationManager::recordPicture(CCNode* node, const std::string& property, CCBPicture picture)
+void CCBAnimationManager::recordPicture(CCNode* node, std::string property, CCBPicture picture)
 {
     if (node) {
-        m_pictures.insert_or_assign({node->m_uID, property}, std::move(picture));
+        m_pictures.insert_or_assign({node->m_uID, std::move(property)}, std::move(picture));
     }
 }
 

@@ -106,7 +106,7 @@ public:
     void setAnimationCompletedCallback(CCObject* target, SEL_CallFunc callback);
 
     // Pictures of the document's nodes, by node and property name.
-    void recordPicture(CCNode* node, const std::string& property, CCBPicture picture);
+    void recordPicture(CCNode* node, std::string property, CCBPicture picture);
     // The picture last asked for the node's property, found through the managers of the node
     // and its ancestors; null when none was.
     static const CCBPicture* pictureOf(CCNode* node, const std::string& property);

@@ -22,6 +22,7 @@ struct FileLookup {
     std::string path;
     bool found = false;
     struct stat status;
+    unsigned long scope = 0;  // the scope it was resolved in
 };
 
 namespace {
@@ -31,12 +32,26 @@ CCFileUtils* s_sharedFileUtils = nullptr;
 // Bumped whenever a setting that resolution depends on changes, or the instance goes.
 std::atomic<unsigned long> s_settingsGeneration{0};
 
-// What a thread's open lookup scopes remember, valid for one generation of the settings.
+// What a thread's open lookup scopes remember, valid for one generation of the settings. A
+// lookup counts in the scope it was made in; its entry stays for the next scopes, which
+// resolve the name again into it (a few hundred names at the most).
 struct Lookups {
+    static constexpr size_t kKeptEntries = 512;
+
     int depth = 0;
     unsigned long generation = 0;
+    unsigned long scope = 1;  // of the outermost scope open, or the next one
     std::unordered_map<std::string, FileLookup> resolved;
     std::unordered_set<std::string> unreadable;
+
+    void closeScope()
+    {
+        ++scope;
+        if (resolved.size() > kKeptEntries) {
+            resolved.clear();
+        }
+        unreadable.clear();
+    }
 
     bool usable()
     {
@@ -139,8 +154,7 @@ CCFileUtils::LookupScope::LookupScope() { ++t_lookups.depth; }
 CCFileUtils::LookupScope::~LookupScope()
 {
     if (--t_lookups.depth == 0) {
-        t_lookups.resolved.clear();
-        t_lookups.unreadable.clear();
+        t_lookups.closeScope();
     }
 }
 
@@ -222,11 +236,14 @@ const FileLookup& CCFileUtils::scopedLookup(const std::string& name)
 {
     auto known = t_lookups.resolved.find(name);
     if (known == t_lookups.resolved.end()) {
-        FileLookup r;
-        r.found = resolve(name, r.path, &r.status);
-        known = t_lookups.resolved.emplace(name, std::move(r)).first;
+        known = t_lookups.resolved.emplace(name, FileLookup()).first;
     }
-    return known->second;
+    FileLookup& r = known->second;
+    if (r.scope != t_lookups.scope) {
+        r.found = resolve(name, r.path, &r.status);
+        r.scope = t_lookups.scope;
+    }
+    return r;
 }
 
 bool CCFileUtils::fileStatus(const std::string& fileName, struct stat& out)

@@ -191,6 +191,38 @@ TEST_F(FileUtilsTest, LookupScopeRemembersUntilSettingsChangeOrItCloses)
     EXPECT_EQ(read("new.txt"), "new");
 }
 
+// Each scope looks again at the names an earlier scope resolved: a file that appeared, grew or
+// went away between two scopes is seen as it is now.
+TEST_F(FileUtilsTest, EachLookupScopeResolvesItsNamesAgain)
+{
+    utils->setSearchPaths({"A", "B"});
+    res.write("B/pic.png", "b");
+    struct stat st;
+    {
+        CCFileUtils::LookupScope first;
+        EXPECT_EQ(utils->fullPathForFilename("pic.png"), res.path() + "B/pic.png");
+        ASSERT_TRUE(utils->fileStatus("pic.png", st));
+        EXPECT_EQ(st.st_size, 1);
+        EXPECT_FALSE(utils->fileStatus("gone.png", st));
+    }
+    res.write("A/pic.png", "aaa");
+    res.write("B/gone.png", "g");
+    {
+        CCFileUtils::LookupScope second;
+        EXPECT_EQ(utils->fullPathForFilename("pic.png"), res.path() + "A/pic.png");
+        ASSERT_TRUE(utils->fileStatus("pic.png", st));
+        EXPECT_EQ(st.st_size, 3);
+        EXPECT_TRUE(utils->fileStatus("gone.png", st));
+    }
+    std::filesystem::remove(res.file("A/pic.png"));
+    std::filesystem::remove(res.file("B/gone.png"));
+    {
+        CCFileUtils::LookupScope third;
+        EXPECT_EQ(utils->fullPathForFilename("pic.png"), res.path() + "B/pic.png");
+        EXPECT_FALSE(utils->fileStatus("gone.png", st));
+    }
+}
+
 TEST_F(FileUtilsTest, ReadsWholeFilesOrNothing)
 {
     const std::string binary("\x00\x01\xff\nend", 6);
