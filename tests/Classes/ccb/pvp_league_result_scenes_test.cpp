@@ -15,6 +15,7 @@
 #include "ccb/scene/pvp/CCBScenePvpBattleResultPromoteIn.h"
 #include "ccb/scene/pvp/CCBScenePvpRankLeagueBattleResult.h"
 #include "ccb/sceneparts/CCBScenePartsPvpRankLeagueBattleResult.h"
+#include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsPvpRankingBattleResult.h"
 #include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
 #include "engine/core/CCDirector.h"
@@ -272,6 +273,24 @@ TEST_F(LeagueResultScenesTest, BothScenesLeaveForTheRewardsOrDropTheSessionForTh
         pvp = PvpSetupManager::getInstance() ? PvpSetupManager::getInstance() : PvpSetupManager::createInstance();
         PvpRewardManager::createInstance();
     }
+}
+
+TEST_F(LeagueResultScenesTest, PromotionFooterWorksOnlyAfterTheTimelineAndLeavesAtOnce)
+{
+    pvp->setBattleResult(1);
+    auto* scene = open<CCBScenePvpBattleResultPromoteIn>(CCBScenePvpBattleResultPromoteIn::kFile);
+    ASSERT_NE(scene, nullptr);
+    CCBScenePartsFooter* footer = scene->getFooter();
+    ASSERT_NE(footer, nullptr);
+    footer->pressedMypage(nullptr);
+    host.tick();
+    EXPECT_EQ(shownScene(), CCBScenePvpBattleResultPromoteIn::kFile) << "the footer is off during the timeline";
+    host.advance(1.1f);
+    ASSERT_TRUE(footer->isMenuItemEnabled());
+    footer->pressedMypage(nullptr);
+    EXPECT_FALSE(scene->isTouchEnabled());
+    host.tick();
+    EXPECT_EQ(shownScene(), "CCBSceneMyPage.ccbi") << "no out-timeline";
 }
 
 // ---- League battle result ----

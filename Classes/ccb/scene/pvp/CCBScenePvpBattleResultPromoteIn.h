@@ -47,6 +47,7 @@ public:
     engine::CCSprite* getSpriteBefore() const { return _SpritePromoteBefore; }
     engine::CCSprite* getSpriteAfter() const { return _SpritePromoteAfter; }
     engine::CCSprite* getBackGround() const { return _backGround; }
+    CCBScenePartsFooter* getFooter() const { return _ccbFooter; }
 
 private:
     static bool won();
