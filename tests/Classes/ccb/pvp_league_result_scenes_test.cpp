@@ -370,6 +370,8 @@ TEST_F(LeagueResultScenesTest, RankUpNoticeThenTheRankingSlidesInWhereThePanelWa
     ASSERT_NE(ranking, nullptr);
     const float width = CCDirector::sharedDirector()->getWinSize().width;
     EXPECT_FLOAT_EQ(ranking->getPositionX(), 2.f * width);
+    const float height = CCBScenePartsPvpRankingBattleResult::create()->make(5, 2, league->getTurn());
+    EXPECT_FLOAT_EQ(ranking->getPositionY(), 250.f + height / 2.f) << "its top half a height above the panel";
     host.advance(0.15f);
     EXPECT_FLOAT_EQ(scene->getResultPanel()->getPositionX(), 160.f + width) << "the panel moved out";
     host.advance(0.5f);
