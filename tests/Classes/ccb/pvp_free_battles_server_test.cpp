@@ -9,6 +9,7 @@
 #include "Classes/ccb/SceneServerTest.h"
 #include "battle/pvp/PvpSetupManager.h"
 #include "ccb/scene/pvp/CCBScenePvpFreeBattleMenu.h"
+#include "ccb/scene/pvp/CCBScenePvpFriendsList.h"
 #include "ccb/scene/pvp/CCBScenePvpHistorySelect.h"
 #include "ccb/obj/CCBObjButtonXL.h"
 #include "engine/base/CCValue.h"
@@ -81,6 +82,31 @@ TEST_F(PvpFreeBattlesServerTest, TheHistoryRowsListTheFixturesRecordsOfTheirKind
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->getList()->getButtonNum(), 1) << "the fixture's one league record";
     EXPECT_EQ(scene->getNoRecordDialog(), nullptr);
+}
+
+TEST_F(PvpFreeBattlesServerTest, TheQuickBattleAsksWithTheLeadersRarityAndGoesStraightToTheConfirmation)
+{
+    writeScene("pvp/CCBScenePvpBattleOfflinePlayerConfirm.ccbi");
+    pvp->partySlot = 0;
+    pvp->playerParties[0].members[0].serialid = 100000003;  // rarity 3 in the server's master data
+    CCBSceneManager::sharedCCBSceneManager()->openScene(CCBScenePvpFreeBattleMenu::kFile, "SceneIn", nullptr);
+    host.tick();
+    host.advance(1.5f);
+    auto* menu = current<CCBScenePvpFreeBattleMenu>();
+    ASSERT_NE(menu, nullptr);
+    menu->pressedButton(menu->getMenuButton(0)->getButton(), 0);
+    ASSERT_TRUE(waitFor([&] { return shownScene() == CCBScenePvpFreeBattleMenu::kRivalList; }));
+    auto* rivals = current<CCBScenePvpFriendsList>();
+    ASSERT_NE(rivals, nullptr);
+    ASSERT_TRUE(waitFor([&] { return rivals->isReady(); }));
+    const std::string log = server.command(R"({"cmd":"log"})");
+    EXPECT_NE(log.find("\"condition_info\":{"), std::string::npos) << log;
+    EXPECT_NE(log.find("\"leader_rank\":3"), std::string::npos) << log;
+    host.advance(1.f);
+    auto* row = dynamic_cast<CCBScenePartsListButton*>(rivals->getList()->getButtonTag(0));
+    ASSERT_NE(row, nullptr);
+    rivals->selectFriendList(row);
+    EXPECT_TRUE(waitFor([&] { return shownScene() == "pvp/CCBScenePvpBattleOfflinePlayerConfirm.ccbi"; }));
 }
 
 TEST_F(PvpFreeBattlesServerTest, ResultCode35FromTheServerGivesTheNoRecordDialog)
