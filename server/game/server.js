@@ -868,6 +868,20 @@ function main() {
     return { body: Object.assign({ servertime }, fixture, { pvp_freebattle_list: matching }) };
   }
 
+  // The battle history: "pvp/battle/getRecordList" ({"battle_kind_list": [kinds]}) answers the
+  // fixture records whose "battle_kind" / 100 is one of the kinds sent, with an empty
+  // "assetsList"; result code 35 comes from the stdin "result" command. Null for other paths.
+  function pvpRecordListReply(entry, body, servertime) {
+    if (entry.api !== "pvp/battle/getRecordList") return null;
+    const kinds = body.battle_kind_list;
+    if (!Array.isArray(kinds) || !kinds.every(Number.isInteger)) {
+      return refusal(entry, 400, 0, "battle_kind_list is not a list of kinds");
+    }
+    const fixture = fixtureReplies.get(entry.api) || {};
+    const records = (fixture.pvp_battle || []).filter((r) => kinds.includes(Math.floor((r.battle_kind || 0) / 100)));
+    return { body: Object.assign({ servertime }, fixture, { pvp_battle: records, assetsList: {} }) };
+  }
+
   // The PvP search by player id: "pvp/friend/get_friend_id" ({"targetid": an integer}) answers
   // the player of the "pvp_players" fixture with that id in "pvp_friend_list", an empty list for
   // an unknown id. Null for other paths.
@@ -1715,6 +1729,8 @@ function main() {
     if (pvpSearch) return pvpSearch;
     const battleStart = pvpBattleStartCheck(entry, body);
     if (battleStart) return battleStart;
+    const records = pvpRecordListReply(entry, body, servertime);
+    if (records) return records;
     if (fixtureReplies.has(api)) return { body: Object.assign({ servertime }, fixtureReplies.get(api)) };
     return { status: 404, body: { result_code: 0, error: "no fixture for " + api } };
   }

@@ -14,9 +14,6 @@ using friendrows::textValue;
 
 namespace {
 
-constexpr int kLeaderOnlyType = 8;
-constexpr IconStyle kSpecialStyle = 28;
-constexpr IconStyle kRowStyle = 8;
 constexpr int kRealTimeKind = 1;
 constexpr int kLeagueKind = 6;
 
@@ -110,26 +107,8 @@ bool CCBScenePartsListPvpFriendList::isRivalButtonTouching() const
 
 void CCBScenePartsListPvpFriendList::placeLeaderIcon(CCBScenePartsButtonPvpRival* row, CCDictionary* dict)
 {
-    KvMasterDataManager* master = KvMasterDataManager::sharedMasterDataManager();
-    const int leader = intValue(dict, "leader_sid");
-    if (CCSpriteMonsterIcon* icon = CCSpriteMonsterIcon::createWithId(master->getMonsterDataNo(leader))) {
-        icon->setMonsterID(leader);
-        icon->setLevel(intValue(dict, "leader_level"));
-        icon->setNewEnabled(false);
-        icon->setDelegate(this);
-        icon->setTag(CCBScenePartsButtonPvpRival::kThumbnailTag);
-        icon->setStep(intValue(dict, "Step"));
-        MasterMonsterData data;
-        const bool special = master->getMonsterData(leader, &data) && data.type == kLeaderOnlyType;
-        icon->setStyle(special ? kSpecialStyle : kRowStyle);
-        if (CCNode* holder = row->m_ccbThumbnail) {
-            holder->removeChildByTag(CCBScenePartsButtonPvpRival::kThumbnailTag, true);
-            holder->addChild(icon, 1, CCBScenePartsButtonPvpRival::kThumbnailTag);
-        }
-    }
-    if (row->m_ccbButton) {
-        row->m_ccbButton->setTouchPriority(row->m_ccbButton->getTouchPriority() + 1);
-    }
+    friendrows::placePvpLeaderIcon(row->m_ccbThumbnail, row->m_ccbButton, intValue(dict, "leader_sid"),
+                                   intValue(dict, "leader_level"), intValue(dict, "Step"), this);
 }
 
 CCBScenePartsButtonPvpRival* CCBScenePartsListPvpFriendList::prepareRow(int i, CCDictionary* dict, bool& fresh)

@@ -35,6 +35,9 @@ void CCBScenePartsPvpPartyHistoryPanel::init(SavePvpTeamData* party, pvpbattleda
                                              bool attacker, SpriteButtonDelegate* delegate)
 {
     const SavePvpTeamData shown = party ? *party : SavePvpTeamData();
+    m_party = shown;
+    m_player = user ? *user : pvpbattledata::pvpbattleuserinfo();
+    m_attacker = attacker;
     showPlayer(_ccbLabelPlayerRank, user ? user->name : "", user ? user->rank : 0);
     // The flags as the scene files draw them: the attacker flag shows for the defending party.
     if (_ccb_AttackerFlag) {

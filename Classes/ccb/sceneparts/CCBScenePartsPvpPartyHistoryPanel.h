@@ -4,6 +4,7 @@
 // and the leader skill with its description. Only the party of the side the player played
 // reports icon touches.
 
+#include "battle/pvpbattledata.h"
 #include "ccb/CCBNodeFactory.h"
 #include "ccb/sceneparts/PvpPartyPanelBase.h"
 #include "data/SavePvpTeamData.h"
@@ -11,9 +12,6 @@
 namespace engine {
 class CCLabelBMFont;
 class CCSprite;
-}
-namespace pvpbattledata {
-struct pvpbattleuserinfo;
 }
 class SpriteButtonDelegate;
 
@@ -34,8 +32,15 @@ public:
     engine::CCNode* getLevelAndTypes() const { return _ccbLevelAndTypes; }
     engine::CCSprite* getAttackerFlag() const { return _ccb_AttackerFlag; }
     engine::CCSprite* getDefenderFlag() const { return _ccb_DefenderFlag; }
+    // What the last init showed.
+    const SavePvpTeamData& getParty() const { return m_party; }
+    const pvpbattledata::pvpbattleuserinfo& getPlayer() const { return m_player; }
+    bool isAttacker() const { return m_attacker; }
 
 private:
+    SavePvpTeamData m_party;
+    pvpbattledata::pvpbattleuserinfo m_player;
+    bool m_attacker = false;
     engine::CCLabelBMFont* _ccbLabelPlayerRank = nullptr;  // bound, retained
     engine::CCNode* _ccbLevelAndTypes = nullptr;
     engine::CCSprite* _ccb_AttackerFlag = nullptr;

@@ -5,6 +5,8 @@
 #include "ccb/obj/BoundMembers.h"
 #include "common/CCLocalizedString.h"
 #include "common/KvCommon.h"
+#include "data/KvMasterDataManager.h"
+#include "data/MasterMonsterData.h"
 #include "data/MonsterParameter.h"
 #include "engine/labels/CCLabelTTF.h"
 #include "common/CCTime_t.h"
@@ -100,6 +102,32 @@ CCSpriteMonsterIcon* placeIcon(CCBScenePartsButtonFriend* row, CCDictionary* dic
         row->m_ccbButton->setTouchPriority(row->m_ccbButton->getTouchPriority() + 1);
     }
     return icon;
+}
+
+void placePvpLeaderIcon(CCNode* holder, CCControlButton* button, int monsterId, int level, int step,
+                        SpriteButtonDelegate* delegate)
+{
+    constexpr int kLeaderOnlyType = 8;
+    constexpr int kIconTag = 1000;
+    KvMasterDataManager* master = KvMasterDataManager::sharedMasterDataManager();
+    if (CCSpriteMonsterIcon* icon = CCSpriteMonsterIcon::createWithId(master->getMonsterDataNo(monsterId))) {
+        icon->setMonsterID(monsterId);
+        icon->setLevel(level);
+        icon->setNewEnabled(false);
+        icon->setDelegate(delegate);
+        icon->setTag(kIconTag);
+        icon->setStep(step);
+        MasterMonsterData data;
+        const bool special = master->getMonsterData(monsterId, &data) && data.type == kLeaderOnlyType;
+        icon->setStyle(special ? 28 : 8);
+        if (holder) {
+            holder->removeChildByTag(kIconTag, true);
+            holder->addChild(icon, 1, kIconTag);
+        }
+    }
+    if (button) {
+        button->setTouchPriority(button->getTouchPriority() + 1);
+    }
 }
 
 std::vector<CCBScenePartsButtonFriend*> rowsOf(CCNode* list)

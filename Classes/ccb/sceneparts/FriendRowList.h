@@ -14,6 +14,7 @@
 
 namespace engine {
 class CCArray;
+class CCControlButton;
 class CCTouch;
 }
 class CCSpriteMonsterIcon;
@@ -46,6 +47,10 @@ void fillIdentity(CCBScenePartsButtonFriend* row, engine::CCDictionary* dict);
 // priority value later.
 CCSpriteMonsterIcon* placeIcon(CCBScenePartsButtonFriend* row, engine::CCDictionary* dict,
                                MonsterParameter* leader, int index, SpriteButtonDelegate* delegate);
+// A PvP row's leader icon (no NEW mark, style 28 for a leader-only monster kind, else 8) in
+// place of child 1000 of the holder; the row's button then takes touches one priority value later.
+void placePvpLeaderIcon(engine::CCNode* holder, engine::CCControlButton* button, int monsterId, int level, int step,
+                        SpriteButtonDelegate* delegate);
 // The friend rows among the list's children, in child order.
 std::vector<CCBScenePartsButtonFriend*> rowsOf(engine::CCNode* list);
 // Removes the rows tagged n or more.

@@ -88,15 +88,7 @@ void CCBScenePvpRankLeagueBattleMenu::onEnter()
         _ccbScrollView->setViewSize(view);
     }
     createMenuList();
-    StateManager::resetScrollState();
-    StateManager::resetaScrollState();
-    const int listZ = _ccbScrollView ? _ccbScrollView->getZOrder() : 0;
-    for (CCNode* chrome : {static_cast<CCNode*>(_ccbCaption), static_cast<CCNode*>(_ccbFooter),
-                           static_cast<CCNode*>(_ccbHeader)}) {
-        if (chrome && chrome->getParent()) {
-            chrome->getParent()->reorderChild(chrome, listZ + 1);
-        }
-    }
+    pvpmenu::raiseChrome(_ccbScrollView, _ccbCaption, _ccbFooter, _ccbHeader);
 }
 
 void CCBScenePvpRankLeagueBattleMenu::onExit()

@@ -10,6 +10,7 @@
 #include "ccb/obj/CCBObjButtonXL.h"
 #include "ccb/obj/CCBScrollbarObj.h"
 #include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scene/pvp/PvpMenuList.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsCommonListView.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
@@ -176,13 +177,7 @@ void CCBScenePvpTrialMenu::onHttpRequestPvpInfo(CCNode*, void* response)
         return;
     }
     updateServerData(&reply);
-    const bool maintenance = reply.getIntegerObject("maintenance_flag") == 1;
-    if (maintenance || reply.getIntegerObject("pvp_restriction_flag") != 0) {
-        if (maintenance) {
-            openPvpMaintenanceDialog("");
-        } else {
-            openPvpAccountBlockDialog(KvCommon::getUserId().c_str());
-        }
+    if (pvpmenu::openPvpClosedDialog(this, reply)) {
         setTouchEnabled(true);
         setKeypadEnabled(true);
         if (_ccbCaption) {
@@ -192,62 +187,10 @@ void CCBScenePvpTrialMenu::onHttpRequestPvpInfo(CCNode*, void* response)
     }
     PvpRankLeagueInfoManager::deleteInstance();
     PvpRankLeagueInfoManager::createInstance();
-    PvpGachaManager::deleteInstance();
-    PvpGachaManager::createInstance();
-    PvpSetupManager::deleteInstance();
-    PvpSetupManager* pvp = PvpSetupManager::createInstance();
-    pvp->updateServerTime();
-    pvp->setCampaignLayoutList(reply);
-    pvp->setChallengeLayoutList(reply);
-    pvp->setRankingLayoutList(reply);
-    const picojson::object& root = JsonRead::asObject(reply.getRoot());
-    for (const picojson::value& id : JsonRead::array(root, "pvp_enable_list")) {
-        pvp->pvpEnableList.push_back(JsonRead::toInt(&id));
-    }
-    pvp->adjustHp = reply.getIntegerObject("adjust_hp");
-    readSearchParams(reply);
-    readRewardInfo(reply);
+    PvpSetupManager* pvp = pvpmenu::storePvpInfo(reply);
     picojson::object body;
     pvp->createPvpPartyRequestObject(body);
     httpRequest("pvp/party/get_party_list", &body, this, callfuncND_selector(CCBScenePvpTrialMenu::onHttpRequestPartyList));
-}
-
-void CCBScenePvpTrialMenu::readSearchParams(const KvHttpResponseData& reply)
-{
-    PvpSetupManager* pvp = PvpSetupManager::getInstance();
-    pvp->searchMaxLevelList.clear();
-    pvp->searchLeaderMaxLevelList.clear();
-    pvp->searchLeaderRankList.clear();
-    const picojson::object& root = JsonRead::asObject(reply.getRoot());
-    if (!JsonRead::has(root, "pvp_search_param")) {
-        return;
-    }
-    const picojson::object& param = JsonRead::object(root, "pvp_search_param");
-    const std::pair<const char*, std::vector<int>*> lists[] = {
-        {"max_level", &pvp->searchMaxLevelList},
-        {"leader_max_level", &pvp->searchLeaderMaxLevelList},
-        {"leader_rank", &pvp->searchLeaderRankList},
-    };
-    for (const auto& list : lists) {
-        for (const picojson::value& v : JsonRead::array(param, list.first)) {
-            list.second->push_back(JsonRead::toInt(&v));
-        }
-    }
-}
-
-void CCBScenePvpTrialMenu::readRewardInfo(const KvHttpResponseData& reply)
-{
-    PvpRewardManager::deleteInstance();
-    PvpRewardManager* rewards = PvpRewardManager::createInstance();
-    rewards->clearRewardInfo();
-    const picojson::object& root = JsonRead::asObject(reply.getRoot());
-    for (const auto& entry : JsonRead::object(root, "campaign_processing")) {
-        const int id = static_cast<int>(std::strtol(entry.first.c_str(), nullptr, 10));
-        rewards->addRewardProcessingMap(id, JsonRead::num(entry.second, "count"));
-    }
-    for (const picojson::value& id : JsonRead::array(root, "completed_event")) {
-        rewards->addRewardCompleteList(JsonRead::toInt(&id));
-    }
 }
 
 void CCBScenePvpTrialMenu::onHttpRequestPartyList(CCNode*, void* response)
@@ -285,15 +228,7 @@ void CCBScenePvpTrialMenu::onHttpRequestEndlessInfo(CCNode*, void* response)
         _ccbFooter->setMarqueeText(m_endlessCount > 0 ? "MS_F_PVP_ENDLESS" : "MS_F_PVP");
     }
     createMenuList();
-    StateManager::resetScrollState();
-    StateManager::resetaScrollState();
-    const int listZ = _ccbScrollView ? _ccbScrollView->getZOrder() : 0;
-    for (CCNode* chrome : {static_cast<CCNode*>(_ccbCaption), static_cast<CCNode*>(_ccbFooter),
-                           static_cast<CCNode*>(_ccbHeader)}) {
-        if (chrome && chrome->getParent()) {
-            chrome->getParent()->reorderChild(chrome, listZ + 1);
-        }
-    }
+    pvpmenu::raiseChrome(_ccbScrollView, _ccbCaption, _ccbFooter, _ccbHeader);
     runFirstPvpBranch();
 }
 

@@ -91,8 +91,6 @@ private:
     void sendPvpInfo(int state, engine::SEL_CallFuncND completion);
     // The footer's tabs: all on, or all off but the PvP tab.
     void setFooterUsable(bool usable);
-    void readSearchParams(const KvHttpResponseData& reply);
-    void readRewardInfo(const KvHttpResponseData& reply);
     void createMenuList();
     void layoutList();
     void runFirstPvpBranch();

@@ -1,10 +1,22 @@
 #include "ccb/scene/pvp/PvpMenuList.h"
 
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+#include "battle/pvp/PvpGachaManager.h"
+#include "battle/pvp/PvpRewardManager.h"
+#include "battle/pvp/PvpSetupManager.h"
 #include "ccb/obj/CCBObjButtonXL.h"
 #include "ccb/obj/CCBScrollbarObj.h"
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCommonListView.h"
+#include "ccb/scene/CCBSceneLayer.h"
 #include "common/CCLocalizedString.h"
+#include "common/JsonRead.h"
+#include "common/KvCommon.h"
+#include "data/KvHttpResponseData.h"
+#include "data/StateManager.h"
 
 using namespace engine;
 
@@ -44,6 +56,90 @@ void layOut(CCBScenePartsCommonListView* list, CCBScrollbarObj* bar, CCScrollVie
     if (bar) {
         bar->init(list);
     }
+}
+
+void raiseChrome(CCNode* list, CCNode* caption, CCNode* footer, CCNode* header)
+{
+    StateManager::resetScrollState();
+    StateManager::resetaScrollState();
+    const int listZ = list ? list->getZOrder() : 0;
+    for (CCNode* chrome : {caption, footer, header}) {
+        if (chrome && chrome->getParent()) {
+            chrome->getParent()->reorderChild(chrome, listZ + 1);
+        }
+    }
+}
+
+namespace {
+
+void readSearchParams(PvpSetupManager* pvp, const picojson::object& root)
+{
+    pvp->searchMaxLevelList.clear();
+    pvp->searchLeaderMaxLevelList.clear();
+    pvp->searchLeaderRankList.clear();
+    if (!JsonRead::has(root, "pvp_search_param")) {
+        return;
+    }
+    const picojson::object& param = JsonRead::object(root, "pvp_search_param");
+    const std::pair<const char*, std::vector<int>*> lists[] = {
+        {"max_level", &pvp->searchMaxLevelList},
+        {"leader_max_level", &pvp->searchLeaderMaxLevelList},
+        {"leader_rank", &pvp->searchLeaderRankList},
+    };
+    for (const auto& list : lists) {
+        for (const picojson::value& v : JsonRead::array(param, list.first)) {
+            list.second->push_back(JsonRead::toInt(&v));
+        }
+    }
+}
+
+void readRewardInfo(const picojson::object& root)
+{
+    PvpRewardManager::deleteInstance();
+    PvpRewardManager* rewards = PvpRewardManager::createInstance();
+    rewards->clearRewardInfo();
+    for (const auto& entry : JsonRead::object(root, "campaign_processing")) {
+        const int id = static_cast<int>(std::strtol(entry.first.c_str(), nullptr, 10));
+        rewards->addRewardProcessingMap(id, JsonRead::num(entry.second, "count"));
+    }
+    for (const picojson::value& id : JsonRead::array(root, "completed_event")) {
+        rewards->addRewardCompleteList(JsonRead::toInt(&id));
+    }
+}
+
+} // namespace
+
+bool openPvpClosedDialog(CCBSceneLayer* scene, const KvHttpResponseData& reply)
+{
+    if (reply.getIntegerObject("maintenance_flag") == 1) {
+        scene->openPvpMaintenanceDialog("");
+        return true;
+    }
+    if (reply.getIntegerObject("pvp_restriction_flag") != 0) {
+        scene->openPvpAccountBlockDialog(KvCommon::getUserId().c_str());
+        return true;
+    }
+    return false;
+}
+
+PvpSetupManager* storePvpInfo(const KvHttpResponseData& reply)
+{
+    PvpGachaManager::deleteInstance();
+    PvpGachaManager::createInstance();
+    PvpSetupManager::deleteInstance();
+    PvpSetupManager* pvp = PvpSetupManager::createInstance();
+    pvp->updateServerTime();
+    pvp->setCampaignLayoutList(reply);
+    pvp->setChallengeLayoutList(reply);
+    pvp->setRankingLayoutList(reply);
+    const picojson::object& root = JsonRead::asObject(reply.getRoot());
+    for (const picojson::value& id : JsonRead::array(root, "pvp_enable_list")) {
+        pvp->pvpEnableList.push_back(JsonRead::toInt(&id));
+    }
+    pvp->adjustHp = reply.getIntegerObject("adjust_hp");
+    readSearchParams(pvp, root);
+    readRewardInfo(root);
+    return pvp;
 }
 
 } // namespace pvpmenu

@@ -6,8 +6,11 @@
 #include "engine/extensions/CCControl.h"
 
 class CCBObjButtonXL;
+class CCBSceneLayer;
 class CCBScenePartsCommonListView;
 class CCBScrollbarObj;
+class KvHttpResponseData;
+class PvpSetupManager;
 namespace engine {
 class CCScrollViewDelegate;
 }
@@ -23,5 +26,16 @@ CCBObjButtonXL* addRow(CCBScenePartsCommonListView* list, engine::CCObject* targ
                        const engine::CCPoint& position, int tag);
 void layOut(CCBScenePartsCommonListView* list, CCBScrollbarObj* bar, engine::CCScrollViewDelegate* delegate,
             float contentHeight);
+
+// The caption, footer and header one z order above the list, and both saved list scroll
+// positions cleared.
+void raiseChrome(engine::CCNode* list, engine::CCNode* caption, engine::CCNode* footer, engine::CCNode* header);
+
+// The session reply ("pvp/load/getPvpInfo") of a menu that loads the PvP session.
+// PvP maintenance or a barred account: the scene's dialog for it is opened and true returned.
+bool openPvpClosedDialog(CCBSceneLayer* scene, const KvHttpResponseData& reply);
+// The prize box and PvP state rebuilt from the reply (server clock, event layouts, enabled
+// modes, HP adjustment, search parameters) and the reward state with its campaigns.
+PvpSetupManager* storePvpInfo(const KvHttpResponseData& reply);
 
 } // namespace pvpmenu

@@ -1,0 +1,418 @@
+#include "ccb/scene/pvp/CCBScenePvpFreeBattleMenu.h"
+
+#include "battle/pvp/PvpGachaManager.h"
+#include "battle/pvp/PvpRewardManager.h"
+#include "battle/pvp/PvpSetupManager.h"
+#include "ccb/obj/CCBObjButtonXL.h"
+#include "ccb/obj/CCBScrollbarObj.h"
+#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scene/pvp/PvpMenuList.h"
+#include "ccb/sceneparts/CCBScenePartsCaption.h"
+#include "ccb/sceneparts/CCBScenePartsCommonListView.h"
+#include "ccb/sceneparts/CCBScenePartsFooter.h"
+#include "ccb/sceneparts/CCBScenePartsHeader.h"
+#include "common/CCLocalizedString.h"
+#include "common/CriManager.h"
+#include "data/KvHttpClient.h"
+#include "data/KvHttpResponseData.h"
+#include "data/KvMasterDataManager.h"
+#include "data/KvSaveDataManager.h"
+#include "data/MasterMonsterData.h"
+#include "data/SavePlayerData.h"
+#include "data/StateManager.h"
+#include "engine/base/CCValue.h"
+#include "engine/network/CCHttpResponse.h"
+#include "platform/android/Achievement.h"
+
+using namespace engine;
+
+CCPoint CCBScenePvpFreeBattleMenu::m_ContentOffset;
+bool CCBScenePvpFreeBattleMenu::m_bScrollSaveFlag = false;
+
+namespace {
+
+constexpr int kCaptionIcon = 73;
+constexpr int kChromeZ = 255;
+using pvpmenu::kRowStep;
+using pvpmenu::kViewHeight;
+
+enum RowTag { kQuickBattle = 0, kMatching = 1, kFriends = 2, kSearchById = 3, kHistoryRow = 4 };
+
+struct MenuEntry {
+    int tag;
+    const char* caption;
+    const char* icon;
+};
+const MenuEntry kRows[] = {
+    {kQuickBattle, "CCBSCENEPARTSCAPTION_131_0_135", "images/menu/icon_menu_52.png"},
+    {kMatching, "CCBSCENEPARTSCAPTION_132_0_135", "images/menu/icon_menu_43.png"},
+    {kFriends, "CCBSCENEPARTSCAPTION_134_0_135", "images/menu/icon_menu_49.png"},
+    {kSearchById, "CCBSCENEPARTSCAPTION_133_0_135", "images/menu/icon_menu_45.png"},
+    {kHistoryRow, "CCBSCENEPARTSCAPTION_141_0_135", "images/menu/icon_menu_47.png"},
+};
+constexpr int kRowKinds = sizeof(kRows) / sizeof(kRows[0]);
+
+// A free battle of the kind, fought by the player.
+PvpSetupManager* setFreeBattle(int kind, bool instantly)
+{
+    PvpSetupManager* pvp = PvpSetupManager::getInstance();
+    pvp->setIsAttackerSide(true);
+    pvp->setBattleStyle(1);
+    pvp->battleKind = kind;
+    pvp->setIsInstantly(instantly);
+    return pvp;
+}
+
+} // namespace
+
+CCBScenePvpFreeBattleMenu::~CCBScenePvpFreeBattleMenu()
+{
+    if (_ccbScrollView && _ccbScrollView->getDelegate() == this) {
+        _ccbScrollView->setDelegate(nullptr);
+    }
+    CC_SAFE_RELEASE(_friendList);
+    CC_SAFE_RELEASE(_mailList);
+    CC_SAFE_RELEASE(_ccbCaption);
+    CC_SAFE_RELEASE(_ccbScrollView);
+    CC_SAFE_RELEASE(m_ccbScrollBar);
+}
+
+bool CCBScenePvpFreeBattleMenu::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
+                                                          CCNode* pNode)
+{
+    CCB_SCENE_MEMBER_GLUE(this, "_friendList", CCNode, _friendList);
+    CCB_SCENE_MEMBER_GLUE(this, "_mailList", CCNode, _mailList);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsCommonListView, _ccbScrollView);
+    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
+    return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
+}
+
+void CCBScenePvpFreeBattleMenu::onEnter()
+{
+    CCBSceneLayer::onEnter();
+    setAnimationManager(getUserObject(), this);
+    CriManager::sharedCriManager()->playADXBGM("bg_0023", true, 1.0f);
+    Achievement::sendAchievementSkill();
+    Achievement::sendAchievement();
+    setTouchEnabled(false);
+    setKeypadEnabled(false);
+    setFooterUsable(false);
+    for (CCNode* chrome : {static_cast<CCNode*>(_ccbFooter), static_cast<CCNode*>(_ccbHeader)}) {
+        if (chrome) {
+            chrome->setZOrder(kChromeZ);
+        }
+    }
+    if (_ccbFooter) {
+        _ccbFooter->registerObserver(this, callfuncO_selector(CCBScenePvpFreeBattleMenu::pressedFooterMenu));
+        _ccbFooter->setMarqueeText("MS_F_PVP_FREE_BATTLE_MENU");
+        _ccbFooter->setAnimation(CCBScenePartsFooter::kPvp);
+    }
+    if (_ccbCaption) {
+        _ccbCaption->setCaptionText(CCLocalizedString("CCBSCENEPARTSCAPTION_161_0_135", ""));
+        _ccbCaption->setVisibleSortAndReset(false);
+        _ccbCaption->sceneIn();
+        _ccbCaption->setCallbackFunc(this, menu_selector(CCBScenePvpFreeBattleMenu::pressedBack), nullptr, nullptr);
+        _ccbCaption->setCaptionIcon(kCaptionIcon);
+    }
+    if (_ccbScrollView) {
+        CCSize view = _ccbScrollView->getViewSize();
+        view.height = kViewHeight;
+        _ccbScrollView->setViewSize(view);
+    }
+    if (!PvpRewardManager::getInstance()) {
+        PvpRewardManager::createInstance();
+    }
+    if (!PvpGachaManager::getInstance()) {
+        PvpGachaManager::createInstance();
+    }
+    if (PvpSetupManager* pvp = PvpSetupManager::getInstance()) {
+        pvp->setLevelSyncFlag(0);
+        initMenuList();
+        raiseChrome();
+        return;
+    }
+    PvpSetupManager::deleteInstance();
+    PvpSetupManager::createInstance();
+    SavePlayerData player;
+    KvSaveDataManager::sharedSaveDataManager()->getPlayerData(&player);
+    picojson::object body;
+    body["first_pvp"] = picojson::value(static_cast<double>(player.first_pvp));
+    httpRequest("pvp/load/getPvpInfo", &body, this, callfuncND_selector(CCBScenePvpFreeBattleMenu::onHttpRequestPvpInfo));
+}
+
+void CCBScenePvpFreeBattleMenu::onExit()
+{
+    if (_ccbFooter) {
+        _ccbFooter->unregisterObserver(this);
+    }
+    CCBSceneLayer::onExit();
+}
+
+void CCBScenePvpFreeBattleMenu::setFooterUsable(bool usable)
+{
+    if (!_ccbFooter) {
+        return;
+    }
+    _ccbFooter->setMenuItemEnabled(usable);
+    _ccbFooter->setEnabledFooterAll(usable);
+    _ccbFooter->setEnabledFriend(true);
+}
+
+void CCBScenePvpFreeBattleMenu::raiseChrome()
+{
+    pvpmenu::raiseChrome(_ccbScrollView, _ccbCaption, _ccbFooter, _ccbHeader);
+}
+
+// ---- Loading the PvP session ----
+
+void CCBScenePvpFreeBattleMenu::onHttpRequestPvpInfo(CCNode*, void* response)
+{
+    KvHttpResponseData reply(static_cast<CCHttpResponse*>(response));
+    if (checkResponsePvpError(&reply)) {
+        return;
+    }
+    updateServerData(&reply);
+    if (pvpmenu::openPvpClosedDialog(this, reply)) {
+        setTouchEnabled(true);
+        setKeypadEnabled(true);
+        if (_ccbCaption) {
+            _ccbCaption->setBackEnabled(true);
+        }
+        return;
+    }
+    PvpSetupManager* pvp = pvpmenu::storePvpInfo(reply);
+    picojson::object body;
+    pvp->createPvpPartyRequestObject(body);
+    httpRequest("pvp/party/get_party_list", &body, this,
+                callfuncND_selector(CCBScenePvpFreeBattleMenu::onHttpRequestPvpStart));
+}
+
+void CCBScenePvpFreeBattleMenu::onHttpRequestPvpStart(CCNode*, void* response)
+{
+    KvHttpResponseData reply(static_cast<CCHttpResponse*>(response));
+    if (checkResponsePvpError(&reply)) {
+        return;
+    }
+    updateServerData(&reply);
+    if (PvpSetupManager* pvp = PvpSetupManager::getInstance()) {
+        pvp->setPlayerTeamArrayData(reply);
+        pvp->setUserInfoData(reply);
+    }
+    setKeypadEnabled(true);
+    if (getAnimationManager()) {
+        getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
+    }
+    initMenuList();
+    raiseChrome();
+}
+
+// ---- The list ----
+
+void CCBScenePvpFreeBattleMenu::initMenuList()
+{
+    if (_ccbCaption) {
+        _ccbCaption->setBackEnabled(true);
+    }
+    setTouchEnabled(true);
+    setFooterUsable(true);
+    if (!_ccbScrollView) {
+        return;
+    }
+    _ccbScrollView->initListItem();
+    m_rowCount = PvpSetupManager::getInstance() ? kRowKinds : 0;
+    for (int i = 0; i < m_rowCount; ++i) {
+        pvpmenu::addRow(_ccbScrollView, this, cccontrol_selector(CCBScenePvpFreeBattleMenu::pressedButton),
+                        kRows[i].caption, kRows[i].icon, CCPoint(170.f, (m_rowCount - i) * kRowStep - kRowStep / 2.f),
+                        kRows[i].tag);
+    }
+    resetPosition();
+}
+
+void CCBScenePvpFreeBattleMenu::resetPosition()
+{
+    pvpmenu::layOut(_ccbScrollView, m_ccbScrollBar, this, m_rowCount * kRowStep);
+    m_scrollBarReady = true;
+    if (m_bScrollSaveFlag) {
+        _ccbScrollView->setContentOffset(m_ContentOffset);
+        m_bScrollSaveFlag = false;
+    }
+}
+
+CCBObjButtonXL* CCBScenePvpFreeBattleMenu::getMenuButton(int tag) const
+{
+    CCNode* content = _ccbScrollView ? _ccbScrollView->getContainer() : nullptr;
+    return content ? dynamic_cast<CCBObjButtonXL*>(content->getChildByTag(tag)) : nullptr;
+}
+
+void CCBScenePvpFreeBattleMenu::scrollViewDidScroll(CCScrollView* view)
+{
+    if (m_scrollBarReady && m_ccbScrollBar) {
+        m_ccbScrollBar->scrollViewDidScroll(view);
+    }
+}
+
+// ---- Rows ----
+
+void CCBScenePvpFreeBattleMenu::pressedButton(CCObject* sender, CCControlEvent)
+{
+    auto* button = dynamic_cast<CCNode*>(sender);
+    if (m_busy || !button || !_ccbScrollView || _ccbScrollView->isDragging() || _ccbScrollView->isTouchMoved()) {
+        return;
+    }
+    const int tag = button->getTag();
+    PvpSetupManager* pvp = PvpSetupManager::getInstance();
+    if (tag == kHistoryRow) {
+        if (pvp) {
+            pvp->setBattleStyle(11);
+        }
+        selectButton_(kHistory);
+    } else if (pvp && !pvp->isAllEmptyParty()) {
+        switch (tag) {
+        case kQuickBattle:
+            selectBattle_();
+            break;
+        case kMatching:
+            selectMatching_();
+            break;
+        case kFriends:
+            selectFriendList_();
+            break;
+        case kSearchById:
+            selectFriendSearch_();
+            break;
+        default:
+            break;
+        }
+    }
+    m_bScrollSaveFlag = true;
+    m_ContentOffset = _ccbScrollView->getContentOffset();
+}
+
+void CCBScenePvpFreeBattleMenu::selectBattle_()
+{
+    PvpSetupManager* pvp = PvpSetupManager::getInstance();
+    // The leader's rank of the registered party; a slot without one leaves the record cleared.
+    MasterMonsterData leader;
+    if (pvp->partySlot >= 0 && pvp->partySlot < 5) {
+        KvMasterDataManager::sharedMasterDataManager()->getMonsterData(
+            pvp->playerParties[pvp->partySlot].members[0].serialid, &leader);
+    }
+    for (int& value : pvp->freeMatchCondition) {
+        value = 0;
+    }
+    pvp->freeMatchCondition[6] = leader.rarity;
+    setFreeBattle(4, true);
+    selectButton_(kRivalList);
+}
+
+void CCBScenePvpFreeBattleMenu::selectMatching_()
+{
+    setFreeBattle(4, false);
+    selectButton_(kMatchCondition);
+}
+
+void CCBScenePvpFreeBattleMenu::selectFriendList_()
+{
+    setFreeBattle(2, false)->setIsIDSearch(false);
+    selectButton_(kRivalList);
+}
+
+void CCBScenePvpFreeBattleMenu::selectFriendSearch_()
+{
+    setFreeBattle(3, false);
+    selectButton_(kSearch);
+}
+
+void CCBScenePvpFreeBattleMenu::selectButton_(const char* file)
+{
+    if (m_busy) {
+        return;
+    }
+    m_busy = true;
+    playSE("se_00001");
+    setKeypadEnabled(false);
+    if (_ccbFooter) {
+        _ccbFooter->setMenuItemEnabled(false);
+    }
+    m_nextScene = file;
+    if (_ccbCaption) {
+        _ccbCaption->sceneOut();
+    }
+    if (getAnimationManager()) {
+        getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
+    }
+}
+
+// ---- Leaving ----
+
+void CCBScenePvpFreeBattleMenu::pressedBack(CCObject*)
+{
+    playSE("se_00003");
+    setKeypadEnabled(false);
+    pressedFooterMenu(reinterpret_cast<CCObject*>(const_cast<char*>(kBack)));
+}
+
+void CCBScenePvpFreeBattleMenu::keyBackClicked()
+{
+    if (KvHttpClient::sharedKvHttpClient()->getPhpRequestStat() == 1) {
+        return;
+    }
+    pressedBack(nullptr);
+}
+
+void CCBScenePvpFreeBattleMenu::pressedFooterMenu(CCObject* target)
+{
+    // The footer posts the file name as a plain character string.
+    const char* file = reinterpret_cast<const char*>(target);
+    if (m_busy) {
+        return;
+    }
+    m_busy = true;
+    m_nextScene = file ? file : "";
+    setKeypadEnabled(false);
+    if (_ccbFooter) {
+        _ccbFooter->setMenuItemEnabled(false);
+    }
+    if (getAnimationManager()) {
+        getAnimationManager()->runAnimationsForSequenceNamed(m_nextScene == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
+                                                                                                 : "SceneOut");
+    }
+    if (_ccbCaption) {
+        _ccbCaption->sceneOut();
+    }
+}
+
+void CCBScenePvpFreeBattleMenu::completedAnimationSequenceNamed(const char* name)
+{
+    CCBSceneLayer::completedAnimationSequenceNamed(name);
+    const std::string timeline = name ? name : "";
+    if (timeline == "SceneIn" || timeline == "SceneInQuest") {
+        if (_ccbFooter) {
+            _ccbFooter->setMenuItemEnabled(true);
+        }
+    } else if (timeline == "SceneIdle") {
+        setKeypadEnabled(true);
+    } else if (timeline == "SceneOut" || timeline == "SceneOutQuest") {
+        if (m_nextScene == kHistory) {
+            CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextScene.c_str(), "SceneIn",
+                                                                CCInteger::create(kHistoryMode));
+        } else {
+            CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextScene.c_str(), nullptr, nullptr);
+        }
+    }
+}
+
+void CCBScenePvpFreeBattleMenu::pressedDialogButtonName(const std::string& name)
+{
+    if (name == "http_errdig_ok" || name == "http_pvp_errdig_ok") {
+        setTouchEnabled(true);
+        if (name == "http_pvp_errdig_ok" && _ccbFooter) {
+            _ccbFooter->setMenuItemEnabled(true);
+        }
+        closeConnectionErrorDialog();
+        CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneMyPage.ccbi", "SceneIn", nullptr);
+        return;
+    }
+    CCBSceneLayer::pressedDialogButtonName(name);
+}

@@ -1,0 +1,116 @@
+#include "ccb/sceneparts/CCBScenePartsButtonPvpHistory.h"
+
+#include "battle/pvp/PvpUtils.h"
+#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/sceneparts/CCBScenePartsPvpResultlistLose.h"
+#include "ccb/sceneparts/CCBScenePartsPvpResultlistWin.h"
+#include "common/CCLocalizedString.h"
+#include "common/DataTextFormat.h"
+#include "common/KvCommon.h"
+#include "engine/extensions/CCControlButton.h"
+#include "engine/labels/CCLabelBMFont.h"
+#include "engine/sprites/CCSprite.h"
+
+using namespace engine;
+
+const char* const CCBScenePartsButtonPvpHistory::kFile = "interface/sceneparts/CCBScenePartsButtonPvpHistory.ccbi";
+
+#define HISTORY_ROW_MEMBERS(X)                                                                                \
+    X(CCLabelBMFont, m_ccbUserRank) X(CCLabelBMFont, m_ccbUserName) X(CCNode, m_ccbThumbnail)                 \
+    X(CCControlButton, m_ccbButton) X(CCSprite, m_ccbFriendSprite) X(CCNode, m_ccbNewNode)                    \
+    X(CCNode, m_ccbNewObj) X(CCControlButton, _ccbButtonDetail) X(CCLabelBMFont, _ccbButtonText)              \
+    X(CCLabelBMFont, _ccbDateText) X(CCBScenePartsPvpResultlistWin, _ccbWin)                                  \
+    X(CCBScenePartsPvpResultlistLose, _ccbLose) X(CCSprite, _ccbRankSprite)
+
+CCBScenePartsButtonPvpHistory::~CCBScenePartsButtonPvpHistory()
+{
+#define RELEASE_MEMBER(TYPE, NAME) CC_SAFE_RELEASE(NAME);
+    HISTORY_ROW_MEMBERS(RELEASE_MEMBER)
+#undef RELEASE_MEMBER
+}
+
+CCBScenePartsButtonPvpHistory* CCBScenePartsButtonPvpHistory::readFile()
+{
+    return dynamic_cast<CCBScenePartsButtonPvpHistory*>(CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(kFile));
+}
+
+bool CCBScenePartsButtonPvpHistory::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
+                                                              CCNode* pNode)
+{
+#define BIND_MEMBER(TYPE, NAME) CCB_SCENE_MEMBER_GLUE(this, #NAME, TYPE, NAME)
+    HISTORY_ROW_MEMBERS(BIND_MEMBER)
+#undef BIND_MEMBER
+    return false;
+}
+
+SEL_CCControlHandler CCBScenePartsButtonPvpHistory::onResolveCCBCCControlSelector(CCObject* pTarget,
+                                                                                 const char* pSelectorName)
+{
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedButton:", CCBScenePartsButtonPvpHistory::pressedButton);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedButtonDetail:",
+                                        CCBScenePartsButtonPvpHistory::pressedButtonDetail);
+    return nullptr;
+}
+
+void CCBScenePartsButtonPvpHistory::pressedButton(CCObject*, unsigned int)
+{
+    if (m_delegate) {
+        m_delegate->pressedListButton(this);
+    }
+}
+
+void CCBScenePartsButtonPvpHistory::pressedButtonDetail(CCObject* sender, unsigned int controlEvent)
+{
+    pressedButton(sender, controlEvent);
+}
+
+void CCBScenePartsButtonPvpHistory::setAnimationActive()
+{
+    if (_ccbWin) {
+        _ccbWin->setAnimationActive();
+    }
+    if (_ccbLose) {
+        _ccbLose->setAnimationActive();
+    }
+}
+
+std::string CCBScenePartsButtonPvpHistory::timeSinceText(int64_t seconds)
+{
+    const int64_t minutes = (seconds - seconds % 60) / 60;
+    if (minutes <= 59) {
+        return DataTextFormat::format(CCLocalizedString("CCBSCENEPARTSBUTTONPVPHISTORY_173_0_135", ""),
+                                      {minutes < 0 ? int64_t{0} : minutes});
+    }
+    if (minutes <= 1439) {
+        return DataTextFormat::format(CCLocalizedString("CCBSCENEPARTSBUTTONPVPHISTORY_177_0_135", ""),
+                                      {(minutes - minutes % 60) / 60});
+    }
+    return DataTextFormat::format(CCLocalizedString("CCBSCENEPARTSBUTTONPVPHISTORY_181_0_135", ""),
+                                  {(minutes - minutes % 1440) / 1440});
+}
+
+void CCBScenePartsButtonPvpHistory::setHistoryLabels(int attackerId, int defenderId, int winnerId, int64_t battleTime,
+                                                     int pvpRank, bool playerIsAttacker)
+{
+    const bool won = playerIsAttacker ? attackerId == winnerId : defenderId == winnerId;
+    if (_ccbWin) {
+        _ccbWin->setVisible(won);
+        if (won) {
+            _ccbWin->sceneIn();
+        }
+    }
+    if (_ccbLose) {
+        _ccbLose->setVisible(!won);
+        if (!won) {
+            _ccbLose->sceneIn();
+        }
+    }
+    if (_ccbDateText) {
+        _ccbDateText->setString(timeSinceText(KvCommon::getServerClock() - battleTime).c_str());
+    }
+    if (_ccbRankSprite) {
+        if (CCSprite* picture = CCSprite::create(PvpUtils::getPvpIconRankPath(pvpRank, kTopPvpRank).c_str())) {
+            _ccbRankSprite->setDisplayFrame(picture->displayFrame());
+        }
+    }
+}
