@@ -220,6 +220,36 @@ TEST_F(PvpBattleInputTest, AnEmptyFieldTapClosesTheTargetWindowWithTheCommandPro
     }
 }
 
+TEST_F(PvpBattleInputTest, TheTargetListsEntryNamesTheNthLivingRivalAndItsCloseGoesBackToThePanel)
+{
+    for (int tag : {0, 1000}) {
+        SCOPED_TRACE(tag);
+        openInput();
+        fall(2000);
+        command(0);
+        host.tick();
+        auto* targets = dynamic_cast<CCBScenePartsCommonWindow*>(scene->member(Scene::kTargetWindow));
+        ASSERT_TRUE(targets->isVisible());
+        CCNode* entry = CCNode::create();
+        entry->setTag(tag);
+        sounds.clear();
+        TouchInput::began(1, CCPoint(-500, -500));
+        targets->pressed(entry);
+        TouchInput::ended(1, CCPoint(-500, -500));
+        EXPECT_FALSE(targets->isVisible());
+        if (tag == 0) {
+            EXPECT_EQ(scene->getInputState(), 0);
+            EXPECT_EQ(chosen().targetPartyIndex, at(2001)->getPartyIndex()) << "the first living rival";
+            EXPECT_EQ(sounds, std::vector<std::string>{"se_00001"});
+        } else {
+            EXPECT_EQ(scene->getInputState(), 1);
+            EXPECT_FALSE(at(1000)->getIsActionSetup());
+            EXPECT_TRUE(button(Scene::kCommand, 0)->isEnabled());
+            EXPECT_EQ(sounds, std::vector<std::string>{"se_00003"});
+        }
+    }
+}
+
 TEST_F(PvpBattleInputTest, ARevivalTakesOnlyAFallenIconAndTheNextMemberFollowsAFrameLater)
 {
     for (int tapped : {2, 1}) {
