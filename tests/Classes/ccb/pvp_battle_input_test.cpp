@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,10 @@ protected:
                    skill(kSpecial, "Special", 0, ", \"special_attack_id\": 1") +
                    "}, \"skill_message_data\": {}, \"condition_data\": {" + conditionRow(kSeal, "Seal", 3, 0, 2) +
                    ", " + conditionRow(kSleep, "Sleep", 2, 0, 3) + "}, \"condition_message_data\": {}}}");
+        std::ifstream strings(res.path() + "builtin/data-en/Localized_en");
+        writeStrings(std::string(std::istreambuf_iterator<char>(strings), {}) +
+                     "\"CCBSCENEPVPBATTLEREALTIME_96_0\" = \"%s MP %d: %s\";\n"
+                     "\"CCBSCENEPVPBATTLEREALTIME_1661_0\" = \"[%s]\";\n");
         for (int i = 0; i < 5; ++i) {
             savemonsterdata& m = setup->attackerTeam.members[i];
             m.skill[0] = kBolt;
@@ -288,6 +294,8 @@ TEST_F(PvpBattleInputTest, ASkillOnAllRivalsIsAimedAtTheFirstMemberAtOnceOrConfi
             EXPECT_EQ(scene->getInputState(), 1);
             host.tick();
             EXPECT_TRUE(allCheck->isVisible()) << "the field tap check waits for the window";
+            EXPECT_EQ(labelText(Scene::kAllCheckWinSkillName), "[Storm]");
+            EXPECT_EQ(labelText(Scene::kDescriptionTextWF), "Storm MP 2: ");
             press(dynamic_cast<CCControlButton*>(allCheck->getChildren()->objectAtIndex(2)));
         }
         EXPECT_FALSE(allCheck->isVisible());
