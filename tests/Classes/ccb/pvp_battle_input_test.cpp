@@ -136,15 +136,12 @@ protected:
         at(tag)->setParam(record);
     }
 
-    // The party list's close (tag 1000), as its owner hears it.
+    // The party list's close button (tag 1000).
     void closeList(CCBScenePartsCommonWindow* list)
     {
-        CCNode* close = CCNode::create();
-        close->setTag(1000);
-        TouchInput::began(1, CCPoint(-500, -500));
-        list->pressed(close);
-        TouchInput::ended(1, CCPoint(-500, -500));
-        host.tick();
+        auto* close = dynamic_cast<CCControlButton*>(list->getChildByTag(1000));
+        ASSERT_NE(close, nullptr);
+        press(close);
     }
 
     PvpBattleRealTimeManager* manager = nullptr;
