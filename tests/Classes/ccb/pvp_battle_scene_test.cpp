@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/ccb/SceneTest.h"
+#include "Classes/ccb/PvpBattleSceneTest.h"
 #include "battle/BattleCharacter.h"
 #include "battle/BattleCharacterAnim.h"
 #include "battle/PvpBattleRealTimeManager.h"
@@ -33,140 +33,6 @@
 
 namespace ccb_test {
 namespace {
-
-using namespace engine;
-using Scene = CCBScenePvpBattleRealTime;
-
-const char* const kSceneFile = "interface/scene/pvp/CCBScenePvpBattleRealTime.ccbi";
-constexpr int kKind = 100000001;     // maximum level 50
-constexpr int kSmallMax = 100000002;  // maximum level 5
-
-savemonsterdata monster(int kind, int level, int size = 1)
-{
-    savemonsterdata m;
-    m.init();
-    m.serialid = kind;
-    m.lv = level;
-    m.max_hp = m.now_hp = 100;
-    m.max_mp = m.now_mp = 30;
-    m.size = size;
-    m.name = "M" + std::to_string(level);
-    return m;
-}
-
-class PvpBattleSceneTest : public SceneTest {
-protected:
-    PvpBattleSceneTest()
-    {
-        const std::string pack = testing_support::packDir();
-        CCFileUtils::sharedFileUtils()->setSearchPaths({res.path(), pack + "/Published-iOS-EN/", pack + "/"});
-        writeStrings("\"CCBSCENEPVPBATTLEMANUAL_104_0\" = \"%d left\";\n"
-                     "\"CCBSCENEPVPBATTLEREALTIME_5454_0_135\" = \"Survival\";\n"
-                     "\"CCBSCENEPVPBATTLEREALTIME_933_0\" = \"Rival gave up\";\n"
-                     "\"CCBSCENEPVPBATTLEREALTIME_940_0\" = \"You gave up\";\n"
-                     "\"CCBSCENEPVPBATTLEREALTIME_982_0\" = \"Connection\";\n"
-                     "\"CCBSCENEPVPBATTLEREALTIME_982_1\" = \"Lost\";\n"
-                     "\"BATTLEMESSAGE_09\" = \"Beat %s\";\n"
-                     "\"BATTLEMESSAGE_10\" = \"Win %d\";\n"
-                     "\"BATTLEMESSAGE_11\" = \"First win\";\n");
-        loadMonsters("\"100000001\": {\"name\": \"Ember\", \"max_level\": 50},"
-                     " \"100000002\": {\"name\": \"Frost\", \"max_level\": 5}");
-        loadSave(R"({"player": {"usrId": 10001}})");
-        KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData() = SaveOptionData();
-        PvpRetryManager::setBattleStatusDefault();
-        setup = PvpSetupManager::createInstance();
-        setup->battleKind = 2;
-        setup->setBattleStyle(1);
-        setup->setIsAttackerSide(true);
-        setup->setFinalRound(10);
-        setup->setSeed(5);
-        setup->attackerUserInfo.name = "Me";
-        setup->attackerUserInfo.rank = 12;
-        setup->defenderUserInfo.name = "Rival";
-        setup->defenderUserInfo.rank = 34;
-        for (int i = 0; i < 5; ++i) {
-            setup->attackerTeam.members[i] = monster(kKind, 10 + i);
-        }
-        setRivals({1, 1, 1});
-    }
-    ~PvpBattleSceneTest() override
-    {
-        CCDirector::sharedDirector()->getScheduler()->setTimeScale(1.0f);
-        GameWebSocket::sharedManager()->setDelegate(nullptr);
-        GameWebSocket::sharedManager()->setOpen(false);
-        ConnectionStateManager::getinstance()->reset();
-        BattleManager::deleteBattleManager();
-        BattleManager::s_IsPvpBattle = false;
-        PvpSetupManager::deleteInstance();
-        PvpActionInfoManager::deleteInstance();
-        PvpCSLogManager::deleteInstance();
-        PvpRetryManager::deleteInstance();
-        PvpEndlessBattleInfoManager::deleteInstance();
-        PvpRetryManager::setBattleStatusDefault();
-        PvpRetryManager::s_NeedLoadOptionFlag = false;
-    }
-
-    // Rivals of those sizes in the first slots; the others empty.
-    void setRivals(const std::vector<int>& sizes)
-    {
-        for (int i = 0; i < 5; ++i) {
-            setup->defenderTeam.members[i] =
-                i < static_cast<int>(sizes.size()) ? monster(kKind, 20 + i, sizes[i]) : savemonsterdata();
-            if (i >= static_cast<int>(sizes.size())) {
-                setup->defenderTeam.members[i].init();
-                setup->defenderTeam.members[i].serialid = 0;
-            }
-        }
-    }
-
-    Scene* open()
-    {
-        CCBSceneManager::sharedCCBSceneManager()->openSceneByFullPath(kSceneFile, nullptr, CCInteger::create(1234));
-        host.tick();
-        CCScene* running = host.director()->getRunningScene();
-        scene = running && running->getChildrenCount() > 0
-                    ? dynamic_cast<Scene*>(static_cast<CCNode*>(running->getChildren()->objectAtIndex(0)))
-                    : nullptr;
-        return scene;
-    }
-    BattleCharacter* at(int tag) const { return dynamic_cast<BattleCharacter*>(scene->getChildByTag(tag)); }
-    // The rival tags in drawing order.
-    std::vector<int> rivalOrder() const
-    {
-        std::vector<int> tags;
-        for (unsigned int i = 0; i < scene->getChildrenCount(); ++i) {
-            auto* c = dynamic_cast<BattleCharacter*>(scene->getChildren()->objectAtIndex(i));
-            if (c && !c->getIsFriend()) {
-                tags.push_back(c->getTag());
-            }
-        }
-        return tags;
-    }
-    template <class T>
-    std::vector<T*> statusChildren() const
-    {
-        std::vector<T*> found;
-        CCNode* status = scene->member(Scene::kStatus);
-        for (unsigned int i = 0; i < status->getChildrenCount(); ++i) {
-            if (auto* child = dynamic_cast<T*>(status->getChildren()->objectAtIndex(i))) {
-                found.push_back(child);
-            }
-        }
-        return found;
-    }
-    std::string labelText(Scene::Member m) const
-    {
-        auto* label = dynamic_cast<CCLabelProtocol*>(scene->member(m));
-        return label ? label->getString() : "";
-    }
-    CCSpriteBattleMessageWindow* window() const
-    {
-        return dynamic_cast<CCSpriteBattleMessageWindow*>(scene->member(Scene::kMessageWindow));
-    }
-
-    PvpSetupManager* setup = nullptr;
-    Scene* scene = nullptr;
-};
 
 TEST_F(PvpBattleSceneTest, RivalsAreDrawnInTheirOrderInColumnsRaisedAndScaledBySize)
 {

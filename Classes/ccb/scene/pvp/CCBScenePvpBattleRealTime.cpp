@@ -50,11 +50,6 @@ const int kMessageWindowZ = 11;
 const int kThumbnailZ = 12;
 const int kDescriptionZ = 20;
 const int kCombinationZ = 8;
-const int kCommandSkill = 3;
-const int kCommandBack = 4;
-const int kCommandTactics = 5;
-const int kCommandFSkill = 103;
-const int kCommandFBack = 104;
 const float kIconSize = 51.f;
 const float kSlotPitch = 60.f;
 const float kMessageHold = 1.5f;
@@ -135,6 +130,7 @@ CCBScenePvpBattleRealTime::~CCBScenePvpBattleRealTime()
     }
     CC_SAFE_RELEASE(m_party);
     CC_SAFE_RELEASE(m_rivals);
+    CC_SAFE_RELEASE(m_selectedCommand);
 }
 
 bool CCBScenePvpBattleRealTime::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -363,9 +359,11 @@ void CCBScenePvpBattleRealTime::setUpWindows_()
     }
     if (auto* target = as<CCBScenePartsCommonWindow>(kTargetWindow)) {
         target->setEnabled(false);
+        target->setCallback(this, callfuncN_selector(CCBScenePvpBattleRealTime::selectTarget));
     }
     if (auto* list = as<CCBScenePartsPvpTargetListWindow>(kPvpTargetWindow)) {
         list->setEnabled(false);
+        list->setCallback(this, callfuncN_selector(CCBScenePvpBattleRealTime::selectTargetTactics));
     }
     for (Member m : {kDescriptionWinF, kDescriptionWin, kDescriptionIcon, kDescriptionClose}) {
         showNode(member(m), false);
@@ -643,6 +641,10 @@ void CCBScenePvpBattleRealTime::hideAllWindow_()
     }
     m_inputConfirmShown = false;
     setEnabledCommandButton(false, false);
+    hideFinger();
+    if (BattleManager* running = BattleManager::sharedBattleManager()) {
+        running->hideResistanceEffect();
+    }
     showNode(member(kMessageWindow), true);
 }
 
@@ -678,6 +680,7 @@ void CCBScenePvpBattleRealTime::battleNextActionEvent(BattleCharacter* character
 {
     m_inputState = 1;
     m_touchTaken = false;
+    setSelectedCommand_(nullptr);
     m_commandKind = 12;
     m_actingTag = character ? character->getTag() : 0;
     if (m_realTime) {
@@ -863,12 +866,6 @@ void CCBScenePvpBattleRealTime::waitFinishEffect(float)
 // ---- Frame, touches and exit ----
 
 void CCBScenePvpBattleRealTime::update(float) {}
-
-bool CCBScenePvpBattleRealTime::ccTouchBegan(CCTouch*, CCEvent*)
-{
-    m_touchTaken = false;
-    return true;
-}
 
 void CCBScenePvpBattleRealTime::setSocketDelegate_(GameWebSocket::Delegate* delegate)
 {

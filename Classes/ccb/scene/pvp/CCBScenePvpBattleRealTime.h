@@ -8,6 +8,7 @@
 #include <string>
 
 #include "battle/BattleSequenceDelegate.h"
+#include "battle/SkillManager.h"
 #include "battle/CharacterTouchDelegate.h"
 #include "battle/StageInfo.h"
 #include "ccb/scene/CCBSceneLayer.h"
@@ -31,6 +32,12 @@ public:
     static const int kNameWindowRootTag = 6999;
     static const int kPopupRootTag = 5999;
     static const int kMemberSlots = 5;
+    // Command panel buttons (the second panel's are 100 above).
+    static const int kCommandSkill = 3;
+    static const int kCommandBack = 4;
+    static const int kCommandTactics = 5;
+    static const int kCommandFSkill = 103;
+    static const int kCommandFBack = 104;
     static constexpr float kStartDelay = 1.0f;
     static constexpr float kRivalScaleLarge = 0.85f;
     static const float cBattleSpeed[4];
@@ -79,7 +86,12 @@ public:
     void battleRoundOverEvent() override;
     void battleDrawEvent() override {}
     void setTurnCountLabel(int round) override;
-    void characterTouchEnded(engine::CCNode*) override {}
+    // A rival tapped: the attack, or the skill on it, or the all-target skill confirmed.
+    void characterTouchEnded(engine::CCNode* character) override;
+    // A party icon tapped: the ally target of a skill.
+    void eventTouchEnd(engine::CCObject* sender, engine::CCTouch* touch) override;
+    // Every member has its action: the party's choices are confirmed before the round.
+    void showInputConfirmWindow() override;
     void scrollEnded(int) override { m_touchTaken = true; }
     // The command panel: buttons 0 to 5 by the flag, back (4) only once some member has its
     // action, skill (3) only for an actor with a skill; the second panel's by the second flag.
@@ -97,6 +109,8 @@ public:
     void cleanup() override;
     void update(float dt) override;
     bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
+    void ccTouchMoved(engine::CCTouch* touch, engine::CCEvent* event) override;
+    void ccTouchEnded(engine::CCTouch* touch, engine::CCEvent* event) override;
     bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
                                    engine::CCNode* pNode) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject*, const char*) override
@@ -134,18 +148,22 @@ public:
 
     // Control selectors.
     virtual void pressedSpeed(engine::CCObject*, engine::CCControlEvent) {}
-    virtual void pressedCommand(engine::CCObject*, engine::CCControlEvent) {}
+    virtual void pressedCommand(engine::CCObject* sender, engine::CCControlEvent event);
     void pressedMenu(engine::CCObject*, engine::CCControlEvent) {}
     void pressedMenuClose(engine::CCObject*, engine::CCControlEvent) {}
     void pressedMenuEscape(engine::CCObject*, engine::CCControlEvent) {}
     void pressedMenuOption(engine::CCObject*, engine::CCControlEvent) {}
     void pressedMenuConfirmYes(engine::CCObject*, engine::CCControlEvent) {}
     void pressedMenuConfirmNo(engine::CCObject*, engine::CCControlEvent) {}
-    void pressedInputConfirmYes(engine::CCObject*, engine::CCControlEvent) {}
-    void pressedInputConfirmNo(engine::CCObject*, engine::CCControlEvent) {}
+    void pressedInputConfirmYes(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedInputConfirmNo(engine::CCObject* sender, engine::CCControlEvent event);
     void pressedOptionClose(engine::CCObject*, engine::CCControlEvent) {}
-    void pressedAllCheckYes(engine::CCObject*, engine::CCControlEvent) {}
-    void pressedAllCheckNo(engine::CCObject*, engine::CCControlEvent) {}
+    void pressedAllCheckYes(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedAllCheckNo(engine::CCObject* sender, engine::CCControlEvent event);
+
+    bool isTouchTaken() const { return m_touchTaken; }
+    bool isInputConfirmShown() const { return m_inputConfirmShown; }
+    bool isDragging() const { return m_dragging; }
 
 protected:
     template <class T>
@@ -178,6 +196,47 @@ protected:
     // A tactic (0 to 3) for the member, or close (5); the party list comes back.
     void changeTactics(engine::CCNode* button);
     void pressedBegin(engine::CCObject* sender, engine::CCControlEvent event);
+
+    // Command input.
+    BattleCharacter* actor_() const;
+    // The press began in this turn and, live, while the command timer runs.
+    bool isContinuePressed_() const;
+    // The next member to command, 1/60 s later, unless every action is chosen.
+    void nextMember_();
+    // The actor's command handed to the battle (1 attack, 2 defend, 3 skill).
+    void command_(int action, BattleCharacter* target, int skillSlot);
+    int skillCost_(const BATTLE_SKILL_PARAMETER& skill, BattleCharacter* member) const;
+    void openSkillWindow_(bool second);
+    void usedSkill(engine::CCNode* button);
+    void setSelectedCommand_(engine::CCNode* node);
+    int selectedSlot_() const;
+    void hideLists_();
+    void hideTargetWindow_();
+    void hideDescriptions_();
+    void setTargetWindow(int type, bool show);
+    void setTargetWindowForSkill(int type, bool show, const BATTLE_SKILL_PARAMETER& skill);
+    void setTargetWindowForAllSkill(int type, bool show, const BATTLE_SKILL_PARAMETER& skill);
+    void setTargetWindowForSkill_(int type, bool show, const BATTLE_SKILL_PARAMETER& skill, bool all);
+    // The target list's masks and finger, once it has entries (or only fingers are shown).
+    void showTargets_(int type, bool show);
+    void delayShowTargetWindow(float);
+    void setThumWindowEnabledForCoverswap(BattleCharacter* member, const BATTLE_SKILL_PARAMETER& skill);
+    void selectTarget(engine::CCNode* button);
+    // The tag offset of the n-th living (or fallen) combatant from the base tag.
+    int reviceTagNo(int n, int baseTag, bool fallen) const;
+    void showFinger(int type);
+    void showFingerAll(int type);
+    void hideFinger();
+    void changeMask(bool on, int type);
+    void initEventTouch();
+    void commandCanceled(float);
+    void setPartyIconsTappable_();
+    // Tactics and the input confirmation.
+    void setTargetWindowForPvp(int type, bool show);
+    void delayShowPvpTargetWindow(float);
+    void selectTargetTactics(engine::CCNode* button);
+    void closeInputConfirm_();
+    void enableInputConfirmNo_();
     void setMenuButtonPressedCallBack(engine::CCNode* node);
 
     // Rivals.
@@ -232,6 +291,11 @@ protected:
     float m_thumbnailRestY = 0.f;
     bool m_inputConfirmShown = true;
     BattleCharacter* m_tacticsTarget = nullptr;
+    engine::CCNode* m_selectedCommand = nullptr;  // retained
+    bool m_dragging = false;
+    int m_dragTag = -1;
+    engine::CCPoint m_dragStart;
+    bool m_touchDown = false;
     int m_globalTactic = 5;
     CCBScenePartsOptionNode* m_optionNode = nullptr;
     int m_finishCount = 0;
