@@ -358,6 +358,19 @@ TEST_F(DebugIconToolsTest, TheAddedMonsterTakesTheRepliedIdAndReachesTheNextLoad
     ASSERT_TRUE(monster.is<picojson::object>()) << catcher->root.serialize();
     EXPECT_EQ(monster.get("serialid").get<double>(), serialId);
     catcher->release();
+
+    // An answer that names another id: the monster is stored under the replied "key_id".
+    server.command(R"({"cmd":"result","path":"update/add_data","code":1,)"
+                   R"("fields":{"monster":{"1":{"key_id":77,"gettime":1767000000}}}})");
+    tool->pressedDialogButtonName("button_end_ok");
+    settle();
+    tool->eventTouchEnd(kind, nullptr);
+    tool->pressedDialogButtonName("button_confirm_ok");
+    ASSERT_TRUE(waitResult(tool));
+    EXPECT_EQ(tool->getNewInventoryId(), 77);
+    ASSERT_TRUE(save()->getMonsterDataFromInventoryId(77, &added));
+    EXPECT_EQ(added.serialid, serialId);
+    EXPECT_EQ(added.gettime, 1767000000);
 }
 
 } // namespace
