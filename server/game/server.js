@@ -1,7 +1,7 @@
 // The local game server: an HTTP peer on loopback that checks every request as the real
 // server does and answers from the fixtures under server/fixtures.
 //
-//   node game/server.js [--port N] [--settings FILE] [--fixtures DIR] [--exit-with-stdin]
+//   node game/server.js [--port N] [--settings FILE] [--fixtures DIR] [--exit-with-stdin] [--test-mode]
 //
 // Port 0 (the default) picks a free port; once listening it prints "listening PORT". The
 // settings file is the client's (config/settings.json by default): the scrambler offset, the
@@ -202,6 +202,16 @@
 // the "evo_character_id" of the master "composition" record of its kind, "lv" 1}, "material" the
 // "%04d" ids of owned items, one per recipe material of the same kind, none used before, and
 // "player" {"money" at least 0}) answers a plain success; the items are used up.
+//
+// Test mode (--test-mode, for the developer tools of debug builds): only then are the test and
+// data-editing paths answered ("test/...", "update/add_data", "update/add_randomdata",
+// "update/debug_stamina_heal"); without it they are refused with 404. "update/debug_stamina_heal"
+// ({"new_stamina" a whole number from 0 to 999}) answers it as "apiexecutedstamina" and later
+// "load" saves carry it as the player's "stamina". A "dungeon/start" without "mapkeyid" is the
+// quest selection tool's direct start ({"select_party" "0000", "help" {"usrId", "leader" a monster
+// record, "friendFlag"}, "dungeon" a master quest of its area with its "stamina_cost", "tutorial"
+// the player's step}): checked in that form and started as a run; outside test mode such a start
+// meets the departure check.
 "use strict";
 
 const crypto = require("crypto");
@@ -238,12 +248,14 @@ function parseArgs(argv) {
     settings: path.join(__dirname, "..", "..", "config", "settings.json"),
     fixtures: path.join(__dirname, "..", "fixtures"),
     exitWithStdin: false,
+    testMode: false,
   };
   for (let i = 0; i < argv.length; i++) {
     if (argv[i] === "--port") args.port = Number(argv[++i]);
     else if (argv[i] === "--settings") args.settings = argv[++i];
     else if (argv[i] === "--fixtures") args.fixtures = argv[++i];
     else if (argv[i] === "--exit-with-stdin") args.exitWithStdin = true;
+    else if (argv[i] === "--test-mode") args.testMode = true;
     else throw new Error("unknown argument " + argv[i]);
   }
   return args;
@@ -1577,9 +1589,113 @@ function main() {
     return null;
   }
 
+  // ---- Test mode: the developer tools' test and data-editing paths ----
+  const TEST_PATHS = ["update/add_data", "update/add_randomdata", "update/debug_stamina_heal"];
+  const isTestPath = (api) => api.startsWith("test/") || TEST_PATHS.includes(api);
+  const testStamina = new Map(); // user id -> stamina set by "update/debug_stamina_heal"
+  const testMonsters = new Map(); // user id -> {"%04d" id: monster record} set or added by "update/add_data"
+
+  // The save of a later "load" with what the test paths changed.
+  function withTestEdits(userId, save) {
+    if (!save || !save.player) return save;
+    let out = save;
+    if (testStamina.has(userId)) {
+      out = Object.assign({}, out, { player: Object.assign({}, out.player, { stamina: testStamina.get(userId) }) });
+    }
+    if (testMonsters.has(userId)) {
+      out = Object.assign({}, out, { monster: Object.assign({}, out.monster || {}, testMonsters.get(userId)) });
+    }
+    return out;
+  }
+
+  // "update/add_data": owned monsters take the posted level and experience change, new ids get a
+  // level-1 monster of the posted kind.
+  function addData(entry, body, userId, servertime) {
+    const isInt = Number.isInteger;
+    const posted = body.monster;
+    if (!posted || typeof posted !== "object" || Array.isArray(posted) || !Object.keys(posted).length) {
+      return refusal(entry, 400, 0, "monster is not an object of monsters");
+    }
+    const kinds = ((masterData.character || {}).monster_data) || {};
+    const edits = Object.assign({}, testMonsters.get(userId) || {});
+    const answer = {};
+    for (const [id, fields] of Object.entries(posted)) {
+      if (!/^[0-9]{1,4}$/.test(id) || !fields || typeof fields !== "object" || !isInt(fields.serialid)) {
+        return refusal(entry, 400, 0, "monster " + id + " is not an id with a serialid");
+      }
+      if (("lv" in fields && !isInt(fields.lv)) || ("exp" in fields && !isInt(fields.exp))) {
+        return refusal(entry, 400, 0, "monster " + id + " lv or exp is not a number");
+      }
+      const key = String(Number(id)).padStart(4, "0");
+      const owned = edits[key] || ((savedata && savedata.monster) || {})[key];
+      if (owned) {
+        if (owned.serialid !== fields.serialid) return refusal(entry, 400, 0, "monster " + id + " is of another kind");
+        edits[key] = Object.assign({}, owned, { lv: "lv" in fields ? fields.lv : owned.lv,
+          exp: Math.max(0, owned.exp + (fields.exp || 0)) });
+      } else {
+        const kind = kinds[String(fields.serialid)];
+        if (!kind) return refusal(entry, 400, 0, "monster " + id + " names no master monster");
+        edits[key] = { serialid: fields.serialid, lv: 1, exp: 0, step: 0, name: kind.name || "", skill1: 0, skill2: 0,
+          skill3: 0, skill4: 0, skill_lv: 1, skill_exp: 0, hpPlus: 0, mpPlus: 0, atkPlus: 0, defPlus: 0, spdPlus: 0,
+          intPlus: 0, healPlus: 0, favorite: 0, getnew: 1, gettime: servertime };
+      }
+      answer[id] = { key_id: Number(id), gettime: edits[key].gettime || servertime };
+    }
+    testMonsters.set(userId, edits);
+    return { body: { result_code: 1, servertime, monster: answer } };
+  }
+
+  // The answer to a test path; null for other paths.
+  function testModeReply(entry, body, userId, servertime) {
+    const api = entry.api;
+    if (args.testMode && api === "dungeon/start" && body.select_party !== undefined && !("mapkeyid" in body)) {
+      return directQuestStart(entry, body, userId, servertime);
+    }
+    if (!isTestPath(api)) return null;
+    if (!args.testMode) return refusal(entry, 404, 0, "test mode is off");
+    if (api === "update/debug_stamina_heal") {
+      const stamina = body.new_stamina;
+      if (!Number.isInteger(stamina) || stamina < 0 || stamina > 999) {
+        return refusal(entry, 400, 0, "new_stamina is not 0 to 999");
+      }
+      testStamina.set(userId, stamina);
+      return { body: { result_code: 1, servertime, apiexecutedstamina: stamina } };
+    }
+    if (api === "update/add_data") return addData(entry, body, userId, servertime);
+    return refusal(entry, 404, 0, "no test fixture for " + api);
+  }
+
+  function directQuestStart(entry, body, userId, servertime) {
+    const isInt = Number.isInteger;
+    if (body.select_party !== "0000") return refusal(entry, 400, 0, "select_party is not 0000");
+    const save = withTutorialStep(userId, playerSave(userId));
+    if (!isInt(body.tutorial) || body.tutorial !== save.player.tutorial) {
+      return refusal(entry, 400, 0, "tutorial is not the player's step");
+    }
+    const dungeonBody = body.dungeon || {};
+    const quest = ((master.scenario || {}).quest_data || {})[String(dungeonBody.quest_id)];
+    if (!quest || dungeonBody.area_id !== quest.area_id || dungeonBody.stamina_cost !== quest.stamina_cost) {
+      return refusal(entry, 400, 0, "dungeon names no quest of its area at its cost");
+    }
+    const help = body.help;
+    const leader = help && help.leader;
+    const numbers = ["key_id", "serialid", "lv", "exp", "hpPlus", "mpPlus", "atkPlus", "defPlus", "spdPlus", "favorite"];
+    if (!help || !isInt(help.usrId) || ![0, 1].includes(help.friendFlag) || !leader ||
+        !numbers.every((key) => isInt(leader[key])) || !Array.isArray(leader.skill_ids) ||
+        leader.skill_ids.length !== 4 || !leader.skill_ids.every(isInt)) {
+      return refusal(entry, 400, 0, "help is not a user with a leader monster");
+    }
+    const floors = questFloors || dungeon.floors;
+    if (!floors.length) return refusal(entry, 404, 0, "no dungeon fixture");
+    const key = startRun(userId, 0, floors);
+    return { body: { result_code: 1, servertime, dungeon_save: floors[0], session_key: key } };
+  }
+
   function reply(entry, body, userId, url) {
     const api = entry.api;
     const servertime = Math.floor(Date.now() / 1000);
+    const testAnswer = testModeReply(entry, body, userId, servertime);
+    if (testAnswer) return testAnswer;
     if (api === LOGIN_PATH) return login(url, servertime);
     if (api === "load/exectransition") return transfer(body, servertime);
     const news = api === "tool/resource" ? newsPackage(body.dl) || layoutPackage(body.dl) : null;
@@ -1608,6 +1724,7 @@ function main() {
       if (cmd.includes("loginbonus")) out.loginbonus = loginBonus(userId);
       if (cmd.includes("savedata")) {
         out.savedata = withMedals(userId, withBoughtGems(userId, withTutorialStep(userId, playerSave(userId))));
+        out.savedata = withTestEdits(userId, out.savedata);
       }
       if (cmd.includes("savedata")) addSkillRebirthValues(out);
       addNotices(out, cmd);

@@ -34,9 +34,11 @@ bool LocalGameServer::nodeAvailable()
     return false;
 }
 
-bool LocalGameServer::start(const std::string& settingsPath)
+bool LocalGameServer::start(const std::string& settingsPath, const std::vector<std::string>& moreArgs)
 {
-    return startScript("game/server.js", {"--settings", settingsPath});
+    std::vector<std::string> args = {"--settings", settingsPath};
+    args.insert(args.end(), moreArgs.begin(), moreArgs.end());
+    return startScript("game/server.js", args);
 }
 
 bool LocalGameServer::startScript(const std::string& script, const std::vector<std::string>& scriptArgs)

@@ -18,7 +18,7 @@ public:
 
     static bool nodeAvailable();
     // False when it does not come up within a few seconds.
-    bool start(const std::string& settingsPath);
+    bool start(const std::string& settingsPath, const std::vector<std::string>& moreArgs = {});
     // Another of the local servers (a script below server/, such as "pvp/channel.js") with
     // its own arguments, on a free port, ending with the test's standard input.
     bool startScript(const std::string& script, const std::vector<std::string>& scriptArgs);

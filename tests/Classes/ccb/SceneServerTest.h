@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "Classes/ccb/SceneTest.h"
 #include "Classes/common/CommonTest.h"
@@ -38,7 +39,7 @@ protected:
                                 << TestSettings::kRequestKey << "\",\"scramblerOffset\":"
                                 << TestSettings::kScramblerOffset << ",\"sidSalt\":\"SaltForTest\""
                                 << moreServerSettings() << "}";
-        ASSERT_TRUE(server.start(settings));
+        ASSERT_TRUE(server.start(settings, moreServerArgs()));
         KvSettings::set(KvSetting::ServerDomain, server.domain());
         engine::CCHttpClient::destroyInstance();  // the real transport instead of the fake
     }
@@ -56,6 +57,8 @@ protected:
     }
     // Further members of the server's settings file (",\"key\":value ...").
     virtual std::string moreServerSettings() const { return ""; }
+    // Further arguments of the server ("--test-mode").
+    virtual std::vector<std::string> moreServerArgs() const { return {}; }
     void TearDown() override
     {
         KvHttpClient::purgeSharedKvHttpClient();
