@@ -717,32 +717,54 @@ TEST_F(MainRoadRunTest, ThePvpPartyEditorFillsThePartiesThroughTheWholeBoxPicker
     EXPECT_NE(transcript.find("/quorvath/pvp/party/changeparty 200 ("), std::string::npos) << transcript;
 }
 
-// From the PvP top menu's second visit (after its endless explanation) its league row leads
-// through the rank league battle menu to the league top, which asks for the league once; its ranking row opens the ranking
-// page, which asks for the rankings, and back returns to the league top without a second
-// league request. The league info panel's button opens the offline confirmation of a league
-// battle.
-TEST_F(MainRoadRunTest, ThePvpTopMenusLeagueRowLeadsToTheLeagueTopAndItsRankingPage)
+// From the PvP top menu's second visit (after the parties were confirmed and the endless
+// explanation read) its league row leads through the rank league battle menu to the league top,
+// which asks for the league once; its ranking row opens the ranking page, which asks for the
+// rankings, and back returns to the league top without a second league request. The league info
+// panel's button opens the offline confirmation of a league battle, whose ticket is spent on the
+// way to the league's rival list; the first rival's versus dialog starts the battle, and the
+// resume file, the versus intro and the battle scene's first command follow.
+TEST_F(MainRoadRunTest, ThePvpLeagueRoadRunsFromTheLeagueTopThroughTheConfirmationToTheBattle)
 {
     ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 34)).empty());
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/pvp-league.txt", 43);
+    // The start reply of this player's league battle: the player (user 100000001) attacks with
+    // party 5's sprite (box monster 3) against a pup.
+    ASSERT_FALSE(server.command(R"({"cmd":"result","path":"pvp/battle/startBattle","code":1,"fields":{)"
+                                R"("final_round":8,"pvp_battle_history":{"seed":1234,"battle_id":901,)"
+                                R"("attacker_id":100000001,"defender_id":77},"atk_user_info":{"name":"Rin","rank":12},)"
+                                R"("atk_party_info":{"0004":{"leader":3,"strategy0":0}},)"
+                                R"("atk_monster_data":{"3":{"serialid":100000002,"lv":15}},)"
+                                R"("def_user_info":{"name":"Kai","rank":30},"def_party_info":{"0000":{"leader":7,)"
+                                R"("strategy0":1}},"def_monster_data":{"7":{"serialid":100000001,"lv":10}}}})")
+                     .empty());
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/pvp-league.txt", 92);
     const std::vector<std::string> lines = road(transcript);
-    const auto from = std::find(lines.begin(), lines.end(), "scene   CCBScenePvpPartyEdit");
+    const auto from = std::find(lines.begin(), lines.end(), "request pvp/party/changeparty");
     ASSERT_NE(from, lines.end()) << transcript;
     EXPECT_EQ(std::vector<std::string>(from, lines.end()),
-              (std::vector<std::string>{"scene   CCBScenePvpPartyEdit", "request pvp/load/getPvpInfo",
-                                        "scene   CCBScenePvpTrialMenu", "request pvp/party/get_party_list",
-                                        "request pvp/load/getEndlessBattleInfo", "request pvp/load/getPvpInfo",
-                                        "scene   CCBScenePvpRankLeagueBattleMenu",
-                                        "request pvp/load/getLeagueBattleInfo", "scene   CCBScenePvpDailyBattleMenu",
-                                        "request pvp/ranking/getRankingList", "scene   CCBScenePvpLeagueShowRanking",
-                                        "scene   CCBScenePvpDailyBattleMenu",
-                                        "scene   CCBScenePvpBattleOfflinePlayerConfirm"}))
+              (std::vector<std::string>{
+                  "request pvp/party/changeparty", "request pvp/load/getPvpInfo", "scene   CCBScenePvpTrialMenu",
+                  "request pvp/party/get_party_list", "request pvp/load/getEndlessBattleInfo",
+                  "request pvp/load/getPvpInfo", "scene   CCBScenePvpRankLeagueBattleMenu",
+                  "request pvp/load/getLeagueBattleInfo", "scene   CCBScenePvpDailyBattleMenu",
+                  "request pvp/ranking/getRankingList", "scene   CCBScenePvpLeagueShowRanking",
+                  "scene   CCBScenePvpDailyBattleMenu", "scene   CCBScenePvpBattleOfflinePlayerConfirm",
+                  "dialog  opened \"CCBSCENEPVPBATTLEOFFLINEPLAYERCONFIRM_3043_00_135\" [No -> key_pvp_ticket_no] "
+                  "[Yes -> key_pvp_ticket_yes]",
+                  "request pvp/battle/enterLeagueBattle", "request pvp/rival/get_leaguebattle_list",
+                  "scene   CCBScenePvpFriendsList", "request pvp/battle/confirmBattle",
+                  "dialog  opened \"CCBSCENEPVPFRIENDSLIST_2379_0\" [CCBSCENEPVPFRIENDSLIST_2413_0 -> confirm_no] "
+                  "[CCBSCENEPVPFRIENDSLIST_2414_0 -> confirm_yes]",
+                  "request pvp/battle/startBattle", "scene   CCBScenePvpBattleStart",
+                  "scene   CCBScenePvpBattleRealTime"}))
         << transcript;
-    const std::vector<std::string> confirm = said(transcript, "host    press _PanelButton");
-    EXPECT_NE(std::find(confirm.begin(), confirm.end(), "pvp     confirmation of battle kind 6, style 6, party 1"),
-              confirm.end())
-        << transcript;
+    // The league battle's kind and the party on screen, the resume file of a new start, the
+    // versus timeline of a league battle and the battle's first command.
+    expectInOrder(said(transcript, "host    press _PanelButton"),
+                  {"pvp     confirmation of battle kind 6, style 6, party 5",
+                   "pvp     resume file P001.bin written: start type 0, battle kind 6", "pvp     versus timeline vs_start",
+                   "scene   CCBScenePvpBattleRealTime (stack 1)", "pvp     battle waits for a command, actor tag 1000"},
+                  transcript);
 }
 
 // The first-run script on an empty folder: through the start-up scenes to the name input,
