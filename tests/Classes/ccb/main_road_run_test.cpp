@@ -729,14 +729,14 @@ TEST_F(MainRoadRunTest, ThePvpLeagueRoadRunsFromTheLeagueTopThroughTheConfirmati
     ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 34)).empty());
     // The start reply of this player's league battle: the player (user 100000001) attacks with
     // party 5's sprite (box monster 3) against a pup.
-    ASSERT_FALSE(server.command(R"({"cmd":"result","path":"pvp/battle/startBattle","code":1,"fields":{)"
-                                R"("final_round":8,"pvp_battle_history":{"seed":1234,"battle_id":901,)"
-                                R"("attacker_id":100000001,"defender_id":77},"atk_user_info":{"name":"Rin","rank":12},)"
-                                R"("atk_party_info":{"0004":{"leader":3,"strategy0":0}},)"
-                                R"("atk_monster_data":{"3":{"serialid":100000002,"lv":15}},)"
-                                R"("def_user_info":{"name":"Kai","rank":30},"def_party_info":{"0000":{"leader":7,)"
-                                R"("strategy0":1}},"def_monster_data":{"7":{"serialid":100000001,"lv":10}}}})")
-                     .empty());
+    ASSERT_EQ(server.command(R"({"cmd":"result","path":"pvp/battle/startBattle","code":1,"fields":{)"
+                             R"("final_round":8,"pvp_battle_history":{"seed":1234,"battle_id":901,)"
+                             R"("attacker_id":100000001,"defender_id":77},"atk_user_info":{"name":"Rin","rank":12},)"
+                             R"("atk_party_info":{"0004":{"leader":3,"strategy0":0}},)"
+                             R"("atk_monster_data":{"3":{"serialid":100000002,"lv":15}},)"
+                             R"("def_user_info":{"name":"Kai","rank":30},"def_party_info":{"0000":{"leader":7,)"
+                             R"("strategy0":1}},"def_monster_data":{"7":{"serialid":100000001,"lv":10}}}})"),
+              "ok result");
     const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/pvp-league.txt", 92);
     const std::vector<std::string> lines = road(transcript);
     const auto from = std::find(lines.begin(), lines.end(), "request pvp/party/changeparty");
