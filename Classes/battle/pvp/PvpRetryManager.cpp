@@ -20,6 +20,7 @@
 #include "data/ReadWriteBytes.h"
 #include "data/ReadWriteBytesXOR.h"
 #include "data/SaveOptionData.h"
+#include "engine/base/CCLog.h"
 #include "engine/base/CCArray.h"
 
 namespace {
@@ -537,8 +538,13 @@ bool writeStart(int startType, PvpSetupManager* setup, PvpEndlessBattleInfoManag
                 PvpRankLeagueInfoManager* league, PvpRewardManager* reward)
 {
     Out o;
-    return begin(o, startType, setup, reward) && writeKindSection(o, setup, endless, league) &&
-           ReadWriteBytes::writeFrameFile(PvpRetryManager::kBattleFile, o.bytes);
+    if (!begin(o, startType, setup, reward) || !writeKindSection(o, setup, endless, league) ||
+        !ReadWriteBytes::writeFrameFile(PvpRetryManager::kBattleFile, o.bytes)) {
+        return false;
+    }
+    engine::Log::writef(engine::LogLevel::Info, "pvp", "resume file %s written: start type %d, battle kind %d",
+                        PvpRetryManager::kBattleFile, startType, setup->battleKind);
+    return true;
 }
 
 } // namespace

@@ -677,44 +677,94 @@ TEST_F(MainRoadRunTest, TheOtherMenuPublishesTheInviteCodeAndRedeemsACampaignCod
 }
 
 // From the home page the footer's PvP tab leads to the PvP top menu, whose navigator pages are
-// read; its party row opens the party editor and back returns to the menu, which loads the
-// parties again.
-TEST_F(MainRoadRunTest, ThePvpTopMenusPartyRowOpensTheEditorAndBackReturnsToTheMenu)
+// read; its party row opens the party editor, whose caption's party button opens the whole-box
+// picker for party 1 and then for each empty party. Confirm sends the five parties with the party
+// on screen, and the editor returns to the menu, which loads the parties again.
+TEST_F(MainRoadRunTest, ThePvpPartyEditorFillsThePartiesThroughTheWholeBoxPickerAndConfirmsThem)
 {
     ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 34)).empty());
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/pvp-party.txt", 24);
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/pvp-party.txt", 53);
     const std::vector<std::string> lines = road(transcript);
     const auto from = std::find(lines.begin(), lines.end(), "scene   CCBScenePvpTrialMenu");
     ASSERT_NE(from, lines.end()) << transcript;
-    EXPECT_EQ(std::vector<std::string>(from, lines.end()),
-              (std::vector<std::string>{"scene   CCBScenePvpTrialMenu", "request pvp/party/get_party_list",
-                                        "request pvp/load/getEndlessBattleInfo", "request pvp/load/getPvpInfo",
-                                        "scene   CCBScenePvpPartyEdit", "request pvp/load/getPvpInfo",
-                                        "scene   CCBScenePvpTrialMenu", "request pvp/party/get_party_list",
-                                        "request pvp/load/getEndlessBattleInfo"}))
-        << transcript;
+    std::vector<std::string> expected = {"scene   CCBScenePvpTrialMenu", "request pvp/party/get_party_list",
+                                         "request pvp/load/getEndlessBattleInfo", "request pvp/load/getPvpInfo",
+                                         "scene   CCBScenePvpPartyEdit", "scene   CCBScenePvpPartyAllSelect",
+                                         "request box/check_monster", "scene   CCBScenePvpPartyEdit"};
+    for (int party = 2; party <= 5; ++party) {
+        expected.insert(expected.end(), {"scene   CCBScenePvpPartyAllSelect", "scene   CCBScenePvpPartyEdit"});
+    }
+    expected.insert(expected.end(), {"dialog  opened \"Save parties\" [No -> confirm_no] [Yes -> confirm_yes]",
+                                     "request pvp/party/changeparty", "request pvp/load/getPvpInfo",
+                                     "scene   CCBScenePvpTrialMenu", "request pvp/party/get_party_list",
+                                     "request pvp/load/getEndlessBattleInfo"});
+    EXPECT_EQ(std::vector<std::string>(from, lines.end()), expected) << transcript;
+    // Party 1 keeps its leader (tactic 1) and takes the golem and the sprite with tactic 0; the
+    // other parties have the sprite as leader, and the party on screen is the fifth.
+    std::string body = R"(pvp     party change {"changeparty":{"0000":{"leader":1,"member1":4,"member2":3,"member3":-1,)"
+                       R"("member4":-1,"strategy0":1,"strategy1":0,"strategy2":0,"strategy3":0,"strategy4":0,)"
+                       R"("unusedskill0":0,"unusedskill1":0,"unusedskill2":0,"unusedskill3":0,"unusedskill4":0})";
+    for (const char* slot : {"0001", "0002", "0003", "0004"}) {
+        body += std::string(R"(,")") + slot +
+                R"(":{"leader":3,"member1":-1,"member2":-1,"member3":-1,"member4":-1,"strategy0":0,)"
+                R"("strategy1":5,"strategy2":5,"strategy3":5,"strategy4":5,"unusedskill0":0,"unusedskill1":0,)"
+                R"("unusedskill2":0,"unusedskill3":0,"unusedskill4":0})";
+    }
+    body += R"(},"select_party":"0004"})";
+    const std::vector<std::string> sent = said(transcript, "scene   CCBScenePvpTrialMenu");
+    EXPECT_NE(std::find(sent.begin(), sent.end(), body), sent.end()) << body << "\n" << transcript;
+    // The server's checks passed (a refused body is answered 400).
+    EXPECT_NE(transcript.find("/quorvath/pvp/party/changeparty 200 ("), std::string::npos) << transcript;
 }
 
-// From the PvP top menu's second visit (after its endless explanation) its league row leads
-// through the rank league battle menu to the league top, which asks for the league once; its ranking row opens the ranking
-// page, which asks for the rankings, and back returns to the league top without a second
-// league request.
-TEST_F(MainRoadRunTest, ThePvpTopMenusLeagueRowLeadsToTheLeagueTopAndItsRankingPage)
+// From the PvP top menu's second visit (after the parties were confirmed and the endless
+// explanation read) its league row leads through the rank league battle menu to the league top,
+// which asks for the league once; its ranking row opens the ranking page, which asks for the
+// rankings, and back returns to the league top without a second league request. The league info
+// panel's button opens the offline confirmation of a league battle, whose ticket is spent on the
+// way to the league's rival list; the first rival's versus dialog starts the battle, and the
+// resume file, the versus intro and the battle scene's first command follow.
+TEST_F(MainRoadRunTest, ThePvpLeagueRoadRunsFromTheLeagueTopThroughTheConfirmationToTheBattle)
 {
     ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 34)).empty());
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/pvp-league.txt", 40);
+    // The start reply of this player's league battle: the player (user 100000001) attacks with
+    // party 5's sprite (box monster 3) against a pup.
+    ASSERT_EQ(server.command(R"({"cmd":"result","path":"pvp/battle/startBattle","code":1,"fields":{)"
+                             R"("final_round":8,"pvp_battle_history":{"seed":1234,"battle_id":901,)"
+                             R"("attacker_id":100000001,"defender_id":77},"atk_user_info":{"name":"Rin","rank":12},)"
+                             R"("atk_party_info":{"0004":{"leader":3,"strategy0":0}},)"
+                             R"("atk_monster_data":{"3":{"serialid":100000002,"lv":15}},)"
+                             R"("def_user_info":{"name":"Kai","rank":30},"def_party_info":{"0000":{"leader":7,)"
+                             R"("strategy0":1}},"def_monster_data":{"7":{"serialid":100000001,"lv":10}}}})"),
+              "ok result");
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/pvp-league.txt", 92);
     const std::vector<std::string> lines = road(transcript);
-    const auto from = std::find(lines.begin(), lines.end(), "scene   CCBScenePvpPartyEdit");
+    const auto from = std::find(lines.begin(), lines.end(), "request pvp/party/changeparty");
     ASSERT_NE(from, lines.end()) << transcript;
     EXPECT_EQ(std::vector<std::string>(from, lines.end()),
-              (std::vector<std::string>{"scene   CCBScenePvpPartyEdit", "request pvp/load/getPvpInfo",
-                                        "scene   CCBScenePvpTrialMenu", "request pvp/party/get_party_list",
-                                        "request pvp/load/getEndlessBattleInfo", "request pvp/load/getPvpInfo",
-                                        "scene   CCBScenePvpRankLeagueBattleMenu",
-                                        "request pvp/load/getLeagueBattleInfo", "scene   CCBScenePvpDailyBattleMenu",
-                                        "request pvp/ranking/getRankingList", "scene   CCBScenePvpLeagueShowRanking",
-                                        "scene   CCBScenePvpDailyBattleMenu"}))
+              (std::vector<std::string>{
+                  "request pvp/party/changeparty", "request pvp/load/getPvpInfo", "scene   CCBScenePvpTrialMenu",
+                  "request pvp/party/get_party_list", "request pvp/load/getEndlessBattleInfo",
+                  "request pvp/load/getPvpInfo", "scene   CCBScenePvpRankLeagueBattleMenu",
+                  "request pvp/load/getLeagueBattleInfo", "scene   CCBScenePvpDailyBattleMenu",
+                  "request pvp/ranking/getRankingList", "scene   CCBScenePvpLeagueShowRanking",
+                  "scene   CCBScenePvpDailyBattleMenu", "scene   CCBScenePvpBattleOfflinePlayerConfirm",
+                  "dialog  opened \"CCBSCENEPVPBATTLEOFFLINEPLAYERCONFIRM_3043_00_135\" [No -> key_pvp_ticket_no] "
+                  "[Yes -> key_pvp_ticket_yes]",
+                  "request pvp/battle/enterLeagueBattle", "request pvp/rival/get_leaguebattle_list",
+                  "scene   CCBScenePvpFriendsList", "request pvp/battle/confirmBattle",
+                  "dialog  opened \"CCBSCENEPVPFRIENDSLIST_2379_0\" [CCBSCENEPVPFRIENDSLIST_2413_0 -> confirm_no] "
+                  "[CCBSCENEPVPFRIENDSLIST_2414_0 -> confirm_yes]",
+                  "request pvp/battle/startBattle", "scene   CCBScenePvpBattleStart",
+                  "scene   CCBScenePvpBattleRealTime"}))
         << transcript;
+    // The league battle's kind and the party on screen, the resume file of a new start, the
+    // versus timeline of a league battle and the battle's first command.
+    expectInOrder(said(transcript, "host    press _PanelButton"),
+                  {"pvp     confirmation of battle kind 6, style 6, party 5",
+                   "pvp     resume file P001.bin written: start type 0, battle kind 6", "pvp     versus timeline vs_start",
+                   "scene   CCBScenePvpBattleRealTime (stack 1)", "pvp     battle waits for a command, actor tag 1000"},
+                  transcript);
 }
 
 // The first-run script on an empty folder: through the start-up scenes to the name input,

@@ -1,5 +1,9 @@
 #include "Classes/ccb/SceneTest.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "battle/pvp/PvpSetupManager.h"
 #include "ccb/CCBCustomClassLoaderLibrary.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
 #include "ccb/dialog/DialogItemButtonGroupObj.h"
@@ -194,6 +198,10 @@ SceneTest::~SceneTest()
     CCBCustomClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
     CCNodeLoaderLibrary::purgeSharedCCNodeLoaderLibrary();
     KvCommon::reauth_flg = 0;
+    // The PvP party table outlives scenes; later tests of the same process start without members.
+    for (auto& row : PvpSetupManager::s_UsingInventoryIds) {
+        std::fill(std::begin(row), std::end(row), -1);
+    }
 }
 
 void SceneTest::writeScene(const std::string& name)

@@ -28,6 +28,7 @@
 #include "data/KvSaveDataManager.h"
 #include "data/MonsterParameter.h"
 #include "data/SavePlayerData.h"
+#include "engine/base/CCLog.h"
 #include "engine/engine.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/network/CCHttpResponse.h"
@@ -356,6 +357,10 @@ void CCBScenePvpBattleOfflinePlayerConfirm::onEnter()
     }
     loadParties(getSceneParameter());
     updatePageInfo(m_nSlot);
+    if (PvpSetupManager* setup = PvpSetupManager::getInstance()) {
+        Log::writef(LogLevel::Info, "pvp", "confirmation of battle kind %d, style %d, party %d", kind,
+                    setup->getBattleStyle(), m_nSlot + 1);
+    }
     setNextEnabled(false);
     placeStaticPanel();
     if (_ccbLayerBlack) {

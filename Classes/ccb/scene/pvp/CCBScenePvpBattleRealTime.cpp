@@ -688,6 +688,7 @@ void CCBScenePvpBattleRealTime::battleNextActionEvent(BattleCharacter* character
     }
     enableButton(member(kMenuButton), true);
     setEnabledCommandButton(true, false);
+    Log::writef(LogLevel::Info, "pvp", "battle waits for a command, actor tag %d", m_actingTag);
 }
 
 void CCBScenePvpBattleRealTime::setEnabledCommandButton(bool enable, bool second)

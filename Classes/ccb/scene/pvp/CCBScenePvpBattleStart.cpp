@@ -17,6 +17,7 @@
 #include "data/KvSaveDataManager.h"
 #include "data/MasterMonsterData.h"
 #include "data/SavePlayerData.h"
+#include "engine/base/CCLog.h"
 #include "engine/engine.h"
 
 using namespace engine;
@@ -275,6 +276,7 @@ void CCBScenePvpBattleStart::startVersus()
         break;
     }
     if (getAnimationManager()) {
+        Log::writef(LogLevel::Info, "pvp", "versus timeline %s", m_versusTimeline.c_str());
         getAnimationManager()->runAnimationsForSequenceNamed(m_versusTimeline.c_str());
     }
 }

@@ -25,6 +25,7 @@
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
 #include "engine/base/CCDictionary.h"
+#include "engine/base/CCLog.h"
 #include "engine/base/CCValue.h"
 #include "engine/core/CCDirector.h"
 #include "engine/extensions/CCControlButton.h"
@@ -553,6 +554,8 @@ void CCBScenePvpPartyEdit::completedAnimationSequenceNamed(const char* name)
             m_session->createPvpChangePartyRequestObject(body, m_localPvpPartyEditData, kSlotCount,
                                                          m_nPvpPartyEditSlot);
         }
+        engine::Log::writef(engine::LogLevel::Info, "pvp", "party change %s",
+                            picojson::value(body).serialize().c_str());
         httpRequest("pvp/party/changeparty", &body, this,
                     callfuncND_selector(CCBScenePvpPartyEdit::onHttpRequestCompleted));
     }
