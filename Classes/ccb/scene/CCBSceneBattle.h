@@ -144,7 +144,7 @@ protected:
     // The panels' drawing orders over the scene file's.
     void setDrawingOrders();
     // The moves of the lower panels on 480- and 512-point-high windows.
-    void layoutForWindowHeight();
+    virtual void layoutForWindowHeight();
     void updateAlbumData();
     void onCheckSound(float);
     void onEscapePlayer(float);

@@ -148,6 +148,22 @@ CCBAnimationManager* managerOf(CCNode* node)
 
 } // namespace
 
+const CCBSceneQuestResult::Texts CCBSceneQuestResult::kTexts = {
+    kSceneFile,
+    "CCBSCENEQUESTRESULT_1467_0", false,
+    "CCBSCENEQUESTRESULT_1468_0", "CCBSCENEQUESTRESULT_1470_0", "CCBSCENEQUESTRESULT_1471_0",
+    "CCBSCENEQUESTRESULT_1474_0", "CCBSCENEQUESTRESULT_1476_0",
+    "CCBSCENEQUESTRESULT_1482_0", "CCBSCENEQUESTRESULT_1484_0",
+    "CCBSCENEQUESTRESULT_1497_0", "CCBSCENEQUESTRESULT_1499_0",
+    "CCBSCENEQUESTRESULT_1503_0", "CCBSCENEQUESTRESULT_1505_0",
+    "CCBSCENEQUESTRESULT_1509_0", "CCBSCENEQUESTRESULT_1511_0",
+    "CCBSCENEQUESTRESULT_752_0", "CCBSCENEQUESTRESULT_754_0", "me_0004",
+    "CCBSCENEQUESTRESULT_1797_0",
+    "CCBSCENEQUESTRESULT_848_0", "CCBSCENEQUESTRESULT_851_0",
+    "CCBSCENEQUESTRESULT_2951_0", "CCBSCENEQUESTRESULT_2977_0",
+    "CCBSCENEQUESTRESULT_2963_0", "CCBSCENEQUESTRESULT_2968_0",
+};
+
 CCBSceneQuestResult::CCBSceneQuestResult()
 {
     m_friendConnect = ConnectStatus::create();
@@ -227,6 +243,36 @@ SEL_CCControlHandler CCBSceneQuestResult::onResolveCCBCCControlSelector(CCObject
 }
 
 CCBScenePartsHeader* CCBSceneQuestResult::header() const { return _ccbHeader; }
+
+void CCBSceneQuestResult::showHeaderRecord(bool redraw)
+{
+    CCBScenePartsHeader::setFixingPlayerData(m_header);
+    if (redraw && header()) {
+        header()->updateStatusHeader();
+    }
+}
+
+void CCBSceneQuestResult::setHeaderLive()
+{
+    CCBScenePartsHeader::setNowPlayerUpdate(true);
+    if (header()) {
+        header()->updateStatusHeader();
+    }
+}
+
+void CCBSceneQuestResult::setHeaderLevelUp(bool levelUp)
+{
+    if (header()) {
+        header()->setIsLevelUp(levelUp);
+    }
+}
+
+void CCBSceneQuestResult::setHeaderReEnter()
+{
+    if (header()) {
+        header()->setReEnterFlag(true);
+    }
+}
 
 // ---- Entry and exit ----
 
@@ -400,18 +446,11 @@ void CCBSceneQuestResult::createAreaMap(int questId, bool open)
         }
         return;
     }
-    if (!_ccbWorldViewNode) {
-        return;
-    }
-    char path[64];
-    std::snprintf(path, sizeof path, "interface/worldmap/CCBMapArea%03d.ccbi", DungeonClearInfo::areaId);
-    auto* map = dynamic_cast<CCBQuestArea*>(CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(path));
+    CCBQuestArea* map = replaceAreaMap();
     if (!map) {
         return;
     }
-    _ccbWorldViewNode->removeAllChildrenWithCleanup(true);
     m_areaMap = map;
-    _ccbWorldViewNode->addChild(map);
     if (open) {
         map->runActionQuestOpen(questId);
     } else {
@@ -424,6 +463,21 @@ void CCBSceneQuestResult::createAreaMap(int questId, bool open)
     const CCSize size = _ccbWorldViewNode->getContentSize();
     map->setPosition(CCPoint(size.width / 2 - point.x * 0.75f + static_cast<float>(quest.adjust_x),
                              size.height / 2 - point.y * 0.75f + static_cast<float>(quest.adjust_y)));
+}
+
+CCBQuestArea* CCBSceneQuestResult::replaceAreaMap()
+{
+    if (!_ccbWorldViewNode) {
+        return nullptr;
+    }
+    char path[64];
+    std::snprintf(path, sizeof path, "interface/worldmap/CCBMapArea%03d.ccbi", DungeonClearInfo::areaId);
+    auto* map = dynamic_cast<CCBQuestArea*>(CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(path));
+    if (map) {
+        _ccbWorldViewNode->removeAllChildrenWithCleanup(true);
+        _ccbWorldViewNode->addChild(map);
+    }
+    return map;
 }
 
 // ---- Sound and text helpers ----
@@ -477,10 +531,7 @@ void CCBSceneQuestResult::addHeaderGold(int gold, int stone, int fstone)
     m_header.coin += gold;
     m_header.stone += stone;
     m_header.fstone += fstone;
-    CCBScenePartsHeader::setFixingPlayerData(m_header);
-    if (header()) {
-        header()->updateStatusHeader();
-    }
+    showHeaderRecord(true);
 }
 
 // ---- The steps ----
@@ -493,6 +544,7 @@ void CCBSceneQuestResult::update(float dt)
     if (m_userLock == 0.f && m_step == 48 && m_userLockRunning) {
         m_userLockRunning = false;
         m_step = 49;
+        rankUpLockReleased();
     }
     if (m_gaugeSoundInterval > 0.f) {
         m_gaugeSoundWait -= dt;
@@ -544,10 +596,7 @@ void CCBSceneQuestResult::runStep()
         openFirstClearOrGoldLimit();
         break;
     case 8:
-        CCBScenePartsHeader::setNowPlayerUpdate(true);
-        if (header()) {
-            header()->updateStatusHeader();
-        }
+        setHeaderLive();
         buildMemberPanels();
         m_step = 57;
         if (getAnimationManager()) {
@@ -595,7 +644,7 @@ void CCBSceneQuestResult::runStep()
     case 17: {
         hideMessage();
         const bool any = DungeonClearInfo::getCharacterData && DungeonClearInfo::getCharacterData->count() > 0;
-        writeMessageLines({{text(any ? "CCBSCENEQUESTRESULT_848_0" : "CCBSCENEQUESTRESULT_851_0"), ccWHITE}});
+        writeMessageLines({{text(any ? m_texts->monsters : m_texts->noMonsters), ccWHITE}});
         m_step = 57;
         m_cardsNext = any ? 18 : 19;
         if (getAnimationManager()) {
@@ -812,7 +861,7 @@ void CCBSceneQuestResult::startGauge()
         }
         const int step = std::min(m_expLeft, m_span - m_expInside);
         m_header.exp = m_expInside + m_rankData.accumulate_exp + step;
-        CCBScenePartsHeader::setFixingPlayerData(m_header);
+        showHeaderRecord(false);
         if (m_ccbLabelGetExp) {
             m_ccbLabelGetExp->setActionAddNumber(step, kCountSeconds);
         }
@@ -842,7 +891,7 @@ void CCBSceneQuestResult::rankUp()
     m_header.rank = m_rank;
     m_header.stamina = m_rankData.max_stamina_num;
     m_header.staminaMax = m_rankData.max_stamina_num;
-    CCBScenePartsHeader::setFixingPlayerData(m_header);
+    showHeaderRecord(false);
     m_userLock = kLevelUpLock;
     m_userLockRunning = true;
     if (m_ccbGetCoin) {
@@ -857,31 +906,29 @@ void CCBSceneQuestResult::rankUp()
     }
     hideMessage();
     std::vector<std::pair<std::string, ccColor3B>> parts = {{m_header.name, ccWHITE}};
-    if (DungeonClearInfo::getCurrentLanguage() != 1) {
-        parts.push_back({text("CCBSCENEQUESTRESULT_1467_0"), ccWHITE});
+    if (m_texts->rankAfterNameAlways || DungeonClearInfo::getCurrentLanguage() != 1) {
+        parts.push_back({text(m_texts->rankAfterName), ccWHITE});
     }
     const std::string newline = CCBScenePartsMessageText::kNewline;
-    parts.insert(parts.end(), {{text("CCBSCENEQUESTRESULT_1468_0"), ccWHITE},
+    parts.insert(parts.end(), {{text(m_texts->rankBefore), ccWHITE},
                                {number(m_rank), kYellow},
-                               {text("CCBSCENEQUESTRESULT_1470_0"), ccWHITE},
+                               {text(m_texts->rankAfter), ccWHITE},
                                {newline, ccWHITE},
-                               {text("CCBSCENEQUESTRESULT_1471_0"), ccWHITE},
+                               {text(m_texts->rankUp), ccWHITE},
                                {newline, ccWHITE}});
     if (m_rankData.max_stamina_num > before.max_stamina_num) {
-        parts.insert(parts.end(), {{text("CCBSCENEQUESTRESULT_1474_0"), ccWHITE},
+        parts.insert(parts.end(), {{text(m_texts->staminaBefore), ccWHITE},
                                    {number(m_rankData.max_stamina_num), kYellow},
-                                   {text("CCBSCENEQUESTRESULT_1476_0"), ccWHITE},
+                                   {text(m_texts->staminaAfter), ccWHITE},
                                    {newline, ccWHITE}});
     }
     if (m_rankData.max_friend_num > before.max_friend_num) {
-        parts.insert(parts.end(), {{text("CCBSCENEQUESTRESULT_1482_0"), ccWHITE},
+        parts.insert(parts.end(), {{text(m_texts->friendsBefore), ccWHITE},
                                    {number(m_rankData.max_friend_num), kYellow},
-                                   {text("CCBSCENEQUESTRESULT_1484_0"), ccWHITE}});
+                                   {text(m_texts->friendsAfter), ccWHITE}});
     }
     writeMessageLines(parts);
-    if (header()) {
-        header()->setIsLevelUp(true);
-    }
+    setHeaderLevelUp(true);
     if (_ccbPlayerLevel) {
         _ccbPlayerLevel->setString(number(m_rank).c_str());
     }
@@ -900,9 +947,9 @@ void CCBSceneQuestResult::showClearBonus()
         const char* unit;
         const char* after;
     } bonuses[] = {
-        {DungeonClearInfo::itemGold, "CCBSCENEQUESTRESULT_1497_0", "G", "CCBSCENEQUESTRESULT_1499_0"},
-        {DungeonClearInfo::abilityGold, "CCBSCENEQUESTRESULT_1503_0", "G", "CCBSCENEQUESTRESULT_1505_0"},
-        {DungeonClearInfo::abilityExp, "CCBSCENEQUESTRESULT_1509_0", "", "CCBSCENEQUESTRESULT_1511_0"},
+        {DungeonClearInfo::itemGold, m_texts->itemGoldBefore, "G", m_texts->itemGoldAfter},
+        {DungeonClearInfo::abilityGold, m_texts->abilityGoldBefore, "G", m_texts->abilityGoldAfter},
+        {DungeonClearInfo::abilityExp, m_texts->abilityExpBefore, "", m_texts->abilityExpAfter},
     };
     for (const auto& bonus : bonuses) {
         if (bonus.value > 0) {
@@ -936,12 +983,12 @@ void CCBSceneQuestResult::openFirstClearOrGoldLimit()
         }
         addHeaderGold(0, DungeonClearInfo::getStone, DungeonClearInfo::getFStone);
         hideMessage();
-        writeMessageLines({{text("CCBSCENEQUESTRESULT_752_0"), ccWHITE},
+        writeMessageLines({{text(m_texts->firstClearBefore), ccWHITE},
                            {number(DungeonClearInfo::getStone + DungeonClearInfo::getFStone), kYellow},
                            {" ", ccWHITE},
-                           {text("CCBSCENEQUESTRESULT_754_0"), ccWHITE}});
+                           {text(m_texts->firstClearAfter), ccWHITE}});
         if (!jinglePlays()) {
-            playJingle("me_0004");
+            playJingle(m_texts->firstClearJingle);
             m_firstClearLock = kJingleLock;
         }
         m_step = 6;
@@ -950,7 +997,7 @@ void CCBSceneQuestResult::openFirstClearOrGoldLimit()
     SavePlayerData player;
     save()->getPlayerData(&player);
     if (static_cast<long long>(DungeonClearInfo::getCoin) + player.coin >= kGoldLimit) {
-        openTextDialog({text("CCBSCENEQUESTRESULT_1797_0")}, "limitOverCoin_OK");
+        openTextDialog({text(m_texts->goldLimit)}, "limitOverCoin_OK");
         m_step = 57;
         return;
     }
@@ -961,7 +1008,6 @@ void CCBSceneQuestResult::openFirstClearOrGoldLimit()
 
 void CCBSceneQuestResult::buildMemberPanels()
 {
-    const CCSize win = CCDirector::sharedDirector()->getWinSize();
     for (size_t i = 0; i < m_members.size(); ++i) {
         CCBScenePartsButtonMember* panel = CCBScenePartsButtonMember::readObjFile();
         savemonsterdata monster;
@@ -997,8 +1043,7 @@ void CCBSceneQuestResult::buildMemberPanels()
         panel->setSpdDst(monster.spd);
         panel->setIntDst(monster.intelli);
         panel->setLvDst(monster.lv);
-        const float height = panel->getPartsSize().height;
-        panel->setPosition(CCPoint(win.width / 2 + 5.f, win.height - 200.f - static_cast<float>(i) * (height + 5.f)));
+        panel->setPosition(memberPanelPosition(i, panel->getPartsSize()));
         addChild(panel, 1);
         int gain = 0;
         if (monster.result) {
@@ -1026,6 +1071,12 @@ void CCBSceneQuestResult::buildMemberPanels()
         }
         panel->showExp(nullptr);
     }
+}
+
+CCPoint CCBSceneQuestResult::memberPanelPosition(size_t index, const CCSize& panel) const
+{
+    const CCSize win = CCDirector::sharedDirector()->getWinSize();
+    return CCPoint(win.width / 2 + 5.f, win.height - 200.f - static_cast<float>(index) * (panel.height + 5.f));
 }
 
 void CCBSceneQuestResult::memberLevelUp()
@@ -1136,14 +1187,14 @@ void CCBSceneQuestResult::showSkillNews()
         MasterSkillData skill;
         if (newest > 0) {
             master()->getSkillData(newest, &skill);
-            line.parts = {{text("CCBSCENEQUESTRESULT_2951_0"), ccWHITE}, {skill.skill_name, kYellow}};
+            line.parts = {{text(m_texts->newSkill), ccWHITE}, {skill.skill_name, kYellow}};
         } else if (monster.next_skill == -1) {
-            line.parts = {{text("CCBSCENEQUESTRESULT_2977_0"), kGrey}};
+            line.parts = {{text(m_texts->noNextSkill), kGrey}};
         } else {
             master()->getSkillData(monster.next_skill, &skill);
-            line.parts = {{text("CCBSCENEQUESTRESULT_2963_0") + number(monster.next_skill_release_level - monster.lv),
+            line.parts = {{text(m_texts->nextSkillLevels) + number(monster.next_skill_release_level - monster.lv),
                            ccWHITE},
-                          {text("CCBSCENEQUESTRESULT_2968_0") + KvMacro::getArticleStr(skill.skill_name.c_str(), 0),
+                          {text(m_texts->nextSkillName) + KvMacro::getArticleStr(skill.skill_name.c_str(), 0),
                            ccWHITE}};
         }
         panel->addSkillMessageLine(line);
@@ -1210,13 +1261,11 @@ void CCBSceneQuestResult::getNewCharacter(CCBGetCardIconObj* card)
         return;
     }
     CCDictionary* parameter = CCBSceneGetWarriorDirection::createParameterFromInventoryId(
-        card->getCharacter()->getInventryID(), kSceneFile, "SceneIn", true);
+        card->getCharacter()->getInventryID(), m_texts->sceneFile, "SceneIn", true);
     parameter->setObject(CCInteger::create(1), "scenePop");
     parameter->setObject(CCInteger::create(1), "getNew");
     parameter->setObject(CCInteger::create(1), "sceneClose");
-    if (header()) {
-        header()->setReEnterFlag(true);
-    }
+    setHeaderReEnter();
     m_returning = true;
     m_returnStep = 20;
     if (m_step == 21) {
@@ -1672,9 +1721,7 @@ void CCBSceneQuestResult::completedAnimationSequenceNamed(const char* name)
         m_step = 49;
     } else if (timeline == "SceneRankUpOut" && m_step == 50) {
         hideMessage();
-        if (header()) {
-            header()->setIsLevelUp(false);
-        }
+        setHeaderLevelUp(false);
         m_expInside = 0;
         startGauge();
     } else if (timeline == "SceneMemberExp" && m_step == 57) {

@@ -73,7 +73,7 @@ public:
     void completedPopStatusAnimationSequenceNamed(const char* name) override { (void)name; }
     void pressedButtonTop(engine::CCObject* sender, engine::CCControlEvent event) override;
 
-    void pressedNext(engine::CCObject* sender, engine::CCControlEvent event);
+    virtual void pressedNext(engine::CCObject* sender, engine::CCControlEvent event);
 
     // Once: keeps the file and timeline and plays the out timeline.
     void setSceneOut(const char* file, const char* timeline);
@@ -90,9 +90,50 @@ public:
     const std::string& getNextScene() const { return m_nextFile; }
     const std::string& getNextTimeline() const { return m_nextTimeline; }
 
-private:
+protected:
+    // The texts and cues in which the ordinary and the tutorial result differ.
+    struct Texts {
+        const char* sceneFile;     // the scene's own file, the status page's way back
+        const char* rankAfterName; // shown only outside the first language when rankAfterNameAlways is off
+        bool rankAfterNameAlways;
+        const char* rankBefore;
+        const char* rankAfter;
+        const char* rankUp;
+        const char* staminaBefore;
+        const char* staminaAfter;
+        const char* friendsBefore;
+        const char* friendsAfter;
+        const char* itemGoldBefore;
+        const char* itemGoldAfter;
+        const char* abilityGoldBefore;
+        const char* abilityGoldAfter;
+        const char* abilityExpBefore;
+        const char* abilityExpAfter;
+        const char* firstClearBefore;
+        const char* firstClearAfter;
+        const char* firstClearJingle;
+        const char* goldLimit;
+        const char* monsters;
+        const char* noMonsters;
+        const char* newSkill;
+        const char* noNextSkill;
+        const char* nextSkillLevels;
+        const char* nextSkillName;
+    };
+    static const Texts kTexts;
+    const Texts* m_texts = &kTexts;
+
     // The steps and their parts.
-    void runStep();
+    virtual void runStep();
+    // The fixed record shown by the header; redrawn when asked.
+    virtual void showHeaderRecord(bool redraw);
+    // The header follows the save again.
+    virtual void setHeaderLive();
+    virtual void setHeaderLevelUp(bool levelUp);
+    virtual void setHeaderReEnter();
+    // The rank-up lock ran out.
+    virtual void rankUpLockReleased() {}
+    virtual engine::CCPoint memberPanelPosition(size_t index, const engine::CCSize& panel) const;
     void startGauge();
     void rankUp();
     void showClearBonus();
@@ -112,12 +153,14 @@ private:
     void openTipPanel();
     void showSupportMessage();
     void dropSupportMessage();
-    void chooseNextScene();
+    virtual void chooseNextScene();
     void checkFirstFriendTutorial();
     void onFirstFriendCompleted(engine::CCNode* sender, void* response);
-    void openNextScene();
+    virtual void openNextScene();
 
-    void createAreaMap(int questId, bool open);
+    virtual void createAreaMap(int questId, bool open);
+    // The area's map in place of any earlier one in the world view; null when it is missing.
+    CCBQuestArea* replaceAreaMap();
     void initResult();
     bool loadRank(int rank);
     float gaugePercent(int inside, int step) const;

@@ -42,6 +42,8 @@ public:
     // Shows the next page; false (the balloon hidden unless it remains visible) when none is left.
     bool nextMessage();
     SUPPORT_MESSAGE getNowMessage() const { return m_messageId; }
+    // No kind is current any more.
+    void clearNowMessage() { m_messageId = 0; }
     void remainVisible(bool remain) { m_remainVisible = remain; }
     void toggleMessageSendIconVisible(bool visible);
     void toggleMessageSendSingBoardIconVisible(bool visible);

@@ -770,10 +770,10 @@ TEST_F(MainRoadRunTest, ThePvpLeagueRoadRunsFromTheLeagueTopThroughTheConfirmati
 // The first-run script on an empty folder: through the start-up scenes to the name input,
 // which keeps its default name and confirms without an invite code, then the story intro and
 // the home page's first lesson; the run ends at step 20 on both sides with the footer's quest
-// button marked.
+// button marked, and that button opens the tutorial quest dial.
 TEST_F(MainRoadRunTest, TheFirstRunNamesThePlayerAndReachesTheFirstQuestLesson)
 {
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/first-run.txt", 40);
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/first-run.txt", 41);
     const std::vector<std::string> lines = road(transcript);
     std::vector<std::string> scenes;
     std::copy_if(lines.begin(), lines.end(), std::back_inserter(scenes),
@@ -782,10 +782,14 @@ TEST_F(MainRoadRunTest, TheFirstRunNamesThePlayerAndReachesTheFirstQuestLesson)
                                                 "scene   CCBSceneTopLogin", "scene   CCBSceneBoot",
                                                 "scene   CCBSceneChooseLanguage", "scene   CCBSceneAssetsDownload",
                                                 "scene   CCBSceneLoading", "scene   CCBSceneTutorialNameInput",
-                                                "scene   CCBSceneTutorialIntro", "scene   CCBSceneTutorialMyPage"}))
+                                                "scene   CCBSceneTutorialIntro", "scene   CCBSceneTutorialMyPage",
+                                                "scene   CCBSceneTutorialQuest"}))
         << transcript;
     std::vector<std::string> requests;
     for (const std::string& line : said(transcript, "scene   CCBSceneTutorialNameInput")) {
+        if (line.rfind("scene   CCBSceneTutorialQuest", 0) == 0) {
+            break;  // the dial's own lines
+        }
         if (line.rfind("tutorial ", 0) == 0) {
             requests.push_back(line);
         }

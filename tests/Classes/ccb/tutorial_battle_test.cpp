@@ -171,9 +171,14 @@ protected:
         }
         navigator = CCBScenePartsSupportMessage::create();
         pickUp = CCNode::create();
+        status = CCNode::create();
+        maskBack = CCNode::create();
+        maskBack->setContentSize(CCSize(320, 100));
         for (const auto& [name, node] : {std::pair<const char*, CCNode*>{"_thumbnail", thumbnail},
                                          std::pair<const char*, CCNode*>{"_supportMessage", navigator},
-                                         std::pair<const char*, CCNode*>{"_pickUp", pickUp}}) {
+                                         std::pair<const char*, CCNode*>{"_pickUp", pickUp},
+                                         std::pair<const char*, CCNode*>{"_status", status},
+                                         std::pair<const char*, CCNode*>{"_maskBack", maskBack}}) {
             battle->addChild(node);
             EXPECT_TRUE(battle->onAssignCCBMemberVariable(battle, name, node));
         }
@@ -194,6 +199,8 @@ protected:
     CCBSceneTutorialBattle* battle = nullptr;
     CCBScenePartsSupportMessage* navigator = nullptr;
     CCNode* pickUp = nullptr;
+    CCNode* status = nullptr;
+    CCNode* maskBack = nullptr;
 };
 
 TEST_F(TutorialBattleFlowTest, TheFirstBattleWaitsForTheNavigatorThenFramesEachInputAndHandsTheFlagsOn)
@@ -215,6 +222,13 @@ TEST_F(TutorialBattleFlowTest, TheFirstBattleWaitsForTheNavigatorThenFramesEachI
     EXPECT_EQ(battle->getBattlePhase(), 1);
     EXPECT_EQ(navigator->getNowMessage(), 12);
     EXPECT_TRUE(pickUp->isVisible());
+    // The navigator above the panels; on a short window the panels move down.
+    EXPECT_EQ(navigator->getZOrder(), 19);
+    EXPECT_EQ(maskBack->getZOrder(), 9);
+    const bool shortWindow = CCDirector::sharedDirector()->getWinSize().height <= 512.f;
+    EXPECT_FLOAT_EQ(status->getPositionY(), shortWindow ? -22.f : 0.f);
+    EXPECT_FLOAT_EQ(maskBack->getContentSize().height, shortWindow ? 122.f : 100.f);
+    EXPECT_FLOAT_EQ(navigator->getPositionY(), shortWindow ? -35.f : 0.f);
     close();
     EXPECT_FALSE(manager->getFirstTutorial());
     EXPECT_TRUE(manager->getSecondTutorial());
@@ -240,6 +254,14 @@ TEST_F(TutorialBattleFlowTest, TheSecondTutorialsBossIsMarkedUntilItIsTapped)
     battle->characterTouchEnded(boss);
     EXPECT_EQ(battle->getChildByTag(CCBSceneTutorialBattle::kCursorTag), nullptr);
     EXPECT_EQ(navigator->getNowMessage(), 14);
+    battle->battleNextActionEvent(nullptr);
+    EXPECT_TRUE(navigator->isVisible()) << "the next turn explains the free choice";
+    while (navigator->isVisible()) {
+        battle->ccTouchBegan(nullptr, nullptr);
+    }
+    EXPECT_EQ(navigator->getNowMessage(), 0);
+    battle->battleNextActionEvent(nullptr);
+    EXPECT_FALSE(navigator->isVisible()) << "shown once only";
     close();
     EXPECT_FALSE(manager->getSecondTutorial());
     EXPECT_FALSE(manager->getNowTutorial());

@@ -5,6 +5,8 @@
 #include "ccb/scene/CCBSceneBattleNodes.h"
 #include "ccb/obj/CCBTutorialNavigateCursor.h"
 #include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
+#include "common/CriManager.h"
+#include "engine/core/CCDirector.h"
 #include "engine/sprites/CCSprite.h"
 
 using namespace engine;
@@ -56,7 +58,21 @@ void CCBSceneTutorialBattle::onEnter()
     }
     battle_nodes::show(member("_ccbIconTap"), false);
     setEnabledCommandButton(false, false);
+    const struct {
+        const char* name;
+        int z;
+    } orders[] = {{"_maskBack", 9},        {"_messageWindow", 11},   {"_thumbnail", 12},
+                  {"_DescriptionWin", 20}, {"_DescriptionWinF", 20}};
+    for (const auto& order : orders) {
+        if (CCNode* node = member(order.name)) {
+            node->setZOrder(order.z);
+        }
+    }
+    if (_supportMessage) {
+        _supportMessage->setZOrder(19);
+    }
     BattleManager* battle = BattleManager::sharedBattleManager();
+    CriManager::sharedCriManager()->playADXBGM(battle->isBoss() ? "bg_0017" : "bg_0016", true, 1.f);
     battle->setNowTutorial(true);
     // The navigator comes before the battle in the first battle and the second tutorial's boss.
     if (battle->getFirstTutorial()) {
@@ -65,6 +81,31 @@ void CCBSceneTutorialBattle::onEnter()
     } else if (battle->getSecondTutorial() && hasBoss()) {
         unschedule(schedule_selector(CCBSceneTutorialBattle::startBattle));
         scheduleOnce(schedule_selector(CCBSceneTutorialBattle::viewPreSecondBattleMessage), kNavigatorDelay);
+    }
+}
+
+void CCBSceneTutorialBattle::layoutForWindowHeight()
+{
+    const float height = CCDirector::sharedDirector()->getWinSize().height;
+    if (height != 480.f && height != 512.f) {
+        return;
+    }
+    const struct {
+        const char* name;
+        float dy;
+    } moves[] = {{"_status", -22.f},       {"_commandPanelMask", -22.f}, {"_messageWindow", -47.f},
+                 {"_DescriptionWinF", -47.f}, {"_thumbnail", -32.f},      {"_maskBack", -11.f}};
+    for (const auto& move : moves) {
+        if (CCNode* node = member(move.name)) {
+            node->setPositionY(node->getPositionY() + move.dy);
+        }
+    }
+    if (CCNode* mask = member("_maskBack")) {
+        const CCSize size = mask->getContentSize();
+        mask->setContentSize(CCSize(size.width, size.height + 22.f));
+    }
+    if (_supportMessage) {
+        _supportMessage->setPositionY(_supportMessage->getPositionY() - 35.f);
     }
 }
 
@@ -97,6 +138,9 @@ bool CCBSceneTutorialBattle::ccTouchBegan(CCTouch* touch, CCEvent* event)
         const int kind = _supportMessage->getNowMessage();
         if (kind == 11 || kind == 13) {
             startLater();
+        }
+        if (kind == 14) {
+            _supportMessage->clearNowMessage();  // shown once, not at every later turn
         }
         if (kind == 12 || kind == 13 || kind == 14) {
             battle_nodes::show(_pickUp, false);

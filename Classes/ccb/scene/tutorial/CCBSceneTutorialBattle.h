@@ -46,6 +46,9 @@ public:
     CCBScenePartsSupportMessage* getSupportMessage() const { return _supportMessage; }
     engine::CCNode* getPickUp() const { return _pickUp; }
 
+protected:
+    void layoutForWindowHeight() override;
+
 private:
     static bool hasBoss();
     bool iconTouchesIgnored() const;
