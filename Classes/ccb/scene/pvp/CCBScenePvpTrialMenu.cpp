@@ -192,6 +192,14 @@ void CCBScenePvpTrialMenu::onHttpRequestPvpInfo(CCNode*, void* response)
     }
     PvpRankLeagueInfoManager::deleteInstance();
     PvpRankLeagueInfoManager::createInstance();
+    PvpSetupManager* pvp = rebuildPvpState(reply);
+    picojson::object body;
+    pvp->createPvpPartyRequestObject(body);
+    httpRequest("pvp/party/get_party_list", &body, this, callfuncND_selector(CCBScenePvpTrialMenu::onHttpRequestPartyList));
+}
+
+PvpSetupManager* CCBScenePvpTrialMenu::rebuildPvpState(const KvHttpResponseData& reply)
+{
     PvpGachaManager::deleteInstance();
     PvpGachaManager::createInstance();
     PvpSetupManager::deleteInstance();
@@ -207,9 +215,7 @@ void CCBScenePvpTrialMenu::onHttpRequestPvpInfo(CCNode*, void* response)
     pvp->adjustHp = reply.getIntegerObject("adjust_hp");
     readSearchParams(reply);
     readRewardInfo(reply);
-    picojson::object body;
-    pvp->createPvpPartyRequestObject(body);
-    httpRequest("pvp/party/get_party_list", &body, this, callfuncND_selector(CCBScenePvpTrialMenu::onHttpRequestPartyList));
+    return pvp;
 }
 
 void CCBScenePvpTrialMenu::readSearchParams(const KvHttpResponseData& reply)

@@ -18,6 +18,7 @@ class CCBScenePartsCommonListView;
 class CCBScenePartsPvpCampaignMenuItem;
 class CCBScenePartsSupportMessage;
 class CCBScrollbarObj;
+class PvpSetupManager;
 
 class CCBScenePvpTrialMenu : public CCBSceneLayer,
                              public CCBScenePartsListButtonDelegate,
@@ -82,8 +83,13 @@ public:
     bool isReady() const { return m_ready; }
     const std::string& getNextScene() const { return m_nextScene; }
 
-private:
+    // The saved player's "first_pvp".
     static int firstPvpState();
+    // The prize box and PvP state made afresh from a usable PvP info reply, with the reward
+    // manager's campaign progress; the new PvP state.
+    static PvpSetupManager* rebuildPvpState(const KvHttpResponseData& reply);
+
+private:
     bool bannerCondition() const;
     bool challengerCondition() const;
     bool listMoving() const;
@@ -91,8 +97,8 @@ private:
     void sendPvpInfo(int state, engine::SEL_CallFuncND completion);
     // The footer's tabs: all on, or all off but the PvP tab.
     void setFooterUsable(bool usable);
-    void readSearchParams(const KvHttpResponseData& reply);
-    void readRewardInfo(const KvHttpResponseData& reply);
+    static void readSearchParams(const KvHttpResponseData& reply);
+    static void readRewardInfo(const KvHttpResponseData& reply);
     void createMenuList();
     void layoutList();
     void runFirstPvpBranch();
