@@ -427,5 +427,28 @@ TEST_F(PvpCampaignRewardTest, TheBackKeyClosesARewardDialogElseLeavesForTheTopMe
     EXPECT_EQ(PvpSetupManager::getInstance(), nullptr);
 }
 
+TEST_F(PvpCampaignRewardTest, EndlessMessagesComeThroughTheNavigatorBeforeTheContinueQuestion)
+{
+    setKind(9);
+    setEndless(1, 10, 30);
+    PvpEndlessBattleInfoManager::getInstance()->messageList = {{"Well fought", 0}};
+    setRewards({reward(7, "Seven", "a", "")});
+    CCBScenePvpCampainReward* scene = open();
+    ASSERT_NE(scene, nullptr);
+    scene->pressedDialogButtonName("join_close_button");
+    host.advance(1.1f);
+    ASSERT_NE(scene->getNavigator(), nullptr);
+    EXPECT_EQ(scene->getContinueDialog(), nullptr);
+    const CCPoint at(160.f, 240.f);
+    for (int touches = 0; scene->getNavigator()->isVisible() && touches < 10; ++touches) {
+        TouchInput::began(1, at);
+        TouchInput::ended(1, at);
+    }
+    EXPECT_EQ(scene->getRannyu(), nullptr) << "no intrusion effect on the endless road";
+    host.advance(0.6f);
+    ASSERT_NE(scene->getContinueDialog(), nullptr);
+    EXPECT_TRUE(scene->getContinueDialog()->isOpen());
+}
+
 } // namespace
 } // namespace ccb_test
