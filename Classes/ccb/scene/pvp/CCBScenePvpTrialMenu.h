@@ -82,8 +82,10 @@ public:
     bool isReady() const { return m_ready; }
     const std::string& getNextScene() const { return m_nextScene; }
 
-private:
+    // The saved player's "first_pvp".
     static int firstPvpState();
+
+private:
     bool bannerCondition() const;
     bool challengerCondition() const;
     bool listMoving() const;
