@@ -5,6 +5,7 @@
 #include "ccb/obj/CCBObjButtonXL.h"
 #include "ccb/obj/CCBScrollbarObj.h"
 #include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scene/pvp/PvpChannelWatch.h"
 #include "ccb/scene/pvp/PvpMenuList.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsCommonListView.h"
@@ -18,7 +19,6 @@
 #include "common/KvCommon.h"
 #include "data/ConnectionStateManager.h"
 #include "data/KvHttpClient.h"
-#include "data/MessageManager.h"
 #include "data/StateManager.h"
 #include "engine/base/CCValue.h"
 #include "engine/core/CCDirector.h"
@@ -550,19 +550,7 @@ void CCBScenePvpRealTimeBattleMenu::ccTouchEnded(CCTouch*, CCEvent*)
 
 void CCBScenePvpRealTimeBattleMenu::update(float)
 {
-    ConnectionStateManager* connection = ConnectionStateManager::getinstance();
-    if (connection->pingTimeoutControl()) {
-        pvpErrorDialogHandle(0, ConnectionStateManager::kErrorConnection, 0);
-    } else if (connection->socketCloseWithReason()) {
-        const int reason = connection->getNodeErrReasonCode();
-        CCString* text = MessageManager().getErrorMessagePvpRequestByReson(reason >= 0 && reason <= 4 ? reason : 0);
-        openDialogError(text ? text->getCString() : "");
-    } else if (connection->socketCloseWithErr()) {
-        const int code = connection->getNodeErrCode();
-        pvpErrorDialogHandle(code != 0 ? code : ConnectionStateManager::kErrorConnection, 0, 0);
-    } else if (connection->otherActionWaitControl()) {
-        pvpErrorDialogHandle(connection->getNodeErrCode(), 0, 0);
-    }
+    pvpchannel::watch(*this, [this](const char* text) { openDialogError(text); });
 }
 
 void CCBScenePvpRealTimeBattleMenu::onOpen()
@@ -573,23 +561,9 @@ void CCBScenePvpRealTimeBattleMenu::onOpen()
 void CCBScenePvpRealTimeBattleMenu::onMessage(const GameWebSocket::Data& data)
 {
     GameWebSocket* socket = GameWebSocket::sharedManager();
-    ConnectionStateManager* connection = ConnectionStateManager::getinstance();
-    const std::string uri = socket->getURI(data.bytes, data.len);
-    if (uri == "getpingstat") {
-        connection->ReceivePingNode();
-    } else if (uri == "error") {
-        picojson::object message;
-        socket->getObject(message, data.bytes, data.len);
-        auto code = message.find("resultcode");
-        const int value = code != message.end() && code->second.is<double>()
-                              ? static_cast<int>(code->second.get<double>())
-                              : 0;
-        if (value != ConnectionStateManager::kErrorConnection) {
-            connection->setErrorDiaWithCode(value);
-        }
-    } else {
-        connection->setErrorDiaWithCode(ConnectionStateManager::kErrorConnection);
-    }
+    picojson::object message;
+    socket->getObject(message, data.bytes, data.len);
+    pvpchannel::recordMessage(socket->getURI(data.bytes, data.len), message);
 }
 
 void CCBScenePvpRealTimeBattleMenu::onApplicationPause()
