@@ -17,6 +17,7 @@
 #include "ccb/scene/pvp/CCBScenePvpRealTimeMatchingClient.h"
 #include "ccb/scene/pvp/CCBScenePvpRealTimeMatchingHost.h"
 #include "common/JsonRead.h"
+#include "common/KvSettings.h"
 #include "data/ConnectionStateManager.h"
 #include "data/GameWebSocket.h"
 #include "data/PvpInfo.h"
@@ -320,6 +321,41 @@ TEST_F(PvpRealTimeMatchingTest, ChannelMessagesOutsideTheRoadAreRecordedForTheWa
         EXPECT_EQ(ConnectionStateManager::getinstance()->getNodeErrCode(), c.code) << c.message;
         EXPECT_EQ(ConnectionStateManager::getinstance()->getNodeErrReasonCode(), c.reason) << c.message;
     }
+}
+
+TEST_F(PvpRealTimeMatchingTest, WithoutAChannelAddressNothingConnectsAndTheWatchdogShows501)
+{
+    struct Case {
+        const char* address;
+        const char* fallback;  // null: the setting is unset
+        const char* host;      // null: no connection
+    } cases[] = {
+        {"", nullptr, nullptr},
+        {"", "127.0.0.2", "127.0.0.2"},
+        {"127.0.0.3", "127.0.0.2", "127.0.0.3"},
+    };
+    for (const Case& c : cases) {
+        KvSettings::reset();
+        if (c.fallback) {
+            KvSettings::set(KvSetting::ChannelFallbackHost, std::string(c.fallback));
+        }
+        Road* road = open(false);
+        ASSERT_NE(road, nullptr);
+        ConnectionStateManager::getinstance()->reset();
+        ShellBridge::clearCalls();
+        EXPECT_EQ(road->reconnectSock(c.address), c.host != nullptr) << c.address;
+        std::vector<shell::ShellCall> connects = ShellBridge::callsTo("PvpUtil", "SocketIOConnect");
+        if (!c.host) {
+            EXPECT_TRUE(connects.empty());
+            host.tick();
+            EXPECT_TRUE(road->isConnectionErrorDialogOpen()) << "the 501 dialog";
+            continue;
+        }
+        ASSERT_EQ(connects.size(), 1u) << c.address;
+        EXPECT_EQ(connects[0].args[0].asString(), c.host);
+        EXPECT_EQ(GameWebSocket::sharedManager()->getDelegate(), road);
+    }
+    KvSettings::reset();
 }
 
 } // namespace

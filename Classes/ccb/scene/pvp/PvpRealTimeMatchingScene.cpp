@@ -19,6 +19,7 @@
 #include "common/DataTextFormat.h"
 #include "common/JsonRead.h"
 #include "common/KvCommon.h"
+#include "common/KvSettings.h"
 #include "data/ConnectionStateManager.h"
 #include "data/KvHttpClient.h"
 #include "data/KvHttpResponseData.h"
@@ -481,6 +482,21 @@ void PvpRealTimeMatchingScene::onHttpRequestCompletedStartBattleRealTimeSub(CCNo
     if (startReply(response)) {
         send(PvpRealTimeMessage::createBattlePrepareComplete());
     }
+}
+
+bool PvpRealTimeMatchingScene::reconnectSock(const std::string& address)
+{
+    const std::string host = address.empty() ? KvSettings::getText(KvSetting::ChannelFallbackHost) : address;
+    ConnectionStateManager* connection = ConnectionStateManager::getinstance();
+    if (host.empty()) {
+        connection->socketStatOpen();
+        connection->setErrorDiaWithCode(ConnectionStateManager::kErrorConnection);
+        return false;
+    }
+    GameWebSocket::sharedManager()->setDelegate(this);
+    GameWebSocket::sharedManager()->connectOpen(host.c_str());
+    connection->socketStatOpen();
+    return true;
 }
 
 void PvpRealTimeMatchingScene::battle()

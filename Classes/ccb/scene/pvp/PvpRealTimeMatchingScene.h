@@ -89,6 +89,9 @@ public:
     void onHttpRequestCompletedStartBattleRealTimeSub(engine::CCNode* node, void* response);
 
     void changeScene(const char* file);
+    // Connects to the address (empty: the fallback setting). With neither, nothing connects and
+    // error 501 is recorded for the watchdog; false then.
+    bool reconnectSock(const std::string& address);
     void battle();
     void battleRequestSend();
     void deckselected();
