@@ -54,6 +54,7 @@ const SettingRule kRules[] = {
     {KvSetting::TopUpShopHost, "topUpShopHost", true, 1, 255},
     {KvSetting::TopUpTestShopHost, "topUpTestShopHost", true, 1, 255},
     {KvSetting::EvolutionPath, "evolutionPath", true, 1, 64},
+    {KvSetting::ChannelFallbackHost, "channelFallbackHost", true, 1, 255},
 };
 
 struct Value {

@@ -43,6 +43,7 @@ enum class KvSetting {
     TopUpShopHost,        // scheme and host of the publisher's web top-up page, with a closing slash
     TopUpTestShopHost,    // the same for the publisher's test environment
     EvolutionPath,        // request path of an evolution ("box/evolution")
+    ChannelFallbackHost,  // real-time channel host when a code reply names none (unset: no connection)
 };
 
 class KvSettings {

@@ -17,6 +17,15 @@
 // as the shell's transport tests send them. A message nested deeper than MAX_DEPTH is refused
 // before anything else; a message that fails in any other way is logged and dropped.
 //
+// Battle codes pair two clients: "requestbattlecode" registers the code it carries for its
+// sender (and is answered from the table); "checkbattlecode" with a registered code sends
+// "matchedbattlecode" to both (each with the other's "myinfo" as "rivalinfo" and the host's
+// rules), an unknown code gets "battlecodefailed". From then on the pair's messages are passed
+// between them instead of answered from the table: both "battlerequest" give
+// "battlerequestaccepted" with one tag ("isMaster" 1 for the host only); "deckselected",
+// "battleconfirm" and "sendbattleid" reach the rival as "rivaldeckselected",
+// "rivalbattleconfirm" and "receivebattleid"; both "battlepreparecomplete" give "battleready".
+//
 // With --exit-with-stdin it ends when its standard input closes. Tests steer it with one JSON
 // object per line on stdin; each is acknowledged with a line "ok CMD" (or "log {...}"):
 //   {"cmd":"identity","uuid":"U","usrId":"7"}   accepts messages that identity signed
@@ -113,12 +122,87 @@ function signedByOneOf(message, identities) {
   return identities.some((id) => signature(message, id) === message.hashcode);
 }
 
+// The reason code of "battlecodefailed" for a code no waiting host registered.
+const REASON_UNKNOWN_CODE = 3;
+const PAIR_SEED = 12345;
+
+// Battle-code pairs: the registered codes and, per socket, its match.
+class Pairing {
+  constructor() {
+    this.codes = new Map();  // code -> {socket, message}
+    this.matches = new Map();  // socket id -> match
+    this.tags = 0;
+  }
+
+  // True when the message was the pairing's to handle (the table then stays silent).
+  handle(socket, message) {
+    const uri = message.uri;
+    if (uri === "requestbattlecode") {
+      this.codes.set(String(message.battlecode), { socket, message });
+      return false;
+    }
+    if (uri === "checkbattlecode") return this.check(socket, message);
+    const match = this.matches.get(socket.id);
+    if (!match) return false;
+    const self = match.host.socket === socket ? match.host : match.joiner;
+    const rival = self === match.host ? match.joiner : match.host;
+    const send = (side, reply) => side.socket.emit("message", reply);
+    if (uri === "battlerequest") {
+      self.requested = true;
+      if (match.host.requested && match.joiner.requested) {
+        match.tag = "tag-" + ++this.tags;
+        for (const side of [match.host, match.joiner]) {
+          send(side, { uri: "battlerequestaccepted", battleTag: match.tag, isMaster: side === match.host ? 1 : 0 });
+        }
+      }
+    } else if (uri === "deckselected") {
+      send(rival, { uri: "rivaldeckselected", partyslot: message.partyslot, enemyId: message.userId,
+                    areaid: "1", seed: PAIR_SEED });
+    } else if (uri === "battleconfirm") {
+      send(rival, { uri: "rivalbattleconfirm", confirm: message.confirm, battleTag: message.battleTag,
+                    userId: message.userId });
+    } else if (uri === "sendbattleid") {
+      send(rival, { uri: "receivebattleid", battle_id: message.battle_id });
+    } else if (uri === "battlepreparecomplete") {
+      self.prepared = true;
+      if (match.host.prepared && match.joiner.prepared) {
+        for (const side of [match.host, match.joiner]) send(side, { uri: "battleready", waittime: message.waittime });
+      }
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  check(socket, message) {
+    const code = String(message.battlecode);
+    const host = this.codes.get(code);
+    if (!host || !host.socket.connected || host.socket === socket) {
+      socket.emit("message", { uri: "battlecodefailed", reasoncode: REASON_UNKNOWN_CODE });
+      return true;
+    }
+    this.codes.delete(code);
+    const match = { host: { socket: host.socket, info: host.message }, joiner: { socket, info: message } };
+    this.matches.set(host.socket.id, match);
+    this.matches.set(socket.id, match);
+    const rules = host.message.battleinfo || {};
+    const battleinfo = { waittime: rules.waittime, isHpTwice: rules.isHpTwice, battleKind: rules.battleKind,
+                         limitLevel: rules.limitLevel, pvp_rank: 1, average_mon_level: 10 };
+    for (const [side, other] of [[match.host, match.joiner], [match.joiner, match.host]]) {
+      side.socket.emit("message", { uri: "matchedbattlecode", pingtimeout: 10, pingintervaltime: 10, battleinfo,
+                                    rivalinfo: (other.info && other.info.myinfo) || {} });
+    }
+    return true;
+  }
+}
+
 function main() {
   const args = parseArgs(process.argv.slice(2));
   const table = args.replies || path.join(__dirname, "replies.json");
   const replies = new Map(Object.entries(JSON.parse(fs.readFileSync(table, "utf8"))));
   const identities = args.identities;
   const received = [];
+  const pairing = new Pairing();
   const server = http.createServer();
   const io = new Server(server, { transports: ["websocket"], serveClient: false });
 
@@ -136,6 +220,7 @@ function main() {
     const accepted = withinDepth(message, MAX_DEPTH) && signedByOneOf(message, identities);
     received.push({ uri, accepted });
     if (!accepted) return;
+    if (pairing.handle(socket, message)) return;
     const answers = replies.get(uri);
     for (const reply of Array.isArray(answers) ? answers : []) {
       if (reply && typeof reply.$event === "string") socket.emit(reply.$event, reply.$data);

@@ -1,11 +1,14 @@
 #pragma once
-// Battle-code matching: pvp real time matching host.
+// Battle-code matching, the host: he sets the rules, publishes a code on the real-time channel
+// and, once a rival typed it, fights as the attacking side.
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scene/pvp/PvpRealTimeMatchingScene.h"
 
-class CCBScenePvpRealTimeMatchingHost : public CCBSceneLayer {
+class CCBScenePvpRealTimeMatchingHost : public PvpRealTimeMatchingScene {
 public:
-    CCBScenePvpRealTimeMatchingHost() = default;
+    static const TextKeys kTextKeys;
+
+    CCBScenePvpRealTimeMatchingHost();
     ~CCBScenePvpRealTimeMatchingHost() override = default;
     CREATE_FUNC(CCBScenePvpRealTimeMatchingHost);
 };

@@ -1,0 +1,635 @@
+#include "ccb/scene/pvp/CCBScenePvpRealTimeBattleMenu.h"
+
+#include "battle/pvp/PvpSetupManager.h"
+#include "ccb/dialog/DialogObj.h"
+#include "ccb/obj/CCBObjButtonXL.h"
+#include "ccb/obj/CCBScrollbarObj.h"
+#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scene/pvp/PvpChannelWatch.h"
+#include "ccb/scene/pvp/PvpMenuList.h"
+#include "ccb/sceneparts/CCBScenePartsCaption.h"
+#include "ccb/sceneparts/CCBScenePartsCommonListView.h"
+#include "ccb/sceneparts/CCBScenePartsFooter.h"
+#include "ccb/sceneparts/CCBScenePartsHeader.h"
+#include "ccb/sceneparts/CCBScenePartsPvpRealTimeBattleBonusReward.h"
+#include "ccb/sceneparts/CCBScenePartsPvpRealTimeBattleReward.h"
+#include "ccb/sceneparts/CCBScenePartsPvpRealTimeFirstBattleReward.h"
+#include "common/CCLocalizedString.h"
+#include "common/CriManager.h"
+#include "common/KvCommon.h"
+#include "data/ConnectionStateManager.h"
+#include "data/KvHttpClient.h"
+#include "data/StateManager.h"
+#include "engine/base/CCValue.h"
+#include "engine/core/CCDirector.h"
+#include "engine/extensions/CCControlButton.h"
+#include "platform/android/Achievement.h"
+
+using namespace engine;
+
+const char* const CCBScenePvpRealTimeBattleMenu::kFile = "pvp/CCBScenePvpRealTimeBattleMenu.ccbi";
+bool CCBScenePvpRealTimeBattleMenu::m_bScrollSaveFlag = false;
+CCPoint CCBScenePvpRealTimeBattleMenu::m_ContentOffset;
+
+namespace {
+
+constexpr int kCaptionIcon = 77;
+constexpr float kRowStep = 57.f;
+constexpr float kRowStep480 = 64.f;
+const char* const kMatchingMenuFile = "pvp/CCBScenePvpRealTimeMatchingMenu.ccbi";
+const char* const kHostFile = "pvp/CCBScenePvpRealTimeMatchingHost.ccbi";
+const char* const kPartyConfirmFile = "pvp/CCBScenePvpBattleOfflinePlayerConfirm.ccbi";
+const char* const kHistoryFile = "pvp/CCBScenePvpHistorySelect.ccbi";
+const char* const kTrialMenuFile = "pvp/CCBScenePvpTrialMenu.ccbi";
+const char* const kCodeInputName = "pvp/CCBScenePvpBattlePlayerConfirm.ccbi";
+const char* const kOptionName = "OPEN_BATTLE_OPTION_SETTING";
+const char* const kCatchCodeName = "TODO::OPEN_CATCH_BATTLECODE";
+const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
+
+enum ItemId { kHostItem = 1, kClientItem = 2, kHistoryItem = 3, kMatchingItem = 4 };
+
+struct MenuRow {
+    int id;
+    const char* icon;
+    const char* caption;
+};
+const MenuRow kRows[] = {
+    {kMatchingItem, "images/menu/icon_menu_71.png", "CCBSCENEPARTSCAPTION_144_0_135"},
+    {kHostItem, "images/menu/icon_menu_44.png", "CCBSCENEPARTSCAPTION_145_0_135"},
+    {kClientItem, "images/menu/icon_menu_45.png", "CCBSCENEPARTSCAPTION_146_0_135"},
+    {kHistoryItem, "images/menu/icon_menu_47.png", "CCBSCENEPARTSCAPTION_141_0_135"},
+};
+
+float designHeight() { return CCDirector::sharedDirector()->getWinSize().height; }
+
+// The value for a 480-point design, a 512-point one, or any other.
+float byHeight(float at480, float at512, float other)
+{
+    const float h = designHeight();
+    return h == 480.f ? at480 : h == 512.f ? at512 : other;
+}
+
+// A new battle starts from no retirement and empty battle parties.
+void clearBattleSession()
+{
+    PvpSetupManager* setup = PvpSetupManager::getInstance();
+    if (!setup) {
+        return;
+    }
+    setup->setIsRetire(false);
+    setup->setIsRivalRetire(false);
+    for (SavePvpTeamData* team : {&setup->attackerTeam, &setup->defenderTeam}) {
+        for (int i = 0; i < 5; ++i) {
+            team->members[i] = savemonsterdata();
+            team->setStrategy(i, 0);
+            team->unusedSkill[i] = 0;
+        }
+    }
+}
+
+} // namespace
+
+CCBScenePvpRealTimeBattleMenu::~CCBScenePvpRealTimeBattleMenu()
+{
+    if (_ccbScrollView && _ccbScrollView->getDelegate() == this) {
+        _ccbScrollView->setDelegate(nullptr);
+    }
+    CC_SAFE_RELEASE(m_errorDialog);
+    CC_SAFE_RELEASE(_ccbCaption);
+    CC_SAFE_RELEASE(_ccbScrollView);
+    CC_SAFE_RELEASE(m_ccbScrollBar);
+    CC_SAFE_RELEASE(_friendList);
+    CC_SAFE_RELEASE(_mailList);
+}
+
+bool CCBScenePvpRealTimeBattleMenu::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
+                                                              CCNode* pNode)
+{
+    CCB_SCENE_MEMBER_GLUE(this, "_friendList", CCNode, _friendList);
+    CCB_SCENE_MEMBER_GLUE(this, "_mailList", CCNode, _mailList);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsCommonListView, _ccbScrollView);
+    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
+    return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
+}
+
+// ---- Entry and exit ----
+
+void CCBScenePvpRealTimeBattleMenu::onEnter()
+{
+    CCBSceneLayer::onEnter();
+    CriManager::sharedCriManager()->playADXBGM("bg_0023", true, 1.0f);
+    setKeypadEnabled(false);
+    setAnimationManager(getUserObject(), this);
+    if (_ccbFooter) {
+        _ccbFooter->registerObserver(this, callfuncO_selector(CCBScenePvpRealTimeBattleMenu::pressedFooterMenu));
+        _ccbFooter->setMarqueeText("MS_F_PVP_FRIEND_BATTLE");
+        _ccbFooter->setAnimation(CCBScenePartsFooter::kPvp);
+    }
+    if (_ccbCaption) {
+        _ccbCaption->setCaptionText(CCLocalizedString("CCBSCENEPARTSCAPTION_164_0_135", ""));
+        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setVisibleSortAndReset(false);
+        _ccbCaption->sceneIn();
+        _ccbCaption->setCallbackFunc(this, menu_selector(CCBScenePvpRealTimeBattleMenu::pressedBack), nullptr, nullptr);
+    }
+    m_screenState = 1;
+    if (_ccbScrollView) {
+        CCSize view = _ccbScrollView->getViewSize();
+        if (designHeight() == 480.f) {
+            view.height = pvpmenu::kViewHeight;
+        } else if (designHeight() == 512.f) {
+            view.height = 320.f;
+        }
+        _ccbScrollView->setViewSize(view);
+    }
+    if (PvpSetupManager* setup = PvpSetupManager::getInstance()) {
+        m_partyStatus = setup->checkPartyStatus();
+    }
+    initMenuList();
+    StateManager::resetScrollState();
+    StateManager::resetaScrollState();
+    const int listZ = _ccbScrollView ? _ccbScrollView->getZOrder() : 0;
+    for (CCNode* chrome : {static_cast<CCNode*>(_ccbCaption), static_cast<CCNode*>(_ccbFooter),
+                           static_cast<CCNode*>(_ccbHeader)}) {
+        if (chrome && chrome->getParent()) {
+            chrome->getParent()->reorderChild(chrome, listZ + 1);
+        }
+    }
+    scheduleUpdate();
+    setKeypadEnabled(true);
+    Achievement::sendAchievementSkill();
+    Achievement::sendAchievement();
+    if (!m_touchHandler) {
+        CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, 1, false);
+        m_touchHandler = true;
+    }
+}
+
+void CCBScenePvpRealTimeBattleMenu::leaveDelegate()
+{
+    GameWebSocket* socket = GameWebSocket::sharedManager();
+    if (socket->getDelegate() == this) {
+        socket->setDelegate(nullptr);
+    }
+}
+
+void CCBScenePvpRealTimeBattleMenu::onExit()
+{
+    if (_ccbFooter) {
+        _ccbFooter->unregisterObserver(this);
+    }
+    leaveDelegate();
+    if (m_touchHandler) {
+        CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
+        m_touchHandler = false;
+    }
+    unscheduleUpdate();
+    CCBSceneLayer::onExit();
+}
+
+void CCBScenePvpRealTimeBattleMenu::cleanup()
+{
+    leaveDelegate();
+    CCBSceneLayer::cleanup();
+}
+
+// ---- The list ----
+
+void CCBScenePvpRealTimeBattleMenu::initMenuList()
+{
+    m_menuItemCount = kItemCount;
+    if (!_ccbScrollView) {
+        return;
+    }
+    _ccbScrollView->initListItem();
+    const bool small = designHeight() == 480.f;
+    const int n = m_menuItemCount;
+    for (int i = 0; i < n; ++i) {
+        const float y = small ? (n - i) * kRowStep480 + 672.f : (n - i) * kRowStep + 602.f;
+        pvpmenu::addRow(_ccbScrollView, this, cccontrol_selector(CCBScenePvpRealTimeBattleMenu::pressedButton),
+                        kRows[i].caption, kRows[i].icon, CCPoint(170.f, y), kRows[i].id);
+    }
+    setBattleRewardPanel();
+    setFirstMeetingRewardPanel();
+    setBonusRewardPanel();
+    resetPosition();
+}
+
+void CCBScenePvpRealTimeBattleMenu::addRewardPanel(const char* file, float y)
+{
+    CCNode* panel = CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(file);
+    if (!panel || !_ccbScrollView) {
+        return;
+    }
+    panel->setPosition(CCPoint(160.f, y));
+    _ccbScrollView->addListItem(panel);
+}
+
+void CCBScenePvpRealTimeBattleMenu::setBattleRewardPanel()
+{
+    const float n = static_cast<float>(m_menuItemCount);
+    addRewardPanel(CCBScenePartsPvpRealTimeBattleReward::kFile,
+                   byHeight(kRowStep * n - 22.f, kRowStep * n - 136.f, kRowStep * n - 171.f));
+}
+
+// The two panels below the content: rows counted back from the item count.
+void CCBScenePvpRealTimeBattleMenu::setFirstMeetingRewardPanel()
+{
+    const float n = static_cast<float>(m_menuItemCount) + 11.f;
+    addRewardPanel(CCBScenePartsPvpRealTimeFirstBattleReward::kFile,
+                   byHeight(kRowStep * (n - 15.3f) - 22.f, kRowStep * (n - 17.3f) - 22.f, kRowStep * (n - 18.3f)));
+}
+
+void CCBScenePvpRealTimeBattleMenu::setBonusRewardPanel()
+{
+    const float n = static_cast<float>(m_menuItemCount) + 11.f;
+    addRewardPanel(CCBScenePartsPvpRealTimeBattleBonusReward::kFile,
+                   byHeight(kRowStep * (n - 19.1f) - 22.f, kRowStep * (n - 21.1f) - 22.f, kRowStep * (n - 22.1f)));
+}
+
+void CCBScenePvpRealTimeBattleMenu::resetPosition()
+{
+    if (!_ccbScrollView) {
+        return;
+    }
+    const float n = static_cast<float>(m_menuItemCount);
+    const float h = designHeight();
+    float content = kRowStep * n + 635.f;
+    if (h == 480.f) {
+        content = kRowStep480 * (n + 11.f);
+    }
+    const CCSize fileView = _ccbScrollView->getViewSize();
+    pvpmenu::layOut(_ccbScrollView, m_ccbScrollBar, this, content);
+    if (h != 480.f) {
+        // layOut sizes the view for a 480-point design; a 512-point one is 320 high, others keep theirs.
+        CCSize view = fileView;
+        view.height = h == 512.f ? 320.f : fileView.height;
+        _ccbScrollView->setViewSize(view);
+        _ccbScrollView->setContentOffset(
+            CCPoint(_ccbScrollView->maxContainerOffset().x, _ccbScrollView->minContainerOffset().y));
+        _ccbScrollView->updateInset();
+    }
+    _ccbScrollView->setScrollLock(false);
+    m_scrollBarReady = true;
+    if (m_bScrollSaveFlag) {
+        _ccbScrollView->setContentOffset(m_ContentOffset);
+        m_bScrollSaveFlag = false;
+    }
+}
+
+CCBObjButtonXL* CCBScenePvpRealTimeBattleMenu::getMenuButton(int id) const
+{
+    if (!_ccbScrollView || !_ccbScrollView->getContainer()) {
+        return nullptr;
+    }
+    CCArray* children = _ccbScrollView->getContainer()->getChildren();
+    for (unsigned i = 0; children && i < children->count(); ++i) {
+        auto* button = dynamic_cast<CCBObjButtonXL*>(children->objectAtIndex(i));
+        if (button && button->getTag() == id) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+void CCBScenePvpRealTimeBattleMenu::scrollViewDidScroll(CCScrollView* view)
+{
+    if (m_scrollBarReady && m_ccbScrollBar) {
+        m_ccbScrollBar->scrollViewDidScroll(view);
+    }
+}
+
+// ---- Roads ----
+
+bool CCBScenePvpRealTimeBattleMenu::listMoving() const
+{
+    return _ccbScrollView && (_ccbScrollView->isDragging() || _ccbScrollView->isTouchMoved());
+}
+
+void CCBScenePvpRealTimeBattleMenu::pressedButton(CCObject* sender, CCControlEvent)
+{
+    auto* control = dynamic_cast<CCNode*>(sender);
+    if (m_busy || !control || listMoving()) {
+        return;
+    }
+    PvpSetupManager* setup = PvpSetupManager::getInstance();
+    switch (control->getTag()) {
+    case kHostItem:
+    case kClientItem:
+        if (setup) {
+            setup->battleKind = 1;
+            setup->initRules();
+        }
+        if (control->getTag() == kHostItem) {
+            selectParentSide_();
+        } else {
+            selectChildSide_();
+        }
+        break;
+    case kHistoryItem:
+        if (setup) {
+            setup->setBattleStyle(10);
+        }
+        selectButton_(sender, kHistoryFile, nullptr);
+        break;
+    case kMatchingItem:
+        if (setup) {
+            setup->battleKind = 1;
+            setup->setLevelSyncFlag(0);
+        }
+        selectButton_(sender, kMatchingMenuFile, nullptr);
+        break;
+    default:
+        return;
+    }
+    if (_ccbScrollView) {
+        m_bScrollSaveFlag = true;
+        m_ContentOffset = _ccbScrollView->getContentOffset();
+    }
+}
+
+void CCBScenePvpRealTimeBattleMenu::selectParentSide_()
+{
+    m_busy = false;
+    if (PvpSetupManager* setup = PvpSetupManager::getInstance()) {
+        setup->setBattleStyle(2);
+        setup->setIsAttackerSide(true);
+    }
+    selectButton_(nullptr, kHostFile, nullptr);
+    if (_ccbFooter) {
+        _ccbFooter->setMarqueeText("MS_F_PVP_FRIEND_BATTLE_RECRUIT");
+    }
+    setFooterDisable();
+}
+
+void CCBScenePvpRealTimeBattleMenu::selectChildSide_()
+{
+    m_busy = false;
+    if (PvpSetupManager* setup = PvpSetupManager::getInstance()) {
+        setup->setBattleStyle(2);
+        setup->setIsAttackerSide(false);
+    }
+    selectButton_(nullptr, kPartyConfirmFile, nullptr);
+    setFooterDisable();
+    if (_ccbFooter) {
+        _ccbFooter->setMarqueeText("MS_F_PVP_CODE_INPUT");
+    }
+}
+
+void CCBScenePvpRealTimeBattleMenu::selectButton_(CCObject*, const char* name, CCObject*)
+{
+    if (m_busy || !name) {
+        return;
+    }
+    m_busy = true;
+    playSE("se_00001");
+    if (_ccbFooter) {
+        _ccbFooter->setMenuItemEnabled(false);
+    }
+    const std::string which = name;
+    if (which == kCodeInputName || which == kOptionName) {
+        // The battle menu's own code-input and option dialogs follow the resets.
+        clearBattleSession();
+        return;
+    }
+    if (which == kCatchCodeName) {
+        return;
+    }
+    m_nextScene = which;
+    if (_ccbCaption) {
+        _ccbCaption->sceneOut();
+    }
+    if (getAnimationManager()) {
+        getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
+    }
+}
+
+void CCBScenePvpRealTimeBattleMenu::changeScene(const char* file)
+{
+    if (m_busy) {
+        return;
+    }
+    m_busy = true;
+    setKeypadEnabled(false);
+    m_nextScene = file ? file : "";
+    if (_ccbFooter) {
+        _ccbFooter->setMenuItemEnabled(false);
+    }
+    if (getAnimationManager()) {
+        getAnimationManager()->runAnimationsForSequenceNamed(m_nextScene == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
+                                                                                                 : "SceneOut");
+    }
+    if (_ccbCaption) {
+        _ccbCaption->sceneOut();
+    }
+}
+
+void CCBScenePvpRealTimeBattleMenu::completedAnimationSequenceNamed(const char* name)
+{
+    CCBSceneLayer::completedAnimationSequenceNamed(name);
+    const std::string timeline = name ? name : "";
+    if (timeline == "SceneIn" || timeline == "SceneInQuest") {
+        if (_ccbFooter) {
+            _ccbFooter->setMenuItemEnabled(true);
+        }
+    } else if (timeline == "SceneIdle") {
+        setKeypadEnabled(true);
+    } else if (timeline == "SceneOut" || timeline == "SceneOutQuest") {
+        CCBSceneManager* scenes = CCBSceneManager::sharedCCBSceneManager();
+        if (m_nextScene == kHistoryFile) {
+            scenes->openScene(m_nextScene.c_str(), "SceneIn", CCInteger::create(1));
+        } else if (m_nextScene == kHostFile) {
+            scenes->openScene(m_nextScene.c_str(), nullptr, CCInteger::create(0));
+        } else {
+            scenes->openScene(m_nextScene.c_str(), nullptr, CCInteger::create(10));
+        }
+    }
+}
+
+void CCBScenePvpRealTimeBattleMenu::pressedFooterMenu(CCObject* target)
+{
+    // The footer posts the file name as a plain character string.
+    changeScene(reinterpret_cast<const char*>(target));
+    ConnectionStateManager::getinstance()->finishSocketProcess();
+}
+
+void CCBScenePvpRealTimeBattleMenu::pressedBack(CCObject*)
+{
+    playSE("se_00003");
+    if (m_touching) {
+        return;
+    }
+    if (m_errorDialog && m_errorDialog->isOpen()) {
+        pressedDialogButtonName("key_error_ok");
+        return;
+    }
+    if (m_screenState == 2) {
+        setButtonsEnable(true);
+        setTouchEnabled(true);
+        m_busy = false;
+        changeScene(kFile);
+        setFooterEnable();
+    } else if (m_screenState == 1) {
+        changeScene(kTrialMenuFile);
+    }
+    ConnectionStateManager::getinstance()->finishSocketProcess();
+}
+
+void CCBScenePvpRealTimeBattleMenu::keyBackClicked()
+{
+    if (KvHttpClient::sharedKvHttpClient()->getPhpRequestStat() == 1) {
+        return;
+    }
+    pressedBack(nullptr);
+}
+
+// ---- Buttons, footer and touch ----
+
+void CCBScenePvpRealTimeBattleMenu::setButtonsEnable(bool enabled)
+{
+    if (!_ccbScrollView || !_ccbScrollView->getContainer()) {
+        return;
+    }
+    CCArray* children = _ccbScrollView->getContainer()->getChildren();
+    for (unsigned i = 0; children && i < children->count(); ++i) {
+        auto* item = static_cast<CCNode*>(children->objectAtIndex(i));
+        if (auto* button = dynamic_cast<CCBObjButtonXL*>(item)) {
+            button->setButtonEnable(enabled);
+        }
+        item->setVisible(false);
+    }
+}
+
+void CCBScenePvpRealTimeBattleMenu::setFooterEnable()
+{
+    if (_ccbFooter) {
+        _ccbFooter->setMenuItemEnabled(true);
+        _ccbFooter->setEnabledFooterAll(true);
+    }
+}
+
+void CCBScenePvpRealTimeBattleMenu::setFooterDisable()
+{
+    if (!_ccbFooter) {
+        return;
+    }
+    _ccbFooter->setMenuItemEnabled(false);
+    _ccbFooter->setEnabledMypage(false);
+    _ccbFooter->setEnabledQuest(false);
+    _ccbFooter->setEnabledMonster(false);
+    _ccbFooter->setEnabledShop(false);
+    _ccbFooter->setEnabledEtc(false);
+}
+
+void CCBScenePvpRealTimeBattleMenu::setTouchEnabled(bool enabled)
+{
+    CCBSceneLayer::setTouchEnabled(enabled);
+    if (_ccbFooter) {
+        _ccbFooter->setMenuItemEnabled(enabled);
+    }
+}
+
+bool CCBScenePvpRealTimeBattleMenu::ccTouchBegan(CCTouch*, CCEvent*)
+{
+    m_touching = true;
+    return true;
+}
+
+void CCBScenePvpRealTimeBattleMenu::ccTouchMoved(CCTouch*, CCEvent*)
+{
+    m_touching = true;
+}
+
+void CCBScenePvpRealTimeBattleMenu::ccTouchEnded(CCTouch*, CCEvent*)
+{
+    m_touching = false;
+}
+
+// ---- The watchdog and the channel ----
+
+void CCBScenePvpRealTimeBattleMenu::update(float)
+{
+    pvpchannel::watch(*this, [this](const char* text) { openDialogError(text); });
+}
+
+void CCBScenePvpRealTimeBattleMenu::onOpen()
+{
+    ConnectionStateManager::getinstance()->setPingPassedTime(KvCommon::getTimeMilliSeconds());
+}
+
+void CCBScenePvpRealTimeBattleMenu::onMessage(const GameWebSocket::Data& data)
+{
+    GameWebSocket* socket = GameWebSocket::sharedManager();
+    picojson::object message;
+    socket->getObject(message, data.bytes, data.len);
+    pvpchannel::recordMessage(socket->getURI(data.bytes, data.len), message);
+}
+
+void CCBScenePvpRealTimeBattleMenu::onApplicationPause()
+{
+    if (m_leftForShare) {
+        ConnectionStateManager::getinstance()->finishSocketProcess();
+    } else {
+        ConnectionStateManager::getinstance()->setNodeErrCode(ConnectionStateManager::kErrorConnection);
+    }
+    CCBSceneLayer::onApplicationPause();
+}
+
+void CCBScenePvpRealTimeBattleMenu::onApplicationResume()
+{
+    CCBSceneLayer::onApplicationResume();
+    m_leftForShare = false;
+}
+
+// ---- Dialogs ----
+
+void CCBScenePvpRealTimeBattleMenu::openDialogError(const char* text)
+{
+    KvHttpClient::sharedKvHttpClient()->clearAllRequestQueue();
+    ConnectionStateManager::getinstance()->finishSocketProcess();
+    ConnectionStateManager::getinstance()->setShowErrorDiaFlg(true);
+    closePvpConnectionDialog();
+    setButtonsEnable(false);
+    DialogObj* dialog = newBaseDialog(m_errorDialog);
+    dialog->addItemTitleString(CCLocalizedString("CCBSCENEPVPREALTIMEBATTLEMENU_1160_0", ""), "title");
+    dialog->addItemString(text ? text : "", "info_1");
+    DialogCustomBtnSeting button[] = {{"OK", "key_error_ok", kStrongButton}};
+    dialog->addItemButtonGroupSetings(button, 1, "button");
+    dialog->open();
+}
+
+void CCBScenePvpRealTimeBattleMenu::pressedDialogButtonName(const std::string& name)
+{
+    if (m_touching || (_ccbCaption && _ccbCaption->isBackButtonHighLighted())) {
+        return;
+    }
+    CCBSceneLayer::pressedDialogButtonName(name);
+    ConnectionStateManager* connection = ConnectionStateManager::getinstance();
+    if (name == "http_conn_wait_cancel") {
+        playSE("se_00001");
+        if (_ccbCaption) {
+            _ccbCaption->setBackButtonEnabled(true);
+        }
+        connection->finishSocketProcess();
+        closeConnectionDialogWithBtn();
+        changeScene(kFile);
+    } else if (name == "http_errdig_ok") {
+        playSE("se_00001");
+        setTouchEnabled(true);
+        setButtonsEnable(true);
+        closeConnectionErrorDialog();
+        connection->finishSocketProcess();
+        changeScene(kFile);
+    } else if (name == "key_error_ok") {
+        playSE("se_00001");
+        setButtonsEnable(true);
+        setTouchEnabled(true);
+        m_busy = false;
+        changeScene(kFile);
+    } else if (name == "pvp_conn_err_ok" || name == "http_pvp_errdig_ok") {
+        playSE("se_00001");
+        changeScene(kFile);
+    }
+    connection->setShowErrorDiaFlg(false);
+}

@@ -1,0 +1,44 @@
+#include "ccb/scene/pvp/PvpChannelWatch.h"
+
+#include "ccb/scene/CCBSceneLayer.h"
+#include "common/JsonRead.h"
+#include "data/ConnectionStateManager.h"
+#include "data/MessageManager.h"
+#include "engine/base/CCValue.h"
+
+namespace pvpchannel {
+
+void recordMessage(const std::string& uri, const picojson::object& message)
+{
+    ConnectionStateManager* connection = ConnectionStateManager::getinstance();
+    if (uri == "getpingstat") {
+        connection->ReceivePingNode();
+    } else if (uri == "error") {
+        const int code = JsonRead::num(message, "resultcode");
+        if (code != ConnectionStateManager::kErrorConnection) {
+            connection->setErrorDiaWithCode(code);
+        }
+    } else {
+        connection->setErrorDiaWithCode(ConnectionStateManager::kErrorConnection);
+    }
+}
+
+void watch(CCBSceneLayer& scene, const std::function<void(const char*)>& openError)
+{
+    ConnectionStateManager* connection = ConnectionStateManager::getinstance();
+    if (connection->pingTimeoutControl()) {
+        scene.pvpErrorDialogHandle(0, ConnectionStateManager::kErrorConnection, 0);
+    } else if (connection->socketCloseWithReason()) {
+        // The reason table knows the codes 0 to 4; any other reads as 0.
+        const int reason = connection->getNodeErrReasonCode();
+        engine::CCString* text = MessageManager().getErrorMessagePvpRequestByReson(reason >= 0 && reason <= 4 ? reason : 0);
+        openError(text ? text->getCString() : "");
+    } else if (connection->socketCloseWithErr()) {
+        const int code = connection->getNodeErrCode();
+        scene.pvpErrorDialogHandle(code != 0 ? code : ConnectionStateManager::kErrorConnection, 0, 0);
+    } else if (connection->otherActionWaitControl()) {
+        scene.pvpErrorDialogHandle(connection->getNodeErrCode(), 0, 0);
+    }
+}
+
+} // namespace pvpchannel

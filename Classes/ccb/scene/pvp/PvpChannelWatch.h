@@ -1,0 +1,20 @@
+#pragma once
+// What every real-time scene does with the channel's failures: the messages that only record
+// a failure or answer the ping, and the per-frame watch that turns the first recorded failure
+// into the PvP error dialog (or, for a refusal with a reason, the scene's own error dialog).
+
+#include <picojson.h>
+
+#include <functional>
+#include <string>
+
+class CCBSceneLayer;
+
+namespace pvpchannel {
+
+// "error" (501 ignored), "getpingstat", and any other uri as error 501.
+void recordMessage(const std::string& uri, const picojson::object& message);
+// The watchdog's first four steps; the reason text goes to openError.
+void watch(CCBSceneLayer& scene, const std::function<void(const char*)>& openError);
+
+} // namespace pvpchannel

@@ -1,0 +1,660 @@
+#include "ccb/scene/pvp/PvpRealTimeMatchingScene.h"
+
+#include <algorithm>
+
+#include "battle/pvp/PvpRewardManager.h"
+#include "battle/pvp/PvpSetupManager.h"
+#include "battle/pvpbattledata.h"
+#include "ccb/dialog/DialogObj.h"
+#include "ccb/obj/CCBScrollbarObj.h"
+#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scene/pvp/PvpChannelWatch.h"
+#include "ccb/scene/pvp/PvpRealTimeMessage.h"
+#include "ccb/sceneparts/CCBScenePartsCaption.h"
+#include "ccb/sceneparts/CCBScenePartsCommonListView.h"
+#include "ccb/sceneparts/CCBScenePartsFooter.h"
+#include "ccb/sceneparts/CCBScenePartsHeader.h"
+#include "common/CCLocalizedString.h"
+#include "common/CriManager.h"
+#include "common/DataTextFormat.h"
+#include "common/JsonRead.h"
+#include "common/KvCommon.h"
+#include "common/KvSettings.h"
+#include "data/ConnectionStateManager.h"
+#include "data/KvHttpClient.h"
+#include "data/KvHttpResponseData.h"
+#include "data/MonsterParameter.h"
+#include "data/PvpInfo.h"
+#include "engine/base/CCValue.h"
+#include "engine/core/CCDirector.h"
+#include "engine/network/CCHttpResponse.h"
+#include "platform/android/NativeCooperarion.h"
+
+using namespace engine;
+
+const char* const PvpRealTimeMatchingScene::kBattleMenuFile = "pvp/CCBScenePvpRealTimeBattleMenu.ccbi";
+const char* const PvpRealTimeMatchingScene::kBattleStartFile = "pvp/CCBScenePvpBattleStart.ccbi";
+
+namespace {
+
+const ccColor3B kYellow{255, 255, 0};
+const ccColor3B kWhite{255, 255, 255};
+const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
+const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
+constexpr int kCaptionIcon = 77;
+constexpr int kFirstMatchCampaign = 2;
+constexpr int kFirstMatchMaxRewards = 10;
+constexpr int kAlignLeft = 0;
+constexpr int kAlignCentre = 1;
+
+std::string text(const char* key) { return key ? CCLocalizedString(key, "") : ""; }
+
+PvpSetupManager* session() { return PvpSetupManager::getInstance(); }
+
+bool send(picojson::object body)
+{
+    const std::string uri = JsonRead::str(body, "uri");
+    return GameWebSocket::sharedManager()->connectSendWithObj(body, uri.c_str());
+}
+
+} // namespace
+
+PvpRealTimeMatchingScene::~PvpRealTimeMatchingScene()
+{
+    for (DialogObj* slot : {m_partyDialog, m_waitingDialog, m_errorDialog}) {
+        CC_SAFE_RELEASE(slot);
+    }
+    CC_SAFE_RELEASE(_ccbCaption);
+    CC_SAFE_RELEASE(_ccbScrollView);
+    CC_SAFE_RELEASE(m_ccbScrollBar);
+    CC_SAFE_RELEASE(_friendList);
+    CC_SAFE_RELEASE(_mailList);
+}
+
+bool PvpRealTimeMatchingScene::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
+                                                         CCNode* pNode)
+{
+    CCB_SCENE_MEMBER_GLUE(this, "_friendList", CCNode, _friendList);
+    CCB_SCENE_MEMBER_GLUE(this, "_mailList", CCNode, _mailList);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsCommonListView, _ccbScrollView);
+    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
+    return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
+}
+
+void PvpRealTimeMatchingScene::onEnter()
+{
+    CCBSceneLayer::onEnter();
+    CriManager::sharedCriManager()->playADXBGM("bg_0023", true, 1.0f);
+    setKeypadEnabled(false);
+    setAnimationManager(getUserObject(), this);
+    if (_ccbFooter) {
+        _ccbFooter->registerObserver(this, callfuncO_selector(CCBSceneLayer::pressedFooterMenu));
+        _ccbFooter->setMarqueeText("MS_F_PVP_FRIEND_BATTLE");
+        _ccbFooter->setAnimation(CCBScenePartsFooter::kPvp);
+    }
+    if (_ccbCaption) {
+        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setVisibleSortAndReset(false);
+        _ccbCaption->sceneIn();
+    }
+    m_screenState = 1;
+    if (_ccbScrollView) {
+        const float height = CCDirector::sharedDirector()->getWinSize().height;
+        CCSize view = _ccbScrollView->getViewSize();
+        view.height = height == 480.f ? 292.8f : height == 512.f ? 320.f : view.height;
+        _ccbScrollView->setViewSize(view);
+    }
+    const int listZ = _ccbScrollView ? _ccbScrollView->getZOrder() : 0;
+    for (CCNode* chrome : {static_cast<CCNode*>(_ccbCaption), static_cast<CCNode*>(_ccbFooter),
+                           static_cast<CCNode*>(_ccbHeader)}) {
+        if (chrome && chrome->getParent()) {
+            chrome->getParent()->reorderChild(chrome, listZ + 1);
+        }
+    }
+    scheduleUpdate();
+    setKeypadEnabled(true);
+    CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, 1, false);
+}
+
+void PvpRealTimeMatchingScene::leaveDelegate()
+{
+    GameWebSocket* socket = GameWebSocket::sharedManager();
+    if (socket->getDelegate() == this) {
+        socket->setDelegate(nullptr);
+    }
+}
+
+void PvpRealTimeMatchingScene::onExit()
+{
+    if (_ccbFooter) {
+        _ccbFooter->unregisterObserver(this);
+    }
+    leaveDelegate();
+    CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
+    CCBSceneLayer::onExit();
+}
+
+void PvpRealTimeMatchingScene::cleanup()
+{
+    leaveDelegate();
+    CCBSceneLayer::cleanup();
+}
+
+bool PvpRealTimeMatchingScene::ccTouchBegan(CCTouch*, CCEvent*)
+{
+    m_touching = true;
+    return true;
+}
+
+void PvpRealTimeMatchingScene::ccTouchMoved(CCTouch*, CCEvent*)
+{
+    m_touching = true;
+}
+
+void PvpRealTimeMatchingScene::ccTouchEnded(CCTouch*, CCEvent*)
+{
+    m_touching = false;
+}
+
+// ---- The channel ----
+
+void PvpRealTimeMatchingScene::onOpen()
+{
+    ConnectionStateManager::getinstance()->setPingPassedTime(KvCommon::getTimeMilliSeconds());
+}
+
+void PvpRealTimeMatchingScene::onMessage(const GameWebSocket::Data& data)
+{
+    GameWebSocket* socket = GameWebSocket::sharedManager();
+    ConnectionStateManager* connection = ConnectionStateManager::getinstance();
+    picojson::object message;
+    socket->getObject(message, data.bytes, data.len);
+    const std::string uri = socket->getURI(data.bytes, data.len);
+    PvpSetupManager* setup = session();
+    if (roleMessage(uri, message)) {
+        return;
+    }
+    if (uri == "battleready") {
+        connection->setOtherActionPassedTime(0);
+        battle();
+    } else if (uri == "receivebattleid") {
+        // Only the defender starts on the attacker's battle id.
+        if (setup && !setup->getIsAttackerSide()) {
+            closeDialog(m_waitingDialog);
+            setup->setBattleId(JsonRead::num(message, "battle_id"));
+            m_nextScene = kBattleStartFile;
+            leaveForBattle();
+        }
+    } else if (uri == "matchedbattlecode") {
+        matchedBattleCode(message);
+    } else if (uri == "rivalbattleconfirm") {
+        rivalBattleConfirm(message);
+    } else if (uri == "battlerequestaccepted") {
+        if (_ccbCaption) {
+            _ccbCaption->setBackButtonEnabled(true);
+        }
+        closeConnectionDialogWithBtn();
+        closeConnectionDialog();
+        if (setup) {
+            setup->setBattleTag(JsonRead::str(message, "battleTag"));
+        }
+        deckselected();
+    } else if (uri == "rivaldeckselected") {
+        m_rivalSlot = JsonRead::num(message, "partyslot");
+        m_rivalUserId = JsonRead::num(message, "enemyId");
+        if (setup) {
+            closeConnectionDialogWithBtn();
+            picojson::object body;
+            setup->createBattleDataForConfirmBattleRealTime(body, m_rivalUserId, setup->getSelectedSlot(), m_rivalSlot);
+            httpRequest("pvp/battle/confirmBattle", &body, this,
+                        callfuncND_selector(PvpRealTimeMatchingScene::onHttpRequestCompletedConfirmBattle));
+        }
+    } else if (uri == "battlecodefailed" || uri == "battlerequestfailed") {
+        closeConnectionDialogWithBtn();
+        connection->setReasonDiaWithCode(JsonRead::num(message, "reasoncode"));
+    } else {
+        pvpchannel::recordMessage(uri, message);
+    }
+}
+
+void PvpRealTimeMatchingScene::matchedBattleCode(const picojson::object& message)
+{
+    if (_ccbCaption) {
+        _ccbCaption->setBackButtonEnabled(true);
+    }
+    closeConnectionDialogWithBtn();
+    const PvpRealTimeMessage::MatchedBattleCode matched = PvpRealTimeMessage::readMatchedBattleCode(message);
+    bool firstMatch = std::find(m_matchedIds.begin(), m_matchedIds.end(), matched.rivalUserId) == m_matchedIds.end();
+    if (PvpRewardManager* rewards = PvpRewardManager::getInstance()) {
+        firstMatch = firstMatch && rewards->getRewardProcessingNum(kFirstMatchCampaign) <= kFirstMatchMaxRewards;
+    }
+    PvpSetupManager* setup = session();
+    if (setup) {
+        setup->setTimerCounter(static_cast<float>(matched.waittime));
+        setup->setIsFirstMatch(firstMatch);
+        setup->setTwiceHPFlag(matched.isHpTwice == 1);
+    }
+    if (m_vibrate && setup && setup->getIsAttackerSide()) {
+        NativeCooperarion::vibrate();
+    }
+    ConnectionStateManager* connection = ConnectionStateManager::getinstance();
+    if (!connection->getPingStart()) {
+        const std::string bytes = picojson::value(message).serialize();
+        connection->setPingParameter(bytes.data(), bytes.size());
+        connection->pingNode();
+    }
+    matchedRole(message);
+    if (!setup) {
+        return;
+    }
+    pvpbattledata::pvpbattleuserinfo& rival =
+        setup->getIsAttackerSide() ? setup->defenderUserInfo : setup->attackerUserInfo;
+    rival.leaderLevel = matched.rivalLeaderLv;
+    picojson::object body;
+    body["battle_code"] = picojson::value(static_cast<double>(PvpRealTimeMessage::battleCodeValue(m_battleCode)));
+    body["viewer_id"] = picojson::value(static_cast<double>(matched.rivalUserId));
+    httpRequest("pvp/load/getuserinfo", &body, this, callfuncND_selector(PvpRealTimeMatchingScene::getrivalinfo));
+}
+
+void PvpRealTimeMatchingScene::getrivalinfo(CCNode*, void* response)
+{
+    KvHttpResponseData reply(static_cast<CCHttpResponse*>(response));
+    if (_ccbCaption) {
+        _ccbCaption->setBackButtonEnabled(true);
+    }
+    if (checkResponsePvpError(&reply)) {
+        return;
+    }
+    updateServerData(&reply);
+    PvpInfo::setMasterUser(false);
+    battleRequestSend();
+    m_busy = false;
+    if (_ccbCaption) {
+        _ccbCaption->setBackButtonEnabled(false);
+    }
+}
+
+void PvpRealTimeMatchingScene::battleRequestSend()
+{
+    send(PvpRealTimeMessage::createBattleRequest(m_battleCode));
+}
+
+void PvpRealTimeMatchingScene::deckselected()
+{
+    if (send(PvpRealTimeMessage::createDeckSelected())) {
+        openConnectionDialogWithBtn(kBattleMenuFile);
+    }
+}
+
+void PvpRealTimeMatchingScene::rivalBattleConfirm(const picojson::object& message)
+{
+    PvpSetupManager* setup = session();
+    if (!setup || JsonRead::str(message, "battleTag") != setup->getBattleTag()) {
+        return;
+    }
+    if (JsonRead::num(message, "confirm") != 0) {
+        m_rivalConfirmed = true;
+        if (m_ownConfirmed && setup->getIsAttackerSide()) {
+            closeDialog(m_waitingDialog);
+            m_nextScene = kBattleStartFile;
+            leaveForBattle();
+        }
+        return;
+    }
+    m_rivalConfirmed = false;
+    m_ownConfirmed = false;
+    m_refused = true;
+    closeDialog(m_partyDialog);
+    closeDialog(m_waitingDialog);
+    ConnectionStateManager::getinstance()->finishSocketProcess();
+    changeScene(kBattleMenuFile);
+}
+
+// ---- The confirmation ----
+
+void PvpRealTimeMatchingScene::setUserRank_AvgLevel(pvpbattledata::pvpbattleuserinfo& user,
+                                                    const picojson::object& info)
+{
+    user.pvpRank = JsonRead::num(info, "pvp_rank");
+    user.averageMonsterLevel = JsonRead::num(info, "average_mon_level");
+    user.leaderStep = JsonRead::num(info, "leader_mon_step");
+}
+
+void PvpRealTimeMatchingScene::onHttpRequestCompletedConfirmBattle(CCNode*, void* response)
+{
+    KvHttpResponseData reply(static_cast<CCHttpResponse*>(response));
+    closePvpConnectionDialog();
+    if (checkResponsePvpError(&reply)) {
+        setTouchEnabled(false);
+        return;
+    }
+    updateServerData(&reply);
+    PvpSetupManager* setup = session();
+    if (setup) {
+        setup->setConfirmBattleInfo(reply);
+        const picojson::object& root = JsonRead::asObject(reply.getRoot());
+        const picojson::object& attacker = JsonRead::object(root, "atk_leader");
+        const picojson::object& defender = JsonRead::object(root, "def_leader");
+        m_attackerLeaderSerialId = JsonRead::num(attacker, "serialid");
+        m_attackerLeaderLevel = JsonRead::num(attacker, "lv");
+        setUserRank_AvgLevel(setup->attackerUserInfo, JsonRead::object(root, "atk_user_info"));
+        m_defenderLeaderSerialId = JsonRead::num(defender, "serialid");
+        m_defenderLeaderLevel = JsonRead::num(defender, "lv");
+        setUserRank_AvgLevel(setup->defenderUserInfo, JsonRead::object(root, "def_user_info"));
+    }
+    closeConnectionDialogWithBtn();
+    if (!m_refused) {
+        openPartyConfirmDialog_();
+    }
+}
+
+void PvpRealTimeMatchingScene::openPartyConfirmDialog_()
+{
+    if (m_partyDialog && m_partyDialog->isOpen()) {
+        setTouchEnabled(false);
+        return;
+    }
+    PvpSetupManager* setup = session();
+    if (!setup) {
+        return;
+    }
+    DialogObj* dialog = newBaseDialog(m_partyDialog);
+    dialog->addItemTitleString(text(m_keys.partyTitle), kYellow, "title");
+    const bool attacker = setup->getIsAttackerSide();
+    const int leaderLevel = attacker ? m_defenderLeaderLevel : m_attackerLeaderLevel;
+    auto* leader = new MonsterParameter();
+    leader->autorelease();
+    leader->getMonsterParameterFromSerialId(attacker ? m_defenderLeaderSerialId : m_attackerLeaderSerialId, leaderLevel);
+    dialog->addItemPVPUserInfoBar(attacker ? setup->defenderUserInfo : setup->attackerUserInfo, leaderLevel, 0, 0,
+                                  leader, nullptr, "info_1", setup->getLevelSyncFlag() != 0, setup->getIsFirstMatch());
+    dialog->addItemString(DataTextFormat::format("%s  %d%s", {text(m_keys.timeLabel),
+                                                              static_cast<int64_t>(setup->getTimerCounter()),
+                                                              text(m_keys.timeUnit)}),
+                          kYellow, "info_2");
+    std::string level;
+    switch (setup->getLevelSyncFlag()) {
+    case 0:
+        level = DataTextFormat::format("%s  %s", {text(m_keys.rule0Label), text(m_keys.rule0Value)});
+        break;
+    case 1:
+        level = DataTextFormat::format("%s  %s", {text(m_keys.rule1Label), text(m_keys.rule1Value)});
+        break;
+    default:
+        level = DataTextFormat::format("%s  %s%d", {text(m_keys.rule2Label), std::string("Lv"),
+                                                   static_cast<int64_t>(setup->getLevelSyncVal())});
+        break;
+    }
+    dialog->addItemString(level, kYellow, "info_3");
+    if (setup->getBlockDupulicateMonster()) {
+        dialog->addItemString(text(m_keys.duplicateRule), kAlignLeft, kAlignLeft, kYellow, "info_4");
+    }
+    dialog->addItemString(text(m_keys.question), kAlignCentre, kAlignCentre, kWhite, "info_5");
+    DialogCustomBtnSeting buttons[] = {
+        {text(m_keys.noButton), "confirm_no", kBlueButton},
+        {text(m_keys.yesButton), "confirm_yes", kStrongButton},
+    };
+    dialog->addItemButtonGroupSetings(buttons, 2, "button");
+    setTouchEnabled(false);
+    dialog->open();
+}
+
+void PvpRealTimeMatchingScene::openWaitingDialog_()
+{
+    if (m_waitingDialog && m_waitingDialog->isOpen()) {
+        setTouchEnabled(false);
+        return;
+    }
+    DialogObj* dialog = newBaseDialog(m_waitingDialog);
+    dialog->setPosition(CCPoint(160.f, 240.f));
+    dialog->getParent()->reorderChild(dialog, 1);
+    dialog->addItemTitleString(text(m_keys.waitingTitle), kYellow, "title");
+    dialog->addItemString(text(m_keys.waitingText), kAlignCentre, kAlignCentre, kWhite, "info_1");
+    dialog->open();
+    setTouchEnabled(false);
+}
+
+// ---- Leaving for the battle ----
+
+void PvpRealTimeMatchingScene::leaveForBattle()
+{
+    if (getAnimationManager()) {
+        getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
+    }
+}
+
+void PvpRealTimeMatchingScene::startBattle()
+{
+    PvpSetupManager* setup = session();
+    if (!setup) {
+        return;
+    }
+    if (_ccbFooter) {
+        _ccbFooter->setMenuItemEnabled(false);
+        _ccbFooter->setEnabledFooterAll(false);
+    }
+    if (setup->getBattleStyle() != 2) {
+        return;
+    }
+    picojson::object body;
+    if (setup->getIsAttackerSide()) {
+        setup->createBattleDataForStartBattleRealTime(body, m_rivalUserId, setup->getSelectedSlot(), m_rivalSlot);
+        httpRequest("pvp/battle/startBattleRealTime", &body, this,
+                    callfuncND_selector(PvpRealTimeMatchingScene::onHttpRequestCompletedStartBattleRealTime));
+    } else {
+        setup->createBattleDataForStartBattleRealTimeSub(body, m_rivalUserId, setup->getSelectedSlot(), m_rivalSlot);
+        httpRequest("pvp/battle/startBattleRealTimeSub", &body, this,
+                    callfuncND_selector(PvpRealTimeMatchingScene::onHttpRequestCompletedStartBattleRealTimeSub));
+    }
+}
+
+bool PvpRealTimeMatchingScene::startReply(void* response)
+{
+    KvHttpResponseData reply(static_cast<CCHttpResponse*>(response));
+    closePvpConnectionDialog();
+    if (checkResponsePvpError(&reply)) {
+        setTouchEnabled(false);
+        return false;
+    }
+    updateServerData(&reply);
+    PvpSetupManager* setup = session();
+    if (!setup) {
+        return false;
+    }
+    setup->setStartBattleInfo(reply);
+    setup->setIsRivalConnectionClose(false);
+    if (PvpRewardManager* rewards = PvpRewardManager::getInstance()) {
+        rewards->setRewardListFromResponse(reply, true);
+    }
+    return true;
+}
+
+void PvpRealTimeMatchingScene::onHttpRequestCompletedStartBattleRealTime(CCNode*, void* response)
+{
+    if (startReply(response)) {
+        send(PvpRealTimeMessage::createSendBattleId());
+        send(PvpRealTimeMessage::createBattlePrepareComplete());
+    }
+}
+
+void PvpRealTimeMatchingScene::onHttpRequestCompletedStartBattleRealTimeSub(CCNode*, void* response)
+{
+    if (startReply(response)) {
+        send(PvpRealTimeMessage::createBattlePrepareComplete());
+    }
+}
+
+bool PvpRealTimeMatchingScene::reconnectSock(const std::string& address)
+{
+    const std::string host = address.empty() ? KvSettings::getText(KvSetting::ChannelFallbackHost) : address;
+    ConnectionStateManager* connection = ConnectionStateManager::getinstance();
+    if (host.empty()) {
+        connection->socketStatOpen();
+        connection->setErrorDiaWithCode(ConnectionStateManager::kErrorConnection);
+        return false;
+    }
+    GameWebSocket::sharedManager()->setDelegate(this);
+    GameWebSocket::sharedManager()->connectOpen(host.c_str());
+    connection->socketStatOpen();
+    return true;
+}
+
+void PvpRealTimeMatchingScene::battle()
+{
+    closeConnectionDialog();
+    CriManager::sharedCriManager()->stopADXBGM(0.2f);
+    CCBSceneManager::sharedCCBSceneManager()->openScene(kBattleStartFile, "SceneIn", CCInteger::create(1234));
+}
+
+void PvpRealTimeMatchingScene::changeScene(const char* file)
+{
+    if (m_busy) {
+        return;
+    }
+    m_busy = true;
+    setKeypadEnabled(false);
+    m_nextScene = file ? file : "";
+    if (_ccbFooter) {
+        _ccbFooter->setMenuItemEnabled(false);
+    }
+    if (getAnimationManager()) {
+        getAnimationManager()->runAnimationsForSequenceNamed(m_nextScene == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
+                                                                                                 : "SceneOut");
+    }
+    if (_ccbCaption) {
+        _ccbCaption->sceneOut();
+    }
+}
+
+void PvpRealTimeMatchingScene::completedAnimationSequenceNamed(const char* name)
+{
+    CCBSceneLayer::completedAnimationSequenceNamed(name);
+    const std::string timeline = name ? name : "";
+    if (timeline == "SceneIn" || timeline == "SceneInQuest") {
+        if (_ccbFooter) {
+            _ccbFooter->setMenuItemEnabled(true);
+        }
+    } else if (timeline == "SceneIdle") {
+        setKeypadEnabled(true);
+    } else if (timeline == "SceneOut" || timeline == "SceneOutQuest") {
+        if (m_nextScene == "pvp/CCBScenePvpHistorySelect.ccbi") {
+            CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextScene.c_str(), "SceneIn", CCInteger::create(1));
+        } else if (m_nextScene == kBattleStartFile) {
+            startBattle();
+        } else if (!m_nextScene.empty()) {
+            CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextScene.c_str(), nullptr, CCInteger::create(10));
+        }
+    }
+}
+
+void PvpRealTimeMatchingScene::pressedFooterMenu(CCObject* target)
+{
+    // The footer posts the file name as a plain character string.
+    changeScene(reinterpret_cast<const char*>(target));
+    ConnectionStateManager::getinstance()->finishSocketProcess();
+}
+
+void PvpRealTimeMatchingScene::onApplicationPause()
+{
+    ConnectionStateManager::getinstance()->setNodeErrCode(ConnectionStateManager::kErrorConnection);
+    CCBSceneLayer::onApplicationPause();
+}
+
+// ---- The watchdog, the error dialog and the dialog buttons ----
+
+void PvpRealTimeMatchingScene::update(float)
+{
+    pvpchannel::watch(*this, [this](const char* text) { openDialogError(text); });
+}
+
+void PvpRealTimeMatchingScene::hideScrollBar()
+{
+    if (m_ccbScrollBar) {
+        m_ccbScrollBar->setVisible(false);
+    }
+}
+
+void PvpRealTimeMatchingScene::openDialogError(const char* message)
+{
+    KvHttpClient::sharedKvHttpClient()->clearAllRequestQueue();
+    ConnectionStateManager::getinstance()->finishSocketProcess();
+    ConnectionStateManager::getinstance()->setShowErrorDiaFlg(true);
+    closePvpConnectionDialog();
+    DialogObj* dialog = newBaseDialog(m_errorDialog);
+    dialog->addItemTitleString(text(m_keys.errorTitle), kYellow, "title");
+    dialog->addItemString(message ? message : "", "info_1");
+    DialogCustomBtnSeting button[] = {{"OK", "key_error_ok", kStrongButton}};
+    dialog->addItemButtonGroupSetings(button, 1, "button");
+    hideScrollBar();
+    dialog->open();
+}
+
+void PvpRealTimeMatchingScene::closeDialog(DialogObj*& slot)
+{
+    if (slot && slot->isOpen()) {
+        slot->close();
+    }
+}
+
+void PvpRealTimeMatchingScene::closeAllDialog()
+{
+    for (DialogObj** slot : {&m_partyDialog, &m_waitingDialog, &m_errorDialog}) {
+        closeDialog(*slot);
+    }
+}
+
+void PvpRealTimeMatchingScene::pressedDialogButtonName(const std::string& name)
+{
+    if (m_touching || (_ccbCaption && _ccbCaption->isBackButtonHighLighted())) {
+        return;
+    }
+    CCBSceneLayer::pressedDialogButtonName(name);
+    ConnectionStateManager* connection = ConnectionStateManager::getinstance();
+    PvpSetupManager* setup = session();
+    if (name == "confirm_yes") {
+        if (setup && setup->getBattleStyle() == 2) {
+            closeDialog(m_partyDialog);
+            m_ownConfirmed = true;
+            setTouchEnabled(false);
+            send(PvpRealTimeMessage::createBattleConfirm(true));
+            if (m_rivalConfirmed && setup->getIsAttackerSide()) {
+                m_nextScene = kBattleStartFile;
+                leaveForBattle();
+            } else {
+                openWaitingDialog_();
+            }
+        }
+        playSE("se_00001");
+    } else if (name == "confirm_no") {
+        playSE("se_00003");
+        closeDialog(m_partyDialog);
+        m_ownConfirmed = false;
+        m_rivalConfirmed = false;
+        send(PvpRealTimeMessage::createBattleConfirm(false));
+        connection->finishSocketProcess();
+        changeScene(kBattleMenuFile);
+    } else if (name == "http_conn_wait_cancel") {
+        playSE("se_00001");
+        if (_ccbCaption) {
+            _ccbCaption->setBackButtonEnabled(true);
+        }
+        connection->finishSocketProcess();
+        closeConnectionDialogWithBtn();
+        changeScene(kBattleMenuFile);
+    } else if (name == "http_errdig_ok") {
+        playSE("se_00001");
+        setTouchEnabled(true);
+        closeConnectionErrorDialog();
+        connection->finishSocketProcess();
+        changeScene(kBattleMenuFile);
+    } else if (name == "key_error_ok") {
+        playSE("se_00001");
+        setTouchEnabled(true);
+        m_busy = false;
+        changeScene(kBattleMenuFile);
+    } else if (name == "pvp_conn_err_ok" || name == "http_pvp_errdig_ok") {
+        playSE("se_00001");
+        changeScene(kBattleMenuFile);
+    }
+    connection->setShowErrorDiaFlg(false);
+}

@@ -1,0 +1,199 @@
+// The channel peer's battle-code pairing (server/pvp/channel.js) with two raw socket.io
+// clients on loopback: the host's code, the joiner's check, one tag and one master for the
+// pair, the messages passed to the rival, and the common "battleready". Skipped without node.
+
+#include <gtest/gtest.h>
+
+#include <picojson.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "shell/socketio/SocketIoClient.h"
+#include "support/LocalGameServer.h"
+
+namespace {
+
+using shell::SocketIoClient;
+using testing_support::LocalGameServer;
+
+// One client and the messages it received, in order.
+class Client {
+public:
+    explicit Client(int port)
+        : m_client(std::make_unique<SocketIoClient>(SocketIoClient::Callbacks{
+              [this] { note("open"); }, [this](const std::string&, const std::string& text) { note(text); },
+              [this] { note("close"); }, [this](const std::string& reason) { note("error " + reason); }}))
+    {
+        m_client->connect("127.0.0.1", std::to_string(port));
+    }
+    bool send(const std::string& json) { return m_client->emit("message", json); }
+    // The next received message (a parsed object; empty when none came in time).
+    picojson::object next()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait_for(lock, std::chrono::seconds(10), [&] { return m_read < m_events.size(); });
+        if (m_read >= m_events.size()) {
+            return {};
+        }
+        picojson::value v;
+        picojson::parse(v, m_events[m_read++]);
+        return v.is<picojson::object>() ? v.get<picojson::object>() : picojson::object();
+    }
+    bool opened()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait_for(lock, std::chrono::seconds(10), [&] { return !m_events.empty(); });
+        const bool open = !m_events.empty() && m_events[0] == "open";
+        m_read = 1;
+        return open;
+    }
+
+private:
+    void note(const std::string& e)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_events.push_back(e);
+        m_changed.notify_all();
+    }
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<std::string> m_events;
+    size_t m_read = 0;
+    std::unique_ptr<SocketIoClient> m_client;  // last: its thread stops before the rest goes
+};
+
+std::string uriOf(const picojson::object& o)
+{
+    auto it = o.find("uri");
+    return it != o.end() && it->second.is<std::string>() ? it->second.get<std::string>() : "";
+}
+double num(const picojson::object& o, const char* key)
+{
+    auto it = o.find(key);
+    return it != o.end() && it->second.is<double>() ? it->second.get<double>() : -1;
+}
+std::string str(const picojson::object& o, const char* key)
+{
+    auto it = o.find(key);
+    return it != o.end() && it->second.is<std::string>() ? it->second.get<std::string>() : "";
+}
+const picojson::object& member(const picojson::object& o, const char* key)
+{
+    static const picojson::object none;
+    auto it = o.find(key);
+    return it != o.end() && it->second.is<picojson::object>() ? it->second.get<picojson::object>() : none;
+}
+
+class ChannelPairingTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!LocalGameServer::nodeAvailable()) {
+            GTEST_SKIP() << "node is not installed";
+        }
+        ASSERT_TRUE(server.startScript("pvp/channel.js", {}));
+        host = std::make_unique<Client>(server.port());
+        joiner = std::make_unique<Client>(server.port());
+        ASSERT_TRUE(host->opened());
+        ASSERT_TRUE(joiner->opened());
+    }
+    void TearDown() override
+    {
+        host.reset();
+        joiner.reset();
+        server.stop();
+    }
+    // The host publishes the code with its rules (battle kind 1 with a level cap of 40).
+    void publish(const char* code)
+    {
+        ASSERT_TRUE(host->send(std::string(R"({"uri":"requestbattlecode","battlecode":")") + code +
+                               R"(","myinfo":{"userId":10001,"rank":42,"leader":{"lv":55,"serialId":3}},)"
+                               R"("battleinfo":{"waittime":60,"battleKind":102,"limitLevel":40,"isHpTwice":0}})"));
+        picojson::object issued = host->next();
+        ASSERT_EQ(uriOf(issued), "receivedbattlecode");
+        EXPECT_EQ(str(issued, "battlecode"), code);
+    }
+
+    LocalGameServer server;
+    std::unique_ptr<Client> host;
+    std::unique_ptr<Client> joiner;
+};
+
+TEST_F(ChannelPairingTest, ACheckedCodePairsTheTwoAndTheirMessagesReachTheRival)
+{
+    publish("00012345");
+    ASSERT_TRUE(joiner->send(
+        R"({"uri":"checkbattlecode","battlecode":"00012345","myinfo":{"userId":20002,"rank":7,"leader":{"lv":33,"serialId":5}}})"));
+    picojson::object toJoiner = joiner->next();
+    picojson::object toHost = host->next();
+    ASSERT_EQ(uriOf(toJoiner), "matchedbattlecode");
+    ASSERT_EQ(uriOf(toHost), "matchedbattlecode");
+    EXPECT_EQ(num(member(toJoiner, "rivalinfo"), "userId"), 10001);
+    EXPECT_EQ(num(member(toHost, "rivalinfo"), "userId"), 20002);
+    EXPECT_EQ(num(member(toJoiner, "battleinfo"), "battleKind"), 102);
+    EXPECT_EQ(num(member(toJoiner, "battleinfo"), "limitLevel"), 40);
+    EXPECT_EQ(num(toJoiner, "pingtimeout"), 10);
+
+    // Both requests give one tag; only the host is master.
+    ASSERT_TRUE(host->send(R"({"uri":"battlerequest","userId":"10001","battlecode":"00012345","isMaster":0})"));
+    ASSERT_TRUE(joiner->send(R"({"uri":"battlerequest","userId":"20002","battlecode":"00012345","isMaster":0})"));
+    picojson::object hostAccepted = host->next();
+    picojson::object joinerAccepted = joiner->next();
+    ASSERT_EQ(uriOf(hostAccepted), "battlerequestaccepted");
+    ASSERT_EQ(uriOf(joinerAccepted), "battlerequestaccepted");
+    EXPECT_EQ(str(hostAccepted, "battleTag"), str(joinerAccepted, "battleTag"));
+    EXPECT_FALSE(str(hostAccepted, "battleTag").empty());
+    EXPECT_EQ(num(hostAccepted, "isMaster"), 1);
+    EXPECT_EQ(num(joinerAccepted, "isMaster"), 0);
+    const std::string tag = str(hostAccepted, "battleTag");
+
+    struct Relay {
+        Client* from;
+        Client* to;
+        std::string message;
+        const char* received;
+        const char* key;
+        double value;
+    };
+    const std::vector<Relay> relays = {
+        {host.get(), joiner.get(), R"({"uri":"deckselected","userId":10001,"partyslot":2,"battleTag":")" + tag + "\"}",
+         "rivaldeckselected", "partyslot", 2},
+        {joiner.get(), host.get(), R"({"uri":"deckselected","userId":20002,"partyslot":4,"battleTag":")" + tag + "\"}",
+         "rivaldeckselected", "enemyId", 20002},
+        {joiner.get(), host.get(), R"({"uri":"battleconfirm","userId":20002,"confirm":1,"battleTag":")" + tag + "\"}",
+         "rivalbattleconfirm", "confirm", 1},
+        {host.get(), joiner.get(), R"({"uri":"sendbattleid","userId":10001,"battle_id":777,"battleTag":")" + tag + "\"}",
+         "receivebattleid", "battle_id", 777},
+    };
+    for (const Relay& r : relays) {
+        ASSERT_TRUE(r.from->send(r.message));
+        picojson::object got = r.to->next();
+        EXPECT_EQ(uriOf(got), r.received) << r.message;
+        EXPECT_EQ(num(got, r.key), r.value) << r.message;
+    }
+
+    // "battleready" only once both sides are prepared.
+    ASSERT_TRUE(host->send(R"({"uri":"battlepreparecomplete","userId":10001,"waittime":60,"battleTag":")" + tag + "\"}"));
+    ASSERT_TRUE(joiner->send(R"({"uri":"battlepreparecomplete","userId":20002,"waittime":60,"battleTag":")" + tag + "\"}"));
+    for (Client* side : {host.get(), joiner.get()}) {
+        picojson::object ready = side->next();
+        EXPECT_EQ(uriOf(ready), "battleready");
+        EXPECT_EQ(num(ready, "waittime"), 60);
+    }
+}
+
+TEST_F(ChannelPairingTest, AnUnknownCodeIsRefusedWithAReason)
+{
+    publish("00012345");
+    ASSERT_TRUE(joiner->send(R"({"uri":"checkbattlecode","battlecode":"00099999","myinfo":{"userId":20002}})"));
+    picojson::object refused = joiner->next();
+    EXPECT_EQ(uriOf(refused), "battlecodefailed");
+    EXPECT_EQ(num(refused, "reasoncode"), 3);
+}
+
+} // namespace
