@@ -21,6 +21,24 @@ protected:
         std::vector<unsigned char> bytes = file.bytes();
         res.write(path, std::string(bytes.begin(), bytes.end()));
     }
+    // The big menu button and the count badge that menu scenes read.
+    void writeMenuButtonFiles()
+    {
+        using engine::SceneNode;
+        auto member = [](const char* cls, const char* name) {
+            return SceneNode(cls).member(engine::kSceneTargetDocumentRoot, name);
+        };
+        engine::SceneFileWriter button("CCBScenePartsButtonBig");
+        button.root().add(member("CCControlButton", "_ccbButton")
+                              .set("ccControl", engine::SceneValue::blockCCControl(
+                                                    "pressedButton:", engine::kSceneTargetDocumentRoot, 32)));
+        button.root().add(member("CCLabelBMFont", "_ccbButtonText"));
+        writeFile("interface/sceneparts/CCBScenePartsButtonBigStrong.ccbi", button);
+        engine::SceneFileWriter badge("CCBObjIconBadge");
+        badge.root().add(member("CCScale9Sprite", "_ccbBadgeFrame"));
+        badge.root().add(member("CCLabelTTF", "_ccbBadgeNumber"));
+        writeFile("interface/obj/CCBObjIconBadge.ccbi", badge);
+    }
     template <class Scene>
     Scene* show(const char* file, const char* timeline = "SceneIn", float settle = 0.5f,
                 engine::CCObject* parameter = nullptr)

@@ -91,17 +91,7 @@ protected:
                             .set("contentSize", SceneValue::size(320, 275)));
         file.root().add(member("CCBScrollbarObj", "m_ccbScrollBar"));
         writeFile("interface/scene/CCBSceneShop.ccbi", file);
-
-        SceneFileWriter button("CCBScenePartsButtonBig");
-        button.root().add(member("CCControlButton", "_ccbButton")
-                              .set("ccControl", SceneValue::blockCCControl("pressedButton:", kSceneTargetDocumentRoot, 32)));
-        button.root().add(member("CCLabelBMFont", "_ccbButtonText"));
-        writeFile("interface/sceneparts/CCBScenePartsButtonBigStrong.ccbi", button);
-
-        SceneFileWriter badge("CCBObjIconBadge");
-        badge.root().add(member("CCScale9Sprite", "_ccbBadgeFrame"));
-        badge.root().add(member("CCLabelTTF", "_ccbBadgeNumber"));
-        writeFile("interface/obj/CCBObjIconBadge.ccbi", badge);
+        writeMenuButtonFiles();
     }
     CCBSceneShop* open() { return show<CCBSceneShop>("CCBSceneShop.ccbi"); }
     static CCBSceneShop* shown() { return running<CCBSceneShop>(); }
