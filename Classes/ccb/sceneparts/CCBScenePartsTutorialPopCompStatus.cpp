@@ -16,7 +16,6 @@ using boundmembers::setShown;
 namespace {
 
 constexpr int kTutorialStepPartySelect = 30;
-const char* const kRowNames[] = {"Lv", "Hp", "Mp", "Atk", "Def", "Spd"};
 
 int valueOf(MonsterParameter& monster, int row)
 {
