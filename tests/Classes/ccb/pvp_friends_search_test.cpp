@@ -8,8 +8,11 @@
 #include "Classes/ccb/SceneTest.h"
 #include "battle/pvp/PvpSetupManager.h"
 #include "ccb/scene/pvp/CCBScenePvpFriendsSearch.h"
+#include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "engine/base/CCValue.h"
 #include "engine/core/CCScene.h"
+#include "engine/menu/CCMenu.h"
+#include "engine/menu/CCMenuItem.h"
 
 namespace ccb_test {
 namespace {
@@ -56,6 +59,36 @@ protected:
         host.tick();
         host.advance(0.5f);
         return current();
+    }
+    // The footer of the test file has no tab buttons: bind the six its own file would give.
+    static CCBScenePartsFooter* bindFooterTabs(Search* scene)
+    {
+        CCBScenePartsFooter* footer = nullptr;
+        for (unsigned i = 0; scene->getChildren() && i < scene->getChildrenCount() && !footer; ++i) {
+            footer = dynamic_cast<CCBScenePartsFooter*>(static_cast<CCNode*>(scene->getChildren()->objectAtIndex(i)));
+        }
+        if (!footer) {
+            return nullptr;
+        }
+        CCMenu* menu = CCMenu::create();
+        footer->onAssignCCBMemberVariable(footer, "_ccbMenu", menu);
+        footer->addChild(menu);
+        for (const char* name : {"_ccbButtonMypage", "_ccbButtonQuest", "_ccbButtonMonster", "_ccbButtonShop",
+                                 "_ccbButtonFriends", "_ccbButtonEtc"}) {
+            CCMenuItem* item = CCMenuItem::create();
+            footer->onAssignCCBMemberVariable(footer, name, item);
+            menu->addChild(item);
+        }
+        return footer;
+    }
+    static bool anyTabEnabled(const CCBScenePartsFooter* footer)
+    {
+        for (int tab = 0; tab < CCBScenePartsFooter::kTabCount; ++tab) {
+            if (footer->isTabEnabled(tab)) {
+                return true;
+            }
+        }
+        return false;
     }
     void search(Search* scene, const std::string& typed)
     {
@@ -104,6 +137,9 @@ TEST_F(PvpFriendsSearchTest, TheOwnIdTextThatIsNoNumberAndAnEmptyResultGiveTheir
         ASSERT_NE(scene, nullptr);
         ASSERT_NE(scene->getInputDialog(), nullptr);
         EXPECT_EQ(itemText(scene->getInputDialog(), "info_2"), "000 012 345");
+        CCBScenePartsFooter* footer = bindFooterTabs(scene);
+        ASSERT_NE(footer, nullptr);
+        EXPECT_TRUE(anyTabEnabled(footer));
         search(scene, c.typed);
         EXPECT_EQ(sentTo("pvp/friend/get_friend_id"), c.sent);
         EXPECT_EQ(scene->getMessageType(), c.message);
@@ -111,8 +147,11 @@ TEST_F(PvpFriendsSearchTest, TheOwnIdTextThatIsNoNumberAndAnEmptyResultGiveTheir
         ASSERT_NE(scene->getMessageDialog(), nullptr);
         EXPECT_TRUE(scene->getMessageDialog()->isOpen());
 
+        EXPECT_FALSE(anyTabEnabled(footer));
+
         scene->pressedDialogButtonName("_button_message_ok");
         settle();
+        EXPECT_FALSE(anyTabEnabled(footer)) << "the footer's tabs stay off after the message";
         EXPECT_EQ(scene->getSearchState(), Search::kIdle);
         ASSERT_NE(scene->getInputDialog(), nullptr);
         EXPECT_TRUE(scene->getInputDialog()->isOpen());
