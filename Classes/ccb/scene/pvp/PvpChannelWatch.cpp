@@ -1,5 +1,6 @@
 #include "ccb/scene/pvp/PvpChannelWatch.h"
 
+#include "battle/pvp/PvpSetupManager.h"
 #include "ccb/scene/CCBSceneLayer.h"
 #include "common/JsonRead.h"
 #include "data/ConnectionStateManager.h"
@@ -23,7 +24,7 @@ void recordMessage(const std::string& uri, const picojson::object& message)
     }
 }
 
-void watch(CCBSceneLayer& scene, const std::function<void(const char*)>& openError)
+bool watch(CCBSceneLayer& scene, const std::function<void(const char*)>& openError)
 {
     ConnectionStateManager* connection = ConnectionStateManager::getinstance();
     if (connection->pingTimeoutControl()) {
@@ -38,6 +39,26 @@ void watch(CCBSceneLayer& scene, const std::function<void(const char*)>& openErr
         scene.pvpErrorDialogHandle(code != 0 ? code : ConnectionStateManager::kErrorConnection, 0, 0);
     } else if (connection->otherActionWaitControl()) {
         scene.pvpErrorDialogHandle(connection->getNodeErrCode(), 0, 0);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void clearForNewBattle()
+{
+    PvpSetupManager* setup = PvpSetupManager::getInstance();
+    if (!setup) {
+        return;
+    }
+    setup->setIsRetire(false);
+    setup->setIsRivalRetire(false);
+    for (SavePvpTeamData* team : {&setup->attackerTeam, &setup->defenderTeam}) {
+        for (int i = 0; i < 5; ++i) {
+            team->members[i] = savemonsterdata();
+            team->setStrategy(i, 0);
+            team->unusedSkill[i] = 0;
+        }
     }
 }
 

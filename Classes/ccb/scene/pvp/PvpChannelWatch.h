@@ -14,7 +14,10 @@ namespace pvpchannel {
 
 // "error" (501 ignored), "getpingstat", and any other uri as error 501.
 void recordMessage(const std::string& uri, const picojson::object& message);
-// The watchdog's first four steps; the reason text goes to openError.
-void watch(CCBSceneLayer& scene, const std::function<void(const char*)>& openError);
+// The watchdog's first four steps; the reason text goes to openError. True when one fired.
+bool watch(CCBSceneLayer& scene, const std::function<void(const char*)>& openError);
+
+// A new battle starts from no retirement and empty battle parties.
+void clearForNewBattle();
 
 } // namespace pvpchannel
