@@ -485,23 +485,12 @@ void CCBScenePvpRealTimeBattleMenu::setButtonsEnable(bool enabled)
 
 void CCBScenePvpRealTimeBattleMenu::setFooterEnable()
 {
-    if (_ccbFooter) {
-        _ccbFooter->setMenuItemEnabled(true);
-        _ccbFooter->setEnabledFooterAll(true);
-    }
+    pvpchannel::setFooterEnable(_ccbFooter);
 }
 
 void CCBScenePvpRealTimeBattleMenu::setFooterDisable()
 {
-    if (!_ccbFooter) {
-        return;
-    }
-    _ccbFooter->setMenuItemEnabled(false);
-    _ccbFooter->setEnabledMypage(false);
-    _ccbFooter->setEnabledQuest(false);
-    _ccbFooter->setEnabledMonster(false);
-    _ccbFooter->setEnabledShop(false);
-    _ccbFooter->setEnabledEtc(false);
+    pvpchannel::setFooterDisable(_ccbFooter);
 }
 
 void CCBScenePvpRealTimeBattleMenu::setTouchEnabled(bool enabled)

@@ -2,6 +2,7 @@
 
 #include "battle/pvp/PvpSetupManager.h"
 #include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/JsonRead.h"
 #include "data/ConnectionStateManager.h"
 #include "data/MessageManager.h"
@@ -43,6 +44,27 @@ bool watch(CCBSceneLayer& scene, const std::function<void(const char*)>& openErr
         return false;
     }
     return true;
+}
+
+void setFooterEnable(CCBScenePartsFooter* footer)
+{
+    if (footer) {
+        footer->setMenuItemEnabled(true);
+        footer->setEnabledFooterAll(true);
+    }
+}
+
+void setFooterDisable(CCBScenePartsFooter* footer)
+{
+    if (!footer) {
+        return;
+    }
+    footer->setMenuItemEnabled(false);
+    footer->setEnabledMypage(false);
+    footer->setEnabledQuest(false);
+    footer->setEnabledMonster(false);
+    footer->setEnabledShop(false);
+    footer->setEnabledEtc(false);
 }
 
 void clearForNewBattle()

@@ -180,23 +180,12 @@ void PvpRealTimeMatchingScene::setTouchEnabled(bool enabled)
 
 void PvpRealTimeMatchingScene::setFooterEnable()
 {
-    if (_ccbFooter) {
-        _ccbFooter->setMenuItemEnabled(true);
-        _ccbFooter->setEnabledFooterAll(true);
-    }
+    pvpchannel::setFooterEnable(_ccbFooter);
 }
 
 void PvpRealTimeMatchingScene::setFooterDisable()
 {
-    if (!_ccbFooter) {
-        return;
-    }
-    _ccbFooter->setMenuItemEnabled(false);
-    _ccbFooter->setEnabledMypage(false);
-    _ccbFooter->setEnabledQuest(false);
-    _ccbFooter->setEnabledMonster(false);
-    _ccbFooter->setEnabledShop(false);
-    _ccbFooter->setEnabledEtc(false);
+    pvpchannel::setFooterDisable(_ccbFooter);
 }
 
 void PvpRealTimeMatchingScene::setDefaultOptions_()
