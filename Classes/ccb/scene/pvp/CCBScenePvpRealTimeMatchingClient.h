@@ -19,7 +19,6 @@ public:
     void onHttpRequestPvpInputBattleCode(engine::CCNode* node, void* response);
     void sendBattleCode();
 
-    const std::string& getBattleCode() const { return m_battleCode; }
 
 protected:
     void enterRole() override;

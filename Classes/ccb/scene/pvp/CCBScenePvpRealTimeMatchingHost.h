@@ -39,7 +39,6 @@ public:
     DialogItemCheckBox* getVibrateBox() const { return m_vibrateBox; }
     bool isVibrate() const { return m_vibrate; }
     bool isExpiryWatched() const { return m_expiryWatch; }
-    const std::string& getBattleCode() const { return m_battleCode; }
 
 protected:
     void enterRole() override;

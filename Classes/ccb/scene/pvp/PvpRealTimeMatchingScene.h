@@ -126,7 +126,6 @@ public:
     DialogObj* getCodeDialog() const { return m_codeDialog; }
     DialogObj* getRulesDialog() const { return m_rulesDialog; }
     int getScreenState() const { return m_screenState; }
-    bool isTouching() const { return m_touching; }
     bool isOwnConfirmed() const { return m_ownConfirmed; }
     bool isRivalConfirmed() const { return m_rivalConfirmed; }
     bool isRefused() const { return m_refused; }
