@@ -69,24 +69,6 @@ float byHeight(float at480, float at512, float other)
     return h == 480.f ? at480 : h == 512.f ? at512 : other;
 }
 
-// A new battle starts from no retirement and empty battle parties.
-void clearBattleSession()
-{
-    PvpSetupManager* setup = PvpSetupManager::getInstance();
-    if (!setup) {
-        return;
-    }
-    setup->setIsRetire(false);
-    setup->setIsRivalRetire(false);
-    for (SavePvpTeamData* team : {&setup->attackerTeam, &setup->defenderTeam}) {
-        for (int i = 0; i < 5; ++i) {
-            team->members[i] = savemonsterdata();
-            team->setStrategy(i, 0);
-            team->unusedSkill[i] = 0;
-        }
-    }
-}
-
 } // namespace
 
 CCBScenePvpRealTimeBattleMenu::~CCBScenePvpRealTimeBattleMenu()
@@ -390,7 +372,7 @@ void CCBScenePvpRealTimeBattleMenu::selectButton_(CCObject*, const char* name, C
     const std::string which = name;
     if (which == kCodeInputName || which == kOptionName) {
         // The battle menu's own code-input and option dialogs follow the resets.
-        clearBattleSession();
+        pvpchannel::clearForNewBattle();
         return;
     }
     if (which == kCatchCodeName) {
@@ -503,23 +485,12 @@ void CCBScenePvpRealTimeBattleMenu::setButtonsEnable(bool enabled)
 
 void CCBScenePvpRealTimeBattleMenu::setFooterEnable()
 {
-    if (_ccbFooter) {
-        _ccbFooter->setMenuItemEnabled(true);
-        _ccbFooter->setEnabledFooterAll(true);
-    }
+    pvpchannel::setFooterEnable(_ccbFooter);
 }
 
 void CCBScenePvpRealTimeBattleMenu::setFooterDisable()
 {
-    if (!_ccbFooter) {
-        return;
-    }
-    _ccbFooter->setMenuItemEnabled(false);
-    _ccbFooter->setEnabledMypage(false);
-    _ccbFooter->setEnabledQuest(false);
-    _ccbFooter->setEnabledMonster(false);
-    _ccbFooter->setEnabledShop(false);
-    _ccbFooter->setEnabledEtc(false);
+    pvpchannel::setFooterDisable(_ccbFooter);
 }
 
 void CCBScenePvpRealTimeBattleMenu::setTouchEnabled(bool enabled)

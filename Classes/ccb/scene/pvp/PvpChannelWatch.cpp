@@ -1,6 +1,8 @@
 #include "ccb/scene/pvp/PvpChannelWatch.h"
 
+#include "battle/pvp/PvpSetupManager.h"
 #include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/JsonRead.h"
 #include "data/ConnectionStateManager.h"
 #include "data/MessageManager.h"
@@ -23,7 +25,7 @@ void recordMessage(const std::string& uri, const picojson::object& message)
     }
 }
 
-void watch(CCBSceneLayer& scene, const std::function<void(const char*)>& openError)
+bool watch(CCBSceneLayer& scene, const std::function<void(const char*)>& openError)
 {
     ConnectionStateManager* connection = ConnectionStateManager::getinstance();
     if (connection->pingTimeoutControl()) {
@@ -38,6 +40,47 @@ void watch(CCBSceneLayer& scene, const std::function<void(const char*)>& openErr
         scene.pvpErrorDialogHandle(code != 0 ? code : ConnectionStateManager::kErrorConnection, 0, 0);
     } else if (connection->otherActionWaitControl()) {
         scene.pvpErrorDialogHandle(connection->getNodeErrCode(), 0, 0);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void setFooterEnable(CCBScenePartsFooter* footer)
+{
+    if (footer) {
+        footer->setMenuItemEnabled(true);
+        footer->setEnabledFooterAll(true);
+    }
+}
+
+void setFooterDisable(CCBScenePartsFooter* footer)
+{
+    if (!footer) {
+        return;
+    }
+    footer->setMenuItemEnabled(false);
+    footer->setEnabledMypage(false);
+    footer->setEnabledQuest(false);
+    footer->setEnabledMonster(false);
+    footer->setEnabledShop(false);
+    footer->setEnabledEtc(false);
+}
+
+void clearForNewBattle()
+{
+    PvpSetupManager* setup = PvpSetupManager::getInstance();
+    if (!setup) {
+        return;
+    }
+    setup->setIsRetire(false);
+    setup->setIsRivalRetire(false);
+    for (SavePvpTeamData* team : {&setup->attackerTeam, &setup->defenderTeam}) {
+        for (int i = 0; i < 5; ++i) {
+            team->members[i] = savemonsterdata();
+            team->setStrategy(i, 0);
+            team->unusedSkill[i] = 0;
+        }
     }
 }
 

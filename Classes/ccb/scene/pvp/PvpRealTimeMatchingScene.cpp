@@ -1,6 +1,7 @@
 #include "ccb/scene/pvp/PvpRealTimeMatchingScene.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "battle/pvp/PvpRewardManager.h"
 #include "battle/pvp/PvpSetupManager.h"
@@ -25,15 +26,18 @@
 #include "data/KvHttpResponseData.h"
 #include "data/MonsterParameter.h"
 #include "data/PvpInfo.h"
+#include "data/StateManager.h"
 #include "engine/base/CCValue.h"
 #include "engine/core/CCDirector.h"
 #include "engine/network/CCHttpResponse.h"
+#include "platform/android/Achievement.h"
 #include "platform/android/NativeCooperarion.h"
 
 using namespace engine;
 
 const char* const PvpRealTimeMatchingScene::kBattleMenuFile = "pvp/CCBScenePvpRealTimeBattleMenu.ccbi";
 const char* const PvpRealTimeMatchingScene::kBattleStartFile = "pvp/CCBScenePvpBattleStart.ccbi";
+const char* const PvpRealTimeMatchingScene::kPartyConfirmFile = "pvp/CCBScenePvpBattleOfflinePlayerConfirm.ccbi";
 
 namespace {
 
@@ -46,22 +50,25 @@ constexpr int kFirstMatchCampaign = 2;
 constexpr int kFirstMatchMaxRewards = 10;
 constexpr int kAlignLeft = 0;
 constexpr int kAlignCentre = 1;
+const char* const kJoinerEntry = "pvp/CCBScenePvpBattlePlayerConfirm.ccbi";
+const char* const kHostEntry = "OPEN_BATTLE_OPTION_SETTING";
 
 std::string text(const char* key) { return key ? CCLocalizedString(key, "") : ""; }
 
 PvpSetupManager* session() { return PvpSetupManager::getInstance(); }
 
-bool send(picojson::object body)
+} // namespace
+
+bool PvpRealTimeMatchingScene::send(picojson::object body)
 {
     const std::string uri = JsonRead::str(body, "uri");
     return GameWebSocket::sharedManager()->connectSendWithObj(body, uri.c_str());
 }
 
-} // namespace
-
 PvpRealTimeMatchingScene::~PvpRealTimeMatchingScene()
 {
-    for (DialogObj* slot : {m_partyDialog, m_waitingDialog, m_errorDialog}) {
+    for (DialogObj* slot :
+         {m_partyDialog, m_waitingDialog, m_errorDialog, m_codeInputDialog, m_codeDialog, m_rulesDialog}) {
         CC_SAFE_RELEASE(slot);
     }
     CC_SAFE_RELEASE(_ccbCaption);
@@ -97,6 +104,7 @@ void PvpRealTimeMatchingScene::onEnter()
         _ccbCaption->setCaptionIcon(kCaptionIcon);
         _ccbCaption->setVisibleSortAndReset(false);
         _ccbCaption->sceneIn();
+        _ccbCaption->setCallbackFunc(this, menu_selector(PvpRealTimeMatchingScene::pressedBack), nullptr, nullptr);
     }
     m_screenState = 1;
     if (_ccbScrollView) {
@@ -105,6 +113,9 @@ void PvpRealTimeMatchingScene::onEnter()
         view.height = height == 480.f ? 292.8f : height == 512.f ? 320.f : view.height;
         _ccbScrollView->setViewSize(view);
     }
+    enterRole();
+    StateManager::resetScrollState();
+    StateManager::resetaScrollState();
     const int listZ = _ccbScrollView ? _ccbScrollView->getZOrder() : 0;
     for (CCNode* chrome : {static_cast<CCNode*>(_ccbCaption), static_cast<CCNode*>(_ccbFooter),
                            static_cast<CCNode*>(_ccbHeader)}) {
@@ -114,6 +125,8 @@ void PvpRealTimeMatchingScene::onEnter()
     }
     scheduleUpdate();
     setKeypadEnabled(true);
+    Achievement::sendAchievementSkill();
+    Achievement::sendAchievement();
     CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, 1, false);
 }
 
@@ -155,6 +168,97 @@ void PvpRealTimeMatchingScene::ccTouchMoved(CCTouch*, CCEvent*)
 void PvpRealTimeMatchingScene::ccTouchEnded(CCTouch*, CCEvent*)
 {
     m_touching = false;
+}
+
+void PvpRealTimeMatchingScene::setTouchEnabled(bool enabled)
+{
+    CCBSceneLayer::setTouchEnabled(enabled);
+    if (_ccbFooter) {
+        _ccbFooter->setMenuItemEnabled(enabled);
+    }
+}
+
+void PvpRealTimeMatchingScene::setFooterEnable()
+{
+    pvpchannel::setFooterEnable(_ccbFooter);
+}
+
+void PvpRealTimeMatchingScene::setFooterDisable()
+{
+    pvpchannel::setFooterDisable(_ccbFooter);
+}
+
+void PvpRealTimeMatchingScene::setDefaultOptions_()
+{
+    if (PvpSetupManager* setup = session()) {
+        setup->setLevelSyncFlag(0);
+        setup->setTwiceHPFlag(false);
+        setup->setBlockNonFriend(false);
+        setup->setBlockDupulicateMonster(false);
+    }
+}
+
+void PvpRealTimeMatchingScene::selectButton_(CCObject*, const char* name, CCObject*)
+{
+    if (m_busy || !name) {
+        return;
+    }
+    m_busy = true;
+    const std::string which = name;
+    if (which == kJoinerEntry) {
+        playSE("se_00001");
+    }
+    if (_ccbFooter) {
+        _ccbFooter->setMenuItemEnabled(false);
+    }
+    if (which == kJoinerEntry || which == kHostEntry) {
+        pvpchannel::clearForNewBattle();
+        openEntryDialog();
+        return;
+    }
+    m_nextScene = which;
+    if (_ccbCaption) {
+        _ccbCaption->sceneOut();
+    }
+    if (getAnimationManager()) {
+        getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
+    }
+}
+
+void PvpRealTimeMatchingScene::pressedBack(CCObject*)
+{
+    playSE("se_00003");
+    if (m_touching) {
+        return;
+    }
+    auto isOpen = [](DialogObj* dialog) { return dialog && dialog->isOpen(); };
+    if (isOpen(m_codeInputDialog)) {
+        pressedDialogButtonName("key_codeinput_cancel");
+    } else if (isOpen(m_codeDialog)) {
+        pressedDialogButtonName("key_getbattle_code_cancle");
+    } else if (isOpen(m_errorDialog)) {
+        pressedDialogButtonName("key_error_ok");
+    } else if (isOpen(m_rulesDialog)) {
+        closeDialog(m_rulesDialog);
+        pressedDialogButtonName("key_error_ok");
+    } else if (m_screenState == 2) {
+        setButtonsEnable(true);
+        setTouchEnabled(true);
+        m_busy = false;
+        changeScene(kPartyConfirmFile);
+        setFooterEnable();
+    } else if (m_screenState == 1) {
+        changeScene("pvp/CCBScenePvpTrialMenu.ccbi");
+    }
+    ConnectionStateManager::getinstance()->finishSocketProcess();
+}
+
+void PvpRealTimeMatchingScene::keyBackClicked()
+{
+    if (KvHttpClient::sharedKvHttpClient()->getPhpRequestStat() == 1) {
+        return;
+    }
+    pressedBack(nullptr);
 }
 
 // ---- The channel ----
@@ -224,6 +328,8 @@ void PvpRealTimeMatchingScene::matchedBattleCode(const picojson::object& message
         _ccbCaption->setBackButtonEnabled(true);
     }
     closeConnectionDialogWithBtn();
+    closeDialog(m_codeDialog);
+    closeDialog(m_codeInputDialog);
     const PvpRealTimeMessage::MatchedBattleCode matched = PvpRealTimeMessage::readMatchedBattleCode(message);
     bool firstMatch = std::find(m_matchedIds.begin(), m_matchedIds.end(), matched.rivalUserId) == m_matchedIds.end();
     if (PvpRewardManager* rewards = PvpRewardManager::getInstance()) {
@@ -499,6 +605,40 @@ bool PvpRealTimeMatchingScene::reconnectSock(const std::string& address)
     return true;
 }
 
+bool PvpRealTimeMatchingScene::codeReplyUsable(KvHttpResponseData& reply)
+{
+    setBackButton(true);
+    if (JsonRead::num(JsonRead::asObject(reply.getRoot()), "maintenance_flag") == 1) {
+        openPvpMaintenanceDialog("");
+        setTouchEnabled(true);
+        setBackButton(true);
+        return false;
+    }
+    if (checkResponsePvpError(&reply)) {
+        return false;
+    }
+    updateServerData(&reply);
+    return true;
+}
+
+void PvpRealTimeMatchingScene::openChannelWith(const picojson::object& body)
+{
+    if (!reconnectSock(m_channelAddress)) {
+        return;
+    }
+    ConnectionStateManager::getinstance()->setcheckPingTimeOut(true);
+    setBackButton(false);
+    openConnectionDialogWithBtn(kBattleMenuFile);
+    send(body);
+}
+
+void PvpRealTimeMatchingScene::setBackButton(bool on)
+{
+    if (_ccbCaption) {
+        _ccbCaption->setBackButtonEnabled(on);
+    }
+}
+
 void PvpRealTimeMatchingScene::battle()
 {
     closeConnectionDialog();
@@ -564,7 +704,9 @@ void PvpRealTimeMatchingScene::onApplicationPause()
 
 void PvpRealTimeMatchingScene::update(float)
 {
-    pvpchannel::watch(*this, [this](const char* text) { openDialogError(text); });
+    if (!pvpchannel::watch(*this, [this](const char* text) { openDialogError(text); })) {
+        watchRole();
+    }
 }
 
 void PvpRealTimeMatchingScene::hideScrollBar()
@@ -589,6 +731,33 @@ void PvpRealTimeMatchingScene::openDialogError(const char* message)
     dialog->open();
 }
 
+void PvpRealTimeMatchingScene::showDialogChrome(const char* captionKey, int captionIcon, bool captionIn)
+{
+    hideScrollBar();
+    if (_ccbCaption) {
+        _ccbCaption->setCaptionText(text(captionKey).c_str());
+        _ccbCaption->setCaptionIcon(captionIcon);
+        _ccbCaption->setVisibleSortAndReset(false);
+        if (captionIn) {
+            _ccbCaption->sceneIn();
+        }
+        _ccbCaption->setBackVisible(true);
+        _ccbCaption->setBackButtonEnabled(true);
+    }
+    m_screenState = 2;
+    m_busy = false;
+}
+
+DialogObj* PvpRealTimeMatchingScene::newSlideDialog(DialogObj*& slot)
+{
+    dropDialog(slot);
+    slot = DialogObj::dialogWithFrameNode(this, 1, kDialogAnimeSlideFromRight);
+    slot->retain();
+    slot->setDelegate(this);
+    addChild(slot, std::numeric_limits<int>::max());
+    return slot;
+}
+
 void PvpRealTimeMatchingScene::closeDialog(DialogObj*& slot)
 {
     if (slot && slot->isOpen()) {
@@ -598,7 +767,8 @@ void PvpRealTimeMatchingScene::closeDialog(DialogObj*& slot)
 
 void PvpRealTimeMatchingScene::closeAllDialog()
 {
-    for (DialogObj** slot : {&m_partyDialog, &m_waitingDialog, &m_errorDialog}) {
+    for (DialogObj** slot :
+         {&m_partyDialog, &m_waitingDialog, &m_errorDialog, &m_codeInputDialog, &m_codeDialog, &m_rulesDialog}) {
         closeDialog(*slot);
     }
 }
@@ -655,6 +825,8 @@ void PvpRealTimeMatchingScene::pressedDialogButtonName(const std::string& name)
     } else if (name == "pvp_conn_err_ok" || name == "http_pvp_errdig_ok") {
         playSE("se_00001");
         changeScene(kBattleMenuFile);
+    } else {
+        roleButton(name);
     }
     connection->setShowErrorDiaFlg(false);
 }
