@@ -5,6 +5,7 @@
 #include "ccb/dialog/DialogItemSortGroupObj.h"
 #include "ccb/dialog/DialogItemTextObj.h"
 #include "ccb/dialog/DialogObj.h"
+#include "ccb/scene/IconListDialog.h"
 #include "ccb/scene/SceneServices.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsIconListView.h"
@@ -19,32 +20,18 @@ using namespace engine;
 namespace {
 
 // The buttons of each sort dialog in dialog order; a button's index is its sort target.
-const std::vector<DialogBtnSeting>& monsterButtons()
-{
-    static const std::vector<DialogBtnSeting> buttons = {
-        {"CCBSCENEPARTSCAPTION_119_0", "dialog_sort_favorite"}, {"CCBSCENEPARTSCAPTION_120_0", "dialog_sort_no"},
-        {"CCBSCENEPARTSCAPTION_121_0", "dialog_sort_get"},      {"CCBSCENEPARTSCAPTION_122_0", "dialog_sort_level"},
-        {"CCBSCENEPARTSCAPTION_133_0", "dialog_sort_mtype"},    {"CCBSCENEPARTSCAPTION_123_0", "dialog_sort_rarity"},
-        {"CCBSCENEPARTSCAPTION_124_0", "dialog_sort_type"},     {"HP", "dialog_sort_hp"},
-        {"MP", "dialog_sort_mp"},                               {"CCBSCENEPARTSCAPTION_127_0", "dialog_sort_atk"},
-        {"CCBSCENEPARTSCAPTION_128_0", "dialog_sort_def"},      {"CCBSCENEPARTSCAPTION_129_0", "dialog_sort_spd"},
-        {"CCBSCENEPARTSCAPTION_130_0", "dialog_sort_int"},
-    };
-    return buttons;
-}
-
 std::vector<DialogBtnSeting> buttonsOf(CCBSceneIconList::SortDialogKind kind)
 {
     std::vector<DialogBtnSeting> buttons;
     switch (kind) {
     case CCBSceneIconList::kSortMonster:
-        return monsterButtons();
+        return IconListDialog::monsterSortButtons();
     case CCBSceneIconList::kSortPowerUpMat:
-        buttons = monsterButtons();
+        buttons = IconListDialog::monsterSortButtons();
         buttons.push_back({"EXP", "dialog_sort_get_exp"});
         return buttons;
     case CCBSceneIconList::kSortMonsterSell:
-        buttons = monsterButtons();
+        buttons = IconListDialog::monsterSortButtons();
         buttons.push_back({"CCBSCENEPARTSCAPTION_132_0", "dialog_sort_get_gold"});
         return buttons;
     case CCBSceneIconList::kSortExtMap:
@@ -57,7 +44,7 @@ std::vector<DialogBtnSeting> buttonsOf(CCBSceneIconList::SortDialogKind kind)
         for (const char* name : {"dialog_sort_no", "dialog_sort_mtype", "dialog_sort_rarity", "dialog_sort_type",
                                  "dialog_sort_hp", "dialog_sort_mp", "dialog_sort_atk", "dialog_sort_def",
                                  "dialog_sort_spd", "dialog_sort_int"}) {
-            for (const DialogBtnSeting& button : monsterButtons()) {
+            for (const DialogBtnSeting& button : IconListDialog::monsterSortButtons()) {
                 if (button.name == name) {
                     buttons.push_back(button);
                 }
@@ -65,10 +52,7 @@ std::vector<DialogBtnSeting> buttonsOf(CCBSceneIconList::SortDialogKind kind)
         }
         return buttons;
     case CCBSceneIconList::kSortRefinement:
-        return {{"CCBSCENETUTORIALICONLIST_662_0", "dialog_ref_all"},   {"CCBSCENETUTORIALICONLIST_663_0", "dialog_ref_gi"},
-                {"CCBSCENETUTORIALICONLIST_664_0", "dialog_ref_go"},    {"CCBSCENETUTORIALICONLIST_665_0", "dialog_ref_syoku"},
-                {"CCBSCENETUTORIALICONLIST_666_0", "dialog_ref_kan"},   {"CCBSCENETUTORIALICONLIST_667_0", "dialog_ref_gun"},
-                {"CCBSCENETUTORIALICONLIST_668_0", "dialog_ref_item"}};
+        return IconListDialog::refinementButtons();
     default:
         return buttons;
     }
@@ -83,10 +67,6 @@ CCBSceneIconList::~CCBSceneIconList()
                            _ccbSpriteSortDef,      _ccbSpriteSortSpd, _ccbDialogNode,    _ccbSortButton};
     for (CCObject* member : members) {
         CC_SAFE_RELEASE(member);
-    }
-    if (m_sortDialog) {
-        m_sortDialog->setDelegate(nullptr);
-        m_sortDialog->release();
     }
 }
 
@@ -206,61 +186,42 @@ int CCBSceneIconList::savedTargetOf(SortDialogKind kind)
 
 void CCBSceneIconList::openDialogOfKind(SortDialogKind kind)
 {
-    if (m_sortDialog) {
-        m_sortDialog->setDelegate(nullptr);
-        m_sortDialog->removeFromParentAndCleanup(true);
-        CC_SAFE_RELEASE_NULL(m_sortDialog);
-        m_sortGroup = nullptr;
-    }
     m_sortDialogKind = kind;
-    m_sortDialog = DialogObj::dialogWithFrameNode(this, 1, kDialogAnimeSlideFromRight);
-    m_sortDialog->retain();
-    m_sortDialog->setDelegate(this);
     std::vector<DialogBtnSeting> buttons = buttonsOf(kind);
     int selected = savedTargetOf(kind);
     if (selected < 0 || selected >= static_cast<int>(buttons.size())) {
         selected = 0;
     }
-    m_sortGroup = m_sortDialog->addItemSortButtonGroupSetings(buttons.data(), static_cast<int>(buttons.size()),
-                                                               selected, "button");
+    DialogObj* dialog = m_dialog.build(this, buttons, selected);
     if (kind == kSortRefinement) {
-        m_sortDialog->addItemString("", "space");
-        DialogCustomBtnSeting close[] = {
-            {"CCBSCENETUTORIALICONLIST_677_0", "dialog_refinement_close", "interface/dialog/CCBDialogBtnStrongObj.ccbi"}};
-        m_sortDialog->addItemButtonGroupSetings(close, 1, "button");
+        m_dialog.addRefinementClose();
     } else {
-        m_sortDialog->addItemString("\n", "space");
+        dialog->addItemString("\n", "space");
         if (kind == kSortMonsterSell) {
             DialogCustomBtnSeting close[] = {{"Close", "dialog_sort_close", "interface/dialog/CCBDialogBtnStrongObj.ccbi"}};
-            m_sortDialog->addItemButtonGroupSetings(close, 1, "button");
+            dialog->addItemButtonGroupSetings(close, 1, "button");
         }
     }
-    m_sortDialog->setExtraFrameSize(CCSize(10.f, 10.f));
-    m_sortDialog->useOutOfButtonTouches();
+    dialog->useOutOfButtonTouches();
     CCSize win = CCDirector::sharedDirector()->getWinSize();
     bool tallFrame = CCEGLView::sharedOpenGLView()->getFrameSize().height != 480.f;
+    CCPoint at(160.f, win.height - 210.f);
     if (kind == kSortRefinement) {
-        m_sortDialog->setPosition(CCPoint(160.f, 240.f));
-    } else if (kind == kSortMonster || kind == kSortPowerUpMat) {
-        m_sortDialog->setPosition(CCPoint(160.f, win.height - (tallFrame ? 210.f : 206.f)));
-    } else {
-        m_sortDialog->setPosition(CCPoint(160.f, win.height - 210.f));
+        at = CCPoint(160.f, 240.f);
+    } else if ((kind == kSortMonster || kind == kSortPowerUpMat) && !tallFrame) {
+        at.y = win.height - 206.f;
     }
-    (_ccbDialogNode ? _ccbDialogNode : static_cast<CCNode*>(this))->addChild(m_sortDialog);
-    setTouchEnabled(false);
-    m_sortDialog->open();
+    m_dialog.show(this, _ccbDialogNode, at);
 }
 
 bool CCBSceneIconList::isSortDialogOpen() const
 {
-    return m_sortDialog && m_sortDialog->isOpen();
+    return m_dialog.isOpen();
 }
 
 void CCBSceneIconList::closeSortDialog()
 {
-    if (isSortDialogOpen()) {
-        m_sortDialog->close();
-    }
+    m_dialog.close();
     setTouchEnabled(true);
 }
 
@@ -308,7 +269,7 @@ void CCBSceneIconList::pressedDialogButtonName(const std::string& name)
     } else {
         selectSortList(target);
     }
-    m_sortGroup->setSelect(target);
+    m_dialog.group()->setSelect(target);
     closeSortDialog();
 }
 

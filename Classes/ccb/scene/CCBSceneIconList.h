@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scene/IconListDialog.h"
 #include "engine/extensions/CCScrollView.h"
 #include "sprite/SpriteButtonDelegate.h"
 
@@ -58,8 +59,8 @@ public:
     void openEtcRefSortDialog();
     void openRefinementDialog();
     bool isSortDialogOpen() const;
-    DialogObj* getSortDialog() const { return m_sortDialog; }
-    DialogItemSortGroupObj* getSortGroup() const { return m_sortGroup; }
+    DialogObj* getSortDialog() const { return m_dialog.dialog(); }
+    DialogItemSortGroupObj* getSortGroup() const { return m_dialog.group(); }
 
     // Applies a sort target to the grid, which stores it for its sort mode.
     void selectSortList(int target);
@@ -93,7 +94,6 @@ private:
     int indexInOpenDialog(const std::string& name) const;
     int savedTargetOf(SortDialogKind kind);
 
-    DialogObj* m_sortDialog = nullptr;  // retained
-    DialogItemSortGroupObj* m_sortGroup = nullptr;
+    IconListDialog m_dialog;
     SortDialogKind m_sortDialogKind = kSortNone;
 };

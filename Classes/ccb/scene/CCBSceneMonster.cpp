@@ -182,12 +182,10 @@ void CCBSceneMonster::createMenuList()
     }
 }
 
-void CCBSceneMonster::resetPosition()
+void CCBSceneMonster::layoutMenuList(CCBScenePartsCommonListView* list, CCScrollViewDelegate* delegate,
+                                     CCBScrollbarObj* bar)
 {
-    if (!_ccbScrollView) {
-        return;
-    }
-    CCSize view = _ccbScrollView->getViewSize();
+    CCSize view = list->getViewSize();
     CCSize content(320.f, 464.f);
     if (designHeight() == 480.f) {
         view.height = 292.8f;
@@ -195,14 +193,28 @@ void CCBSceneMonster::resetPosition()
     } else if (designHeight() == 512.f) {
         view.height = 320.f;
     }
-    _ccbScrollView->setViewSize(view);
-    _ccbScrollView->setContentSize(content);
-    _ccbScrollView->setContentOffset(CCPoint(0.f, -(content.height - view.height)));
-    _ccbScrollView->updateInset();
-    _ccbScrollView->setDelegate(this);
-    if (m_ccbScrollBar) {
-        m_ccbScrollBar->init(_ccbScrollView);
+    list->setViewSize(view);
+    list->setContentSize(content);
+    list->setContentOffset(CCPoint(0.f, view.height - content.height));
+    list->updateInset();
+    list->setDelegate(delegate);
+    if (bar) {
+        bar->init(list);
     }
+}
+
+CCBObjButtonMonster* CCBSceneMonster::menuButtonOf(CCBScenePartsCommonListView* list, int tag)
+{
+    CCNode* content = list ? list->getContainer() : nullptr;
+    return content ? dynamic_cast<CCBObjButtonMonster*>(content->getChildByTag(tag)) : nullptr;
+}
+
+void CCBSceneMonster::resetPosition()
+{
+    if (!_ccbScrollView) {
+        return;
+    }
+    layoutMenuList(_ccbScrollView, this, m_ccbScrollBar);
     m_scrollBarReady = true;
     _ccbScrollView->setTouchLockFlag(false);
     if (m_bScrollSaveFlag) {
@@ -213,8 +225,7 @@ void CCBSceneMonster::resetPosition()
 
 CCBObjButtonMonster* CCBSceneMonster::getMenuButton(int tag) const
 {
-    CCNode* content = _ccbScrollView ? _ccbScrollView->getContainer() : nullptr;
-    return content ? dynamic_cast<CCBObjButtonMonster*>(content->getChildByTag(tag)) : nullptr;
+    return menuButtonOf(_ccbScrollView, tag);
 }
 
 void CCBSceneMonster::scrollViewDidScroll(CCScrollView* view)

@@ -48,6 +48,12 @@ public:
     CCBScenePartsCommonListView* getListView() const { return _ccbScrollView; }
     CCBObjButtonMonster* getMenuButton(int tag) const;
 
+    // The menu list sized for the design height, scrolled to its top, its delegate and scroll
+    // bar set (the tutorial menu shares it).
+    static void layoutMenuList(CCBScenePartsCommonListView* list, engine::CCScrollViewDelegate* delegate,
+                               CCBScrollbarObj* bar);
+    static CCBObjButtonMonster* menuButtonOf(CCBScenePartsCommonListView* list, int tag);
+
 private:
     void createMenuList();
     void resetPosition();
