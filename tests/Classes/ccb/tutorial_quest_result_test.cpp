@@ -66,6 +66,9 @@ protected:
                   "<key>MS_FIRST_LEVEL_UP_1</key><string>one</string><key>MS_FIRST_LEVEL_UP_2</key>"
                   "<string>two</string><key>MS_FIRST_LEVEL_UP_3</key><string>three</string></dict></plist>");
         DungeonClearInfo::clear();
+        // clear() keeps the totals; other suites leave theirs behind.
+        DungeonClearInfo::totalExp = 0;
+        DungeonClearInfo::totalStone = DungeonClearInfo::totalFStone = DungeonClearInfo::totalFriendPt = 0;
         DungeonClearInfo::questId = 99990101;
         DungeonClearInfo::areaId = 999;
         DungeonClearInfo::nowRank = 1;
