@@ -12,6 +12,7 @@
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneStatus.h"
 #include "ccb/scene/pvp/PvpChannelWatch.h"
+#include "ccb/scene/pvp/PvpPartyPager.h"
 #include "ccb/scene/pvp/PvpRealTimeMatchingScene.h"
 #include "ccb/scene/pvp/PvpRealTimeMessage.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
@@ -57,7 +58,7 @@ constexpr float kConfirmRaise = 10.f;
 constexpr int kCentre = 1;
 const ccColor3B kWhite = {255, 255, 255};
 
-bool validSlot(int slot) { return slot >= 0 && slot < Confirm::kSlotCount; }
+using pvpparty::validSlot;
 
 std::string text(const char* key) { return CCLocalizedString(key, ""); }
 
@@ -67,31 +68,6 @@ bool send(picojson::object body)
 {
     const std::string uri = JsonRead::str(body, "uri");
     return GameWebSocket::sharedManager()->connectSendWithObj(body, uri.c_str());
-}
-
-int tagOf(CCObject* sender)
-{
-    auto* node = dynamic_cast<CCNode*>(sender);
-    return node ? node->getTag() : -1;
-}
-
-int partyOf(CCObject* sender)
-{
-    auto* node = dynamic_cast<CCNode*>(sender);
-    return node ? static_cast<int>(reinterpret_cast<intptr_t>(node->getUserData())) : -1;
-}
-
-bool isArrow(int tag)
-{
-    return tag == CCBScenePartsPvpPartySelectPanel::kTagLeftArrow ||
-           tag == CCBScenePartsPvpPartySelectPanel::kTagRightArrow;
-}
-
-CCBScenePartsPvpPartySelectPanel* panelOfPage(CCObject* page)
-{
-    auto* layer = dynamic_cast<CCNode*>(page);
-    return layer ? dynamic_cast<CCBScenePartsPvpPartySelectPanel*>(layer->getChildByTag(Confirm::kPagePanelTag))
-                 : nullptr;
 }
 
 MonsterParameter* leaderParameter(int serialId, int level)
@@ -334,10 +310,11 @@ void CCBScenePvpBattlePlayerConfirm::completedAnimationSequenceNamed(const char*
     if (timeline == "SceneIdle") {
         if (_ccbPanels && !getScrollLayer()) {
             if (_ccbNodePanel) {
-                _ccbNodePanel->removeChildByTag(kPanelTag, true);
+                _ccbNodePanel->removeChildByTag(pvpparty::kPanelTag, true);
             }
-            if (CCScrollLayer* pager = createScrollPanel()) {
-                _ccbPanels->addChild(pager, 0, kPanelTag);
+            if (CCScrollLayer* pager =
+                    pvpparty::createPager(_ccbNodePanel, m_localPartyData, m_nSlot, this, this)) {
+                _ccbPanels->addChild(pager, 0, pvpparty::kPanelTag);
             }
             if (_ccbFooter) {
                 _ccbFooter->setZOrder(1);
@@ -357,22 +334,11 @@ void CCBScenePvpBattlePlayerConfirm::completedAnimationSequenceNamed(const char*
 
 // ---- Panels and the pager ----
 
-CCScrollLayer* CCBScenePvpBattlePlayerConfirm::getScrollLayer() const
-{
-    return _ccbPanels ? dynamic_cast<CCScrollLayer*>(_ccbPanels->getChildByTag(kPanelTag)) : nullptr;
-}
+CCScrollLayer* CCBScenePvpBattlePlayerConfirm::getScrollLayer() const { return pvpparty::pagerIn(_ccbPanels); }
 
 CCBScenePartsPvpPartySelectPanel* CCBScenePvpBattlePlayerConfirm::getPanel(int slot) const
 {
-    CCScrollLayer* pager = getScrollLayer();
-    if (!pager) {
-        return slot == m_nSlot && _ccbNodePanel ? dynamic_cast<CCBScenePartsPvpPartySelectPanel*>(
-                                                      _ccbNodePanel->getChildByTag(kPanelTag))
-                                                : nullptr;
-    }
-    return validSlot(slot) && pager->getTotalScreens() > static_cast<unsigned>(slot)
-               ? panelOfPage(pager->getPages()->objectAtIndex(slot))
-               : nullptr;
+    return pvpparty::panelAt(_ccbNodePanel, _ccbPanels, slot, m_nSlot);
 }
 
 CCSprite* CCBScenePvpBattlePlayerConfirm::getPageMarker(int slot) const
@@ -389,47 +355,9 @@ template <class F> void CCBScenePvpBattlePlayerConfirm::forEachPanel(F apply) co
     }
 }
 
-CCBScenePartsPvpPartySelectPanel* CCBScenePvpBattlePlayerConfirm::createPanel(int slot)
-{
-    auto* panel = dynamic_cast<CCBScenePartsPvpPartySelectPanel*>(
-        CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(CCBScenePartsPvpPartySelectPanel::kFile));
-    if (panel && validSlot(slot)) {
-        panel->init(&m_localPartyData[slot], slot, this);
-    }
-    return panel;
-}
-
 void CCBScenePvpBattlePlayerConfirm::placeSinglePanel()
 {
-    if (!_ccbNodePanel) {
-        return;
-    }
-    _ccbNodePanel->removeChildByTag(kPanelTag, true);
-    if (CCBScenePartsPvpPartySelectPanel* panel = createPanel(m_nSlot)) {
-        _ccbNodePanel->addChild(panel, -1, kPanelTag);
-    }
-}
-
-CCScrollLayer* CCBScenePvpBattlePlayerConfirm::createScrollPanel()
-{
-    CCArray* pages = CCArray::create();
-    const CCPoint at = _ccbNodePanel ? _ccbNodePanel->getPosition() : CCPoint();
-    for (int page = 0; page < kSlotCount; ++page) {
-        CCLayer* layer = CCLayer::create();
-        if (CCBScenePartsPvpPartySelectPanel* panel = createPanel(page)) {
-            panel->setPosition(at);
-            layer->addChild(panel, 0, kPagePanelTag);
-        }
-        pages->addObject(layer);
-    }
-    CCScrollLayer* pager = CCScrollLayer::nodeWithLayers(pages, 0);
-    if (pager) {
-        pager->setCollisonRect(CCRect(0, 92, 320, 258));
-        pager->setDelegate(this);
-        pager->selectPage(m_nSlot);
-        pager->setMinimumTouchLengthToChangePage(150.f);
-    }
-    return pager;
+    pvpparty::placeSinglePanel(_ccbNodePanel, m_localPartyData, m_nSlot, this);
 }
 
 void CCBScenePvpBattlePlayerConfirm::updatePageInfo(int page)
@@ -495,21 +423,11 @@ void CCBScenePvpBattlePlayerConfirm::playPageStep(float)
 void CCBScenePvpBattlePlayerConfirm::movePage(int tag)
 {
     CCScrollLayer* pager = getScrollLayer();
-    if (!pager || m_arrowScroll || m_scrolling) {
-        return;
-    }
-    const unsigned int page = pager->getCurrentScreen();
-    const bool left = tag == CCBScenePartsPvpPartySelectPanel::kTagLeftArrow;
-    // Never past the first or the last party.
-    if ((left && page == 0) || (!left && page + 1 >= pager->getTotalScreens())) {
+    if (!pager || m_arrowScroll || m_scrolling || !pvpparty::canMovePage(pager, tag)) {
         return;
     }
     scrollLayerScrollingStarted(pager);
-    if (left) {
-        pager->moveToPageWithPreviousPageAction(page - 1);
-    } else {
-        pager->moveToPageWithNextPageAction(page + 1);
-    }
+    pvpparty::movePage(pager, tag);
     setTouchEnabled(false);
     m_arrowScroll = true;
     playSE("se_00001");
@@ -517,11 +435,11 @@ void CCBScenePvpBattlePlayerConfirm::movePage(int tag)
 
 void CCBScenePvpBattlePlayerConfirm::eventTouchEnd(CCObject* sender, CCTouch*)
 {
-    if (partyOf(sender) != m_nSlot || !isTouchEnabled()) {
+    if (pvpparty::partyOf(sender) != m_nSlot || !isTouchEnabled()) {
         return;
     }
-    const int tag = tagOf(sender);
-    if (isArrow(tag)) {
+    const int tag = pvpparty::tagOf(sender);
+    if (pvpparty::isArrow(tag)) {
         movePage(tag);
     } else if (!m_scrolling) {
         openStatus(tag);
@@ -530,8 +448,8 @@ void CCBScenePvpBattlePlayerConfirm::eventTouchEnd(CCObject* sender, CCTouch*)
 
 void CCBScenePvpBattlePlayerConfirm::eventLongTimeTouch(CCObject* sender)
 {
-    const int tag = tagOf(sender);
-    if (partyOf(sender) == m_nSlot && isTouchEnabled() && !isArrow(tag)) {
+    const int tag = pvpparty::tagOf(sender);
+    if (pvpparty::partyOf(sender) == m_nSlot && isTouchEnabled() && !pvpparty::isArrow(tag)) {
         openStatus(tag);
     }
 }
@@ -560,7 +478,7 @@ void CCBScenePvpBattlePlayerConfirm::changeScene(const char* file)
     m_nextSceneName = file ? file : "";
     if (CCScrollLayer* pager = getScrollLayer()) {
         m_nSlot = static_cast<int>(pager->getCurrentScreen());
-        _ccbPanels->removeChildByTag(kPanelTag, true);
+        _ccbPanels->removeChildByTag(pvpparty::kPanelTag, true);
         placeSinglePanel();
     }
     if (_ccbFooter) {

@@ -38,8 +38,6 @@ public:
     // The scene parameter that reloads the parties from the PvP session.
     static const int kReloadParameter = 10;
     static constexpr int kSlotCount = 5;
-    static constexpr int kPanelTag = -99;
-    static constexpr int kPagePanelTag = -90;
     // The whole confirmation must end within this time of entry.
     static constexpr float kConfirmLimitMillis = 60000.f;
 
@@ -112,9 +110,7 @@ public:
 private:
     bool isBattleCodeStyle() const;
     template <class F> void forEachPanel(F apply) const;
-    CCBScenePartsPvpPartySelectPanel* createPanel(int slot);
     void placeSinglePanel();
-    CCScrollLayer* createScrollPanel();
     void updatePageInfo(int page);
     void setNextEnabled(bool enabled);
     void showCurrentArrows();
