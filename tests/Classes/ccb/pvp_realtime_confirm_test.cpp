@@ -453,5 +453,36 @@ TEST_F(PvpRealTimeConfirmTest, BackLeavesByBattleKindAndEndsTheSession)
     }
 }
 
+TEST_F(PvpRealTimeConfirmTest, TheStatusTripKeepsPageAndParties)
+{
+    pvp->partySlot = 2;
+    Confirm* scene = open(true);
+    ASSERT_NE(scene, nullptr);
+    scene->eventTouchEnd(scene->getPanel(2)->getLeftArrow(), nullptr);
+    host.advance(0.5f);
+    ASSERT_EQ(Confirm::m_nSlot, 1);
+    scene->eventLongTimeTouch(scene->getPanel(1)->getLeftArrow());
+    EXPECT_EQ(shownScene(), Confirm::kFile) << "a party without a leader has no member to show";
+    scene->scrollLayerScrollingStarted(scene->getScrollLayer());
+    scene->getScrollLayer()->selectPage(0);
+    scene->scrollLayerScrolledToPageNumber(scene->getScrollLayer(), 0);
+    // Member 0 of party 1 opens the status view, which comes back with its own parameter.
+    CCNode* member = CCNode::create();
+    member->setTag(0);
+    member->setUserData(reinterpret_cast<void*>(intptr_t{0}));
+    scene->eventTouchEnd(member, nullptr);
+    host.advance(0.5f);
+    EXPECT_EQ(shownScene(), "CCBSceneStatus.ccbi");
+    pvp->partySlot = 4;
+    pvp->playerParties[0].members[0].inventoryId = -1;
+    CCBSceneManager::sharedCCBSceneManager()->openScene(Confirm::kFile, "SceneIn", nullptr);
+    host.tick();
+    host.advance(0.5f);
+    scene = current();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(Confirm::m_nSlot, 0) << "the page kept";
+    EXPECT_TRUE(scene->getNextButton()->isEnabled()) << "the copy of the parties kept";
+}
+
 } // namespace
 } // namespace ccb_test
