@@ -300,6 +300,8 @@ TEST_F(PvpRealTimeConfirmTest, ARivalChoosingAgainDropsQueuedRequestsAndAnotherT
     EXPECT_FALSE(isOpen(scene->getReselectDialog()));
     EXPECT_TRUE(scene->isTouchEnabled());
     EXPECT_TRUE(scene->getNextButton()->isEnabled());
+    EXPECT_TRUE(scene->getPanel(0)->getRightArrow()->getTapEnable()) << "the arrows answer again";
+    EXPECT_FALSE(scene->getPanel(0)->getLeftArrow()->isVisible());
     // The next party of the rival starts the exchange again.
     receive(kRivalDeck);
     host.advance(0.1f);

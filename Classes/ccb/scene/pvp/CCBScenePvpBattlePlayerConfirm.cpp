@@ -708,6 +708,8 @@ void CCBScenePvpBattlePlayerConfirm::pressedDialogButtonName(const std::string& 
     } else if (name == "reselect_ok") {
         playSE("se_00001");
         closeDialog(m_reselectDialog);
+        // Back to choosing: the arrows answer again.
+        leaveConfirmMode();
         setTouchEnabled(true);
         setNextEnabled(true);
     } else if (name == "confirm_yes") {
