@@ -486,5 +486,24 @@ TEST_F(PvpRealTimeConfirmTest, TheStatusTripKeepsPageAndParties)
     EXPECT_TRUE(scene->getNextButton()->isEnabled()) << "the copy of the parties kept";
 }
 
+TEST_F(PvpRealTimeConfirmTest, OtherStylesOnlyConfirmHere)
+{
+    pvp->setBattleStyle(3);
+    Confirm* scene = open(true);
+    ASSERT_NE(scene, nullptr);
+    scene->pressedNext(nullptr, CCControlEventTouchUpInside);
+    EXPECT_TRUE(emitted("deckselected").empty());
+    ASSERT_TRUE(isOpen(scene->getConfirmDialog()));
+    scene->keyBackClicked();  // "confirm_no"
+    EXPECT_FALSE(isOpen(scene->getConfirmDialog()));
+    EXPECT_TRUE(scene->getNextButton()->isEnabled());
+    scene->pressedNext(nullptr, CCControlEventTouchUpInside);
+    scene->pressedDialogButtonName("confirm_yes");
+    host.advance(0.5f);
+    EXPECT_TRUE(http->sent().empty()) << "no start request";
+    EXPECT_TRUE(emitted("battleconfirm").empty());
+    EXPECT_EQ(shownScene(), Confirm::kFile);
+}
+
 } // namespace
 } // namespace ccb_test
