@@ -14,6 +14,7 @@
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneStatus.h"
+#include "ccb/scene/pvp/PvpPartyPager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
@@ -43,7 +44,9 @@ int CCBScenePvpBattleOfflinePlayerConfirm::m_nSlot = 0;
 
 namespace {
 
-bool validSlot(int slot) { return slot >= 0 && slot < CCBScenePvpBattleOfflinePlayerConfirm::kSlotCount; }
+using pvpparty::partyOf;
+using pvpparty::tagOf;
+using pvpparty::validSlot;
 
 using Confirm = CCBScenePvpBattleOfflinePlayerConfirm;
 
@@ -82,25 +85,6 @@ std::string formatted(const char* key, std::initializer_list<int64_t> values)
 }
 
 float designHeight() { return CCEGLView::sharedOpenGLView()->getDesignResolutionSize().height; }
-
-int tagOf(CCObject* sender)
-{
-    auto* node = dynamic_cast<CCNode*>(sender);
-    return node ? node->getTag() : -1;
-}
-
-int partyOf(CCObject* sender)
-{
-    auto* node = dynamic_cast<CCNode*>(sender);
-    return node ? static_cast<int>(reinterpret_cast<intptr_t>(node->getUserData())) : -1;
-}
-
-CCBScenePartsPvpPartySelectPanel* panelOfPage(CCObject* page)
-{
-    auto* layer = dynamic_cast<CCNode*>(page);
-    return layer ? dynamic_cast<CCBScenePartsPvpPartySelectPanel*>(layer->getChildByTag(Confirm::kPagePanelTag))
-                 : nullptr;
-}
 
 // Leader of a side of the confirm reply; its user info takes the rank and averages.
 Confirm::confirmInfoData readSide(const picojson::object& root, const char* leaderKey, const char* userKey,
@@ -476,26 +460,16 @@ void CCBScenePvpBattleOfflinePlayerConfirm::completedAnimationSequenceNamed(cons
 
 // ---- Panels and the pager ----
 
-CCScrollLayer* CCBScenePvpBattleOfflinePlayerConfirm::getScrollLayer() const
-{
-    return _ccbPanels ? dynamic_cast<CCScrollLayer*>(_ccbPanels->getChildByTag(kPanelTag)) : nullptr;
-}
+CCScrollLayer* CCBScenePvpBattleOfflinePlayerConfirm::getScrollLayer() const { return pvpparty::pagerIn(_ccbPanels); }
 
 CCBScenePartsPvpPartySelectPanel* CCBScenePvpBattleOfflinePlayerConfirm::getStaticPanel() const
 {
-    return _ccbNodePanel ? dynamic_cast<CCBScenePartsPvpPartySelectPanel*>(_ccbNodePanel->getChildByTag(kPanelTag))
-                         : nullptr;
+    return pvpparty::panelAt(_ccbNodePanel, nullptr, m_nSlot, m_nSlot);
 }
 
 CCBScenePartsPvpPartySelectPanel* CCBScenePvpBattleOfflinePlayerConfirm::getPanel(int slot) const
 {
-    CCScrollLayer* pager = getScrollLayer();
-    if (!pager) {
-        return slot == m_nSlot ? getStaticPanel() : nullptr;
-    }
-    return validSlot(slot) && pager->getTotalScreens() > static_cast<unsigned>(slot)
-               ? panelOfPage(pager->getPages()->objectAtIndex(slot))
-               : nullptr;
+    return pvpparty::panelAt(_ccbNodePanel, _ccbPanels, slot, m_nSlot);
 }
 
 CCSprite* CCBScenePvpBattleOfflinePlayerConfirm::getPageMarker(int slot) const
@@ -505,70 +479,36 @@ CCSprite* CCBScenePvpBattleOfflinePlayerConfirm::getPageMarker(int slot) const
 
 template <class F> void CCBScenePvpBattleOfflinePlayerConfirm::forEachPanel(F apply) const
 {
-    if (CCScrollLayer* pager = getScrollLayer()) {
-        CCObject* page = nullptr;
-        CCARRAY_FOREACH(pager->getPages(), page)
-        {
-            if (CCBScenePartsPvpPartySelectPanel* panel = panelOfPage(page)) {
-                apply(panel);
-            }
+    if (!getScrollLayer()) {
+        return;
+    }
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        if (CCBScenePartsPvpPartySelectPanel* panel = getPanel(slot)) {
+            apply(panel);
         }
     }
 }
 
 CCBScenePartsPvpPartySelectPanel* CCBScenePvpBattleOfflinePlayerConfirm::createTopPanel(int slot)
 {
-    auto* panel = dynamic_cast<CCBScenePartsPvpPartySelectPanel*>(
-        CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(CCBScenePartsPvpPartySelectPanel::kFile));
-    if (panel && validSlot(slot)) {
-        panel->init(&m_localPartyData[slot], slot, this);
-    }
-    return panel;
+    return pvpparty::createPanel(m_localPartyData, slot, this);
 }
 
 void CCBScenePvpBattleOfflinePlayerConfirm::placeStaticPanel()
 {
-    if (!_ccbNodePanel) {
-        return;
-    }
-    _ccbNodePanel->removeChildByTag(kPanelTag, true);
-    _ccbNodePanel->setVisible(true);
-    if (CCBScenePartsPvpPartySelectPanel* panel = createTopPanel(m_nSlot)) {
-        _ccbNodePanel->addChild(panel, -1, kPanelTag);
-    }
+    pvpparty::placeSinglePanel(_ccbNodePanel, m_localPartyData, m_nSlot, this);
 }
 
 CCScrollLayer* CCBScenePvpBattleOfflinePlayerConfirm::createScrollPanel(int slot)
 {
-    CCArray* pages = CCArray::create();
-    const CCPoint at = _ccbNodePanel ? _ccbNodePanel->getPosition() : CCPoint();
-    for (int page = 0; page < kSlotCount; ++page) {
-        CCLayer* layer = CCLayer::create();
-        if (CCBScenePartsPvpPartySelectPanel* panel = createTopPanel(page)) {
-            panel->setPosition(at);
-            layer->addChild(panel, 0, kPagePanelTag);
-        }
-        pages->addObject(layer);
-    }
-    CCScrollLayer* pager = CCScrollLayer::nodeWithLayers(pages, 0);
-    if (pager) {
-        pager->setCollisonRect(CCRect(0, 92, 320, 258));
-        pager->setDelegate(this);
-        pager->selectPage(validSlot(slot) ? slot : 0);
-        pager->setMinimumTouchLengthToChangePage(150.f);
-    }
-    if (_ccbNodePanel) {
-        _ccbNodePanel->setVisible(false);
-    }
-    return pager;
+    return pvpparty::createPager(_ccbNodePanel, m_localPartyData, slot, this, this);
 }
 
 void CCBScenePvpBattleOfflinePlayerConfirm::refreshScrollPanel()
 {
-    CCScrollLayer* pager = getScrollLayer();
-    for (unsigned int page = 0; pager && page < pager->getTotalScreens() && page < kSlotCount; ++page) {
-        if (CCBScenePartsPvpPartySelectPanel* panel = panelOfPage(pager->getPages()->objectAtIndex(page))) {
-            panel->init(&m_localPartyData[page], static_cast<int>(page), this);
+    for (int slot = 0; getScrollLayer() && slot < kSlotCount; ++slot) {
+        if (CCBScenePartsPvpPartySelectPanel* panel = getPanel(slot)) {
+            panel->init(&m_localPartyData[slot], slot, this);
         }
     }
 }
@@ -647,21 +587,11 @@ void CCBScenePvpBattleOfflinePlayerConfirm::playPageStep(float)
 void CCBScenePvpBattleOfflinePlayerConfirm::movePage(int tag)
 {
     CCScrollLayer* pager = getScrollLayer();
-    if (!pager || !isTouchEnabled() || m_swiping || m_arrowMove) {
-        return;
-    }
-    const unsigned int page = pager->getCurrentScreen();
-    const bool left = tag == CCBScenePartsPvpPartySelectPanel::kTagLeftArrow;
-    // Never past the first or the last party.
-    if ((left && page == 0) || (!left && page + 1 >= pager->getTotalScreens())) {
+    if (!pager || !isTouchEnabled() || m_swiping || m_arrowMove || !pvpparty::canMovePage(pager, tag)) {
         return;
     }
     scrollLayerScrollingStarted(pager);
-    if (left) {
-        pager->moveToPageWithPreviousPageAction(page - 1);
-    } else {
-        pager->moveToPageWithNextPageAction(page + 1);
-    }
+    pvpparty::movePage(pager, tag);
     setTouchEnabled(false);
     m_arrowMove = true;
     playSE("se_00001");
@@ -678,8 +608,7 @@ void CCBScenePvpBattleOfflinePlayerConfirm::eventTouchEnd(CCObject* sender, CCTo
         return;
     }
     const int tag = tagOf(sender);
-    if (tag == CCBScenePartsPvpPartySelectPanel::kTagLeftArrow ||
-        tag == CCBScenePartsPvpPartySelectPanel::kTagRightArrow) {
+    if (pvpparty::isArrow(tag)) {
         movePage(tag);
         return;
     }
@@ -691,8 +620,7 @@ void CCBScenePvpBattleOfflinePlayerConfirm::eventTouchEnd(CCObject* sender, CCTo
 void CCBScenePvpBattleOfflinePlayerConfirm::eventLongTimeTouch(CCObject* sender)
 {
     const int tag = tagOf(sender);
-    if (partyOf(sender) != m_nSlot || tag == CCBScenePartsPvpPartySelectPanel::kTagLeftArrow ||
-        tag == CCBScenePartsPvpPartySelectPanel::kTagRightArrow || !memberTouchAllowed()) {
+    if (partyOf(sender) != m_nSlot || pvpparty::isArrow(tag) || !memberTouchAllowed()) {
         return;
     }
     openStatus(tag);
