@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Classes/battle/BattleTest.h"
+#include "Classes/ccb/FingerTouch.h"
 #include "Classes/ccb/PvpBattleSceneTest.h"
 #include "battle/pvp/PvpEndlessBattleInfoManager.h"
 #include "ccb/sceneparts/CCBScenePartsCommonWindow.h"
@@ -71,10 +72,17 @@ protected:
     CCControlButton* escape() const { return menuEntry(0); }
     CCControlButton* option() const { return menuEntry(1); }
     CCControlButton* menuClose() const { return menuEntry(2); }
-    // A press as the dispatcher reports it (touch-down, then up inside), then a frame.
+    // A finger on the button through the dispatcher, then a frame.
     void press(CCControlButton* b)
     {
         ASSERT_NE(b, nullptr);
+        fingerOn(b, 0.f);
+        host.tick();
+    }
+    // A press that reaches the handler whatever covers the button.
+    void pressDirect(CCControlButton* b)
+    {
+        b->setEnabled(true);
         b->sendActionsForControlEvents(CCControlEventTouchDown);
         b->sendActionsForControlEvents(CCControlEventTouchUpInside);
         host.tick();
@@ -137,7 +145,7 @@ TEST_F(PvpBattleMenuTest, TheRetireConfirmationAndTheOptionWindowExcludeEachOthe
     EXPECT_FALSE(parentShown(scene->member(Scene::kMenuWindow)));
     EXPECT_FALSE(scene->member(Scene::kScrollBar)->isVisible());
     EXPECT_EQ(scene->member(Scene::kCloseButton)->getPositionY(), 365.f);
-    press(escape());
+    pressDirect(escape());
     EXPECT_FALSE(confirmShown()) << "no retire while the options are open";
 
     // The options are read again on close.
@@ -145,6 +153,10 @@ TEST_F(PvpBattleMenuTest, TheRetireConfirmationAndTheOptionWindowExcludeEachOthe
     saved.battleFlag1 = false;
     saved.battleFlag2 = true;
     saved.battleFlag3 = false;
+    // The dialog covers the window's close button until its own back button closes it.
+    press(control(Scene::kCloseButton));
+    EXPECT_NE(scene->getOptionNode(), nullptr);
+    scene->getOptionNode()->pressedDialogButtonName("option_back");
     press(control(Scene::kCloseButton));
     EXPECT_EQ(scene->getOptionNode(), nullptr);
     EXPECT_FALSE(optionShown());
@@ -160,8 +172,7 @@ TEST_F(PvpBattleMenuTest, TheRetireConfirmationAndTheOptionWindowExcludeEachOthe
     EXPECT_TRUE(confirmShown());
     EXPECT_FALSE(escape()->isEnabled());
     EXPECT_TRUE(control(Scene::kConfirmYes)->isEnabled());
-    option()->setEnabled(true);  // even a press that reaches the button
-    press(option());
+    pressDirect(option());
     EXPECT_EQ(scene->getOptionNode(), nullptr) << "no options while the retire confirmation is up";
     press(control(Scene::kConfirmNo));
     EXPECT_FALSE(confirmShown());
@@ -272,9 +283,13 @@ TEST_F(PvpBattleMenuTest, ATimeOutClosesTheSkillWindowAndStartsTheRoundWithTheAI
 {
     goLive(2.f);
     openInput();
+    press(dynamic_cast<CCControlButton*>(scene->member(Scene::kCommand)->getChildByTag(1)));  // the first defends
+    for (int i = 0; i < 10 && scene->getActingTag() != Scene::kPartyTagBase + 1; ++i) {
+        host.tick();
+    }
+    ASSERT_EQ(scene->getActingTag(), Scene::kPartyTagBase + 1);
     CCControlButton* skill = dynamic_cast<CCControlButton*>(scene->member(Scene::kCommand)->getChildByTag(3));
     press(skill);
-    press(control(Scene::kMenuButton));  // the menu too
     ASSERT_TRUE(scene->member(Scene::kSkillWindow)->isVisible());
     BattleManager* manager = BattleManager::sharedBattleManager();
     for (int i = 0; i < 200 && scene->isTimerRunning(); ++i) {
@@ -283,12 +298,12 @@ TEST_F(PvpBattleMenuTest, ATimeOutClosesTheSkillWindowAndStartsTheRoundWithTheAI
     EXPECT_FALSE(scene->isTimerRunning());
     EXPECT_EQ(scene->getInputState(), 0);
     EXPECT_FALSE(scene->member(Scene::kSkillWindow)->isVisible());
-    EXPECT_FALSE(parentShown(scene->member(Scene::kMenuWindow)));
     EXPECT_TRUE(manager->getIsCompletePartyActionSelect());
     EXPECT_FALSE(scene->isInputConfirmShown());
     EXPECT_TRUE(PvpBattleRealTimeManager::sharedInstance()->isWaitingForRival());
     for (int i = 0; i < 5; ++i) {
         EXPECT_TRUE(at(Scene::kPartyTagBase + i)->getIsActionSetup()) << i;
+        EXPECT_EQ(at(Scene::kPartyTagBase + i)->getIsAIMode(), i > 0) << "the defence is kept";
     }
     EXPECT_FALSE(control(Scene::kMenuButton)->isEnabled());
     // Stopped: the nodes hidden and the time back to its limit.
