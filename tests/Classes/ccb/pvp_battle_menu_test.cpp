@@ -279,37 +279,48 @@ TEST_F(PvpBattleMenuTest, TheTimerTurnsOrangeBelowTenWholeSeconds)
     EXPECT_NEAR(scene->member(Scene::kArrow)->getPositionX(), 0.001f * -100.f + 0.999f * 100.f, 1e-2f);
 }
 
-TEST_F(PvpBattleMenuTest, ATimeOutClosesTheSkillWindowAndStartsTheRoundWithTheAIsChoices)
+TEST_F(PvpBattleMenuTest, ATimeOutClosesTheOpenWindowAndStartsTheRoundWithTheAIsChoices)
 {
-    goLive(2.f);
-    openInput();
-    press(dynamic_cast<CCControlButton*>(scene->member(Scene::kCommand)->getChildByTag(1)));  // the first defends
-    for (int i = 0; i < 10 && scene->getActingTag() != Scene::kPartyTagBase + 1; ++i) {
+    for (bool options : {false, true}) {
+        SCOPED_TRACE(options ? "option window" : "skill window");
+        goLive(2.f);
+        openInput();
+        press(dynamic_cast<CCControlButton*>(scene->member(Scene::kCommand)->getChildByTag(1)));  // defends
+        for (int i = 0; i < 10 && scene->getActingTag() != Scene::kPartyTagBase + 1; ++i) {
+            host.tick();
+        }
+        ASSERT_EQ(scene->getActingTag(), Scene::kPartyTagBase + 1);
+        if (options) {
+            press(control(Scene::kMenuButton));
+            press(option());
+            ASSERT_TRUE(optionShown());
+        } else {
+            press(dynamic_cast<CCControlButton*>(scene->member(Scene::kCommand)->getChildByTag(3)));
+            ASSERT_TRUE(scene->member(Scene::kSkillWindow)->isVisible());
+        }
+        BattleManager* manager = BattleManager::sharedBattleManager();
+        for (int i = 0; i < 200 && scene->isTimerRunning(); ++i) {
+            host.tick();
+        }
+        EXPECT_FALSE(scene->isTimerRunning());
+        EXPECT_EQ(scene->getInputState(), 0);
+        EXPECT_FALSE(scene->member(Scene::kSkillWindow)->isVisible());
+        EXPECT_EQ(scene->getOptionNode(), nullptr);
+        EXPECT_FALSE(optionShown());
+        EXPECT_FALSE(parentShown(scene->member(Scene::kMenuWindow)));
+        EXPECT_TRUE(manager->getIsCompletePartyActionSelect());
+        EXPECT_FALSE(scene->isInputConfirmShown());
+        EXPECT_TRUE(PvpBattleRealTimeManager::sharedInstance()->isWaitingForRival());
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_TRUE(at(Scene::kPartyTagBase + i)->getIsActionSetup()) << i;
+            EXPECT_EQ(at(Scene::kPartyTagBase + i)->getIsAIMode(), i > 0) << "the defence is kept";
+        }
+        EXPECT_FALSE(control(Scene::kMenuButton)->isEnabled());
+        // Stopped: the nodes hidden and the time back to its limit.
         host.tick();
+        EXPECT_EQ(scene->getTimerRemaining(), 2.f);
+        EXPECT_FALSE(scene->member(Scene::kTxtTimer)->isVisible());
     }
-    ASSERT_EQ(scene->getActingTag(), Scene::kPartyTagBase + 1);
-    CCControlButton* skill = dynamic_cast<CCControlButton*>(scene->member(Scene::kCommand)->getChildByTag(3));
-    press(skill);
-    ASSERT_TRUE(scene->member(Scene::kSkillWindow)->isVisible());
-    BattleManager* manager = BattleManager::sharedBattleManager();
-    for (int i = 0; i < 200 && scene->isTimerRunning(); ++i) {
-        host.tick();
-    }
-    EXPECT_FALSE(scene->isTimerRunning());
-    EXPECT_EQ(scene->getInputState(), 0);
-    EXPECT_FALSE(scene->member(Scene::kSkillWindow)->isVisible());
-    EXPECT_TRUE(manager->getIsCompletePartyActionSelect());
-    EXPECT_FALSE(scene->isInputConfirmShown());
-    EXPECT_TRUE(PvpBattleRealTimeManager::sharedInstance()->isWaitingForRival());
-    for (int i = 0; i < 5; ++i) {
-        EXPECT_TRUE(at(Scene::kPartyTagBase + i)->getIsActionSetup()) << i;
-        EXPECT_EQ(at(Scene::kPartyTagBase + i)->getIsAIMode(), i > 0) << "the defence is kept";
-    }
-    EXPECT_FALSE(control(Scene::kMenuButton)->isEnabled());
-    // Stopped: the nodes hidden and the time back to its limit.
-    host.tick();
-    EXPECT_EQ(scene->getTimerRemaining(), 2.f);
-    EXPECT_FALSE(scene->member(Scene::kTxtTimer)->isVisible());
 }
 
 } // namespace
