@@ -139,6 +139,13 @@ TEST_F(PvpBattleMenuTest, TheRetireConfirmationAndTheOptionWindowExcludeEachOthe
 {
     openInput();
     press(control(Scene::kMenuButton));
+    TouchInput::began(2, CCPoint(10.f, 380.f));  // a finger held on the field
+    pressDirect(escape());
+    pressDirect(option());
+    EXPECT_FALSE(confirmShown());
+    EXPECT_EQ(scene->getOptionNode(), nullptr);
+    TouchInput::ended(2, CCPoint(10.f, 380.f));
+    host.tick();
     press(option());
     ASSERT_NE(scene->getOptionNode(), nullptr);
     EXPECT_TRUE(optionShown());

@@ -303,7 +303,8 @@ void CCBScenePvpBattleRealTime::updateTimer_(float dt)
 void CCBScenePvpBattleRealTime::updateTimerText_()
 {
     const int whole = static_cast<int>(m_timerRemaining);
-    const int hundredths = std::min(99, static_cast<int>((m_timerRemaining - static_cast<float>(whole)) * 100.f + 1e-3f));
+    const float fraction = m_timerRemaining - static_cast<float>(whole);
+    const int hundredths = std::min(99, static_cast<int>(fraction * 100.f + 1e-3f));
     char text[16];
     std::snprintf(text, sizeof text, "%02d", whole);
     setText(member(kTxtTimer), text);
