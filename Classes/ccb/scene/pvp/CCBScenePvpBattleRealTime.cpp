@@ -306,6 +306,7 @@ void CCBScenePvpBattleRealTime::onEnter()
     if (CCNode* thumbnail = member(kThumbnail); thumbnail && thumbnail->getChildByTag(0)) {
         m_thumbnailRestY = thumbnail->getChildByTag(0)->getPositionY();
     }
+    initMenuWindow();
     buildPopupRoot_();
     setEnabledCommandButton(false, false);
     layoutForDesignHeight_();
@@ -632,6 +633,9 @@ void CCBScenePvpBattleRealTime::hideAllWindow_()
     for (Member m : {kCommandF, kAllCheckWin, kDescriptionWinF, kDescriptionWin}) {
         showNode(member(m), false);
     }
+    if (m_optionNode) {
+        removeOptionNode_();
+    }
     for (Member m : {kMenuWindow, kConfirmWindow, kInputConfirmWindow}) {
         showNode(member(m), false);
         eachButton(member(m), [](CCControlButton* button) { button->setEnabled(false); });
@@ -866,7 +870,18 @@ void CCBScenePvpBattleRealTime::waitFinishEffect(float)
 
 // ---- Frame, touches and exit ----
 
-void CCBScenePvpBattleRealTime::update(float) {}
+void CCBScenePvpBattleRealTime::update(float dt)
+{
+    if (!m_realTime) {
+        return;
+    }
+    PvpSetupManager* setup = session();
+    if (setup->getIsRetire() || setup->getIsRivalRetire()) {
+        return;
+    }
+    updateTimer_(dt);
+    checkBattleStart_();
+}
 
 void CCBScenePvpBattleRealTime::setSocketDelegate_(GameWebSocket::Delegate* delegate)
 {

@@ -147,23 +147,28 @@ public:
     bool isFrameUpdateStarted() const { return m_frameUpdateStarted; }
 
     // Control selectors.
-    virtual void pressedSpeed(engine::CCObject*, engine::CCControlEvent) {}
+    virtual void pressedSpeed(engine::CCObject* sender, engine::CCControlEvent event);
     virtual void pressedCommand(engine::CCObject* sender, engine::CCControlEvent event);
-    void pressedMenu(engine::CCObject*, engine::CCControlEvent) {}
-    void pressedMenuClose(engine::CCObject*, engine::CCControlEvent) {}
-    void pressedMenuEscape(engine::CCObject*, engine::CCControlEvent) {}
-    void pressedMenuOption(engine::CCObject*, engine::CCControlEvent) {}
-    void pressedMenuConfirmYes(engine::CCObject*, engine::CCControlEvent) {}
-    void pressedMenuConfirmNo(engine::CCObject*, engine::CCControlEvent) {}
+    void pressedMenu(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedMenuClose(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedMenuEscape(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedMenuOption(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedMenuConfirmYes(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedMenuConfirmNo(engine::CCObject* sender, engine::CCControlEvent event);
     void pressedInputConfirmYes(engine::CCObject* sender, engine::CCControlEvent event);
     void pressedInputConfirmNo(engine::CCObject* sender, engine::CCControlEvent event);
-    void pressedOptionClose(engine::CCObject*, engine::CCControlEvent) {}
+    void pressedOptionClose(engine::CCObject* sender, engine::CCControlEvent event);
     void pressedAllCheckYes(engine::CCObject* sender, engine::CCControlEvent event);
     void pressedAllCheckNo(engine::CCObject* sender, engine::CCControlEvent event);
 
     bool isTouchTaken() const { return m_touchTaken; }
     bool isInputConfirmShown() const { return m_inputConfirmShown; }
     bool isDragging() const { return m_dragging; }
+
+    // Menu, options, speed and the command timer.
+    float getTimerRemaining() const { return m_timerRemaining; }
+    int getSpeedIndex() const { return m_speedIndex; }
+    CCBScenePartsOptionNode* getOptionNode() const { return m_optionNode; }
 
 protected:
     template <class T>
@@ -238,6 +243,23 @@ protected:
     void closeInputConfirm_();
     void enableInputConfirmNo_();
     void setMenuButtonPressedCallBack(engine::CCNode* node);
+
+    // Menu, options, speed and the command timer.
+    void initMenuWindow();
+    // Every button among the node's children.
+    static void menuButtonEnabled(engine::CCNode* node, bool enabled);
+    void showMenuWindow_(bool show);
+    void showOptionWindow();
+    void createOptionNode();
+    void closeOptionWindow();
+    // The option node's contents and the node dropped, its parent hidden.
+    void removeOptionNode_();
+    void updateTimer_(float dt);
+    void updateTimerText_();
+    void setTimerVisible_(bool show);
+    void updateTimerGauge_();
+    void checkBattleStart_();
+    void forceStartBattle(float);
 
     // Rivals.
     void getEnemyNumAndMaxSize_(std::vector<int>& slots, std::vector<int>& sizes) const;
