@@ -1,0 +1,545 @@
+// The party lesson: the tutorial party editing with its working copy, its step-30 slot and its
+// step-31 confirmation, and the tutorial member selection with its two requests.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Classes/ccb/SceneTest.h"
+#include "ccb/obj/CCBTutorialNavigateCursor.h"
+#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scene/ConnectStatus.h"
+#include "ccb/scene/tutorial/CCBSceneTutorialParty.h"
+#include "ccb/scene/tutorial/CCBSceneTutorialPartySelect.h"
+#include "ccb/sceneparts/CCBScenePartsPartyPanel.h"
+#include "ccb/sceneparts/CCBScenePartsPopCompStatus.h"
+#include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
+#include "ccb/sceneparts/CCBScenePartsTutorialPartySelectList.h"
+#include "data/KvSaveDataManager.h"
+#include "data/SavePlayerData.h"
+#include "engine/base/CCValue.h"
+#include "engine/extensions/CCControlButton.h"
+#include "engine/network/FakeHttpTransport.h"
+#include "sprite/CCSpriteMonsterIcon.h"
+
+using namespace engine;
+
+namespace ccb_test {
+namespace {
+
+using Party = CCBSceneTutorialParty;
+using Select = CCBSceneTutorialPartySelect;
+
+constexpr int kLessonMonster = 160000165;
+const char* const kOk = R"({"result_code": 1, "servertime": 1800000000})";
+const char* const kRefused = R"({"result_code": 2, "servertime": 1800000000})";
+
+SceneNode member(const char* type, const std::string& name)
+{
+    return SceneNode(type).member(kSceneTargetDocumentRoot, name);
+}
+
+// Monster 1 is the lesson's kind, 2 and 3 slimes; every slot is led by 2, the slot of
+// "teamSlot" holds the given members besides.
+std::string saveAt(int step, int teamSlot = 0, const std::string& shownMembers = "\"member1\": -1")
+{
+    std::string team;
+    for (int slot = 0; slot < Party::kSlotCount; ++slot) {
+        team += std::string(slot ? ", " : "") + "\"000" + std::to_string(slot) + "\": {\"leader\": 2" +
+                (slot == teamSlot ? ", " + shownMembers : std::string()) + "}";
+    }
+    return "{\"player\": {\"teamSlot\": " + std::to_string(teamSlot) + ", \"tutorial\": " + std::to_string(step) +
+           ", \"boxMax\": 40}, \"monster\": {\"0001\": {\"serialid\": 160000165, \"lv\": 1}, "
+           "\"0002\": {\"serialid\": 100000001, \"lv\": 1}, \"0003\": {\"serialid\": 100000001, \"lv\": 1}}, "
+           "\"team\": {" + team + "}}";
+}
+
+class TutorialPartyTest : public SceneTest {
+protected:
+    TutorialPartyTest()
+    {
+        loadMaster("{\"character\": {\"monster_data\": {" + testing_support::slimeJson(100000001) + ", " +
+                   testing_support::slimeJson(kLessonMonster) + "}, \"power_up_data\": {}}}");
+        writePanel();
+        writeSceneFile("interface/scene/CCBSceneTutorialParty.ccbi", "CCBSceneTutorialParty", [](SceneFileWriter& f) {
+            for (const char* timeline : {"SceneIn", "SceneIdle", "SceneOut", "SceneOutQuest", "SceneToStatus", "SceneSave"}) {
+                f.addSequence(timeline, 0.2f);
+            }
+            f.chain("SceneIn", "SceneIdle");
+            SceneNode& root = f.root();
+            root.add(member("CCBScenePartsTutorialFooter", "_ccbFooter"));
+            root.add(member("CCBScenePartsCaption", "_ccbCaption"));
+            root.add(member("CCNode", "_ccbNodePanel"));
+            root.add(member("CCLayerColor", "_ccbLayerBlack"));
+            for (int mark = 1; mark <= 5; ++mark) {
+                root.add(member("CCSprite", "_ccbSpritePageOn" + std::to_string(mark)));
+            }
+            root.add(member("CCBScenePartsSupportMessage", "m_supportMessage"));
+            SceneNode confirm("CCNode");
+            confirm.add(member("CCControlButton", "_buttonConfirmChange").set("contentSize", SceneValue::size(120, 40)));
+            root.add(confirm);
+            root.add(member("CCLabelBMFont", "_ccbConfirmChangeMessage"));
+        });
+        writeSceneFile("interface/sceneparts/TestTutorialCompPop.ccbi", "CCBScenePartsPopCompStatus", [](SceneFileWriter& f) {
+            for (const char* timeline : {"ScenePopIn", "ScenePopIdle", "ScenePopOut", "SceneIn"}) {
+                f.addSequence(timeline, 0.2f);
+            }
+            f.root().add(member("CCControlButton", "_ccbButtonTop"));
+            f.root().add(member("CCControlButton", "_ccbButtonBottom"));
+        });
+        writeSceneFile("interface/scene/CCBSceneTutorialPartySelect.ccbi", "CCBSceneTutorialPartySelect",
+                       [](SceneFileWriter& f) {
+                           for (const char* timeline : {"SceneIn", "SceneIdle", "SceneOut", "SceneToStatus"}) {
+                               f.addSequence(timeline, 0.2f);
+                           }
+                           f.chain("SceneIn", "SceneIdle");
+                           f.root().add(member("CCBScenePartsTutorialFooter", "_ccbFooter"));
+                           f.root().add(member("CCBScenePartsCaption", "_ccbCaption"));
+                           f.root().add(member("CCBScenePartsTutorialPartySelectList", "_ccbScrollView")
+                                            .set("position", SceneValue::position(0, 100))
+                                            .set("contentSize", SceneValue::size(320, 250)));
+                           f.root().add(member("CCBFile", "_ccbScenePartsPopStatus")
+                                            .set("ccbFile", SceneValue::ccbFile("interface/sceneparts/TestTutorialCompPop.ccb")));
+                           f.root().add(member("CCLabelBMFont", "_ccbLabel"));
+                           f.root().add(member("CCNode", "_ccbNaviWindow"));
+                       });
+        writeSceneFile(CCBTutorialNavigateCursor::kFile, "CCBTutorialNavigateCursor", nullptr);
+        for (const char* file : {"CCBSceneTutorialMyPage.ccbi", "CCBSceneMonster.ccbi", "CCBSceneStatus.ccbi"}) {
+            writeScene(file);
+        }
+        std::string pages;
+        for (const char* key : {"MS_MYPAGE2_03", "MS_MYPAGE2_04", "MS_PARTY1_01", "MS_PARTY1_02", "MS_PARTY1_03",
+                                "MS_PARTY1_04"}) {
+            pages += std::string("<key>") + key + "</key><string>" + key + "</string>";
+        }
+        res.write("data-en/TutorialMessage.plist",
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>" + pages + "</dict></plist>");
+    }
+    ~TutorialPartyTest() override
+    {
+        for (SavePartyData& party : Party::m_localPartyData) {
+            party = SavePartyData();
+        }
+        Party::m_nSlot = Party::m_nFirstSlot = 0;
+        Party::m_bChangePartyData = false;
+        Party::m_selectCastType = Party::m_selectMemberId = -1;
+    }
+    void writePanel()
+    {
+        SceneFileWriter panel("CCBScenePartsPartyPanel");
+        SceneNode thumbnails = member("CCNode", "_ccbThumbnails");
+        for (int position = 0; position < 5; ++position) {
+            thumbnails.add(SceneNode("CCSprite").set("tag", SceneValue::integer(position)));
+        }
+        panel.root().add(thumbnails);
+        panel.root().add(member("CCSpriteButtonBase", "_ccbSpriteLeft"));
+        panel.root().add(member("CCSpriteButtonBase", "_ccbSpriteRight"));
+        std::vector<unsigned char> bytes = panel.bytes();
+        res.write(CCBScenePartsPartyPanel::kFile, std::string(bytes.begin(), bytes.end()));
+    }
+
+    CCBSceneLayer* runningLayer() const
+    {
+        CCScene* running = host.director()->getRunningScene();
+        return running && running->getChildrenCount()
+                   ? dynamic_cast<CCBSceneLayer*>(static_cast<CCNode*>(running->getChildren()->objectAtIndex(0)))
+                   : nullptr;
+    }
+    std::string runningFile() const { return CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(); }
+    template <class Scene> Scene* open(const char* file, CCObject* parameter)
+    {
+        CCBSceneManager::sharedCCBSceneManager()->openScene(file, "SceneIn", parameter);
+        host.tick();
+        host.advance(0.5f);
+        auto* scene = dynamic_cast<Scene*>(runningLayer());
+        EXPECT_NE(scene, nullptr) << file;
+        return scene;
+    }
+    Party* openParty(bool fresh)
+    {
+        return open<Party>("CCBSceneTutorialParty.ccbi", fresh ? CCInteger::create(1) : nullptr);
+    }
+    static CCBScenePartsPartyPanel* pagePanel(Party* scene, int slot)
+    {
+        CCScrollLayer* pages = scene->getPages();
+        auto* page = pages ? static_cast<CCNode*>(pages->getPages()->objectAtIndex(slot)) : nullptr;
+        return page ? static_cast<CCBScenePartsPartyPanel*>(page->getChildByTag(Party::kPagePanelTag)) : nullptr;
+    }
+    static CCNode* thumbnail(Party* scene, int position)
+    {
+        CCBScenePartsPartyPanel* panel = pagePanel(scene, Party::m_nSlot);
+        return panel ? panel->getThumbnails()->getChildByTag(position) : nullptr;
+    }
+    static bool hasCursor(CCNode* node)
+    {
+        for (int i = 0; node && node->getChildren() && i < static_cast<int>(node->getChildrenCount()); ++i) {
+            if (dynamic_cast<CCBTutorialNavigateCursor*>(node->getChildren()->objectAtIndex(i))) {
+                return true;
+            }
+        }
+        return false;
+    }
+    SavePartyData savedSlot(int slot)
+    {
+        SavePartyData party;
+        save()->getPartyDataMemberFromSlotId(slot, &party);
+        return party;
+    }
+    int storedStep()
+    {
+        SavePlayerData player;
+        save()->getPlayerData(&player);
+        return player.tutorial;
+    }
+    size_t sentCount(const char* path) const
+    {
+        size_t count = 0;
+        for (const FakeHttpSent& sent : const_cast<TutorialPartyTest*>(this)->http->sent()) {
+            count += FakeHttpTransport::pathMatches(sent.url, path) ? 1 : 0;
+        }
+        return count;
+    }
+    picojson::object lastBody(const char* path)
+    {
+        const FakeHttpSent* sent = http->lastSent(path);
+        picojson::value body;
+        if (sent) {
+            picojson::parse(body, sent->body);
+        }
+        return body.is<picojson::object>() ? body.get<picojson::object>() : picojson::object();
+    }
+};
+
+TEST_F(TutorialPartyTest, TheParameterOneReloadsTheWorkingCopyAndNoneKeepsIt)
+{
+    loadSave(saveAt(30, 1));
+    Party::m_localPartyData[1].member3 = 3;
+    Party::m_bChangePartyData = true;
+    Party::m_nSlot = 4;
+    ASSERT_NE(openParty(true), nullptr);
+    EXPECT_EQ(Party::m_nSlot, 1);
+    EXPECT_EQ(Party::m_nFirstSlot, 1);
+    EXPECT_FALSE(Party::m_bChangePartyData);
+    EXPECT_EQ(Party::m_localPartyData[1].leader, 2);
+    EXPECT_EQ(Party::m_localPartyData[1].member3, -1);
+
+    Party::m_localPartyData[1].member2 = 3;
+    Party::m_bChangePartyData = true;
+    ASSERT_NE(openParty(false), nullptr);
+    EXPECT_TRUE(Party::m_bChangePartyData);
+    EXPECT_EQ(Party::m_localPartyData[1].member2, 3);
+    EXPECT_EQ(Party::m_nSlot, 1);
+}
+
+TEST_F(TutorialPartyTest, AtStepThirtyOnlyTheFirstEmptyMemberOpensTheSelectionWithoutASave)
+{
+    loadSave(saveAt(30));
+    Party* scene = openParty(true);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->getPages(), nullptr) << "the pages are built when SceneIdle ends";
+    EXPECT_EQ(scene->getPages()->getTotalScreens(), 5u);
+    EXPECT_TRUE(hasCursor(pagePanel(scene, 0)));
+    EXPECT_FALSE(hasCursor(pagePanel(scene, 1))) << "only the shown slot is marked";
+
+    for (int position : {0, 2}) {
+        scene->eventTouchEnd(thumbnail(scene, position), nullptr);
+        host.advance(0.5f);
+        EXPECT_EQ(runningFile(), "CCBSceneTutorialParty.ccbi") << position;
+    }
+    // Even with a change pending the way to the member selection saves nothing.
+    Party::m_bChangePartyData = true;
+    scene->eventTouchEnd(thumbnail(scene, 1), nullptr);
+    EXPECT_EQ(Party::m_selectCastType, 1);
+    EXPECT_EQ(Party::m_selectMemberId, -1);
+    host.advance(0.5f);
+    EXPECT_EQ(runningFile(), "CCBSceneTutorialPartySelect.ccbi");
+    EXPECT_EQ(sentCount("box/changeparty"), 0u);
+}
+
+TEST_F(TutorialPartyTest, LeavingSavesAllFiveSlotsOnlyWhenSomethingChanged)
+{
+    struct Case {
+        bool changed;
+        int page;
+        bool saves;
+    } cases[] = {{false, 0, false}, {true, 0, true}, {false, 3, true}};
+    for (const Case& c : cases) {
+        loadSave(saveAt(100));
+        http->clearSent();
+        http->answer("box/changeparty", FakeHttpAnswer::respond(kOk));
+        Party* scene = openParty(true);
+        ASSERT_NE(scene, nullptr);
+        if (c.changed) {
+            Party::m_localPartyData[2].member1 = 3;
+            Party::m_bChangePartyData = true;
+        }
+        scene->getPages()->selectPage(c.page);
+        scene->scrollLayerScrolledToPageNumber(scene->getPages(), static_cast<unsigned int>(c.page));
+        scene->pressedBack(nullptr);
+        host.advance(0.3f);
+        if (c.saves) {
+            EXPECT_EQ(runningFile(), "CCBSceneTutorialParty.ccbi") << "the save comes first";
+        }
+        host.advance(0.6f);
+        EXPECT_EQ(runningFile(), "CCBSceneMonster.ccbi");
+        ASSERT_EQ(sentCount("box/changeparty"), c.saves ? 1u : 0u) << c.changed << c.page;
+        if (c.saves) {
+            picojson::object body = lastBody("box/changeparty");
+            const picojson::object& parties = body["changeparty"].get<picojson::object>();
+            EXPECT_EQ(parties.size(), 5u);
+            EXPECT_EQ(parties.at("0002").get<picojson::object>().at("member1").get<double>(), c.changed ? 3 : -1);
+            EXPECT_EQ(body["select_party"].get<std::string>(), "000" + std::to_string(c.page));
+            EXPECT_EQ(body.count("tutorial"), 0u);
+            SavePlayerData player;
+            save()->getPlayerData(&player);
+            EXPECT_EQ(player.teamSlot, c.page);
+            EXPECT_EQ(savedSlot(2).member1, c.changed ? 3 : -1);
+        }
+    }
+}
+
+TEST_F(TutorialPartyTest, AFailedSaveKeepsTheCopyAndTheErrorButtonSendsItAgain)
+{
+    loadSave(saveAt(100));
+    http->answerOnce("box/changeparty", FakeHttpAnswer::respond(kRefused));
+    http->answer("box/changeparty", FakeHttpAnswer::respond(kOk));
+    Party* scene = openParty(true);
+    ASSERT_NE(scene, nullptr);
+    Party::m_localPartyData[0].member1 = 3;
+    Party::m_bChangePartyData = true;
+    scene->pressedBack(nullptr);
+    host.advance(0.9f);
+    ASSERT_EQ(sentCount("box/changeparty"), 1u);
+    EXPECT_EQ(runningFile(), "CCBSceneTutorialParty.ccbi");
+    EXPECT_TRUE(Party::m_bChangePartyData);
+    EXPECT_EQ(Party::m_localPartyData[0].member1, 3);
+    EXPECT_EQ(savedSlot(0).member1, -1) << "nothing is stored before the answer succeeds";
+
+    scene->pressedDialogButtonName("http_errdig_ok");
+    host.advance(0.9f);
+    EXPECT_EQ(sentCount("box/changeparty"), 2u);
+    EXPECT_EQ(savedSlot(0).member1, 3);
+    EXPECT_EQ(runningFile(), "CCBSceneMonster.ccbi");
+}
+
+TEST_F(TutorialPartyTest, TheStepThirtyOneVisitLeadsFromTheNavigatorToTheConfirmationAndHome)
+{
+    loadSave(saveAt(31));
+    http->answer("box/changeparty", FakeHttpAnswer::respond(kOk));
+    // As the member selection leaves it: monster 1 is member1 of the shown slot.
+    for (int slot = 0; slot < Party::kSlotCount; ++slot) {
+        save()->getPartyDataMemberFromSlotId(slot, &Party::m_localPartyData[slot]);
+    }
+    Party::m_localPartyData[0].member1 = 1;
+    Party::m_bChangePartyData = true;
+    Party* scene = openParty(false);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(savedSlot(0).member1, 1) << "the entry writes the shown slot";
+    CCControlButton* confirm = scene->getConfirmButton();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_FALSE(confirm->getParent()->isVisible());
+
+    for (int line = 2; line <= 4; ++line) {
+        host.tap(CCPoint(160, 240));
+        host.advance(0.1f);
+        EXPECT_FALSE(confirm->isEnabled()) << "line " << line;
+    }
+    host.tap(CCPoint(160, 240));
+    host.advance(0.1f);
+    EXPECT_TRUE(confirm->isEnabled());
+    EXPECT_TRUE(confirm->getParent()->isVisible());
+    EXPECT_NE(confirm->getChildByTag(Party::kCursorTag), nullptr);
+
+    scene->pressedConfirmChange(confirm, CCControlEventTouchUpInside);
+    settle();
+    DialogObj* dialog = scene->getConfirmDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(buttonNames(dialog), (std::vector<std::string>{"confirm_no", "confirm_yes"}));
+    EXPECT_EQ(confirm->getChildByTag(Party::kCursorTag), nullptr);
+    pressButton(dialog, "confirm_no");
+    EXPECT_TRUE(dialog->isOpen()) << "confirm_no is disabled";
+    pressButton(dialog, "confirm_yes");
+    host.advance(1.f);
+    ASSERT_EQ(sentCount("box/changeparty"), 1u);
+    EXPECT_EQ(runningFile(), "CCBSceneTutorialMyPage.ccbi");
+    EXPECT_EQ(savedSlot(0).member1, 1);
+}
+
+TEST_F(TutorialPartyTest, TheWorkingCopyChangesByStepAndResetKeepsTheLeader)
+{
+    loadSave(saveAt(30, 0, "\"member1\": 3"));
+    for (int slot = 0; slot < Party::kSlotCount; ++slot) {
+        save()->getPartyDataMemberFromSlotId(slot, &Party::m_localPartyData[slot]);
+    }
+    Party::m_selectCastType = 3;
+    Party::changeMember(1);
+    EXPECT_EQ(Party::m_localPartyData[0].member1, 1) << "at step 30 member1 takes it";
+    EXPECT_EQ(Party::m_localPartyData[0].member3, -1);
+    EXPECT_EQ(savedSlot(0).member1, 1);
+
+    loadSave(saveAt(100));
+    Party::m_bChangePartyData = false;
+    Party::changeMember(Party::m_localPartyData[0].member3);
+    EXPECT_FALSE(Party::m_bChangePartyData) << "the same id again is no change";
+    Party::changeMember(3);
+    EXPECT_EQ(Party::m_localPartyData[0].member3, 3);
+    EXPECT_TRUE(Party::m_bChangePartyData);
+
+    Party::m_bChangePartyData = false;
+    Party::resetMember(0);
+    EXPECT_EQ(Party::m_localPartyData[0].leader, 2);
+    EXPECT_EQ(Party::m_localPartyData[0].member1, -1);
+    EXPECT_EQ(Party::m_localPartyData[0].member3, -1);
+    EXPECT_TRUE(Party::m_bChangePartyData);
+    EXPECT_TRUE(Party::checkMemberByInventoryId(3)) << "the saved parties, not the emptied copy";
+}
+
+// ---- The member selection ----
+
+class TutorialPartySelectTest : public TutorialPartyTest {
+protected:
+    // The shown slot holds leader 2 and the slime 3 as member2; the copy is loaded from the save.
+    Select* openSelect(int step, int teamSlot = 0)
+    {
+        loadSave(saveAt(step, teamSlot, "\"member2\": 3"));
+        for (int slot = 0; slot < Party::kSlotCount; ++slot) {
+            save()->getPartyDataMemberFromSlotId(slot, &Party::m_localPartyData[slot]);
+        }
+        Party::m_nSlot = Party::m_nFirstSlot = teamSlot;
+        return open<Select>("CCBSceneTutorialPartySelect.ccbi", nullptr);
+    }
+    static CCSpriteMonsterIcon* iconOf(Select* scene, int inventoryId)
+    {
+        CCBScenePartsTutorialPartySelectList* list = scene->getList();
+        return list ? list->getThumbnailByTag(list->getTagByInventoryId(inventoryId)) : nullptr;
+    }
+    bool popInRan(Select* scene)
+    {
+        host.advance(0.3f);
+        return scene->getPop()->isEnabled();
+    }
+};
+
+TEST_F(TutorialPartySelectTest, OnlyTheFreeLessonMonsterOpensThePopUpWithItsBottomButtonDisabled)
+{
+    struct Case {
+        int step;
+        int id;
+        bool pops;
+    } cases[] = {{30, 2, false}, {30, 3, false}, {100, 1, false}, {30, 1, true}};
+    for (const Case& c : cases) {
+        Select* scene = openSelect(c.step);
+        ASSERT_NE(scene, nullptr);
+        CCSpriteMonsterIcon* lesson = iconOf(scene, 1);
+        ASSERT_NE(lesson, nullptr);
+        EXPECT_EQ(lesson->getChildByTag(CCBScenePartsTutorialPartySelectList::kCursorTag) != nullptr, c.step == 30);
+        EXPECT_TRUE(iconOf(scene, 3)->getUsing());
+        scene->eventTouchEnd(iconOf(scene, c.id), nullptr);
+        EXPECT_EQ(scene->getSelectedId(), c.id);
+        EXPECT_EQ(popInRan(scene), c.pops) << c.step << " " << c.id;
+        EXPECT_EQ(scene->getList()->isTouchEnabled(), !c.pops);
+        if (c.pops) {
+            EXPECT_FALSE(scene->getPop()->getButtonBottom()->isEnabled());
+            EXPECT_EQ(lesson->getChildByTag(CCBScenePartsTutorialPartySelectList::kCursorTag), nullptr);
+        }
+    }
+    // A lesson-kind monster already in the shown party does not open it either.
+    Select* scene = openSelect(30);
+    ASSERT_NE(scene, nullptr);
+    iconOf(scene, 1)->setPartyUsing(true);
+    scene->eventTouchEnd(iconOf(scene, 1), nullptr);
+    EXPECT_FALSE(popInRan(scene));
+}
+
+TEST_F(TutorialPartySelectTest, TheTopButtonStoresTheShownSlotThenReportsStepThirtyOne)
+{
+    for (int teamSlot : {0, 2}) {
+        http->clearSent();
+        http->answer("box/changeparty", FakeHttpAnswer::respond(kOk));
+        http->answer("update/tutorial", FakeHttpAnswer::respond(kOk));
+        Select* scene = openSelect(30, teamSlot);
+        ASSERT_NE(scene, nullptr);
+        scene->eventTouchEnd(iconOf(scene, 1), nullptr);
+        host.advance(0.3f);
+        scene->pressedButtonTop(nullptr, CCControlEventTouchUpInside);
+        host.tick();
+        EXPECT_EQ(Party::m_localPartyData[teamSlot].member1, 1);
+        EXPECT_TRUE(Party::m_bChangePartyData);
+
+        picojson::object body = lastBody("box/changeparty");
+        const std::string key = "000" + std::to_string(teamSlot);
+        ASSERT_TRUE(body["changeparty"].is<picojson::object>());
+        const picojson::object& parties = body["changeparty"].get<picojson::object>();
+        ASSERT_EQ(parties.size(), 1u);
+        const picojson::object& party = parties.at(key).get<picojson::object>();
+        EXPECT_EQ(party.at("leader").get<double>(), 2);
+        EXPECT_EQ(party.at("member1").get<double>(), 1);
+        EXPECT_EQ(party.at("member2").get<double>(), 3);
+        EXPECT_EQ(body["select_party"].get<std::string>(), key);
+
+        host.advance(0.1f);
+        ASSERT_EQ(sentCount("update/tutorial"), 1u);
+        picojson::object step = lastBody("update/tutorial");
+        ASSERT_TRUE(step["player"].is<picojson::object>());
+        EXPECT_EQ(step["player"].get<picojson::object>().at("tutorial").get<double>(), 31);
+        EXPECT_EQ(storedStep(), 31);
+        host.advance(0.5f);
+        EXPECT_EQ(runningFile(), "CCBSceneTutorialParty.ccbi");
+        EXPECT_EQ(runningLayer()->getSceneParameter(), nullptr);
+    }
+}
+
+TEST_F(TutorialPartySelectTest, EachFailedRequestIsSentAgainByTheErrorButton)
+{
+    http->answerOnce("box/changeparty", FakeHttpAnswer::respond(kRefused));
+    http->answer("box/changeparty", FakeHttpAnswer::respond(kOk));
+    http->answerOnce("update/tutorial", FakeHttpAnswer::respond(kRefused));
+    http->answer("update/tutorial", FakeHttpAnswer::respond(kOk));
+    Select* scene = openSelect(30);
+    ASSERT_NE(scene, nullptr);
+    scene->eventTouchEnd(iconOf(scene, 1), nullptr);
+    host.advance(0.3f);
+    scene->pressedButtonTop(nullptr, CCControlEventTouchUpInside);
+    host.advance(0.1f);
+    EXPECT_EQ(sentCount("box/changeparty"), 1u);
+    EXPECT_EQ(sentCount("update/tutorial"), 0u);
+    EXPECT_EQ(Party::m_localPartyData[0].member1, 1) << "the copy stays changed";
+
+    scene->pressedDialogButtonName("http_errdig_ok");
+    host.advance(0.1f);
+    EXPECT_EQ(sentCount("box/changeparty"), 2u);
+    EXPECT_EQ(sentCount("update/tutorial"), 1u);
+    EXPECT_EQ(storedStep(), 30);
+    EXPECT_TRUE(scene->isTouchEnabled());
+    EXPECT_FALSE(scene->getConnectStatus()->getFlag());
+
+    scene->pressedDialogButtonName("http_errdig_ok");
+    host.advance(0.1f);
+    EXPECT_EQ(sentCount("box/changeparty"), 2u);
+    EXPECT_EQ(sentCount("update/tutorial"), 2u);
+    EXPECT_EQ(storedStep(), 31);
+    host.advance(0.5f);
+    EXPECT_EQ(runningFile(), "CCBSceneTutorialParty.ccbi");
+}
+
+TEST_F(TutorialPartySelectTest, AStepReportIsSentOnceAndElsewhereOnlyAppliesTheServerData)
+{
+    http->hold(true);
+    Select* scene = openSelect(100);
+    ASSERT_NE(scene, nullptr);
+    scene->backScene();
+    scene->backScene();
+    EXPECT_EQ(sentCount("update/tutorial"), 1u);
+    http->release(0, FakeHttpAnswer::respond(kOk));
+    http->hold(false);
+    host.advance(0.5f);
+    EXPECT_EQ(storedStep(), 100);
+    EXPECT_EQ(runningFile(), "CCBSceneTutorialPartySelect.ccbi");
+    EXPECT_TRUE(scene->isTouchEnabled());
+    scene->backScene();
+    EXPECT_EQ(sentCount("update/tutorial"), 2u) << "the guard is down again";
+}
+
+} // namespace
+} // namespace ccb_test
