@@ -15,11 +15,13 @@
 #include "ccb/sceneparts/CCBScenePartsPartyPanel.h"
 #include "ccb/sceneparts/CCBScenePartsPopCompStatus.h"
 #include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
+#include "ccb/sceneparts/CCBScenePartsTutorialPartyPanel.h"
 #include "ccb/sceneparts/CCBScenePartsTutorialPartySelectList.h"
 #include "data/KvSaveDataManager.h"
 #include "data/SavePlayerData.h"
 #include "engine/base/CCValue.h"
 #include "engine/extensions/CCControlButton.h"
+#include "engine/labels/CCLabelBMFont.h"
 #include "engine/network/FakeHttpTransport.h"
 #include "sprite/CCSpriteMonsterIcon.h"
 
@@ -33,7 +35,7 @@ using Select = CCBSceneTutorialPartySelect;
 
 constexpr int kLessonMonster = 160000165;
 const char* const kOk = R"({"result_code": 1, "servertime": 1800000000})";
-const char* const kRefused = R"({"result_code": 2, "servertime": 1800000000})";
+const char* const kRefused = R"({"result_code": 30, "servertime": 1800000000})";
 
 SceneNode member(const char* type, const std::string& name)
 {
@@ -393,6 +395,73 @@ TEST_F(TutorialPartyTest, TheWorkingCopyChangesByStepAndResetKeepsTheLeader)
     EXPECT_EQ(Party::m_localPartyData[0].member3, -1);
     EXPECT_TRUE(Party::m_bChangePartyData);
     EXPECT_TRUE(Party::checkMemberByInventoryId(3)) << "the saved parties, not the emptied copy";
+}
+
+TEST_F(TutorialPartyTest, ThePanelPartShowsLevelsAtTheMaximumAndEmptyPlaces)
+{
+    loadSave(R"({"player": {"tutorial": 30}, "monster": {"0001": {"serialid": 100000001, "lv": 9},
+                 "0002": {"serialid": 100000001, "lv": 50}, "0003": {"serialid": 100000001, "lv": 12}}})");
+    writeStrings("\"CCBSCENEPARTSTUTORIALPARTYPANEL_24_0\" = \"Party %d\";\n"
+                 "\"CCBSCENEPARTSTUTORIALPARTYPANEL_259_0\" = \"MAX\";\n"
+                 "\"CCBSCENEPARTSTUTORIALPARTYPANEL_283_0\" = \"Lv:MAX\";\n");
+    writeSceneFile("interface/sceneparts/TestTutorialPartyPanel.ccbi", "CCBScenePartsTutorialPartyPanel",
+                   [](SceneFileWriter& f) {
+                       SceneNode thumbnails = member("CCNode", "_ccbThumbnails").set("position", SceneValue::position(10, 20));
+                       SceneNode levels = member("CCNode", "_ccbLevels");
+                       for (int position = 0; position < 5; ++position) {
+                           thumbnails.add(SceneNode("CCSprite")
+                                              .set("position", SceneValue::position(50.f * position, 0))
+                                              .set("contentSize", SceneValue::size(44, 44)));
+                           levels.add(SceneNode("CCLabelBMFont"));
+                           f.root().add(member("CCSprite", "_ccbMemberText" + std::to_string(position + 1)));
+                       }
+                       f.root().add(thumbnails);
+                       f.root().add(levels);
+                       f.root().add(member("CCNode", "_ccbStatusFrame").set("position", SceneValue::position(0, 100)));
+                       f.root().add(member("CCLabelBMFont", "_ccbLabelPartyNumber"));
+                       f.root().add(member("CCSpriteButtonBase", "_ccbSpriteLeft"));
+                   });
+    auto* panel = dynamic_cast<CCBScenePartsTutorialPartyPanel*>(
+        CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile("interface/sceneparts/TestTutorialPartyPanel.ccbi"));
+    ASSERT_NE(panel, nullptr);
+    SavePartyData party;
+    party.leader = 1;
+    party.member1 = 2;
+    party.member3 = 3;
+    panel->init(party, 2, nullptr);
+    EXPECT_EQ(std::string(panel->getPartyNumber()->getString()), "Party 3");
+    struct Place {
+        int position;
+        bool filled;
+        const char* level;   // the level label beside the thumbnail
+        const char* status;  // the label in the status frame
+    } places[] = {{0, true, "Lv:9", "Lv:  9"}, {1, true, "MAX", "Lv:MAX"}, {2, false, "", ""},
+                  {3, true, "Lv:12", "Lv:12"}, {4, false, "", ""}};
+    for (const Place& p : places) {
+        auto* level = static_cast<CCLabelBMFont*>(panel->getLevels()->getChildren()->objectAtIndex(p.position));
+        auto* icon = dynamic_cast<CCSpriteMonsterIcon*>(panel->getThumbnails()->getChildByTag(p.position));
+        ASSERT_NE(icon, nullptr) << p.position;
+        EXPECT_FLOAT_EQ(icon->getPositionX(), 50.f * p.position);
+        EXPECT_EQ(level->isVisible(), p.filled) << p.position;
+        EXPECT_EQ(panel->getMemberText(p.position)->isVisible(), !p.filled) << p.position;
+        auto* status = dynamic_cast<CCLabelBMFont*>(panel->getStatusFrame()->getChildByTag(100 * (p.position + 1) + 2));
+        EXPECT_EQ(status != nullptr, p.filled) << p.position;
+        if (p.filled) {
+            EXPECT_EQ(std::string(level->getString()), p.level);
+            EXPECT_EQ(std::string(status->getString()), p.status);
+            EXPECT_FLOAT_EQ(status->getPositionY(), -7.f);
+        }
+    }
+    EXPECT_FALSE(panel->getLeftArrow()->isVisible());
+
+    panel->addNavigationCursol(2);
+    CCBTutorialNavigateCursor* cursor = nullptr;
+    for (int i = 0; i < static_cast<int>(panel->getChildrenCount()); ++i) {
+        cursor = cursor ? cursor : dynamic_cast<CCBTutorialNavigateCursor*>(panel->getChildren()->objectAtIndex(i));
+    }
+    ASSERT_NE(cursor, nullptr);
+    EXPECT_FLOAT_EQ(cursor->getPositionX(), 100.f + 10.f - 0.78f);
+    EXPECT_FLOAT_EQ(cursor->getPositionY(), 20.f + 100.f + 0.84f);
 }
 
 // ---- The member selection ----
