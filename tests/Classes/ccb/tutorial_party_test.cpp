@@ -3,10 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "Classes/ccb/SceneTest.h"
+#include "Classes/ccb/SceneServerTest.h"
 #include "ccb/obj/CCBTutorialNavigateCursor.h"
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/ConnectStatus.h"
@@ -23,6 +24,7 @@
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/network/FakeHttpTransport.h"
+#include "engine/platform/CCFileUtils.h"
 #include "sprite/CCSpriteMonsterIcon.h"
 
 using namespace engine;
@@ -57,66 +59,92 @@ std::string saveAt(int step, int teamSlot = 0, const std::string& shownMembers =
            "\"team\": {" + team + "}}";
 }
 
+void writeFile(const testing_support::TempDir& res, const std::string& path, const std::string& rootClass,
+               const std::function<void(SceneFileWriter&)>& setUp)
+{
+    SceneFileWriter file(rootClass);
+    if (setUp) {
+        setUp(file);
+    }
+    std::vector<unsigned char> bytes = file.bytes();
+    res.write(path, std::string(bytes.begin(), bytes.end()));
+}
+
+// The scene files of both scenes, the party panel, the pop-up, the cursor and the navigator's lines.
+void writeLessonFiles(const testing_support::TempDir& res)
+{
+    writeFile(res, CCBScenePartsPartyPanel::kFile, "CCBScenePartsPartyPanel", [](SceneFileWriter& f) {
+        SceneNode thumbnails = member("CCNode", "_ccbThumbnails");
+        for (int position = 0; position < 5; ++position) {
+            thumbnails.add(SceneNode("CCSprite").set("tag", SceneValue::integer(position)));
+        }
+        f.root().add(thumbnails);
+        f.root().add(member("CCSpriteButtonBase", "_ccbSpriteLeft"));
+        f.root().add(member("CCSpriteButtonBase", "_ccbSpriteRight"));
+    });
+    writeFile(res, "interface/scene/CCBSceneTutorialParty.ccbi", "CCBSceneTutorialParty", [](SceneFileWriter& f) {
+        for (const char* timeline : {"SceneIn", "SceneIdle", "SceneOut", "SceneOutQuest", "SceneToStatus", "SceneSave"}) {
+            f.addSequence(timeline, 0.2f);
+        }
+        f.chain("SceneIn", "SceneIdle");
+        f.autoplay("SceneIn");
+        SceneNode& root = f.root();
+        root.add(member("CCBScenePartsTutorialFooter", "_ccbFooter"));
+        root.add(member("CCBScenePartsCaption", "_ccbCaption"));
+        root.add(member("CCNode", "_ccbNodePanel"));
+        root.add(member("CCLayerColor", "_ccbLayerBlack"));
+        for (int mark = 1; mark <= 5; ++mark) {
+            root.add(member("CCSprite", "_ccbSpritePageOn" + std::to_string(mark)));
+        }
+        root.add(member("CCBScenePartsSupportMessage", "m_supportMessage"));
+        SceneNode confirm("CCNode");
+        confirm.add(member("CCControlButton", "_buttonConfirmChange").set("contentSize", SceneValue::size(120, 40)));
+        root.add(confirm);
+        root.add(member("CCLabelBMFont", "_ccbConfirmChangeMessage"));
+    });
+    writeFile(res, "interface/sceneparts/TestTutorialCompPop.ccbi", "CCBScenePartsPopCompStatus", [](SceneFileWriter& f) {
+        for (const char* timeline : {"ScenePopIn", "ScenePopIdle", "ScenePopOut", "SceneIn"}) {
+            f.addSequence(timeline, 0.2f);
+        }
+        f.root().add(member("CCControlButton", "_ccbButtonTop"));
+        f.root().add(member("CCControlButton", "_ccbButtonBottom"));
+    });
+    writeFile(res, "interface/scene/CCBSceneTutorialPartySelect.ccbi", "CCBSceneTutorialPartySelect", [](SceneFileWriter& f) {
+        for (const char* timeline : {"SceneIn", "SceneIdle", "SceneOut", "SceneToStatus"}) {
+            f.addSequence(timeline, 0.2f);
+        }
+        f.chain("SceneIn", "SceneIdle");
+        f.autoplay("SceneIn");
+        f.root().add(member("CCBScenePartsTutorialFooter", "_ccbFooter"));
+        f.root().add(member("CCBScenePartsCaption", "_ccbCaption"));
+        f.root().add(member("CCBScenePartsTutorialPartySelectList", "_ccbScrollView")
+                         .set("position", SceneValue::position(0, 100))
+                         .set("contentSize", SceneValue::size(320, 250)));
+        f.root().add(member("CCBFile", "_ccbScenePartsPopStatus")
+                         .set("ccbFile", SceneValue::ccbFile("interface/sceneparts/TestTutorialCompPop.ccb")));
+        f.root().add(member("CCLabelBMFont", "_ccbLabel"));
+        f.root().add(member("CCNode", "_ccbNaviWindow"));
+    });
+    writeFile(res, CCBTutorialNavigateCursor::kFile, "CCBTutorialNavigateCursor", nullptr);
+    std::string pages;
+    for (const char* key : {"MS_MYPAGE2_03", "MS_MYPAGE2_04", "MS_PARTY1_01", "MS_PARTY1_02", "MS_PARTY1_03",
+                            "MS_PARTY1_04"}) {
+        pages += std::string("<key>") + key + "</key><string>" + key + "</string>";
+    }
+    res.write("data-en/TutorialMessage.plist",
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>" + pages + "</dict></plist>");
+}
+
 class TutorialPartyTest : public SceneTest {
 protected:
     TutorialPartyTest()
     {
         loadMaster("{\"character\": {\"monster_data\": {" + testing_support::slimeJson(100000001) + ", " +
                    testing_support::slimeJson(kLessonMonster) + "}, \"power_up_data\": {}}}");
-        writePanel();
-        writeSceneFile("interface/scene/CCBSceneTutorialParty.ccbi", "CCBSceneTutorialParty", [](SceneFileWriter& f) {
-            for (const char* timeline : {"SceneIn", "SceneIdle", "SceneOut", "SceneOutQuest", "SceneToStatus", "SceneSave"}) {
-                f.addSequence(timeline, 0.2f);
-            }
-            f.chain("SceneIn", "SceneIdle");
-            SceneNode& root = f.root();
-            root.add(member("CCBScenePartsTutorialFooter", "_ccbFooter"));
-            root.add(member("CCBScenePartsCaption", "_ccbCaption"));
-            root.add(member("CCNode", "_ccbNodePanel"));
-            root.add(member("CCLayerColor", "_ccbLayerBlack"));
-            for (int mark = 1; mark <= 5; ++mark) {
-                root.add(member("CCSprite", "_ccbSpritePageOn" + std::to_string(mark)));
-            }
-            root.add(member("CCBScenePartsSupportMessage", "m_supportMessage"));
-            SceneNode confirm("CCNode");
-            confirm.add(member("CCControlButton", "_buttonConfirmChange").set("contentSize", SceneValue::size(120, 40)));
-            root.add(confirm);
-            root.add(member("CCLabelBMFont", "_ccbConfirmChangeMessage"));
-        });
-        writeSceneFile("interface/sceneparts/TestTutorialCompPop.ccbi", "CCBScenePartsPopCompStatus", [](SceneFileWriter& f) {
-            for (const char* timeline : {"ScenePopIn", "ScenePopIdle", "ScenePopOut", "SceneIn"}) {
-                f.addSequence(timeline, 0.2f);
-            }
-            f.root().add(member("CCControlButton", "_ccbButtonTop"));
-            f.root().add(member("CCControlButton", "_ccbButtonBottom"));
-        });
-        writeSceneFile("interface/scene/CCBSceneTutorialPartySelect.ccbi", "CCBSceneTutorialPartySelect",
-                       [](SceneFileWriter& f) {
-                           for (const char* timeline : {"SceneIn", "SceneIdle", "SceneOut", "SceneToStatus"}) {
-                               f.addSequence(timeline, 0.2f);
-                           }
-                           f.chain("SceneIn", "SceneIdle");
-                           f.root().add(member("CCBScenePartsTutorialFooter", "_ccbFooter"));
-                           f.root().add(member("CCBScenePartsCaption", "_ccbCaption"));
-                           f.root().add(member("CCBScenePartsTutorialPartySelectList", "_ccbScrollView")
-                                            .set("position", SceneValue::position(0, 100))
-                                            .set("contentSize", SceneValue::size(320, 250)));
-                           f.root().add(member("CCBFile", "_ccbScenePartsPopStatus")
-                                            .set("ccbFile", SceneValue::ccbFile("interface/sceneparts/TestTutorialCompPop.ccb")));
-                           f.root().add(member("CCLabelBMFont", "_ccbLabel"));
-                           f.root().add(member("CCNode", "_ccbNaviWindow"));
-                       });
-        writeSceneFile(CCBTutorialNavigateCursor::kFile, "CCBTutorialNavigateCursor", nullptr);
+        writeLessonFiles(res);
         for (const char* file : {"CCBSceneTutorialMyPage.ccbi", "CCBSceneMonster.ccbi", "CCBSceneStatus.ccbi"}) {
             writeScene(file);
         }
-        std::string pages;
-        for (const char* key : {"MS_MYPAGE2_03", "MS_MYPAGE2_04", "MS_PARTY1_01", "MS_PARTY1_02", "MS_PARTY1_03",
-                                "MS_PARTY1_04"}) {
-            pages += std::string("<key>") + key + "</key><string>" + key + "</string>";
-        }
-        res.write("data-en/TutorialMessage.plist",
-                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>" + pages + "</dict></plist>");
     }
     ~TutorialPartyTest() override
     {
@@ -127,20 +155,6 @@ protected:
         Party::m_bChangePartyData = false;
         Party::m_selectCastType = Party::m_selectMemberId = -1;
     }
-    void writePanel()
-    {
-        SceneFileWriter panel("CCBScenePartsPartyPanel");
-        SceneNode thumbnails = member("CCNode", "_ccbThumbnails");
-        for (int position = 0; position < 5; ++position) {
-            thumbnails.add(SceneNode("CCSprite").set("tag", SceneValue::integer(position)));
-        }
-        panel.root().add(thumbnails);
-        panel.root().add(member("CCSpriteButtonBase", "_ccbSpriteLeft"));
-        panel.root().add(member("CCSpriteButtonBase", "_ccbSpriteRight"));
-        std::vector<unsigned char> bytes = panel.bytes();
-        res.write(CCBScenePartsPartyPanel::kFile, std::string(bytes.begin(), bytes.end()));
-    }
-
     CCBSceneLayer* runningLayer() const
     {
         CCScene* running = host.director()->getRunningScene();
@@ -608,6 +622,93 @@ TEST_F(TutorialPartySelectTest, AStepReportIsSentOnceAndElsewhereOnlyAppliesTheS
     EXPECT_TRUE(scene->isTouchEnabled());
     scene->backScene();
     EXPECT_EQ(sentCount("update/tutorial"), 2u) << "the guard is down again";
+}
+
+// ---- Against the local game server ----
+
+class TutorialPartyServerTest : public SceneServerTest {
+protected:
+    void SetUp() override
+    {
+        SceneServerTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        writeLessonFiles(res);
+        writeScene("CCBSceneTutorialMyPage.ccbi");
+        CCFileUtils::sharedFileUtils()->setResourceRoot(res.path());
+        setClearFlag(true);
+        loadMaster("{\"character\": {\"monster_data\": {" + testing_support::slimeJson(100000001) + ", " +
+                   testing_support::slimeJson(kLessonMonster) + "}, \"power_up_data\": {}}}");
+        std::string saved = saveAt(30);
+        saved.insert(saved.find("\"teamSlot\""), "\"usrId\": 100000002, ");
+        loadSave(saved);
+        KvCommon::m_userKeyData = {"100000002", "00000000-0000-4000-8000-0000000000ab"};
+        for (int slot = 0; slot < Party::kSlotCount; ++slot) {
+            save()->getPartyDataMemberFromSlotId(slot, &Party::m_localPartyData[slot]);
+        }
+        Party::m_nSlot = Party::m_nFirstSlot = 0;
+        Party::m_bChangePartyData = false;
+    }
+    void TearDown() override
+    {
+        SceneServerTest::TearDown();
+        for (SavePartyData& party : Party::m_localPartyData) {
+            party = SavePartyData();
+        }
+        Party::m_nSlot = Party::m_nFirstSlot = 0;
+        Party::m_bChangePartyData = false;
+    }
+    template <class Scene> Scene* running()
+    {
+        CCScene* scene = host.director()->getRunningScene();
+        return scene && scene->getChildrenCount()
+                   ? dynamic_cast<Scene*>(static_cast<CCNode*>(scene->getChildren()->objectAtIndex(0)))
+                   : nullptr;
+    }
+    bool reached(const char* file)
+    {
+        return waitFor([file] { return CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName() == file; });
+    }
+};
+
+TEST_F(TutorialPartyServerTest, TheServerKeepsTheChosenMemberThenAllFiveSlotsOfTheConfirmation)
+{
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneTutorialPartySelect.ccbi", "SceneIn", nullptr);
+    ASSERT_TRUE(reached("CCBSceneTutorialPartySelect.ccbi"));
+    host.advance(0.5f);
+    auto* select = running<Select>();
+    ASSERT_NE(select, nullptr);
+    CCBScenePartsTutorialPartySelectList* list = select->getList();
+    select->eventTouchEnd(list->getThumbnailByTag(list->getTagByInventoryId(1)), nullptr);
+    host.advance(0.3f);
+    select->pressedButtonTop(nullptr, CCControlEventTouchUpInside);
+    ASSERT_TRUE(reached("CCBSceneTutorialParty.ccbi"));
+    EXPECT_NE(server.command(R"({"cmd": "tutorialsteps"})").find("\"100000002\":31"), std::string::npos);
+    const std::string chosen = server.command(R"({"cmd": "tutorialparties"})");
+    EXPECT_NE(chosen.find(R"("0000":{"leader":2,"member1":1,"member2":-1)"), std::string::npos) << chosen;
+    EXPECT_NE(chosen.find(R"("teamSlot":0)"), std::string::npos) << chosen;
+
+    host.advance(0.5f);
+    auto* party = running<Party>();
+    ASSERT_NE(party, nullptr);
+    ASSERT_NE(party->getPages(), nullptr);
+    for (int line = 1; line <= 4; ++line) {
+        host.tap(CCPoint(160, 240));
+        host.tick();
+    }
+    ASSERT_TRUE(party->getConfirmButton()->isEnabled());
+    party->pressedConfirmChange(nullptr, CCControlEventTouchUpInside);
+    settle();
+    ASSERT_NE(party->getConfirmDialog(), nullptr);
+    pressButton(party->getConfirmDialog(), "confirm_yes");
+    ASSERT_TRUE(reached("CCBSceneTutorialMyPage.ccbi"));
+    const std::string stored = server.command(R"({"cmd": "tutorialparties"})");
+    EXPECT_NE(stored.find(R"("0004":{"leader":2)"), std::string::npos) << stored;
+    EXPECT_NE(stored.find(R"("0000":{"leader":2,"member1":1)"), std::string::npos) << stored;
+    SavePartyData first;
+    save()->getPartyDataMemberFromSlotId(0, &first);
+    EXPECT_EQ(first.member1, 1);
 }
 
 } // namespace
