@@ -16,6 +16,7 @@
 #include "ccb/sceneparts/CCBScenePartsPartyPanel.h"
 #include "ccb/sceneparts/CCBScenePartsPopCompStatus.h"
 #include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
+#include "ccb/sceneparts/CCBScenePartsTutorialFooter.h"
 #include "ccb/sceneparts/CCBScenePartsTutorialPartyPanel.h"
 #include "ccb/sceneparts/CCBScenePartsTutorialPartySelectList.h"
 #include "data/KvSaveDataManager.h"
@@ -142,7 +143,8 @@ protected:
         loadMaster("{\"character\": {\"monster_data\": {" + testing_support::slimeJson(100000001) + ", " +
                    testing_support::slimeJson(kLessonMonster) + "}, \"power_up_data\": {}}}");
         writeLessonFiles(res);
-        for (const char* file : {"CCBSceneTutorialMyPage.ccbi", "CCBSceneMonster.ccbi", "CCBSceneStatus.ccbi"}) {
+        for (const char* file : {"CCBSceneTutorialMyPage.ccbi", "CCBSceneMonster.ccbi", "CCBSceneStatus.ccbi",
+                                 "CCBSceneMyPage.ccbi"}) {
             writeScene(file);
         }
     }
@@ -380,6 +382,45 @@ TEST_F(TutorialPartyTest, TheStepThirtyOneVisitLeadsFromTheNavigatorToTheConfirm
     ASSERT_EQ(sentCount("box/changeparty"), 1u);
     EXPECT_EQ(runningFile(), "CCBSceneTutorialMyPage.ccbi");
     EXPECT_EQ(savedSlot(0).member1, 1);
+}
+
+TEST_F(TutorialPartyTest, AFooterPressStoresTheChangeAtOnceWithoutARequest)
+{
+    loadSave(saveAt(100));
+    Party* scene = openParty(true);
+    ASSERT_NE(scene, nullptr);
+    Party::m_localPartyData[3].member1 = 3;
+    Party::m_bChangePartyData = true;
+    scene->getTutorialFooter()->setMenuItemEnabled(true);
+    scene->getTutorialFooter()->pressedMypage(nullptr);
+    host.advance(0.5f);
+    EXPECT_EQ(runningFile(), "CCBSceneMyPage.ccbi");
+    EXPECT_EQ(sentCount("box/changeparty"), 0u);
+    EXPECT_EQ(savedSlot(3).member1, 3);
+}
+
+TEST_F(TutorialPartyTest, TheResetDialogOpensOnlyWithTouchAndItsYesEmptiesTheMembers)
+{
+    loadSave(saveAt(100, 0, "\"member1\": 1, \"member2\": 3"));
+    Party* scene = openParty(true);
+    ASSERT_NE(scene, nullptr);
+    scene->pressedReset(nullptr);
+    settle();
+    EXPECT_FALSE(scene->getResetDialog()->isOpen()) << "the scene's touch is off after its entry";
+    scene->setTouchEnabled(true);
+    scene->pressedReset(nullptr);
+    settle();
+    ASSERT_TRUE(scene->getResetDialog()->isOpen());
+    EXPECT_FALSE(scene->isTouchEnabled());
+    EXPECT_EQ(buttonNames(scene->getResetDialog()), (std::vector<std::string>{"no", "yes"}));
+    pressButton(scene->getResetDialog(), "yes");
+    settle();
+    EXPECT_FALSE(scene->getResetDialog()->isOpen());
+    EXPECT_EQ(Party::m_localPartyData[0].leader, 2);
+    EXPECT_EQ(Party::m_localPartyData[0].member1, -1);
+    EXPECT_EQ(Party::m_localPartyData[0].member2, -1);
+    EXPECT_TRUE(Party::m_bChangePartyData);
+    EXPECT_EQ(savedSlot(0).member1, 1) << "the save waits for the confirmation";
 }
 
 TEST_F(TutorialPartyTest, TheWorkingCopyChangesByStepAndResetKeepsTheLeader)

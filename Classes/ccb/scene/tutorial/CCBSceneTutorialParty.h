@@ -87,6 +87,7 @@ public:
     DialogObj* getResetDialog() const { return m_resetDialog; }
     engine::CCControlButton* getConfirmButton() const { return _buttonConfirmChange; }
     CCBScenePartsSupportMessage* getSupportMessage() const { return m_supportMessage; }
+    CCBScenePartsTutorialFooter* getTutorialFooter() const { return _ccbFooterTutorial; }
 
     // ---- The working copy, shared with the tutorial member selection ----
     static SavePartyData m_localPartyData[kSlotCount];
