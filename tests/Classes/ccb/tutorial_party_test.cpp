@@ -259,6 +259,13 @@ TEST_F(TutorialPartyTest, AtStepThirtyOnlyTheFirstEmptyMemberOpensTheSelectionWi
     EXPECT_EQ(scene->getPages()->getTotalScreens(), 5u);
     EXPECT_TRUE(hasCursor(pagePanel(scene, 0)));
     EXPECT_FALSE(hasCursor(pagePanel(scene, 1))) << "only the shown slot is marked";
+    // The pages do not wrap: the left arrow on the first page stays there.
+    CCNode* left = CCNode::create();
+    left->setTag(CCBScenePartsPartyPanel::kTagLeftArrow);
+    scene->eventTouchEnd(left, nullptr);
+    host.advance(0.5f);
+    EXPECT_EQ(scene->getPages()->getCurrentScreen(), 0u);
+    EXPECT_EQ(Party::m_nSlot, 0);
 
     for (int position : {0, 2}) {
         scene->eventTouchEnd(thumbnail(scene, position), nullptr);

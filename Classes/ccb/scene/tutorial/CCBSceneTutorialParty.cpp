@@ -447,13 +447,16 @@ void CCBSceneTutorialParty::eventTouchEnd(CCObject* sender, CCTouch* touch)
     CCScrollLayer* scroll = getPages();
     if (tag == CCBScenePartsPartyPanel::kTagLeftArrow || tag == CCBScenePartsPartyPanel::kTagRightArrow) {
         if (scroll && !scroll->isMoveScroll()) {
+            // The five pages do not wrap: there is no page before the first or after the last.
             const unsigned int page = scroll->getCurrentScreen();
-            if (tag == CCBScenePartsPartyPanel::kTagLeftArrow) {
+            const bool left = tag == CCBScenePartsPartyPanel::kTagLeftArrow;
+            if (left && page > 0) {
                 scroll->moveToPageWithPreviousPageAction(page - 1);
-            } else {
+                playSE("se_00001");
+            } else if (!left && page + 1 < scroll->getTotalScreens()) {
                 scroll->moveToPageWithNextPageAction(page + 1);
+                playSE("se_00001");
             }
-            playSE("se_00001");
         }
         return;
     }
