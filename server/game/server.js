@@ -322,6 +322,7 @@ function main() {
   const ticketsLeft = new Map(); // user id + serial id -> tickets left
   const soldMonsters = new Map(); // user id -> Set of inventory ids sold by "box/sell"
   const pvpParties = new Map(); // user id -> the PvP parties and selected slot of "pvp/party/changeparty"
+  const tutorialParties = new Map(); // user id -> { team, teamSlot } stored by a tutorial "box/changeparty"
   const usedMaps = new Map(); // user id -> Set of map inventory ids sold or skipped
   const masterData = readJson(path.join(args.fixtures, "master.json"));
   let masterChanged = false;  // a command altered masterData: "tool/resource" serves it
@@ -500,8 +501,13 @@ function main() {
     if (skillRebirthGuideDone.has(userId)) flags.first_transmigration_skill = 1;
     // The gems as purchases and draws left them.
     if (gemsOf.has(userId)) Object.assign(flags, { stone: gemsOf.get(userId).paid, fstone: gemsOf.get(userId).free });
+    // The parties a tutorial "box/changeparty" stored, with their selected slot.
+    const parties = tutorialParties.get(userId);
+    if (parties) flags.teamSlot = parties.teamSlot;
     if (!Object.keys(flags).length) return savedata;
-    return Object.assign({}, savedata, { player: Object.assign({}, savedata.player, flags) });
+    const save = Object.assign({}, savedata, { player: Object.assign({}, savedata.player, flags) });
+    if (parties) save.team = parties.team;
+    return save;
   }
 
   // A save with the player's tutorial step as the server keeps it: the step last posted, else
@@ -723,6 +729,42 @@ function main() {
       return { body: { result_code: 1, servertime } };
     }
     return null;
+  }
+
+  // "box/changeparty" of a player still in the tutorial (step below 100): "changeparty" holds
+  // one to five of the slots "0000" to "0004" (the member selection sends the selected slot
+  // alone, the party scene all five), each {"leader", "member1" to "member4"} with box monster
+  // ids or -1; "select_party" names one of them, which has a leader. The slots sent replace the
+  // stored ones (at first the save's) and "select_party" becomes the stored "teamSlot", which
+  // the save of later answers carries. Null for other paths and players.
+  function tutorialChangePartyReply(entry, body, userId, servertime) {
+    if (entry.api !== "box/changeparty" || currentStep(userId) >= 100) return null;
+    const owned = (savedata && savedata.monster) || {};
+    const slots = ["0000", "0001", "0002", "0003", "0004"];
+    const places = ["leader", "member1", "member2", "member3", "member4"];
+    const parties = body.changeparty && typeof body.changeparty === "object" && !Array.isArray(body.changeparty)
+      ? body.changeparty : null;
+    const sent = parties ? Object.keys(parties) : [];
+    if (!sent.length || !sent.every((slot) => slots.includes(slot) && parties[slot] && typeof parties[slot] === "object")) {
+      return refusal(entry, 400, 0, "changeparty does not hold slots of 0000 to 0004");
+    }
+    const known = (id) => id === -1 || (Number.isInteger(id) && !!owned[String(id).padStart(4, "0")]);
+    for (const slot of sent) {
+      if (!places.every((place) => known(parties[slot][place]))) {
+        return refusal(entry, 400, 0, "changeparty " + slot + " names a monster not in the box");
+      }
+    }
+    const selected = body.select_party;
+    if (!sent.includes(selected)) return refusal(entry, 400, 0, "select_party is not a slot sent");
+    if (parties[selected].leader === -1) return refusal(entry, 400, 0, "changeparty " + selected + " has no leader");
+    const stored = tutorialParties.get(userId);
+    const team = JSON.parse(JSON.stringify(stored ? stored.team : (savedata && savedata.team) || {}));
+    for (const slot of sent) {
+      team[slot] = {};
+      for (const place of places) team[slot][place] = parties[slot][place];
+    }
+    tutorialParties.set(userId, { team, teamSlot: Number(selected) });
+    return { body: { result_code: 1, servertime } };
   }
 
   // "box/changeparty" ({"changeparty": "0000" to "0004", each {"leader", "member1" to "member4"}
@@ -1165,6 +1207,8 @@ function main() {
       return { body: { result_code: 1, servertime, gold: money, character: ids } };
     }
     if (api === "box/check_monster") return { body: { result_code: 1, servertime } };
+    const tutorialParty = tutorialChangePartyReply(entry, body, userId, servertime);
+    if (tutorialParty) return tutorialParty;
     const changeParty = changePartyReply(entry, body, servertime);
     if (changeParty) return changeParty;
     const favorite = favoriteReply(entry, body, servertime);
@@ -2443,6 +2487,10 @@ function main() {
     }
     else if (c.cmd === "tutorialsteps") {
       process.stdout.write("tutorialsteps " + JSON.stringify(Object.fromEntries(tutorialSteps)) + "\n");
+      return;
+    }
+    else if (c.cmd === "tutorialparties") {
+      process.stdout.write("tutorialparties " + JSON.stringify(Object.fromEntries(tutorialParties)) + "\n");
       return;
     } else {
       process.stdout.write("error unknown command\n");

@@ -450,6 +450,8 @@ void CCBScenePartsCaption::setResetVisible(bool visible)
     setShown(_ccbResetSection, visible);
 }
 
+void CCBScenePartsCaption::setResetEnabled(bool enabled) { setButton(_ccbResetButton, enabled); }
+
 void CCBScenePartsCaption::setVisibleSortAndReset(bool visible)
 {
     setSortVisible(visible);

@@ -64,6 +64,8 @@ public:
     // The sort button alone; its section stays as it is.
     void setSortEnabled(bool enabled);
     void setResetVisible(bool visible);
+    // The reset button alone; its section stays as it is.
+    void setResetEnabled(bool enabled);
     void setVisibleSortAndReset(bool visible);
     // The name of the sort key of the list kind.
     void setToggleImage(int listKind, int sortKey);

@@ -57,6 +57,8 @@ public:
     // One line break after the first count + 1 characters of a longer text (a space before it).
     static std::string getNewLineText(const std::string& text, int count);
     void addNavigationCursol();
+    engine::CCControlButton* getButtonTop() const { return _ccbButtonTop; }
+    engine::CCControlButton* getButtonBottom() const { return _ccbButtonBottom; }
 
 protected:
     std::vector<PopMemberSlot> memberSlots() override;
