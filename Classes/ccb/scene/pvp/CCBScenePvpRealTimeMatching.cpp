@@ -10,6 +10,7 @@
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/pvp/PvpChannelWatch.h"
 #include "ccb/scene/pvp/PvpRealTimeMessage.h"
+#include "ccb/scene/pvp/PvpSceneOut.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"
@@ -165,11 +166,7 @@ void CCBScenePvpRealTimeMatching::completedAnimationSequenceNamed(const char* na
         httpRequest("pvp/load/get_quick_match_info", &body, this,
                     callfuncND_selector(CCBScenePvpRealTimeMatching::onQuickMatchInfo));
     } else if (timeline == "SceneOut" || timeline == "SceneOutQuest") {
-        if (m_nextScene == kBattleStartFile) {
-            CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextScene.c_str(), "SceneIn", CCInteger::create(1234));
-        } else if (!m_nextScene.empty()) {
-            CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextScene.c_str(), nullptr, nullptr);
-        }
+        pvpscene::openNextScene(m_nextScene);
     }
 }
 
@@ -179,16 +176,8 @@ void CCBScenePvpRealTimeMatching::setSceneOut(const char* file)
         return;
     }
     m_leaving = true;
-    setKeypadEnabled(false);
     m_nextScene = file ? file : "";
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(m_nextScene == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                                 : "SceneOut");
-    }
-    if (_ccbCaption) {
-        _ccbCaption->sceneOut();
-    }
-    setTouchEnabled(false);
+    pvpscene::playSceneOut(*this, _ccbCaption, m_nextScene);
 }
 
 void CCBScenePvpRealTimeMatching::pressedBack(CCObject*)
