@@ -131,7 +131,12 @@ protected:
 TEST_F(PvpQuickMatchingTest, TheRegistrationCarriesThePartyAndTheRules)
 {
     PvpSetupManager::getInstance()->setBlockDupulicateMonster(true);
-    ASSERT_NE(open(), nullptr);
+    Matching* scene = open();
+    ASSERT_NE(scene, nullptr);
+    std::vector<DialogObj*> dialogs = openDialogs(scene);
+    ASSERT_EQ(dialogs.size(), 1u) << "the waiting indicator";
+    EXPECT_EQ(itemText(dialogs[0], "info_1"), "CCBSCENEPVPREALTIMEMATCHING_926_0_135");
+    EXPECT_EQ(buttonNames(dialogs[0]), std::vector<std::string>{"http_conn_wait_cancel"});
     ASSERT_EQ(sentPaths(), std::vector<std::string>{"pvp/load/get_quick_match_info"});
     picojson::value request;
     picojson::parse(request, http->sent()[0].body);

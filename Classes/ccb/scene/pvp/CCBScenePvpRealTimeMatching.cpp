@@ -242,7 +242,7 @@ void CCBScenePvpRealTimeMatching::onQuickMatchInfo(CCNode*, void* response)
     if (PvpSetupManager* setup = session()) {
         setup->setIsWaitMatching(1);
     }
-    openConnectionDialogWithBtn(kBattleMenuFile);
+    openConnectionDialogWithBtn(kBattleMenuFile, MATCHING_KEY("926_0"));
     register_();
 }
 
