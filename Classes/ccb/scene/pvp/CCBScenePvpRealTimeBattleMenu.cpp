@@ -1,5 +1,9 @@
 #include "ccb/scene/pvp/CCBScenePvpRealTimeBattleMenu.h"
 
+#include "ccb/dialog/DialogItemEditBoxObj.h"
+#include "ccb/scene/pvp/PvpRealTimeMessage.h"
+#include "data/PvpInfo.h"
+
 #include "battle/pvp/PvpSetupManager.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBObjButtonXL.h"
@@ -95,6 +99,9 @@ CCBScenePvpRealTimeBattleMenu::~CCBScenePvpRealTimeBattleMenu()
         _ccbScrollView->setDelegate(nullptr);
     }
     CC_SAFE_RELEASE(m_errorDialog);
+    CC_SAFE_RELEASE(m_codeInputDialog);
+    CC_SAFE_RELEASE(m_searchDialog);
+    CC_SAFE_RELEASE(m_codeDialog);
     CC_SAFE_RELEASE(_ccbCaption);
     CC_SAFE_RELEASE(_ccbScrollView);
     CC_SAFE_RELEASE(m_ccbScrollBar);
@@ -391,6 +398,9 @@ void CCBScenePvpRealTimeBattleMenu::selectButton_(CCObject*, const char* name, C
     if (which == kCodeInputName || which == kOptionName) {
         // The battle menu's own code-input and option dialogs follow the resets.
         clearBattleSession();
+        if (which == kCodeInputName) {
+            openDialogInputCode();
+        }
         return;
     }
     if (which == kCatchCodeName) {
@@ -563,7 +573,10 @@ void CCBScenePvpRealTimeBattleMenu::onMessage(const GameWebSocket::Data& data)
     GameWebSocket* socket = GameWebSocket::sharedManager();
     picojson::object message;
     socket->getObject(message, data.bytes, data.len);
-    pvpchannel::recordMessage(socket->getURI(data.bytes, data.len), message);
+    const std::string uri = socket->getURI(data.bytes, data.len);
+    if (!codeMessage_(uri, message)) {
+        pvpchannel::recordMessage(uri, message);
+    }
 }
 
 void CCBScenePvpRealTimeBattleMenu::onApplicationPause()
@@ -630,6 +643,42 @@ void CCBScenePvpRealTimeBattleMenu::pressedDialogButtonName(const std::string& n
     } else if (name == "pvp_conn_err_ok" || name == "http_pvp_errdig_ok") {
         playSE("se_00001");
         changeScene(kFile);
+    } else if (name == "key_codeinput_search_rivals") {
+        if (m_codeEditBox) {
+            const std::string code = m_codeEditBox->getText() ? m_codeEditBox->getText() : "";
+            playSE("se_00002");
+            removeDiaologObj(m_codeInputDialog);
+            if (code.empty()) {
+                openDialogError(CCLocalizedString("CCBSCENEPVPREALTIMEBATTLEMENU_747_0", ""));
+            } else {
+                m_battleCode = code;
+                setBackButton_(false);
+                picojson::object body;
+                body["battle_code"] = picojson::value(static_cast<double>(PvpRealTimeMessage::battleCodeValue(code)));
+                httpRequest("pvp/load/inputBattleCode", &body, this,
+                            callfuncND_selector(CCBScenePvpRealTimeBattleMenu::onHttpRequestPvpInputBattleCode));
+            }
+        }
+    } else if (name == "key_codeinput_cancel" || name == "key_search_cancel" || name == "key_getbattle_code_cancle") {
+        playSE("se_00003");
+        closeAllDialog();
+        setButtonsEnable(true);
+        setTouchEnabled(true);
+        m_busy = false;
+        connection->finishSocketProcess();
+        changeScene(kFile);
+    } else if (name == "key_search_ok") {
+        playSE("se_00002");
+        PvpInfo::setMasterUser(false);
+        battleRequestSend();
+        removeDiaologObj(m_searchDialog);
+        m_busy = false;
+        setBackButton_(false);
+        connection->setOtherActionWaitStart(false);
+        openConnectionDialogWithBtn(kFile);
+    } else if (name == "DIALOG_BUTTON_START_SEARCH_FRIEND") {
+        playSE("se_00002");
+        RequestPvpGetBattleCode();
     }
     connection->setShowErrorDiaFlg(false);
 }

@@ -5,7 +5,11 @@
 // leaves; a per-frame watchdog turns the channel's recorded failures into the PvP error
 // dialogs. The matching scenes fall back here when a match is cancelled or fails.
 
+#include <picojson.h>
+
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ccb/dialog/DialogObjDelegate.h"
 #include "ccb/scene/CCBSceneLayer.h"
@@ -14,6 +18,8 @@
 #include "engine/extensions/CCScrollView.h"
 
 class CCBObjButtonXL;
+class DialogItemEditBoxObj;
+class KvHttpResponseData;
 class CCBScenePartsCaption;
 class CCBScenePartsCommonListView;
 class CCBScrollbarObj;
@@ -79,6 +85,45 @@ public:
     void pressedBack(engine::CCObject* sender);
     void openDialogError(const char* text);
 
+    // ---- The menu's own battle-code dialogs ----
+    // The rival's data from the match and the user-info reply.
+    struct RivalData {
+        int rank = 0;
+        std::string username;
+        std::string comment;
+        int serialid = 0;
+        int monsterlv = 0;
+        int waittime = 0;
+        int limitLevel = 0;
+        int battleKind = 0;
+        int pvp_rank = 0;
+        int average_mon_level = 0;
+        int leader_mon_step = 0;
+    };
+    void openDialogInputCode();
+    void openDialogSearch();
+    // The code and its expiry (epoch seconds) for the rival to type.
+    void openDialogGetbattleCode(const std::string& code, int64_t expiry);
+    void closeAllDialog();
+    void removeDiaologObj(DialogObj*& dialog);
+    void RequestPvpGetBattleCode();
+    void onHttpRequestPvpGetBattleCode(engine::CCNode* sender, void* response);
+    void onHttpRequestPvpInputBattleCode(engine::CCNode* sender, void* response);
+    virtual void getrivalinfo(engine::CCNode* sender, void* response);
+    // Connects to the address; empty or "localhost" takes the fallback setting, and with none
+    // nothing connects and error 501 is recorded. False then.
+    bool reconnectSock(const std::string& address);
+    void requestBattleCode();
+    void sendBattleCode();
+    void battleRequestSend();
+    void battleaccepted(const picojson::object& message);
+
+    DialogObj* getCodeInputDialog() const { return m_codeInputDialog; }
+    DialogObj* getSearchDialog() const { return m_searchDialog; }
+    DialogObj* getCodeDialog() const { return m_codeDialog; }
+    const RivalData& getRivalData() const { return m_rival; }
+    const std::string& getBattleCode() const { return m_battleCode; }
+
     CCBScenePartsCommonListView* getListView() const { return _ccbScrollView; }
     CCBObjButtonXL* getMenuButton(int id) const;
     DialogObj* getErrorDialog() const { return m_errorDialog; }
@@ -92,6 +137,15 @@ private:
     bool listMoving() const;
     void leaveDelegate();
     void addRewardPanel(const char* file, float y);
+    // A full-screen dialog is up: menu hidden, caption and back button set, screen state 2.
+    void showFullScreenDialog_(const char* captionKey, int icon);
+    // "matchedbattlecode": the rules, the first-match flag and the rival's user info asked.
+    void foundRival_(const picojson::object& message);
+    // The channel message of the menu's own dialogs; false for one they do not handle.
+    bool codeMessage_(const std::string& uri, const picojson::object& message);
+    void setBackButton_(bool on);
+    // A code reply past the maintenance flag and the PvP error check (the back button on).
+    bool codeReplyUsable_(KvHttpResponseData& reply);
 
     CCBScenePartsCaption* _ccbCaption = nullptr;  // bound members, retained
     CCBScenePartsCommonListView* _ccbScrollView = nullptr;
@@ -100,6 +154,19 @@ private:
     engine::CCNode* _mailList = nullptr;
 
     DialogObj* m_errorDialog = nullptr;  // retained while it exists
+    DialogObj* m_codeInputDialog = nullptr;
+    DialogObj* m_searchDialog = nullptr;
+    DialogObj* m_codeDialog = nullptr;
+    DialogItemEditBoxObj* m_codeEditBox = nullptr;  // owned by the code-input dialog
+    RivalData m_rival;
+    std::string m_battleCode;
+    std::string m_channelAddress;
+    std::vector<int> m_friendIds;
+    std::vector<int> m_matchedIds;
+    bool m_vibrate = true;
+    float m_codeValidity = 0.f;
+    float m_codeRequestTime = 0.f;
+    bool m_expiryWatch = false;
     int m_menuItemCount = 0;
     int m_screenState = 0;
     bool m_busy = false;

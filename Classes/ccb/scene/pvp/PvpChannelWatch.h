@@ -7,6 +7,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "data/GameWebSocket.h"
 
 class CCBSceneLayer;
 
@@ -16,5 +19,10 @@ namespace pvpchannel {
 void recordMessage(const std::string& uri, const picojson::object& message);
 // The watchdog's first four steps; the reason text goes to openError.
 void watch(CCBSceneLayer& scene, const std::function<void(const char*)>& openError);
+// Opens the channel to the host for the delegate; with no host nothing connects and error 501
+// is recorded for the watch. False then.
+bool connect(GameWebSocket::Delegate* delegate, const std::string& host);
+// A rival not met before, while the first-meeting campaign has at most ten rewards in process.
+bool isFirstMatch(const std::vector<int>& matchedIds, int rivalUserId);
 
 } // namespace pvpchannel
