@@ -14,7 +14,10 @@
 #include "Classes/ccb/PvpMenuTest.h"
 #include "battle/pvp/PvpRewardManager.h"
 #include "battle/pvp/PvpSetupManager.h"
+#include "ccb/dialog/DialogItemCheckBox.h"
+#include "ccb/dialog/DialogItemCondition.h"
 #include "ccb/dialog/DialogItemEditBoxObj.h"
+#include "ccb/dialog/DialogItemToggleBox.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/scene/pvp/CCBScenePvpRealTimeBattleMenu.h"
 #include "common/JsonRead.h"
@@ -273,6 +276,62 @@ TEST_F(PvpBattleMenuCodeTest, TheCodeDialogPadsTheCodeToTwelveCharacters)
     const std::vector<std::string> texts = labels(menu->getCodeDialog());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "        1234"), texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Your code"), texts.end());
+}
+
+TEST_F(PvpBattleMenuCodeTest, TheOptionDialogsRulesAndFriendsOnlyBoxSetTheSession)
+{
+    Menu* menu = open();
+    ASSERT_NE(menu, nullptr);
+    menu->selectButton_(nullptr, "OPEN_BATTLE_OPTION_SETTING", nullptr);
+    ASSERT_NE(menu->getOptionDialog(), nullptr);
+    PvpSetupManager* setup = PvpSetupManager::getInstance();
+    EXPECT_FLOAT_EQ(setup->getTimerCounter(), 30.f);
+    EXPECT_EQ(setup->getLevelSyncFlag(), 0);
+    EXPECT_TRUE(menu->getRuleToggle(0)->getCheck());
+    EXPECT_FALSE(menu->getLevelCondition()->isSelectLv());
+    for (int rule : {2, 1, 0, 2}) {
+        menu->pressedDialogToggleBox(menu->getRuleToggle(rule)->getBox());
+        EXPECT_EQ(setup->getLevelSyncFlag(), rule);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(menu->getRuleToggle(i)->getCheck(), i == rule) << rule;
+        }
+        EXPECT_EQ(menu->getLevelCondition()->isSelectLv(), rule == 2);
+    }
+    DialogItemCheckBox* box = menu->getFriendsOnlyBox();
+    box->getBox()->setCheck(true);
+    menu->pressedDialogCheckBox(box->getBox());
+    EXPECT_TRUE(setup->getBlockNonFriend());
+}
+
+TEST_F(PvpBattleMenuCodeTest, TheHostsCodeIsAskedPublishedShownAndExpires)
+{
+    http->answer("pvp/load/getBattleCode",
+                 FakeHttpAnswer::respond(R"({"result_code": 1, "battle_code": "4321", "url": "127.0.0.1",
+                     "friend_list": [3, 4], "matched_list": []})"));
+    writeStrings("\"CCBSCENEPVPREALTIMEBATTLEMENU_2187_0\" = \"Expired\";\n");
+    Menu* menu = open();
+    ASSERT_NE(menu, nullptr);
+    PvpSetupManager::getInstance()->setIsAttackerSide(true);
+    menu->selectButton_(nullptr, "OPEN_BATTLE_OPTION_SETTING", nullptr);
+    menu->pressedDialogButtonName("DIALOG_BUTTON_START_SEARCH_FRIEND");
+    EXPECT_EQ(menu->getOptionDialog(), nullptr);
+    host.tick(2);
+    const std::vector<picojson::object> published = emitted("requestbattlecode");
+    ASSERT_EQ(published.size(), 1u);
+    EXPECT_EQ(JsonRead::str(published[0], "battlecode"), "4321");
+    EXPECT_EQ(JsonRead::array(published[0], "friendList").size(), 2u);
+    PvpSocket::injectOpen();
+    PvpSocket::flush();
+    host.tick();
+    receive(R"({"uri": "receivedbattlecode", "battlecode": "4321", "expiretime": 2, "expiredate": 0})");
+    ASSERT_NE(menu->getCodeDialog(), nullptr);
+    EXPECT_TRUE(menu->isVibrate());
+    host.advance(1.0f);
+    EXPECT_NE(menu->getCodeDialog(), nullptr);
+    host.advance(1.5f);
+    EXPECT_EQ(menu->getCodeDialog(), nullptr);
+    ASSERT_NE(menu->getErrorDialog(), nullptr);
+    EXPECT_EQ(itemText(menu->getErrorDialog(), "info_1"), "Expired");
 }
 
 } // namespace

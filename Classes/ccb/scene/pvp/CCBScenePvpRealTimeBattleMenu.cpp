@@ -102,6 +102,7 @@ CCBScenePvpRealTimeBattleMenu::~CCBScenePvpRealTimeBattleMenu()
     CC_SAFE_RELEASE(m_codeInputDialog);
     CC_SAFE_RELEASE(m_searchDialog);
     CC_SAFE_RELEASE(m_codeDialog);
+    CC_SAFE_RELEASE(m_optionDialog);
     CC_SAFE_RELEASE(_ccbCaption);
     CC_SAFE_RELEASE(_ccbScrollView);
     CC_SAFE_RELEASE(m_ccbScrollBar);
@@ -400,6 +401,8 @@ void CCBScenePvpRealTimeBattleMenu::selectButton_(CCObject*, const char* name, C
         clearBattleSession();
         if (which == kCodeInputName) {
             openDialogInputCode();
+        } else {
+            openDialogOption();
         }
         return;
     }
@@ -560,6 +563,13 @@ void CCBScenePvpRealTimeBattleMenu::ccTouchEnded(CCTouch*, CCEvent*)
 
 void CCBScenePvpRealTimeBattleMenu::update(float)
 {
+    if (m_expiryWatch && m_codeDialog && KvCommon::getTimeMilliSeconds() - m_codeRequestTime > m_codeValidity) {
+        // The published code has expired.
+        m_expiryWatch = false;
+        removeDiaologObj(m_codeDialog);
+        openDialogError(CCLocalizedString("CCBSCENEPVPREALTIMEBATTLEMENU_2187_0", ""));
+        return;
+    }
     pvpchannel::watch(*this, [this](const char* text) { openDialogError(text); });
 }
 
@@ -678,6 +688,7 @@ void CCBScenePvpRealTimeBattleMenu::pressedDialogButtonName(const std::string& n
         openConnectionDialogWithBtn(kFile);
     } else if (name == "DIALOG_BUTTON_START_SEARCH_FRIEND") {
         playSE("se_00002");
+        removeDiaologObj(m_optionDialog);
         RequestPvpGetBattleCode();
     }
     connection->setShowErrorDiaFlg(false);

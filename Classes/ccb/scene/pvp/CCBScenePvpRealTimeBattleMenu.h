@@ -18,7 +18,10 @@
 #include "engine/extensions/CCScrollView.h"
 
 class CCBObjButtonXL;
+class DialogItemCheckBox;
+class DialogItemCondition;
 class DialogItemEditBoxObj;
+class DialogItemToggleBox;
 class KvHttpResponseData;
 class CCBScenePartsCaption;
 class CCBScenePartsCommonListView;
@@ -60,8 +63,10 @@ public:
     void completeDialogClose(engine::CCObject*) override {}
     void scrollViewDidScroll(engine::CCScrollView* view) override;
     void scrollViewDidZoom(engine::CCScrollView*) override {}
-    void pressedDialogCheckBox(engine::CCObject*) override {}
-    void pressedDialogToggleBox(engine::CCObject*) override {}
+    // The option dialog's box sets block-non-friend, the code dialog's the vibrate flag.
+    void pressedDialogCheckBox(engine::CCObject* box) override;
+    // One of the three level rules of the option dialog.
+    void pressedDialogToggleBox(engine::CCObject* box) override;
 
     // GameWebSocket::Delegate
     void onOpen() override;
@@ -100,6 +105,8 @@ public:
         int average_mon_level = 0;
         int leader_mon_step = 0;
     };
+    // The host's battle rules: time limit, level rule, friends only.
+    void openDialogOption();
     void openDialogInputCode();
     void openDialogSearch();
     // The code and its expiry (epoch seconds) for the rival to type.
@@ -118,6 +125,11 @@ public:
     void battleRequestSend();
     void battleaccepted(const picojson::object& message);
 
+    DialogObj* getOptionDialog() const { return m_optionDialog; }
+    DialogItemToggleBox* getRuleToggle(int i) const { return m_ruleToggles[i]; }
+    DialogItemCheckBox* getFriendsOnlyBox() const { return m_friendsOnlyBox; }
+    DialogItemCondition* getLevelCondition() const { return m_levelCondition; }
+    bool isVibrate() const { return m_vibrate; }
     DialogObj* getCodeInputDialog() const { return m_codeInputDialog; }
     DialogObj* getSearchDialog() const { return m_searchDialog; }
     DialogObj* getCodeDialog() const { return m_codeDialog; }
@@ -144,6 +156,8 @@ private:
     // The channel message of the menu's own dialogs; false for one they do not handle.
     bool codeMessage_(const std::string& uri, const picojson::object& message);
     void setBackButton_(bool on);
+    // The option and code dialogs stand by the design height.
+    static void placeCodeDialog_(DialogObj* dialog);
     // A code reply past the maintenance flag and the PvP error check (the back button on).
     bool codeReplyUsable_(KvHttpResponseData& reply);
 
@@ -157,6 +171,13 @@ private:
     DialogObj* m_codeInputDialog = nullptr;
     DialogObj* m_searchDialog = nullptr;
     DialogObj* m_codeDialog = nullptr;
+    DialogObj* m_optionDialog = nullptr;
+    // Option and code dialog items, owned by their dialogs.
+    DialogItemToggleBox* m_ruleToggles[3] = {};
+    DialogItemCheckBox* m_friendsOnlyBox = nullptr;
+    DialogItemCheckBox* m_vibrateBox = nullptr;
+    DialogItemCondition* m_timeCondition = nullptr;
+    DialogItemCondition* m_levelCondition = nullptr;
     DialogItemEditBoxObj* m_codeEditBox = nullptr;  // owned by the code-input dialog
     RivalData m_rival;
     std::string m_battleCode;

@@ -10,7 +10,10 @@
 
 #include "data/MonsterParameter.h"
 #include "battle/pvp/PvpSetupManager.h"
+#include "ccb/dialog/DialogItemCheckBox.h"
+#include "ccb/dialog/DialogItemCondition.h"
 #include "ccb/dialog/DialogItemEditBoxObj.h"
+#include "ccb/dialog/DialogItemToggleBox.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBScrollbarObj.h"
 #include "ccb/scene/pvp/PvpChannelWatch.h"
@@ -85,13 +88,19 @@ void CCBScenePvpRealTimeBattleMenu::removeDiaologObj(DialogObj*& dialog)
 {
     if (dialog == m_codeInputDialog) {
         m_codeEditBox = nullptr;
+    } else if (dialog == m_optionDialog) {
+        m_ruleToggles[0] = m_ruleToggles[1] = m_ruleToggles[2] = nullptr;
+        m_friendsOnlyBox = nullptr;
+        m_timeCondition = m_levelCondition = nullptr;
+    } else if (dialog == m_codeDialog) {
+        m_vibrateBox = nullptr;
     }
     dropDialog(dialog);
 }
 
 void CCBScenePvpRealTimeBattleMenu::closeAllDialog()
 {
-    for (DialogObj** slot : {&m_codeInputDialog, &m_searchDialog, &m_codeDialog, &m_errorDialog}) {
+    for (DialogObj** slot : {&m_codeInputDialog, &m_searchDialog, &m_codeDialog, &m_errorDialog, &m_optionDialog}) {
         removeDiaologObj(*slot);
     }
 }
@@ -109,6 +118,96 @@ bool CCBScenePvpRealTimeBattleMenu::codeReplyUsable_(KvHttpResponseData& reply)
     }
     updateServerData(&reply);
     return true;
+}
+
+// ---- The host: the rules ----
+
+void CCBScenePvpRealTimeBattleMenu::openDialogOption()
+{
+    removeDiaologObj(m_optionDialog);
+    DialogObj* dialog = newBaseDialog(m_optionDialog);
+    placeCodeDialog_(dialog);
+    PvpSetupManager* setup = PvpSetupManager::createInstance();
+    dialog->addItemString(text("CCBSCENEPVPREALTIMEBATTLEMENU_1198_0"), "info_1");
+    setup->setTimerCounter(30.f);
+    setup->setLevelSyncVal(10.f);
+    m_timeCondition = dialog->addItemCondition("info_1_1");
+    m_timeCondition->setMyType(kDialogConditionTimer);
+    if (CCBDialogConditionObj* arrows = m_timeCondition->getConditionObj()) {
+        arrows->setCcbTextVal(("30" + text("CCBSCENEPVPREALTIMEBATTLEMENU_1217_0")).c_str());
+    }
+    dialog->addItemOptionToggleGroupSetings_2(text("CCBSCENEPVPREALTIMEBATTLEMENU_1228_0"), "group_1", 25.f);
+    const char* const titles[] = {"CCBSCENEPVPREALTIMEBATTLEMENU_1235_0", "CCBSCENEPVPREALTIMEBATTLEMENU_1240_0",
+                                  "CCBSCENEPVPREALTIMEBATTLEMENU_1245_0"};
+    for (int i = 0; i < 3; ++i) {
+        const std::string id = "toggle" + std::to_string(i + 1);
+        m_ruleToggles[i] = dialog->addItemToggleBoxSetingsPading(text(titles[i]), id, 15.f, "group_1", i == 0);
+        m_ruleToggles[i]->setPositionX(-80.f);
+        m_ruleToggles[i]->setDelegate(this);
+    }
+    setup->setLevelSyncFlag(0);
+    m_levelCondition = dialog->addItemCondition("info_3");
+    m_levelCondition->setMyType(kDialogConditionLevel);
+    m_levelCondition->setselectLv(false);
+    m_levelCondition->disbaleAllArrow();
+    if (CCBDialogConditionObj* arrows = m_levelCondition->getConditionObj()) {
+        arrows->setCcbTextVal("Lv10");
+    }
+    dialog->addItemOptionToggleGroupSetings_2_NoLine("", "group_2", 20.f);
+    m_friendsOnlyBox = dialog->addItemCheckBoxSetings(text("CCBSCENEPVPREALTIMEBATTLEMENU_1289_0"), "checkbox",
+                                                      "group_2", false);
+    m_friendsOnlyBox->setPositionX(-80.f);
+    m_friendsOnlyBox->setDelegate(this);
+    setup->setBlockNonFriend(false);
+    DialogCustomBtnSeting start[] = {
+        {text("CCBSCENEPVPREALTIMEBATTLEMENU_1303_0"), "DIALOG_BUTTON_START_SEARCH_FRIEND", kStrong}};
+    dialog->addItemButtonGroupSetings(start, 1, "button");
+    dialog->open();
+    const CCSize frame = dialog->getFrameSize();
+    dialog->setFrameSize(CCSize(frame.width, frame.height - 15.f));
+    showFullScreenDialog_("CCBSCENEPARTSCAPTION_145_0_135", kHostCaptionIcon);
+}
+
+void CCBScenePvpRealTimeBattleMenu::placeCodeDialog_(DialogObj* dialog)
+{
+    const float height = CCDirector::sharedDirector()->getWinSize().height;
+    if (height == 480.f || height == 568.f || height == 512.f) {
+        dialog->setPosition(CCPoint(160.f, height == 480.f ? 220.f : height == 568.f ? 264.f : 236.f));
+    }
+}
+
+void CCBScenePvpRealTimeBattleMenu::pressedDialogToggleBox(CCObject* box)
+{
+    if (!m_levelCondition) {
+        return;
+    }
+    m_levelCondition->setselectLv(false);
+    for (DialogItemToggleBox* toggle : m_ruleToggles) {
+        toggle->setCheck(false);
+    }
+    PvpSetupManager* setup = PvpSetupManager::createInstance();
+    for (int i = 0; i < 3; ++i) {
+        if (reinterpret_cast<CCObject*>(m_ruleToggles[i]->getBox()) != box) {
+            continue;
+        }
+        m_ruleToggles[i]->setCheck(true);
+        if (i == 2) {
+            m_levelCondition->setselectLv(true);
+            m_levelCondition->setLevelArrow();
+        } else {
+            m_levelCondition->disbaleAllArrow();
+        }
+        setup->setLevelSyncFlag(i);
+    }
+}
+
+void CCBScenePvpRealTimeBattleMenu::pressedDialogCheckBox(CCObject* box)
+{
+    if (m_friendsOnlyBox && reinterpret_cast<CCObject*>(m_friendsOnlyBox->getBox()) == box) {
+        PvpSetupManager::createInstance()->setBlockNonFriend(m_friendsOnlyBox->getCheck());
+    } else if (m_vibrateBox && reinterpret_cast<CCObject*>(m_vibrateBox->getBox()) == box) {
+        m_vibrate = m_vibrateBox->getCheck();
+    }
 }
 
 // ---- The joiner: the code typed and checked ----
@@ -205,7 +304,7 @@ void CCBScenePvpRealTimeBattleMenu::requestBattleCode()
 void CCBScenePvpRealTimeBattleMenu::openDialogGetbattleCode(const std::string& code, int64_t expiry)
 {
     DialogObj* dialog = newBaseDialog(m_codeDialog);
-    dialog->setPosition(CCPoint(160.f, 220.f));
+    placeCodeDialog_(dialog);
     char padded[32];
     std::snprintf(padded, sizeof padded, "%12s", code.c_str());
     const std::string lines[] = {text("CCBSCENEPVPREALTIMEBATTLEMENU_1046_0"), padded};
@@ -220,7 +319,10 @@ void CCBScenePvpRealTimeBattleMenu::openDialogGetbattleCode(const std::string& c
                           "info_2");
     DialogCustomBtnSeting cancel[] = {{text("CCBSCENEPVPREALTIMEBATTLEMENU_1086_0"), "key_getbattle_code_cancle", kBlue}};
     dialog->addItemButtonGroupSetings(cancel, 1, "button");
-    dialog->addItemCheckBoxSetings(text("CCBSCENEPVPREALTIMEBATTLEMENU_1092_0"), "checkbox", "group_checkbox", true);
+    m_vibrateBox =
+        dialog->addItemCheckBoxSetings(text("CCBSCENEPVPREALTIMEBATTLEMENU_1092_0"), "checkbox", "group_checkbox", true);
+    m_vibrateBox->setPositionX(-80.f);
+    m_vibrateBox->setDelegate(this);
     m_vibrate = true;
     PvpInfo::setMasterUser(true);
     setTouchEnabled(false);
