@@ -334,5 +334,30 @@ TEST_F(PvpBattleMenuCodeTest, TheHostsCodeIsAskedPublishedShownAndExpires)
     EXPECT_EQ(itemText(menu->getErrorDialog(), "info_1"), "Expired");
 }
 
+TEST_F(PvpBattleMenuCodeTest, AShareLaunchesOnlyWithAPrefixAndItsReturnAsksForAFreshCode)
+{
+    const char* const signature = "(Ljava/lang/String;Ljava/lang/String;)Z";
+    ShellBridge::registerStatic("WebViewUtil", "urlScheme", signature,
+                                [](const shell::JArgs&) { return shell::JValue::ofBool(true); });
+    Menu* menu = open();
+    ASSERT_NE(menu, nullptr);
+    menu->pressedDialogButtonName("_button_inviteCodeLine");
+    EXPECT_TRUE(ShellBridge::callsTo("WebViewUtil", "urlScheme").empty());
+    EXPECT_FALSE(menu->isLeftForShare());
+    menu->onApplicationResume();
+    EXPECT_EQ(sentCount("pvp/load/getBattleCode"), 0);
+
+    KvSettings::set(KvSetting::ShareTweetPrefix, std::string("https://share.invalid/intent/tweet?text="));
+    menu->pressedDialogButtonName("_button_inviteCodeTwitter");
+    const std::vector<shell::ShellCall> calls = ShellBridge::callsTo("WebViewUtil", "urlScheme");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].args[0].asString(), "https://share.invalid/intent/tweet?text=");
+    EXPECT_TRUE(menu->isLeftForShare());
+    menu->onApplicationResume();
+    EXPECT_FALSE(menu->isLeftForShare());
+    EXPECT_EQ(sentCount("pvp/load/getBattleCode"), 1);
+    ShellBridge::remove("WebViewUtil", "urlScheme", signature);
+}
+
 } // namespace
 } // namespace ccb_test

@@ -602,6 +602,10 @@ void CCBScenePvpRealTimeBattleMenu::onApplicationPause()
 void CCBScenePvpRealTimeBattleMenu::onApplicationResume()
 {
     CCBSceneLayer::onApplicationResume();
+    if (m_leftForShare) {
+        RequestPvpGetBattleCode();
+        closeConnectionErrorDialog();
+    }
     m_leftForShare = false;
 }
 
@@ -686,6 +690,10 @@ void CCBScenePvpRealTimeBattleMenu::pressedDialogButtonName(const std::string& n
         setBackButton_(false);
         connection->setOtherActionWaitStart(false);
         openConnectionDialogWithBtn(kFile);
+    } else if (name == "_button_inviteCodeLine") {
+        pressedLineButton();
+    } else if (name == "_button_inviteCodeTwitter") {
+        pressedTwitterButton();
     } else if (name == "DIALOG_BUTTON_START_SEARCH_FRIEND") {
         playSE("se_00002");
         removeDiaologObj(m_optionDialog);

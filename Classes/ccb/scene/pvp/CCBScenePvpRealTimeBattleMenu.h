@@ -124,6 +124,13 @@ public:
     void sendBattleCode();
     void battleRequestSend();
     void battleaccepted(const picojson::object& message);
+    // The rules in words, for the shares: level rule, time limit, friends only.
+    std::string makeCodeString() const;
+    std::string makeTwitterHashTag() const;
+    // Another app with the code; the flag that re-requests a code on return is set once it opened.
+    void pressedLineButton();
+    void pressedTwitterButton();
+    bool isLeftForShare() const { return m_leftForShare; }
 
     DialogObj* getOptionDialog() const { return m_optionDialog; }
     DialogItemToggleBox* getRuleToggle(int i) const { return m_ruleToggles[i]; }

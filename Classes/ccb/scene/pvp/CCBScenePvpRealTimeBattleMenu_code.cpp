@@ -24,6 +24,7 @@
 #include "common/JsonRead.h"
 #include "common/KvCommon.h"
 #include "common/KvSettings.h"
+#include "platform/android/BrowserLauncher.h"
 #include "platform/android/NativeCooperarion.h"
 #include "data/ConnectionStateManager.h"
 #include "data/KvHttpResponseData.h"
@@ -496,4 +497,61 @@ void CCBScenePvpRealTimeBattleMenu::battleaccepted(const picojson::object& messa
     PvpSetupManager::createInstance()->setBattleTag(JsonRead::str(message, "battleTag"));
     m_busy = false;
     changeScene(kConfirmFile);
+}
+
+// ---- Sharing the code ----
+
+std::string CCBScenePvpRealTimeBattleMenu::makeCodeString() const
+{
+    const PvpSetupManager* setup = PvpSetupManager::getInstance();
+    if (!setup) {
+        return "";
+    }
+    const int sync = setup->getLevelSyncFlag();
+    const std::string level =
+        sync == 0   ? text("CCBSCENEPVPREALTIMEBATTLEMENU_1974_0")
+        : sync == 1 ? text("CCBSCENEPVPREALTIMEBATTLEMENU_1977_0")
+                    : DataTextFormat::format(text("CCBSCENEPVPREALTIMEBATTLEMENU_1980_0"),
+                                             {static_cast<int64_t>(setup->getLevelSyncVal())});
+    const std::string time = DataTextFormat::format(text("CCBSCENEPVPREALTIMEBATTLEMENU_1988_0"),
+                                                    {static_cast<int64_t>(setup->getTimerCounter())});
+    const std::string friends = setup->getBlockNonFriend() ? text("CCBSCENEPVPREALTIMEBATTLEMENU_1993_0") : "";
+    return DataTextFormat::format("%s%s%s", {level, time, friends});
+}
+
+std::string CCBScenePvpRealTimeBattleMenu::makeTwitterHashTag() const
+{
+    const PvpSetupManager* setup = PvpSetupManager::getInstance();
+    const int sync = setup ? setup->getLevelSyncFlag() : -1;
+    if (sync == 0) {
+        return text("CCBSCENEPVPREALTIMEBATTLEMENU_2009_0");
+    }
+    if (sync == 1) {
+        return text("CCBSCENEPVPREALTIMEBATTLEMENU_2012_0");
+    }
+    if (sync == 2) {
+        return DataTextFormat::format(text("CCBSCENEPVPREALTIMEBATTLEMENU_2015_0"),
+                                      {static_cast<int64_t>(setup->getLevelSyncVal())});
+    }
+    return text("CCBSCENEPVPREALTIMEBATTLEMENU_2004_0");
+}
+
+void CCBScenePvpRealTimeBattleMenu::pressedLineButton()
+{
+    const std::string prefix = KvSettings::getText(KvSetting::ShareLinePrefix);
+    const std::string message =
+        DataTextFormat::format(text("CCBSCENEPVPREALTIMEBATTLEMENU_1938_0"), {makeCodeString(), m_battleCode});
+    if (!prefix.empty() && BrowserLauncher::URLScheme(prefix.c_str(), message.c_str())) {
+        m_leftForShare = true;
+    }
+}
+
+void CCBScenePvpRealTimeBattleMenu::pressedTwitterButton()
+{
+    const std::string prefix = KvSettings::getText(KvSetting::ShareTweetPrefix);
+    const std::string message = DataTextFormat::format(text("CCBSCENEPVPREALTIMEBATTLEMENU_1957_0"),
+                                                       {makeCodeString(), m_battleCode, makeTwitterHashTag()});
+    if (!prefix.empty() && BrowserLauncher::URLScheme(prefix.c_str(), message.c_str())) {
+        m_leftForShare = true;
+    }
 }
