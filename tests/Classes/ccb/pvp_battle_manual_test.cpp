@@ -145,6 +145,24 @@ TEST_F(PvpBattleManualTest, SpeedCyclesThroughFourScalesAndTheDoubleOptionLeaves
     EXPECT_NE(before, "x1.0");
 }
 
+TEST_F(PvpBattleManualTest, TheOptionWindowOpensOverTheMenuAndItsCloseAppliesTheDoubleSpeedOption)
+{
+    openInput();
+    manual->pressedMenu(nullptr, 0);
+    EXPECT_EQ(manual->getInputState(), 11);
+    manual->pressedMenuOption(nullptr, 0);
+    ASSERT_NE(manual->getOptionNode(), nullptr);
+    CCNode* menu = manual->member(Scene::kMenuWindow);
+    EXPECT_FALSE(menu->getParent() != manual && menu->getParent()->isVisible());
+    KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData().battleFlag2 = true;
+    manual->pressedOptionClose(nullptr, 0);
+    EXPECT_EQ(manual->getOptionNode(), nullptr);
+    EXPECT_EQ(manual->member(Scene::kOptionNode)->getChildrenCount(), 0u);
+    EXPECT_FLOAT_EQ(CCDirector::sharedDirector()->getScheduler()->getTimeScale(), 2.0f);
+    manual->pressedMenuClose(nullptr, 0);
+    EXPECT_EQ(manual->getInputState(), 1);
+}
+
 TEST_F(PvpBattleManualTest, AnAttackOnATappedRivalWritesBothRecordsThenCommits)
 {
     openInput();

@@ -14,12 +14,14 @@
 #include "ccb/scene/CCBSceneBattleNodes.h"
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/ConnectStatus.h"
+#include "ccb/sceneparts/CCBScenePartsOptionNode.h"
 #include "ccb/sceneparts/PvpEffectPart.h"
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
 #include "common/DataTextFormat.h"
 #include "data/KvHttpClient.h"
 #include "data/KvHttpResponseData.h"
+#include "data/KvSaveDataManager.h"
 #include "engine/engine.h"
 #include "map/PlayingDungeonManager.h"
 #include "sprite/CCSpriteBattleMessageWindow.h"
@@ -72,6 +74,8 @@ SEL_CCControlHandler CCBScenePvpBattleManual::onResolveCCBCCControlSelector(CCOb
     CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedMenuEscape:", Self::pressedMenuEscape);
     CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedMenuConfirmYes:", Self::pressedMenuConfirmYes);
     CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedMenuConfirmNo:", Self::pressedMenuConfirmNo);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedMenuOption:", Self::pressedMenuOption);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedOptionClose:", Self::pressedOptionClose);
     return CCBScenePvpBattleRealTime::onResolveCCBCCControlSelector(pTarget, pSelectorName);
 }
 
@@ -259,6 +263,51 @@ void CCBScenePvpBattleManual::pressedMenuConfirmNo(CCObject*, CCControlEvent)
     show(member(kConfirmWindow), false);
     enableButtons(member(kConfirmWindow), false);
     enableButtons(member(kMenuWindow), true);
+}
+
+void CCBScenePvpBattleManual::pressedMenuOption(CCObject*, CCControlEvent)
+{
+    playSE("se_00001");
+    CCNode* host = member(kOptionNode);
+    if (host && host->getParent()) {
+        host->getParent()->setVisible(true);
+        host->getParent()->setZOrder(kMenuZ);
+    }
+    if (!m_optionNode && host) {
+        m_optionNode = CCBScenePartsOptionNode::create();
+        host->addChild(m_optionNode);
+        m_optionNode->setAnchorPoint(CCPoint(0.5f, 0.5f));
+        m_optionNode->setPosition(CCPoint(0.f, 315.f));
+        const float height = CCDirector::sharedDirector()->getWinSize().height;
+        if (CCNode* close = member(kCloseButton)) {
+            close->setPositionY(height == 480.f ? 405.f : height == 512.f ? 427.f : 467.f);
+        }
+    }
+    if (m_optionNode) {
+        m_optionNode->openOptionDialog(false, false, 0);
+    }
+    CCNode* menu = member(kMenuWindow);
+    show(menu ? menu->getParent() : nullptr, false);
+    setTouchEnabled(false);
+    show(member(kScrollBar), false);
+}
+
+void CCBScenePvpBattleManual::pressedOptionClose(CCObject*, CCControlEvent)
+{
+    playSE("se_00003");
+    const bool doubled = KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData().battleFlag2;
+    CCDirector::sharedDirector()->getScheduler()->setTimeScale(doubled ? 2.0f : 1.0f);
+    CCNode* menu = member(kMenuWindow);
+    show(menu ? menu->getParent() : nullptr, true);
+    CCNode* host = member(kOptionNode);
+    if (m_optionNode) {
+        m_optionNode->removeAllChildrenWithCleanup(true);
+        m_optionNode = nullptr;
+    }
+    if (host) {
+        host->removeAllChildrenWithCleanup(true);
+        show(host->getParent(), false);
+    }
 }
 
 void CCBScenePvpBattleManual::pressedMenuConfirmYes(CCObject*, CCControlEvent)

@@ -49,6 +49,10 @@ public:
     void pressedMenuEscape(engine::CCObject* sender, engine::CCControlEvent event);
     void pressedMenuConfirmYes(engine::CCObject* sender, engine::CCControlEvent event);
     void pressedMenuConfirmNo(engine::CCObject* sender, engine::CCControlEvent event);
+    // The option window over the battle menu; closing it applies the double-speed option.
+    void pressedMenuOption(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedOptionClose(engine::CCObject* sender, engine::CCControlEvent event);
+    CCBScenePartsOptionNode* getOptionNode() const { return m_optionNode; }
 
     int getSpeedIndex() const { return m_speedIndex; }
     DialogObj* getErrorDialog() const { return m_errorDialog; }
