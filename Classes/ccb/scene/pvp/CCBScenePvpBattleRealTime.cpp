@@ -201,7 +201,7 @@ void CCBScenePvpBattleRealTime::onEnter()
     m_entered = true;
     PvpSetupManager* setup = session();
     showNode(member(kSupportMessage), false);
-    m_realTime = setup->isRealTimeBattle();
+    m_realTime = isLiveBattle_();
     CCSpriteFrameCache::sharedSpriteFrameCache()->removeUnusedSpriteFrames();
     CCTextureCache::sharedTextureCache()->removeUnusedTextures();
 
@@ -238,8 +238,8 @@ void CCBScenePvpBattleRealTime::onEnter()
     }
 
     BattleManager::deleteBattleManager();
-    PvpBattleRealTimeManager::createBattleManager();
-    PvpBattleRealTimeManager* manager = PvpBattleRealTimeManager::sharedInstance();
+    createBattleManager_();
+    BattleManager* manager = BattleManager::sharedBattleManager();
 
     CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, 0, false);
     setTouchPriority(0);
@@ -296,7 +296,9 @@ void CCBScenePvpBattleRealTime::onEnter()
                                as<CCBCombinationPopup>(kCombinationPopup), first->getParam().name);
     }
     setHPMPGage_();
-    manager->refreshMonsterUI();
+    if (PvpBattleRealTimeManager* live = PvpBattleRealTimeManager::sharedInstance()) {
+        live->refreshMonsterUI();
+    }
     setVisibleStrategyButton_(false);
     if (manager->getParent()) {
         manager->removeFromParentAndCleanup(false);
@@ -316,6 +318,10 @@ void CCBScenePvpBattleRealTime::onEnter()
     m_inputState = 0;
     start_();
 }
+
+void CCBScenePvpBattleRealTime::createBattleManager_() { PvpBattleRealTimeManager::createBattleManager(); }
+
+bool CCBScenePvpBattleRealTime::isLiveBattle_() const { return session()->isRealTimeBattle(); }
 
 void CCBScenePvpBattleRealTime::loadRetryOption_()
 {
@@ -912,7 +918,7 @@ void CCBScenePvpBattleRealTime::onExit()
     CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
     unscheduleAllSelectors();
     setSocketDelegate_(nullptr);
-    if (PvpBattleRealTimeManager* manager = PvpBattleRealTimeManager::sharedInstance()) {
+    if (BattleManager* manager = BattleManager::sharedBattleManager()) {
         manager->unscheduleAllSelectors();
         manager->releaseDelegate(false);
     }

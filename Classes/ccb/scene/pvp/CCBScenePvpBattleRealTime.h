@@ -189,7 +189,12 @@ protected:
     void setDrawingOrders_();
     void setUpMessageWindow_();
     void layoutForDesignHeight_();
-    void start_();
+    // The battle starts, or goes to its result when it was decided before the scene opened.
+    virtual void start_();
+    // The manager the scene puts in the battle slot on entry.
+    virtual void createBattleManager_();
+    // Whether the battle is fought live over the channel.
+    virtual bool isLiveBattle_() const;
     void buildNameWindows_();
     void buildPopupRoot_();
     void removeNameWindows_(bool deadOnly);
@@ -205,11 +210,11 @@ protected:
     // Command input.
     BattleCharacter* actor_() const;
     // The press began in this turn and, live, while the command timer runs.
-    bool isContinuePressed_() const;
+    virtual bool isContinuePressed_() const;
     // The next member to command, 1/60 s later, unless every action is chosen.
-    void nextMember_();
+    virtual void nextMember_();
     // The actor's command handed to the battle (1 attack, 2 defend, 3 skill).
-    void command_(int action, BattleCharacter* target, int skillSlot);
+    virtual void command_(int action, BattleCharacter* target, int skillSlot);
     int skillCost_(const BATTLE_SKILL_PARAMETER& skill, BattleCharacter* member) const;
     void openSkillWindow_(bool second);
     void usedSkill(engine::CCNode* button);
