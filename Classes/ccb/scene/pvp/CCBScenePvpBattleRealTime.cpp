@@ -11,6 +11,7 @@
 #include "battle/pvp/PvpEndlessBattleInfoManager.h"
 #include "battle/pvp/PvpRetryManager.h"
 #include "battle/pvp/PvpSetupManager.h"
+#include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBCombinationPopup.h"
 #include "ccb/scene/CCBSceneBattleNodes.h"
 #include "ccb/sceneparts/CCBScenePartsCommonWindow.h"
@@ -131,6 +132,7 @@ CCBScenePvpBattleRealTime::~CCBScenePvpBattleRealTime()
     CC_SAFE_RELEASE(m_party);
     CC_SAFE_RELEASE(m_rivals);
     CC_SAFE_RELEASE(m_selectedCommand);
+    CC_SAFE_RELEASE(m_errorDialog);
 }
 
 bool CCBScenePvpBattleRealTime::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -810,12 +812,12 @@ void CCBScenePvpBattleRealTime::battleRoundOverEvent()
 
 void CCBScenePvpBattleRealTime::battleFinishEvent_()
 {
-    // The finish requests and their staging come with the battle's end.
     ++m_finishCount;
     if (m_realTime) {
         setSocketDelegate_(this);
     }
     hideAllWindow_();
+    execBattleFinishConnection_();
 }
 
 void CCBScenePvpBattleRealTime::battleFakeWinEvent() { battleWinEventComplete(false); }
