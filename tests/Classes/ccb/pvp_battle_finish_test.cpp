@@ -163,6 +163,47 @@ TEST_F(PvpBattleFinishTest, EachKindSendsItsFinishRequestAndTheOfflineKindsTheir
     }
 }
 
+TEST_F(PvpBattleFinishTest, AFreeBattlePlayedToItsEndSendsEveryRoundInItsCheckLog)
+{
+    http->answer("pvp/battle/write_pvp_action_log", kOk);
+    setup->setFinalRound(3);
+    ASSERT_NE(open(), nullptr);
+    auto press = [this](engine::CCNode* node) {
+        auto* b = dynamic_cast<engine::CCControlButton*>(node);
+        ASSERT_NE(b, nullptr);
+        b->sendActionsForControlEvents(engine::CCControlEventTouchDown);
+        b->sendActionsForControlEvents(engine::CCControlEventTouchUpInside);
+    };
+    for (int i = 0; i < 6000 && !http->lastSent(kCSLog); ++i) {
+        if (scene->getInputState() == 1 && !scene->isInputConfirmShown()) {
+            press(scene->member(Scene::kCommand)->getChildByTag(2));  // every member by the AI
+        } else if (scene->isInputConfirmShown() && scene->member(Scene::kInputConfirmWindow)->isVisible()) {
+            press(scene->member(Scene::kInputConfirmYes));
+        }
+        host.advance(0.1f);
+    }
+    ASSERT_NE(http->lastSent(kCSLog), nullptr);
+    int rounds = 0;
+    for (const engine::FakeHttpSent& sent : http->sent()) {
+        if (sent.url.find("write_pvp_action_log") != std::string::npos) {
+            EXPECT_EQ(JsonRead::num(parse(sent.body), "r"), ++rounds);
+        }
+    }
+    ASSERT_EQ(rounds, 3) << "both sides stand until the round limit";
+    EXPECT_EQ(JsonRead::num(history(kFinish), "winner_id"), 1000000000);
+    const picojson::object log = body(kCSLog);
+    const picojson::array& kept = JsonRead::array(log, "rcs_list");
+    ASSERT_EQ(kept.size(), static_cast<size_t>(rounds));
+    for (int r = 1; r <= rounds; ++r) {
+        const picojson::object& round = JsonRead::object(kept[r - 1], "rcsi");
+        EXPECT_EQ(JsonRead::num(round, "r"), r);
+        EXPECT_FALSE(JsonRead::array(round, "csi").empty()) << "round " << r;
+    }
+    EXPECT_EQ(JsonRead::num(history(kFinish), "progress_turn"), BattleManager::sharedBattleManager()->getTurnNo());
+    host.advance(0.1f);
+    EXPECT_TRUE(scene->getInputState() == 12 || scene->getInputState() == 8);
+}
+
 TEST_F(PvpBattleFinishTest, TheRoundLimitIsALossWithTheRoundOverWinnerAndTheLossStaging)
 {
     TestSoundBank bank({{"me_0002", 0, 400}});
