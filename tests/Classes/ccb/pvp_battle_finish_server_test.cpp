@@ -66,14 +66,6 @@ protected:
         }
         return out;
     }
-    static void press(CCNode* node)
-    {
-        if (auto* b = dynamic_cast<CCControlButton*>(node)) {
-            b->sendActionsForControlEvents(CCControlEventTouchDown);
-            b->sendActionsForControlEvents(CCControlEventTouchUpInside);
-        }
-    }
-
     PvpSetupManager* setup = nullptr;
 };
 
@@ -82,14 +74,8 @@ TEST_F(PvpBattleFinishServerTest, AFreeBattleFoughtToItsEndIsLoggedRoundByRoundT
     CCBSceneManager::sharedCCBSceneManager()->openSceneByFullPath(kSceneFile, nullptr, CCInteger::create(1234));
     CCBScenePvpBattleRealTime* scene = nullptr;
     ASSERT_TRUE(waitFor([&] { return (scene = running<CCBScenePvpBattleRealTime>()) != nullptr; }));
-    // Every member by the AI, then the confirmation's yes, each round.
     ASSERT_TRUE(waitFor([&] {
-        if (scene->getInputState() == 1 && !scene->isInputConfirmShown()) {
-            press(scene->member(CCBScenePvpBattleRealTime::kCommand)->getChildByTag(2));
-        } else if (scene->isInputConfirmShown() &&
-                   scene->member(CCBScenePvpBattleRealTime::kInputConfirmWindow)->isVisible()) {
-            press(scene->member(CCBScenePvpBattleRealTime::kInputConfirmYes));
-        }
+        leaveRoundToAI(scene);
         host.advance(0.1f);
         return scene->getInputState() == 8 || scene->getInputState() == 12;
     }));

@@ -168,18 +168,8 @@ TEST_F(PvpBattleFinishTest, AFreeBattlePlayedToItsEndSendsEveryRoundInItsCheckLo
     http->answer("pvp/battle/write_pvp_action_log", kOk);
     setup->setFinalRound(3);
     ASSERT_NE(open(), nullptr);
-    auto press = [this](engine::CCNode* node) {
-        auto* b = dynamic_cast<engine::CCControlButton*>(node);
-        ASSERT_NE(b, nullptr);
-        b->sendActionsForControlEvents(engine::CCControlEventTouchDown);
-        b->sendActionsForControlEvents(engine::CCControlEventTouchUpInside);
-    };
     for (int i = 0; i < 6000 && !http->lastSent(kCSLog); ++i) {
-        if (scene->getInputState() == 1 && !scene->isInputConfirmShown()) {
-            press(scene->member(Scene::kCommand)->getChildByTag(2));  // every member by the AI
-        } else if (scene->isInputConfirmShown() && scene->member(Scene::kInputConfirmWindow)->isVisible()) {
-            press(scene->member(Scene::kInputConfirmYes));
-        }
+        leaveRoundToAI(scene);
         host.advance(0.1f);
     }
     ASSERT_NE(http->lastSent(kCSLog), nullptr);
