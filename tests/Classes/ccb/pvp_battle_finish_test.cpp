@@ -245,6 +245,25 @@ TEST_F(PvpBattleFinishTest, ATouchLeavesOnlyOnceTheJingleAndTheEffectsHaveEnded)
     EXPECT_EQ(sounds.size(), 1u) << "the second touch does nothing";
 }
 
+TEST_F(PvpBattleFinishTest, ATouchBeforeTheEffectsHaveEndedDoesNothingAndAfterABattleEndTouchPopsTheScene)
+{
+    setup->setIsRetire(true);
+    ASSERT_NE(open(), nullptr);
+    host.advance(0.1f);
+    ASSERT_EQ(scene->getInputState(), 8);
+    host.advance(0.25f);
+    ASSERT_EQ(scene->getJingleState(), 2) << "a jingle of no length ends after 0.3 s";
+    ASSERT_FALSE(scene->isEffectsDone());
+    touch();
+    EXPECT_EQ(scene->getInputState(), 8);
+
+    scene->battleEndEnable();
+    touch();
+    EXPECT_TRUE(PlayingDungeonManager::sharedPlayingDungeonManager()->getBattleFinish());
+    EXPECT_EQ(scene->getInputState(), 8) << "nothing else is looked at";
+    EXPECT_TRUE(sounds.empty() || sounds.back() != "se_00001");
+}
+
 TEST_F(PvpBattleFinishTest, AFailedFinishOffersARetryThatSendsItAgain)
 {
     http->answerOnce(kFinish, FakeHttpAnswer::failure());
