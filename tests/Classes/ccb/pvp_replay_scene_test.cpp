@@ -94,6 +94,40 @@ TEST_F(PvpReplaySceneTest, FourSpeedPressesComeBackToOne)
     EXPECT_EQ(replay->getSpeedIndex(), 0);
 }
 
+TEST_F(PvpReplaySceneTest, TheOptionWindowReplacesTheMenuAndItsCloseRestoresTheSpeedOption)
+{
+    ASSERT_NE(openReplay(), nullptr);
+    replay->pressedMenu(nullptr, CCControlEventTouchUpInside);
+    replay->pressedMenuOption(nullptr, CCControlEventTouchUpInside);
+    CCNode* holder = replay->member(Replay::kOptionNode);
+    ASSERT_EQ(holder->getChildrenCount(), 1u);
+    EXPECT_TRUE(holder->getParent()->isVisible());
+    EXPECT_FALSE(replay->member(Replay::kMenuWindow)->getParent()->isVisible());
+    EXPECT_FALSE(replay->isTouchEnabled());
+
+    KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData().battleFlag2 = true;
+    replay->pressedOptionClose(nullptr, CCControlEventTouchUpInside);
+    EXPECT_EQ(holder->getChildrenCount(), 0u);
+    EXPECT_FALSE(holder->getParent()->isVisible());
+    EXPECT_TRUE(replay->member(Replay::kMenuWindow)->getParent()->isVisible());
+    EXPECT_TRUE(replay->isSpeedDouble());
+    EXPECT_FLOAT_EQ(CCDirector::sharedDirector()->getScheduler()->getTimeScale(), 2.f);
+}
+
+TEST_F(PvpReplaySceneTest, ADialogButtonLeavesForTheRealTimeMenuOrTheTopMenu)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"pvp_conn_err_ok", "pvp/CCBScenePvpRealTimeBattleMenu.ccbi"},
+        {"validationerror", "pvp/CCBScenePvpTrialMenu.ccbi"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(openReplay(), nullptr);
+        replay->pressedDialogButtonName(c.first);
+        EXPECT_EQ(shownScene(), c.second) << c.first;
+        host.advance(0.6f);
+    }
+}
+
 TEST_F(PvpReplaySceneTest, ARetiredRivalShowsTheWinAndTheRoundLimitTheLoss)
 {
     TestSoundBank bank({{"me_0004", 0, 500}, {"me_0002", 0, 500}});
