@@ -973,6 +973,29 @@ function main() {
     return null;
   }
 
+  // The battle's end: "pvp/battle/finishBattle" and "pvp/battle/finishBattleEndless" take a
+  // "pvp_battle_history" object with integer "battle_id" and "winner_id"; the check log
+  // "pvp/battle/write_pvp_cs_log" a "rcs_list" list and an integer "bid"; the round's log
+  // "pvp/battle/write_pvp_action_log" a "csi" list. Their fixtures answer a valid body (league,
+  // "challenger_flg", endless and "campaign_bonus" variants come from the stdin "result"
+  // command); the "log" command shows the bodies. Null for other paths and for valid bodies.
+  function pvpBattleFinishCheck(entry, body) {
+    const api = entry.api;
+    if (api === "pvp/battle/finishBattle" || api === "pvp/battle/finishBattleEndless") {
+      const history = body.pvp_battle_history;
+      if (!history || typeof history !== "object") return refusal(entry, 400, 0, "pvp_battle_history is missing");
+      for (const key of ["battle_id", "winner_id"]) {
+        if (!Number.isInteger(history[key])) return refusal(entry, 400, 0, key + " is not an integer");
+      }
+    } else if (api === "pvp/battle/write_pvp_cs_log") {
+      if (!Array.isArray(body.rcs_list)) return refusal(entry, 400, 0, "rcs_list is not a list");
+      if (!Number.isInteger(body.bid)) return refusal(entry, 400, 0, "bid is not an integer");
+    } else if (api === "pvp/battle/write_pvp_action_log") {
+      if (!Array.isArray(body.csi)) return refusal(entry, 400, 0, "csi is not a list");
+    }
+    return null;
+  }
+
   // The mailbox, per player: "load/maillist" ({"count": 200}) answers the mails of the "mails"
   // fixture of replies.json (notices with each reward kind, a protected notice, a letter and a
   // friend request) or, after the stdin command {"cmd":"mails","count":N}, N generated read
@@ -1890,6 +1913,8 @@ function main() {
     if (pvpSearch) return pvpSearch;
     const battleStart = pvpBattleStartCheck(entry, body);
     if (battleStart) return battleStart;
+    const battleFinish = pvpBattleFinishCheck(entry, body);
+    if (battleFinish) return battleFinish;
     const records = pvpRecordListReply(entry, body, servertime);
     if (records) return records;
     if (fixtureReplies.has(api)) return { body: Object.assign({ servertime }, fixtureReplies.get(api)) };
