@@ -82,6 +82,12 @@ TEST_F(TutorialStatusTest, AKindWithoutAnInventoryIdIsShownAtItsLevelWithNoExper
     EXPECT_EQ(label(scene, "_ccbLabelTokugi1"), "No skill") << "none of the kind's skills is in the master data";
     EXPECT_FALSE(scene->getNodes().isShown("_ccbFavorite"));
     EXPECT_FALSE(scene->getNodes().isShown("_ccbSell"));
+    CCNode* holder = scene->getNodes().get("_ccbNodeCharacterPos");
+    ASSERT_NE(holder, nullptr);
+    ASSERT_EQ(holder->getChildrenCount(), 1u);
+    EXPECT_FLOAT_EQ(static_cast<CCNode*>(holder->getChildren()->objectAtIndex(0))->getScale(), 1.4f);
+    scene->pressedDialogButtonName("dialog_sort_close");
+    EXPECT_EQ(holder->getChildrenCount(), 1u) << "a refresh keeps the one figure";
 }
 
 TEST_F(TutorialStatusTest, TheControlsFollowTheSceneItReturnsTo)

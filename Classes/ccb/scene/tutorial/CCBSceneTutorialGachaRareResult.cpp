@@ -258,7 +258,7 @@ bool CCBSceneTutorialGachaRareResult::ccTouchBegan(CCTouch*, CCEvent*) { return 
 
 void CCBSceneTutorialGachaRareResult::ccTouchEnded(CCTouch*, CCEvent*)
 {
-    if (m_soundState != kSoundReady || m_page >= kLastPage) {
+    if (m_soundState != kSoundReady || m_page >= kLastPage || m_sceneOut) {
         return;
     }
     ++m_page;

@@ -254,7 +254,9 @@ void CCBSceneTutorialStatus::refresh()
 void CCBSceneTutorialStatus::showValues()
 {
     m_nodes.setText("_ccbLabelCaptionCharacterName", m_record.name);
-    if (CCNode* holder = m_nodes.get("_ccbNodeCharacterPos")) {
+    CCNode* holder = m_nodes.get("_ccbNodeCharacterPos");
+    // A refresh keeps the figure already shown.
+    if (holder && holder->getChildrenCount() == 0) {
         const char* file = CharacterManager::sharedCharacterManager()->getAnimCCBFileName(m_record.serialid);
         if (CCNode* figure = file ? CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(file) : nullptr) {
             figure->setScale(kFigureScale);
