@@ -636,6 +636,11 @@ function main() {
         !body.name.includes("=") && currentStep(userId) === 0) {
       tutorialSteps.set(userId, 10);
     }
+    if (api === "update/tutorial" && body.player && typeof body.player === "object" &&
+        !Array.isArray(body.player) && Object.keys(body.player).length === 0) {
+      // The draw lesson's result sends an empty player: the step stays.
+      return { body: { result_code: 1, servertime } };
+    }
     if (api === "update/tutorial") {
       const step = body.player && body.player.tutorial;
       if (!Number.isInteger(step) || step < 0 || step > 100) return refusal(entry, 400, 0, "tutorial is not a step");
@@ -705,6 +710,17 @@ function main() {
   function favoriteReply(entry, body, servertime) {
     const api = entry.api;
     const owned = (savedata && savedata.monster) || {};
+    if (api === "box/favorite" && body.favorite && typeof body.favorite === "object") {
+      // The tutorial status's form: {"favorite": {"character": {"%04d": 0 or 1}}}.
+      const character = body.favorite.character && typeof body.favorite.character === "object"
+        ? body.favorite.character : null;
+      const ids = character ? Object.keys(character) : [];
+      if (ids.length !== 1 || !/^[0-9]{4}$/.test(ids[0]) || !owned[ids[0]]) {
+        return refusal(entry, 400, 0, "favorite.character does not name one box monster");
+      }
+      if (![0, 1].includes(character[ids[0]])) return refusal(entry, 400, 0, "favorite is not 0 or 1");
+      return { body: { result_code: 1, servertime } };
+    }
     if (api === "box/favorite") {
       const monster = body.monster && typeof body.monster === "object" ? body.monster : null;
       const ids = monster ? Object.keys(monster) : [];
