@@ -1,5 +1,7 @@
 #include "ccb/scene/tutorial/CCBSceneTutorialExtraMapList.h"
 
+#include <vector>
+
 #include "ccb/obj/CCBTutorialNavigateCursor.h"
 #include "ccb/scene/tutorial/TutorialBars.h"
 #include "ccb/scene/tutorial/TutorialMapLeave.h"
@@ -92,13 +94,18 @@ void CCBSceneTutorialExtraMapList::onEnter()
         m_mapList->setDirection(kCCScrollViewDirectionVertical);
         m_mapList->setViewSize(_scrollView->getContentSize());
         m_mapList->initList(this, false, 0, kListKind);
+        // Raising an icon reorders the list's children: pick the icons first.
+        std::vector<CCNode*> once;
         if (CCArray* icons = m_mapList->getThumbnailList()) {
             for (CCObject* object : *icons) {
                 auto* icon = dynamic_cast<CCSpriteMonsterIcon*>(object);
                 if (icon && intOf(icon->getUserObject(), "mapCount") == 1) {
-                    addNavigateCursor(icon);
+                    once.push_back(icon);
                 }
             }
+        }
+        for (CCNode* icon : once) {
+            addNavigateCursor(icon);
         }
     }
     if (_ccbLabelHaveCnt) {
