@@ -262,6 +262,23 @@ TEST_F(TutorialGachaTest, TheFullLessonWritesTenAndItsLeaveSendsTheUpdateFirst)
     EXPECT_EQ(currentScene(), "CCBSceneTutorialGachaConfirm.ccbi");
 }
 
+TEST_F(TutorialGachaTest, AFailedUpdateIsSentAgainFromTheErrorDialog)
+{
+    CCBSceneTutorialGacha* menu = openMenu(0, 0);
+    ASSERT_NE(menu, nullptr);
+    talkThrough(menu);
+    host.advance(0.6f);
+    http->answerOnce(kUpdate, FakeHttpAnswer::failure());
+    pressRareRow(menu);
+    host.advance(0.5f);
+    EXPECT_EQ(sentTo(kUpdate), 1u);
+    EXPECT_EQ(currentScene(), "CCBSceneTutorialGacha.ccbi") << "the scene stays in its leave";
+    menu->pressedDialogButtonName("http_errdig_ok");
+    host.advance(0.3f);
+    EXPECT_EQ(sentTo(kUpdate), 2u);
+    EXPECT_EQ(currentScene(), "CCBSceneTutorialGachaConfirm.ccbi");
+}
+
 TEST_F(TutorialGachaTest, TheReminderLineAndTheFinishedLesson)
 {
     CCBSceneTutorialGacha* menu = openMenu(10, 10);
