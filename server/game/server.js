@@ -2030,7 +2030,7 @@ function main() {
   }
 
   // The tutorial draw: exactly {"gacha": "tutorial", "gachaid": "", "player": {}, "count": 1}, once
-  // per lesson. It answers one new map of the "tutorial_gacha" fixture's "maps" and its "stage",
+  // per lesson (refused at "first_gacha_state" 30 or 100). It answers one new map of the "tutorial_gacha" fixture's "maps" and its "stage",
   // and moves the player's "first_gacha_state" to 30 (staging reached).
   function tutorialDrawReply(entry, body, userId, servertime) {
     const basic = ["api", "resource", "version", "usrId"];
@@ -2039,7 +2039,7 @@ function main() {
         !body.player || typeof body.player !== "object" || Object.keys(body.player).length) {
       return refusal(entry, 400, 0, "not the tutorial draw body");
     }
-    if (![0, 10, 20].includes(firstGachaState(userId))) return refusal(entry, 400, 0, "first draw done");
+    if ([30, 100].includes(firstGachaState(userId))) return refusal(entry, 400, 0, "first draw done");
     const fixture = (replies && replies.tutorial_gacha) || {};
     firstGachaStates.set(userId, 30);
     return { body: { result_code: 1, servertime, info: { stage: Number(fixture.stage) || 1 },
