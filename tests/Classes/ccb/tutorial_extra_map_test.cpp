@@ -18,7 +18,9 @@
 #include "engine/base/CCLog.h"
 #include "engine/labels/CCLabelTTF.h"
 #include "engine/menu/CCMenuItem.h"
+#include "engine/platform/CCFileUtils.h"
 #include "sprite/CCSpriteMonsterIcon.h"
+#include "support/TestPaths.h"
 
 using namespace engine;
 
@@ -214,6 +216,24 @@ TEST_F(TutorialExtraMapTest, AMapWhoseQuestIsMissingStopsAtTheMessageBox)
     EXPECT_NE(iconOf(list, 1)->getChildByTag(CCBSceneTutorialExtraMapList::kCursorTag), nullptr);
     host.advance(0.5f);
     EXPECT_EQ(currentScene(), "CCBSceneTutorialExtraMapList.ccbi");
+}
+
+// The sample pack's menu and list bind their buttons, grid and count.
+TEST_F(TutorialExtraMapTest, TheSamplePacksMenuAndListBindTheirParts)
+{
+    CCFileUtils::sharedFileUtils()->setSearchPaths({testing_support::packDir() + "/Published-iOS-EN/", res.path()});
+    loadMaps({{7, 1}});
+    CCBSceneTutorialExtraMap* menu = open<CCBSceneTutorialExtraMap>("CCBSceneTutorialExtraMap.ccbi");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_NE(menu->getGachaButton(), nullptr);
+    EXPECT_NE(menu->getQuestButton(), nullptr);
+    EXPECT_NE(menu->getFukubikiCount(), nullptr);
+    auto* list = open<CCBSceneTutorialExtraMapList>("CCBSceneTutorialExtraMapList.ccbi");
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->getMapList(), nullptr);
+    EXPECT_EQ(icons(list).size(), 1u);
+    ASSERT_NE(list->getHaveCountLabel(), nullptr);
+    EXPECT_STREQ(list->getHaveCountLabel()->getString(), "1/15");
 }
 
 } // namespace

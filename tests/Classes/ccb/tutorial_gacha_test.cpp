@@ -26,7 +26,9 @@
 #include "engine/base/CCDictionary.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelTTF.h"
+#include "engine/platform/CCFileUtils.h"
 #include "support/TestImages.h"
+#include "support/TestPaths.h"
 
 using namespace engine;
 
@@ -347,6 +349,18 @@ TEST_F(TutorialGachaTest, TheLayoutGivesTheListedRows)
     ASSERT_NE(cursorRow, nullptr);
     EXPECT_EQ(cursorRow->getButtonType(), 9);
     EXPECT_FLOAT_EQ(list->getNaviCursor()->getPositionY(), cursorRow->getButtonPosition().y - 34.f);
+}
+
+// The sample pack's menu binds its list, whose rows come from the layout.
+TEST_F(TutorialGachaTest, TheSamplePacksMenuListsTheLayout)
+{
+    CCFileUtils::sharedFileUtils()->setSearchPaths({testing_support::packDir() + "/Published-iOS-EN/", res.path()});
+    CCBSceneTutorialGacha* menu = openMenu(CCBSceneTutorialGacha::kLessonDone, 0);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(menu->getListView(), nullptr);
+    ASSERT_NE(menu->getList(), nullptr);
+    EXPECT_EQ(menu->getList()->getContentCount(), 2);
+    EXPECT_TRUE(menu->getListView()->isScrollLock());
 }
 
 class TutorialGachaConfirmTest : public TutorialGachaTest {
