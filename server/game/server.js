@@ -647,6 +647,11 @@ function main() {
       tutorialSteps.set(userId, step);
       return { body: { result_code: 1, servertime } };
     }
+    // The draw menu's {"gacha_state": 1} closes the lesson talk: the state routes back to it (20).
+    if (api === "firsttutorial/update_first_gacha_state" && body.gacha_state === 1 && body.player === undefined) {
+      if (![30, 100].includes(firstGachaStates.get(userId))) firstGachaStates.set(userId, 20);
+      return { body: { result_code: 1, servertime } };
+    }
     if (api === "firsttutorial/update_first_gacha_state") {
       const player = body.player && typeof body.player === "object" ? body.player : body;
       if (!Number.isInteger(player.gacha_state)) return refusal(entry, 400, 0, "gacha_state is not a number");
@@ -1805,6 +1810,7 @@ function main() {
       const out = { result_code: 1, servertime, sid: sessions.get(userId), resource: replies.resource || 0 };
       for (const section of cmd) out[section] = loadSection(section);
       if (cmd.includes("loginbonus")) out.loginbonus = loginBonus(userId);
+      if (cmd.includes("gachalayout") && firstDrawLayout(userId)) out.gachalayout = firstDrawLayout(userId);
       if (cmd.includes("savedata")) {
         out.savedata = withMedals(userId, withBoughtGems(userId, withTutorialStep(userId, playerSave(userId))));
         out.savedata = withTestEdits(userId, out.savedata);
@@ -1919,6 +1925,7 @@ function main() {
       return { body: { result_code: 1, servertime } };
     }
     if (api === "gacha/getgachalayout") return gachaLayoutReply(entry, body, userId, servertime);
+    if (api === "gacha/exec" && body.gacha === "tutorial") return tutorialDrawReply(entry, body, userId, servertime);
     if (api === "gacha/exec") return drawVariantReply(entry, body, userId, servertime) || gachaExecReply(entry, body, userId, servertime);
     if (api === "gacha/box_gacha_reset" && body.gacha === "rare") return boxRefillReply(entry, body, userId, servertime);
     if (api === "gacha/box_gacha_reset") return boxResetReply(entry, body, userId, servertime);
@@ -2096,6 +2103,34 @@ function main() {
   }
 
   // A gem draw of one or ten maps; the stdin "gacha" command leaves parts out of one answer.
+  // The first-draw lesson ("first_gacha_state" 0, 10 or 20 as the server keeps it): the load's
+  // "gachalayout" is the "tutorial_gacha" fixture's "gachalayout"; null outside the lesson.
+  function firstGachaState(userId) {
+    if (firstGachaStates.has(userId)) return firstGachaStates.get(userId);
+    return ((savedata && savedata.player) || {}).first_gacha_state;
+  }
+  function firstDrawLayout(userId) {
+    const fixture = (replies && replies.tutorial_gacha) || {};
+    return [0, 10, 20].includes(firstGachaState(userId)) && fixture.gachalayout ? fixture.gachalayout : null;
+  }
+
+  // The tutorial draw: exactly {"gacha": "tutorial", "gachaid": "", "player": {}, "count": 1}, once
+  // per lesson (refused at "first_gacha_state" 30 or 100). It answers one new map of the "tutorial_gacha" fixture's "maps" and its "stage",
+  // and moves the player's "first_gacha_state" to 30 (staging reached).
+  function tutorialDrawReply(entry, body, userId, servertime) {
+    const basic = ["api", "resource", "version", "usrId"];
+    const keys = Object.keys(body).filter((k) => !basic.includes(k)).sort();
+    if (keys.join(",") !== "count,gacha,gachaid,player" || body.gachaid !== "" || body.count !== 1 ||
+        !body.player || typeof body.player !== "object" || Object.keys(body.player).length) {
+      return refusal(entry, 400, 0, "not the tutorial draw body");
+    }
+    if ([30, 100].includes(firstGachaState(userId))) return refusal(entry, 400, 0, "first draw done");
+    const fixture = (replies && replies.tutorial_gacha) || {};
+    firstGachaStates.set(userId, 30);
+    return { body: { result_code: 1, servertime, info: { stage: Number(fixture.stage) || 1 },
+      magicmap: newMaps(1, fixture.maps, servertime) } };
+  }
+
   function gachaExecReply(entry, body, userId, servertime) {
     const isInt = Number.isInteger;
     if (body.gacha !== "rare") return refusal(entry, 400, 0, "gacha is not rare");
