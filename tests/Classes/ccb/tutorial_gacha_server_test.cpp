@@ -52,8 +52,9 @@ protected:
 TEST_F(TutorialGachaServerTest, TheLessonsLayoutAndTheTutorialDrawComeFromTheServer)
 {
     useServerFixtures();
-    writeScene("CCBSceneTutorialGachaRareStage.ccbi");
-    TestScene* scene = runScene("CCBSceneTutorialGachaRareStage.ccbi");
+    // A stand-in scene posts; the staging the draw opens is the sample pack's.
+    writeScene("TutorialGachaServerPost.ccbi");
+    TestScene* scene = runScene("TutorialGachaServerPost.ccbi");
     ASSERT_NE(scene, nullptr);
     picojson::object update;
     update["gacha_state"] = picojson::value(1.0);
@@ -93,6 +94,8 @@ TEST_F(TutorialGachaServerTest, TheLessonsLayoutAndTheTutorialDrawComeFromTheSer
     }));
 
     // The draw moved the lesson to the staging (30): the load has no lesson layout any more.
+    CCBSceneManager::sharedCCBSceneManager()->openScene("TutorialGachaServerPost.ccbi", nullptr, nullptr);
+    host.advance(0.5f);
     scene = runningScene();
     ASSERT_NE(scene, nullptr);
     const picojson::object after = post(scene, "load", load);
