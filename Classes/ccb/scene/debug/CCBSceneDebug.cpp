@@ -620,14 +620,19 @@ void CCBSceneDebug::pressedBoxMax(CCObject*, unsigned int)
         messageBox("CCBSCENEDEBUG_1622_0", "");
         return;
     }
-    const int first = save()->getEmptyMonsterInventoryId();
+    // From the first free id on, passing over owned ones: an owned monster is never overwritten.
+    int id = save()->getEmptyMonsterInventoryId();
     picojson::object monsters;
-    for (int i = 0; i <= free; ++i) {
+    for (int i = 0; i <= free; ++i, ++id) {
+        savemonsterdata owned;
+        while (save()->getMonsterDataFromInventoryId(id, &owned, false)) {
+            ++id;
+        }
         picojson::object fields;
         fields["serialid"] = number(110000001 + i % 10);
         fields["lv"] = number(1);
         fields["exp"] = number(0);
-        monsters[std::to_string(first + i)] = picojson::value(fields);
+        monsters[std::to_string(id)] = picojson::value(fields);
     }
     picojson::object body;
     body["monster"] = picojson::value(monsters);
