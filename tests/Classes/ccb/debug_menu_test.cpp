@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/ccb/HelpDebugControl.h"
 #include "Classes/ccb/SceneTest.h"
 #include "battle/BattleManager.h"
 #include "ccb/dialog/DialogItemEditBoxObj.h"
@@ -327,6 +328,17 @@ TEST_F(DebugMenuTest, LeavingStoresAnEmptyShortageFileAndFlushes)
     host.advance(0.3f);
     ASSERT_GT(CCUserDefault::sharedUserDefault()->flushes().size(), flushes);
     EXPECT_EQ(CCUserDefault::sharedUserDefault()->flushes().back().at("SHORTAGE_FILE"), "");
+}
+
+class HelpDebugControlTest : public SceneTest {};
+
+TEST_F(HelpDebugControlTest, TheSampleHelpScenesDebugControlOpensTheDebugMenu)
+{
+    loadSave(R"({"player": {"usrId": 1, "tutorial": 100}})");
+    ASSERT_TRUE(pressHelpDebugControl(host, res.path()));
+    CCScene* running = host.director()->getRunningScene();
+    ASSERT_TRUE(running && running->getChildrenCount());
+    EXPECT_NE(dynamic_cast<CCBSceneDebug*>(static_cast<CCNode*>(running->getChildren()->objectAtIndex(0))), nullptr);
 }
 
 } // namespace
