@@ -10,6 +10,7 @@
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/debug/CCBSceneDebug.h"
+#include "common/KvCommon.h"
 #include "data/SavePlayerData.h"
 #include "data/SaveQuestInfoData.h"
 #include "data/SaveTeamData.h"
@@ -250,6 +251,18 @@ TEST_F(DebugMenuTest, BoxMaxAddsOneMoreThanTheFreePlacesOrReportsAFullBox)
     EXPECT_TRUE(http->sent().empty());
     ASSERT_EQ(recordedMessageBoxes().size(), 1u);
     EXPECT_EQ(recordedMessageBoxes()[0].text, "The box is full");
+}
+
+TEST_F(DebugMenuTest, AllLevelMaxRaisesOnlyTheMonstersBelowTheirMaximum)
+{
+    loadMaster("{\"character\": {\"monster_data\": {" + testing_support::slimeJson(100000001) +
+               "}, \"power_up_data\": {}}}");
+    loadSave(std::string("{") + kPlayer + R"(, "monster": {"0001": {"serialid": 100000001, "lv": 50},
+             "0002": {"serialid": 100000001, "lv": 12, "exp": 900}}})");
+    press("pressedAllLevelMax:");
+    EXPECT_EQ(posted("update/add_data", "monster"),
+              "{\"2\":{\"exp\":" + std::to_string(KvCommon::calcNowLvNeedTotalExp(50, 1.0f)) +
+                  ",\"lv\":50,\"serialid\":100000001}}");
 }
 
 TEST_F(DebugMenuTest, TheTutorialSkipSetsTheStepThenAddsThePackAndOpensTheTopScene)
