@@ -211,7 +211,10 @@
 // quest selection tool's direct start ({"select_party" "0000", "help" {"usrId", "leader" a monster
 // record, "friendFlag"}, "dungeon" a master quest of its area with its "stamina_cost", "tutorial"
 // the player's step}): checked in that form and started as a run; outside test mode such a start
-// meets the departure check.
+// meets the departure check. The debug menu's test commands ("test/all_max", "test/memcache_clear",
+// "test/skip_first_tutorial", "test/set_pow_tutorial", "test/getAllExtMap" {"player": {"count"}},
+// "test/get_all_s_monsters" {"add_rank"}, "update/add_randomdata" {"lv"}) answer a plain success;
+// "update/add_data" with "character" and "item" records adds them to later "load" saves.
 "use strict";
 
 const crypto = require("crypto");
@@ -1693,7 +1696,7 @@ function main() {
     if (testMonsters.has(userId)) {
       out = Object.assign({}, out, { monster: Object.assign({}, out.monster || {}, testMonsters.get(userId)) });
     }
-    return out;
+    return withMenuEdits(userId, out);
   }
 
   // "update/add_data": owned monsters take the posted level and experience change, new ids get a
@@ -1749,8 +1752,80 @@ function main() {
       testStamina.set(userId, stamina);
       return { body: { result_code: 1, servertime, apiexecutedstamina: stamina } };
     }
+    const menuAnswer = debugMenuReply(entry, body, userId, servertime);
+    if (menuAnswer) return menuAnswer;
     if (api === "update/add_data") return addData(entry, body, userId, servertime);
     return refusal(entry, 404, 0, "no test fixture for " + api);
+  }
+
+  // ---- Test mode: the debug menu's commands ----
+  // Plain answers to the test commands (their bodies checked); "update/add_data" of "character"
+  // and "item" records ("%04d" free ids, text "serialid") kept for later "load" saves; an empty
+  // "monster" set (nothing to raise) answered without change.
+  const testCharacters = new Map(); // user id -> {"%04d": character record}
+  const testItems = new Map(); // user id -> {"%04d": item record}
+  const MENU_COMMANDS = {
+    "test/all_max": () => true,
+    "test/memcache_clear": () => true,
+    "test/skip_first_tutorial": () => true,
+    "test/set_pow_tutorial": () => true,
+    "test/getAllExtMap": (body) => Number.isInteger((body.player || {}).count),
+    "test/get_all_s_monsters": (body) => Number.isInteger(body.add_rank),
+    "update/add_randomdata": (body) => Number.isInteger(body.lv) && body.lv >= 1,
+  };
+
+  function withMenuEdits(userId, save) {
+    let out = save;
+    if (testCharacters.has(userId)) {
+      out = Object.assign({}, out, { character: Object.assign({}, out.character || {}, testCharacters.get(userId)) });
+    }
+    if (testItems.has(userId)) {
+      out = Object.assign({}, out, { item: Object.assign({}, out.item || {}, testItems.get(userId)) });
+    }
+    return out;
+  }
+
+  // Records keyed "%04d" with a text "serialid" naming a master record; null when one is not.
+  function postedRecords(posted, known) {
+    if (posted === undefined) return {};
+    if (!posted || typeof posted !== "object" || Array.isArray(posted)) return null;
+    const records = {};
+    for (const [id, fields] of Object.entries(posted)) {
+      if (!/^[0-9]{4}$/.test(id) || !fields || typeof fields.serialid !== "string" || !known[fields.serialid]) {
+        return null;
+      }
+      records[id] = fields;
+    }
+    return records;
+  }
+
+  function debugMenuReply(entry, body, userId, servertime) {
+    const api = entry.api;
+    const check = MENU_COMMANDS[api];
+    if (check) {
+      if (!check(body || {})) return refusal(entry, 400, 0, api + " body is not as expected");
+      return { body: { result_code: 1, servertime } };
+    }
+    if (api !== "update/add_data") return null;
+    const monster = body.monster;
+    if (monster && typeof monster === "object" && !Array.isArray(monster) && !Object.keys(monster).length) {
+      return { body: { result_code: 1, servertime, monster: {} } };
+    }
+    if (monster !== undefined || (body.character === undefined && body.item === undefined)) return null;
+    const tables = masterData.character || {};
+    const characters = postedRecords(body.character, tables.character_data || {});
+    const items = postedRecords(body.item, tables.item_data || {});
+    if (!characters) return refusal(entry, 400, 0, "character is not an object of known characters");
+    if (!items) return refusal(entry, 400, 0, "item is not an object of known items");
+    const owned = withTestEdits(userId, playerSave(userId)) || {};
+    const taken = Object.keys(characters).find((id) => (owned.character || {})[id]) ||
+      Object.keys(items).find((id) => (owned.item || {})[id]);
+    if (taken) return refusal(entry, 400, 0, "inventory id " + taken + " is taken");
+    const stamp = (records) => Object.fromEntries(Object.entries(records).map(([id, fields]) =>
+      [id, Object.assign({}, fields, { gettime: fields.gettime || servertime })]));
+    testCharacters.set(userId, Object.assign({}, testCharacters.get(userId) || {}, stamp(characters)));
+    testItems.set(userId, Object.assign({}, testItems.get(userId) || {}, stamp(items)));
+    return { body: { result_code: 1, servertime } };
   }
 
   function directQuestStart(entry, body, userId, servertime) {

@@ -30,7 +30,7 @@ protected:
             GTEST_SKIP() << "node is not installed";
         }
         const std::string settings = std::string(GAME_SOURCE_DIR) + "/config/settings.json";
-        ASSERT_TRUE(server.start(settings));
+        ASSERT_TRUE(server.start(settings, moreServerArgs()));
         // The client's settings with the local server as its game server and asset host.
         std::ifstream in(settings);
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -46,6 +46,8 @@ protected:
         folder.write("settings.json", text);
     }
     void TearDown() override { server.stop(); }
+    // Further arguments of the server ("--test-mode").
+    virtual std::vector<std::string> moreServerArgs() const { return {}; }
 
     // The transcript of one run of the host over the writable folder "w".
     std::string run(const std::string& script, int seconds)
@@ -833,6 +835,27 @@ TEST_F(MainRoadRunTest, TheOtherMenuShowsTheFaqPageFromTheHelpMenuAndThenTheGemB
         EXPECT_TRUE(has(call)) << call << "\n" << transcript;
     }
 }
+
+#ifdef GAME_DEBUG_TOOLS
+class DebugMenuRoadRunTest : public MainRoadRunTest {
+protected:
+    std::vector<std::string> moreServerArgs() const override { return {"--test-mode"}; }
+};
+
+TEST_F(DebugMenuRoadRunTest, TheHelpMenusDebugControlOpensTheMenuWhoseResultLeadsThroughTheLoadingScene)
+{
+    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30)).empty());
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/debug-menu.txt", 22);
+    const std::vector<std::string> lines = road(transcript);
+    const auto from = std::find(lines.begin(), lines.end(), "scene   CCBSceneEtcAdvice");
+    ASSERT_NE(from, lines.end()) << transcript;
+    EXPECT_EQ(std::vector<std::string>(from, lines.end()),
+              (std::vector<std::string>{"scene   CCBSceneEtcAdvice", "scene   CCBSceneDebug", "request test/all_max",
+                                        "dialog  opened tag 1 [OK -> button_end_ok]", "scene   CCBSceneLoading",
+                                        "request tool/resource", "request load", "scene   CCBSceneMyPage"}))
+        << transcript;
+}
+#endif
 
 #endif
 
