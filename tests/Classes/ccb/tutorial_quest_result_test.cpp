@@ -16,6 +16,7 @@
 #include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
 #include "ccb/sceneparts/CCBScenePartsTutorialHeader.h"
 #include "data/DungeonClearInfo.h"
+#include "data/ExtraQuestData.h"
 #include "data/KvSaveDataManager.h"
 #include "data/SavePlayerData.h"
 #include "engine/base/CCDictionary.h"
@@ -252,6 +253,44 @@ TEST_F(TutorialQuestResultTest, GoldAtTheLimitSkipsTheMembers)
     pressButton(scene->getDialog(), "limitOverCoin_OK");
     EXPECT_EQ(scene->getStep(), 17);
     EXPECT_TRUE(scene->getMemberPanels().empty());
+}
+
+// In an extra-quest area the saved map of the cleared quest counts one more clear and one use
+// less; the other maps, a second map of the same quest and the maps after an ordinary area's
+// clear stay as they were.
+TEST_F(TutorialQuestResultTest, AnExtraQuestClearCountsOnTheSavedMapOfItsQuest)
+{
+    struct Case {
+        int area;
+        int quest;
+        std::vector<std::vector<int>> maps;  // inventory id, clear count, count after the entry
+    };
+    const Case cases[] = {
+        {950, 95000101, {{2, 0, 2}, {3, 2, 2}, {4, 0, 1}}},
+        {950, 95000301, {{2, 0, 2}, {3, 1, 3}, {4, 0, 1}}},  // no map of that quest
+        {999, 95000101, {{2, 0, 2}, {3, 1, 3}, {4, 0, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.area * 100000000LL + c.quest);
+        loadMaster("{\"character\": {\"monster_data\": {" + testing_support::slimeJson() +
+                   "}}, \"user\": {\"user_rank_exp\": {" + kRanks +
+                   "}}, \"scenario\": {\"extra_data\": {\"7\": {\"name\": \"Cave Map\", \"quest_id\": 95000101}, "
+                   "\"8\": {\"name\": \"Lake Map\", \"quest_id\": 95000201}}}}");
+        std::string save = saveJson(100, 1000);
+        save.insert(save.rfind('}'), ", \"magicmap\": {\"2\": {\"serialid\": 8, \"clear_count\": 0, \"count\": 2}, "
+                                     "\"3\": {\"serialid\": 7, \"clear_count\": 1, \"count\": 3}, "
+                                     "\"4\": {\"serialid\": 7, \"clear_count\": 0, \"count\": 1}}");
+        loadSave(save);
+        DungeonClearInfo::areaId = c.area;
+        DungeonClearInfo::questId = c.quest;
+        ASSERT_NE(open(), nullptr);
+        for (const std::vector<int>& want : c.maps) {
+            ExtraQuestData map;
+            ASSERT_TRUE(KvSaveDataManager::sharedSaveDataManager()->getExtraQuestData(want[0], &map));
+            EXPECT_EQ(map.clear_count, want[1]) << "map " << want[0];
+            EXPECT_EQ(map.count, want[2]) << "map " << want[0];
+        }
+    }
 }
 
 TEST_F(TutorialQuestResultTest, TheSamplePacksResultShowsTheTutorialHeaderAndReachesTheHomePage)

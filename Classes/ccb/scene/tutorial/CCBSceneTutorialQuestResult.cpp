@@ -1,5 +1,7 @@
 #include "ccb/scene/tutorial/CCBSceneTutorialQuestResult.h"
 
+#include <cstdlib>
+
 #include "ccb/obj/CCBGetCardIconObj.h"
 #include "ccb/obj/CCBQuestArea.h"
 #include "ccb/obj/CCBQuestPointDataObj.h"
@@ -11,8 +13,10 @@
 #include "ccb/sceneparts/CCBScenePartsTutorialFooter.h"
 #include "ccb/sceneparts/CCBScenePartsTutorialHeader.h"
 #include "data/DungeonClearInfo.h"
+#include "data/ExtraQuestData.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterExtraQuestData.h"
 #include "data/MasterQuestData.h"
 #include "data/SavePlayerData.h"
 #include "engine/base/CCDictionary.h"
@@ -105,6 +109,7 @@ void CCBSceneTutorialQuestResult::createAreaMap(int questId, bool open)
             }
             _ccbBg->setVisible(true);
         }
+        countExtraQuestClear(questId);
         return;
     }
     CCBQuestArea* map = replaceAreaMap();
@@ -120,6 +125,25 @@ void CCBSceneTutorialQuestResult::createAreaMap(int questId, bool open)
     const CCSize win = CCDirector::sharedDirector()->getWinSize();
     map->setPosition(CCPoint(win.width / 2 - at.x * kMapScale, win.height / 2 - at.y * kMapScale));
     m_map = map;
+}
+
+void CCBSceneTutorialQuestResult::countExtraQuestClear(int questId)
+{
+    KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
+    for (const auto& entry : save->getExtraQuestDatas()) {
+        const int id = std::atoi(entry.first.c_str());
+        ExtraQuestData map;
+        MasterExtraQuestData extra;
+        if (!save->getExtraQuestData(id, &map) ||
+            !KvMasterDataManager::sharedMasterDataManager()->getExtraQuestData(map.serialid, &extra) ||
+            extra.quest_id != questId) {
+            continue;
+        }
+        ++map.clear_count;
+        --map.count;
+        save->setExtraQuestData(id, &map);
+        return;
+    }
 }
 
 void CCBSceneTutorialQuestResult::pressedNext(CCObject* sender, CCControlEvent event)

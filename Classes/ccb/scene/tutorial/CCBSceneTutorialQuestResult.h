@@ -41,6 +41,9 @@ protected:
     void createAreaMap(int questId, bool open) override;
 
 private:
+    // A cleared extra quest: its saved map counts one more clear and one use less.
+    static void countExtraQuestClear(int questId);
+
     CCBScenePartsTutorialHeader* m_tutorialHeader = nullptr;  // bound as "_ccbHeader", retained
     CCBScenePartsTutorialFooter* m_tutorialFooter = nullptr;  // retained
     CCBScenePartsSupportMessage* _ccbSupportMessage = nullptr;
