@@ -1,6 +1,8 @@
 #include "ccb/scene/tutorial/CCBSceneTutorialQuestResult.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "ccb/obj/CCBGetCardIconObj.h"
 #include "ccb/obj/CCBQuestArea.h"
@@ -20,6 +22,7 @@
 #include "data/MasterQuestData.h"
 #include "data/SavePlayerData.h"
 #include "engine/base/CCDictionary.h"
+#include "engine/ccb/CCBAnimationManager.h"
 #include "engine/core/CCDirector.h"
 #include "engine/sprites/CCSprite.h"
 
@@ -127,6 +130,30 @@ void CCBSceneTutorialQuestResult::createAreaMap(int questId, bool open)
     m_map = map;
 }
 
+void CCBSceneTutorialQuestResult::openFirstClearOrGoldLimit()
+{
+    CCBSceneQuestResult::openFirstClearOrGoldLimit();
+    if (m_firstClear) {
+        if (auto* manager = dynamic_cast<CCBAnimationManager*>(m_firstClear->getUserObject())) {
+            manager->setDelegate(this);
+        }
+    }
+}
+
+void CCBSceneTutorialQuestResult::completedAnimationSequenceNamed(const char* name)
+{
+    const std::string timeline = name ? name : "";
+    if (timeline == "TestFirstClearIn") {
+        m_step = 6;
+    } else if (timeline == "loop" && m_firstClear) {
+        m_firstClear->removeFromParentAndCleanup(true);
+        m_firstClear = nullptr;
+        openGoldLimitOrMembers();
+    } else {
+        CCBSceneQuestResult::completedAnimationSequenceNamed(name);
+    }
+}
+
 void CCBSceneTutorialQuestResult::countExtraQuestClear(int questId)
 {
     KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
@@ -220,11 +247,19 @@ CCPoint CCBSceneTutorialQuestResult::memberPanelPosition(size_t index, const CCS
 
 void CCBSceneTutorialQuestResult::chooseNextScene()
 {
+    // The scene-out waits for the longest card exit.
+    float longest = 0.f;
     for (CCBGetCardIconObj* card : m_cards) {
-        card->endOutAction();
+        longest = std::max(longest, card->endOutAction());
     }
-    setSceneOut(kHomePage, nullptr);
+    if (longest > 0.f) {
+        scheduleOnce(schedule_selector(CCBSceneTutorialQuestResult::leaveForHomePage), longest);
+    } else {
+        leaveForHomePage();
+    }
 }
+
+void CCBSceneTutorialQuestResult::leaveForHomePage(float) { setSceneOut(kHomePage, nullptr); }
 
 void CCBSceneTutorialQuestResult::openNextScene()
 {
