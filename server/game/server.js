@@ -524,7 +524,14 @@ function main() {
     const player = Object.assign({}, save.player);
     if (step !== undefined) player.tutorial = step;
     if (gacha !== undefined) player.first_gacha_state = gacha;
-    return Object.assign({}, save, { player });
+    return withTutorialArea(isNew, Object.assign({}, save, { player }));
+  }
+
+  // A new account's save opens the tutorial area 999, the one area of its quest dial.
+  function withTutorialArea(isNew, save) {
+    if (!isNew) return save;
+    const area = { state: 1, cnt: 0, stepAnime: 1 };
+    return Object.assign({}, save, { areas: Object.assign({}, save.areas, { 999: area }) });
   }
 
   // The notices the stdin command "notices" switched on, from the "notices" fixture.
@@ -648,7 +655,13 @@ function main() {
       const step = body.player && body.player.tutorial;
       if (!Number.isInteger(step) || step < 0 || step > 100) return refusal(entry, 400, 0, "tutorial is not a step");
       tutorialSteps.set(userId, step);
-      return { body: { result_code: 1, servertime } };
+      // The live stamina rides along, as the home page's other answers carry it, so that the
+      // tutorial quest dial checks the save's stamina.
+      const save = playerSave(userId);
+      const stamina = save && save.player ? save.player.stamina : undefined;
+      const out = { result_code: 1, servertime };
+      if (Number.isInteger(stamina)) out.apiexecutedstamina = stamina;
+      return { body: out };
     }
     // The draw menu's {"gacha_state": 1} closes the lesson talk: the state routes back to it (20).
     if (api === "firsttutorial/update_first_gacha_state" && body.gacha_state === 1 && body.player === undefined) {

@@ -771,11 +771,12 @@ TEST_F(MainRoadRunTest, ThePvpLeagueRoadRunsFromTheLeagueTopThroughTheConfirmati
 
 // The first-run script on an empty folder: through the start-up scenes to the name input,
 // which keeps its default name and confirms without an invite code, then the story intro and
-// the home page's first lesson; the run ends at step 20 on both sides with the footer's quest
-// button marked, and that button opens the tutorial quest dial.
-TEST_F(MainRoadRunTest, TheFirstRunNamesThePlayerAndReachesTheFirstQuestLesson)
+// the home page's first lesson, which reports step 20 and marks the footer's quest button; the
+// new player's save holds the tutorial area, so the dial offers it and its quest, the built-in
+// helper is chosen and the quest start enters the first tutorial dungeon at step 20.
+TEST_F(MainRoadRunTest, TheFirstRunNamesThePlayerAndReachesTheFirstTutorialDungeon)
 {
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/first-run.txt", 41);
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/first-run.txt", 62);
     const std::vector<std::string> lines = road(transcript);
     std::vector<std::string> scenes;
     std::copy_if(lines.begin(), lines.end(), std::back_inserter(scenes),
@@ -785,8 +786,15 @@ TEST_F(MainRoadRunTest, TheFirstRunNamesThePlayerAndReachesTheFirstQuestLesson)
                                                 "scene   CCBSceneChooseLanguage", "scene   CCBSceneAssetsDownload",
                                                 "scene   CCBSceneLoading", "scene   CCBSceneTutorialNameInput",
                                                 "scene   CCBSceneTutorialIntro", "scene   CCBSceneTutorialMyPage",
-                                                "scene   CCBSceneTutorialQuest"}))
+                                                "scene   CCBSceneTutorialQuest", "scene   CCBSceneTutorialQuestFriendsHelp",
+                                                "scene   CCBSceneTutorialQuestStart", "scene   CCBSceneTutorialQuestMap"}))
         << transcript;
+    const std::vector<std::string> dial = said(transcript, "scene   CCBSceneTutorialQuest ");
+    for (const char* line : {"tutorial tutorial area dial: 1 row(s)", "tutorial tutorial quest dial: 1 row(s)",
+                             "tutorial tutorial quest 99990101 chosen", "tutorial dungeon/start tutorial 20"}) {
+        EXPECT_NE(std::find(dial.begin(), dial.end(), line), dial.end()) << line << "\n" << transcript;
+    }
+    EXPECT_NE(transcript.find("floor 999901010 built"), std::string::npos) << transcript;
     std::vector<std::string> requests;
     for (const std::string& line : said(transcript, "scene   CCBSceneTutorialNameInput")) {
         if (line.rfind("scene   CCBSceneTutorialQuest", 0) == 0) {
