@@ -132,6 +132,20 @@ TEST_F(PvpBattleChannelTest, TheBattleResultSentOnTheChannelNamesThePlayerAsText
     EXPECT_EQ(JsonRead::str(sent[0], "userId"), "10001");
 }
 
+TEST_F(PvpBattleChannelTest, AFailedBattleResultSendRecordsNothing)
+{
+    ASSERT_NE(openLive(), nullptr);
+    ASSERT_FALSE(ConnectionStateManager::getinstance()->getShowErrorDiaFlg());
+    PvpSocket::setSendResult(false);
+    shell::ShellBridge::clearCalls();
+    scene->battleLoseEvent();
+    host.advance(0.1f);
+    PvpSocket::clearSendResult();
+    EXPECT_EQ(shell::ShellBridge::callsTo("PvpUtil", "SocketIOemit").size(), 1u) << "the send was tried";
+    EXPECT_EQ(ConnectionStateManager::getinstance()->getNodeErrCode(), 0) << "the ping watch is the net";
+    EXPECT_EQ(connectionErrorDialog(), nullptr);
+}
+
 TEST_F(PvpBattleChannelTest, TheConnectionWatchShowsTheCommonErrorWhoseButtonLeadsToTheBattleMenu)
 {
     struct Case {

@@ -85,10 +85,9 @@ void CCBScenePvpBattleRealTime::execBattleFinishConnection_()
 
 void CCBScenePvpBattleRealTime::sendNodeBattleFinish_()
 {
+    // A send that fails is left to the ping watch.
     picojson::object message = PvpRealTimeMessage::createBattleResult(session()->getBattleResult());
-    if (!GameWebSocket::sharedManager()->connectSendWithObj(message, "battleResult")) {
-        ConnectionStateManager::getinstance()->setErrorDiaWithCode(ConnectionStateManager::kErrorConnection);
-    }
+    GameWebSocket::sharedManager()->connectSendWithObj(message, "battleResult");
 }
 
 void CCBScenePvpBattleRealTime::finishRealTimeBattle()
