@@ -35,6 +35,9 @@
 //   {"cmd":"resume"}                          the next "load" naming "temporarysavedata" gets the
 //                                             resumed run of the dungeon fixture
 //   {"cmd":"reset"}                           forgets the commands above (not users or sessions)
+//   {"cmd":"realtimebattles"}                 the real-time battle records: "realtimebattles
+//                                             {"battles":[{"battle_id","seed","starts","finishes"}],
+//                                             "unmatched":[...]}"
 //   {"cmd":"quest","name":"quest_full"}       the next "dungeon/start" runs that fixture of
 //                                             replies.json ("quest_full": boxes of every kind, an
 //                                             attacking group, a boss on the last floor) instead
@@ -312,6 +315,9 @@ function main() {
   const master = readJson(path.join(args.fixtures, "master.json"));
   const replies = readJson(path.join(args.fixtures, "replies.json"));
   const fixtureReplies = new Map(Object.entries((replies && replies.api) || {}));
+  const realTimeBattles = new Map(); // battle id -> {battle_id, reply, starts, finishes} of a real-time battle
+  const unmatchedRealTimeFinishes = []; // real-time finishes naming no battle this server started
+  let nextRealTimeBattleId = 7001;
   const dungeon = (replies && replies.dungeon) || { floors: [] };
   // The home page's sections of "load": running campaigns, banners and friends.
   const homeSections = (replies && replies.home) || {};
@@ -511,6 +517,14 @@ function main() {
     const save = Object.assign({}, savedata, { player: Object.assign({}, savedata.player, flags) });
     if (parties) save.team = parties.team;
     return save;
+  }
+
+  // Another player of the same save: a login user named in the "players" fixture gets the
+  // save with those player fields (its own "usrId", name and rank), for two-player runs.
+  function asOtherPlayer(userId, save) {
+    const other = ((replies && replies.players) || {})[userId];
+    if (!other || !save || !save.player) return save;
+    return Object.assign({}, save, { player: Object.assign({}, save.player, other) });
   }
 
   // A save with the player's tutorial step as the server keeps it: the step last posted, else
@@ -1902,6 +1916,7 @@ function main() {
       if (cmd.includes("savedata")) {
         out.savedata = withMedals(userId, withBoughtGems(userId, withTutorialStep(userId, playerSave(userId))));
         out.savedata = withTestEdits(userId, out.savedata);
+        out.savedata = asOtherPlayer(userId, out.savedata);
       }
       if (cmd.includes("savedata")) addSkillRebirthValues(out);
       addNotices(out, cmd);
@@ -2028,6 +2043,8 @@ function main() {
     if (battleFinish) return battleFinish;
     const records = pvpRecordListReply(entry, body, servertime);
     if (records) return records;
+    const realTime = realTimeBattleReply(entry, body, userId, servertime);
+    if (realTime) return realTime;
     if (fixtureReplies.has(api)) return { body: Object.assign({ servertime }, fixtureReplies.get(api)) };
     return { status: 404, body: { result_code: 0, error: "no fixture for " + api } };
   }
@@ -2039,6 +2056,40 @@ function main() {
       return refusal(entry, 400, 0, "stepanime is not a list of area ids");
     }
     return { body: { result_code: 1, servertime } };
+  }
+
+  // Real-time battles: "pvp/battle/startBattleRealTime" (the attacker) opens a battle record
+  // with a new "battle_id" and the fixture's seed, rounds and parties; "...Sub" (the defender)
+  // naming that id in "pvp_battle_history" gets the same reply, so both sides fight one battle;
+  // an unknown id is refused. "pvp/battle/finishBattleRealTime" is kept in the battle's record
+  // with its sender. The "realtimebattles" command lists the records. Null for other paths.
+  function realTimeBattleReply(entry, body, userId, servertime) {
+    const api = entry.api;
+    const history = (body && body.pvp_battle_history) || {};
+    if (api === "pvp/battle/startBattleRealTime") {
+      if (!Number.isInteger(history.attacker_id) || !Number.isInteger(history.defender_id)) {
+        return refusal(entry, 400, 0, "pvp_battle_history names no attacker and defender");
+      }
+      const battleId = nextRealTimeBattleId++;
+      const fixture = JSON.parse(JSON.stringify(fixtureReplies.get(api) || {}));
+      fixture.pvp_battle_history = Object.assign({}, fixture.pvp_battle_history, { battle_id: battleId,
+        attacker_id: history.attacker_id, defender_id: history.defender_id });
+      realTimeBattles.set(battleId, { battle_id: battleId, reply: fixture, starts: [userId], finishes: [] });
+      return { body: Object.assign({ servertime }, fixture) };
+    }
+    if (api === "pvp/battle/startBattleRealTimeSub") {
+      const record = realTimeBattles.get(history.battle_id);
+      if (!record) return refusal(entry, 400, 0, "battle_id names no battle");
+      record.starts.push(userId);
+      return { body: Object.assign({ servertime }, record.reply) };
+    }
+    if (api === "pvp/battle/finishBattleRealTime") {
+      const record = realTimeBattles.get(history.battle_id);
+      if (record) record.finishes.push({ userId, body });
+      else unmatchedRealTimeFinishes.push({ userId, body });
+      return { body: Object.assign({ servertime }, fixtureReplies.get(api) || { result_code: 1 }) };
+    }
+    return null;
   }
 
   // The helpers offered for a quest: the "helpers" fixture for a body with a positive
@@ -2651,6 +2702,13 @@ function main() {
     }
     else if (c.cmd === "tutorialsteps") {
       process.stdout.write("tutorialsteps " + JSON.stringify(Object.fromEntries(tutorialSteps)) + "\n");
+      return;
+    }
+    else if (c.cmd === "realtimebattles") {
+      const listed = [...realTimeBattles.values()].map((r) => ({ battle_id: r.battle_id,
+        seed: (r.reply.pvp_battle_history || {}).seed, starts: r.starts, finishes: r.finishes }));
+      process.stdout.write("realtimebattles " + JSON.stringify({ battles: listed,
+        unmatched: unmatchedRealTimeFinishes }) + "\n");
       return;
     }
     else if (c.cmd === "tutorialparties") {

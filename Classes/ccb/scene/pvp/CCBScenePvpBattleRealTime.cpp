@@ -132,6 +132,7 @@ CCBScenePvpBattleRealTime::~CCBScenePvpBattleRealTime()
     CC_SAFE_RELEASE(m_rivals);
     CC_SAFE_RELEASE(m_selectedCommand);
     CC_SAFE_RELEASE(m_errorDialog);
+    CC_SAFE_RELEASE(m_battleErrorDialog);
 }
 
 bool CCBScenePvpBattleRealTime::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -827,6 +828,7 @@ void CCBScenePvpBattleRealTime::update(float dt)
     if (!m_realTime) {
         return;
     }
+    updateNodeConnection_();
     PvpSetupManager* setup = session();
     if (setup->getIsRetire() || setup->getIsRivalRetire()) {
         return;

@@ -101,7 +101,8 @@ public:
     // The five members of the own team with their icons, strategy buttons and level labels.
     virtual void createFriendsInfo();
     void onOpen() override {}
-    // The channel's "battleResult" ends a live battle.
+    // After a live battle: "battleResult" sends the finish request; "error", "getpingstat" and
+    // unknown uris are recorded for the connection watch.
     void onMessage(const GameWebSocket::Data& data) override;
     void onClose() override {}
     void onError(const GameWebSocket::ErrorCode&) override {}
@@ -178,6 +179,13 @@ public:
     void openErrorDialog(const std::string& text, int code, int type);
     bool isErrorDialogOpen() const { return m_errorDialog != nullptr; }
     void pressedDialogButtonName(const std::string& name) override;
+    // Going to the background records error 501 in every battle kind.
+    void onApplicationPause() override;
+    // The battle manager's watch: the common PvP error dialog.
+    void openPvpConnErrorDialog(int code, int subCode, const char* title, const char* text) override;
+    // A battle message of another round: the dialog whose button leads to the PvP top menu.
+    void openBattleErrorDialog(const char* message) override;
+    bool isBattleErrorDialogOpen() const { return m_battleErrorDialog != nullptr; }
 
     bool isTouchTaken() const { return m_touchTaken; }
     bool isInputConfirmShown() const { return m_inputConfirmShown; }
@@ -319,6 +327,11 @@ protected:
     // The touch that closes the staging; true when it was used.
     bool battleEndTouchEnded_();
     void closeErrorDialog_();
+    // The overdue ping or a socket closed by error: the common PvP error dialog.
+    void updateNodeConnection_();
+    // Condition and random matches go on as after the battle; the others to the PvP top menu.
+    void leave_();
+    void leaveFor_(const char* path);
 
     engine::CCNode* m_members[kMemberCount] = {};
     engine::CCArray* m_party = nullptr;   // retained
@@ -360,6 +373,7 @@ protected:
     CCBScenePartsOptionNode* m_optionNode = nullptr;
     int m_finishCount = 0;
     DialogObj* m_errorDialog = nullptr;  // retained
+    DialogObj* m_battleErrorDialog = nullptr;  // retained
     bool m_frameUpdateStarted = false;
 };
 

@@ -16,6 +16,7 @@
 #include "ccb/scene/CCBSceneBattleNodes.h"
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/pvp/CCBScenePvpBattleRealTime.h"
+#include "ccb/scene/pvp/PvpRealTimeMessage.h"
 #include "ccb/sceneparts/CCBScenePartsPvpEffectLose.h"
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
@@ -84,25 +85,9 @@ void CCBScenePvpBattleRealTime::execBattleFinishConnection_()
 
 void CCBScenePvpBattleRealTime::sendNodeBattleFinish_()
 {
-    PvpSetupManager* setup = session();
-    SavePlayerData player;
-    KvSaveDataManager::sharedSaveDataManager()->getPlayerData(&player);
-    picojson::object message;
-    message["uri"] = picojson::value("battleResult");
-    message["result"] = picojson::value(static_cast<double>(setup->getBattleResult()));
-    message["battleTag"] = picojson::value(setup->getBattleTag());
-    message["userId"] = picojson::value(static_cast<double>(player.usrId));
-    if (!GameWebSocket::sharedManager()->connectSendWithObj(message, "battleResult")) {
-        ConnectionStateManager::getinstance()->setErrorDiaWithCode(ConnectionStateManager::kErrorConnection);
-    }
-}
-
-void CCBScenePvpBattleRealTime::onMessage(const GameWebSocket::Data& data)
-{
-    if (!data.bytes || GameWebSocket::sharedManager()->getURI(data.bytes, data.len) != "battleResult") {
-        return;
-    }
-    finishRealTimeBattle();
+    // A send that fails is left to the ping watch.
+    picojson::object message = PvpRealTimeMessage::createBattleResult(session()->getBattleResult());
+    GameWebSocket::sharedManager()->connectSendWithObj(message, "battleResult");
 }
 
 void CCBScenePvpBattleRealTime::finishRealTimeBattle()
@@ -304,15 +289,6 @@ void CCBScenePvpBattleRealTime::openErrorDialog(const std::string& text, int cod
 }
 
 void CCBScenePvpBattleRealTime::closeErrorDialog_() { dropDialog(m_errorDialog); }
-
-void CCBScenePvpBattleRealTime::pressedDialogButtonName(const std::string& name)
-{
-    CCBSceneLayer::pressedDialogButtonName(name);
-    if (name == kRetryButton) {
-        closeErrorDialog_();
-        sendFinishBattle();
-    }
-}
 
 // ---- Staging ----
 
