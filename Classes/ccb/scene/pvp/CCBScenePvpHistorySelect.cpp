@@ -86,13 +86,8 @@ CCBScenePvpHistorySelect::~CCBScenePvpHistorySelect()
         CC_SAFE_RELEASE(member);
     }
     // The scene's own dialog slots hold a reference of their own, open or not.
-    for (DialogObj* dialog : {m_noRecordDialog, m_versusDialog}) {
-        if (dialog) {
-            if (dialog->getDelegate() == this) {
-                dialog->setDelegate(nullptr);
-            }
-            dialog->release();
-        }
+    for (DialogObj** slot : {&m_noRecordDialog, &m_versusDialog}) {
+        dropDialog(*slot);
     }
 }
 
