@@ -950,8 +950,9 @@ function main() {
 
   // The rival lists: "pvp/rival/get_freebattle_list" keeps the fixture rivals whose
   // "average_mon_level" and "leader_level" lie in the ranges of "condition_info" ("min_level" to
-  // "max_level", "leader_min_level" to "leader_max_level"; a maximum of 0 is no limit) and answers
-  // result code 35 when none does; "pvp/rival/get_leaguebattle_list" takes "partyslot" 0 to 4.
+  // "max_level", "leader_min_level" to "leader_max_level"; a maximum of 0 is no limit), drawn from
+  // the fixture list and the "pvp_free_rivals" rivals, and answers result code 35 when none does;
+  // "pvp/rival/get_leaguebattle_list" takes "partyslot" 0 to 4.
   // Both answer the fixture otherwise. Null for other paths.
   function pvpRivalListReply(entry, body, servertime) {
     const api = entry.api;
@@ -966,7 +967,8 @@ function main() {
     if (!condition || typeof condition !== "object") return null;
     const within = (value, min, max) => !(max > 0) || (value >= (min || 0) && value <= max);
     const fixture = fixtureReplies.get(api) || {};
-    const matching = (fixture.pvp_freebattle_list || []).filter((r) =>
+    const rivals = (fixture.pvp_freebattle_list || []).concat((replies && replies.pvp_free_rivals) || []);
+    const matching = rivals.filter((r) =>
       within(r.average_mon_level || 0, condition.min_level, condition.max_level) &&
       within(r.leader_level || 0, condition.leader_min_level, condition.leader_max_level));
     if (!matching.length) return { body: { result_code: 35, servertime } };
@@ -974,8 +976,9 @@ function main() {
   }
 
   // The battle history: "pvp/battle/getRecordList" ({"battle_kind_list": [kinds]}) answers the
-  // fixture records whose "battle_kind" / 100 is one of the kinds sent, with an empty
-  // "assetsList"; result code 35 comes from the stdin "result" command. Null for other paths.
+  // fixture records and the "pvp_battle_records" ones whose "battle_kind" / 100 is one of the
+  // kinds sent, with an empty "assetsList"; result code 35 comes from the stdin "result" command.
+  // Null for other paths.
   function pvpRecordListReply(entry, body, servertime) {
     if (entry.api !== "pvp/battle/getRecordList") return null;
     const kinds = body.battle_kind_list;
@@ -983,7 +986,8 @@ function main() {
       return refusal(entry, 400, 0, "battle_kind_list is not a list of kinds");
     }
     const fixture = fixtureReplies.get(entry.api) || {};
-    const records = (fixture.pvp_battle || []).filter((r) => kinds.includes(Math.floor((r.battle_kind || 0) / 100)));
+    const stored = (fixture.pvp_battle || []).concat((replies && replies.pvp_battle_records) || []);
+    const records = stored.filter((r) => kinds.includes(Math.floor((r.battle_kind || 0) / 100)));
     return { body: Object.assign({ servertime }, fixture, { pvp_battle: records, assetsList: {} }) };
   }
 

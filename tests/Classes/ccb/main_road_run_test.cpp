@@ -864,6 +864,28 @@ TEST_F(DebugMenuRoadRunTest, TheHelpMenusDebugControlOpensTheMenuWhoseResultLead
         << transcript;
 }
 #endif
+// The free-battle script after the first road: through the party editing to the PvP top menu,
+// the rank league battle menu's free battle row to the free battle menu, its history row to the
+// free battles of the server and back, then the quick battle through the free rival list straight
+// to the offline confirmation of a free battle on the party last confirmed (party 5).
+TEST_F(MainRoadRunTest, TheFreeBattleRoadShowsTheHistoryAndLeadsThroughTheQuickBattleToTheConfirmation)
+{
+    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 34)).empty());
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/pvp-free.txt", 84);
+    const std::vector<std::string> lines = road(transcript);
+    const auto from = std::find(lines.begin(), lines.end(), "scene   CCBScenePvpRankLeagueBattleMenu");
+    ASSERT_NE(from, lines.end()) << transcript;
+    EXPECT_EQ(std::vector<std::string>(from, lines.end()),
+              (std::vector<std::string>{"scene   CCBScenePvpRankLeagueBattleMenu", "scene   CCBScenePvpFreeBattleMenu",
+                                        "scene   CCBScenePvpHistorySelect", "request pvp/battle/getRecordList",
+                                        "scene   CCBScenePvpFreeBattleMenu", "request pvp/rival/get_freebattle_list",
+                                        "scene   CCBScenePvpFriendsList",
+                                        "scene   CCBScenePvpBattleOfflinePlayerConfirm"}))
+        << transcript;
+    expectInOrder(said(transcript, "scene   CCBScenePvpHistorySelect"),
+                  {"pvp     history of mode 4: 2 rows", "pvp     confirmation of battle kind 4, style 1, party 5"},
+                  transcript);
+}
 
 #endif
 
