@@ -356,9 +356,12 @@ TEST_F(ChannelPairingTest, InBattleRoundsReachTheRivalAndDifferingStatusesGiveBo
         EXPECT_EQ(num(retire, "userId"), 20002);
         EXPECT_EQ(str(retire, "battleTag"), tag);
     }
-    ASSERT_TRUE(host->send(R"({"uri":"battleResult","result":1,"userId":"10001","battleTag":")" + tag + "\"}"));
-    ASSERT_TRUE(joiner->send(R"({"uri":"battleResult","result":2,"userId":"20002","battleTag":")" + tag + "\"}"));
-    for (Client* side : {host.get(), joiner.get()}) {
+    // One result answered before the other is sent: two sockets' messages reach the peer in no fixed order.
+    const std::pair<Client*, std::string> resultMessages[] = {
+        {host.get(), R"({"uri":"battleResult","result":1,"userId":"10001","battleTag":")" + tag + "\"}"},
+        {joiner.get(), R"({"uri":"battleResult","result":2,"userId":"20002","battleTag":")" + tag + "\"}"}};
+    for (const auto& [side, message] : resultMessages) {
+        ASSERT_TRUE(side->send(message));
         picojson::object result = side->next();
         EXPECT_EQ(uriOf(result), "battleResult");
         EXPECT_EQ(num(result, "resultcode"), 1);
