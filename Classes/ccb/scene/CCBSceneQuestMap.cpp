@@ -12,6 +12,7 @@
 #include "ccb/scene/CCBSceneLoading.h"
 #include "ccb/sceneparts/CCBScenePartsCommandMenu.h"
 #include "ccb/sceneparts/CCBScenePartsCommonListView.h"
+#include "ccb/sceneparts/FellowIconList.h"
 #include "ccb/sceneparts/CCBScenePartsListQuestMission.h"
 #include "ccb/sceneparts/CCBScenePartsListScrollView.h"
 #include "ccb/sceneparts/CCBScenePartsOptionNode.h"
@@ -20,7 +21,6 @@
 #include "data/MissionManager.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/sprites/CCSprite.h"
-#include "sprite/CCSpriteFellowIcon.h"
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
 #include "data/DungeonClearInfo.h"
@@ -73,8 +73,6 @@ const int kStatusSlots = 8;
 const int kStatusIconTag = 1;
 const int kStatusSkillTag = 2;
 const int kSpecialType = 8;
-const int kFellowColumns = 8;
-const engine::CCSize kFellowCell(36, 32);
 const int kMenuZ = 11;
 const float kStatusSlide = 120.f;
 const char* const kBossNo = "dontBeatBoss_no";
@@ -615,23 +613,8 @@ void CCBSceneQuestMap::pressedMenu(engine::CCObject*, engine::CCControlEvent)
 
 void CCBSceneQuestMap::showFellowList()
 {
-    auto* list = dynamic_cast<CCBScenePartsCommonListView*>(getBoundNode("_ccbFellowList"));
-    if (list == nullptr) {
-        return;
-    }
-    list->initListItem();
-    for (const FellowIds& fellow : BattleManager::sharedBattleManager()->getFellowIds()) {
-        engine::CCNode* cell = engine::CCNode::create();
-        cell->setContentSize(kFellowCell);
-        CCSpriteFellowIcon* icon = CCSpriteFellowIcon::create();
-        if (const char* file = CharacterManager::sharedCharacterManager()->getFellowIconFileName(fellow.serialId)) {
-            icon->initialize(file);
-        }
-        cell->addChild(icon);
-        list->addListItem(cell);
-    }
-    list->initList(kFellowColumns, kFellowCell, 0);
-    list->setTouchEnabled(false);
+    fellow_icons::fill(dynamic_cast<CCBScenePartsCommonListView*>(getBoundNode("_ccbFellowList")),
+                       BattleManager::sharedBattleManager()->getFellowIds());
 }
 
 void CCBSceneQuestMap::hideMapWindows()

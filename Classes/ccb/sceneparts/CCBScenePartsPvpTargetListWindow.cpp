@@ -107,6 +107,11 @@ void CCBScenePartsPvpTargetListWindow::setString(const char* text)
     }
 }
 
+std::string CCBScenePartsPvpTargetListWindow::getString() const
+{
+    return m_text ? m_text->getString() : "";
+}
+
 void CCBScenePartsPvpTargetListWindow::setPersonalAIFlame(ICON_FLAME flame)
 {
     auto* icon = m_iconRoot ? dynamic_cast<CCSpriteQuestIcon*>(m_iconRoot->getChildByTag(m_selectedTag)) : nullptr;

@@ -37,6 +37,7 @@ public:
     void addList(engine::CCArray* party, TARGET_WINDOW_TYPE type);
     int getCount() const;
     void setString(const char* text);
+    std::string getString() const;
     // Only the flag that lets taps through.
     void setEnabled(bool enabled) { m_enabled = enabled; }
     bool isEnabled() const { return m_enabled; }

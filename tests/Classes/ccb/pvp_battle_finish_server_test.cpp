@@ -1,14 +1,17 @@
-// A free PvP battle against the local game server, with the sample pack's battle scene: every
-// round's command given through the panel, the round logs, the finish and the check log the
-// server records, the staging and the leave.
+// Free PvP battles against the local game server, with the sample pack's battle scenes: every
+// round's command given through the panel (or, in the manual battle entered through the versus
+// intro, by touches), the round logs, the finish and the check log the server records, the
+// staging and the leave.
 
 #include <gtest/gtest.h>
 
 #include "Classes/ccb/PvpBattleSceneTest.h"
 #include "Classes/ccb/SceneServerTest.h"
+#include "ccb/scene/pvp/CCBScenePvpBattleManual.h"
 #include "common/JsonRead.h"
 #include "data/JsonUtil.h"
 #include "engine/base/CCValue.h"
+#include "engine/core/CCTouchInput.h"
 #include "engine/extensions/CCControl.h"
 #include "support/GameDataTest.h"
 
@@ -16,6 +19,8 @@ namespace ccb_test {
 namespace {
 
 using namespace engine;
+
+const char* const kIntroFile = "interface/scene/pvp/CCBScenePvpBattleStart.ccbi";
 
 class PvpBattleFinishServerTest : public SceneServerTest {
 protected:
@@ -66,6 +71,30 @@ protected:
         }
         return out;
     }
+    void tap(CCNode* node)
+    {
+        const CCPoint at = node->convertToWorldSpace(
+            CCPoint(node->getContentSize().width / 2, node->getContentSize().height / 2));
+        TouchInput::began(1, at);
+        TouchInput::ended(1, at);
+        host.tick();
+    }
+    // Each asked member attacks the first standing rival: the attack button, then the rival.
+    void attack(CCBScenePvpBattleManual* scene)
+    {
+        if (scene->getInputState() != 1) {
+            return;
+        }
+        tap(scene->member(Scene::kCommand)->getChildByTag(0));
+        for (int tag = 2000; tag < 2005; ++tag) {
+            auto* rival = dynamic_cast<BattleCharacter*>(scene->getChildByTag(tag));
+            if (rival && !rival->isDied()) {
+                tap(rival);
+                return;
+            }
+        }
+    }
+
     PvpSetupManager* setup = nullptr;
 };
 
@@ -105,6 +134,53 @@ TEST_F(PvpBattleFinishServerTest, AFreeBattleFoughtToItsEndIsLoggedRoundByRoundT
     scene->ccTouchEnded(nullptr, nullptr);
     EXPECT_EQ(CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(), "pvp/CCBScenePvpFreeBattleMenu.ccbi");
     EXPECT_TRUE(testing_support::readTextFile(host.writable().file("P001.bin")).empty()) << "the resume file is gone";
+}
+
+TEST_F(PvpBattleFinishServerTest, AManualBattleFromTheIntroIsFoughtByTouchesFinishedLoggedAndLeft)
+{
+    setup->setBattleStyle(0);
+    setup->setBattleId(901);
+    CCBSceneManager::sharedCCBSceneManager()->openSceneByFullPath(kIntroFile, "SceneIn", CCInteger::create(1234));
+    CCBScenePvpBattleManual* scene = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        host.advance(0.1f);
+        return (scene = running<CCBScenePvpBattleManual>()) != nullptr;
+    })) << CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName();
+    int commands = 0;
+    ASSERT_TRUE(waitFor([&] {
+        if (scene->getInputState() == 1) {
+            attack(scene);
+            commands += scene->getInputState() == 0 ? 1 : 0;
+        }
+        host.advance(0.1f);
+        return scene->getInputState() == 8 || scene->getInputState() == 12;
+    }));
+    EXPECT_GT(commands, 0) << "commands were given by touch";
+    // The staging follows the finish and the check log.
+    ASSERT_TRUE(waitFor([&] {
+        host.advance(0.1f);
+        return scene->isEffectsDone() && scene->getJingleState() == 2;
+    }));
+
+    const std::vector<picojson::object> finish = logged("pvp/battle/finishBattle");
+    ASSERT_EQ(finish.size(), 1u);
+    const std::vector<picojson::object> check = logged("pvp/battle/write_pvp_cs_log");
+    ASSERT_EQ(check.size(), 1u);
+    const picojson::array& rounds = JsonRead::array(check[0], "rcs_list");
+    ASSERT_FALSE(rounds.empty());
+    // The seed's battle reaches the round limit: three rounds, each with the touched commands.
+    EXPECT_EQ(JsonRead::num(JsonRead::object(finish[0], "pvp_battle_history"), "winner_id"), 1000000000);
+    EXPECT_EQ(JsonRead::num(check[0], "bid"), 901);
+    ASSERT_EQ(rounds.size(), 3u);
+    for (size_t r = 0; r < rounds.size(); ++r) {
+        const picojson::object& round = JsonRead::object(rounds[r], "rcsi");
+        EXPECT_EQ(JsonRead::num(round, "r"), static_cast<double>(r + 1));
+        EXPECT_FALSE(JsonRead::array(round, "csi").empty()) << "round " << r + 1;
+    }
+    EXPECT_EQ(server.command(R"({"cmd":"log"})").find("\"refused\""), std::string::npos);
+
+    tap(scene);
+    EXPECT_EQ(CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(), "pvp/CCBScenePvpFreeBattleMenu.ccbi");
 }
 
 } // namespace

@@ -9,6 +9,9 @@
 #include "Classes/ccb/PvpBattleSceneTest.h"
 #include "battle/PvpBattleManualManager.h"
 #include "ccb/scene/pvp/CCBScenePvpBattleManual.h"
+#include "ccb/sceneparts/CCBScenePartsCommonListView.h"
+#include "ccb/sceneparts/CCBScenePartsPvpBattleTacticsChange.h"
+#include "ccb/sceneparts/CCBScenePartsPvpTargetListWindow.h"
 #include "engine/core/CCTouchInput.h"
 #include "map/PlayingDungeonManager.h"
 
@@ -208,6 +211,55 @@ TEST_F(PvpBattleManualTest, TacticsButtonWorksInAnyInputStateAndTacticsOnHandsTh
     press(button(Scene::kCommand, 5));
     EXPECT_TRUE(manual->member(Scene::kTacticsChangeLabel)->isVisible());
     EXPECT_FALSE(manual->member(Scene::kTacticsOff)->isVisible());
+}
+
+TEST_F(PvpBattleManualTest, AMembersTacticChangesThroughTheListAndTheBarAndReachesItsCheckRecord)
+{
+    writeStrings("\"CCBSCENEPVPBATTLEMANUAL_96_0\" = \"Whose tactic?\";\n");
+    openInput();
+    BattleCharacter* actor = at(manual->getActingTag());
+    ASSERT_NE(actor, nullptr);
+    actor->setPersonalAI(1);
+    auto* list = dynamic_cast<CCBScenePartsPvpTargetListWindow*>(manual->member(Scene::kPvpTargetWindow));
+    auto* bar = dynamic_cast<CCBScenePartsPvpBattleTacticsChange*>(manual->member(Scene::kTacticsChangeWindow));
+    ASSERT_TRUE(list && bar);
+
+    press(button(Scene::kCommand, 5));
+    host.tick();
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->getString(), "Whose tactic?");
+    CCNode* icon = list->getIconRoot()->getChildByTag(actor->getPartyIndex());
+    ASSERT_NE(icon, nullptr);
+    tapAt(icon->convertToWorldSpace(CCPoint(icon->getContentSize().width / 2, icon->getContentSize().height / 2)));
+    ASSERT_TRUE(bar->isVisible()) << "the tapped icon opens the bar";
+    EXPECT_FALSE(list->isVisible());
+    auto* nomago = dynamic_cast<CCControlButton*>(bar->getButtons()->getChildByTag(3));
+    EXPECT_EQ(dynamic_cast<CCRGBAProtocol*>(bar->getButtons()->getChildByTag(1001))->getColor().b, 0)
+        << "the member's own tactic is selected";
+    tapAt(nomago->convertToWorldSpace(CCPoint(nomago->getContentSize().width / 2, nomago->getContentSize().height / 2)));
+    EXPECT_EQ(actor->getPersonalAI(), 3);
+    EXPECT_FALSE(bar->isVisible());
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(dynamic_cast<CCSpriteQuestIcon*>(icon)->getFlame(), 7);
+
+    // Closing the list gives the command back; the attack then records the new tactic.
+    press(dynamic_cast<CCControlButton*>(list->getChildByTag(1000)));
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(manual->getInputState(), 1);
+    ASSERT_TRUE(button(Scene::kCommand, 0)->isEnabled());
+    press(button(Scene::kCommand, 0));
+    manual->characterTouchEnded(at(2000));
+    EXPECT_EQ(PvpCSLogManager::getInstance()->getCSLog().tactic, 3);
+}
+
+// Entry builds a fresh manager, so the list starts empty; its filling is the quest map's.
+TEST_F(PvpBattleManualTest, TheMenusFellowListIsFilledOnEntryAndTakesNoTouches)
+{
+    ASSERT_NE(openManual(), nullptr);
+    auto* list = manual->getFellowList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getItemCount(), 0);
+    EXPECT_FALSE(list->isTouchEnabled());
 }
 
 TEST_F(PvpBattleManualTest, WinningSendsTheFinishThenEveryRoundsCheckLogThenStagesAndLeaves)

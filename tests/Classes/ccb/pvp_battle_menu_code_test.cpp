@@ -20,6 +20,7 @@
 #include "ccb/dialog/DialogItemToggleBox.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/scene/pvp/CCBScenePvpRealTimeBattleMenu.h"
+#include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/JsonRead.h"
 #include "common/KvSettings.h"
 #include "data/ConnectionStateManager.h"
@@ -55,6 +56,8 @@ protected:
                            for (const char* name : {"SceneIn", "SceneOut", "SceneOutQuest"}) {
                                file.addSequence(name, 0.2f);
                            }
+                           file.root().add(
+                               SceneNode("CCBScenePartsFooter").member(kSceneTargetDocumentRoot, "_ccbFooter"));
                        });
         writeScene(kCodeInput);
         writeStrings("\"CCBSCENEPVPREALTIMEBATTLEMENU_747_0\" = \"Type a code\";\n"
@@ -261,8 +264,10 @@ TEST_F(PvpBattleMenuCodeTest, TheRivalDialogThenTheRequestAndItsAcceptanceLeadTo
     const std::vector<picojson::object> requests = emitted("battlerequest");
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(JsonRead::str(requests[0], "battlecode"), "55");
+    const size_t stops = ShellBridge::callsTo("ProgressDialogUtil", "stopAnimating").size();
     receive(R"({"uri": "battlerequestaccepted", "battleTag": "tag-9"})");
     EXPECT_EQ(setup->getBattleTag(), "tag-9");
+    EXPECT_EQ(ShellBridge::callsTo("ProgressDialogUtil", "stopAnimating").size(), stops + 1) << "the spinner stops";
     host.advance(0.5f);
     EXPECT_EQ(shownScene(), kCodeInput);
 }
@@ -325,6 +330,8 @@ TEST_F(PvpBattleMenuCodeTest, TheHostsCodeIsAskedPublishedShownAndExpires)
     host.tick();
     receive(R"({"uri": "receivedbattlecode", "battlecode": "4321", "expiretime": 2, "expiredate": 0})");
     ASSERT_NE(menu->getCodeDialog(), nullptr);
+    ASSERT_NE(menu->getFooter(), nullptr);
+    EXPECT_EQ(menu->getFooter()->getMarqueeKey(), "MS_F_PVP_FRIEND_BATTLE_RECRUIT_WAIT");
     EXPECT_TRUE(menu->isVibrate());
     host.advance(1.0f);
     EXPECT_NE(menu->getCodeDialog(), nullptr);

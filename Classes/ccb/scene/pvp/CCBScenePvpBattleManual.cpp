@@ -1,6 +1,7 @@
 #include "ccb/scene/pvp/CCBScenePvpBattleManual.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "battle/BattleCharacter.h"
 #include "battle/BattleKinds.h"
@@ -12,9 +13,12 @@
 #include "battle/pvp/PvpSetupManager.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/scene/CCBSceneBattleNodes.h"
+#include "ccb/scene/CCBSceneHandler.h"
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/ConnectStatus.h"
+#include "ccb/sceneparts/CCBScenePartsCommonListView.h"
 #include "ccb/sceneparts/CCBScenePartsOptionNode.h"
+#include "ccb/sceneparts/FellowIconList.h"
 #include "ccb/sceneparts/PvpEffectPart.h"
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
@@ -63,7 +67,18 @@ void enableButtons(CCNode* node, bool on)
 
 } // namespace
 
-CCBScenePvpBattleManual::~CCBScenePvpBattleManual() { CC_SAFE_RELEASE(m_errorDialog); }
+CCBScenePvpBattleManual::~CCBScenePvpBattleManual()
+{
+    CC_SAFE_RELEASE(m_errorDialog);
+    CC_SAFE_RELEASE(m_fellowList);
+}
+
+bool CCBScenePvpBattleManual::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
+                                                        CCNode* pNode)
+{
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbFellowList", CCBScenePartsCommonListView, m_fellowList);
+    return CCBScenePvpBattleRealTime::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
+}
 
 SEL_CCControlHandler CCBScenePvpBattleManual::onResolveCCBCCControlSelector(CCObject* pTarget,
                                                                             const char* pSelectorName)
@@ -94,6 +109,7 @@ void CCBScenePvpBattleManual::start_()
     }
     setText(member(kMenuRival), session()->defenderUserInfo.name);
     BattleManager* manager = BattleManager::sharedBattleManager();
+    fellow_icons::fill(m_fellowList, manager->getFellowIds());
     manager->setPersonalAIFlame();
     scheduleOnce(schedule_selector(CCBScenePvpBattleManual::startBattle), kStartDelay);
     if (manager->isNearDeadFlg()) {

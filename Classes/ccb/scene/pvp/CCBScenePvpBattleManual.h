@@ -9,6 +9,7 @@
 
 #include "ccb/scene/pvp/CCBScenePvpBattleRealTime.h"
 
+class CCBScenePartsCommonListView;
 class DialogObj;
 
 class CCBScenePvpBattleManual : public CCBScenePvpBattleRealTime {
@@ -40,6 +41,8 @@ public:
 
     void ccTouchEnded(engine::CCTouch* touch, engine::CCEvent* event) override;
     void pressedDialogButtonName(const std::string& name) override;
+    bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
+                                   engine::CCNode* pNode) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject* pTarget,
                                                                const char* pSelectorName) override;
 
@@ -56,6 +59,7 @@ public:
 
     int getSpeedIndex() const { return m_speedIndex; }
     DialogObj* getErrorDialog() const { return m_errorDialog; }
+    CCBScenePartsCommonListView* getFellowList() const { return m_fellowList; }
 
 protected:
     void createBattleManager_() override;
@@ -66,6 +70,7 @@ protected:
     void nextMember_() override {}
     // No stale-press rule: a press counts in whatever round it ends.
     bool isContinuePressed_() const override { return true; }
+    const char* tacticsListTitle_() const override { return "CCBSCENEPVPBATTLEMANUAL_96_0"; }
 
 private:
     void startBattle(float);
@@ -75,6 +80,7 @@ private:
     void showMenu_(bool menu, bool confirm);
 
     DialogObj* m_errorDialog = nullptr;  // retained
+    CCBScenePartsCommonListView* m_fellowList = nullptr;  // retained; the battle menu's fellows
 };
 
 CCB_DECLARE_LOADER(CCBScenePvpBattleManualLoader, CCBScenePvpBattleManual, engine::CCLayerLoader);

@@ -239,6 +239,8 @@ protected:
     virtual bool isContinuePressed_() const;
     // The next member to command, 1/60 s later, unless every action is chosen.
     virtual void nextMember_();
+    // The header of the member list for tactic changes.
+    virtual const char* tacticsListTitle_() const { return "CCBSCENEPVPBATTLEREALTIME_104_0"; }
     // The actor's command handed to the battle (1 attack, 2 defend, 3 skill).
     virtual void command_(int action, BattleCharacter* target, int skillSlot);
     int skillCost_(const BATTLE_SKILL_PARAMETER& skill, BattleCharacter* member) const;

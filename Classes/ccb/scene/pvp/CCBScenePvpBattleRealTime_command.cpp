@@ -54,6 +54,8 @@ enum { kTypeLiving = 0, kTypeFallen = 1, kTypeRivals = 2, kTypeTactics = 3, kTyp
 enum { kMessagePrompt = 1, kMessageAttackTarget = 29, kMessageNoMp = 35, kMessageUseType = 36 };
 
 const int kCloseTag = 1000;
+// The list's child dropped whenever it is filled for tactics.
+const int kListDropTag = 4000;
 const int kFingerTag = 5000;
 const int kPartyFingerBase = 5001;
 const int kRivalFingerBase = 5007;
@@ -998,7 +1000,8 @@ void CCBScenePvpBattleRealTime::setTargetWindowForPvp(int type, bool showList)
     m_targetListShown = showList;
     if (auto* list = as<CCBScenePartsPvpTargetListWindow>(kPvpTargetWindow)) {
         list->addList(m_party, static_cast<TARGET_WINDOW_TYPE>(type));
-        list->setString(CCLocalizedString("CCBSCENEPVPBATTLEREALTIME_104_0", ""));
+        list->setString(CCLocalizedString(tacticsListTitle_(), ""));
+        list->removeChildByTag(kListDropTag, true);
     }
     scheduleOnce(schedule_selector(CCBScenePvpBattleRealTime::delayShowPvpTargetWindow), 0.f);
 }

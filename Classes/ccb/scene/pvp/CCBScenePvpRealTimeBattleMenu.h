@@ -140,6 +140,7 @@ public:
     DialogObj* getCodeInputDialog() const { return m_codeInputDialog; }
     DialogObj* getSearchDialog() const { return m_searchDialog; }
     DialogObj* getCodeDialog() const { return m_codeDialog; }
+    CCBScenePartsFooter* getFooter() const { return _ccbFooter; }
     const RivalData& getRivalData() const { return m_rival; }
     const std::string& getBattleCode() const { return m_battleCode; }
 

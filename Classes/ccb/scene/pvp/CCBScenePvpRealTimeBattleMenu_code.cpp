@@ -19,11 +19,13 @@
 #include "ccb/scene/pvp/PvpChannelWatch.h"
 #include "ccb/scene/pvp/PvpRealTimeMessage.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
+#include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
 #include "common/JsonRead.h"
 #include "common/KvCommon.h"
 #include "common/KvSettings.h"
+#include "platform/android/ActivityIndicator.h"
 #include "platform/android/BrowserLauncher.h"
 #include "platform/android/NativeCooperarion.h"
 #include "data/ConnectionStateManager.h"
@@ -345,6 +347,9 @@ bool CCBScenePvpRealTimeBattleMenu::codeMessage_(const std::string& uri, const p
         m_codeValidity = static_cast<float>(received.expiretime) * 1000.f;
         m_expiryWatch = true;
         openDialogGetbattleCode(m_battleCode, received.expiredate);
+        if (_ccbFooter) {
+            _ccbFooter->setMarqueeText("MS_F_PVP_FRIEND_BATTLE_RECRUIT_WAIT");
+        }
         const std::string bytes = picojson::value(message).serialize();
         connection->setPingParameter(bytes.data(), bytes.size());
         connection->setcheckPingTimeOut(false);
@@ -364,6 +369,7 @@ bool CCBScenePvpRealTimeBattleMenu::codeMessage_(const std::string& uri, const p
         setBackButton_(true);
         closeConnectionDialogWithBtn();
         closeConnectionDialog();
+        ActivityIndicator::stopAnimating();
         battleaccepted(message);
     } else if (uri == "battlerequestwaiting") {
     } else if (uri == "battlecodefailed" || uri == "battlerequestfailed") {
