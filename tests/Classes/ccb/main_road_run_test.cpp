@@ -834,6 +834,39 @@ TEST_F(MainRoadRunTest, TheOtherMenuShowsTheFaqPageFromTheHelpMenuAndThenTheGemB
     }
 }
 
+// A player at step 100 with the first quest cleared and the first draw not begun: the loading
+// scene's router opens the draw lesson, whose talk stores "first_gacha_state" 10; the rare row
+// leads through the confirmation's two requests to the staging, which stores 30, and the result's
+// pages to the drawn map quest's helper selection and its departure.
+TEST_F(MainRoadRunTest, TheFirstDrawLessonRunsFromTheRouterThroughTheDrawToTheDrawnMapsQuestStart)
+{
+    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30)).empty());
+    EXPECT_EQ(server.command(R"({"cmd":"firstgacha"})"), "ok firstgacha");
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/first-gacha.txt", 36);
+    const std::vector<std::string> lines = road(transcript);
+    const auto from = std::find(lines.begin(), lines.end(), "scene   CCBSceneLoading");
+    ASSERT_NE(from, lines.end()) << transcript;
+    EXPECT_EQ(std::vector<std::string>(from, lines.end()),
+              (std::vector<std::string>{"scene   CCBSceneLoading", "request tool/resource", "request load",
+                                        "scene   CCBSceneTutorialGacha",
+                                        "request firsttutorial/update_first_gacha_state",
+                                        "dialog  opened \"First rare draw\" [Draw -> gacha_button_ok]",
+                                        "scene   CCBSceneTutorialGachaConfirm", "request tool/checkalive",
+                                        "request gacha/exec", "scene   CCBSceneTutorialGachaRareStage",
+                                        "scene   CCBSceneTutorialGachaRareResult",
+                                        "scene   CCBSceneTutorialQuestFriendsHelp",
+                                        "scene   CCBSceneTutorialQuestStart"}))
+        << transcript;
+    expectInOrder(said(transcript, "scene   CCBSceneTutorialGacha "),
+                  {"tutorial first_gacha_state 10 stored",
+                   "tutorial firsttutorial/update_first_gacha_state gacha_state 1",
+                   "tutorial first_gacha_state 30 stored"},
+                  transcript);
+    // The server heard the lesson's draw of the first quest's drawn map.
+    const std::string log = server.command(R"({"cmd":"log"})");
+    EXPECT_NE(log.find(R"("count":1,"gacha":"tutorial","gachaid":"")"), std::string::npos) << log;
+}
+
 #endif
 
 } // namespace
