@@ -860,9 +860,10 @@ TEST_F(MainRoadRunTest, TheFirstDrawLessonRunsFromTheRouterThroughTheDrawToTheDr
     expectInOrder(said(transcript, "scene   CCBSceneTutorialGacha "),
                   {"tutorial first_gacha_state 10 stored",
                    "tutorial firsttutorial/update_first_gacha_state gacha_state 1",
-                   "tutorial first_gacha_state 30 stored"},
+                   "tutorial first_gacha_state 30 stored", "gacha   tutorial staging result_C for rarity 4",
+                   "tutorial departure for quest 90090101 of area 909, helper 999999999, map 1"},
                   transcript);
-    // The server heard the lesson's draw of the first quest's drawn map.
+    // The server heard the lesson's one tutorial draw.
     const std::string log = server.command(R"({"cmd":"log"})");
     EXPECT_NE(log.find(R"("count":1,"gacha":"tutorial","gachaid":"")"), std::string::npos) << log;
 }
