@@ -141,6 +141,9 @@
 // The stdin command {"cmd":"gachamenu"} marks the first draw done ("first_gacha_state" 100) in
 // later "load" answers, and from then on "gacha/getgachalayout" answers the "gacha_menu_layout"
 // fixture of replies.json: one gem draw (gacha id "g1", 50 gems) of package layout1.
+// The stdin command {"cmd":"firstgacha"} gives the save the "first_gacha_lesson" fixture of
+// replies.json: a player at step 100 with quest 10010101 cleared and "first_gacha_state" 0, whom
+// the loading scene sends to the first draw lesson.
 // "box/powerup" ({"powerup" an owned inventory id, "material" one to five other owned ids,
 // "player" {}}) answers the base with the materials' experience added (master "exp" times
 // level, half as much again for the base's type, then times 1.5 for "success" 2 and 2 for 3),
@@ -2668,6 +2671,11 @@ function main() {
     else if (c.cmd === "gachamenu" && savedata && replies && replies.gacha_menu_layout) {
       savedata.player = Object.assign({}, savedata.player, { first_gacha_state: 100 });
       gachaMenuLayout = replies.gacha_menu_layout;
+    }
+    else if (c.cmd === "firstgacha" && savedata && replies && replies.first_gacha_lesson) {
+      const lesson = replies.first_gacha_lesson;
+      savedata.player = Object.assign({}, savedata.player, lesson.player);
+      savedata.quests = Object.assign(savedata.quests || {}, JSON.parse(JSON.stringify(lesson.quests || {})));
     }
     else if (c.cmd === "stepupbox" && savedata) {
       savedata.player = Object.assign({}, savedata.player, { first_stepup: 1 });

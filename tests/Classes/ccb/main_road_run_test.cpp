@@ -885,6 +885,38 @@ TEST_F(MainRoadRunTest, TheFreeBattleRoadShowsTheHistoryAndLeadsThroughTheQuickB
     expectInOrder(said(transcript, "scene   CCBScenePvpHistorySelect"),
                   {"pvp     history of mode 4: 2 rows", "pvp     confirmation of battle kind 4, style 1, party 5"},
                   transcript);
+// A player at step 100 with the first quest cleared and the first draw not begun: the loading
+// scene's router opens the draw lesson, whose talk stores "first_gacha_state" 10; the rare row
+// leads through the confirmation's two requests to the staging, which stores 30, and the result's
+// pages to the drawn map quest's helper selection and its departure.
+TEST_F(MainRoadRunTest, TheFirstDrawLessonRunsFromTheRouterThroughTheDrawToTheDrawnMapsQuestStart)
+{
+    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30)).empty());
+    EXPECT_EQ(server.command(R"({"cmd":"firstgacha"})"), "ok firstgacha");
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/first-gacha.txt", 36);
+    const std::vector<std::string> lines = road(transcript);
+    const auto from = std::find(lines.begin(), lines.end(), "scene   CCBSceneLoading");
+    ASSERT_NE(from, lines.end()) << transcript;
+    EXPECT_EQ(std::vector<std::string>(from, lines.end()),
+              (std::vector<std::string>{"scene   CCBSceneLoading", "request tool/resource", "request load",
+                                        "scene   CCBSceneTutorialGacha",
+                                        "request firsttutorial/update_first_gacha_state",
+                                        "dialog  opened \"First rare draw\" [Draw -> gacha_button_ok]",
+                                        "scene   CCBSceneTutorialGachaConfirm", "request tool/checkalive",
+                                        "request gacha/exec", "scene   CCBSceneTutorialGachaRareStage",
+                                        "scene   CCBSceneTutorialGachaRareResult",
+                                        "scene   CCBSceneTutorialQuestFriendsHelp",
+                                        "scene   CCBSceneTutorialQuestStart"}))
+        << transcript;
+    expectInOrder(said(transcript, "scene   CCBSceneTutorialGacha "),
+                  {"tutorial first_gacha_state 10 stored",
+                   "tutorial firsttutorial/update_first_gacha_state gacha_state 1",
+                   "tutorial first_gacha_state 30 stored", "gacha   tutorial staging result_C for rarity 4",
+                   "tutorial departure for quest 90090101 of area 909, helper 999999999, map 1"},
+                  transcript);
+    // The server heard the lesson's one tutorial draw.
+    const std::string log = server.command(R"({"cmd":"log"})");
+    EXPECT_NE(log.find(R"("count":1,"gacha":"tutorial","gachaid":"")"), std::string::npos) << log;
 }
 
 #endif

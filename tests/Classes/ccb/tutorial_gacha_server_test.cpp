@@ -52,10 +52,11 @@ protected:
 TEST_F(TutorialGachaServerTest, TheLessonsLayoutAndTheTutorialDrawComeFromTheServer)
 {
     useServerFixtures();
-    // A stand-in scene posts; the staging the draw opens is the sample pack's.
-    writeScene("TutorialGachaServerPost.ccbi");
-    TestScene* scene = runScene("TutorialGachaServerPost.ccbi");
+    // A plain scene posts the requests; the pack's own staging is the one the draw opens.
+    writeScene("TutorialGachaServerHost.ccbi");
+    TestScene* scene = runScene("TutorialGachaServerHost.ccbi");
     ASSERT_NE(scene, nullptr);
+    scene->retain();  // it posts the last load after the staging has replaced it
     picojson::object update;
     update["gacha_state"] = picojson::value(1.0);
     EXPECT_EQ(JsonRead::num(post(scene, "firsttutorial/update_first_gacha_state", update), "result_code"), 1);
@@ -94,11 +95,8 @@ TEST_F(TutorialGachaServerTest, TheLessonsLayoutAndTheTutorialDrawComeFromTheSer
     }));
 
     // The draw moved the lesson to the staging (30): the load has no lesson layout any more.
-    CCBSceneManager::sharedCCBSceneManager()->openScene("TutorialGachaServerPost.ccbi", nullptr, nullptr);
-    host.advance(0.5f);
-    scene = runningScene();
-    ASSERT_NE(scene, nullptr);
     const picojson::object after = post(scene, "load", load);
+    scene->release();
     EXPECT_EQ(JsonRead::num(JsonRead::object(JsonRead::object(after, "savedata"), "player"), "first_gacha_state"), 30);
     EXPECT_TRUE(JsonRead::object(after, "gachalayout").empty());
 }

@@ -165,7 +165,7 @@ void CCBSceneTutorialGacha::initTutorial()
         }
         showNavigator(kLinesFull);
         tutorial->setFirstGachaStep(kTalkDone);
-        save()->setFirstTutorialState(FIRST_TUTORIAL_GACHA_STATE, kTalkDone);
+        tutorial_log::storeFirstGachaState(kTalkDone);
         m_sendUpdate = true;
     } else if (step == kTalkDone) {
         showNavigator(kLinesReminder);

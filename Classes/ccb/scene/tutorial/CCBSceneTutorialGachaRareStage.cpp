@@ -1,6 +1,7 @@
 #include "ccb/scene/tutorial/CCBSceneTutorialGachaRareStage.h"
 
 #include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scene/tutorial/TutorialRequestLog.h"
 #include "common/CriManager.h"
 #include "data/GachaResultData.h"
 #include "data/KvMasterDataManager.h"
@@ -79,7 +80,7 @@ void CCBSceneTutorialGachaRareStage::onEnter()
         }
     }
     scheduleOnce(schedule_selector(CCBSceneTutorialGachaRareStage::puffletCutInSound), 1.f);
-    KvSaveDataManager::sharedSaveDataManager()->setFirstTutorialState(FIRST_TUTORIAL_GACHA_STATE, kGachaAtResult);
+    tutorial_log::storeFirstGachaState(kGachaAtResult);
 }
 
 void CCBSceneTutorialGachaRareStage::onExit()

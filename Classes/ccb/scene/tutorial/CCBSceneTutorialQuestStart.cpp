@@ -163,6 +163,8 @@ void CCBSceneTutorialQuestStart::onEnter()
     }
     setAnimationManager(getUserObject(), this);
     const SaveQuestInfoData info = questInfo();
+    Log::writef(LogLevel::Info, kLogTag, "departure for quest %d of area %d, helper %d, map %d", info.quest,
+                info.area, info.selectFriend, info.extraInventryId);
     if (_ccbFooterTutorial) {
         _ccbFooterTutorial->registerObserver(this, callfuncO_selector(CCBSceneTutorialQuestStart::pressedFooterMenu));
         _ccbFooterTutorial->setMarqueeText(info.extraInventryId == -1 ? "MS_F_TUTORIAL_QUEST_AREA"

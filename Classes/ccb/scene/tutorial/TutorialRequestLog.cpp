@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/KvSaveDataManager.h"
 #include "engine/base/CCLog.h"
 
 namespace tutorial_log {
@@ -34,6 +35,12 @@ void logRequest(const char* path, const picojson::object& body)
         }
     }
     engine::Log::writef(engine::LogLevel::Info, "tutorial", "%s", path);
+}
+
+void storeFirstGachaState(int value)
+{
+    KvSaveDataManager::sharedSaveDataManager()->setFirstTutorialState(FIRST_TUTORIAL_GACHA_STATE, value);
+    engine::Log::writef(engine::LogLevel::Info, "tutorial", "first_gacha_state %d stored", value);
 }
 
 } // namespace tutorial_log

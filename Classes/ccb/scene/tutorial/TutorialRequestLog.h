@@ -8,4 +8,8 @@ namespace tutorial_log {
 
 void logRequest(const char* path, const picojson::object& body);
 
+// Writes the first draw lesson's state to the local save and logs it:
+// "first_gacha_state 10 stored".
+void storeFirstGachaState(int value);
+
 } // namespace tutorial_log
