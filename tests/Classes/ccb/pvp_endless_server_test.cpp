@@ -196,6 +196,8 @@ TEST_F(PvpEndlessServerTest, TheServersEventVariantsLeadToTheTopMenuTheDetailOrT
             ASSERT_TRUE(waitFor([&] { return shownScene() == c.next; }));
         }
     }
+    EXPECT_EQ(server.command(R"({"cmd":"pvpvariant","path":"pvp/load/getEndlessBattleInfo","name":"three"})"),
+              "error no such variant");
 }
 
 TEST_F(PvpEndlessServerTest, TheSecondOpenEventsRowStartsAtItsBestStreaksBlockOfTen)
