@@ -463,13 +463,12 @@ void CCBScenePvpBattleManual::openErrorDialog(const std::string& message)
 
 void CCBScenePvpBattleManual::pressedDialogButtonName(const std::string& name)
 {
-    CCBScenePvpBattleRealTime::pressedDialogButtonName(name);
     if (name == "http_connection_retry_buttion_ok" && m_errorDialog) {
-        // The finish is sent again: without it the battle could never be left.
         m_errorDialog->removeFromParentAndCleanup(true);
         CC_SAFE_RELEASE_NULL(m_errorDialog);
-        sendFinishBattle();
     }
+    // The base sends the finish again on the retry button, once.
+    CCBScenePvpBattleRealTime::pressedDialogButtonName(name);
 }
 
 void CCBScenePvpBattleManual::battleFellowEndEvent()
