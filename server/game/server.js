@@ -62,6 +62,15 @@
 //                                             "dungeon_results" fixture of replies.json over its
 //                                             own keys ("rank_up", "friend_points": a helper who is
 //                                             not a friend, "missions", "monsters")
+//   {"cmd":"pvpvariant","path":"pvp/load/getEndlessBattleInfo","name":"two"}
+//                                             the path answers that variant of the "pvp_variants"
+//                                             fixture of replies.json until "reset" or another
+//                                             variant ("name":"" the path's own fixture again);
+//                                             the body checks still apply. Endless info "none",
+//                                             "one", "two" (open events; reward groups every 10
+//                                             battles), "finishBattleEndless" "message_list",
+//                                             "startBattleEndless" "campaign_bonus" and
+//                                             "startBattle" "league" (one round, "campaign_bonus")
 // "tool/resource" answers the zip of fixtures/news (or, for gacha layout packages,
 // fixtures/layout) that the body's "dl" "filename" names, and the master file for every other
 // name. "update/namechange" refuses a name with "=" (codes 42, 67 and 68 with a "checked" name
@@ -249,6 +258,7 @@ const emptySteer = () => ({
   noAfterTicket: false,
   finish: "",
   gachaOmit: [],
+  pvpVariants: new Map(),
 });
 
 function parseArgs(argv) {
@@ -2052,6 +2062,7 @@ function main() {
     if (records) return records;
     const realTime = realTimeBattleReply(entry, body, userId, servertime);
     if (realTime) return realTime;
+    if (steer.pvpVariants.has(api)) return { body: Object.assign({ servertime }, steer.pvpVariants.get(api)) };
     if (fixtureReplies.has(api)) return { body: Object.assign({ servertime }, fixtureReplies.get(api)) };
     return { status: 404, body: { result_code: 0, error: "no fixture for " + api } };
   }
@@ -2653,6 +2664,15 @@ function main() {
     else if (c.cmd === "ticket") steer.noAfterTicket = c.after === false;
     else if (c.cmd === "powerup") powerUpSuccess = [1, 2, 3].includes(c.success) ? c.success : 1;
     else if (c.cmd === "finish") steer.finish = String(c.name || "");
+    else if (c.cmd === "pvpvariant") {
+      const variants = ((replies && replies.pvp_variants) || {})[where] || {};
+      const name = String(c.name || "");
+      if (name === "") steer.pvpVariants.delete(where);
+      else if (!Object.prototype.hasOwnProperty.call(variants, name)) {
+        process.stdout.write("error no such variant\n");
+        return;
+      } else steer.pvpVariants.set(where, variants[name]);
+    }
     else if (c.cmd === "gacha") steer.gachaOmit = ["info", "magicmap", "omake"].filter((part) => c[part] === false);
     else if (c.cmd === "ownmap" && Number.isInteger(c.key) && savedata) {
       savedata.magicmap = savedata.magicmap || {};

@@ -917,6 +917,36 @@ TEST_F(MainRoadRunTest, TheFirstDrawLessonRunsFromTheRouterThroughTheDrawToTheDr
     // The server heard the lesson's one tutorial draw.
     const std::string log = server.command(R"({"cmd":"log"})");
     EXPECT_NE(log.find(R"("count":1,"gacha":"tutorial","gachaid":"")"), std::string::npos) << log;
+// The same road with the server's one-round league start: the battle is left to the AI, its end
+// leads through the league result scene to the reward scene, whose dialog shows the start
+// reply's campaign bonuses, and its OK returns to the league top.
+TEST_F(MainRoadRunTest, TheLeagueBattlePlaysToItsEndThroughTheResultAndTheRewardsBackToTheLeagueTop)
+{
+    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 34)).empty());
+    ASSERT_EQ(server.command(R"({"cmd":"pvpvariant","path":"pvp/battle/startBattle","name":"league"})"), "ok pvpvariant");
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/pvp-league.txt", 120);
+    const std::vector<std::string> lines = road(transcript);
+    const auto from = std::find(lines.begin(), lines.end(), "scene   CCBScenePvpBattleRealTime");
+    ASSERT_NE(from, lines.end()) << transcript;
+    EXPECT_EQ(std::vector<std::string>(from, lines.end()),
+              (std::vector<std::string>{
+                  "scene   CCBScenePvpBattleRealTime", "request pvp/battle/write_pvp_action_log",
+                  "request pvp/battle/finishBattle", "request pvp/battle/write_pvp_cs_log",
+                  "scene   CCBScenePvpRankLeagueBattleResult", "scene   CCBScenePvpCampainReward",
+                  "dialog  opened \"DIALOGITEMTEXT_45_0\" [OK -> join_close_button]", "request pvp/load/getPvpInfo",
+                  "scene   CCBScenePvpDailyBattleMenu", "request pvp/party/get_party_list",
+                  "request pvp/load/getLeagueBattleInfo"}))
+        << transcript;
+    // The round left to the AI, the fixture's two bonuses in one dialog and its OK.
+    expectInOrder(said(transcript, "pvp     battle waits for a command"),
+                  {"host    press _inputconfirmYes", "scene   CCBScenePvpRankLeagueBattleResult (stack 1)",
+                   "pvp     reward dialog 1 of 1: League week: 300 gold, League week: 20 friend points",
+                   "dialog  pressed [OK -> join_close_button] in \"DIALOGITEMTEXT_45_0\"",
+                   "scene   CCBScenePvpDailyBattleMenu (stack 1)"},
+                  transcript);
+    // The server took the finish and the check log.
+    EXPECT_NE(transcript.find("/quorvath/pvp/battle/finishBattle 200 ("), std::string::npos) << transcript;
+    EXPECT_NE(transcript.find("/quorvath/pvp/battle/write_pvp_cs_log 200 ("), std::string::npos) << transcript;
 }
 
 #endif

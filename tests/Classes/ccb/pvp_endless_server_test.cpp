@@ -1,8 +1,11 @@
 // The endless road against the local game server with the sample pack's scene files: the
-// endless menu through the detail and the condition to the offline confirmation, and the
-// reward scene's continue question sending the next run's start.
+// endless menu through the detail and the condition to the offline confirmation, the server's
+// event variants, the finish's messages before the continue question, and the reward scene's
+// continue question sending the next run's start.
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "Classes/ccb/SceneServerTest.h"
 #include "battle/pvp/PvpEndlessBattleInfoManager.h"
@@ -16,7 +19,11 @@
 #include "ccb/scene/pvp/CCBScenePvpEndlessBattleCondition.h"
 #include "ccb/scene/pvp/CCBScenePvpEndlessBattleMenu.h"
 #include "ccb/scene/pvp/CCBScenePvpEndlessDetailMenu.h"
+#include "ccb/sceneparts/CCBScenePartsCommonListView.h"
+#include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
 #include "engine/core/CCScene.h"
+#include "engine/core/CCTouchInput.h"
+#include "engine/network/CCHttpClient.h"
 
 namespace ccb_test {
 namespace {
@@ -55,6 +62,75 @@ protected:
     }
     static std::string shownScene() { return CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(); }
     std::string log() { return server.command(R"({"cmd":"log"})"); }
+    // An endless run of event 7 (30 battles, rewards every 10) from battle 1, as the PvP state.
+    static void startEndlessRun()
+    {
+        PvpSetupManager::getInstance()->battleKind = 9;
+        PvpEndlessBattleInfoManager* endless = PvpEndlessBattleInfoManager::createInstance();
+        pvpendlessbattledata::endlesseventdata event;
+        event.campaignId = 7;
+        event.info.maxBattleCount = 30;
+        event.rewards[10] = {};
+        endless->eventList = {event};
+        endless->selectedCampaignId = 7;
+        endless->startBattleNum = 1;
+    }
+    static pvprewarddata::pvprewarddatastruct reward(const std::string& itemName)
+    {
+        pvprewarddata::pvprewarddatastruct r;
+        r.kind = 1;
+        r.name = "Tower";
+        r.itemName = itemName;
+        return r;
+    }
+    // The reward scene with its first dialog open.
+    CCBScenePvpCampainReward* openReward()
+    {
+        CCBSceneManager::sharedCCBSceneManager()->openScene(CCBScenePvpCampainReward::kFile, nullptr, nullptr);
+        CCBScenePvpCampainReward* scene = nullptr;
+        const bool open = waitFor([&] {
+            scene = shown<CCBScenePvpCampainReward>();
+            return scene && scene->getRewardDialog() && scene->getRewardDialog()->isOpen();
+        });
+        return open ? scene : nullptr;
+    }
+    // After a won battle of the run with one reward, its dialog's OK and the continue
+    // question's yes: true once the versus intro shows.
+    bool continueRun()
+    {
+        startEndlessRun();
+        PvpRewardManager::createInstance()->rewardList = {reward("100 gold")};
+        CCBScenePvpCampainReward* scene = openReward();
+        if (!scene) {
+            return false;
+        }
+        scene->pressedDialogButtonName("join_close_button");
+        if (!waitFor([&] { return scene->getContinueDialog() && scene->getContinueDialog()->isOpen(); })) {
+            return false;
+        }
+        scene->pressedDialogButtonName("endless_continue_yes");
+        return waitFor([&] { return shownScene() == "pvp/CCBScenePvpBattleStart.ccbi"; });
+    }
+    void useVariant(const std::string& path, const std::string& name)
+    {
+        ASSERT_EQ(server.command(R"({"cmd":"pvpvariant","path":")" + path + R"(","name":")" + name + R"("})"),
+                  "ok pvpvariant");
+    }
+};
+
+// Hands the reply of a request made outside a scene to a callback.
+class ReplyCatcher : public CCObject {
+public:
+    explicit ReplyCatcher(std::function<void(const KvHttpResponseData&)> use) : m_use(std::move(use)) {}
+    void onDone(CCNode*, void* data)
+    {
+        m_use(KvHttpResponseData(static_cast<CCHttpResponse*>(data)));
+        done = true;
+    }
+    bool done = false;
+
+private:
+    std::function<void(const KvHttpResponseData&)> m_use;
 };
 
 TEST_F(PvpEndlessServerTest, TheOpenEventLeadsThroughDetailAndConditionToTheConfirmation)
@@ -83,35 +159,118 @@ TEST_F(PvpEndlessServerTest, TheOpenEventLeadsThroughDetailAndConditionToTheConf
 
 TEST_F(PvpEndlessServerTest, TheContinueQuestionSendsTheNextRunAndOpensTheVersusIntro)
 {
-    PvpSetupManager::getInstance()->battleKind = 9;
-    PvpEndlessBattleInfoManager* endless = PvpEndlessBattleInfoManager::createInstance();
-    pvpendlessbattledata::endlesseventdata event;
-    event.campaignId = 7;
-    event.info.maxBattleCount = 30;
-    event.rewards[10] = {};
-    endless->eventList = {event};
-    endless->selectedCampaignId = 7;
-    endless->startBattleNum = 1;
-    pvprewarddata::pvprewarddatastruct reward;
-    reward.kind = 1;
-    reward.name = "Tower";
-    reward.itemName = "100 gold";
-    PvpRewardManager::createInstance()->rewardList = {reward};
-    CCBSceneManager::sharedCCBSceneManager()->openScene(CCBScenePvpCampainReward::kFile, nullptr, nullptr);
-    CCBScenePvpCampainReward* scene = nullptr;
-    ASSERT_TRUE(waitFor([&] {
-        scene = shown<CCBScenePvpCampainReward>();
-        return scene && scene->getRewardDialog() && scene->getRewardDialog()->isOpen();
-    }));
-    scene->pressedDialogButtonName("join_close_button");
-    ASSERT_TRUE(waitFor([&] { return scene->getContinueDialog() && scene->getContinueDialog()->isOpen(); }));
-    scene->pressedDialogButtonName("endless_continue_yes");
-    ASSERT_TRUE(waitFor([&] { return shownScene() == "pvp/CCBScenePvpBattleStart.ccbi"; }));
+    ASSERT_TRUE(continueRun());
     const std::string sent = log();
     for (const char* key : {"\"campaign_id\":7", "\"start_battle_num\":11", "\"is_gold\":0"}) {
         EXPECT_NE(sent.find(key), std::string::npos) << key;
     }
     EXPECT_EQ(sent.find("\"refused\""), std::string::npos);
+}
+
+TEST_F(PvpEndlessServerTest, TheServersEventVariantsLeadToTheTopMenuTheDetailOrTheList)
+{
+    struct Case {
+        const char* variant;
+        const char* next;  // "" stays on the list
+        int rows;
+        int selected;
+    };
+    const Case cases[] = {
+        {"none", "pvp/CCBScenePvpTrialMenu.ccbi", 0, 0},
+        {"one", "pvp/CCBScenePvpEndlessDetailMenu.ccbi", 0, 7},
+        {"two", "", 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.variant);
+        useVariant("pvp/load/getEndlessBattleInfo", c.variant);
+        CCBSceneManager::sharedCCBSceneManager()->openScene(CCBScenePvpEndlessBattleMenu::kFile, nullptr, nullptr);
+        CCBScenePvpEndlessBattleMenu* menu = nullptr;
+        ASSERT_TRUE(waitFor([&] {
+            menu = shown<CCBScenePvpEndlessBattleMenu>();
+            return menu && (!menu->getNextScene().empty() || menu->getRowCount() > 0);
+        }));
+        EXPECT_EQ(menu->getNextScene(), c.next);
+        EXPECT_EQ(menu->getRowCount(), c.rows);
+        EXPECT_EQ(PvpEndlessBattleInfoManager::getInstance()->selectedCampaignId, c.selected);
+        if (*c.next) {
+            ASSERT_TRUE(waitFor([&] { return shownScene() == c.next; }));
+        }
+    }
+    EXPECT_EQ(server.command(R"({"cmd":"pvpvariant","path":"pvp/load/getEndlessBattleInfo","name":"three"})"),
+              "error no such variant");
+}
+
+TEST_F(PvpEndlessServerTest, TheSecondOpenEventsRowStartsAtItsBestStreaksBlockOfTen)
+{
+    useVariant("pvp/load/getEndlessBattleInfo", "two");
+    CCBSceneManager::sharedCCBSceneManager()->openScene(CCBScenePvpEndlessBattleMenu::kFile, nullptr, nullptr);
+    CCBScenePvpEndlessBattleMenu* menu = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (menu = shown<CCBScenePvpEndlessBattleMenu>()) && menu->getRowCount() == 2; }));
+    CCNode* row = menu->getListView()->getContainer()->getChildByTag(10);
+    ASSERT_NE(row, nullptr);
+    menu->pressedButton(row, 0);
+    CCBScenePvpEndlessDetailMenu* detail = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (detail = shown<CCBScenePvpEndlessDetailMenu>()) && detail->getStartButton(); }));
+    EXPECT_EQ(PvpEndlessBattleInfoManager::getInstance()->selectedCampaignId, 10);
+    detail->pressedButton(detail->getStartButton(), 0);
+    CCBScenePvpEndlessBattleCondition* condition = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        condition = shown<CCBScenePvpEndlessBattleCondition>();
+        return condition && condition->getPopUp() && condition->isTouchEnabled();
+    }));
+    condition->getPopUp()->pressedOk(nullptr, 0);
+    ASSERT_TRUE(waitFor([&] { return shownScene() == "pvp/CCBScenePvpBattleOfflinePlayerConfirm.ccbi"; }));
+    // Best streak 20 in groups at 10, 20 and 30: the last block, battles 21 to 30.
+    EXPECT_EQ(PvpEndlessBattleInfoManager::getInstance()->startBattleNum, 21);
+}
+
+TEST_F(PvpEndlessServerTest, TheFinishsMessagesSpeakBeforeTheContinueQuestion)
+{
+    useVariant("pvp/battle/finishBattleEndless", "message_list");
+    startEndlessRun();
+    PvpRewardManager::createInstance();
+    picojson::object history;
+    history["battle_id"] = picojson::value(911.0);
+    history["winner_id"] = picojson::value(10001.0);
+    picojson::object body;
+    body["pvp_battle_history"] = picojson::value(history);
+    bool next = true;
+    ReplyCatcher* catcher = new ReplyCatcher([&next](const KvHttpResponseData& reply) {
+        next = PvpEndlessBattleInfoManager::getInstance()->isNextEndlessBattle(reply);
+        PvpRewardManager::getInstance()->setRewardListFromResponse(reply, false);
+    });
+    KvHttpClient::sharedKvHttpClient()->request("pvp/battle/finishBattleEndless", &body, catcher,
+                                                callfuncND_selector(ReplyCatcher::onDone));
+    ASSERT_TRUE(waitFor([&] { return catcher->done; }));
+    catcher->release();
+    EXPECT_FALSE(next);
+    ASSERT_EQ(PvpEndlessBattleInfoManager::getInstance()->messageList.size(), 2u);
+    ASSERT_EQ(PvpRewardManager::getInstance()->rewardList.size(), 1u);
+    EXPECT_EQ(PvpRewardManager::getInstance()->rewardList[0].itemName, "1000 gold");
+
+    CCBScenePvpCampainReward* scene = openReward();
+    ASSERT_NE(scene, nullptr);
+    scene->pressedDialogButtonName("join_close_button");
+    ASSERT_TRUE(waitFor([&] { return scene->getNavigator() != nullptr; }));
+    EXPECT_EQ(scene->getContinueDialog(), nullptr);
+    EXPECT_EQ(scene->getNavigator()->getPageCount(), 1u) << "the second message waits behind the first";
+    const CCPoint at(160.f, 240.f);
+    for (int touches = 0; scene->getNavigator()->isVisible() && touches < 10; ++touches) {
+        TouchInput::began(1, at);
+        TouchInput::ended(1, at);
+    }
+    ASSERT_TRUE(waitFor([&] { return scene->getContinueDialog() && scene->getContinueDialog()->isOpen(); }));
+}
+
+TEST_F(PvpEndlessServerTest, ContinuingStoresTheStartsCampaignBonus)
+{
+    useVariant("pvp/battle/startBattleEndless", "campaign_bonus");
+    ASSERT_TRUE(continueRun());
+    const std::vector<pvprewarddata::pvprewarddatastruct>& kept = PvpRewardManager::getInstance()->rewardList;
+    ASSERT_EQ(kept.size(), 1u) << "the earlier rewards were shown";
+    EXPECT_EQ(kept[0].itemName, "500 gold");
+    EXPECT_EQ(kept[0].campaignSubId, 2);
+    EXPECT_EQ(PvpSetupManager::getInstance()->getBattleId(), 911);
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "data/KvHttpClient.h"
 #include "data/KvHttpResponseData.h"
 #include "engine/actions/CCActionInterval.h"
+#include "engine/base/CCLog.h"
 #include "engine/base/CCValue.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCEGLView.h"
@@ -312,6 +313,11 @@ void CCBScenePvpCampainReward::openJoinDialog(int group)
     dialog->addItemString(kWideSpacer, kCentre, kCentre, kWhite, "info_1");
     const PvpRewardSet& set = m_groups[group];
     editDialog(dialog, set);
+    std::string shown;
+    for (int k = 0; k < filledCount(set); ++k) {
+        shown += (k ? ", " : "") + set.rewards[k].name + ": " + getRewardMessage(set.rewards[k]);
+    }
+    Log::writef(LogLevel::Info, "pvp", "reward dialog %d of %d: %s", group + 1, m_groupCount, shown.c_str());
     dialog->addItemString("\u3000", kCentre, kCentre, kWhite, "end_2");
     DialogCustomBtnSeting ok[] = {{"OK", "join_close_button", DIALOG_BUTTON_STANDARD_FILE}};
     if (DialogItemButtonGroupObj* row = dialog->addItemButtonGroupSetings(ok, 1, "button", 100.f)) {
