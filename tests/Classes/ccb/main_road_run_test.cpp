@@ -864,6 +864,7 @@ TEST_F(DebugMenuRoadRunTest, TheHelpMenusDebugControlOpensTheMenuWhoseResultLead
         << transcript;
 }
 #endif
+
 // The free-battle script after the first road: through the party editing to the PvP top menu,
 // the rank league battle menu's free battle row to the free battle menu, its history row to the
 // free battles of the server and back, then the quick battle through the free rival list straight
@@ -885,6 +886,8 @@ TEST_F(MainRoadRunTest, TheFreeBattleRoadShowsTheHistoryAndLeadsThroughTheQuickB
     expectInOrder(said(transcript, "scene   CCBScenePvpHistorySelect"),
                   {"pvp     history of mode 4: 2 rows", "pvp     confirmation of battle kind 4, style 1, party 5"},
                   transcript);
+}
+
 // A player at step 100 with the first quest cleared and the first draw not begun: the loading
 // scene's router opens the draw lesson, whose talk stores "first_gacha_state" 10; the rare row
 // leads through the confirmation's two requests to the staging, which stores 30, and the result's
@@ -917,6 +920,8 @@ TEST_F(MainRoadRunTest, TheFirstDrawLessonRunsFromTheRouterThroughTheDrawToTheDr
     // The server heard the lesson's one tutorial draw.
     const std::string log = server.command(R"({"cmd":"log"})");
     EXPECT_NE(log.find(R"("count":1,"gacha":"tutorial","gachaid":"")"), std::string::npos) << log;
+}
+
 // The same road with the server's one-round league start: the battle is left to the AI, its end
 // leads through the league result scene to the reward scene, whose dialog shows the start
 // reply's campaign bonuses, and its OK returns to the league top.
