@@ -119,6 +119,20 @@ protected:
         }
     }
 
+    // The start reply of this player's next battle: the player (user 100000001) attacks with
+    // party 5's sprite (box monster 3) against a pup, for at most the given number of rounds.
+    std::string startBattleReply(int finalRound, int battleId)
+    {
+        return server.command(R"({"cmd":"result","path":"pvp/battle/startBattle","code":1,"fields":{"final_round":)" +
+                              std::to_string(finalRound) + R"(,"pvp_battle_history":{"seed":1234,"battle_id":)" +
+                              std::to_string(battleId) +
+                              R"(,"attacker_id":100000001,"defender_id":77},"atk_user_info":{"name":"Rin","rank":12},)"
+                              R"("atk_party_info":{"0004":{"leader":3,"strategy0":0}},)"
+                              R"("atk_monster_data":{"3":{"serialid":100000002,"lv":15}},)"
+                              R"("def_user_info":{"name":"Kai","rank":30},"def_party_info":{"0000":{"leader":7,)"
+                              R"("strategy0":1}},"def_monster_data":{"7":{"serialid":100000001,"lv":10}}}})");
+    }
+
     LocalGameServer server;
     testing_support::TempDir folder;
 };
@@ -729,16 +743,7 @@ TEST_F(MainRoadRunTest, ThePvpPartyEditorFillsThePartiesThroughTheWholeBoxPicker
 TEST_F(MainRoadRunTest, ThePvpLeagueRoadRunsFromTheLeagueTopThroughTheConfirmationToTheBattle)
 {
     ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 34)).empty());
-    // The start reply of this player's league battle: the player (user 100000001) attacks with
-    // party 5's sprite (box monster 3) against a pup.
-    ASSERT_EQ(server.command(R"({"cmd":"result","path":"pvp/battle/startBattle","code":1,"fields":{)"
-                             R"("final_round":8,"pvp_battle_history":{"seed":1234,"battle_id":901,)"
-                             R"("attacker_id":100000001,"defender_id":77},"atk_user_info":{"name":"Rin","rank":12},)"
-                             R"("atk_party_info":{"0004":{"leader":3,"strategy0":0}},)"
-                             R"("atk_monster_data":{"3":{"serialid":100000002,"lv":15}},)"
-                             R"("def_user_info":{"name":"Kai","rank":30},"def_party_info":{"0000":{"leader":7,)"
-                             R"("strategy0":1}},"def_monster_data":{"7":{"serialid":100000001,"lv":10}}}})"),
-              "ok result");
+    ASSERT_EQ(startBattleReply(8, 901), "ok result");
     const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/pvp-league.txt", 92);
     const std::vector<std::string> lines = road(transcript);
     const auto from = std::find(lines.begin(), lines.end(), "request pvp/party/changeparty");
@@ -868,11 +873,14 @@ TEST_F(DebugMenuRoadRunTest, TheHelpMenusDebugControlOpensTheMenuWhoseResultLead
 // The free-battle script after the first road: through the party editing to the PvP top menu,
 // the rank league battle menu's free battle row to the free battle menu, its history row to the
 // free battles of the server and back, then the quick battle through the free rival list straight
-// to the offline confirmation of a free battle on the party last confirmed (party 5).
-TEST_F(MainRoadRunTest, TheFreeBattleRoadShowsTheHistoryAndLeadsThroughTheQuickBattleToTheConfirmation)
+// to the offline confirmation of a free battle on the party last confirmed (party 5). The battle
+// is started and its three rounds left to the AI; the round limit ends it with the finish, the
+// check log and the loss staging, whose touch returns to the free battle menu.
+TEST_F(MainRoadRunTest, TheFreeBattleRoadShowsTheHistoryAndPlaysAQuickBattleToItsEndAndBackToTheMenu)
 {
     ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 34)).empty());
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/pvp-free.txt", 84);
+    ASSERT_EQ(startBattleReply(3, 902), "ok result");
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/pvp-free.txt", 108);
     const std::vector<std::string> lines = road(transcript);
     const auto from = std::find(lines.begin(), lines.end(), "scene   CCBScenePvpRankLeagueBattleMenu");
     ASSERT_NE(from, lines.end()) << transcript;
@@ -881,11 +889,27 @@ TEST_F(MainRoadRunTest, TheFreeBattleRoadShowsTheHistoryAndLeadsThroughTheQuickB
                                         "scene   CCBScenePvpHistorySelect", "request pvp/battle/getRecordList",
                                         "scene   CCBScenePvpFreeBattleMenu", "request pvp/rival/get_freebattle_list",
                                         "scene   CCBScenePvpFriendsList",
-                                        "scene   CCBScenePvpBattleOfflinePlayerConfirm"}))
+                                        "scene   CCBScenePvpBattleOfflinePlayerConfirm",
+                                        "request pvp/battle/confirmBattle",
+                                        "dialog  opened \"CCBSCENEPVPBATTLEOFFLINEPLAYERCONFIRM_2712_00_135\" "
+                                        "[No -> confirm_no] [Yes -> confirm_yes]",
+                                        "request pvp/battle/startBattle", "scene   CCBScenePvpBattleStart",
+                                        "scene   CCBScenePvpBattleRealTime", "request pvp/battle/write_pvp_action_log",
+                                        "request pvp/battle/write_pvp_action_log",
+                                        "request pvp/battle/write_pvp_action_log", "request pvp/battle/finishBattle",
+                                        "request pvp/battle/write_pvp_cs_log", "request pvp/load/getPvpInfo",
+                                        "request pvp/party/get_party_list", "scene   CCBScenePvpFreeBattleMenu"}))
         << transcript;
     expectInOrder(said(transcript, "scene   CCBScenePvpHistorySelect"),
-                  {"pvp     history of mode 4: 2 rows", "pvp     confirmation of battle kind 4, style 1, party 5"},
+                  {"pvp     history of mode 4: 2 rows", "pvp     confirmation of battle kind 4, style 1, party 5",
+                   "pvp     resume file P001.bin written: start type 0, battle kind 4", "pvp     versus timeline vs_start",
+                   "pvp     battle waits for a command, actor tag 1000", "host    press _inputconfirmYes",
+                   "pvp     battle waits for a command, actor tag 1000", "host    press _inputconfirmYes",
+                   "pvp     battle waits for a command, actor tag 1000", "host    press _inputconfirmYes",
+                   "host    tap 160 240",
+                   "scene   CCBScenePvpFreeBattleMenu (stack 1)"},
                   transcript);
+    EXPECT_EQ(server.command(R"({"cmd":"log"})").find("\"refused\""), std::string::npos);
 }
 
 // A player at step 100 with the first quest cleared and the first draw not begun: the loading
