@@ -83,7 +83,6 @@ namespace {
 
 constexpr int kStartRate = 40;
 const char* const kNewRate = "40.0000";
-constexpr float kCellWidth = 180.f;
 constexpr float kCellHeight = 35.f;
 constexpr int kListZ = 10;
 

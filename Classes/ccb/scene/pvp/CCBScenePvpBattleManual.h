@@ -29,7 +29,7 @@ public:
     void battleLoseEvent() override;
     void battleRoundOverEvent() override;
     void battleWinEventComplete(bool fellow) override;
-    void battleLoseEventComplete();
+    void battleLoseEventComplete() override;
     void sendFinishBattle();
     void onHttpRequestFinishBattle(engine::CCNode* sender, void* response);
     void sendWholeCSLog_();
