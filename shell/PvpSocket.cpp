@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "engine/base/CCLog.h"
 #include "shell/EntryPoints.h"
@@ -86,6 +87,11 @@ struct PvpState {
     std::optional<bool> sendResult;
     std::mutex clientMutex;  // the client is swapped on the connection thread, used on the caller's
     std::unique_ptr<SocketIoClient> client;
+    // Between a connect and its open, emits wait here and go out in order on the open, as a
+    // socket.io client buffers them; a connection that fails or is closed first drops them.
+    bool connecting = false;
+    unsigned connection = 0;  // counts connects, so an earlier connection's end leaves a new one's emits
+    std::deque<std::pair<std::string, std::string>> early;
     ShellThread socketThread;
     // Connects and closes in the order asked: an old connection's close handshake (up to its
     // time-out when the peer is silent) waits here, never on the caller's thread, and ends
@@ -115,14 +121,35 @@ void deliverOpen() { EntryPoints::call(&EntryPointTable::PvpUtil_SocketIOonOpen,
 void deliverClose() { EntryPoints::call(&EntryPointTable::PvpUtil_SocketIOonClose, "PvpUtil_SocketIOonClose"); }
 void deliverError() { EntryPoints::call(&EntryPointTable::PvpUtil_SocketIOonError, "PvpUtil_SocketIOonError"); }
 
-SocketIoClient::Callbacks clientCallbacks()
+void endConnecting(unsigned connection, bool send)
+{
+    PvpState& s = pvp();
+    std::lock_guard<std::mutex> lock(s.clientMutex);
+    if (connection != s.connection) {
+        return;
+    }
+    for (; send && s.client && !s.early.empty(); s.early.pop_front()) {
+        s.client->emit(s.early.front().first, s.early.front().second);
+    }
+    s.early.clear();
+    s.connecting = false;
+}
+
+SocketIoClient::Callbacks clientCallbacks(unsigned connection)
 {
     SocketIoClient::Callbacks cb;
-    cb.onOpen = deliverOpen;
+    cb.onOpen = [connection] {
+        endConnecting(connection, true);
+        deliverOpen();
+    };
     cb.onEvent = deliverEvent;
-    cb.onClose = deliverClose;
-    cb.onError = [](const std::string& reason) {
+    cb.onClose = [connection] {
+        endConnecting(connection, false);
+        deliverClose();
+    };
+    cb.onError = [connection](const std::string& reason) {
         engine::Log::writef(engine::LogLevel::Info, "PvpUtil", "socket.io error: %s", reason.c_str());
+        endConnecting(connection, false);
         deliverError();
     };
     return cb;
@@ -139,20 +166,32 @@ std::unique_ptr<SocketIoClient> takeClient()
 void connect(const std::string& host, const std::string& port)
 {
     bool online = pvp().online;
-    pvp().connectionThread.post([host, port, online] {
+    unsigned connection = 0;
+    if (online) {
+        std::lock_guard<std::mutex> lock(pvp().clientMutex);
+        pvp().early.clear();
+        pvp().connecting = true;
+        connection = ++pvp().connection;
+    }
+    pvp().connectionThread.post([host, port, online, connection] {
         takeClient().reset();  // an earlier connection ends first
         if (!online) {
             return;
         }
         PvpState& s = pvp();
         std::lock_guard<std::mutex> lock(s.clientMutex);
-        s.client = std::make_unique<SocketIoClient>(clientCallbacks());
+        s.client = std::make_unique<SocketIoClient>(clientCallbacks(connection));
         s.client->connect(host, port);
     });
 }
 
 void close()
 {
+    {
+        std::lock_guard<std::mutex> lock(pvp().clientMutex);
+        pvp().early.clear();
+        pvp().connecting = false;
+    }
     pvp().connectionThread.post([] {
         PvpState& s = pvp();
         std::lock_guard<std::mutex> lock(s.clientMutex);
@@ -171,6 +210,10 @@ bool emit(const std::string& event, const std::string& text)
             s.client->emit(event, text);
         }
         return *s.sendResult;
+    }
+    if (s.online && s.connecting) {
+        s.early.emplace_back(event, text);
+        return true;
     }
     return s.online ? s.client && s.client->emit(event, text) : true;
 }

@@ -212,6 +212,30 @@ TEST_F(SocketIoTest, ExchangesMessagesWithARealServerAndReportsItsStop)
     }
 }
 
+// The game emits its first message right after asking to connect: it waits for the open and
+// goes out first, in order; a connection that fails drops what waited, and later emits fail.
+TEST_F(SocketIoTest, EmitsBeforeTheOpenGoOutOnceItOpensOrAreDroppedWhenItFails)
+{
+    dir.write("replies.json", R"({"pingstat": [{"uri": "getpingstat", "resultcode": 1}],
+                                  "hello": [{"$event": "notice", "$data": "plain text"}]})");
+    ChannelPeer peer(dir.file("replies.json"));
+    ASSERT_GT(peer.port(), 0);
+    connect(peer.port());
+    EXPECT_TRUE(emit("{\"uri\":\"pingstat\"}"));
+    EXPECT_TRUE(emit("{\"uri\":\"hello\"}"));
+    EXPECT_EQ(events.waitFor(3), (std::vector<std::string>{"open", "message {\"resultcode\":1,\"uri\":\"getpingstat\"}",
+                                                          "event notice plain text"}));
+
+    connect(refusedPort());
+    EXPECT_TRUE(emit("{\"uri\":\"pingstat\"}"));
+    std::vector<std::string> got = events.waitFor(5);
+    ASSERT_EQ(got.size(), 5u);
+    EXPECT_EQ(got[3], "close");  // the earlier connection ends first
+    EXPECT_EQ(got[4], "error");
+    EXPECT_FALSE(emit("{\"uri\":\"pingstat\"}"));
+    EXPECT_EQ(events.waitFor(6, std::chrono::milliseconds(300)).size(), 5u);
+}
+
 TEST_F(SocketIoTest, ARefusedPortReportsAnError)
 {
     connect(refusedPort());
