@@ -11,6 +11,7 @@
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneStatus.h"
 #include "ccb/scene/pvp/PvpChannelWatch.h"
+#include "ccb/scene/pvp/PvpRivalListView.h"
 #include "ccb/scene/pvp/PvpRealTimeMessage.h"
 #include "ccb/sceneparts/CCBScenePartsButtonPvpRival.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
@@ -131,10 +132,7 @@ SEL_MenuHandler CCBScenePvpOnlineFriendsList::onResolveCCBCCMenuItemSelector(CCO
     return CCBSceneButtonList::onResolveCCBCCMenuItemSelector(pTarget, pSelectorName);
 }
 
-CCBScenePartsListPvpFriendList* CCBScenePvpOnlineFriendsList::getList() const
-{
-    return m_ccbScrollView ? dynamic_cast<CCBScenePartsListPvpFriendList*>(m_ccbScrollView->getContainer()) : nullptr;
-}
+CCBScenePartsListPvpFriendList* CCBScenePvpOnlineFriendsList::getList() const { return pvprivallist::listOf(m_ccbScrollView); }
 
 CCNode* CCBScenePvpOnlineFriendsList::getScrollViewContainer() { return getList(); }
 
@@ -208,17 +206,7 @@ void CCBScenePvpOnlineFriendsList::onEnter()
     if (isKind11()) {
         sendQuickMatchInfo();
     }
-    if (m_ccbScrollView) {
-        const float content = m_ccbScrollView->getContentSize().height;
-        const float view = m_ccbScrollView->getViewSize().height;
-        if (StateManager::scroll_stateSaveFlag) {
-            StateManager::adjustScrollPosition(content);
-            m_ccbScrollView->setContentOffset(StateManager::scroll_stateContentOffset);
-            StateManager::scroll_stateSaveFlag = false;
-        } else {
-            m_ccbScrollView->setContentOffset(StateManager::init_StateContenOffset(content, view));
-        }
-    }
+    pvprivallist::restoreScroll(m_ccbScrollView);
     scheduleUpdate();
     setTouchEnabled(false);
 }
@@ -534,11 +522,7 @@ void CCBScenePvpOnlineFriendsList::scrollViewDidScroll(CCScrollView* view)
 
 void CCBScenePvpOnlineFriendsList::saveScrollState()
 {
-    if (m_ccbScrollView) {
-        StateManager::scroll_stateSaveFlag = true;
-        StateManager::scroll_stateContentOffset = m_ccbScrollView->getContentOffset();
-        StateManager::pre_scroll_stateContentSize = m_ccbScrollView->getContentSize().height;
-    }
+    pvprivallist::saveScroll(m_ccbScrollView);
 }
 
 void CCBScenePvpOnlineFriendsList::showList_(const char* sound)
@@ -714,13 +698,7 @@ void CCBScenePvpOnlineFriendsList::thumbnailLongTapEvent(CCObject* sender, CCTou
     if (!m_listTouchOn || (touch && isTouchSortButton(touch)) || (m_ccbScrollView && m_ccbScrollView->getMoveFlag())) {
         return;
     }
-    auto* node = dynamic_cast<CCNode*>(sender);
-    CCBScenePartsListPvpFriendList* list = getList();
-    auto* row = node && list ? dynamic_cast<CCBScenePartsButtonPvpRival*>(list->getButtonTag(
-                                   static_cast<int>(reinterpret_cast<intptr_t>(node->getUserData()))))
-                             : nullptr;
-    auto* leader = row && row->getUserInfo() ? dynamic_cast<CCDictionary*>(row->getUserInfo()->objectForKey("leader"))
-                                             : nullptr;
+    CCDictionary* leader = pvprivallist::touchedLeader(m_ccbScrollView, sender);
     // The option-match rows carry no leader record: no status view then.
     if (!leader) {
         return;
@@ -793,13 +771,7 @@ void CCBScenePvpOnlineFriendsList::setTouchEnabled(bool enabled)
 
 void CCBScenePvpOnlineFriendsList::setListTouchEnabled(bool enabled)
 {
-    if (m_ccbScrollView) {
-        m_ccbScrollView->setTouchEnabled(enabled);
-        m_ccbScrollView->setTouchPriority(1);
-    }
-    if (CCBScenePartsListPvpFriendList* list = getList()) {
-        list->setButtonsTouchEnabled(enabled);
-    }
+    pvprivallist::setTouch(m_ccbScrollView, enabled);
     m_listTouchOn = enabled;
 }
 
