@@ -61,29 +61,8 @@ class PvpOnlineRivalsTest : public FriendSceneTest<Online> {
 protected:
     PvpOnlineRivalsTest()
     {
-        SceneFileWriter row("CCBScenePartsButtonPvpRival");
-        for (const char* timeline : {"SceneIn", "SceneOut", "SceneIdle"}) {
-            row.addSequence(timeline, 0.1f);
-        }
-        row.root().set("contentSize", SceneValue::size(290, 60));
-        row.root().add(SceneNode("CCNode").member(kSceneTargetDocumentRoot, "m_ccbThumbnail"));
-        row.root().add(SceneNode("CCControlButton")
-                           .member(kSceneTargetDocumentRoot, "m_ccbButton")
-                           .set("preferedSize", SceneValue::size(100, 40))
-                           .set("title|1", SceneValue::string("row")));
-        writeFile(res, CCBScenePartsButtonPvpRival::kFile, row);
-        SceneFileWriter list("CCBScenePartsListPvpFriendList");
-        list.root().set("contentSize", SceneValue::size(320, 275));
-        writeFile(res, "interface/sceneparts/TestRivalList.ccbi", list);
-        writeListScene("CCBScenePvpOnlineFriendsList", "interface/sceneparts/TestRivalList.ccbi",
-                       {"SceneIdle", "SceneListIn", "SceneListOut", "SceneOutQuest", "SceneToStatus"},
-                       [](SceneNode& root) {
-                           root.add(SceneNode("CCBScenePartsCaption").member(kSceneTargetDocumentRoot, "_ccbCaption"));
-                           SceneNode item = SceneNode("CCMenuItemImage").member(kSceneTargetDocumentRoot,
-                                                                                "_ccbReloadButton");
-                           item.set("block", SceneValue::block("pressedReload:", kSceneTargetDocumentRoot));
-                           root.add(SceneNode("CCMenu").add(item));
-                       });
+        writeRivalListScene("CCBScenePvpOnlineFriendsList",
+                            {"SceneIdle", "SceneListIn", "SceneListOut", "SceneOutQuest", "SceneToStatus"});
         for (const char* next : {Online::kBattleMenuFile, Online::kMatchingMenuFile, Online::kOfflineConfirmFile,
                                  Online::kBattleStartFile}) {
             writeScene(next);

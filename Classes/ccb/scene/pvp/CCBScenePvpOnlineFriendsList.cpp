@@ -332,11 +332,9 @@ void CCBScenePvpOnlineFriendsList::onHttpRequestCompletedGetQuickBattleInfo(CCNo
     updateServerData(&reply);
     const picojson::object& root = JsonRead::asObject(reply.getRoot());
     m_assessmentValue = JsonRead::num(root, "assessment_value");
-    GameWebSocket* socket = GameWebSocket::sharedManager();
     ConnectionStateManager* connection = ConnectionStateManager::getinstance();
-    socket->setDelegate(this);
-    socket->connectOpen(JsonRead::str(root, "url").c_str());
-    connection->socketStatOpen();
+    // Without an address the watch shows the connection error.
+    pvpchannel::connect(this, JsonRead::str(root, "url"));
     m_matchedIds = PvpRealTimeMessage::readIdList(root, "matched_list");
     picojson::object body;
     body["uri"] = picojson::value("getoptionmatchinglist");
