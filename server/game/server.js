@@ -973,6 +973,33 @@ function main() {
     return null;
   }
 
+  // The real-time battle start: "pvp/battle/startBattleRealTime" (the attacker) opens a new
+  // battle with the next battle id and its own seed, so that a rematch of a pair fights on a
+  // new seed; "pvp/battle/startBattleRealTimeSub" (the defender) names that battle id in its
+  // "pvp_battle_history" and gets the same battle, an unknown id a refusal. Null for other paths.
+  const realTimeBattles = new Map(); // battle id -> { seed, attacker_id, defender_id }
+  let lastRealTimeBattleId = 7000;
+  function pvpRealTimeStartReply(entry, body, servertime) {
+    const api = entry.api;
+    if (api !== "pvp/battle/startBattleRealTime" && api !== "pvp/battle/startBattleRealTimeSub") return null;
+    const history = body.pvp_battle_history;
+    if (!history || typeof history !== "object") return refusal(entry, 400, 0, "pvp_battle_history is missing");
+    let battleId = history.battle_id;
+    if (api === "pvp/battle/startBattleRealTime") {
+      for (const key of ["attacker_id", "defender_id"]) {
+        if (!Number.isInteger(history[key])) return refusal(entry, 400, 0, key + " is not an integer");
+      }
+      battleId = ++lastRealTimeBattleId;
+      realTimeBattles.set(battleId, { seed: (battleId * 7919) % 100000, attacker_id: history.attacker_id,
+                                      defender_id: history.defender_id });
+    } else if (!realTimeBattles.has(battleId)) {
+      return refusal(entry, 400, 0, "no battle " + battleId);
+    }
+    const battle = realTimeBattles.get(battleId);
+    return { body: { result_code: 1, servertime, final_round: 10,
+                     pvp_battle_history: Object.assign({ battle_id: battleId }, battle) } };
+  }
+
   // The mailbox, per player: "load/maillist" ({"count": 200}) answers the mails of the "mails"
   // fixture of replies.json (notices with each reward kind, a protected notice, a letter and a
   // friend request) or, after the stdin command {"cmd":"mails","count":N}, N generated read
@@ -1888,6 +1915,8 @@ function main() {
     if (rivalList) return rivalList;
     const pvpSearch = pvpFriendIdReply(entry, body, servertime);
     if (pvpSearch) return pvpSearch;
+    const realTimeStart = pvpRealTimeStartReply(entry, body, servertime);
+    if (realTimeStart) return realTimeStart;
     const battleStart = pvpBattleStartCheck(entry, body);
     if (battleStart) return battleStart;
     const records = pvpRecordListReply(entry, body, servertime);
