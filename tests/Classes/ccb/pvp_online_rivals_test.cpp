@@ -349,5 +349,33 @@ TEST_F(PvpOnlineRivalsTest, BackLeavesForTheOfflineConfirmationWithoutLevelRules
     EXPECT_EQ(shownScene(), Online::kOfflineConfirmFile);
 }
 
+TEST_F(PvpOnlineRivalsTest, TheMessageDialogIsOneDialogWhoseTextsChangeWithTheType)
+{
+    Online* scene = listed();
+    const struct {
+        int type;
+        const char* title;
+        const char* text;
+    } cases[] = {{0, "CCBSCENEPVPONLINEFRIENDSLIST_1005_0_135", "CCBSCENEPVPONLINEFRIENDSLIST_1006_0_135"},
+                 {3, "CCBSCENEPVPONLINEFRIENDSLIST_1020_0_135", "CCBSCENEPVPONLINEFRIENDSLIST_1021_0_135"},
+                 {7, "", ""}};
+    DialogObj* first = nullptr;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        scene->openMessageDialog(c.type);
+        DialogObj* dialog = scene->getMessageDialog();
+        ASSERT_TRUE(isOpen(dialog));
+        first = first ? first : dialog;
+        EXPECT_EQ(dialog, first);
+        EXPECT_EQ(itemText(dialog, "title"), c.title);
+        EXPECT_EQ(itemText(dialog, "info_1"), c.text);
+    }
+    scene->keyBackClicked();
+    EXPECT_FALSE(isOpen(scene->getMessageDialog()));
+    for (int target : {-1, 0, 4, 5}) {
+        EXPECT_EQ(Online::getSortTargetIndex(target), target >= 1 && target <= 4 ? target : 0) << target;
+    }
+}
+
 } // namespace
 } // namespace ccb_test

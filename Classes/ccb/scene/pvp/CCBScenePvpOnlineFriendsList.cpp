@@ -6,6 +6,7 @@
 #include "battle/pvp/PvpSetupManager.h"
 #include "battle/pvpbattledata.h"
 #include "ccb/dialog/DialogBtnSeting.h"
+#include "ccb/dialog/DialogItemTextObj.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBScrollbarObj.h"
 #include "ccb/scene/CCBSceneManager.h"
@@ -50,6 +51,8 @@ const char* const CCBScenePvpOnlineFriendsList::kBattleStartFile = "pvp/CCBScene
 
 #define ONLINE_KEY(n) "CCBSCENEPVPONLINEFRIENDSLIST_" n "_135"
 
+int CCBScenePvpOnlineFriendsList::keepSortTarget = 0;
+
 namespace {
 
 const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
@@ -85,7 +88,8 @@ float designHeight() { return CCDirector::sharedDirector()->getWinSize().height;
 
 CCBScenePvpOnlineFriendsList::~CCBScenePvpOnlineFriendsList()
 {
-    for (DialogObj** slot : {&m_noFriendsDialog, &m_partyConfirmDialog, &m_matchingFailDialog}) {
+    for (DialogObj** slot :
+         {&m_noFriendsDialog, &m_partyConfirmDialog, &m_matchingFailDialog, &m_messageDialog, &m_sortDialog}) {
         dropDialog(*slot);
     }
     CC_SAFE_RELEASE(m_nextSceneParameter);
@@ -201,6 +205,7 @@ void CCBScenePvpOnlineFriendsList::onEnter()
     if (_ccbLabelHaveCnt) {
         _ccbLabelHaveCnt->setVisible(false);
     }
+    m_sortTarget = keepSortTarget;
     showReloadButton(false, false);
     setTouchEnabled(false);
     if (isKind11()) {
@@ -283,6 +288,10 @@ void CCBScenePvpOnlineFriendsList::keyBackClicked()
     }
     if (m_noFriendsDialog && m_noFriendsDialog->isOpen()) {
         pressedDialogButtonName("_message_dialog_none_friends_ok");
+    } else if (m_messageDialog && m_messageDialog->isOpen()) {
+        pressedDialogButtonName("_message_dialog_ok");
+    } else if (m_sortDialog && m_sortDialog->isOpen()) {
+        sortDialogClose();
     } else {
         pressedBack(nullptr, 0);
     }
@@ -630,6 +639,77 @@ void CCBScenePvpOnlineFriendsList::openMatchingFailDialog_()
     dialog->open();
 }
 
+void CCBScenePvpOnlineFriendsList::openMessageDialog(int type)
+{
+    static const char* const kTexts[][2] = {
+        {ONLINE_KEY("1005_0"), ONLINE_KEY("1006_0")},
+        {ONLINE_KEY("1010_0"), ONLINE_KEY("1011_0")},
+        {ONLINE_KEY("1015_0"), ONLINE_KEY("1016_0")},
+        {ONLINE_KEY("1020_0"), ONLINE_KEY("1021_0")},
+    };
+    const bool known = type >= 0 && type < 4;
+    const std::string title = known ? text(kTexts[type][0]) : std::string();
+    const std::string line = known ? text(kTexts[type][1]) : std::string();
+    if (m_messageDialog) {
+        m_messageTitle->setString(title.c_str());
+        m_messageText->setString(line.c_str());
+    } else {
+        DialogObj* dialog = newBaseDialog(m_messageDialog);
+        m_messageTitle = dialog->addItemTitleString(title, kYellow, "title");
+        m_messageText = dialog->addItemString(line, 0, 1, kWhite, "info_1");
+        DialogCustomBtnSeting ok[] = {{"OK", "_message_dialog_ok", kStrongButton}};
+        dialog->addItemButtonGroupSetings(ok, 1, "button");
+    }
+    m_messageDialog->open();
+}
+
+void CCBScenePvpOnlineFriendsList::openNoTargetDialog()
+{
+    DialogObj* dialog = newBaseDialog(m_noFriendsDialog);
+    dialog->addItemTitleString(text(ONLINE_KEY("1151_00")), kYellow, "title");
+    dialog->addItemString(text(ONLINE_KEY("1153_0")), 0, 1, kWhite, "info_1");
+    DialogCustomBtnSeting ok[] = {{text(ONLINE_KEY("1160_0")), "_message_dialog_none_targets_ok", kStrongButton}};
+    dialog->addItemButtonGroupSetings(ok, 1, "button");
+    dialog->open();
+}
+
+int CCBScenePvpOnlineFriendsList::getSortTargetIndex(int sortTarget)
+{
+    return sortTarget >= 1 && sortTarget <= 4 ? sortTarget : 0;
+}
+
+void CCBScenePvpOnlineFriendsList::openSortDialog()
+{
+    static const char* const kButtons[][2] = {
+        {ONLINE_KEY("1592_00"), "dialog_sort_favorite"},  {ONLINE_KEY("1593_00"), "dialog_sort_play"},
+        {ONLINE_KEY("1594_00"), "dialog_sort_regist"},    {ONLINE_KEY("1595_00"), "dialog_sort_userLevel"},
+        {ONLINE_KEY("1596_00"), "dialog_sort_monsterLevel"},
+    };
+    DialogObj* dialog = newBaseDialog(m_sortDialog);
+    const int current = getSortTargetIndex(m_sortTarget);
+    for (int i = 0; i < 5; ++i) {
+        // The current sort is marked by its strong look.
+        DialogCustomBtnSeting button[] = {
+            {text(kButtons[i][0]), kButtons[i][1], i == current ? kStrongButton : kBlueButton}};
+        dialog->addItemButtonGroupSetings(button, 1, kButtons[i][1]);
+    }
+    dialog->open();
+}
+
+void CCBScenePvpOnlineFriendsList::sortDialogClose()
+{
+    closeDialog(m_sortDialog);
+    setTouchEnabled(true);
+}
+
+void CCBScenePvpOnlineFriendsList::setUserRank_AvgLevel(const picojson::object& from,
+                                                        pvpbattledata::pvpbattleuserinfo& user)
+{
+    user.pvpRank = JsonRead::num(from, "pvp_rank");
+    user.averageMonsterLevel = JsonRead::num(from, "average_mon_level");
+    user.leaderStep = JsonRead::num(from, "leader_mon_step");
+}
+
 void CCBScenePvpOnlineFriendsList::pressedDialogButtonName(const std::string& name)
 {
     CCBSceneButtonList::pressedDialogButtonName(name);
@@ -655,9 +735,13 @@ void CCBScenePvpOnlineFriendsList::pressedDialogButtonName(const std::string& na
         setSeneOut(kMatchingMenuFile);
         playSE("se_00001");
     } else if (name == "_message_dialog_none_pvp_data_ok" || name == "pvpsearch_dialog_ok") {
-        closeDialog(m_noFriendsDialog);
+        if (name == "_message_dialog_none_pvp_data_ok") {
+            closeDialog(m_noFriendsDialog);
+        }
         setSeneOut(kSearchScene);
         playSE("se_00001");
+    } else if (name == "_message_dialog_ok") {
+        closeDialog(m_messageDialog);
     } else if (name == "matching_ng_ok") {
         closeDialog(m_matchingFailDialog);
         pressedReload(nullptr);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/pvpbattledata.h"
 #include "ccb/scene/CCBSceneButtonList.h"
 #include "ccb/sceneparts/CCBScenePartsListPvpFriendList.h"
 #include "data/GameWebSocket.h"
@@ -17,6 +18,7 @@
 class CCBScenePartsCaption;
 class CCBScenePartsListScrollView;
 class CCBScrollbarObj;
+class DialogItemTextObj;
 class DialogObj;
 class PvpSetupManager;
 namespace engine {
@@ -97,6 +99,20 @@ public:
     void enterOptionMatching();
     void goStartBattleScene();
 
+    // Dialogs no road of the scene opens: the message dialog of type 0 to 3 (other types
+    // empty; one dialog, its texts replaced), the no-target notice and the sort choice.
+    void openMessageDialog(int type);
+    void openNoTargetDialog();
+    void openSortDialog();
+    void sortDialogClose();
+    void setTouchEnabledPopup(bool enabled) { m_popupTouch = enabled; }
+    // "pvp_rank", "average_mon_level" and "leader_mon_step" of the map into the user info.
+    static void setUserRank_AvgLevel(const picojson::object& from, pvpbattledata::pvpbattleuserinfo& user);
+    // The sort button of a sort target: 1 to 4 are their own, any other 0.
+    static int getSortTargetIndex(int sortTarget);
+    // The list's sort target, kept across visits.
+    static int keepSortTarget;
+
     // Message parts of "getoptionmatchinglist" and "enteroptionmatching".
     static picojson::object createMyInfoData();
     static picojson::object createBattleInfo();
@@ -107,6 +123,8 @@ public:
     DialogObj* getNoFriendsDialog() const { return m_noFriendsDialog; }
     DialogObj* getPartyConfirmDialog() const { return m_partyConfirmDialog; }
     DialogObj* getMatchingFailDialog() const { return m_matchingFailDialog; }
+    DialogObj* getMessageDialog() const { return m_messageDialog; }
+    DialogObj* getSortDialog() const { return m_sortDialog; }
     bool isReady() const { return m_ready; }
     int getRivalUserId() const { return m_rivalUserId; }
     int getLowestLevel() const { return m_lowestLevel; }
@@ -158,6 +176,11 @@ private:
     DialogObj* m_noFriendsDialog = nullptr;  // retained
     DialogObj* m_partyConfirmDialog = nullptr;
     DialogObj* m_matchingFailDialog = nullptr;
+    DialogObj* m_messageDialog = nullptr;
+    DialogObj* m_sortDialog = nullptr;
+    DialogItemTextObj* m_messageTitle = nullptr;  // items of the message dialog
+    DialogItemTextObj* m_messageText = nullptr;
+    bool m_popupTouch = false;
     int m_rivalUserId = 0;
     int m_rivalRow = 0;
     int m_defenderLeaderSerialId = 0;
