@@ -169,6 +169,15 @@ TEST_F(PvpOnlineRivalsTest, TheListAsksTheChannelWithThePartyAndTheRules)
     EXPECT_EQ(JsonRead::num(rules, "limitLevel"), 40);
 }
 
+TEST_F(PvpOnlineRivalsTest, AQuickMatchReplyWithoutAnAddressShowsTheConnectionError)
+{
+    ShellBridge::clearCalls();
+    Online* scene = openWith("pvp/load/get_quick_match_info", R"({"result_code": 1, "assessment_value": 1500})");
+    host.tick();
+    EXPECT_TRUE(ShellBridge::callsTo("PvpUtil", "SocketIOConnect").empty());
+    EXPECT_EQ(buttonNames(openDialogs(scene).back()), std::vector<std::string>{"pvp_conn_err_ok"});
+}
+
 TEST_F(PvpOnlineRivalsTest, TheWaitingHostsBecomeRowsAndAnEmptyListShowsTheNotice)
 {
     Online* scene = listed();
