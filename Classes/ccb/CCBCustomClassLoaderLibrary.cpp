@@ -543,7 +543,9 @@ CCBCustomClassEntry g_CustomClassEntry[kCustomClassEntryCount] = {
     CCB_ENTRY(CCBSceneConnection),
     CCB_ENTRY(CCBSceneWebView),
     CCB_ENTRY(CCBScenePopUpInformation),
+#ifdef GAME_DEBUG_TOOLS
     CCB_ENTRY(CCBSceneDebugReference),
+#endif
     CCB_ENTRY(CCBSceneEtcGemConfirm),
     CCB_ENTRY(CCBSceneEtcInterruption),
     CCB_ENTRY(CCBSceneSupportHistory),
@@ -622,6 +624,7 @@ CCBCustomClassEntry g_CustomClassEntry[kCustomClassEntryCount] = {
     CCB_ENTRY(CCBSceneQuestMap),
     CCB_ENTRY(CCBSceneQuestResult),
     CCB_ENTRY(CCBSceneQuestMission),
+#ifdef GAME_DEBUG_TOOLS
     CCB_ENTRY(CCBSceneDebugSound),
     CCB_ENTRY(CCBSceneDebugBattle),
     CCB_ENTRY(CCBSceneDebugEnemySelect),
@@ -630,6 +633,7 @@ CCBCustomClassEntry g_CustomClassEntry[kCustomClassEntryCount] = {
     CCB_ENTRY(CCBSceneDebugRecoverStamina),
     CCB_ENTRY(CCBSceneDebugPlusMonster),
     CCB_ENTRY(CCBSceneDebugValidateCCB),
+#endif
     CCB_ENTRY(CCBSceneExtraMap),
     CCB_ENTRY(CCBSceneExtraMapList),
     CCB_ENTRY(CCBSceneExtraMapSellSelect),
@@ -667,9 +671,13 @@ CCBCustomClassEntry g_CustomClassEntry[kCustomClassEntryCount] = {
     CCB_ENTRY(CCBSceneTutorialStatus),
 
     // Scenes: node loader, with initialisation
+#ifdef GAME_DEBUG_TOOLS
     CCB_ENTRY(CCBSceneDebug),
+#endif
     CCB_ENTRY(CCBSceneEmpty),
+#ifdef GAME_DEBUG_TOOLS
     CCB_ENTRY(CCBSceneViewAreaEnemy),
+#endif
 
     // Scene parts: layer loader, with initialisation
     CCB_ENTRY(CCBScenePartsListMedalReward),
@@ -723,7 +731,9 @@ CCBCustomClassEntry g_CustomClassEntry[kCustomClassEntryCount] = {
     CCB_ENTRY(CCBScenePartsListGachaPercent),
     CCB_ENTRY(CCBScenePartsEtcCheckLoginBonus),
     CCB_ENTRY(CCBScenePartsListInvite),
+#ifdef GAME_DEBUG_TOOLS
     CCB_ENTRY(CCBScenePartsListViewAreaEnemy),
+#endif
     CCB_ENTRY(CCBScenePartsListGachaInfo),
     CCB_ENTRY(CCBScenePartsListEtcOption),
     CCB_ENTRY(CCBScenePartsQuestMenu),
@@ -848,7 +858,9 @@ CCBCustomClassEntry g_CustomClassEntry[kCustomClassEntryCount] = {
     CCB_ENTRY(CCBScenePartsWarriorSellList),
     CCB_ENTRY(CCBScenePartsWarriorBoxList),
     CCB_ENTRY(CCBScenePartsListEtcReference),
+#ifdef GAME_DEBUG_TOOLS
     CCB_ENTRY(CCBScenePartsListDebugReference),
+#endif
     CCB_ENTRY(CCBScenePartsExtMapSelectList),
     CCB_ENTRY(CCBScenePartsExtraMapSellList),
     CCB_ENTRY(CCBScenePartsMonsterList),

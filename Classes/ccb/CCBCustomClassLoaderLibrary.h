@@ -14,7 +14,12 @@ struct CCBCustomClassEntry {
     engine::CCNodeLoader* loader;  // of the entry's loader class
 };
 
+// Without the debug tools the developer scenes and their lists have no entry.
+#ifdef GAME_DEBUG_TOOLS
 constexpr int kCustomClassEntryCount = 447;
+#else
+constexpr int kCustomClassEntryCount = 434;
+#endif
 extern CCBCustomClassEntry g_CustomClassEntry[kCustomClassEntryCount];
 
 class CCBCustomClassLoaderLibrary {

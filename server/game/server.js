@@ -35,6 +35,9 @@
 //   {"cmd":"resume"}                          the next "load" naming "temporarysavedata" gets the
 //                                             resumed run of the dungeon fixture
 //   {"cmd":"reset"}                           forgets the commands above (not users or sessions)
+//   {"cmd":"realtimebattles"}                 the real-time battle records: "realtimebattles
+//                                             {"battles":[{"battle_id","seed","starts","finishes"}],
+//                                             "unmatched":[...]}"
 //   {"cmd":"quest","name":"quest_full"}       the next "dungeon/start" runs that fixture of
 //                                             replies.json ("quest_full": boxes of every kind, an
 //                                             attacking group, a boss on the last floor) instead
@@ -211,7 +214,10 @@
 // quest selection tool's direct start ({"select_party" "0000", "help" {"usrId", "leader" a monster
 // record, "friendFlag"}, "dungeon" a master quest of its area with its "stamina_cost", "tutorial"
 // the player's step}): checked in that form and started as a run; outside test mode such a start
-// meets the departure check.
+// meets the departure check. The debug menu's test commands ("test/all_max", "test/memcache_clear",
+// "test/skip_first_tutorial", "test/set_pow_tutorial", "test/getAllExtMap" {"player": {"count"}},
+// "test/get_all_s_monsters" {"add_rank"}, "update/add_randomdata" {"lv"}) answer a plain success;
+// "update/add_data" with "character" and "item" records adds them to later "load" saves.
 "use strict";
 
 const crypto = require("crypto");
@@ -309,6 +315,9 @@ function main() {
   const master = readJson(path.join(args.fixtures, "master.json"));
   const replies = readJson(path.join(args.fixtures, "replies.json"));
   const fixtureReplies = new Map(Object.entries((replies && replies.api) || {}));
+  const realTimeBattles = new Map(); // battle id -> {battle_id, reply, starts, finishes} of a real-time battle
+  const unmatchedRealTimeFinishes = []; // real-time finishes naming no battle this server started
+  let nextRealTimeBattleId = 7001;
   const dungeon = (replies && replies.dungeon) || { floors: [] };
   // The home page's sections of "load": running campaigns, banners and friends.
   const homeSections = (replies && replies.home) || {};
@@ -510,6 +519,14 @@ function main() {
     return save;
   }
 
+  // Another player of the same save: a login user named in the "players" fixture gets the
+  // save with those player fields (its own "usrId", name and rank), for two-player runs.
+  function asOtherPlayer(userId, save) {
+    const other = ((replies && replies.players) || {})[userId];
+    if (!other || !save || !save.player) return save;
+    return Object.assign({}, save, { player: Object.assign({}, save.player, other) });
+  }
+
   // A save with the player's tutorial step as the server keeps it: the step last posted, else
   // 0 for an account marked as new (its boot says "is_first_login"), else the fixture's.
   function withTutorialStep(userId, save) {
@@ -521,7 +538,14 @@ function main() {
     const player = Object.assign({}, save.player);
     if (step !== undefined) player.tutorial = step;
     if (gacha !== undefined) player.first_gacha_state = gacha;
-    return Object.assign({}, save, { player });
+    return withTutorialArea(isNew, Object.assign({}, save, { player }));
+  }
+
+  // A new account's save opens the tutorial area 999, the one area of its quest dial.
+  function withTutorialArea(isNew, save) {
+    if (!isNew) return save;
+    const area = { state: 1, cnt: 0, stepAnime: 1 };
+    return Object.assign({}, save, { areas: Object.assign({}, save.areas, { 999: area }) });
   }
 
   // The notices the stdin command "notices" switched on, from the "notices" fixture.
@@ -636,10 +660,26 @@ function main() {
         !body.name.includes("=") && currentStep(userId) === 0) {
       tutorialSteps.set(userId, 10);
     }
+    if (api === "update/tutorial" && body.player && typeof body.player === "object" &&
+        !Array.isArray(body.player) && Object.keys(body.player).length === 0) {
+      // The draw lesson's result sends an empty player: the step stays.
+      return { body: { result_code: 1, servertime } };
+    }
     if (api === "update/tutorial") {
       const step = body.player && body.player.tutorial;
       if (!Number.isInteger(step) || step < 0 || step > 100) return refusal(entry, 400, 0, "tutorial is not a step");
       tutorialSteps.set(userId, step);
+      // The live stamina rides along, as the home page's other answers carry it, so that the
+      // tutorial quest dial checks the save's stamina.
+      const save = playerSave(userId);
+      const stamina = save && save.player ? save.player.stamina : undefined;
+      const out = { result_code: 1, servertime };
+      if (Number.isInteger(stamina)) out.apiexecutedstamina = stamina;
+      return { body: out };
+    }
+    // The draw menu's {"gacha_state": 1} closes the lesson talk: the state routes back to it (20).
+    if (api === "firsttutorial/update_first_gacha_state" && body.gacha_state === 1 && body.player === undefined) {
+      if (![30, 100].includes(firstGachaStates.get(userId))) firstGachaStates.set(userId, 20);
       return { body: { result_code: 1, servertime } };
     }
     if (api === "firsttutorial/update_first_gacha_state") {
@@ -705,6 +745,17 @@ function main() {
   function favoriteReply(entry, body, servertime) {
     const api = entry.api;
     const owned = (savedata && savedata.monster) || {};
+    if (api === "box/favorite" && body.favorite && typeof body.favorite === "object") {
+      // The tutorial status's form: {"favorite": {"character": {"%04d": 0 or 1}}}.
+      const character = body.favorite.character && typeof body.favorite.character === "object"
+        ? body.favorite.character : null;
+      const ids = character ? Object.keys(character) : [];
+      if (ids.length !== 1 || !/^[0-9]{4}$/.test(ids[0]) || !owned[ids[0]]) {
+        return refusal(entry, 400, 0, "favorite.character does not name one box monster");
+      }
+      if (![0, 1].includes(character[ids[0]])) return refusal(entry, 400, 0, "favorite is not 0 or 1");
+      return { body: { result_code: 1, servertime } };
+    }
     if (api === "box/favorite") {
       const monster = body.monster && typeof body.monster === "object" ? body.monster : null;
       const ids = monster ? Object.keys(monster) : [];
@@ -899,8 +950,9 @@ function main() {
 
   // The rival lists: "pvp/rival/get_freebattle_list" keeps the fixture rivals whose
   // "average_mon_level" and "leader_level" lie in the ranges of "condition_info" ("min_level" to
-  // "max_level", "leader_min_level" to "leader_max_level"; a maximum of 0 is no limit) and answers
-  // result code 35 when none does; "pvp/rival/get_leaguebattle_list" takes "partyslot" 0 to 4.
+  // "max_level", "leader_min_level" to "leader_max_level"; a maximum of 0 is no limit), drawn from
+  // the fixture list and the "pvp_free_rivals" rivals, and answers result code 35 when none does;
+  // "pvp/rival/get_leaguebattle_list" takes "partyslot" 0 to 4.
   // Both answer the fixture otherwise. Null for other paths.
   function pvpRivalListReply(entry, body, servertime) {
     const api = entry.api;
@@ -915,7 +967,8 @@ function main() {
     if (!condition || typeof condition !== "object") return null;
     const within = (value, min, max) => !(max > 0) || (value >= (min || 0) && value <= max);
     const fixture = fixtureReplies.get(api) || {};
-    const matching = (fixture.pvp_freebattle_list || []).filter((r) =>
+    const rivals = (fixture.pvp_freebattle_list || []).concat((replies && replies.pvp_free_rivals) || []);
+    const matching = rivals.filter((r) =>
       within(r.average_mon_level || 0, condition.min_level, condition.max_level) &&
       within(r.leader_level || 0, condition.leader_min_level, condition.leader_max_level));
     if (!matching.length) return { body: { result_code: 35, servertime } };
@@ -923,8 +976,9 @@ function main() {
   }
 
   // The battle history: "pvp/battle/getRecordList" ({"battle_kind_list": [kinds]}) answers the
-  // fixture records whose "battle_kind" / 100 is one of the kinds sent, with an empty
-  // "assetsList"; result code 35 comes from the stdin "result" command. Null for other paths.
+  // fixture records and the "pvp_battle_records" ones whose "battle_kind" / 100 is one of the
+  // kinds sent, with an empty "assetsList"; result code 35 comes from the stdin "result" command.
+  // Null for other paths.
   function pvpRecordListReply(entry, body, servertime) {
     if (entry.api !== "pvp/battle/getRecordList") return null;
     const kinds = body.battle_kind_list;
@@ -932,7 +986,8 @@ function main() {
       return refusal(entry, 400, 0, "battle_kind_list is not a list of kinds");
     }
     const fixture = fixtureReplies.get(entry.api) || {};
-    const records = (fixture.pvp_battle || []).filter((r) => kinds.includes(Math.floor((r.battle_kind || 0) / 100)));
+    const stored = (fixture.pvp_battle || []).concat((replies && replies.pvp_battle_records) || []);
+    const records = stored.filter((r) => kinds.includes(Math.floor((r.battle_kind || 0) / 100)));
     return { body: Object.assign({ servertime }, fixture, { pvp_battle: records, assetsList: {} }) };
   }
 
@@ -973,31 +1028,27 @@ function main() {
     return null;
   }
 
-  // The real-time battle start: "pvp/battle/startBattleRealTime" (the attacker) opens a new
-  // battle with the next battle id and its own seed, so that a rematch of a pair fights on a
-  // new seed; "pvp/battle/startBattleRealTimeSub" (the defender) names that battle id in its
-  // "pvp_battle_history" and gets the same battle, an unknown id a refusal. Null for other paths.
-  const realTimeBattles = new Map(); // battle id -> { seed, attacker_id, defender_id }
-  let lastRealTimeBattleId = 7000;
-  function pvpRealTimeStartReply(entry, body, servertime) {
+  // The battle's end: "pvp/battle/finishBattle" and "pvp/battle/finishBattleEndless" take a
+  // "pvp_battle_history" object with integer "battle_id" and "winner_id"; the check log
+  // "pvp/battle/write_pvp_cs_log" a "rcs_list" list and an integer "bid"; the round's log
+  // "pvp/battle/write_pvp_action_log" a "csi" list. Their fixtures answer a valid body (league,
+  // "challenger_flg", endless and "campaign_bonus" variants come from the stdin "result"
+  // command); the "log" command shows the bodies. Null for other paths and for valid bodies.
+  function pvpBattleFinishCheck(entry, body) {
     const api = entry.api;
-    if (api !== "pvp/battle/startBattleRealTime" && api !== "pvp/battle/startBattleRealTimeSub") return null;
-    const history = body.pvp_battle_history;
-    if (!history || typeof history !== "object") return refusal(entry, 400, 0, "pvp_battle_history is missing");
-    let battleId = history.battle_id;
-    if (api === "pvp/battle/startBattleRealTime") {
-      for (const key of ["attacker_id", "defender_id"]) {
+    if (api === "pvp/battle/finishBattle" || api === "pvp/battle/finishBattleEndless") {
+      const history = body.pvp_battle_history;
+      if (!history || typeof history !== "object") return refusal(entry, 400, 0, "pvp_battle_history is missing");
+      for (const key of ["battle_id", "winner_id"]) {
         if (!Number.isInteger(history[key])) return refusal(entry, 400, 0, key + " is not an integer");
       }
-      battleId = ++lastRealTimeBattleId;
-      realTimeBattles.set(battleId, { seed: (battleId * 7919) % 100000, attacker_id: history.attacker_id,
-                                      defender_id: history.defender_id });
-    } else if (!realTimeBattles.has(battleId)) {
-      return refusal(entry, 400, 0, "no battle " + battleId);
+    } else if (api === "pvp/battle/write_pvp_cs_log") {
+      if (!Array.isArray(body.rcs_list)) return refusal(entry, 400, 0, "rcs_list is not a list");
+      if (!Number.isInteger(body.bid)) return refusal(entry, 400, 0, "bid is not an integer");
+    } else if (api === "pvp/battle/write_pvp_action_log") {
+      if (!Array.isArray(body.csi)) return refusal(entry, 400, 0, "csi is not a list");
     }
-    const battle = realTimeBattles.get(battleId);
-    return { body: { result_code: 1, servertime, final_round: 10,
-                     pvp_battle_history: Object.assign({ battle_id: battleId }, battle) } };
+    return null;
   }
 
   // The mailbox, per player: "load/maillist" ({"count": 200}) answers the mails of the "mails"
@@ -1676,7 +1727,7 @@ function main() {
     if (testMonsters.has(userId)) {
       out = Object.assign({}, out, { monster: Object.assign({}, out.monster || {}, testMonsters.get(userId)) });
     }
-    return out;
+    return withMenuEdits(userId, out);
   }
 
   // "update/add_data": owned monsters take the posted level and experience change, new ids get a
@@ -1732,8 +1783,80 @@ function main() {
       testStamina.set(userId, stamina);
       return { body: { result_code: 1, servertime, apiexecutedstamina: stamina } };
     }
+    const menuAnswer = debugMenuReply(entry, body, userId, servertime);
+    if (menuAnswer) return menuAnswer;
     if (api === "update/add_data") return addData(entry, body, userId, servertime);
     return refusal(entry, 404, 0, "no test fixture for " + api);
+  }
+
+  // ---- Test mode: the debug menu's commands ----
+  // Plain answers to the test commands (their bodies checked); "update/add_data" of "character"
+  // and "item" records ("%04d" free ids, text "serialid") kept for later "load" saves; an empty
+  // "monster" set (nothing to raise) answered without change.
+  const testCharacters = new Map(); // user id -> {"%04d": character record}
+  const testItems = new Map(); // user id -> {"%04d": item record}
+  const MENU_COMMANDS = {
+    "test/all_max": () => true,
+    "test/memcache_clear": () => true,
+    "test/skip_first_tutorial": () => true,
+    "test/set_pow_tutorial": () => true,
+    "test/getAllExtMap": (body) => Number.isInteger((body.player || {}).count),
+    "test/get_all_s_monsters": (body) => Number.isInteger(body.add_rank),
+    "update/add_randomdata": (body) => Number.isInteger(body.lv) && body.lv >= 1,
+  };
+
+  function withMenuEdits(userId, save) {
+    let out = save;
+    if (testCharacters.has(userId)) {
+      out = Object.assign({}, out, { character: Object.assign({}, out.character || {}, testCharacters.get(userId)) });
+    }
+    if (testItems.has(userId)) {
+      out = Object.assign({}, out, { item: Object.assign({}, out.item || {}, testItems.get(userId)) });
+    }
+    return out;
+  }
+
+  // Records keyed "%04d" with a text "serialid" naming a master record; null when one is not.
+  function postedRecords(posted, known) {
+    if (posted === undefined) return {};
+    if (!posted || typeof posted !== "object" || Array.isArray(posted)) return null;
+    const records = {};
+    for (const [id, fields] of Object.entries(posted)) {
+      if (!/^[0-9]{4}$/.test(id) || !fields || typeof fields.serialid !== "string" || !known[fields.serialid]) {
+        return null;
+      }
+      records[id] = fields;
+    }
+    return records;
+  }
+
+  function debugMenuReply(entry, body, userId, servertime) {
+    const api = entry.api;
+    const check = MENU_COMMANDS[api];
+    if (check) {
+      if (!check(body || {})) return refusal(entry, 400, 0, api + " body is not as expected");
+      return { body: { result_code: 1, servertime } };
+    }
+    if (api !== "update/add_data") return null;
+    const monster = body.monster;
+    if (monster && typeof monster === "object" && !Array.isArray(monster) && !Object.keys(monster).length) {
+      return { body: { result_code: 1, servertime, monster: {} } };
+    }
+    if (monster !== undefined || (body.character === undefined && body.item === undefined)) return null;
+    const tables = masterData.character || {};
+    const characters = postedRecords(body.character, tables.character_data || {});
+    const items = postedRecords(body.item, tables.item_data || {});
+    if (!characters) return refusal(entry, 400, 0, "character is not an object of known characters");
+    if (!items) return refusal(entry, 400, 0, "item is not an object of known items");
+    const owned = withTestEdits(userId, playerSave(userId)) || {};
+    const taken = Object.keys(characters).find((id) => (owned.character || {})[id]) ||
+      Object.keys(items).find((id) => (owned.item || {})[id]);
+    if (taken) return refusal(entry, 400, 0, "inventory id " + taken + " is taken");
+    const stamp = (records) => Object.fromEntries(Object.entries(records).map(([id, fields]) =>
+      [id, Object.assign({}, fields, { gettime: fields.gettime || servertime })]));
+    testCharacters.set(userId, Object.assign({}, testCharacters.get(userId) || {}, stamp(characters)));
+    testItems.set(userId, Object.assign({}, testItems.get(userId) || {}, stamp(items)));
+    return { body: { result_code: 1, servertime } };
   }
 
   function directQuestStart(entry, body, userId, servertime) {
@@ -1793,9 +1916,11 @@ function main() {
       const out = { result_code: 1, servertime, sid: sessions.get(userId), resource: replies.resource || 0 };
       for (const section of cmd) out[section] = loadSection(section);
       if (cmd.includes("loginbonus")) out.loginbonus = loginBonus(userId);
+      if (cmd.includes("gachalayout") && firstDrawLayout(userId)) out.gachalayout = firstDrawLayout(userId);
       if (cmd.includes("savedata")) {
         out.savedata = withMedals(userId, withBoughtGems(userId, withTutorialStep(userId, playerSave(userId))));
         out.savedata = withTestEdits(userId, out.savedata);
+        out.savedata = asOtherPlayer(userId, out.savedata);
       }
       if (cmd.includes("savedata")) addSkillRebirthValues(out);
       addNotices(out, cmd);
@@ -1907,6 +2032,7 @@ function main() {
       return { body: { result_code: 1, servertime } };
     }
     if (api === "gacha/getgachalayout") return gachaLayoutReply(entry, body, userId, servertime);
+    if (api === "gacha/exec" && body.gacha === "tutorial") return tutorialDrawReply(entry, body, userId, servertime);
     if (api === "gacha/exec") return drawVariantReply(entry, body, userId, servertime) || gachaExecReply(entry, body, userId, servertime);
     if (api === "gacha/box_gacha_reset" && body.gacha === "rare") return boxRefillReply(entry, body, userId, servertime);
     if (api === "gacha/box_gacha_reset") return boxResetReply(entry, body, userId, servertime);
@@ -1915,12 +2041,14 @@ function main() {
     if (rivalList) return rivalList;
     const pvpSearch = pvpFriendIdReply(entry, body, servertime);
     if (pvpSearch) return pvpSearch;
-    const realTimeStart = pvpRealTimeStartReply(entry, body, servertime);
-    if (realTimeStart) return realTimeStart;
     const battleStart = pvpBattleStartCheck(entry, body);
     if (battleStart) return battleStart;
+    const battleFinish = pvpBattleFinishCheck(entry, body);
+    if (battleFinish) return battleFinish;
     const records = pvpRecordListReply(entry, body, servertime);
     if (records) return records;
+    const realTime = realTimeBattleReply(entry, body, userId, servertime);
+    if (realTime) return realTime;
     if (fixtureReplies.has(api)) return { body: Object.assign({ servertime }, fixtureReplies.get(api)) };
     return { status: 404, body: { result_code: 0, error: "no fixture for " + api } };
   }
@@ -1932,6 +2060,43 @@ function main() {
       return refusal(entry, 400, 0, "stepanime is not a list of area ids");
     }
     return { body: { result_code: 1, servertime } };
+  }
+
+  // Real-time battles: "pvp/battle/startBattleRealTime" (the attacker) opens a battle record
+  // with a new "battle_id" and the fixture's seed, rounds and parties; "...Sub" (the defender)
+  // naming that id in "pvp_battle_history" gets the same reply, so both sides fight one battle;
+  // an unknown id is refused. "pvp/battle/finishBattleRealTime" is kept in the battle's record
+  // with its sender. The "realtimebattles" command lists the records. Null for other paths.
+  function realTimeBattleReply(entry, body, userId, servertime) {
+    const api = entry.api;
+    const history = (body && body.pvp_battle_history) || {};
+    if (api === "pvp/battle/startBattleRealTime") {
+      if (!Number.isInteger(history.attacker_id) || !Number.isInteger(history.defender_id)) {
+        return refusal(entry, 400, 0, "pvp_battle_history names no attacker and defender");
+      }
+      const battleId = nextRealTimeBattleId++;
+      const fixture = JSON.parse(JSON.stringify(fixtureReplies.get(api) || {}));
+      // Each battle its own seed (a rematch of a pair fights on a new one); the first the fixture's.
+      const baseSeed = Number((fixture.pvp_battle_history || {}).seed) || 0;
+      const seed = (baseSeed + (battleId - 7001) * 7919) % 100000;
+      fixture.pvp_battle_history = Object.assign({}, fixture.pvp_battle_history, { battle_id: battleId, seed,
+        attacker_id: history.attacker_id, defender_id: history.defender_id });
+      realTimeBattles.set(battleId, { battle_id: battleId, reply: fixture, starts: [userId], finishes: [] });
+      return { body: Object.assign({ servertime }, fixture) };
+    }
+    if (api === "pvp/battle/startBattleRealTimeSub") {
+      const record = realTimeBattles.get(history.battle_id);
+      if (!record) return refusal(entry, 400, 0, "battle_id names no battle");
+      record.starts.push(userId);
+      return { body: Object.assign({ servertime }, record.reply) };
+    }
+    if (api === "pvp/battle/finishBattleRealTime") {
+      const record = realTimeBattles.get(history.battle_id);
+      if (record) record.finishes.push({ userId, body });
+      else unmatchedRealTimeFinishes.push({ userId, body });
+      return { body: Object.assign({ servertime }, fixtureReplies.get(api) || { result_code: 1 }) };
+    }
+    return null;
   }
 
   // The helpers offered for a quest: the "helpers" fixture for a body with a positive
@@ -2084,6 +2249,34 @@ function main() {
   }
 
   // A gem draw of one or ten maps; the stdin "gacha" command leaves parts out of one answer.
+  // The first-draw lesson ("first_gacha_state" 0, 10 or 20 as the server keeps it): the load's
+  // "gachalayout" is the "tutorial_gacha" fixture's "gachalayout"; null outside the lesson.
+  function firstGachaState(userId) {
+    if (firstGachaStates.has(userId)) return firstGachaStates.get(userId);
+    return ((savedata && savedata.player) || {}).first_gacha_state;
+  }
+  function firstDrawLayout(userId) {
+    const fixture = (replies && replies.tutorial_gacha) || {};
+    return [0, 10, 20].includes(firstGachaState(userId)) && fixture.gachalayout ? fixture.gachalayout : null;
+  }
+
+  // The tutorial draw: exactly {"gacha": "tutorial", "gachaid": "", "player": {}, "count": 1}, once
+  // per lesson (refused at "first_gacha_state" 30 or 100). It answers one new map of the "tutorial_gacha" fixture's "maps" and its "stage",
+  // and moves the player's "first_gacha_state" to 30 (staging reached).
+  function tutorialDrawReply(entry, body, userId, servertime) {
+    const basic = ["api", "resource", "version", "usrId"];
+    const keys = Object.keys(body).filter((k) => !basic.includes(k)).sort();
+    if (keys.join(",") !== "count,gacha,gachaid,player" || body.gachaid !== "" || body.count !== 1 ||
+        !body.player || typeof body.player !== "object" || Object.keys(body.player).length) {
+      return refusal(entry, 400, 0, "not the tutorial draw body");
+    }
+    if ([30, 100].includes(firstGachaState(userId))) return refusal(entry, 400, 0, "first draw done");
+    const fixture = (replies && replies.tutorial_gacha) || {};
+    firstGachaStates.set(userId, 30);
+    return { body: { result_code: 1, servertime, info: { stage: Number(fixture.stage) || 1 },
+      magicmap: newMaps(1, fixture.maps, servertime) } };
+  }
+
   function gachaExecReply(entry, body, userId, servertime) {
     const isInt = Number.isInteger;
     if (body.gacha !== "rare") return refusal(entry, 400, 0, "gacha is not rare");
@@ -2516,6 +2709,13 @@ function main() {
     }
     else if (c.cmd === "tutorialsteps") {
       process.stdout.write("tutorialsteps " + JSON.stringify(Object.fromEntries(tutorialSteps)) + "\n");
+      return;
+    }
+    else if (c.cmd === "realtimebattles") {
+      const listed = [...realTimeBattles.values()].map((r) => ({ battle_id: r.battle_id,
+        seed: (r.reply.pvp_battle_history || {}).seed, starts: r.starts, finishes: r.finishes }));
+      process.stdout.write("realtimebattles " + JSON.stringify({ battles: listed,
+        unmatched: unmatchedRealTimeFinishes }) + "\n");
       return;
     }
     else if (c.cmd === "tutorialparties") {

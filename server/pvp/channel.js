@@ -48,6 +48,9 @@
 //   {"cmd":"disconnect"}                        closes every client connection
 //   {"cmd":"searches"}                          the random registrations so far:
 //                                               "searches [{"userId","search_count","search_range"}]"
+//   {"cmd":"battles"}                           every paired battle: "battles [{"battleTag","rounds":
+//                                               [{"round","messages","equal"}],"statuserrors","retired",
+//                                               "results","dropped"}]"
 "use strict";
 
 const crypto = require("crypto");
@@ -344,6 +347,83 @@ class Rematch {
   }
 }
 
+// The rival's code of a round whose two status lists differ ("error" 501 is the client's own).
+const STATUS_ERROR_CODE = 503;
+
+// In battle a pair's messages pass between them: "battle" reaches the rival; each round's two
+// "pvp_statusinfo_list" are compared and a mismatch gives both "statuserror"; "sendbattleretire"
+// gives both "receivebattleretire"; "battleResult" is answered with "resultcode" 1; a side that
+// drops out gives its rival "error" with "user". Every battle is recorded by its tag.
+class Battles {
+  constructor(pairing) {
+    this.pairing = pairing;
+    this.records = new Map();  // match -> record
+  }
+
+  record(match) {
+    if (!this.records.has(match)) {
+      this.records.set(match, { battleTag: match.tag || "", rounds: {}, statuserrors: 0, retired: [], results: [],
+                                dropped: [] });
+    }
+    return this.records.get(match);
+  }
+
+  handle(socket, message) {
+    const match = this.pairing.matches.get(socket.id);
+    const uri = message.uri;
+    if (!match || !["battle", "sendbattleretire", "battleResult"].includes(uri)) return false;
+    const self = match.host.socket === socket ? match.host : match.joiner;
+    const rival = self === match.host ? match.joiner : match.host;
+    const record = this.record(match);
+    if (uri === "battle") {
+      rival.socket.emit("message", message);
+      this.compare(match, record, self, message);
+    } else if (uri === "sendbattleretire") {
+      record.retired.push(message.userId);
+      const retire = { uri: "receivebattleretire", battleTag: message.battleTag, userId: message.userId };
+      for (const side of [match.host, match.joiner]) side.socket.emit("message", retire);
+    } else {
+      record.results.push({ userId: message.userId, result: message.result, battleTag: message.battleTag });
+      socket.emit("message", { uri: "battleResult", resultcode: 1 });
+    }
+    return true;
+  }
+
+  compare(match, record, self, message) {
+    const key = String(message.round);
+    const round = record.rounds[key] || (record.rounds[key] = { messages: 0, statuses: {} });
+    round.messages += 1;
+    round.statuses[self === match.host ? "host" : "joiner"] = canonical(message.pvp_statusinfo_list || []);
+    if (round.messages !== 2) return;
+    round.equal = round.statuses.host === round.statuses.joiner;
+    if (round.equal) return;
+    record.statuserrors += 1;
+    for (const side of [match.host, match.joiner]) {
+      side.socket.emit("message", { uri: "statuserror", resultcode: STATUS_ERROR_CODE });
+    }
+  }
+
+  drop(socket) {
+    const match = this.pairing.matches.get(socket.id);
+    if (!match) return;
+    const self = match.host.socket === socket ? match.host : match.joiner;
+    const rival = self === match.host ? match.joiner : match.host;
+    const userId = ((self.info && self.info.myinfo) || {}).userId;
+    this.record(match).dropped.push(userId);
+    rival.socket.emit("message", { uri: "error", resultcode: 501, user: userId });
+  }
+
+  // What the test command returns: one entry per battle, rounds with their message count and
+  // whether the two status lists were equal.
+  summary() {
+    return [...this.records.values()].map((r) => {
+      const rounds = Object.entries(r.rounds).map(([round, v]) => ({ round: Number(round), messages: v.messages,
+                                                                      equal: v.equal === true }));
+      return Object.assign({}, r, { rounds });
+    });
+  }
+}
+
 function main() {
   const args = parseArgs(process.argv.slice(2));
   const table = args.replies || path.join(__dirname, "replies.json");
@@ -353,6 +433,7 @@ function main() {
   const pairing = new Pairing();
   const matching = new Matching(pairing);
   const rematch = new Rematch(pairing);
+  const battles = new Battles(pairing);
   const server = http.createServer();
   const io = new Server(server, { transports: ["websocket"], serveClient: false });
 
@@ -372,6 +453,7 @@ function main() {
     if (!accepted) return;
     if (rematch.handle(socket, message)) return;
     if (matching.handle(socket, message)) return;
+    if (battles.handle(socket, message)) return;
     if (pairing.handle(socket, message)) return;
     const answers = replies.get(uri);
     for (const reply of Array.isArray(answers) ? answers : []) {
@@ -381,7 +463,10 @@ function main() {
   }
 
   io.on("connection", (socket) => {
-    socket.on("disconnect", () => matching.drop(socket));
+    socket.on("disconnect", () => {
+      matching.drop(socket);
+      battles.drop(socket);
+    });
     socket.on("message", (payload) => {
       try {
         answer(socket, payload);
@@ -406,7 +491,9 @@ function main() {
         process.stdout.write("error bad command\n");
         return;
       }
-      if (c && c.cmd === "searches") {
+      if (c && c.cmd === "battles") {
+        process.stdout.write("battles " + JSON.stringify(battles.summary()) + "\n");
+      } else if (c && c.cmd === "searches") {
         process.stdout.write("searches " + JSON.stringify(matching.searches) + "\n");
       } else if (c && c.cmd === "log") {
         process.stdout.write("log " + JSON.stringify({ connections: io.engine.clientsCount, messages: received }) + "\n");

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/ccb/HelpDebugControl.h"
 #include "Classes/ccb/SceneTest.h"
 #include "ccb/scene/etc/CCBSceneEtc.h"
+#include "ccb/scene/etc/CCBSceneEtcAdvice.h"
 #include "engine/extensions/CCControlButton.h"
 
 #ifdef GAME_DEBUG_TOOLS
@@ -51,6 +53,15 @@ TEST_F(EtcReleaseTest, TheDebugSelectorsResolveToNothing)
     debug->sendActionsForControlEvents(CCControlEventTouchUpInside);
     host.advance(0.3f);
     EXPECT_EQ(CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(), "CCBSceneEtc.ccbi");
+}
+
+TEST_F(EtcReleaseTest, TheSampleHelpScenesDebugControlDoesNothing)
+{
+    loadSave(R"({"player": {"usrId": 1, "tutorial": 100}})");
+    ASSERT_TRUE(pressHelpDebugControl(host, res.path()));
+    CCScene* running = host.director()->getRunningScene();
+    ASSERT_TRUE(running && running->getChildrenCount());
+    EXPECT_NE(dynamic_cast<CCBSceneEtcAdvice*>(static_cast<CCNode*>(running->getChildren()->objectAtIndex(0))), nullptr);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The channel peer's pairing (server/pvp/channel.js) with two raw socket.io clients on
 // loopback: the host's code, the joiner's check, one tag and one master for the pair, the
 // messages passed to the rival, and the common "battleready"; random registrants paired by
-// battle kind, and condition hosts listed and joined. Skipped without node.
+// battle kind, and condition hosts listed and joined; in battle the relayed rounds, the status
+// check, retirement, results and a side that drops out. Skipped without node.
 
 #include <gtest/gtest.h>
 
@@ -118,6 +119,28 @@ protected:
         picojson::object issued = host->next();
         ASSERT_EQ(uriOf(issued), "receivedbattlecode");
         EXPECT_EQ(str(issued, "battlecode"), code);
+    }
+
+    // The code's pair with both battle requests accepted; the pair's tag.
+    std::string pairUp()
+    {
+        publish("00012345");
+        joiner->send(R"({"uri":"checkbattlecode","battlecode":"00012345","myinfo":{"userId":20002,"rank":7}})");
+        EXPECT_EQ(uriOf(joiner->next()), "matchedbattlecode");
+        EXPECT_EQ(uriOf(host->next()), "matchedbattlecode");
+        host->send(R"({"uri":"battlerequest","userId":"10001","battlecode":"00012345","isMaster":0})");
+        joiner->send(R"({"uri":"battlerequest","userId":"20002","battlecode":"00012345","isMaster":0})");
+        joiner->next();
+        return str(host->next(), "battleTag");
+    }
+    // The peer's record of its battles.
+    picojson::array battles()
+    {
+        const std::string reply = server.command(R"({"cmd":"battles"})");
+        EXPECT_EQ(reply.rfind("battles ", 0), 0u) << reply;
+        picojson::value list;
+        picojson::parse(list, reply.size() > 8 ? reply.substr(8) : "[]");
+        return list.is<picojson::array>() ? list.get<picojson::array>() : picojson::array();
     }
 
     LocalGameServer server;
@@ -288,6 +311,92 @@ TEST_F(ChannelPairingTest, AConditionHostIsListedAndJoinedByItsIdOnly)
     for (const picojson::value& row : after.at("enemyList").get<picojson::array>()) {
         EXPECT_NE(num(member(row.get<picojson::object>(), "enemyInfo"), "userId"), 10001);
     }
+}
+
+// A round's "battle" of one side: its id, the round and one combatant's status.
+std::string battleMessage(int userId, int round, int hp, const std::string& tag)
+{
+    return R"({"uri":"battle","userId":)" + std::to_string(userId) + R"(,"round":)" + std::to_string(round) +
+           R"(,"battleTag":")" + tag + R"(","pvp_actioninfo_list":[{"sid":1}],)" +
+           R"("pvp_statusinfo_list":[{"battle_id":7,"seed":5,"prm":{"sid":1,"now_hp":)" + std::to_string(hp) + "}}]}";
+}
+
+TEST_F(ChannelPairingTest, InBattleRoundsReachTheRivalAndDifferingStatusesGiveBothAStatusError)
+{
+    const std::string tag = pairUp();
+    ASSERT_FALSE(tag.empty());
+    struct Round {
+        int round;
+        int hostHp;
+        int joinerHp;
+    };
+    for (const Round& r : {Round{1, 90, 90}, Round{2, 80, 70}}) {
+        ASSERT_TRUE(host->send(battleMessage(10001, r.round, r.hostHp, tag)));
+        ASSERT_TRUE(joiner->send(battleMessage(20002, r.round, r.joinerHp, tag)));
+        for (auto [side, rivalId] : {std::make_pair(host.get(), 20002), std::make_pair(joiner.get(), 10001)}) {
+            picojson::object got = side->next();
+            EXPECT_EQ(uriOf(got), "battle") << r.round;
+            EXPECT_EQ(num(got, "userId"), rivalId) << r.round;
+            EXPECT_EQ(num(got, "round"), r.round);
+            EXPECT_EQ(got.at("pvp_actioninfo_list").get<picojson::array>().size(), 1u);
+        }
+    }
+    for (Client* side : {host.get(), joiner.get()}) {
+        picojson::object error = side->next();
+        EXPECT_EQ(uriOf(error), "statuserror");
+        EXPECT_NE(num(error, "resultcode"), 501);
+        EXPECT_GT(num(error, "resultcode"), 0);
+    }
+
+    // The joiner retires: both hear it; each result is answered to its sender.
+    ASSERT_TRUE(joiner->send(R"({"uri":"sendbattleretire","userId":20002,"battleTag":")" + tag + "\"}"));
+    for (Client* side : {host.get(), joiner.get()}) {
+        picojson::object retire = side->next();
+        EXPECT_EQ(uriOf(retire), "receivebattleretire");
+        EXPECT_EQ(num(retire, "userId"), 20002);
+        EXPECT_EQ(str(retire, "battleTag"), tag);
+    }
+    ASSERT_TRUE(host->send(R"({"uri":"battleResult","result":1,"userId":"10001","battleTag":")" + tag + "\"}"));
+    ASSERT_TRUE(joiner->send(R"({"uri":"battleResult","result":2,"userId":"20002","battleTag":")" + tag + "\"}"));
+    for (Client* side : {host.get(), joiner.get()}) {
+        picojson::object result = side->next();
+        EXPECT_EQ(uriOf(result), "battleResult");
+        EXPECT_EQ(num(result, "resultcode"), 1);
+    }
+
+    const picojson::array recorded = battles();
+    ASSERT_EQ(recorded.size(), 1u);
+    const picojson::object& battle = recorded[0].get<picojson::object>();
+    EXPECT_EQ(str(battle, "battleTag"), tag);
+    EXPECT_EQ(num(battle, "statuserrors"), 1);
+    std::vector<std::string> rounds;
+    for (const picojson::value& round : battle.at("rounds").get<picojson::array>()) {
+        const picojson::object& o = round.get<picojson::object>();
+        rounds.push_back(std::to_string(static_cast<int>(num(o, "round"))) + ":" +
+                         std::to_string(static_cast<int>(num(o, "messages"))) + ":" +
+                         (o.at("equal").get<bool>() ? "equal" : "differ"));
+    }
+    EXPECT_EQ(rounds, (std::vector<std::string>{"1:2:equal", "2:2:differ"}));
+    EXPECT_EQ(battle.at("retired").serialize(), "[20002]");
+    const picojson::array& results = battle.at("results").get<picojson::array>();
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(num(results[0].get<picojson::object>(), "result"), 1);
+    EXPECT_EQ(str(results[1].get<picojson::object>(), "userId"), "20002");
+}
+
+TEST_F(ChannelPairingTest, ASideThatDropsOutGivesItsRivalAnErrorNamingTheUser)
+{
+    const std::string tag = pairUp();
+    ASSERT_TRUE(host->send(battleMessage(10001, 1, 90, tag)));
+    EXPECT_EQ(uriOf(joiner->next()), "battle");
+    joiner.reset();
+    picojson::object error = host->next();
+    EXPECT_EQ(uriOf(error), "error");
+    EXPECT_EQ(num(error, "user"), 20002);
+    EXPECT_EQ(num(error, "resultcode"), 501) << "the scene after the battle records nothing for it";
+    const picojson::array recorded = battles();
+    ASSERT_EQ(recorded.size(), 1u);
+    EXPECT_EQ(recorded[0].get<picojson::object>().at("dropped").serialize(), "[20002]");
 }
 
 } // namespace

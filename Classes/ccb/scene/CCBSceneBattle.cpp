@@ -490,22 +490,32 @@ void CCBSceneBattle::createFriendsInfo()
         status->addChild(mp);
         c->setMpGage(mp);
 
-        const std::string font = CCLocalizedString("LANGUAGEFONT_S", "");
-        auto label = [&](const std::string& text) {
-            CCLabelTTF* l = CCLabelTTF::create(text.c_str(), font.c_str(), 12.f);
-            l->setPositionX(x);
-            status->addChild(l);
-        };
-        if (record.lv >= KvCommon::getRealMaxLevel(record)) {
-            label("Lv:");
-            label(CCLocalizedString("CCBSCENEBATTLE_3373_0", ""));
-        } else {
-            char text[16];
-            std::snprintf(text, sizeof text, record.lv <= 9 ? "Lv:%3d" : "Lv:%2d", record.lv);
-            label(text);
-        }
+        addLevelLabel(status, x, record);
         c->setLifeFlame(false);
     }
+}
+
+void CCBSceneBattle::addLevelLabel(CCNode* status, float x, const savemonsterdata& record)
+{
+    const std::string font = CCLocalizedString("LANGUAGEFONT_S", "");
+    auto label = [&](const std::string& text) {
+        CCLabelTTF* l = CCLabelTTF::create(text.c_str(), font.c_str(), 12.f);
+        l->setPositionX(x);
+        status->addChild(l);
+    };
+    if (record.lv >= KvCommon::getRealMaxLevel(record)) {
+        label("Lv:");
+        label(CCLocalizedString("CCBSCENEBATTLE_3373_0", ""));
+    } else {
+        label(levelText(record.lv));
+    }
+}
+
+std::string CCBSceneBattle::levelText(int level)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, level <= 9 ? "Lv:%3d" : "Lv:%2d", level);
+    return text;
 }
 
 int CCBSceneBattle::checkEnemySizeEnemiesInfo(const std::vector<STAGE_INFO>& line)

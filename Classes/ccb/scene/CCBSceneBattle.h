@@ -34,6 +34,7 @@ class CCBScenePartsTargetListWindow;
 class CCBScenePartsTacticsChange;
 class CCBScenePartsOptionNode;
 class BattleCharacter;
+struct savemonsterdata;
 
 class CCBSceneBattle : public CCBSceneLayer,
                        public MyStoreHandler,
@@ -145,6 +146,10 @@ protected:
     void setDrawingOrders();
     // The moves of the lower panels on 480- and 512-point-high windows.
     virtual void layoutForWindowHeight();
+    // A party member's level under its gauges in column x of the status strip.
+    virtual void addLevelLabel(engine::CCNode* status, float x, const savemonsterdata& record);
+    // "Lv:" and the level, three places wide below 10 and two from 10.
+    static std::string levelText(int level);
     void updateAlbumData();
     void onCheckSound(float);
     void onEscapePlayer(float);

@@ -994,6 +994,11 @@ void CCBSceneQuestResult::openFirstClearOrGoldLimit()
         m_step = 6;
         return;
     }
+    openGoldLimitOrMembers();
+}
+
+void CCBSceneQuestResult::openGoldLimitOrMembers()
+{
     SavePlayerData player;
     save()->getPlayerData(&player);
     if (static_cast<long long>(DungeonClearInfo::getCoin) + player.coin >= kGoldLimit) {

@@ -82,6 +82,7 @@ public:
     DialogObj* getDialog() const { return m_dialog; }
     const SavePlayerData& getHeaderRecord() const { return m_header; }
     const std::vector<CCBScenePartsButtonMember*>& getMemberPanels() const { return m_panels; }
+    engine::CCNode* getFirstClear() const { return m_firstClear; }
     const std::vector<CCBGetCardIconObj*>& getCards() const { return m_cards; }
     CCBScenePartsMessageText* getMessage() const { return _ccbMessage; }
     CCBGaugeBarObj* getExpGauge() const { return m_ccbSpriteGaugeGetExp; }
@@ -137,7 +138,9 @@ protected:
     void startGauge();
     void rankUp();
     void showClearBonus();
-    void openFirstClearOrGoldLimit();
+    virtual void openFirstClearOrGoldLimit();
+    // Gold over the limit opens its dialog; otherwise the member part comes next.
+    void openGoldLimitOrMembers();
     void buildMemberPanels();
     void memberLevelUp();
     void showMemberStats();

@@ -12,7 +12,9 @@
 #include "Classes/ccb/SceneServerTest.h"
 #include "ccb/scene/CCBSceneButtonList.h"
 #include "ccb/scene/CCBSceneQuestMap.h"
+#include "ccb/scene/debug/CCBSceneDebug.h"
 #include "ccb/scene/debug/CCBSceneDebugQuestSelect.h"
+#include "engine/base/CCLog.h"
 #include "ccb/scene/debug/CCBSceneDebugRecoverStamina.h"
 #include "ccb/sceneparts/CCBScenePartsListScrollView.h"
 #include "ccb/scene/debug/CCBSceneDebugMonsterLv.h"
@@ -371,6 +373,53 @@ TEST_F(DebugIconToolsTest, TheAddedMonsterTakesTheRepliedIdAndReachesTheNextLoad
     ASSERT_TRUE(save()->getMonsterDataFromInventoryId(77, &added));
     EXPECT_EQ(added.serialid, serialId);
     EXPECT_EQ(added.gettime, 1767000000);
+}
+
+// The debug menu against the server's test mode: a test command's result dialog, then added
+// characters that the next "load" carries.
+class DebugMenuServerTest : public DebugToolsServerTest {
+protected:
+    CCBSceneDebug* openMenu()
+    {
+        CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneDebug.ccbi", nullptr, nullptr);
+        host.tick();
+        CCScene* running = host.director()->getRunningScene();
+        return running && running->getChildrenCount()
+                   ? dynamic_cast<CCBSceneDebug*>(static_cast<CCNode*>(running->getChildren()->objectAtIndex(0)))
+                   : nullptr;
+    }
+};
+
+TEST_F(DebugMenuServerTest, AllMaxShowsItsResultAndAddedCharactersReachTheNextLoad)
+{
+    CCBSceneDebug* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    clearRecordedMessageBoxes();
+    menu->pressedgetAllMax(nullptr, 0);
+    ASSERT_TRUE(waitFor([&] { return menu->getResultDialog() != nullptr || !recordedMessageBoxes().empty(); }));
+    ASSERT_NE(menu->getResultDialog(), nullptr);
+    EXPECT_EQ(itemText(menu->getResultDialog(), "info_1"), "Everything is at its maximum.");
+
+    menu->pressedAddCharacter(nullptr, 0);
+    auto* box = dynamic_cast<DialogItemEditBoxObj*>(
+        menu->getCharacterDialog()->getObjFromitemId("_characteradddialogTagEditbox"));
+    ASSERT_NE(box, nullptr);
+    box->setText("0002");
+    const std::vector<std::string> ids = CCBSceneDebug::freeCharacterIds(1);
+    menu->pressedDialogButtonName("_characteradddialogTagAdd");
+    ASSERT_TRUE(waitFor([&] { return !recordedMessageBoxes().empty(); }));
+    EXPECT_EQ(recordedMessageBoxes()[0].title, "Add Data");
+    EXPECT_EQ(recordedMessageBoxes()[0].text, "The data is added.");
+
+    ReplyCatcher* catcher = new ReplyCatcher;
+    picojson::object body;
+    body["cmd"] = picojson::value(picojson::array{picojson::value("savedata")});
+    KvHttpClient::sharedKvHttpClient()->request("load", &body, catcher, callfuncND_selector(ReplyCatcher::onReply));
+    ASSERT_TRUE(waitFor([&] { return catcher->done; }));
+    const picojson::value& added = catcher->root.get("savedata").get("character").get(ids[0]);
+    ASSERT_TRUE(added.is<picojson::object>()) << catcher->root.serialize();
+    EXPECT_EQ(added.get("serialid").get<std::string>(), "CH0002");
+    catcher->release();
 }
 
 } // namespace

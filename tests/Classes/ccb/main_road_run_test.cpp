@@ -30,7 +30,7 @@ protected:
             GTEST_SKIP() << "node is not installed";
         }
         const std::string settings = std::string(GAME_SOURCE_DIR) + "/config/settings.json";
-        ASSERT_TRUE(server.start(settings));
+        ASSERT_TRUE(server.start(settings, moreServerArgs()));
         // The client's settings with the local server as its game server and asset host.
         std::ifstream in(settings);
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -46,6 +46,8 @@ protected:
         folder.write("settings.json", text);
     }
     void TearDown() override { server.stop(); }
+    // Further arguments of the server ("--test-mode").
+    virtual std::vector<std::string> moreServerArgs() const { return {}; }
 
     // The transcript of one run of the host over the writable folder "w".
     std::string run(const std::string& script, int seconds)
@@ -769,11 +771,12 @@ TEST_F(MainRoadRunTest, ThePvpLeagueRoadRunsFromTheLeagueTopThroughTheConfirmati
 
 // The first-run script on an empty folder: through the start-up scenes to the name input,
 // which keeps its default name and confirms without an invite code, then the story intro and
-// the home page's first lesson; the run ends at step 20 on both sides with the footer's quest
-// button marked, and that button opens the tutorial quest dial.
-TEST_F(MainRoadRunTest, TheFirstRunNamesThePlayerAndReachesTheFirstQuestLesson)
+// the home page's first lesson, which reports step 20 and marks the footer's quest button; the
+// new player's save holds the tutorial area, so the dial offers it and its quest, the built-in
+// helper is chosen and the quest start enters the first tutorial dungeon at step 20.
+TEST_F(MainRoadRunTest, TheFirstRunNamesThePlayerAndReachesTheFirstTutorialDungeon)
 {
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/first-run.txt", 41);
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/first-run.txt", 62);
     const std::vector<std::string> lines = road(transcript);
     std::vector<std::string> scenes;
     std::copy_if(lines.begin(), lines.end(), std::back_inserter(scenes),
@@ -783,8 +786,15 @@ TEST_F(MainRoadRunTest, TheFirstRunNamesThePlayerAndReachesTheFirstQuestLesson)
                                                 "scene   CCBSceneChooseLanguage", "scene   CCBSceneAssetsDownload",
                                                 "scene   CCBSceneLoading", "scene   CCBSceneTutorialNameInput",
                                                 "scene   CCBSceneTutorialIntro", "scene   CCBSceneTutorialMyPage",
-                                                "scene   CCBSceneTutorialQuest"}))
+                                                "scene   CCBSceneTutorialQuest", "scene   CCBSceneTutorialQuestFriendsHelp",
+                                                "scene   CCBSceneTutorialQuestStart", "scene   CCBSceneTutorialQuestMap"}))
         << transcript;
+    const std::vector<std::string> dial = said(transcript, "scene   CCBSceneTutorialQuest ");
+    for (const char* line : {"tutorial tutorial area dial: 1 row(s)", "tutorial tutorial quest dial: 1 row(s)",
+                             "tutorial tutorial quest 99990101 chosen", "tutorial dungeon/start tutorial 20"}) {
+        EXPECT_NE(std::find(dial.begin(), dial.end(), line), dial.end()) << line << "\n" << transcript;
+    }
+    EXPECT_NE(transcript.find("floor 999901010 built"), std::string::npos) << transcript;
     std::vector<std::string> requests;
     for (const std::string& line : said(transcript, "scene   CCBSceneTutorialNameInput")) {
         if (line.rfind("scene   CCBSceneTutorialQuest", 0) == 0) {
@@ -832,6 +842,49 @@ TEST_F(MainRoadRunTest, TheOtherMenuShowsTheFaqPageFromTheHelpMenuAndThenTheGemB
                              "shell   WebViewUtil.removeWebView(", "gems    paid 250 free 40 total 290"}) {
         EXPECT_TRUE(has(call)) << call << "\n" << transcript;
     }
+}
+
+#ifdef GAME_DEBUG_TOOLS
+class DebugMenuRoadRunTest : public MainRoadRunTest {
+protected:
+    std::vector<std::string> moreServerArgs() const override { return {"--test-mode"}; }
+};
+
+TEST_F(DebugMenuRoadRunTest, TheHelpMenusDebugControlOpensTheMenuWhoseResultLeadsThroughTheLoadingScene)
+{
+    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30)).empty());
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/debug-menu.txt", 22);
+    const std::vector<std::string> lines = road(transcript);
+    const auto from = std::find(lines.begin(), lines.end(), "scene   CCBSceneEtcAdvice");
+    ASSERT_NE(from, lines.end()) << transcript;
+    EXPECT_EQ(std::vector<std::string>(from, lines.end()),
+              (std::vector<std::string>{"scene   CCBSceneEtcAdvice", "scene   CCBSceneDebug", "request test/all_max",
+                                        "dialog  opened tag 1 [OK -> button_end_ok]", "scene   CCBSceneLoading",
+                                        "request tool/resource", "request load", "scene   CCBSceneMyPage"}))
+        << transcript;
+}
+#endif
+// The free-battle script after the first road: through the party editing to the PvP top menu,
+// the rank league battle menu's free battle row to the free battle menu, its history row to the
+// free battles of the server and back, then the quick battle through the free rival list straight
+// to the offline confirmation of a free battle on the party last confirmed (party 5).
+TEST_F(MainRoadRunTest, TheFreeBattleRoadShowsTheHistoryAndLeadsThroughTheQuickBattleToTheConfirmation)
+{
+    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 34)).empty());
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/pvp-free.txt", 84);
+    const std::vector<std::string> lines = road(transcript);
+    const auto from = std::find(lines.begin(), lines.end(), "scene   CCBScenePvpRankLeagueBattleMenu");
+    ASSERT_NE(from, lines.end()) << transcript;
+    EXPECT_EQ(std::vector<std::string>(from, lines.end()),
+              (std::vector<std::string>{"scene   CCBScenePvpRankLeagueBattleMenu", "scene   CCBScenePvpFreeBattleMenu",
+                                        "scene   CCBScenePvpHistorySelect", "request pvp/battle/getRecordList",
+                                        "scene   CCBScenePvpFreeBattleMenu", "request pvp/rival/get_freebattle_list",
+                                        "scene   CCBScenePvpFriendsList",
+                                        "scene   CCBScenePvpBattleOfflinePlayerConfirm"}))
+        << transcript;
+    expectInOrder(said(transcript, "scene   CCBScenePvpHistorySelect"),
+                  {"pvp     history of mode 4: 2 rows", "pvp     confirmation of battle kind 4, style 1, party 5"},
+                  transcript);
 }
 
 #endif

@@ -5,13 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Classes/ccb/SceneServerTest.h"
 #include "battle/pvp/PvpSetupManager.h"
 #include "ccb/scene/pvp/CCBScenePvpFreeBattleMenu.h"
+#include "ccb/scene/pvp/CCBScenePvpFreeMatchCondition.h"
 #include "ccb/scene/pvp/CCBScenePvpFriendsList.h"
 #include "ccb/scene/pvp/CCBScenePvpHistorySelect.h"
 #include "ccb/obj/CCBObjButtonXL.h"
+#include "ccb/sceneparts/CCBScenePartsButtonPvpHistory.h"
+#include "ccb/sceneparts/CCBScenePartsPopPvpFreeMatchCondition.h"
+#include "ccb/sceneparts/CCBScenePartsPvpResultlistLose.h"
+#include "ccb/sceneparts/CCBScenePartsPvpResultlistWin.h"
+#include "sprite/CCSpriteButtonBase.h"
 #include "engine/base/CCValue.h"
 #include "engine/core/CCScene.h"
 
@@ -75,12 +82,17 @@ TEST_F(PvpFreeBattlesServerTest, TheHistoryRowsListTheFixturesRecordsOfTheirKind
     History* scene = current<History>();
     ASSERT_NE(scene, nullptr);
     ASSERT_TRUE(waitFor([&] { return scene->isListShown(); }));
-    EXPECT_EQ(scene->getList()->getButtonNum(), 1) << "the fixture's one free record";
+    ASSERT_EQ(scene->getList()->getButtonNum(), 2) << "the fixture's free records";
     EXPECT_NE(server.command(R"({"cmd":"log"})").find("\"battle_kind_list\":[2,4,3]"), std::string::npos);
+    CCBScenePartsButtonPvpHistory* row = scene->getList()->getButtonTag(1);
+    ASSERT_NE(row, nullptr);
+    EXPECT_STREQ(row->m_ccbUserName->getString(), "Lio") << "the defender the player attacked";
+    EXPECT_TRUE(row->_ccbWin->isVisible());
+    EXPECT_FALSE(row->_ccbLose->isVisible());
 
     scene = openHistory(6);
     ASSERT_NE(scene, nullptr);
-    EXPECT_EQ(scene->getList()->getButtonNum(), 1) << "the fixture's one league record";
+    EXPECT_EQ(scene->getList()->getButtonNum(), 2) << "the fixture's league records";
     EXPECT_EQ(scene->getNoRecordDialog(), nullptr);
 }
 
@@ -107,6 +119,55 @@ TEST_F(PvpFreeBattlesServerTest, TheQuickBattleAsksWithTheLeadersRarityAndGoesSt
     ASSERT_NE(row, nullptr);
     rivals->selectFriendList(row);
     EXPECT_TRUE(waitFor([&] { return shownScene() == "pvp/CCBScenePvpBattleOfflinePlayerConfirm.ccbi"; }));
+}
+
+TEST_F(PvpFreeBattlesServerTest, TheMatchConditionsChoiceNarrowsTheServersFreeList)
+{
+    using PopUp = CCBScenePartsPopPvpFreeMatchCondition;
+    const auto flick = [](PopUp* popUp, int tag) {
+        CCSpriteButtonBase* button = CCSpriteButtonBase::create();
+        button->setTag(tag);
+        popUp->eventTouchEnd(button, nullptr);
+    };
+    // Without a session the menu loads it, with the search lists and the server's parties.
+    PvpSetupManager::deleteInstance();
+    CCBSceneManager::sharedCCBSceneManager()->openScene(CCBScenePvpFreeBattleMenu::kFile, "SceneIn", nullptr);
+    host.tick();
+    auto* menu = current<CCBScenePvpFreeBattleMenu>();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(waitFor([&] {
+        pvp = PvpSetupManager::getInstance();
+        return pvp && !pvp->searchMaxLevelList.empty() && menu->getMenuButton(1);
+    })) << "the session's search lists";
+    host.advance(1.5f);
+    menu->pressedButton(menu->getMenuButton(1)->getButton(), 0);
+    ASSERT_TRUE(waitFor([&] { return shownScene() == CCBScenePvpFreeBattleMenu::kMatchCondition; }));
+    auto* condition = current<CCBScenePvpFreeMatchCondition>();
+    ASSERT_NE(condition, nullptr);
+    host.advance(1.f);
+    PopUp* popUp = condition->getPopUp();
+    ASSERT_NE(popUp, nullptr);
+    // Levels up to 40 (no limit, 20, 40) with leaders up to 30 (no limit, 30).
+    flick(popUp, PopUp::kPlayerLvRight);
+    flick(popUp, PopUp::kPlayerLvRight);
+    flick(popUp, PopUp::kLeaderLvRight);
+    ASSERT_EQ(popUp->getMaxPlayerLv(), 40);
+    ASSERT_EQ(popUp->getMaxLeaderLv(), 30);
+    host.advance(0.1f);
+    popUp->pressedOk(nullptr, 0);
+    ASSERT_TRUE(waitFor([&] { return shownScene() == CCBScenePvpFreeMatchCondition::kRivalList; }));
+    auto* rivals = current<CCBScenePvpFriendsList>();
+    ASSERT_NE(rivals, nullptr);
+    ASSERT_TRUE(waitFor([&] { return rivals->isReady(); }));
+    const std::string log = server.command(R"({"cmd":"log"})");
+    EXPECT_NE(log.find("\"max_level\":40"), std::string::npos) << log;
+    EXPECT_NE(log.find("\"leader_max_level\":30"), std::string::npos) << log;
+    std::vector<std::string> names;
+    for (const auto& rival : pvp->rivalList) {
+        names.push_back(rival.name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Kai", "Lio"})) << "level 55 and leader 50 left out";
+    EXPECT_EQ(rivals->getList()->getButtonNum(), 2);
 }
 
 TEST_F(PvpFreeBattlesServerTest, ResultCode35FromTheServerGivesTheNoRecordDialog)

@@ -13,6 +13,7 @@
 #include "battle/pvp/PvpSetupManager.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/scene/pvp/CCBScenePvpHistorySelect.h"
+#include "ccb/scene/top/CCBSceneAssetsDownload.h"
 #include "common/KvCommon.h"
 #include "data/FriendHelpList.h"
 #include "engine/base/CCValue.h"
@@ -86,6 +87,8 @@ protected:
         PvpSetupManager::deleteInstance();
         PvpReplayInfoManager::deleteInstance();
         FriendHelpList::guestList.clear();
+        CCBSceneAssetsDownload::purgeSharedKvAssetsManager();
+        KvCommon::setResourceVersion(0);
     }
     History* current() const
     {
@@ -103,6 +106,17 @@ protected:
         host.tick();
         host.advance(seconds);
         return current();
+    }
+    // Mode 4 with one record, a battle selected for the replay and back pressed.
+    History* openWithReplayArmed()
+    {
+        History* scene = open(4, listReply({record(3, 4, kSelf, 9)}));
+        if (scene) {
+            scene->selectBattle({77, 100000001, 12, 100000001, 14});
+            scene->pressedBack(nullptr, 0);
+            host.advance(0.5f);
+        }
+        return scene;
     }
     static std::string shownScene() { return CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(); }
     std::string lastBody(const std::string& path)
@@ -227,6 +241,43 @@ TEST_F(PvpHistorySelectTest, AChangedForceKeyTakesOverBeforeTheList)
     EXPECT_FALSE(scene->isListShown());
 }
 
+TEST_F(PvpHistorySelectTest, NewAssetsOpenTheAssetUpdateDialogBeforeTheList)
+{
+    // A stored resource version older than the reply's, with a file of the first pack.
+    KvCommon::setResourceVersion(1);
+    ASSERT_TRUE(KvCommon::flushResourceVersion());
+    History* scene = open(4, R"({"result_code": 1, "resource": 5, "assetsList": {"files": [{"tag": "pack_b",
+                                 "version": 2, "file": "pack_b_%03d.zip", "size": 10, "pack": 1}], "metadata": {}},
+                                 "pvp_battle": [)" + record(3, 4, kSelf, 9) + "]}");
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(openDialogs(scene).size(), 1u);
+    EXPECT_EQ(buttonNames(openDialogs(scene).back()), std::vector<std::string>{"assets_update_ok"});
+    EXPECT_FALSE(scene->isListShown());
+    EXPECT_EQ(scene->getList()->getButtonNum(), 0);
+}
+
+TEST_F(PvpHistorySelectTest, AReplacedSceneReleasesItsOpenDialogs)
+{
+    History* scene = openWithReplayArmed();
+    ASSERT_NE(scene, nullptr);
+    DialogObj* versus = scene->getVersusDialog();
+    ASSERT_NE(versus, nullptr);
+    versus->retain();
+
+    scene = open(6, R"({"result_code": 35})");
+    ASSERT_NE(scene, nullptr);
+    DialogObj* noRecord = scene->getNoRecordDialog();
+    ASSERT_NE(noRecord, nullptr);
+    noRecord->retain();
+    CCBSceneManager::sharedCCBSceneManager()->openScene(History::kPvpTop, "SceneIn", nullptr);
+    host.tick();
+    host.advance(0.5f);
+    EXPECT_EQ(versus->retainCount(), 1u) << "only the test's reference is left";
+    EXPECT_EQ(noRecord->retainCount(), 1u);
+    versus->release();
+    noRecord->release();
+}
+
 TEST_F(PvpHistorySelectTest, TheBackKeyDuringTheRequestDoesNothing)
 {
     http->answer("pvp/battle/getRecordList", FakeHttpAnswer::respond(R"({"result_code": 35})").after(100.0));
@@ -245,11 +296,8 @@ TEST_F(PvpHistorySelectTest, TheBackKeyDuringTheRequestDoesNothing)
 
 TEST_F(PvpHistorySelectTest, TheReplayRoadOnceArmedShowsTheVersusDialogAndOpensTheIntro)
 {
-    History* scene = open(4, listReply({record(3, 4, kSelf, 9)}));
+    History* scene = openWithReplayArmed();
     ASSERT_NE(scene, nullptr);
-    scene->selectBattle({77, 100000001, 12, 100000001, 14});
-    scene->pressedBack(nullptr, 0);
-    host.advance(0.5f);
     EXPECT_EQ(shownScene(), History::kFile) << "the versus dialog instead of the next scene";
     ASSERT_NE(scene->getVersusDialog(), nullptr);
     EXPECT_EQ(buttonNames(scene->getVersusDialog()), (std::vector<std::string>{"confirm_no", "confirm_yes"}));

@@ -14,8 +14,11 @@
 #include "battle/pvp/PvpRewardManager.h"
 #include "battle/pvp/PvpSetupManager.h"
 #include "ccb/obj/CCBObjButtonXL.h"
+#include "ccb/sceneparts/CCBScenePartsButtonPvpHistory.h"
+#include "ccb/sceneparts/CCBScenePartsPvpResultlistLose.h"
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/pvp/CCBScenePvpDailyBattleMenu.h"
+#include "ccb/scene/pvp/CCBScenePvpHistorySelect.h"
 #include "ccb/scene/pvp/CCBScenePvpLeagueShowRanking.h"
 #include "ccb/scene/pvp/CCBScenePvpRankLeagueBattleMenu.h"
 #include "ccb/scene/pvp/CCBScenePvpTrialMenu.h"
@@ -151,6 +154,30 @@ TEST_F(LeagueRoadTest, FromThePvpTopMenuTheLeagueTopsRankingRowShowsTheServersRa
         return back && back->getMenuButton(1);
     }));
     EXPECT_EQ(leagueRequests(), 1u) << "the league state lasts: no second league request";
+}
+
+TEST_F(LeagueRoadTest, TheLeagueTopsHistoryRowListsTheServersLeagueRecords)
+{
+    useServerFixtures();
+    PvpSetupManager* pvp = PvpSetupManager::createInstance();
+    pvp->playerParties[0].members[0].inventoryId = 0;
+    CCBScenePvpDailyBattleMenu* top = reachLeagueTop();
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(top->getMenuButton(5), nullptr) << "the history row";
+    top->pressedButton(top->getMenuButton(5)->getButton(), 0);
+    ASSERT_TRUE(waitFor([] {
+        auto* history = running<CCBScenePvpHistorySelect>();
+        return history && (history->isListShown() || history->getNoRecordDialog());
+    }));
+    auto* history = running<CCBScenePvpHistorySelect>();
+    EXPECT_EQ(history->getHistoryMode(), 6);
+    EXPECT_NE(server.command(R"({"cmd":"log"})").find("\"battle_kind_list\":[6]"), std::string::npos);
+    ASSERT_EQ(history->getList()->getButtonNum(), 2) << "the fixture's league records";
+    CCBScenePartsButtonPvpHistory* row = history->getList()->getButtonTag(1);
+    ASSERT_NE(row, nullptr);
+    EXPECT_STREQ(row->m_ccbUserName->getString(), "Noa") << "the attacker facing the player";
+    EXPECT_TRUE(row->_ccbLose->isVisible());
+    EXPECT_EQ(history->getNoRecordDialog(), nullptr);
 }
 
 } // namespace

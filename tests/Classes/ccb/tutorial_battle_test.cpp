@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "Classes/battle/BattleTest.h"
 #include "Classes/ccb/SceneTest.h"
 #include "Classes/ccb/WidgetTest.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCScene.h"
+#include "engine/labels/CCLabelTTF.h"
 #include "sprite/CCSpriteQuestIcon.h"
 #include "battle/BattleManager.h"
 #include "battle/ToolManager.h"
@@ -174,7 +178,9 @@ protected:
         status = CCNode::create();
         maskBack = CCNode::create();
         maskBack->setContentSize(CCSize(320, 100));
+        background = CCNode::create();
         for (const auto& [name, node] : {std::pair<const char*, CCNode*>{"_thumbnail", thumbnail},
+                                         std::pair<const char*, CCNode*>{"_backGround", background},
                                          std::pair<const char*, CCNode*>{"_supportMessage", navigator},
                                          std::pair<const char*, CCNode*>{"_pickUp", pickUp},
                                          std::pair<const char*, CCNode*>{"_status", status},
@@ -201,6 +207,7 @@ protected:
     CCNode* pickUp = nullptr;
     CCNode* status = nullptr;
     CCNode* maskBack = nullptr;
+    CCNode* background = nullptr;
 };
 
 TEST_F(TutorialBattleFlowTest, TheFirstBattleWaitsForTheNavigatorThenFramesEachInputAndHandsTheFlagsOn)
@@ -227,12 +234,49 @@ TEST_F(TutorialBattleFlowTest, TheFirstBattleWaitsForTheNavigatorThenFramesEachI
     EXPECT_EQ(maskBack->getZOrder(), 9);
     const bool shortWindow = CCDirector::sharedDirector()->getWinSize().height <= 512.f;
     EXPECT_FLOAT_EQ(status->getPositionY(), shortWindow ? -22.f : 0.f);
-    EXPECT_FLOAT_EQ(maskBack->getContentSize().height, shortWindow ? 122.f : 100.f);
+    // The party side grows the mask and moves it and the background up; the entry's moves come on top.
+    EXPECT_FLOAT_EQ(maskBack->getContentSize().height, shortWindow ? 144.f : 100.f);
+    EXPECT_FLOAT_EQ(maskBack->getPositionY(), shortWindow ? 18.f : 0.f);
+    EXPECT_FLOAT_EQ(background->getPositionY(), shortWindow ? 25.f : 0.f);
     EXPECT_FLOAT_EQ(navigator->getPositionY(), shortWindow ? -35.f : 0.f);
     close();
     EXPECT_FALSE(manager->getFirstTutorial());
     EXPECT_TRUE(manager->getSecondTutorial());
     EXPECT_TRUE(manager->getNowTutorial());
+}
+
+// The party's level labels: "Lv:" and the level in the column, or at the real maximum level
+// "Lv:" left of the column and the tutorial's maximum text right of it, both yellow.
+TEST_F(TutorialBattleFlowTest, APartyMemberAtItsMaximumLevelShowsTheTutorialsMaximumText)
+{
+    writeStrings("\"CCBSCENETUTORIALBATTLE_543_0\" = \"MAX\";\n\"CCBSCENEBATTLE_3373_0\" = \"Top\";\n");
+    loadSave(R"({"player": {"usrId": 10001, "tutorial": 20, "teamSlot": 0, "speed": 1},
+        "monster": {"0001": {"serialid": 100000001, "lv": 5, "now_hp": 500, "now_mp": 20, "skill_ids": [0, 0, 0, 0]},
+                    "0002": {"serialid": 100000001, "lv": 50, "now_hp": 500, "now_mp": 20, "skill_ids": [0, 0, 0, 0]}},
+        "team": {"0000": {"leader": 1, "member1": 2, "member2": -1, "member3": -1, "member4": -1}}})");
+    BattleManager::sharedBattleManager()->setFirstTutorial(true);
+    open(false);
+    struct Shown {
+        std::string text;
+        float x;
+        bool yellow;
+    };
+    std::vector<Shown> shown;
+    for (unsigned int i = 0; status->getChildren() && i < status->getChildrenCount(); ++i) {
+        if (auto* label = dynamic_cast<CCLabelTTF*>(status->getChildren()->objectAtIndex(i))) {
+            EXPECT_FLOAT_EQ(label->getPositionY(), 9.f) << label->getString();
+            const ccColor3B color = label->getColor();
+            shown.push_back({label->getString(), label->getPositionX(), color.r == 255 && color.g == 255 && color.b == 0});
+        }
+    }
+    ASSERT_EQ(shown.size(), 3u);
+    const Shown want[] = {{"Lv:  5", 28.f, false}, {"Lv:", 69.f, true}, {"MAX", 87.f, true}};
+    for (size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(shown[i].text, want[i].text);
+        EXPECT_FLOAT_EQ(shown[i].x, want[i].x) << want[i].text;
+        EXPECT_EQ(shown[i].yellow, want[i].yellow) << want[i].text;
+    }
+    close();
 }
 
 TEST_F(TutorialBattleFlowTest, TheSecondTutorialsBossIsMarkedUntilItIsTapped)

@@ -16,7 +16,9 @@
 #include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
 #include "ccb/sceneparts/CCBScenePartsTutorialHeader.h"
 #include "data/DungeonClearInfo.h"
+#include "data/ExtraQuestData.h"
 #include "data/KvSaveDataManager.h"
+#include "data/QuorvathAddCharacter.h"
 #include "data/SavePlayerData.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/core/CCDirector.h"
@@ -252,6 +254,99 @@ TEST_F(TutorialQuestResultTest, GoldAtTheLimitSkipsTheMembers)
     pressButton(scene->getDialog(), "limitOverCoin_OK");
     EXPECT_EQ(scene->getStep(), 17);
     EXPECT_TRUE(scene->getMemberPanels().empty());
+}
+
+// The way out waits for the longest card exit before the scene-out starts.
+TEST_F(TutorialQuestResultTest, TheSceneOutWaitsForTheCardsExit)
+{
+    auto* monster = QuorvathAddCharacter::create();
+    monster->setInventryID(1);
+    monster->setSerialId("100000001");
+    DungeonClearInfo::getCharacterData->addObject(monster);
+    writeSceneFile("interface/obj/CCBGetCardIconObj.ccbi", "CCBGetCardIconObj", [](SceneFileWriter& file) {
+        file.addSequence("CardOpen", 0.1f);
+        file.addSequence("CardOut", 1.f);
+    });
+    Result* scene = open();
+    ASSERT_TRUE(runTo(scene, 31));
+    ASSERT_EQ(scene->getCards().size(), 1u);
+    scene->pressedNext(nullptr, 0);
+    host.advance(0.6f);
+    EXPECT_EQ(current(), scene) << "the card is still leaving";
+    host.advance(0.8f);
+    EXPECT_NE(runningScene(), nullptr) << "then the home page";
+}
+
+// The first-area clear's node reports to the scene: when its "loop" ends before the tap, the
+// node goes and the sequence goes on by itself, to the members or to the gold limit's dialog.
+TEST_F(TutorialQuestResultTest, TheFirstClearsLoopEndingRemovesItAndGoesOnWithoutATap)
+{
+    writeSceneFile("interface/obj/CCBPuzzleResultFirstClear.ccbi", "CCNode",
+                   [](SceneFileWriter& file) { file.addSequence("loop", 0.5f); });
+    for (const bool atLimit : {false, true}) {
+        SCOPED_TRACE(atLimit);
+        loadSave(saveJson(30, atLimit ? 9999999 - 100 : 1000));
+        DungeonClearInfo::isFirstAreaComplete = true;
+        Result* const before = current();
+        Result* scene = open();
+        for (int i = 0; i < 60 && scene == before; ++i) {
+            host.tick();
+            scene = current();
+        }
+        ASSERT_TRUE(runTo(scene, 6));
+        CCNode* firstClear = scene->getFirstClear();
+        ASSERT_NE(firstClear, nullptr);
+        firstClear->retain();
+        host.advance(0.7f);
+        EXPECT_EQ(scene->getFirstClear(), nullptr);
+        EXPECT_EQ(firstClear->getParent(), nullptr) << "the first-clear node is gone";
+        firstClear->release();
+        if (atLimit) {
+            EXPECT_EQ(scene->getStep(), 57);
+            EXPECT_NE(scene->getDialog(), nullptr);
+        } else {
+            EXPECT_NE(scene->getStep(), 6);
+            EXPECT_FALSE(scene->getMemberPanels().empty()) << "the members come without a tap";
+        }
+    }
+}
+
+// In an extra-quest area the saved map of the cleared quest counts one more clear and one use
+// less; the other maps, a second map of the same quest and the maps after an ordinary area's
+// clear stay as they were.
+TEST_F(TutorialQuestResultTest, AnExtraQuestClearCountsOnTheSavedMapOfItsQuest)
+{
+    struct Case {
+        int area;
+        int quest;
+        std::vector<std::vector<int>> maps;  // inventory id, clear count, count after the entry
+    };
+    const Case cases[] = {
+        {950, 95000101, {{2, 0, 2}, {3, 2, 2}, {4, 0, 1}}},
+        {950, 95000301, {{2, 0, 2}, {3, 1, 3}, {4, 0, 1}}},  // no map of that quest
+        {999, 95000101, {{2, 0, 2}, {3, 1, 3}, {4, 0, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.area * 100000000LL + c.quest);
+        loadMaster("{\"character\": {\"monster_data\": {" + testing_support::slimeJson() +
+                   "}}, \"user\": {\"user_rank_exp\": {" + kRanks +
+                   "}}, \"scenario\": {\"extra_data\": {\"7\": {\"name\": \"Cave Map\", \"quest_id\": 95000101}, "
+                   "\"8\": {\"name\": \"Lake Map\", \"quest_id\": 95000201}}}}");
+        std::string save = saveJson(100, 1000);
+        save.insert(save.rfind('}'), ", \"magicmap\": {\"2\": {\"serialid\": 8, \"clear_count\": 0, \"count\": 2}, "
+                                     "\"3\": {\"serialid\": 7, \"clear_count\": 1, \"count\": 3}, "
+                                     "\"4\": {\"serialid\": 7, \"clear_count\": 0, \"count\": 1}}");
+        loadSave(save);
+        DungeonClearInfo::areaId = c.area;
+        DungeonClearInfo::questId = c.quest;
+        ASSERT_NE(open(), nullptr);
+        for (const std::vector<int>& want : c.maps) {
+            ExtraQuestData map;
+            ASSERT_TRUE(KvSaveDataManager::sharedSaveDataManager()->getExtraQuestData(want[0], &map));
+            EXPECT_EQ(map.clear_count, want[1]) << "map " << want[0];
+            EXPECT_EQ(map.count, want[2]) << "map " << want[0];
+        }
+    }
 }
 
 TEST_F(TutorialQuestResultTest, TheSamplePacksResultShowsTheTutorialHeaderAndReachesTheHomePage)

@@ -48,6 +48,9 @@ TEST(StaticTables, DebugGrantListsKeepTheirOrderAndLevels)
     EXPECT_EQ(g_addCharaData[0].serialid, "CH55400034");
     EXPECT_EQ(g_addCharaData[50].serialid, "CH11200001");
     EXPECT_EQ(g_addCharaData[50].lv, 5);
+    EXPECT_EQ(g_addCharaData[50].exp, 505);
+    EXPECT_EQ(g_addCharaData[58].exp, 106347);
+    EXPECT_EQ(g_addCharaData[62].exp, 106347);
     int level35 = 0;
     for (const SaveCharacterData& c : g_addCharaData) {
         level35 += c.lv == 35;

@@ -229,6 +229,87 @@ TEST_F(KvHttpClientEndToEndTest, TheServerRefusesWhatItCannotVerify)
     }
 }
 
+// Real-time battles: the attacker's start opens a record that the defender's start names by
+// its battle id, so both get one seed and the same parties; each finish is kept with its sender.
+TEST_F(KvHttpClientEndToEndTest, BothSidesOfARealTimeBattleGetOneRecordAndTheirFinishesAreKept)
+{
+    auto history = [](std::initializer_list<std::pair<const char*, double>> fields) {
+        picojson::object h;
+        for (const auto& f : fields) {
+            h[f.first] = picojson::value(f.second);
+        }
+        return picojson::object{{"pvp_battle_history", picojson::value(h)}};
+    };
+    auto answered = [this](Caller* who, size_t n) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (who->bodies.size() < n && std::chrono::steady_clock::now() < deadline) {
+            host.tick();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return who->bodies.size() >= n;
+    };
+    const picojson::object start = history({{"attacker_id", 10001}, {"defender_id", 20002}});
+    ASSERT_EQ(send("pvp/battle/startBattleRealTime", a, &start), 1);
+    ASSERT_EQ(send("pvp/battle/startBattleRealTime", a, &start), 1);
+    ASSERT_TRUE(answered(a, 2));
+    const picojson::object first = member(a->bodies[0], "pvp_battle_history");
+    const picojson::object second = member(a->bodies[1], "pvp_battle_history");
+    const double battleId = first.at("battle_id").get<double>();
+    EXPECT_NE(second.at("battle_id").get<double>(), battleId) << "one record per battle";
+    EXPECT_EQ(first.at("attacker_id").get<double>(), 10001);
+
+    KvCommon::m_userKeyData = {"20002", "00000000-0000-4000-8000-0000000000bb"};
+    const picojson::object sub = history({{"battle_id", battleId}});
+    const picojson::object unknown = history({{"battle_id", 1}});
+    ASSERT_EQ(send("pvp/battle/startBattleRealTimeSub", b, &sub), 1);
+    ASSERT_EQ(send("pvp/battle/startBattleRealTimeSub", b, &unknown), 1);
+    ASSERT_TRUE(answered(b, 2));
+    for (const char* key : {"pvp_battle_history", "atk_party_info", "def_party_info", "def_monster_data"}) {
+        EXPECT_EQ(picojson::value(member(b->bodies[0], key)).serialize(),
+                  picojson::value(member(a->bodies[0], key)).serialize())
+            << key;
+    }
+    EXPECT_FALSE(b->succeeded[1]) << "a battle id the server never started is refused";
+
+    const picojson::object finish = history({{"battle_id", battleId}, {"winner_id", 10001}});
+    ASSERT_EQ(send("pvp/battle/finishBattleRealTime", b, &finish), 1);
+    ASSERT_TRUE(answered(b, 3));
+    KvCommon::m_userKeyData = {"10001", "00000000-0000-4000-8000-0000000000aa"};
+    ASSERT_EQ(send("pvp/battle/finishBattleRealTime", a, &finish), 1);
+    ASSERT_TRUE(answered(a, 3));
+    const std::string line = server.command(R"({"cmd":"realtimebattles"})");
+    ASSERT_EQ(line.rfind("realtimebattles ", 0), 0u) << line;
+    picojson::value records;
+    JsonUtil::parse(line.substr(16), records);
+    const picojson::array& battles = JsonUtil::member(records, "battles")->get<picojson::array>();
+    ASSERT_EQ(battles.size(), 2u);
+    EXPECT_EQ(field(battles[0], "starts"), R"(["10001","20002"])");
+    EXPECT_EQ(field(battles[0], "seed"), "4321");
+    const picojson::array& finishes = JsonUtil::member(battles[0], "finishes")->get<picojson::array>();
+    ASSERT_EQ(finishes.size(), 2u);
+    EXPECT_EQ(field(finishes[0], "userId"), "20002");
+    EXPECT_EQ(field(finishes[1], "userId"), "10001");
+    EXPECT_EQ(field(*JsonUtil::member(*JsonUtil::member(finishes[1], "body"), "pvp_battle_history"), "winner_id"),
+              "10001");
+}
+
+// The second player of two-player runs: its login user gets the save as its own player.
+TEST_F(KvHttpClientEndToEndTest, TheSecondPlayersLoadNamesItsOwnPlayer)
+{
+    KvCommon::m_userKeyData = {"100000005", "00000000-0000-4000-8000-0000000000cc"};
+    picojson::object params;
+    params["cmd"] = picojson::value(picojson::array{picojson::value(std::string("savedata"))});
+    ASSERT_EQ(send("load", a, &params), 1);
+    ASSERT_TRUE(waitForLog(2));
+    const picojson::object save = member(a->bodies[0], "savedata");
+    const picojson::value& player = save.at("player");
+    EXPECT_EQ(field(player, "usrId"), "20002");
+    EXPECT_EQ(field(player, "name"), "Mira");
+    picojson::value fixture = parseFile(testing_support::sourceDir() + "/server/fixtures/savedata.json");
+    EXPECT_EQ(field(*JsonUtil::member(fixture, "player"), "usrId"), "10001") << "the fixture player is unchanged";
+    EXPECT_EQ(picojson::value(save.at("team")).serialize(), JsonUtil::member(fixture, "team")->serialize());
+}
+
 } // namespace
 
 namespace {

@@ -463,8 +463,13 @@ void CCBScenePvpBattleManual::openErrorDialog(const std::string& message)
 
 void CCBScenePvpBattleManual::pressedDialogButtonName(const std::string& name)
 {
-    CCBScenePvpBattleRealTime::pressedDialogButtonName(name);
-    if (name == "http_connection_retry_buttion_ok" && m_errorDialog) {
+    if (name != "http_connection_retry_buttion_ok") {
+        CCBScenePvpBattleRealTime::pressedDialogButtonName(name);
+        return;
+    }
+    // This scene's own finish and error dialog answer the retry, not the live battle's.
+    CCBSceneLayer::pressedDialogButtonName(name);
+    if (m_errorDialog) {
         // The finish is sent again: without it the battle could never be left.
         m_errorDialog->removeFromParentAndCleanup(true);
         CC_SAFE_RELEASE_NULL(m_errorDialog);

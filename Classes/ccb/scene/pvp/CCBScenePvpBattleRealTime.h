@@ -19,6 +19,8 @@
 
 class BattleCharacter;
 class CCBScenePartsOptionNode;
+class DialogObj;
+class KvHttpResponseData;
 
 class CCBScenePvpBattleRealTime : public CCBSceneLayer,
                                   public SpriteButtonDelegate,
@@ -99,7 +101,9 @@ public:
     // The five members of the own team with their icons, strategy buttons and level labels.
     virtual void createFriendsInfo();
     void onOpen() override {}
-    void onMessage(const GameWebSocket::Data&) override {}
+    // After a live battle: "battleResult" sends the finish request; "error", "getpingstat" and
+    // unknown uris are recorded for the connection watch.
+    void onMessage(const GameWebSocket::Data& data) override;
     void onClose() override {}
     void onError(const GameWebSocket::ErrorCode&) override {}
     virtual void SendRequestServerTime() {}
@@ -160,6 +164,28 @@ public:
     void pressedOptionClose(engine::CCObject* sender, engine::CCControlEvent event);
     void pressedAllCheckYes(engine::CCObject* sender, engine::CCControlEvent event);
     void pressedAllCheckNo(engine::CCObject* sender, engine::CCControlEvent event);
+
+    // The battle's end: the live finish after the channel's "battleResult", the finish
+    // request again (the retry), the replies, the loss and draw staging and the next scene.
+    void finishRealTimeBattle();
+    void sendFinishBattle();
+    void onHttpRequestFinishBattle(engine::CCNode* sender, void* response);
+    void onHttpRequestFinishBattleEndless(engine::CCNode* sender, void* response);
+    void onHttpRequestCSLog_(engine::CCNode* sender, void* response);
+    virtual void battleLoseEventComplete();
+    virtual void battleDrawEventComplete();
+    void goNextScene();
+    // The error dialog with the retry button of a failed finish request.
+    void openErrorDialog(const std::string& text, int code, int type);
+    bool isErrorDialogOpen() const { return m_errorDialog != nullptr; }
+    void pressedDialogButtonName(const std::string& name) override;
+    // Going to the background records error 501 in every battle kind.
+    void onApplicationPause() override;
+    // The battle manager's watch: the common PvP error dialog.
+    void openPvpConnErrorDialog(int code, int subCode, const char* title, const char* text) override;
+    // A battle message of another round: the dialog whose button leads to the PvP top menu.
+    void openBattleErrorDialog(const char* message) override;
+    bool isBattleErrorDialogOpen() const { return m_battleErrorDialog != nullptr; }
 
     bool isTouchTaken() const { return m_touchTaken; }
     bool isInputConfirmShown() const { return m_inputConfirmShown; }
@@ -286,6 +312,26 @@ protected:
     void waitStartingBattle(float);
     void setupPartyAction(float);
     void setSocketDelegate_(GameWebSocket::Delegate* delegate);
+    void execBattleFinishConnection_();
+    void sendNodeBattleFinish_();
+    // The finish request of the battle kind; false for a kind that sends none.
+    bool sendPHPBattleFinish_();
+    void sendWholeCSLog_();
+    // A finish reply that failed or carries a PvP error: true when the caller stops.
+    bool finishReplyFailed_(KvHttpResponseData& reply, const char* textKey);
+    void checkNewChallenger_(KvHttpResponseData& reply);
+    void displayBattleResult_(int result);
+    void clearCompleteAddConditionFlag_();
+    void clearFriendCondition_();
+    void writeStartEndlessData_();
+    // The touch that closes the staging; true when it was used.
+    bool battleEndTouchEnded_();
+    void closeErrorDialog_();
+    // The overdue ping or a socket closed by error: the common PvP error dialog.
+    void updateNodeConnection_();
+    // Condition and random matches go on as after the battle; the others to the PvP top menu.
+    void leave_();
+    void leaveFor_(const char* path);
 
     engine::CCNode* m_members[kMemberCount] = {};
     engine::CCArray* m_party = nullptr;   // retained
@@ -326,6 +372,8 @@ protected:
     int m_globalTactic = 5;
     CCBScenePartsOptionNode* m_optionNode = nullptr;
     int m_finishCount = 0;
+    DialogObj* m_errorDialog = nullptr;  // retained
+    DialogObj* m_battleErrorDialog = nullptr;  // retained
     bool m_frameUpdateStarted = false;
 };
 

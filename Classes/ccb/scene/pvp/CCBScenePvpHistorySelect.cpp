@@ -20,6 +20,7 @@
 #include "data/KvSaveDataManager.h"
 #include "data/MonsterParameter.h"
 #include "data/SavePlayerData.h"
+#include "engine/base/CCLog.h"
 #include "engine/base/CCValue.h"
 #include "engine/core/CCDirector.h"
 #include "engine/labels/CCLabelBMFont.h"
@@ -83,6 +84,10 @@ CCBScenePvpHistorySelect::~CCBScenePvpHistorySelect()
                            _ccb_ChangeRankMatchRoot};
     for (CCObject* member : members) {
         CC_SAFE_RELEASE(member);
+    }
+    // The scene's own dialog slots hold a reference of their own, open or not.
+    for (DialogObj** slot : {&m_noRecordDialog, &m_versusDialog}) {
+        dropDialog(*slot);
     }
 }
 
@@ -251,7 +256,9 @@ void CCBScenePvpHistorySelect::buildList()
         list->callMenuSceneIn(0);
     }
     m_listShown = true;
-    if (!list || list->getButtonNum() == 0) {
+    const int rows = list ? list->getButtonNum() : 0;
+    Log::writef(LogLevel::Info, "pvp", "history of mode %d: %d rows", m_historyMode, rows);
+    if (rows == 0) {
         openNoRecordDialog();
         return;
     }

@@ -1,12 +1,19 @@
 #include "ccb/scene/tutorial/CCBSceneTutorialBattle.h"
 
+#include <string>
+#include <utility>
+
 #include "battle/BattleCharacter.h"
 #include "battle/BattleManager.h"
+#include "battle/savemonsterdata.h"
 #include "ccb/scene/CCBSceneBattleNodes.h"
 #include "ccb/obj/CCBTutorialNavigateCursor.h"
 #include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
+#include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
+#include "common/KvCommon.h"
 #include "engine/core/CCDirector.h"
+#include "engine/labels/CCLabelTTF.h"
 #include "engine/sprites/CCSprite.h"
 
 using namespace engine;
@@ -19,6 +26,7 @@ constexpr int kPhaseGold = 5;
 constexpr int kPhaseInput = 1;
 constexpr int kSelectByTap = 12;
 constexpr float kNavigatorDelay = 1.f;
+constexpr float kLevelY = 9.f;
 
 } // namespace
 
@@ -84,26 +92,71 @@ void CCBSceneTutorialBattle::onEnter()
     }
 }
 
-void CCBSceneTutorialBattle::layoutForWindowHeight()
+void CCBSceneTutorialBattle::createFriendsInfo()
+{
+    CCBSceneBattle::createFriendsInfo();
+    if (!isShortDesign()) {
+        return;
+    }
+    growMaskBack();
+    for (const auto& move : {std::make_pair("_backGround", 25.f), std::make_pair("_maskBack", 40.f)}) {
+        if (CCNode* node = member(move.first)) {
+            node->setPositionY(node->getPositionY() + move.second);
+        }
+    }
+}
+
+void CCBSceneTutorialBattle::addLevelLabel(CCNode* status, float x, const savemonsterdata& record)
+{
+    const std::string font = CCLocalizedString("LANGUAGEFONT_S", "");
+    const bool atMaximum = record.lv >= KvCommon::getRealMaxLevel(record);
+    auto label = [&](const std::string& text, float at) {
+        CCLabelTTF* l = CCLabelTTF::create(text.c_str(), font.c_str(), 12.f);
+        l->setPosition(CCPoint(at, kLevelY));
+        if (atMaximum) {
+            l->setColor(ccc3(255, 255, 0));
+        }
+        status->addChild(l);
+    };
+    if (atMaximum) {
+        label("Lv:", x - 10.f);
+        label(CCLocalizedString("CCBSCENETUTORIALBATTLE_543_0", ""), x + 8.f);
+    } else {
+        label(levelText(record.lv), x);
+    }
+}
+
+bool CCBSceneTutorialBattle::isShortDesign()
 {
     const float height = CCDirector::sharedDirector()->getWinSize().height;
-    if (height != 480.f && height != 512.f) {
+    return height == 480.f || height == 512.f;
+}
+
+void CCBSceneTutorialBattle::growMaskBack()
+{
+    if (CCNode* mask = member("_maskBack")) {
+        const CCSize size = mask->getContentSize();
+        mask->setContentSize(CCSize(size.width, size.height + 22.f));
+        mask->setPositionY(mask->getPositionY() - 11.f);
+    }
+}
+
+void CCBSceneTutorialBattle::layoutForWindowHeight()
+{
+    if (!isShortDesign()) {
         return;
     }
     const struct {
         const char* name;
         float dy;
     } moves[] = {{"_status", -22.f},       {"_commandPanelMask", -22.f}, {"_messageWindow", -47.f},
-                 {"_DescriptionWinF", -47.f}, {"_thumbnail", -32.f},      {"_maskBack", -11.f}};
+                 {"_DescriptionWinF", -47.f}, {"_thumbnail", -32.f}};
     for (const auto& move : moves) {
         if (CCNode* node = member(move.name)) {
             node->setPositionY(node->getPositionY() + move.dy);
         }
     }
-    if (CCNode* mask = member("_maskBack")) {
-        const CCSize size = mask->getContentSize();
-        mask->setContentSize(CCSize(size.width, size.height + 22.f));
-    }
+    growMaskBack();
     if (_supportMessage) {
         _supportMessage->setPositionY(_supportMessage->getPositionY() - 35.f);
     }

@@ -46,11 +46,19 @@ public:
     CCBScenePartsSupportMessage* getSupportMessage() const { return _supportMessage; }
     engine::CCNode* getPickUp() const { return _pickUp; }
 
+    // The ordinary party side, with the party panel's own moves on 480- and 512-point designs.
+    void createFriendsInfo() override;
+
 protected:
     void layoutForWindowHeight() override;
+    // At the real maximum level "Lv:" and the tutorial's maximum text beside the column, yellow.
+    void addLevelLabel(engine::CCNode* status, float x, const savemonsterdata& record) override;
 
 private:
     static bool hasBoss();
+    static bool isShortDesign();
+    // "_maskBack" 22 points higher and 11 lower.
+    void growMaskBack();
     bool iconTouchesIgnored() const;
     void showNavigator(int kind);
     void startLater();

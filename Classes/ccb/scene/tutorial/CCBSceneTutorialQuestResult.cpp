@@ -1,5 +1,9 @@
 #include "ccb/scene/tutorial/CCBSceneTutorialQuestResult.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
 #include "ccb/obj/CCBGetCardIconObj.h"
 #include "ccb/obj/CCBQuestArea.h"
 #include "ccb/obj/CCBQuestPointDataObj.h"
@@ -11,11 +15,14 @@
 #include "ccb/sceneparts/CCBScenePartsTutorialFooter.h"
 #include "ccb/sceneparts/CCBScenePartsTutorialHeader.h"
 #include "data/DungeonClearInfo.h"
+#include "data/ExtraQuestData.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterExtraQuestData.h"
 #include "data/MasterQuestData.h"
 #include "data/SavePlayerData.h"
 #include "engine/base/CCDictionary.h"
+#include "engine/ccb/CCBAnimationManager.h"
 #include "engine/core/CCDirector.h"
 #include "engine/sprites/CCSprite.h"
 
@@ -105,6 +112,7 @@ void CCBSceneTutorialQuestResult::createAreaMap(int questId, bool open)
             }
             _ccbBg->setVisible(true);
         }
+        countExtraQuestClear(questId);
         return;
     }
     CCBQuestArea* map = replaceAreaMap();
@@ -120,6 +128,49 @@ void CCBSceneTutorialQuestResult::createAreaMap(int questId, bool open)
     const CCSize win = CCDirector::sharedDirector()->getWinSize();
     map->setPosition(CCPoint(win.width / 2 - at.x * kMapScale, win.height / 2 - at.y * kMapScale));
     m_map = map;
+}
+
+void CCBSceneTutorialQuestResult::openFirstClearOrGoldLimit()
+{
+    CCBSceneQuestResult::openFirstClearOrGoldLimit();
+    if (m_firstClear) {
+        if (auto* manager = dynamic_cast<CCBAnimationManager*>(m_firstClear->getUserObject())) {
+            manager->setDelegate(this);
+        }
+    }
+}
+
+void CCBSceneTutorialQuestResult::completedAnimationSequenceNamed(const char* name)
+{
+    const std::string timeline = name ? name : "";
+    if (timeline == "TestFirstClearIn") {
+        m_step = 6;
+    } else if (timeline == "loop" && m_firstClear) {
+        m_firstClear->removeFromParentAndCleanup(true);
+        m_firstClear = nullptr;
+        openGoldLimitOrMembers();
+    } else {
+        CCBSceneQuestResult::completedAnimationSequenceNamed(name);
+    }
+}
+
+void CCBSceneTutorialQuestResult::countExtraQuestClear(int questId)
+{
+    KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
+    for (const auto& entry : save->getExtraQuestDatas()) {
+        const int id = std::atoi(entry.first.c_str());
+        ExtraQuestData map;
+        MasterExtraQuestData extra;
+        if (!save->getExtraQuestData(id, &map) ||
+            !KvMasterDataManager::sharedMasterDataManager()->getExtraQuestData(map.serialid, &extra) ||
+            extra.quest_id != questId) {
+            continue;
+        }
+        ++map.clear_count;
+        --map.count;
+        save->setExtraQuestData(id, &map);
+        return;
+    }
 }
 
 void CCBSceneTutorialQuestResult::pressedNext(CCObject* sender, CCControlEvent event)
@@ -196,11 +247,19 @@ CCPoint CCBSceneTutorialQuestResult::memberPanelPosition(size_t index, const CCS
 
 void CCBSceneTutorialQuestResult::chooseNextScene()
 {
+    // The scene-out waits for the longest card exit.
+    float longest = 0.f;
     for (CCBGetCardIconObj* card : m_cards) {
-        card->endOutAction();
+        longest = std::max(longest, card->endOutAction());
     }
-    setSceneOut(kHomePage, nullptr);
+    if (longest > 0.f) {
+        scheduleOnce(schedule_selector(CCBSceneTutorialQuestResult::leaveForHomePage), longest);
+    } else {
+        leaveForHomePage();
+    }
 }
+
+void CCBSceneTutorialQuestResult::leaveForHomePage(float) { setSceneOut(kHomePage, nullptr); }
 
 void CCBSceneTutorialQuestResult::openNextScene()
 {

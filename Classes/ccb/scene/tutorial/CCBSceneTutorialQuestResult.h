@@ -22,6 +22,7 @@ public:
     void keyBackClicked() override {}
     void pressedFooterMenu(engine::CCObject* target) override { (void)target; }
     void pressedNext(engine::CCObject* sender, engine::CCControlEvent event) override;
+    void completedAnimationSequenceNamed(const char* name) override;
 
     CCBScenePartsSupportMessage* getNavigator() const { return _ccbSupportMessage; }
     engine::CCNode* getAreaMap() const { return m_map; }
@@ -39,8 +40,15 @@ protected:
     void chooseNextScene() override;
     void openNextScene() override;
     void createAreaMap(int questId, bool open) override;
+    // The first-clear node reports its timelines to the scene: the end of "TestFirstClearIn"
+    // waits for the tap, the end of "loop" removes it and goes on.
+    void openFirstClearOrGoldLimit() override;
 
 private:
+    // A cleared extra quest: its saved map counts one more clear and one use less.
+    static void countExtraQuestClear(int questId);
+    void leaveForHomePage(float = 0.f);
+
     CCBScenePartsTutorialHeader* m_tutorialHeader = nullptr;  // bound as "_ccbHeader", retained
     CCBScenePartsTutorialFooter* m_tutorialFooter = nullptr;  // retained
     CCBScenePartsSupportMessage* _ccbSupportMessage = nullptr;
