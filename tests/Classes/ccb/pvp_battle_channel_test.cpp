@@ -433,5 +433,18 @@ TEST_F(PvpBattleRematchTest, BothSidesStartUpAgainAndReachTheIntro)
     }
 }
 
+TEST_F(PvpBattleRematchTest, CancellingThePendingStartDropsItsRequestAndLeaves)
+{
+    ASSERT_NE(offered(), nullptr);
+    scene->pressedDialogButtonName("rebattle_yes");
+    receive(R"({"uri": "battlerequestaccepted", "battleTag": "tag-8"})");
+    receive(R"({"uri": "rivaldeckselected", "partyslot": 2, "enemyId": 20002})");
+    scene->pressedDialogButtonName("http_conn_wait_cancel");
+    host.advance(0.1f);
+    EXPECT_TRUE(emittedOnChannel("sendbattleid").empty()) << "no start reply reaches the scene";
+    EXPECT_TRUE(emittedOnChannel("battlepreparecomplete").empty());
+    EXPECT_EQ(shownScene(), "pvp/CCBScenePvpRealTimeBattleMenu.ccbi");
+}
+
 } // namespace
 } // namespace ccb_test
