@@ -1,6 +1,6 @@
 // The live battle's channel side once the battle manager has handed the channel back: the
 // messages the scene reads, the connection watch, going to the background, the connection and
-// battle error dialogs, and where each dialog button leaves to.
+// battle error dialogs, where each dialog button leaves to, and the rematch after a random match.
 
 #include <gtest/gtest.h>
 
