@@ -22,6 +22,9 @@ struct pvpbattleuserinfo {
     int rankingNumber = 0;
     int win = 0;   // ranking wins
     int lose = 0;  // ranking losses
+
+    // An empty comment stores the stock greeting.
+    void setComment(const std::string& text);
 };
 
 struct EnemyOptionInfo {

@@ -2090,7 +2090,10 @@ function main() {
       }
       const battleId = nextRealTimeBattleId++;
       const fixture = JSON.parse(JSON.stringify(fixtureReplies.get(api) || {}));
-      fixture.pvp_battle_history = Object.assign({}, fixture.pvp_battle_history, { battle_id: battleId,
+      // Each battle its own seed (a rematch of a pair fights on a new one); the first the fixture's.
+      const baseSeed = Number((fixture.pvp_battle_history || {}).seed) || 0;
+      const seed = (baseSeed + (battleId - 7001) * 7919) % 100000;
+      fixture.pvp_battle_history = Object.assign({}, fixture.pvp_battle_history, { battle_id: battleId, seed,
         attacker_id: history.attacker_id, defender_id: history.defender_id });
       realTimeBattles.set(battleId, { battle_id: battleId, reply: fixture, starts: [userId], finishes: [] });
       return { body: Object.assign({ servertime }, fixture) };

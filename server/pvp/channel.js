@@ -35,6 +35,10 @@
 // "optionmatchingattackerok" gives its rival "optionmatchingattackergobattle". From the
 // match on the exchange is the battle-code pairs'.
 //
+// A pair may fight again: a "battlerequest" with "isReBattle" 1 gets "battlerequestwaiting"
+// until the rival asked too, then both get "battlerequestaccepted" with a new tag and the
+// exchange starts over; "battlerequestcancel" gives the rival "battlerequestfailed".
+//
 // With --exit-with-stdin it ends when its standard input closes. Tests steer it with one JSON
 // object per line on stdin; each is acknowledged with a line "ok CMD" (or "log {...}"):
 //   {"cmd":"identity","uuid":"U","usrId":"7"}   accepts messages that identity signed
@@ -306,6 +310,43 @@ class Matching {
   }
 }
 
+const REASON_DECLINED = 1;
+
+// Rematches of a finished pair's battle.
+class Rematch {
+  constructor(pairing) {
+    this.pairing = pairing;
+  }
+
+  handle(socket, message) {
+    const uri = message.uri;
+    const rematch = uri === "battlerequestcancel" || (uri === "battlerequest" && message.isReBattle === 1);
+    const match = rematch ? this.pairing.matches.get(socket.id) : undefined;
+    if (!match) return false;
+    const self = match.host.socket === socket ? match.host : match.joiner;
+    const rival = self === match.host ? match.joiner : match.host;
+    if (uri === "battlerequestcancel") {
+      self.again = false;
+      rival.again = false;
+      rival.socket.emit("message", { uri: "battlerequestfailed", reasoncode: REASON_DECLINED });
+      return true;
+    }
+    self.again = true;
+    if (!rival.again) {
+      socket.emit("message", { uri: "battlerequestwaiting" });
+      return true;
+    }
+    match.tag = "tag-" + ++this.pairing.tags;
+    for (const side of [match.host, match.joiner]) {
+      side.again = false;
+      side.prepared = false;
+      side.socket.emit("message", { uri: "battlerequestaccepted", battleTag: match.tag,
+                                    isMaster: side === match.host ? 1 : 0 });
+    }
+    return true;
+  }
+}
+
 // The rival's code of a round whose two status lists differ ("error" 501 is the client's own).
 const STATUS_ERROR_CODE = 503;
 
@@ -391,6 +432,7 @@ function main() {
   const received = [];
   const pairing = new Pairing();
   const matching = new Matching(pairing);
+  const rematch = new Rematch(pairing);
   const battles = new Battles(pairing);
   const server = http.createServer();
   const io = new Server(server, { transports: ["websocket"], serveClient: false });
@@ -409,6 +451,7 @@ function main() {
     const accepted = withinDepth(message, MAX_DEPTH) && signedByOneOf(message, identities);
     received.push({ uri, accepted });
     if (!accepted) return;
+    if (rematch.handle(socket, message)) return;
     if (matching.handle(socket, message)) return;
     if (battles.handle(socket, message)) return;
     if (pairing.handle(socket, message)) return;

@@ -403,3 +403,59 @@ TEST_F(ChannelPairingTest, ASideThatDropsOutGivesItsRivalAnErrorNamingTheUser)
 }
 
 } // namespace
+
+namespace {
+
+// A pair that fought once; the tag of its first battle.
+std::string pairAndPrepare(Client& host, Client& joiner)
+{
+    host.send(R"({"uri":"requestbattlecode","battlecode":"00000042","myinfo":{"userId":10001},"battleinfo":{}})");
+    host.next();
+    joiner.send(R"({"uri":"checkbattlecode","battlecode":"00000042","myinfo":{"userId":20002}})");
+    host.next();
+    joiner.next();
+    host.send(R"({"uri":"battlerequest","userId":"10001","battlecode":"00000042","isMaster":0})");
+    joiner.send(R"({"uri":"battlerequest","userId":"20002","battlecode":"00000042","isMaster":0})");
+    const std::string tag = str(host.next(), "battleTag");
+    joiner.next();
+    host.send(R"({"uri":"battlepreparecomplete","userId":10001,"waittime":60})");
+    joiner.send(R"({"uri":"battlepreparecomplete","userId":20002,"waittime":60})");
+    host.next();
+    joiner.next();
+    return tag;
+}
+
+const char* const kHostAgain = R"({"uri":"battlerequest","userId":"10001","battlecode":true,"isReBattle":1,"isMaster":1})";
+const char* const kJoinerAgain = R"({"uri":"battlerequest","userId":"20002","battlecode":true,"isReBattle":1,"isMaster":0})";
+
+} // namespace
+
+TEST_F(ChannelPairingTest, ARematchWaitsForBothSidesAndStartsOverWithANewTag)
+{
+    const std::string first = pairAndPrepare(*host, *joiner);
+    ASSERT_FALSE(first.empty());
+    ASSERT_TRUE(host->send(kHostAgain));
+    EXPECT_EQ(uriOf(host->next()), "battlerequestwaiting");
+    ASSERT_TRUE(joiner->send(kJoinerAgain));
+    picojson::object hostAccepted = host->next();
+    picojson::object joinerAccepted = joiner->next();
+    ASSERT_EQ(uriOf(hostAccepted), "battlerequestaccepted");
+    ASSERT_EQ(uriOf(joinerAccepted), "battlerequestaccepted");
+    EXPECT_EQ(str(hostAccepted, "battleTag"), str(joinerAccepted, "battleTag"));
+    EXPECT_NE(str(hostAccepted, "battleTag"), first);
+
+    // The second battle's readiness is counted afresh.
+    ASSERT_TRUE(host->send(R"({"uri":"battlepreparecomplete","userId":10001,"waittime":60})"));
+    ASSERT_TRUE(joiner->send(R"({"uri":"battlepreparecomplete","userId":20002,"waittime":60})"));
+    EXPECT_EQ(uriOf(host->next()), "battleready");
+    EXPECT_EQ(uriOf(joiner->next()), "battleready");
+}
+
+TEST_F(ChannelPairingTest, ADeclinedRematchTellsTheRival)
+{
+    pairAndPrepare(*host, *joiner);
+    ASSERT_TRUE(host->send(kHostAgain));
+    EXPECT_EQ(uriOf(host->next()), "battlerequestwaiting");
+    ASSERT_TRUE(joiner->send(R"({"uri":"battlerequestcancel","userId":"20002","battlecode":true,"isReBattle":1,"isMaster":0})"));
+    EXPECT_EQ(uriOf(host->next()), "battlerequestfailed");
+}

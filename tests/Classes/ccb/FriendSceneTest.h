@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Classes/ccb/SceneTest.h"
+#include "ccb/sceneparts/CCBScenePartsButtonPvpRival.h"
 #include "engine/base/CCClock.h"
 #include "engine/core/CCScene.h"
 #include "common/KvCommon.h"
@@ -48,6 +49,33 @@ protected:
         for (const char* leave : {"CCBSceneFriends", "CCBSceneStatus", "CCBSceneQuest"}) {
             writeScene(std::string(leave) + ".ccbi");
         }
+    }
+    // A rival list scene: the rival row and list part files and the scene with its caption and
+    // reload button.
+    void writeRivalListScene(const char* rootClass, std::initializer_list<const char*> timelines)
+    {
+        using namespace engine;
+        SceneFileWriter row("CCBScenePartsButtonPvpRival");
+        for (const char* timeline : {"SceneIn", "SceneOut", "SceneIdle"}) {
+            row.addSequence(timeline, 0.1f);
+        }
+        row.root().set("contentSize", SceneValue::size(290, 60));
+        row.root().add(SceneNode("CCLabelBMFont").member(kSceneTargetDocumentRoot, "_txt_Comment"));
+        row.root().add(SceneNode("CCNode").member(kSceneTargetDocumentRoot, "m_ccbThumbnail"));
+        row.root().add(SceneNode("CCControlButton")
+                           .member(kSceneTargetDocumentRoot, "m_ccbButton")
+                           .set("preferedSize", SceneValue::size(100, 40))
+                           .set("title|1", SceneValue::string("row")));
+        writeFile(res, CCBScenePartsButtonPvpRival::kFile, row);
+        SceneFileWriter list("CCBScenePartsListPvpFriendList");
+        list.root().set("contentSize", SceneValue::size(320, 275));
+        writeFile(res, "interface/sceneparts/TestRivalList.ccbi", list);
+        writeListScene(rootClass, "interface/sceneparts/TestRivalList.ccbi", timelines, [](SceneNode& root) {
+            root.add(SceneNode("CCBScenePartsCaption").member(kSceneTargetDocumentRoot, "_ccbCaption"));
+            SceneNode item = SceneNode("CCMenuItemImage").member(kSceneTargetDocumentRoot, "_ccbReloadButton");
+            item.set("block", SceneValue::block("pressedReload:", kSceneTargetDocumentRoot));
+            root.add(SceneNode("CCMenu").add(item));
+        });
     }
     // The slime master, the save and both clocks at the time.
     void startAt(int64_t now, const std::string& save)

@@ -1,6 +1,6 @@
 // The live battle's channel side once the battle manager has handed the channel back: the
 // messages the scene reads, the connection watch, going to the background, the connection and
-// battle error dialogs, and where each dialog button leaves to.
+// battle error dialogs, where each dialog button leaves to, and the rematch after a random match.
 
 #include <gtest/gtest.h>
 
@@ -266,6 +266,184 @@ TEST_F(PvpBattleChannelTest, OtherButtonsFollowTheLeavingRule)
         host.tick();
         EXPECT_EQ(shownScene(), c.scene) << c.button << " " << c.style;
     }
+}
+
+const char* const kBattleScene = "pvp/CCBScenePvpBattleRealTime.ccbi";
+
+// The rematch after a random match (kind 10, style 3), on the scripted channel and ticked time.
+class PvpBattleRematchTest : public PvpBattleChannelTest {
+protected:
+    PvpBattleRematchTest()
+    {
+        writeStrings("\"CCBSCENEPVPBATTLEREALTIME_9332_00_135\" = \"Again?\";\n"
+                     "\"CCBSCENEPVPBATTLEREALTIME_9623_00_135\" = \"Waiting\";\n"
+                     "\"CCBSCENEPVPBATTLEREALTIME_9652_00_135\" = \"Rematch cancelled\";\n");
+        writeScene("pvp/CCBScenePvpBattleStart.ccbi");
+        setup->battleKind = 10;
+        setup->setBattleStyle(3);
+        shell::ShellBridge::clearCalls();
+        PvpSocket::setSendResult(true);
+    }
+    ~PvpBattleRematchTest() override { PvpSocket::clearSendResult(); }
+    // The live scene with the offer open.
+    Scene* offered()
+    {
+        if (!openLive()) {
+            return nullptr;
+        }
+        scene->createReBattleDialog();
+        return scene;
+    }
+    std::vector<std::string> topButtons() const
+    {
+        std::vector<DialogObj*> open = openDialogs(scene);
+        return open.empty() ? std::vector<std::string>() : buttonNames(open.back());
+    }
+    // Ticked time with the peer answering the ping each second.
+    void tickFor(float seconds)
+    {
+        for (float t = 0.f; t < seconds; t += 1.f) {
+            receive(R"({"uri": "getpingstat"})");
+            host.advance(1.f);
+        }
+    }
+};
+
+TEST_F(PvpBattleRematchTest, ARandomMatchWinsClosingTouchOffersARematchThatUnansweredGoesOnAfter30Seconds)
+{
+    setup->setIsRivalRetire(true);
+    GameWebSocket::sharedManager()->setOpen(true);
+    ConnectionStateManager::getinstance()->setBattleStatus(ConnectionStateManager::kBattleRealTime);
+    ConnectionStateManager::getinstance()->socketStatOpen();
+    ASSERT_NE(open(), nullptr);
+    host.advance(0.1f);
+    receive(R"({"uri": "battleResult"})");
+    for (int i = 0; i < 60 && !(scene->isEffectsDone() && scene->getJingleState() == 2); ++i) {
+        host.advance(0.1f);
+    }
+    ASSERT_EQ(scene->getInputState(), 12);
+    scene->ccTouchEnded(nullptr, nullptr);
+    EXPECT_EQ(scene->getInputState(), 13);
+    ASSERT_TRUE(scene->isRematchOffered());
+    EXPECT_EQ(topButtons(), (std::vector<std::string>{"rebattle_no", "rebattle_yes"}));
+    tickFor(29.f);
+    EXPECT_TRUE(scene->isRematchOffered());
+    EXPECT_EQ(shownScene(), kBattleScene);
+    tickFor(2.f);
+    host.tick();
+    EXPECT_EQ(shownScene(), "pvp/CCBScenePvpRealTimeBattleMenu.ccbi") << "as after a normal battle";
+    EXPECT_EQ(shell::ShellBridge::callsTo("PvpUtil", "SocketIOClose").size(), 1u) << "the socket process ended";
+}
+
+TEST_F(PvpBattleRematchTest, AcceptingSendsTheRequestAndTheReplyWatchStartsOnlyWithTheWaitingReply)
+{
+    ASSERT_NE(offered(), nullptr);
+    scene->scheduleUpdate();
+    scene->pressedDialogButtonName("rebattle_yes");
+    const std::vector<picojson::object> sent = emittedOnChannel("battlerequest");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_TRUE(JsonRead::truthy(sent[0], "battlecode"));
+    EXPECT_EQ(JsonRead::num(sent[0], "isReBattle"), 1);
+    EXPECT_EQ(JsonRead::str(sent[0], "userId"), "10001");
+    EXPECT_FALSE(scene->isRematchOffered());
+    EXPECT_FALSE(scene->isRematchDialogOpen());
+    // No "battlerequestwaiting": the scene stays and waits for the server.
+    tickFor(40.f);
+    EXPECT_FALSE(scene->isWaitingReply());
+    EXPECT_FALSE(scene->isCancelDialogOpen());
+    EXPECT_EQ(shownScene(), kBattleScene);
+    receive(R"({"uri": "battlerequestwaiting"})");
+    EXPECT_TRUE(scene->isWaitingDialogOpen());
+    EXPECT_EQ(topButtons(), std::vector<std::string>{"wait_cancel_ok"});
+    // An "error" 501 only ends the wait.
+    receive(R"({"uri": "error", "resultcode": 501})");
+    EXPECT_FALSE(scene->isWaitingReply());
+    EXPECT_EQ(ConnectionStateManager::getinstance()->getNodeErrCode(), 0);
+    receive(R"({"uri": "battlerequestwaiting"})");
+    tickFor(29.f);
+    EXPECT_FALSE(scene->isCancelDialogOpen());
+    tickFor(2.f);
+    EXPECT_TRUE(scene->isRematchFailed());
+    EXPECT_FALSE(scene->isWaitingDialogOpen());
+    ASSERT_TRUE(scene->isCancelDialogOpen());
+    EXPECT_EQ(topButtons(), std::vector<std::string>{"rebattle_cancel_ok"});
+    scene->pressedDialogButtonName("rebattle_cancel_ok");
+    host.tick();
+    EXPECT_EQ(shownScene(), "pvp/CCBScenePvpRealTimeBattleMenu.ccbi");
+}
+
+TEST_F(PvpBattleRematchTest, DecliningOrARefusedRematchLeavesByTheLeavingRule)
+{
+    ASSERT_NE(offered(), nullptr);
+    scene->pressedDialogButtonName("rebattle_no");
+    host.tick();
+    const std::vector<picojson::object> sent = emittedOnChannel("battlerequestcancel");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(JsonRead::num(sent[0], "isReBattle"), 1);
+    EXPECT_TRUE(emittedOnChannel("battlerequest").empty());
+    EXPECT_EQ(shownScene(), "pvp/CCBScenePvpRealTimeBattleMenu.ccbi");
+
+    ASSERT_NE(offered(), nullptr);
+    scene->pressedDialogButtonName("rebattle_yes");
+    receive(R"({"uri": "battlerequestwaiting"})");
+    receive(R"({"uri": "battlerequestfailed", "reasoncode": 1})");
+    EXPECT_FALSE(scene->isWaitingReply());
+    EXPECT_FALSE(scene->isWaitingDialogOpen());
+    EXPECT_TRUE(scene->isCancelDialogOpen());
+    EXPECT_EQ(ConnectionStateManager::getinstance()->getNodeErrCode(), 0);
+
+    // A request that cannot be sent records the connection error for the watch.
+    ASSERT_NE(offered(), nullptr);
+    PvpSocket::setSendResult(false);
+    scene->pressedDialogButtonName("rebattle_yes");
+    EXPECT_EQ(ConnectionStateManager::getinstance()->getNodeErrCode(), 501);
+}
+
+TEST_F(PvpBattleRematchTest, BothSidesStartUpAgainAndReachTheIntro)
+{
+    for (bool attacker : {true, false}) {
+        setup->setIsAttackerSide(attacker);
+        ASSERT_NE(offered(), nullptr);
+        shell::ShellBridge::clearCalls();
+        http->clearSent();
+        scene->pressedDialogButtonName("rebattle_yes");
+        receive(R"({"uri": "battlerequestaccepted", "battleTag": "tag-8"})");
+        EXPECT_EQ(setup->getBattleTag(), "tag-8");
+        EXPECT_EQ(setup->getIsWaitMatching(), 2);
+        const std::vector<picojson::object> deck = emittedOnChannel("deckselected");
+        ASSERT_EQ(deck.size(), 1u) << attacker;
+        EXPECT_EQ(JsonRead::str(deck[0], "battleTag"), "tag-8");
+        // Each side's other message only stores its values.
+        receive(R"({"uri": "rivaldeckselected", "partyslot": 2, "enemyId": 20002})");
+        receive(R"({"uri": "receivebattleid", "battle_id": 7002})");
+        EXPECT_EQ(scene->getRivalPartySlot(), 2);
+        EXPECT_EQ(scene->getRivalUserId(), 20002);
+        EXPECT_EQ(setup->getBattleId(), attacker ? 0 : 7002) << attacker;
+        host.advance(0.1f);
+        EXPECT_EQ(paths(), std::vector<std::string>{attacker ? "pvp/battle/startBattleRealTime"
+                                                             : "pvp/battle/startBattleRealTimeSub"});
+        EXPECT_EQ(emittedOnChannel("sendbattleid").size(), attacker ? 1u : 0u) << attacker;
+        EXPECT_EQ(emittedOnChannel("battlepreparecomplete").size(), 1u) << attacker;
+        receive(R"({"uri": "battleready"})");
+        host.tick();
+        EXPECT_EQ(shownScene(), "pvp/CCBScenePvpBattleStart.ccbi") << attacker;
+        EXPECT_EQ(setup->getIsWaitMatching(), 0);
+        EXPECT_EQ(ConnectionStateManager::getinstance()->getNodeErrCode(), 0) << attacker;
+        setup->setBattleId(0);
+    }
+}
+
+TEST_F(PvpBattleRematchTest, CancellingThePendingStartDropsItsRequestAndLeaves)
+{
+    ASSERT_NE(offered(), nullptr);
+    scene->pressedDialogButtonName("rebattle_yes");
+    receive(R"({"uri": "battlerequestaccepted", "battleTag": "tag-8"})");
+    receive(R"({"uri": "rivaldeckselected", "partyslot": 2, "enemyId": 20002})");
+    scene->pressedDialogButtonName("http_conn_wait_cancel");
+    host.advance(0.1f);
+    EXPECT_TRUE(emittedOnChannel("sendbattleid").empty()) << "no start reply reaches the scene";
+    EXPECT_TRUE(emittedOnChannel("battlepreparecomplete").empty());
+    EXPECT_EQ(shownScene(), "pvp/CCBScenePvpRealTimeBattleMenu.ccbi");
 }
 
 } // namespace

@@ -44,29 +44,7 @@ class PvpFriendsListTest : public FriendSceneTest<List> {
 protected:
     PvpFriendsListTest()
     {
-        SceneFileWriter row("CCBScenePartsButtonPvpRival");
-        for (const char* timeline : {"SceneIn", "SceneOut", "SceneIdle"}) {
-            row.addSequence(timeline, 0.1f);
-        }
-        row.root().set("contentSize", SceneValue::size(290, 60));
-        row.root().add(SceneNode("CCLabelBMFont").member(kSceneTargetDocumentRoot, "_txt_Comment"));
-        row.root().add(SceneNode("CCNode").member(kSceneTargetDocumentRoot, "m_ccbThumbnail"));
-        row.root().add(SceneNode("CCControlButton")
-                           .member(kSceneTargetDocumentRoot, "m_ccbButton")
-                           .set("preferedSize", SceneValue::size(100, 40))
-                           .set("title|1", SceneValue::string("row")));
-        writeFile(res, CCBScenePartsButtonPvpRival::kFile, row);
-        SceneFileWriter list("CCBScenePartsListPvpFriendList");
-        list.root().set("contentSize", SceneValue::size(320, 275));
-        writeFile(res, "interface/sceneparts/TestRivalList.ccbi", list);
-        writeListScene("CCBScenePvpFriendsList", "interface/sceneparts/TestRivalList.ccbi",
-                       {"SceneIdle", "SceneOutQuest", "SceneToStatus"}, [](SceneNode& root) {
-                           root.add(SceneNode("CCBScenePartsCaption").member(kSceneTargetDocumentRoot, "_ccbCaption"));
-                           SceneNode item = SceneNode("CCMenuItemImage").member(kSceneTargetDocumentRoot,
-                                                                                "_ccbReloadButton");
-                           item.set("block", SceneValue::block("pressedReload:", kSceneTargetDocumentRoot));
-                           root.add(SceneNode("CCMenu").add(item));
-                       });
+        writeRivalListScene("CCBScenePvpFriendsList", {"SceneIdle", "SceneOutQuest", "SceneToStatus"});
         for (const char* next :
              {"pvp/CCBScenePvpFreeSetting.ccbi", "pvp/CCBScenePvpFreeBattleMenu.ccbi",
               "pvp/CCBScenePvpFriendsSearch.ccbi", "pvp/CCBScenePvpDailyBattleMenu.ccbi",

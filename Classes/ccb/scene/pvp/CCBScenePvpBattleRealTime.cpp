@@ -133,6 +133,9 @@ CCBScenePvpBattleRealTime::~CCBScenePvpBattleRealTime()
     CC_SAFE_RELEASE(m_selectedCommand);
     CC_SAFE_RELEASE(m_errorDialog);
     CC_SAFE_RELEASE(m_battleErrorDialog);
+    CC_SAFE_RELEASE(m_rematchDialog);
+    CC_SAFE_RELEASE(m_waitingDialog);
+    CC_SAFE_RELEASE(m_cancelDialog);
 }
 
 bool CCBScenePvpBattleRealTime::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -825,6 +828,7 @@ void CCBScenePvpBattleRealTime::waitFinishEffect(float)
 
 void CCBScenePvpBattleRealTime::update(float dt)
 {
+    updateRematchWatch_();
     if (!m_realTime) {
         return;
     }

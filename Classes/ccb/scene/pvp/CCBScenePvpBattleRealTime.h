@@ -187,6 +187,29 @@ public:
     void openBattleErrorDialog(const char* message) override;
     bool isBattleErrorDialogOpen() const { return m_battleErrorDialog != nullptr; }
 
+    // The rematch after a random or condition match: the offer, the request or its refusal,
+    // the reply wait, the start-up exchange and the versus intro.
+    void createReBattleDialog();
+    void createWaitingReplyDialog();
+    void createCancelReBattleDialog();
+    void sendReBattleRequest(bool accept);
+    void sendDeckSelected();
+    void getStartBattleInfo();
+    void getStartBattleInfoSub();
+    void onHttpStartBattleInfoCompleted(engine::CCNode* sender, void* response);
+    void onHttpStartBattleInfoSubCompleted(engine::CCNode* sender, void* response);
+    void sendBattleId();
+    void sendBattlePrepareCompleted();
+    void goStartBattleScene();
+    bool isRematchOffered() const { return m_rematchOffered; }
+    bool isWaitingReply() const { return m_waitingReply; }
+    bool isRematchFailed() const { return m_rematchFailed; }
+    bool isRematchDialogOpen() const { return m_rematchDialog != nullptr; }
+    bool isWaitingDialogOpen() const { return m_waitingDialog != nullptr; }
+    bool isCancelDialogOpen() const { return m_cancelDialog != nullptr; }
+    int getRivalPartySlot() const { return m_rivalPartySlot; }
+    int getRivalUserId() const { return m_rivalUserId; }
+
     bool isTouchTaken() const { return m_touchTaken; }
     bool isInputConfirmShown() const { return m_inputConfirmShown; }
     bool isDragging() const { return m_dragging; }
@@ -334,6 +357,16 @@ protected:
     // Condition and random matches go on as after the battle; the others to the PvP top menu.
     void leave_();
     void leaveFor_(const char* path);
+    // The rematch's messages; false for a uri that is not one of them.
+    bool onRematchMessage_(const std::string& uri, const picojson::object& message);
+    // The reply and offer watches of the frame update.
+    void updateRematchWatch_();
+    // The rematch's dialog buttons; false for another name.
+    bool pressedRematchButton_(const std::string& name);
+    // A start reply: false on a PvP error (the socket process then ends).
+    bool startReply_(void* response);
+    // Sends a body named by its "uri"; a failure records error 501.
+    static bool sendRecorded_(picojson::object body);
 
     engine::CCNode* m_members[kMemberCount] = {};
     engine::CCArray* m_party = nullptr;   // retained
@@ -376,6 +409,17 @@ protected:
     int m_finishCount = 0;
     DialogObj* m_errorDialog = nullptr;  // retained
     DialogObj* m_battleErrorDialog = nullptr;  // retained
+    DialogObj* m_rematchDialog = nullptr;      // retained
+    DialogObj* m_waitingDialog = nullptr;      // retained
+    DialogObj* m_cancelDialog = nullptr;       // retained
+    bool m_waitingReply = false;
+    bool m_rematchFailed = false;
+    bool m_rematchOffered = false;
+    bool m_startRequestPending = false;
+    float m_waitStart = 0.f;
+    float m_offerStart = 0.f;
+    int m_rivalPartySlot = 0;
+    int m_rivalUserId = 0;
     bool m_frameUpdateStarted = false;
 };
 

@@ -41,7 +41,12 @@ void CCBScenePvpBattleRealTime::onMessage(const GameWebSocket::Data& data)
     } else if (uri != "receivebattleretire") {
         picojson::object message;
         channel->getObject(message, data.bytes, data.len);
-        pvpchannel::recordMessage(uri, message);
+        if (uri == "error") {
+            m_waitingReply = false;
+        }
+        if (!onRematchMessage_(uri, message)) {
+            pvpchannel::recordMessage(uri, message);
+        }
     }
 }
 
@@ -112,7 +117,7 @@ void CCBScenePvpBattleRealTime::pressedDialogButtonName(const std::string& name)
     } else if (name == "validationerror") {
         CriManager::sharedCriManager()->stopADXBGM(kLeaveMusicFade);
         leaveFor_(kTrialMenuScene);
-    } else {
+    } else if (!pressedRematchButton_(name)) {
         leave_();
     }
 }

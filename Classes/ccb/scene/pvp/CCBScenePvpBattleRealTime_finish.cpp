@@ -351,7 +351,8 @@ bool CCBScenePvpBattleRealTime::battleEndTouchEnded_()
     PlayingDungeonManager::sharedPlayingDungeonManager()->setBattleFinish(true);
     const int style = session()->getBattleStyle();
     if (style == 3 || style == 4) {
-        return true;  // the rematch offer belongs to the channel's end
+        createReBattleDialog();
+        return true;
     }
     goNextScene();
     return true;

@@ -11,6 +11,7 @@
 #include "ccb/obj/CCBScrollbarObj.h"
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneStatus.h"
+#include "ccb/scene/pvp/PvpRivalListView.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
@@ -169,10 +170,7 @@ SEL_MenuHandler CCBScenePvpFriendsList::onResolveCCBCCMenuItemSelector(CCObject*
     return CCBSceneButtonList::onResolveCCBCCMenuItemSelector(pTarget, pSelectorName);
 }
 
-CCBScenePartsListPvpFriendList* CCBScenePvpFriendsList::getList() const
-{
-    return m_ccbScrollView ? dynamic_cast<CCBScenePartsListPvpFriendList*>(m_ccbScrollView->getContainer()) : nullptr;
-}
+CCBScenePartsListPvpFriendList* CCBScenePvpFriendsList::getList() const { return pvprivallist::listOf(m_ccbScrollView); }
 
 CCNode* CCBScenePvpFriendsList::getScrollViewContainer() { return getList(); }
 
@@ -241,17 +239,7 @@ void CCBScenePvpFriendsList::onEnter()
     }
     showReloadButton(false, false);
     sendEntryRequest();
-    if (m_ccbScrollView) {
-        const float content = m_ccbScrollView->getContentSize().height;
-        const float view = m_ccbScrollView->getViewSize().height;
-        if (StateManager::scroll_stateSaveFlag) {
-            StateManager::adjustScrollPosition(content);
-            m_ccbScrollView->setContentOffset(StateManager::scroll_stateContentOffset);
-            StateManager::scroll_stateSaveFlag = false;
-        } else {
-            m_ccbScrollView->setContentOffset(StateManager::init_StateContenOffset(content, view));
-        }
-    }
+    pvprivallist::restoreScroll(m_ccbScrollView);
 }
 
 void CCBScenePvpFriendsList::sendEntryRequest()
@@ -581,11 +569,7 @@ void CCBScenePvpFriendsList::scrollViewDidScroll(CCScrollView* view)
 
 void CCBScenePvpFriendsList::saveScrollState()
 {
-    if (m_ccbScrollView) {
-        StateManager::scroll_stateSaveFlag = true;
-        StateManager::scroll_stateContentOffset = m_ccbScrollView->getContentOffset();
-        StateManager::pre_scroll_stateContentSize = m_ccbScrollView->getContentSize().height;
-    }
+    pvprivallist::saveScroll(m_ccbScrollView);
 }
 
 // ---- League confirmation and start ----
@@ -1013,13 +997,7 @@ void CCBScenePvpFriendsList::thumbnailLongTapEvent(CCObject* sender, CCTouch* to
     if (!m_listTouchOn || (touch && isTouchSortButton(touch)) || (m_ccbScrollView && m_ccbScrollView->getMoveFlag())) {
         return;
     }
-    auto* node = dynamic_cast<CCNode*>(sender);
-    CCBScenePartsListPvpFriendList* list = getList();
-    auto* row = node && list ? dynamic_cast<CCBScenePartsButtonPvpRival*>(list->getButtonTag(
-                                   static_cast<int>(reinterpret_cast<intptr_t>(node->getUserData()))))
-                             : nullptr;
-    auto* leader = row && row->getUserInfo() ? dynamic_cast<CCDictionary*>(row->getUserInfo()->objectForKey("leader"))
-                                             : nullptr;
+    CCDictionary* leader = pvprivallist::touchedLeader(m_ccbScrollView, sender);
     if (!leader) {
         return;
     }
@@ -1098,12 +1076,6 @@ void CCBScenePvpFriendsList::setTouchEnabled(bool enabled)
 
 void CCBScenePvpFriendsList::setListTouchEnabled(bool enabled)
 {
-    if (m_ccbScrollView) {
-        m_ccbScrollView->setTouchEnabled(enabled);
-        m_ccbScrollView->setTouchPriority(1);
-    }
-    if (CCBScenePartsListPvpFriendList* list = getList()) {
-        list->setButtonsTouchEnabled(enabled);
-    }
+    pvprivallist::setTouch(m_ccbScrollView, enabled);
     m_listTouchOn = enabled;
 }

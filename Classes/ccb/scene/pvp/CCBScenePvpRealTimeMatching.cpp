@@ -249,41 +249,10 @@ void CCBScenePvpRealTimeMatching::onQuickMatchInfo(CCNode*, void* response)
 picojson::object CCBScenePvpRealTimeMatching::createMyInfoData() const
 {
     SavePlayerData player;
-    KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
-    save->getPlayerData(&player);
-    PvpSetupManager* setup = session();
-    picojson::object info;
-    info["userId"] = picojson::value(static_cast<double>(player.usrId));
-    info["rank"] = picojson::value(static_cast<double>(player.rank));
+    KvSaveDataManager::sharedSaveDataManager()->getPlayerData(&player);
+    picojson::object info = PvpRealTimeMessage::createMatchingMyInfo();
     info["name"] = picojson::value(player.name);
     info["pvpRank"] = picojson::value(static_cast<double>(m_pvpRank));
-    info["isPartyDuplicateMons"] = picojson::value(setup && setup->getNowPartyDuplicateMonster() ? 1.0 : 0.0);
-    const int slot = setup ? setup->getSelectedSlot() : -1;
-    const SavePvpTeamData* party = slot >= 0 && slot < 5 ? &setup->playerParties[slot] : nullptr;
-    int count = 0;
-    int sum = 0;
-    int lowest = 999;
-    picojson::object leader;
-    leader["lv"] = picojson::value(0.0);
-    leader["step"] = picojson::value(0.0);
-    leader["serialId"] = picojson::value(0.0);
-    if (party) {
-        for (const savemonsterdata& member : party->members) {
-            if (member.serialid > 0) {
-                ++count;
-                sum += member.lv;
-                lowest = std::min(lowest, member.lv);
-            }
-        }
-        leader["lv"] = picojson::value(static_cast<double>(party->members[0].lv));
-        leader["step"] = picojson::value(static_cast<double>(party->members[0].step));
-        leader["serialId"] = picojson::value(static_cast<double>(party->members[0].serialid));
-    }
-    // The mean rounded half away from zero; an empty party has none.
-    info["monsterAvgLv"] = picojson::value(count ? std::round(static_cast<double>(sum) / count) : 0.0);
-    info["monsterMinLv"] = picojson::value(static_cast<double>(lowest));
-    info["comment"] = picojson::value(save->getPuseMessage());
-    info["leader"] = picojson::value(leader);
     return info;
 }
 

@@ -1,6 +1,8 @@
 #include "ccb/scene/pvp/PvpRealTimeMessage.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <climits>
 #include <cstdio>
 
@@ -83,6 +85,63 @@ picojson::object PvpRealTimeMessage::createMyInfoData(bool withDuplicateFlag)
         leader["lv"] = number(0);
         leader["serialId"] = number(0);
     }
+    info["leader"] = picojson::value(leader);
+    return info;
+}
+
+namespace {
+
+const SavePvpTeamData* selectedParty()
+{
+    PvpSetupManager* setup = PvpSetupManager::getInstance();
+    const int slot = setup ? setup->getSelectedSlot() : -1;
+    return slot >= 0 && slot < 5 ? &setup->playerParties[slot] : nullptr;
+}
+
+} // namespace
+
+int PvpRealTimeMessage::lowestPartyLevel(int fallback)
+{
+    int lowest = fallback;
+    if (const SavePvpTeamData* party = selectedParty()) {
+        for (const savemonsterdata& member : party->members) {
+            if (member.serialid > 0) {
+                lowest = std::min(lowest, member.lv);
+            }
+        }
+    }
+    return lowest;
+}
+
+picojson::object PvpRealTimeMessage::createMatchingMyInfo()
+{
+    SavePlayerData player = savedPlayer();
+    PvpSetupManager* setup = PvpSetupManager::getInstance();
+    const SavePvpTeamData* party = selectedParty();
+    picojson::object info;
+    info["userId"] = number(player.usrId);
+    info["rank"] = number(player.rank);
+    info["isPartyDuplicateMons"] = flag(setup && setup->getNowPartyDuplicateMonster());
+    int count = 0;
+    int sum = 0;
+    picojson::object leader;
+    leader["lv"] = number(0);
+    leader["step"] = number(0);
+    leader["serialId"] = number(0);
+    if (party) {
+        for (const savemonsterdata& member : party->members) {
+            if (member.serialid > 0) {
+                ++count;
+                sum += member.lv;
+            }
+        }
+        leader["lv"] = number(party->members[0].lv);
+        leader["step"] = number(party->members[0].step);
+        leader["serialId"] = number(party->members[0].serialid);
+    }
+    info["monsterAvgLv"] = number(count ? std::round(static_cast<double>(sum) / count) : 0.0);
+    info["monsterMinLv"] = number(lowestPartyLevel(999));
+    info["comment"] = picojson::value(KvSaveDataManager::sharedSaveDataManager()->getPuseMessage());
     info["leader"] = picojson::value(leader);
     return info;
 }

@@ -19,6 +19,12 @@ public:
     // "myinfo" in the battle-code form: the saved player's id and rank and member 0 of the
     // selected party; "isPartyDuplicateMons" only when asked (the joiner).
     static picojson::object createMyInfoData(bool withDuplicateFlag);
+    // "myinfo" of the matching roads: the saved player's id and rank, the duplicate flag, the
+    // mean (rounded half away from zero) and lowest level of the selected party's members
+    // (lowest 999 for none), the pause message and the leader's level, serial id and step.
+    static picojson::object createMatchingMyInfo();
+    // The lowest level of the selected party's members; fallback when there is none.
+    static int lowestPartyLevel(int fallback);
     // "battleinfo" from the session's rules; the host adds "friendList".
     static picojson::object createBattleInfo(const std::vector<int>& friendIds, bool withFriendList);
     static picojson::object createRequestBattleCodeData(const std::string& battleCode,
