@@ -106,9 +106,11 @@ bool perform(const HostAction& a, engine::CCApplication* app, Transcript& t, std
         }
         pressNode(target);
     } else if (a.verb == "type") {
-        engine::CCEditBox* box = findEditBox();
-        if (!box || !box->typeText(v[0])) {
-            error = "script line " + std::to_string(a.line) + ": type: no edit box takes input on screen";
+        const bool named = v.size() == 3;
+        engine::CCEditBox* box = findEditBox(named ? v[1] : "");
+        if (!box || !box->typeText(v.back())) {
+            error = "script line " + std::to_string(a.line) + ": type: no edit box" + (named ? " " + v[1] : "") +
+                    " takes input on screen";
             return false;
         }
     } else if (a.verb == "tap") {
@@ -279,6 +281,7 @@ std::string HostOptions::usage()
            "                          or on the dialog button titled by the text key NAME (the one on\n"
            "                          top); the run stops with status 1 when there is none\n"
            "  type TEXT               the keyboard types TEXT into the edit box on top and returns\n"
+           "  type into NAME TEXT     the same into the top edit box named NAME (a dialog's item id)\n"
            "  down ID X Y, move ID X Y, up ID X Y   one finger of a multi-touch\n"
            "  back, menu              the device keys\n"
            "  background, foreground  the app leaves the screen, and comes back and becomes active\n"

@@ -25,6 +25,7 @@ const std::vector<VerbForm>& forms()
     static const std::vector<VerbForm> f = {
         {"tap", nullptr, {Arg::Number, Arg::Number}},
         {"press", nullptr, {Arg::Word}},
+        {"type", "into", {Arg::Word, Arg::Text}},
         {"type", nullptr, {Arg::Text}},
         {"down", nullptr, {Arg::Integer, Arg::Number, Arg::Number}},
         {"move", nullptr, {Arg::Integer, Arg::Number, Arg::Number}},

@@ -76,24 +76,26 @@ void search(CCNode* node, const std::string& name, CCNode*& top)
     }
 }
 
-void searchEditBox(CCNode* node, engine::CCEditBox*& top)
+// With a name, only boxes inside (or being) a node of that lookup name count.
+void searchEditBox(CCNode* node, const std::string& name, bool named, engine::CCEditBox*& top)
 {
-    if (auto* box = dynamic_cast<engine::CCEditBox*>(node); box && isPressable(node)) {
+    named = named || node->getLookupName() == name;
+    if (auto* box = dynamic_cast<engine::CCEditBox*>(node); box && named && isPressable(node)) {
         top = box;
     }
     for (CCNode* child : shownChildren(node)) {
-        searchEditBox(child, top);
+        searchEditBox(child, name, named, top);
     }
 }
 
 } // namespace
 
-engine::CCEditBox* findEditBox()
+engine::CCEditBox* findEditBox(const std::string& name)
 {
     engine::CCScene* scene = engine::CCDirector::sharedDirector()->getRunningScene();
     engine::CCEditBox* top = nullptr;
     if (scene && scene->isVisible()) {
-        searchEditBox(scene, top);
+        searchEditBox(scene, name, name.empty(), top);
     }
     return top;
 }

@@ -18,8 +18,9 @@ namespace shell {
 engine::CCNode* findNamedControl(const std::string& name);
 
 // The edit box on top in the running scene that takes input (shown, enabled, not scaled to
-// nothing), or null.
-engine::CCEditBox* findEditBox();
+// nothing), or null; with a name, the top one among the boxes of that lookup name and those
+// inside a node of that name.
+engine::CCEditBox* findEditBox(const std::string& name = "");
 
 // A touch down and up at the node's centre, through the touch dispatcher as a finger's.
 void pressNode(engine::CCNode* node);

@@ -7,6 +7,8 @@
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCLayer.h"
 #include "engine/core/CCScene.h"
+#include "engine/extensions/CCEditBox.h"
+#include "engine/extensions/CCScale9Sprite.h"
 #include "engine/network/CCHttpClient.h"
 #include "engine/network/CCHttpRequest.h"
 #include "engine/network/FakeHttpTransport.h"
@@ -16,6 +18,7 @@
 #include "shell/audio/CriAtomKit.h"
 #include "shell/driver/HeadlessHost.h"
 #include "shell/driver/HostScript.h"
+#include "shell/driver/NamedPress.h"
 #include "support/ScopedShell.h"
 #include "support/TestHost.h"
 
@@ -217,6 +220,44 @@ TEST(HostScriptTest, ParsesEveryActionAndRejectsBadLinesByNumber)
         EXPECT_FALSE(HostScript::parse(b.text, ignored, error)) << b.text;
         EXPECT_EQ(error, b.message);
     }
+}
+
+// "type" fills the top edit box; "type into NAME" the top one of that name or inside a node of
+// that name, even when another box is drawn above it.
+TEST(HostScriptTest, TypeTargetsTheTopEditBoxOrTheNamedOne)
+{
+    HostScript s;
+    std::string error;
+    ASSERT_TRUE(HostScript::parse("1 type GOLD 500\n2 type into _count 2 3\n3 type into\n4 type into x\n", s, error))
+        << error;
+    const std::vector<HostAction> all = s.takeDue(10);
+    ASSERT_EQ(all.size(), 4u);
+    EXPECT_EQ(all[0].args, std::vector<std::string>{"GOLD 500"});
+    EXPECT_EQ(all[1].args, (std::vector<std::string>{"into", "_count", "2 3"}));
+    EXPECT_EQ(all[2].args, std::vector<std::string>{"into"});
+    EXPECT_EQ(all[3].args, std::vector<std::string>{"into x"});
+
+    testing_support::TestHost host;
+    engine::CCScene* scene = engine::CCScene::create();
+    auto box = [&](engine::CCNode* parent, const char* name) {
+        engine::CCEditBox* b = engine::CCEditBox::create(engine::CCSize(100, 20), engine::CCScale9Sprite::create());
+        b->setLookupName(name);
+        parent->addChild(b);
+        return b;
+    };
+    engine::CCNode* item = engine::CCNode::create();
+    item->setLookupName("_id");
+    scene->addChild(item);
+    engine::CCEditBox* inItem = box(item, "");
+    engine::CCEditBox* count = box(scene, "_count");
+    engine::CCEditBox* top = box(scene, "");
+    host.runScene(scene);
+    EXPECT_EQ(findEditBox(), top);
+    EXPECT_EQ(findEditBox("_count"), count);
+    EXPECT_EQ(findEditBox("_id"), inItem);
+    EXPECT_EQ(findEditBox("_none"), nullptr);
+    count->setEnabled(false);
+    EXPECT_EQ(findEditBox("_count"), nullptr);
 }
 
 TEST(HostOptionsTest, RefusesUnknownOptionsAndBadTimes)

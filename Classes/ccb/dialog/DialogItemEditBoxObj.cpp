@@ -61,6 +61,7 @@ DialogItemEditBoxObj* DialogItemEditBoxObj::create(DialogObj* dialog, const CCSi
     item->m_editBox->setPosition(CCPointZero);
     item->addChild(item->m_editBox);
     item->setContentSize(size);
+    item->setLookupName(itemId);  // what the host's scripts name it by
     item->initWithNode(dialog, itemId);
     return item;
 }

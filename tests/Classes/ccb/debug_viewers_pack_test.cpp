@@ -6,6 +6,7 @@
 
 #include "Classes/ccb/SceneTest.h"
 #include "ccb/scene/CCBSceneViewAreaEnemy.h"
+#include "ccb/scene/debug/CCBSceneDebug.h"
 #include "ccb/scene/debug/CCBSceneDebugBattle.h"
 #include "ccb/scene/debug/CCBSceneDebugEnemySelect.h"
 #include "ccb/scene/debug/CCBSceneDebugValidateCCB.h"
@@ -13,8 +14,10 @@
 #include "engine/base/CCLog.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCScene.h"
+#include "engine/extensions/CCControlButton.h"
 #include "engine/platform/CCFileUtils.h"
 #include "support/TestPaths.h"
+#include "support/TestPress.h"
 
 namespace ccb_test {
 namespace {
@@ -34,6 +37,11 @@ protected:
     {
         CCBSceneManager::sharedCCBSceneManager()->openScene(file, nullptr, nullptr);
         host.tick();
+        return running<T>();
+    }
+    template <class T>
+    static T* running()
+    {
         CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
         return scene && scene->getChildrenCount() > 0
                    ? dynamic_cast<T*>(static_cast<CCNode*>(scene->getChildren()->objectAtIndex(0)))
@@ -75,6 +83,45 @@ TEST_F(DebugViewersPackTest, TheAreaViewerListsTheQuestsAndTheEnemySelectionTake
     ASSERT_EQ(select->getLineUp().size(), 2u) << "group 1 holds two enemies";
     ASSERT_NE(select->getLineUpLabel(1), nullptr);
     EXPECT_EQ(std::string(select->getLineUpLabel(1)->getString()).rfind("Flame Pup[100000001] lv: 3", 0), 0u);
+}
+
+// The shown button of the pack titled so, anywhere under the node.
+CCControlButton* buttonTitled(CCNode* node, const std::string& title)
+{
+    auto* button = dynamic_cast<CCControlButton*>(node);
+    if (button && button->getTitleForState(CCControlStateNormal) &&
+        title == button->getTitleForState(CCControlStateNormal)->getCString()) {
+        return button;
+    }
+    for (int i = 0; node->getChildren() && i < static_cast<int>(node->getChildrenCount()); ++i) {
+        if (CCControlButton* found = buttonTitled(static_cast<CCNode*>(node->getChildren()->objectAtIndex(i)), title)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// The debug menu's buttons in the pack open the viewers through the fade.
+TEST_F(DebugViewersPackTest, TheDebugMenusButtonsOpenTheViewers)
+{
+    const struct {
+        const char* title;
+        bool (*opened)();
+    } cases[] = {
+        {"EffectTest", [] { return running<CCBSceneDebugBattle>() != nullptr; }},
+        {"ValidateCCB", [] { return running<CCBSceneDebugValidateCCB>() != nullptr; }},
+        {"EneySelect", [] { return running<CCBSceneDebugEnemySelect>() != nullptr; }},
+        {"ViewAreaEnemy", [] { return running<CCBSceneViewAreaEnemy>() != nullptr; }},
+    };
+    for (const auto& c : cases) {
+        auto* menu = open<CCBSceneDebug>("CCBSceneDebug.ccbi");
+        ASSERT_NE(menu, nullptr) << c.title;
+        CCControlButton* button = buttonTitled(menu, c.title);
+        ASSERT_NE(button, nullptr) << c.title;
+        testing_support::press(button);
+        host.advance(1.f);
+        EXPECT_TRUE(c.opened()) << c.title;
+    }
 }
 
 } // namespace

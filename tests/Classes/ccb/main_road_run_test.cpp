@@ -892,18 +892,38 @@ protected:
     std::vector<std::string> moreServerArgs() const override { return {"--test-mode"}; }
 };
 
-TEST_F(DebugMenuRoadRunTest, TheHelpMenusDebugControlOpensTheMenuWhoseResultLeadsThroughTheLoadingScene)
+// After the result dialog's OK reloads the save, back through the other menu to the debug menu:
+// character 0002 typed into the first id box is added ("Add Data"), the title that replaces the
+// menu is tapped, and that "load" is larger than the one before by the added character.
+TEST_F(DebugMenuRoadRunTest, TheDebugMenusResultReloadsAndAnAddedCharacterReachesTheNextLoad)
 {
     ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30)).empty());
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/debug-menu.txt", 22);
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/debug-menu.txt", 40);
     const std::vector<std::string> lines = road(transcript);
     const auto from = std::find(lines.begin(), lines.end(), "scene   CCBSceneEtcAdvice");
     ASSERT_NE(from, lines.end()) << transcript;
     EXPECT_EQ(std::vector<std::string>(from, lines.end()),
-              (std::vector<std::string>{"scene   CCBSceneEtcAdvice", "scene   CCBSceneDebug", "request test/all_max",
-                                        "dialog  opened tag 1 [OK -> button_end_ok]", "scene   CCBSceneLoading",
-                                        "request tool/resource", "request load", "scene   CCBSceneMyPage"}))
+              (std::vector<std::string>{
+                  "scene   CCBSceneEtcAdvice", "scene   CCBSceneDebug", "request test/all_max",
+                  "dialog  opened tag 1 [OK -> button_end_ok]", "scene   CCBSceneLoading", "request tool/resource",
+                  "request load", "scene   CCBSceneMyPage", "scene   CCBSceneEtc", "scene   CCBSceneEtcAdvice",
+                  "scene   CCBSceneDebug",
+                  "dialog  opened \"Add characters\" [Add -> _characteradddialogTagAdd] [OK -> _characteradddialogTagOK]",
+                  "request update/add_data", "request tool/boot", "scene   CCBSceneTop", "scene   CCBSceneLoading",
+                  "request tool/resource", "request load", "scene   CCBSceneMyPage"}))
         << transcript;
+    const std::vector<std::string> after = said(transcript, "scene   CCBSceneEtcAdvice");
+    expectInOrder(after, {"host    type into _characteradddialogTagEditbox 0002", "dialog  Add Data: The data is added."},
+                  transcript);
+    std::vector<long> loadSizes;
+    for (const std::string& line : after) {
+        const size_t at = line.find("/quorvath/load 200 (");
+        if (line.rfind("answer ", 0) == 0 && at != std::string::npos) {
+            loadSizes.push_back(std::strtol(line.c_str() + at + 20, nullptr, 10));
+        }
+    }
+    ASSERT_EQ(loadSizes.size(), 2u) << transcript;
+    EXPECT_GT(loadSizes[1], loadSizes[0]) << transcript;
 }
 #endif
 
