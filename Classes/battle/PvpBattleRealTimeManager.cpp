@@ -444,8 +444,7 @@ void PvpBattleRealTimeManager::reauestActionLog()
     if (PvpCSLogManager* log = PvpCSLogManager::getInstance()) {
         log->addCSLogList();
         log->createCSLogJsonObject(body);
-        log->setPvpCSLogList({});
-        log->initCSLog();
+        log->keepRound(m_turnNo - 1);
     }
     if (session()->battleKind == kEndlessKind) {
         return;  // built and dropped

@@ -55,6 +55,8 @@ const SettingRule kRules[] = {
     {KvSetting::TopUpTestShopHost, "topUpTestShopHost", true, 1, 255},
     {KvSetting::EvolutionPath, "evolutionPath", true, 1, 64},
     {KvSetting::ChannelFallbackHost, "channelFallbackHost", true, 1, 255},
+    {KvSetting::ShareLinePrefix, "shareLinePrefix", true, 1, 255},
+    {KvSetting::ShareTweetPrefix, "shareTweetPrefix", true, 1, 255},
 };
 
 struct Value {

@@ -44,6 +44,8 @@ enum class KvSetting {
     TopUpTestShopHost,    // the same for the publisher's test environment
     EvolutionPath,        // request path of an evolution ("box/evolution")
     ChannelFallbackHost,  // real-time channel host when a code reply names none (unset: no connection)
+    ShareLinePrefix,      // URL prefix of the battle-code message share (unset: no share)
+    ShareTweetPrefix,     // URL prefix of the battle-code tweet page, up to its text key (unset: no share)
 };
 
 class KvSettings {

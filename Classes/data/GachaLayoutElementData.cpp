@@ -45,6 +45,15 @@ void GachaLayoutElementData::parse(const picojson::object& element)
     }
 }
 
+bool GachaLayoutElementData::isOfferedAt(int64_t now, size_t groupSize) const
+{
+    constexpr int64_t kOpenDate = -1;
+    if (commence_date == kOpenDate || complete_date == kOpenDate) {
+        return groupSize < 2;
+    }
+    return now >= commence_date && now <= complete_date;
+}
+
 bool GachaLayoutElementData::hasUsablePackageName() const
 {
     std::string joined;

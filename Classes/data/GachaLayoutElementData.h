@@ -26,6 +26,9 @@ public:
     // The package name is a plain name that stays in the writable folder.
     bool hasUsablePackageName() const;
     std::string packagePath() const;  // the package file in the writable folder
+    // Offered at the server time now: inside its dates, or, with an open date (-1), only
+    // when its group holds nothing else.
+    bool isOfferedAt(int64_t now, size_t groupSize) const;
 
     std::string gacha_id;
     int64_t commence_date = 0;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <set>
 
@@ -224,9 +225,34 @@ bool KvMasterDataManager::randSelectBattlePatternData(int group, std::string* ou
     return selectPattern("battle_pattern", group, out);
 }
 
-picojson::object KvMasterDataManager::getBattlePatternDataFromGroupId(int)
+picojson::object KvMasterDataManager::getBattlePatternDataFromGroupId(int group)
 {
-    return picojson::object();
+    picojson::object patterns;
+    forEachRow("scenario", "battle_pattern", [&](const std::string& key, const picojson::object& row) {
+        if (masterdata::intAt(row, "group") != group) {
+            return false;
+        }
+        picojson::object enemies;
+        for (const char* slot : {"enemy_01", "enemy_02", "enemy_03", "enemy_04", "enemy_05"}) {
+            auto found = row.find(slot);
+            if (found == row.end() || !found->second.is<std::string>()) {
+                continue;
+            }
+            const std::string& id = found->second.get<std::string>();
+            if (id.empty() || id == "0") {
+                continue;
+            }
+            MasterEnemyData enemy;
+            getEnemyData(std::atoi(id.c_str()), &enemy);
+            picojson::object entry;
+            entry["enemy_id"] = picojson::value(id);
+            entry["name"] = picojson::value(enemy.enemy_name);
+            enemies[slot] = picojson::value(entry);
+        }
+        patterns[key] = picojson::value(enemies);
+        return false;
+    });
+    return patterns;
 }
 
 bool KvMasterDataManager::getSpecialAreaData(const char* id, MasterSpecialAreaData* data)

@@ -643,6 +643,11 @@ function main() {
         !body.name.includes("=") && currentStep(userId) === 0) {
       tutorialSteps.set(userId, 10);
     }
+    if (api === "update/tutorial" && body.player && typeof body.player === "object" &&
+        !Array.isArray(body.player) && Object.keys(body.player).length === 0) {
+      // The draw lesson's result sends an empty player: the step stays.
+      return { body: { result_code: 1, servertime } };
+    }
     if (api === "update/tutorial") {
       const step = body.player && body.player.tutorial;
       if (!Number.isInteger(step) || step < 0 || step > 100) return refusal(entry, 400, 0, "tutorial is not a step");
@@ -654,6 +659,11 @@ function main() {
       const out = { result_code: 1, servertime };
       if (Number.isInteger(stamina)) out.apiexecutedstamina = stamina;
       return { body: out };
+    }
+    // The draw menu's {"gacha_state": 1} closes the lesson talk: the state routes back to it (20).
+    if (api === "firsttutorial/update_first_gacha_state" && body.gacha_state === 1 && body.player === undefined) {
+      if (![30, 100].includes(firstGachaStates.get(userId))) firstGachaStates.set(userId, 20);
+      return { body: { result_code: 1, servertime } };
     }
     if (api === "firsttutorial/update_first_gacha_state") {
       const player = body.player && typeof body.player === "object" ? body.player : body;
@@ -718,6 +728,17 @@ function main() {
   function favoriteReply(entry, body, servertime) {
     const api = entry.api;
     const owned = (savedata && savedata.monster) || {};
+    if (api === "box/favorite" && body.favorite && typeof body.favorite === "object") {
+      // The tutorial status's form: {"favorite": {"character": {"%04d": 0 or 1}}}.
+      const character = body.favorite.character && typeof body.favorite.character === "object"
+        ? body.favorite.character : null;
+      const ids = character ? Object.keys(character) : [];
+      if (ids.length !== 1 || !/^[0-9]{4}$/.test(ids[0]) || !owned[ids[0]]) {
+        return refusal(entry, 400, 0, "favorite.character does not name one box monster");
+      }
+      if (![0, 1].includes(character[ids[0]])) return refusal(entry, 400, 0, "favorite is not 0 or 1");
+      return { body: { result_code: 1, servertime } };
+    }
     if (api === "box/favorite") {
       const monster = body.monster && typeof body.monster === "object" ? body.monster : null;
       const ids = monster ? Object.keys(monster) : [];
@@ -982,6 +1003,29 @@ function main() {
         return refusal(entry, 400, 0, "campaign_id or start_battle_num is not an integer");
       }
       if (history.is_gold !== 0 && history.is_gold !== 1) return refusal(entry, 400, 0, "is_gold is not 0 or 1");
+    }
+    return null;
+  }
+
+  // The battle's end: "pvp/battle/finishBattle" and "pvp/battle/finishBattleEndless" take a
+  // "pvp_battle_history" object with integer "battle_id" and "winner_id"; the check log
+  // "pvp/battle/write_pvp_cs_log" a "rcs_list" list and an integer "bid"; the round's log
+  // "pvp/battle/write_pvp_action_log" a "csi" list. Their fixtures answer a valid body (league,
+  // "challenger_flg", endless and "campaign_bonus" variants come from the stdin "result"
+  // command); the "log" command shows the bodies. Null for other paths and for valid bodies.
+  function pvpBattleFinishCheck(entry, body) {
+    const api = entry.api;
+    if (api === "pvp/battle/finishBattle" || api === "pvp/battle/finishBattleEndless") {
+      const history = body.pvp_battle_history;
+      if (!history || typeof history !== "object") return refusal(entry, 400, 0, "pvp_battle_history is missing");
+      for (const key of ["battle_id", "winner_id"]) {
+        if (!Number.isInteger(history[key])) return refusal(entry, 400, 0, key + " is not an integer");
+      }
+    } else if (api === "pvp/battle/write_pvp_cs_log") {
+      if (!Array.isArray(body.rcs_list)) return refusal(entry, 400, 0, "rcs_list is not a list");
+      if (!Number.isInteger(body.bid)) return refusal(entry, 400, 0, "bid is not an integer");
+    } else if (api === "pvp/battle/write_pvp_action_log") {
+      if (!Array.isArray(body.csi)) return refusal(entry, 400, 0, "csi is not a list");
     }
     return null;
   }
@@ -1779,6 +1823,7 @@ function main() {
       const out = { result_code: 1, servertime, sid: sessions.get(userId), resource: replies.resource || 0 };
       for (const section of cmd) out[section] = loadSection(section);
       if (cmd.includes("loginbonus")) out.loginbonus = loginBonus(userId);
+      if (cmd.includes("gachalayout") && firstDrawLayout(userId)) out.gachalayout = firstDrawLayout(userId);
       if (cmd.includes("savedata")) {
         out.savedata = withMedals(userId, withBoughtGems(userId, withTutorialStep(userId, playerSave(userId))));
         out.savedata = withTestEdits(userId, out.savedata);
@@ -1893,6 +1938,7 @@ function main() {
       return { body: { result_code: 1, servertime } };
     }
     if (api === "gacha/getgachalayout") return gachaLayoutReply(entry, body, userId, servertime);
+    if (api === "gacha/exec" && body.gacha === "tutorial") return tutorialDrawReply(entry, body, userId, servertime);
     if (api === "gacha/exec") return drawVariantReply(entry, body, userId, servertime) || gachaExecReply(entry, body, userId, servertime);
     if (api === "gacha/box_gacha_reset" && body.gacha === "rare") return boxRefillReply(entry, body, userId, servertime);
     if (api === "gacha/box_gacha_reset") return boxResetReply(entry, body, userId, servertime);
@@ -1903,6 +1949,8 @@ function main() {
     if (pvpSearch) return pvpSearch;
     const battleStart = pvpBattleStartCheck(entry, body);
     if (battleStart) return battleStart;
+    const battleFinish = pvpBattleFinishCheck(entry, body);
+    if (battleFinish) return battleFinish;
     const records = pvpRecordListReply(entry, body, servertime);
     if (records) return records;
     if (fixtureReplies.has(api)) return { body: Object.assign({ servertime }, fixtureReplies.get(api)) };
@@ -2068,6 +2116,34 @@ function main() {
   }
 
   // A gem draw of one or ten maps; the stdin "gacha" command leaves parts out of one answer.
+  // The first-draw lesson ("first_gacha_state" 0, 10 or 20 as the server keeps it): the load's
+  // "gachalayout" is the "tutorial_gacha" fixture's "gachalayout"; null outside the lesson.
+  function firstGachaState(userId) {
+    if (firstGachaStates.has(userId)) return firstGachaStates.get(userId);
+    return ((savedata && savedata.player) || {}).first_gacha_state;
+  }
+  function firstDrawLayout(userId) {
+    const fixture = (replies && replies.tutorial_gacha) || {};
+    return [0, 10, 20].includes(firstGachaState(userId)) && fixture.gachalayout ? fixture.gachalayout : null;
+  }
+
+  // The tutorial draw: exactly {"gacha": "tutorial", "gachaid": "", "player": {}, "count": 1}, once
+  // per lesson (refused at "first_gacha_state" 30 or 100). It answers one new map of the "tutorial_gacha" fixture's "maps" and its "stage",
+  // and moves the player's "first_gacha_state" to 30 (staging reached).
+  function tutorialDrawReply(entry, body, userId, servertime) {
+    const basic = ["api", "resource", "version", "usrId"];
+    const keys = Object.keys(body).filter((k) => !basic.includes(k)).sort();
+    if (keys.join(",") !== "count,gacha,gachaid,player" || body.gachaid !== "" || body.count !== 1 ||
+        !body.player || typeof body.player !== "object" || Object.keys(body.player).length) {
+      return refusal(entry, 400, 0, "not the tutorial draw body");
+    }
+    if ([30, 100].includes(firstGachaState(userId))) return refusal(entry, 400, 0, "first draw done");
+    const fixture = (replies && replies.tutorial_gacha) || {};
+    firstGachaStates.set(userId, 30);
+    return { body: { result_code: 1, servertime, info: { stage: Number(fixture.stage) || 1 },
+      magicmap: newMaps(1, fixture.maps, servertime) } };
+  }
+
   function gachaExecReply(entry, body, userId, servertime) {
     const isInt = Number.isInteger;
     if (body.gacha !== "rare") return refusal(entry, 400, 0, "gacha is not rare");

@@ -26,6 +26,15 @@
 // "battleconfirm" and "sendbattleid" reach the rival as "rivaldeckselected",
 // "rivalbattleconfirm" and "receivebattleid"; both "battlepreparecomplete" give "battleready".
 //
+// Random and condition matching pair two clients the same way: a random registrant gets
+// "waitformatch" and, once another one of its battle kind waits, both get "matchedbattlecode"
+// in its matching form ("isattacker" 1 for the one that waited first). Every registration's
+// "search_count" is recorded. A condition host gets "waitforoptionmatch" and is listed in
+// "battleoptioninfo"; "enteroptionmatching" naming a waiting host as "enemyId" pairs the two
+// (the joiner attacks), otherwise it gets "optionmatchingfailed". The host's
+// "optionmatchingattackerok" gives its rival "optionmatchingattackergobattle". From the
+// match on the exchange is the battle-code pairs'.
+//
 // With --exit-with-stdin it ends when its standard input closes. Tests steer it with one JSON
 // object per line on stdin; each is acknowledged with a line "ok CMD" (or "log {...}"):
 //   {"cmd":"identity","uuid":"U","usrId":"7"}   accepts messages that identity signed
@@ -33,6 +42,8 @@
 //   {"cmd":"log"}                               connections and the messages received so far:
 //                                               {"connections":N,"messages":[{"uri","accepted"}]}
 //   {"cmd":"disconnect"}                        closes every client connection
+//   {"cmd":"searches"}                          the random registrations so far:
+//                                               "searches [{"userId","search_count","search_range"}]"
 "use strict";
 
 const crypto = require("crypto");
@@ -196,6 +207,102 @@ class Pairing {
   }
 }
 
+const PING = { pingtimeout: 10, pingintervaltime: 10 };
+
+// Random and condition matching; a match joins the pairing's, whose relays take over.
+class Matching {
+  constructor(pairing) {
+    this.pairing = pairing;
+    this.random = new Map();  // socket id -> {socket, message}, in order of registration
+    this.hosts = new Map();  // socket id -> {socket, message}
+    this.searches = [];
+  }
+
+  handle(socket, message) {
+    const uri = message.uri;
+    if (uri === "registerrandommatching") return this.registerRandom(socket, message);
+    if (uri === "registeroptionmatching") {
+      this.hosts.set(socket.id, { socket, message });
+      socket.emit("message", Object.assign({ uri: "waitforoptionmatch" }, PING));
+      return true;
+    }
+    if (uri === "getoptionmatchinglist") return this.list(socket);
+    if (uri === "enteroptionmatching") return this.enter(socket, message);
+    if (uri === "optionmatchingattackerok") {
+      const match = this.pairing.matches.get(socket.id);
+      if (!match) return false;
+      const rival = match.host.socket === socket ? match.joiner : match.host;
+      rival.socket.emit("message", { uri: "optionmatchingattackergobattle", userId: message.userId,
+                                     battleTag: message.battleTag });
+      return true;
+    }
+    return false;
+  }
+
+  drop(socket) {
+    this.random.delete(socket.id);
+    this.hosts.delete(socket.id);
+  }
+
+  registerRandom(socket, message) {
+    const info = message.myinfo || {};
+    this.searches.push({ userId: info.userId, search_count: message.search_count, search_range: message.search_range });
+    const kind = (message.battleinfo || {}).battleKind;
+    for (const [id, waiting] of this.random) {
+      const rules = waiting.message.battleinfo || {};
+      if (id !== socket.id && waiting.socket.connected && rules.battleKind === kind) {
+        this.random.delete(id);
+        this.random.delete(socket.id);
+        this.pair(waiting, { socket, message }, 1);
+        return true;
+      }
+    }
+    this.random.set(socket.id, { socket, message });
+    socket.emit("message", Object.assign({ uri: "waitformatch" }, PING));
+    return true;
+  }
+
+  list(socket) {
+    if (this.hosts.size === 0) return false;
+    const enemyList = [];
+    for (const { socket: other, message } of this.hosts.values()) {
+      if (other !== socket) enemyList.push({ enemyInfo: message.myinfo || {}, battleInfo: message.battleinfo || {} });
+    }
+    socket.emit("message", { uri: "battleoptioninfo", enemyList });
+    return true;
+  }
+
+  enter(socket, message) {
+    for (const [id, waiting] of this.hosts) {
+      if (id !== socket.id && waiting.socket.connected && (waiting.message.myinfo || {}).userId === message.enemyId) {
+        this.hosts.delete(id);
+        this.pair(waiting, { socket, message }, 0);
+        return true;
+      }
+    }
+    socket.emit("message", { uri: "optionmatchingfailed", reasoncode: REASON_UNKNOWN_CODE });
+    return true;
+  }
+
+  // The first side keeps its rules for both; hostAttacks tells who attacks.
+  pair(first, second, hostAttacks) {
+    const match = { host: { socket: first.socket, info: first.message },
+                    joiner: { socket: second.socket, info: second.message } };
+    this.pairing.matches.set(first.socket.id, match);
+    this.pairing.matches.set(second.socket.id, match);
+    const rules = first.message.battleinfo || {};
+    const battleinfo = { waittime: rules.waittime, battleKind: rules.battleKind, limitLevel: rules.limitLevel };
+    const sides = [[match.host, match.joiner, hostAttacks], [match.joiner, match.host, 1 - hostAttacks]];
+    for (const [side, other, attacker] of sides) {
+      const info = other.info.myinfo || {};
+      const leader = info.leader || {};
+      side.socket.emit("message", Object.assign({ uri: "matchedbattlecode", isattacker: attacker, battleinfo,
+        rivalinfo: { userId: info.userId, leader: { lv: leader.lv, serialId: leader.serialId, step: leader.step } } },
+        PING));
+    }
+  }
+}
+
 function main() {
   const args = parseArgs(process.argv.slice(2));
   const table = args.replies || path.join(__dirname, "replies.json");
@@ -203,6 +310,7 @@ function main() {
   const identities = args.identities;
   const received = [];
   const pairing = new Pairing();
+  const matching = new Matching(pairing);
   const server = http.createServer();
   const io = new Server(server, { transports: ["websocket"], serveClient: false });
 
@@ -220,6 +328,7 @@ function main() {
     const accepted = withinDepth(message, MAX_DEPTH) && signedByOneOf(message, identities);
     received.push({ uri, accepted });
     if (!accepted) return;
+    if (matching.handle(socket, message)) return;
     if (pairing.handle(socket, message)) return;
     const answers = replies.get(uri);
     for (const reply of Array.isArray(answers) ? answers : []) {
@@ -229,6 +338,7 @@ function main() {
   }
 
   io.on("connection", (socket) => {
+    socket.on("disconnect", () => matching.drop(socket));
     socket.on("message", (payload) => {
       try {
         answer(socket, payload);
@@ -253,7 +363,9 @@ function main() {
         process.stdout.write("error bad command\n");
         return;
       }
-      if (c && c.cmd === "log") {
+      if (c && c.cmd === "searches") {
+        process.stdout.write("searches " + JSON.stringify(matching.searches) + "\n");
+      } else if (c && c.cmd === "log") {
         process.stdout.write("log " + JSON.stringify({ connections: io.engine.clientsCount, messages: received }) + "\n");
       } else if (c && commands.has(c.cmd)) {
         commands.get(c.cmd)(c);

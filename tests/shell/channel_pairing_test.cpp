@@ -1,6 +1,7 @@
-// The channel peer's battle-code pairing (server/pvp/channel.js) with two raw socket.io
-// clients on loopback: the host's code, the joiner's check, one tag and one master for the
-// pair, the messages passed to the rival, and the common "battleready". Skipped without node.
+// The channel peer's pairing (server/pvp/channel.js) with two raw socket.io clients on
+// loopback: the host's code, the joiner's check, one tag and one master for the pair, the
+// messages passed to the rival, and the common "battleready"; random registrants paired by
+// battle kind, and condition hosts listed and joined. Skipped without node.
 
 #include <gtest/gtest.h>
 
@@ -194,6 +195,99 @@ TEST_F(ChannelPairingTest, AnUnknownCodeIsRefusedWithAReason)
     picojson::object refused = joiner->next();
     EXPECT_EQ(uriOf(refused), "battlecodefailed");
     EXPECT_EQ(num(refused, "reasoncode"), 3);
+}
+
+// A registration of the matching roads: the sender's id and leader, the battle kind and the search.
+std::string registration(const char* uri, int userId, int kind, int searchCount)
+{
+    return std::string(R"({"uri":")") + uri + R"(","myinfo":{"userId":)" + std::to_string(userId) +
+           R"(,"leader":{"lv":)" + std::to_string(userId % 100) + R"(,"serialId":3,"step":1}},)" +
+           R"("battleinfo":{"waittime":30,"battleKind":)" + std::to_string(kind) + R"(,"limitLevel":0},)" +
+           R"("search_count":)" + std::to_string(searchCount) + R"(,"search_range":100})";
+}
+
+TEST_F(ChannelPairingTest, TwoRandomRegistrantsOfOneKindArePairedAndTheFirstAttacks)
+{
+    struct Step {
+        Client* from;
+        int userId;
+        int kind;
+        int searchCount;
+    };
+    // The host waits and widens; the joiner of another kind waits too, then of the host's.
+    const std::vector<Step> waits = {{host.get(), 10001, 1000, 0}, {host.get(), 10001, 1000, 1},
+                                     {joiner.get(), 20002, 1100, 0}};
+    for (const Step& w : waits) {
+        ASSERT_TRUE(w.from->send(registration("registerrandommatching", w.userId, w.kind, w.searchCount)));
+        picojson::object got = w.from->next();
+        EXPECT_EQ(uriOf(got), "waitformatch") << w.userId << " " << w.searchCount;
+        EXPECT_EQ(num(got, "pingtimeout"), 10);
+    }
+    ASSERT_TRUE(joiner->send(registration("registerrandommatching", 20002, 1000, 1)));
+    picojson::object toHost = host->next();
+    picojson::object toJoiner = joiner->next();
+    ASSERT_EQ(uriOf(toHost), "matchedbattlecode");
+    ASSERT_EQ(uriOf(toJoiner), "matchedbattlecode");
+    EXPECT_EQ(num(toHost, "isattacker"), 1);
+    EXPECT_EQ(num(toJoiner, "isattacker"), 0);
+    EXPECT_EQ(num(member(toHost, "rivalinfo"), "userId"), 20002);
+    EXPECT_EQ(num(member(member(toHost, "rivalinfo"), "leader"), "lv"), 2);
+    EXPECT_EQ(num(member(toJoiner, "rivalinfo"), "userId"), 10001);
+    EXPECT_EQ(num(member(member(toJoiner, "rivalinfo"), "leader"), "step"), 1);
+    EXPECT_EQ(num(member(toJoiner, "battleinfo"), "battleKind"), 1000);
+
+    // The pair goes on as a battle-code pair.
+    ASSERT_TRUE(host->send(R"({"uri":"battlerequest","userId":"10001","battlecode":0,"isMaster":0})"));
+    ASSERT_TRUE(joiner->send(R"({"uri":"battlerequest","userId":"20002","battlecode":0,"isMaster":0})"));
+    EXPECT_EQ(uriOf(host->next()), "battlerequestaccepted");
+    EXPECT_EQ(uriOf(joiner->next()), "battlerequestaccepted");
+
+    const std::string searches = server.command(R"({"cmd":"searches"})");
+    ASSERT_EQ(searches.rfind("searches ", 0), 0u) << searches;
+    picojson::value list;
+    picojson::parse(list, searches.substr(9));
+    ASSERT_TRUE(list.is<picojson::array>());
+    std::vector<std::pair<double, double>> counts;
+    for (const picojson::value& entry : list.get<picojson::array>()) {
+        counts.emplace_back(num(entry.get<picojson::object>(), "userId"),
+                            num(entry.get<picojson::object>(), "search_count"));
+    }
+    EXPECT_EQ(counts, (std::vector<std::pair<double, double>>{{10001, 0}, {10001, 1}, {20002, 0}, {20002, 1}}));
+}
+
+TEST_F(ChannelPairingTest, AConditionHostIsListedAndJoinedByItsIdOnly)
+{
+    ASSERT_TRUE(host->send(registration("registeroptionmatching", 10001, 1100, 0)));
+    EXPECT_EQ(uriOf(host->next()), "waitforoptionmatch");
+    ASSERT_TRUE(joiner->send(R"({"uri":"getoptionmatchinglist"})"));
+    picojson::object listed = joiner->next();
+    ASSERT_EQ(uriOf(listed), "battleoptioninfo");
+    const picojson::array& rows = listed.at("enemyList").get<picojson::array>();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(num(member(rows[0].get<picojson::object>(), "enemyInfo"), "userId"), 10001);
+    EXPECT_EQ(num(member(rows[0].get<picojson::object>(), "battleInfo"), "battleKind"), 1100);
+
+    ASSERT_TRUE(joiner->send(R"({"uri":"enteroptionmatching","enemyId":99,"myinfo":{"userId":20002}})"));
+    EXPECT_EQ(uriOf(joiner->next()), "optionmatchingfailed");
+    ASSERT_TRUE(joiner->send(
+        R"({"uri":"enteroptionmatching","enemyId":10001,"myinfo":{"userId":20002,"leader":{"lv":33}}})"));
+    picojson::object toHost = host->next();
+    picojson::object toJoiner = joiner->next();
+    ASSERT_EQ(uriOf(toHost), "matchedbattlecode");
+    ASSERT_EQ(uriOf(toJoiner), "matchedbattlecode");
+    EXPECT_EQ(num(toHost, "isattacker"), 0) << "the host defends";
+    EXPECT_EQ(num(toJoiner, "isattacker"), 1);
+    EXPECT_EQ(num(member(toHost, "rivalinfo"), "userId"), 20002);
+
+    ASSERT_TRUE(host->send(R"({"uri":"optionmatchingattackerok","userId":10001,"enemyId":20002,"battleTag":"t"})"));
+    EXPECT_EQ(uriOf(joiner->next()), "optionmatchingattackergobattle");
+    // A joined host is no longer listed.
+    ASSERT_TRUE(joiner->send(R"({"uri":"getoptionmatchinglist"})"));
+    picojson::object after = joiner->next();
+    ASSERT_EQ(uriOf(after), "battleoptioninfo");
+    for (const picojson::value& row : after.at("enemyList").get<picojson::array>()) {
+        EXPECT_NE(num(member(row.get<picojson::object>(), "enemyInfo"), "userId"), 10001);
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "battle/BattleManager.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <utility>
@@ -130,6 +131,18 @@ int PvpCSLogManager::packDamage(const pvpcslog::damageinfo& d)
 }
 
 void PvpCSLogManager::createCSLogJsonObject(picojson::object& body) const { body["csi"] = entries(m_list); }
+
+void PvpCSLogManager::keepRound(int round)
+{
+    const bool acted = std::any_of(m_list.begin(), m_list.end(),
+                                   [](const pvpcslog::pvpcslog& e) { return e.actorPartyIndex != -1; });
+    if (acted) {
+        addRoundCSLogList(round);
+    } else {
+        m_list.clear();
+        initCSLog();
+    }
+}
 
 void PvpCSLogManager::createRoundCSLogJsonObject(picojson::object& body, int index) const
 {

@@ -85,6 +85,11 @@ public:
         initCSLog();
     }
     const std::vector<pvpcslog::pvproundcslog>& getRoundCSLogList() const { return m_rounds; }
+    // The round's list kept under the round when it holds an action, else dropped; the next
+    // round starts afresh.
+    void keepRound(int round);
+    // The round after the last one kept, or the fallback when none is.
+    int nextRound(int fallback) const { return m_rounds.empty() ? fallback : m_rounds.back().round + 1; }
 
     // The round list's entries as "csi".
     void createCSLogJsonObject(picojson::object& body) const;

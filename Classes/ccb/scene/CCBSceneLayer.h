@@ -130,6 +130,8 @@ public:
     bool isConnectionDialogDisplay() const;
     int getConnectionDialogCount() const { return m_connectionDialogCount; }
     void openConnectionDialogWithBtn(const char* returnScene);
+    // The same with a line of text (a text key) above the cancel button.
+    void openConnectionDialogWithBtn(const char* returnScene, const char* textKey);
     void closeConnectionDialogWithBtn();
     void closePvpConnectionDialog();
 

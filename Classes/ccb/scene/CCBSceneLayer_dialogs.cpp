@@ -411,8 +411,16 @@ void CCBSceneLayer::launchSupportURL1()
 
 void CCBSceneLayer::openConnectionDialogWithBtn(const char* returnScene)
 {
+    openConnectionDialogWithBtn(returnScene, nullptr);
+}
+
+void CCBSceneLayer::openConnectionDialogWithBtn(const char* returnScene, const char* textKey)
+{
     m_connectionReturnScene = returnScene ? returnScene : "";
     DialogObj* dialog = newBaseDialog(m_connectionDialogWithBtn);
+    if (textKey) {
+        dialog->addItemString(text(textKey), "info_1");
+    }
     addButton(dialog, "Cancel", "http_conn_wait_cancel");
     dialog->open();
 }

@@ -129,6 +129,8 @@ public:
     // Leaves a status or library page once its out timeline has ended: pops to the root scene
     // when "scenePop" is above 0, else opens "backScene" fresh with "timeline".
     static void goBack(const engine::CCDictionary* parameter);
+    // Every power-up material slot holding the monster becomes empty.
+    static void clearFromComposite(int inventoryId);
 
 private:
     const engine::CCDictionary* parameter() const;
@@ -149,7 +151,6 @@ private:
     void sendSell();
     void leave();
     void pressedCaptionBack(engine::CCObject* sender);
-    void clearFromComposite(int inventoryId);
     void hideSkillWindow();
     void hideFades();
     void onFavoriteCompleted(engine::CCNode* sender, void* response);

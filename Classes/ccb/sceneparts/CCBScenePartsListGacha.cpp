@@ -19,7 +19,6 @@ using namespace engine;
 namespace {
 
 constexpr int kNeverListedType = 9;
-constexpr int64_t kOpenDate = -1;
 constexpr float kRowHeight = 70.f;
 constexpr float kBaseHeight = 150.f;
 constexpr float kNoteInX = 160.f;
@@ -30,10 +29,7 @@ bool isListed(const GachaLayoutElementData& record, size_t groupSize, int64_t no
     if (record.button_type == kNeverListedType) {
         return false;
     }
-    if (record.commence_date == kOpenDate || record.complete_date == kOpenDate) {
-        return groupSize == 1;
-    }
-    return now >= record.commence_date && now <= record.complete_date;
+    return record.isOfferedAt(now, groupSize);
 }
 
 } // namespace

@@ -11,7 +11,7 @@
 class CCBScenePartsListViewAreaEnemyDelegate {
 public:
     virtual ~CCBScenePartsListViewAreaEnemyDelegate() = default;
-    virtual void pressedListButton(CCBScenePartsListButton* row) = 0;
+    virtual void pressedListButton(CCBScenePartsListButton* row) { (void)row; }
 };
 
 class CCBScenePartsListViewAreaEnemy : public CCBScenePartslListContainer,

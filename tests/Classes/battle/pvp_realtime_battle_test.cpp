@@ -103,6 +103,39 @@ TEST_F(PvpRealTimeBattle, EachRoundCollectsCommandsSavesAndPostsItsActionLog)
     }
 }
 
+TEST_F(PvpRealTimeBattle, EveryRoundsCheckEntriesAreKeptForTheWholeCheckLog)
+{
+    setup->setFinalRound(3);
+    setUp({kOgre});
+    begin();
+    ASSERT_EQ(manager()->getOutcome(), 4);
+    std::vector<picojson::object> logs = actionLogs();
+    ASSERT_EQ(logs.size(), 3u);
+    PvpCSLogManager* log = PvpCSLogManager::getInstance();
+    // The round's log of round r carries round r - 1's entries, which are kept under r - 1.
+    const std::vector<pvpcslog::pvproundcslog>& kept = log->getRoundCSLogList();
+    ASSERT_EQ(kept.size(), 2u);
+    for (int r = 1; r <= 2; ++r) {
+        EXPECT_EQ(kept[r - 1].round, r);
+        picojson::object one;
+        log->createRoundCSLogJsonObject(one, r - 1);
+        EXPECT_EQ(picojson::value(JsonRead::array(JsonRead::object(one, "rcsi"), "csi")).serialize(),
+                  picojson::value(JsonRead::array(logs[r], "csi")).serialize());
+    }
+    // The last round is closed at the finish: every round goes into "rcs_list".
+    log->addCSLogList();
+    log->keepRound(log->nextRound(1));
+    picojson::object body;
+    log->createAllRoundCSLogJsonObject(body);
+    const picojson::array& rounds = JsonRead::array(body, "rcs_list");
+    ASSERT_EQ(rounds.size(), 3u);
+    for (int r = 1; r <= 3; ++r) {
+        const picojson::object& round = JsonRead::object(rounds[r - 1], "rcsi");
+        EXPECT_EQ(JsonRead::num(round, "r"), r);
+        EXPECT_FALSE(JsonRead::array(round, "csi").empty()) << "round " << r;
+    }
+}
+
 TEST_F(PvpRealTimeBattle, EndlessBattleHasNoRoundLimitAndPostsNothing)
 {
     setup->battleKind = 9;

@@ -19,6 +19,7 @@
 #include "data/GameWebSocket.h"
 #include "data/KvSaveDataManager.h"
 #include "engine/engine.h"
+#include "engine/extensions/CCControl.h"
 #include "engine/platform/CCFileUtils.h"
 #include "sprite/CCSpriteBattleMessageWindow.h"
 #include "support/TestPaths.h"
@@ -44,6 +45,23 @@ savemonsterdata monster(int kind, int level, int size = 1)
     m.size = size;
     m.name = "M" + std::to_string(level);
     return m;
+}
+
+// One step of a player who leaves every round to the AI: the panel's all-by-AI button while a
+// command is asked, the confirmation's yes once it is shown.
+inline void leaveRoundToAI(Scene* scene)
+{
+    auto press = [](CCNode* node) {
+        if (auto* b = dynamic_cast<CCControlButton*>(node)) {
+            b->sendActionsForControlEvents(CCControlEventTouchDown);
+            b->sendActionsForControlEvents(CCControlEventTouchUpInside);
+        }
+    };
+    if (scene->getInputState() == 1 && !scene->isInputConfirmShown()) {
+        press(scene->member(Scene::kCommand)->getChildByTag(2));
+    } else if (scene->isInputConfirmShown() && scene->member(Scene::kInputConfirmWindow)->isVisible()) {
+        press(scene->member(Scene::kInputConfirmYes));
+    }
 }
 
 class PvpBattleSceneTest : public SceneTest {

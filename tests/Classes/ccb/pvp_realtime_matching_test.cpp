@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Classes/ccb/SceneTest.h"
+#include "Classes/ccb/ScriptedChannel.h"
 #include "battle/pvp/PvpRewardManager.h"
 #include "battle/pvp/PvpSetupManager.h"
 #include "ccb/dialog/DialogIconImgGroupObj.h"
@@ -118,26 +119,8 @@ protected:
         PvpSocket::flush();
         host.tick();
     }
-    static std::vector<picojson::object> emitted(const std::string& uri)
-    {
-        std::vector<picojson::object> out;
-        for (const auto& call : ShellBridge::callsTo("PvpUtil", "SocketIOemit")) {
-            picojson::value v;
-            picojson::parse(v, call.args[1].asString());
-            if (v.is<picojson::object>() && JsonRead::str(v.get<picojson::object>(), "uri") == uri) {
-                out.push_back(v.get<picojson::object>());
-            }
-        }
-        return out;
-    }
-    std::vector<std::string> sentPaths()
-    {
-        std::vector<std::string> paths;
-        for (const FakeHttpSent& sent : http->sent()) {
-            paths.push_back(sent.url.substr(sent.url.rfind("pvp/")));
-        }
-        return paths;
-    }
+    static std::vector<picojson::object> emitted(const std::string& uri) { return emittedOnChannel(uri); }
+    std::vector<std::string> sentPaths() { return pvpPaths(http->sent()); }
     // The rival's party arrives; the confirm reply opens the party dialog.
     void toPartyDialog(Road* road)
     {

@@ -118,7 +118,8 @@ void writeDialogParts(const testing_support::TempDir& res)
     writeFile(res, frame, "interface/dialog/CCBDialogSharpScrollObj.ccbi");
 
     for (const char* look :
-         {"CCBDialogBtnObj", "CCBDialogBtnStrongObj", "CCBDialogBtnStrongObjL", "CCBDialogBtnBlueObj"}) {
+         {"CCBDialogBtnObj", "CCBDialogBtnStrongObj", "CCBDialogBtnStrongObjL", "CCBDialogBtnBlueObj",
+          "CCBDialogBtnDesignedObj"}) {
         SceneFileWriter button("CCBDialogBtnObj");
         button.root().set("contentSize", SceneValue::size(80, 30)).add(control(40, 15, 80, 30));
         writeFile(res, button, std::string("interface/dialog/") + look + ".ccbi");

@@ -230,7 +230,14 @@ TEST_F(MasterScenarioTest, EnemiesGroupsAndPatterns)
     MasterSpecialBattlePattenData special;
     ASSERT_TRUE(master()->getSpecialBattlePatternData("SB0001", &special));
     EXPECT_EQ(special.enemy_01, "SE0001");
-    EXPECT_TRUE(master()->getBattlePatternDataFromGroupId(1).empty());
+    // A group's patterns by key, each with its enemies present.
+    const picojson::object patterns = master()->getBattlePatternDataFromGroupId(1);
+    ASSERT_EQ(patterns.size(), 2u);
+    const picojson::object& second = patterns.at("BP0002").get<picojson::object>();
+    ASSERT_EQ(second.size(), 3u) << "an empty slot is not an enemy";
+    EXPECT_EQ(second.at("enemy_03").get("enemy_id").get<std::string>(), "1");
+    EXPECT_EQ(second.at("enemy_03").get("name").get<std::string>(), "Wild Pup");
+    EXPECT_TRUE(master()->getBattlePatternDataFromGroupId(9).empty());
 
     load(masterTable("scenario", "group_data", R"({"4": {"group_id": 4, "escape_rate": "high"}})"));
     ASSERT_TRUE(master()->getEnemyGroupData(4, &group));

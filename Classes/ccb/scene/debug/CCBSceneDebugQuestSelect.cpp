@@ -13,6 +13,7 @@
 #include "ccb/scene/CCBSceneButtonList.h"
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/ConnectStatus.h"
+#include "ccb/scene/debug/DebugToolList.h"
 #include "data/FriendHelpList.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
@@ -20,8 +21,6 @@
 #include "engine/base/CCValue.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCScene.h"
-#include "engine/draw/CCClippingNode.h"
-#include "engine/draw/CCDrawNode.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "engine/labels/CCLabelTTF.h"
@@ -116,27 +115,8 @@ void CCBSceneDebugQuestSelect::buildList()
     m_ccbScrollView->setDelegate(this);
     const picojson::object quests = KvMasterDataManager::sharedMasterDataManager()->getQuestDatas();
     const float height = static_cast<float>(quests.size()) * kRowHeight + 140.f;
-    m_ccbScrollView->setViewSize(CCSize(kViewWidth, kViewHeight));
-    m_ccbScrollView->setContentSize(CCSize(kViewWidth, height));
-    m_ccbScrollView->setContentOffset(CCPoint(0.f, kViewHeight - height * 0.5f));
-
-    // The list is clipped to its view rectangle.
-    CCNode* parent = m_ccbScrollView->getParent();
-    if (parent && !dynamic_cast<CCClippingNode*>(parent)) {
-        CCDrawNode* stencil = CCDrawNode::create();
-        const CCPoint origin = m_ccbScrollView->getPosition();
-        CCPoint corners[4] = {origin, CCPoint(origin.x + kViewWidth, origin.y),
-                                    CCPoint(origin.x + kViewWidth, origin.y + kViewHeight),
-                                    CCPoint(origin.x, origin.y + kViewHeight)};
-        const ccColor4F white{1.f, 1.f, 1.f, 1.f};
-        stencil->drawPolygon(corners, 4, white, 0.f, white);
-        CCClippingNode* clip = CCClippingNode::create(stencil);
-        m_ccbScrollView->retain();
-        m_ccbScrollView->removeFromParentAndCleanup(false);
-        clip->addChild(m_ccbScrollView);
-        m_ccbScrollView->release();
-        parent->addChild(clip);
-    }
+    debugtool::sizeList(m_ccbScrollView, CCSize(kViewWidth, kViewHeight), height);
+    debugtool::clipToView(m_ccbScrollView, CCSize(kViewWidth, kViewHeight));
 
     CCNode* container = m_ccbScrollView->getContainer();
     int i = 0;
@@ -173,14 +153,7 @@ void CCBSceneDebugQuestSelect::scrollViewDidScroll(CCScrollView* view)
     }
 }
 
-void CCBSceneDebugQuestSelect::pressedMenu(CCObject*, CCControlEvent)
-{
-    CCBSceneManager* scenes = CCBSceneManager::sharedCCBSceneManager();
-    CCScene* home = scenes->createScene(scenes->getSceneFilePath("CCBSceneMyPage.ccbi"), nullptr, nullptr);
-    if (home) {
-        CCDirector::sharedDirector()->replaceScene(CCTransitionFade::create(0.5f, home));
-    }
-}
+void CCBSceneDebugQuestSelect::pressedMenu(CCObject*, CCControlEvent) { debugtool::openHomePage(); }
 
 void CCBSceneDebugQuestSelect::pressedQuest(CCObject* sender, CCControlEvent)
 {

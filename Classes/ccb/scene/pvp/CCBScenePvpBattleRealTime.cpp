@@ -11,8 +11,10 @@
 #include "battle/pvp/PvpEndlessBattleInfoManager.h"
 #include "battle/pvp/PvpRetryManager.h"
 #include "battle/pvp/PvpSetupManager.h"
+#include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBCombinationPopup.h"
 #include "ccb/scene/CCBSceneBattleNodes.h"
+#include "ccb/scene/pvp/PvpBattleField.h"
 #include "ccb/sceneparts/CCBScenePartsCommonWindow.h"
 #include "ccb/sceneparts/CCBScenePartsOptionNode.h"
 #include "ccb/sceneparts/CCBScenePartsPvpBattleTacticsChange.h"
@@ -30,7 +32,6 @@
 #include "engine/base/CCLog.h"
 #include "engine/engine.h"
 #include "sprite/CCSpriteBattleMessageWindow.h"
-#include "sprite/CCSpriteGage.h"
 #include "sprite/CCSpriteQuestIcon.h"
 
 using namespace engine;
@@ -53,7 +54,6 @@ const int kCombinationZ = 8;
 const float kIconSize = 51.f;
 const float kSlotPitch = 60.f;
 const float kMessageHold = 1.5f;
-const float kRivalGaugeDrop = 20.f;
 const float kEffectCheck = 0.1f;
 
 PvpSetupManager* session() { return PvpSetupManager::createInstance(); }
@@ -131,6 +131,7 @@ CCBScenePvpBattleRealTime::~CCBScenePvpBattleRealTime()
     CC_SAFE_RELEASE(m_party);
     CC_SAFE_RELEASE(m_rivals);
     CC_SAFE_RELEASE(m_selectedCommand);
+    CC_SAFE_RELEASE(m_errorDialog);
 }
 
 bool CCBScenePvpBattleRealTime::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -201,7 +202,7 @@ void CCBScenePvpBattleRealTime::onEnter()
     m_entered = true;
     PvpSetupManager* setup = session();
     showNode(member(kSupportMessage), false);
-    m_realTime = setup->isRealTimeBattle();
+    m_realTime = isLiveBattle_();
     CCSpriteFrameCache::sharedSpriteFrameCache()->removeUnusedSpriteFrames();
     CCTextureCache::sharedTextureCache()->removeUnusedTextures();
 
@@ -238,8 +239,8 @@ void CCBScenePvpBattleRealTime::onEnter()
     }
 
     BattleManager::deleteBattleManager();
-    PvpBattleRealTimeManager::createBattleManager();
-    PvpBattleRealTimeManager* manager = PvpBattleRealTimeManager::sharedInstance();
+    createBattleManager_();
+    BattleManager* manager = BattleManager::sharedBattleManager();
 
     CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, 0, false);
     setTouchPriority(0);
@@ -296,7 +297,9 @@ void CCBScenePvpBattleRealTime::onEnter()
                                as<CCBCombinationPopup>(kCombinationPopup), first->getParam().name);
     }
     setHPMPGage_();
-    manager->refreshMonsterUI();
+    if (PvpBattleRealTimeManager* live = PvpBattleRealTimeManager::sharedInstance()) {
+        live->refreshMonsterUI();
+    }
     setVisibleStrategyButton_(false);
     if (manager->getParent()) {
         manager->removeFromParentAndCleanup(false);
@@ -316,6 +319,10 @@ void CCBScenePvpBattleRealTime::onEnter()
     m_inputState = 0;
     start_();
 }
+
+void CCBScenePvpBattleRealTime::createBattleManager_() { PvpBattleRealTimeManager::createBattleManager(); }
+
+bool CCBScenePvpBattleRealTime::isLiveBattle_() const { return session()->isRealTimeBattle(); }
 
 void CCBScenePvpBattleRealTime::loadRetryOption_()
 {
@@ -445,60 +452,9 @@ void CCBScenePvpBattleRealTime::setUpMessageWindow_()
     }
 }
 
-void CCBScenePvpBattleRealTime::buildNameWindows_()
-{
-    m_nameWindowRoot = CCNode::create();
-    addChild(m_nameWindowRoot, kNameWindowRootTag, kNameWindowRootTag);
-    for (int i = 0; i < kMemberSlots; ++i) {
-        CCNode* slot = CCNode::create();
-        if (BattleCharacter* r = rival(i)) {
-            slot->setPosition(r->getPosition());
-        }
-        m_nameWindowRoot->addChild(slot, 0, kRivalTagBase + i + 5000);
-    }
-    BattleManager::sharedBattleManager()->setNameWindowRootNode(m_nameWindowRoot);
-}
+void CCBScenePvpBattleRealTime::buildNameWindows_() { m_nameWindowRoot = pvpbattlefield::addNameWindowRoot(this); }
 
-void CCBScenePvpBattleRealTime::buildPopupRoot_()
-{
-    m_popupRoot = CCNode::create();
-    addChild(m_popupRoot, kPopupRootTag, kPopupRootTag);
-    for (int i = 0; i < kMemberSlots; ++i) {
-        CCNode* slot = CCNode::create();
-        if (BattleCharacter* r = rival(i)) {
-            CCPoint at = r->getPosition();
-            if (BattleCharacterAnim* anim = r->getAnim()) {
-                const CCPoint point = anim->getEffectPosition();
-                at = CCPoint(at.x + point.x, at.y + point.y);
-            }
-            slot->setPosition(at);
-        }
-        m_popupRoot->addChild(slot, 0, kRivalTagBase + i + 4000);
-    }
-    BattleManager::sharedBattleManager()->setPopupRootNode(m_popupRoot);
-
-    // Window stacking over the message window.
-    const int commandF = (member(kMessageWindow) ? member(kMessageWindow)->getZOrder() : kMessageWindowZ) + 1;
-    auto order = [this](Member m, int z) {
-        if (member(m)) {
-            member(m)->setZOrder(z);
-        }
-    };
-    showNode(member(kCommandF), false);
-    order(kCommandF, commandF);
-    showNode(member(kSkillWindowF), false);
-    showNode(member(kItemWindowF), false);
-    for (Member m : {kSkillWindowF, kItemWindowF, kSkillWindow, kItemWindow}) {
-        order(m, commandF + 1);
-    }
-    for (Member m : {kTargetWindow, kPvpTargetWindow, kTacticsChangeWindow}) {
-        order(m, commandF + 2);
-    }
-    order(kAllCheckWin, commandF + 3);
-    for (Member m : {kVehemorally, kSteadoteam, kNomagohold, kGuardocare}) {
-        order(m, commandF);
-    }
-}
+void CCBScenePvpBattleRealTime::buildPopupRoot_() { m_popupRoot = pvpbattlefield::addPopupRoot(this); }
 
 void CCBScenePvpBattleRealTime::layoutForDesignHeight_()
 {
@@ -814,12 +770,12 @@ void CCBScenePvpBattleRealTime::battleRoundOverEvent()
 
 void CCBScenePvpBattleRealTime::battleFinishEvent_()
 {
-    // The finish requests and their staging come with the battle's end.
     ++m_finishCount;
     if (m_realTime) {
         setSocketDelegate_(this);
     }
     hideAllWindow_();
+    execBattleFinishConnection_();
 }
 
 void CCBScenePvpBattleRealTime::battleFakeWinEvent() { battleWinEventComplete(false); }
@@ -846,7 +802,7 @@ void CCBScenePvpBattleRealTime::battleWinEventComplete(bool)
 void CCBScenePvpBattleRealTime::startJingleWait_(const char* cue)
 {
     m_jingleState = -1;
-    m_jingleWait = static_cast<float>(CriManager::sharedCriManager()->getMELength(cue) + 200 + 100) / 1000.f;
+    m_jingleWait = pvpbattlefield::jingleWait(cue);
     scheduleOnce(schedule_selector(CCBScenePvpBattleRealTime::onCheckSound), m_jingleWait);
 }
 
@@ -858,11 +814,7 @@ void CCBScenePvpBattleRealTime::onCheckSound(float)
 
 void CCBScenePvpBattleRealTime::waitFinishEffect(float)
 {
-    auto finished = [this](Member m) {
-        auto* effect = as<PvpEffectPart>(m);
-        return effect && effect->m_isFinished;
-    };
-    if (finished(kEffectLose) || (finished(kEffectWin) && finished(kEffectKami))) {
+    if (pvpbattlefield::effectsFinished(member(kEffectLose), member(kEffectWin), member(kEffectKami))) {
         m_effectsDone = true;
         unschedule(schedule_selector(CCBScenePvpBattleRealTime::waitFinishEffect));
     }
@@ -912,7 +864,7 @@ void CCBScenePvpBattleRealTime::onExit()
     CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
     unscheduleAllSelectors();
     setSocketDelegate_(nullptr);
-    if (PvpBattleRealTimeManager* manager = PvpBattleRealTimeManager::sharedInstance()) {
+    if (BattleManager* manager = BattleManager::sharedBattleManager()) {
         manager->unscheduleAllSelectors();
         manager->releaseDelegate(false);
     }
@@ -1095,38 +1047,12 @@ float CCBScenePvpBattleRealTime::getEnemyPositionOffsetY_(int count, int place, 
 
 void CCBScenePvpBattleRealTime::setHPMPGage_()
 {
-    CCNode* status = member(kStatus);
+    // By the member's slot: the battle renumbers party indices past an empty slot.
     for (int i = 0; i < kMemberSlots; ++i) {
         BattleCharacter* c = party(i);
-        if (!c || !c->getIsFriend() || !status) {
-            continue;
+        if (c && c->getIsFriend() && member(kStatus)) {
+            pvpbattlefield::addMemberGauges(member(kStatus), c, i);
         }
-        // By the member's slot: the battle renumbers party indices past an empty slot.
-        const savemonsterdata record = c->getParam();
-        const float x = kSlotPitch * static_cast<float>(i) + 34.f;
-        const float height = status->getContentSize().height;
-        CCSpriteGage* hp = CCSpriteGage::create();
-        hp->initHP(record.max_hp, false, false);
-        hp->fixHP(record.now_hp);
-        hp->setPosition(CCPoint(x, height - 14.f));
-        status->addChild(hp);
-        c->setHpGage(hp);
-        CCSpriteGage* mp = CCSpriteGage::create();
-        mp->initMP(record.max_mp);
-        mp->fixMP(record.now_mp);
-        mp->setPosition(CCPoint(x, height * 0.5f - 4.f));
-        status->addChild(mp);
-        c->setMpGage(mp);
     }
-    for (int i = 0; i < kMemberSlots; ++i) {
-        BattleCharacter* r = rival(i);
-        if (!r) {
-            continue;
-        }
-        CCSpriteGage* hp = CCSpriteGage::create();
-        hp->initHP(r->getParam().max_hp, false, true);
-        hp->setPosition(CCPoint(r->getPositionX(), r->getPositionY() - kRivalGaugeDrop));
-        addChild(hp, kRivalGaugeZ);
-        r->setHpGage(hp);
-    }
+    pvpbattlefield::addRivalGauges(this, kRivalGaugeZ);
 }

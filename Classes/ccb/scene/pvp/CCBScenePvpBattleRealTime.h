@@ -19,6 +19,8 @@
 
 class BattleCharacter;
 class CCBScenePartsOptionNode;
+class DialogObj;
+class KvHttpResponseData;
 
 class CCBScenePvpBattleRealTime : public CCBSceneLayer,
                                   public SpriteButtonDelegate,
@@ -99,7 +101,8 @@ public:
     // The five members of the own team with their icons, strategy buttons and level labels.
     virtual void createFriendsInfo();
     void onOpen() override {}
-    void onMessage(const GameWebSocket::Data&) override {}
+    // The channel's "battleResult" ends a live battle.
+    void onMessage(const GameWebSocket::Data& data) override;
     void onClose() override {}
     void onError(const GameWebSocket::ErrorCode&) override {}
     virtual void SendRequestServerTime() {}
@@ -161,6 +164,21 @@ public:
     void pressedAllCheckYes(engine::CCObject* sender, engine::CCControlEvent event);
     void pressedAllCheckNo(engine::CCObject* sender, engine::CCControlEvent event);
 
+    // The battle's end: the live finish after the channel's "battleResult", the finish
+    // request again (the retry), the replies, the loss and draw staging and the next scene.
+    void finishRealTimeBattle();
+    void sendFinishBattle();
+    void onHttpRequestFinishBattle(engine::CCNode* sender, void* response);
+    void onHttpRequestFinishBattleEndless(engine::CCNode* sender, void* response);
+    void onHttpRequestCSLog_(engine::CCNode* sender, void* response);
+    virtual void battleLoseEventComplete();
+    virtual void battleDrawEventComplete();
+    void goNextScene();
+    // The error dialog with the retry button of a failed finish request.
+    void openErrorDialog(const std::string& text, int code, int type);
+    bool isErrorDialogOpen() const { return m_errorDialog != nullptr; }
+    void pressedDialogButtonName(const std::string& name) override;
+
     bool isTouchTaken() const { return m_touchTaken; }
     bool isInputConfirmShown() const { return m_inputConfirmShown; }
     bool isDragging() const { return m_dragging; }
@@ -189,7 +207,12 @@ protected:
     void setDrawingOrders_();
     void setUpMessageWindow_();
     void layoutForDesignHeight_();
-    void start_();
+    // The battle starts, or goes to its result when it was decided before the scene opened.
+    virtual void start_();
+    // The manager the scene puts in the battle slot on entry.
+    virtual void createBattleManager_();
+    // Whether the battle is fought live over the channel.
+    virtual bool isLiveBattle_() const;
     void buildNameWindows_();
     void buildPopupRoot_();
     void removeNameWindows_(bool deadOnly);
@@ -205,11 +228,11 @@ protected:
     // Command input.
     BattleCharacter* actor_() const;
     // The press began in this turn and, live, while the command timer runs.
-    bool isContinuePressed_() const;
+    virtual bool isContinuePressed_() const;
     // The next member to command, 1/60 s later, unless every action is chosen.
-    void nextMember_();
+    virtual void nextMember_();
     // The actor's command handed to the battle (1 attack, 2 defend, 3 skill).
-    void command_(int action, BattleCharacter* target, int skillSlot);
+    virtual void command_(int action, BattleCharacter* target, int skillSlot);
     int skillCost_(const BATTLE_SKILL_PARAMETER& skill, BattleCharacter* member) const;
     void openSkillWindow_(bool second);
     void usedSkill(engine::CCNode* button);
@@ -281,6 +304,21 @@ protected:
     void waitStartingBattle(float);
     void setupPartyAction(float);
     void setSocketDelegate_(GameWebSocket::Delegate* delegate);
+    void execBattleFinishConnection_();
+    void sendNodeBattleFinish_();
+    // The finish request of the battle kind; false for a kind that sends none.
+    bool sendPHPBattleFinish_();
+    void sendWholeCSLog_();
+    // A finish reply that failed or carries a PvP error: true when the caller stops.
+    bool finishReplyFailed_(KvHttpResponseData& reply, const char* textKey);
+    void checkNewChallenger_(KvHttpResponseData& reply);
+    void displayBattleResult_(int result);
+    void clearCompleteAddConditionFlag_();
+    void clearFriendCondition_();
+    void writeStartEndlessData_();
+    // The touch that closes the staging; true when it was used.
+    bool battleEndTouchEnded_();
+    void closeErrorDialog_();
 
     engine::CCNode* m_members[kMemberCount] = {};
     engine::CCArray* m_party = nullptr;   // retained
@@ -321,6 +359,7 @@ protected:
     int m_globalTactic = 5;
     CCBScenePartsOptionNode* m_optionNode = nullptr;
     int m_finishCount = 0;
+    DialogObj* m_errorDialog = nullptr;  // retained
     bool m_frameUpdateStarted = false;
 };
 

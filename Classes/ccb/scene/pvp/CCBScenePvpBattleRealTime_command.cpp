@@ -866,7 +866,7 @@ void CCBScenePvpBattleRealTime::ccTouchMoved(CCTouch* touch, CCEvent*)
 void CCBScenePvpBattleRealTime::ccTouchEnded(CCTouch* touch, CCEvent*)
 {
     m_touchDown = false;
-    if (m_touchTaken) {
+    if (battleEndTouchEnded_() || m_touchTaken) {
         return;
     }
     CCNode* thumbnail = member(kThumbnail);

@@ -1,5 +1,9 @@
 #include "ccb/scene/pvp/CCBScenePvpRealTimeBattleMenu.h"
 
+#include "ccb/dialog/DialogItemEditBoxObj.h"
+#include "ccb/scene/pvp/PvpRealTimeMessage.h"
+#include "data/PvpInfo.h"
+
 #include "battle/pvp/PvpSetupManager.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBObjButtonXL.h"
@@ -77,6 +81,10 @@ CCBScenePvpRealTimeBattleMenu::~CCBScenePvpRealTimeBattleMenu()
         _ccbScrollView->setDelegate(nullptr);
     }
     CC_SAFE_RELEASE(m_errorDialog);
+    CC_SAFE_RELEASE(m_codeInputDialog);
+    CC_SAFE_RELEASE(m_searchDialog);
+    CC_SAFE_RELEASE(m_codeDialog);
+    CC_SAFE_RELEASE(m_optionDialog);
     CC_SAFE_RELEASE(_ccbCaption);
     CC_SAFE_RELEASE(_ccbScrollView);
     CC_SAFE_RELEASE(m_ccbScrollBar);
@@ -373,6 +381,11 @@ void CCBScenePvpRealTimeBattleMenu::selectButton_(CCObject*, const char* name, C
     if (which == kCodeInputName || which == kOptionName) {
         // The battle menu's own code-input and option dialogs follow the resets.
         pvpchannel::clearForNewBattle();
+        if (which == kCodeInputName) {
+            openDialogInputCode();
+        } else {
+            openDialogOption();
+        }
         return;
     }
     if (which == kCatchCodeName) {
@@ -521,6 +534,13 @@ void CCBScenePvpRealTimeBattleMenu::ccTouchEnded(CCTouch*, CCEvent*)
 
 void CCBScenePvpRealTimeBattleMenu::update(float)
 {
+    if (m_expiryWatch && m_codeDialog && KvCommon::getTimeMilliSeconds() - m_codeRequestTime > m_codeValidity) {
+        // The published code has expired.
+        m_expiryWatch = false;
+        removeDiaologObj(m_codeDialog);
+        openDialogError(CCLocalizedString("CCBSCENEPVPREALTIMEBATTLEMENU_2187_0", ""));
+        return;
+    }
     pvpchannel::watch(*this, [this](const char* text) { openDialogError(text); });
 }
 
@@ -534,7 +554,10 @@ void CCBScenePvpRealTimeBattleMenu::onMessage(const GameWebSocket::Data& data)
     GameWebSocket* socket = GameWebSocket::sharedManager();
     picojson::object message;
     socket->getObject(message, data.bytes, data.len);
-    pvpchannel::recordMessage(socket->getURI(data.bytes, data.len), message);
+    const std::string uri = socket->getURI(data.bytes, data.len);
+    if (!codeMessage_(uri, message)) {
+        pvpchannel::recordMessage(uri, message);
+    }
 }
 
 void CCBScenePvpRealTimeBattleMenu::onApplicationPause()
@@ -550,6 +573,10 @@ void CCBScenePvpRealTimeBattleMenu::onApplicationPause()
 void CCBScenePvpRealTimeBattleMenu::onApplicationResume()
 {
     CCBSceneLayer::onApplicationResume();
+    if (m_leftForShare) {
+        RequestPvpGetBattleCode();
+        closeConnectionErrorDialog();
+    }
     m_leftForShare = false;
 }
 
@@ -601,6 +628,47 @@ void CCBScenePvpRealTimeBattleMenu::pressedDialogButtonName(const std::string& n
     } else if (name == "pvp_conn_err_ok" || name == "http_pvp_errdig_ok") {
         playSE("se_00001");
         changeScene(kFile);
+    } else if (name == "key_codeinput_search_rivals") {
+        if (m_codeEditBox) {
+            const std::string code = m_codeEditBox->getText() ? m_codeEditBox->getText() : "";
+            playSE("se_00002");
+            removeDiaologObj(m_codeInputDialog);
+            if (code.empty()) {
+                openDialogError(CCLocalizedString("CCBSCENEPVPREALTIMEBATTLEMENU_747_0", ""));
+            } else {
+                m_battleCode = code;
+                setBackButton_(false);
+                picojson::object body;
+                body["battle_code"] = picojson::value(static_cast<double>(PvpRealTimeMessage::battleCodeValue(code)));
+                httpRequest("pvp/load/inputBattleCode", &body, this,
+                            callfuncND_selector(CCBScenePvpRealTimeBattleMenu::onHttpRequestPvpInputBattleCode));
+            }
+        }
+    } else if (name == "key_codeinput_cancel" || name == "key_search_cancel" || name == "key_getbattle_code_cancle") {
+        playSE("se_00003");
+        closeAllDialog();
+        setButtonsEnable(true);
+        setTouchEnabled(true);
+        m_busy = false;
+        connection->finishSocketProcess();
+        changeScene(kFile);
+    } else if (name == "key_search_ok") {
+        playSE("se_00002");
+        PvpInfo::setMasterUser(false);
+        battleRequestSend();
+        removeDiaologObj(m_searchDialog);
+        m_busy = false;
+        setBackButton_(false);
+        connection->setOtherActionWaitStart(false);
+        openConnectionDialogWithBtn(kFile);
+    } else if (name == "_button_inviteCodeLine") {
+        pressedLineButton();
+    } else if (name == "_button_inviteCodeTwitter") {
+        pressedTwitterButton();
+    } else if (name == "DIALOG_BUTTON_START_SEARCH_FRIEND") {
+        playSE("se_00002");
+        removeDiaologObj(m_optionDialog);
+        RequestPvpGetBattleCode();
     }
     connection->setShowErrorDiaFlg(false);
 }

@@ -1,5 +1,8 @@
 #include "ccb/scene/pvp/PvpChannelWatch.h"
 
+#include <algorithm>
+
+#include "battle/pvp/PvpRewardManager.h"
 #include "battle/pvp/PvpSetupManager.h"
 #include "ccb/scene/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
@@ -23,6 +26,31 @@ void recordMessage(const std::string& uri, const picojson::object& message)
     } else {
         connection->setErrorDiaWithCode(ConnectionStateManager::kErrorConnection);
     }
+}
+
+bool connect(GameWebSocket::Delegate* delegate, const std::string& host)
+{
+    ConnectionStateManager* connection = ConnectionStateManager::getinstance();
+    if (host.empty()) {
+        connection->socketStatOpen();
+        connection->setErrorDiaWithCode(ConnectionStateManager::kErrorConnection);
+        return false;
+    }
+    GameWebSocket::sharedManager()->setDelegate(delegate);
+    GameWebSocket::sharedManager()->connectOpen(host.c_str());
+    connection->socketStatOpen();
+    return true;
+}
+
+bool isFirstMatch(const std::vector<int>& matchedIds, int rivalUserId)
+{
+    constexpr int kCampaign = 2;
+    constexpr int kMaxRewards = 10;
+    bool first = std::find(matchedIds.begin(), matchedIds.end(), rivalUserId) == matchedIds.end();
+    if (PvpRewardManager* rewards = PvpRewardManager::getInstance()) {
+        first = first && rewards->getRewardProcessingNum(kCampaign) <= kMaxRewards;
+    }
+    return first;
 }
 
 bool watch(CCBSceneLayer& scene, const std::function<void(const char*)>& openError)

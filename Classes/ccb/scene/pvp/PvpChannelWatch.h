@@ -8,6 +8,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "data/GameWebSocket.h"
 
 class CCBSceneLayer;
 class CCBScenePartsFooter;
@@ -25,5 +28,10 @@ void setFooterDisable(CCBScenePartsFooter* footer);
 
 // A new battle starts from no retirement and empty battle parties.
 void clearForNewBattle();
+// Opens the channel to the host for the delegate; with no host nothing connects and error 501
+// is recorded for the watch. False then.
+bool connect(GameWebSocket::Delegate* delegate, const std::string& host);
+// A rival not met before, while the first-meeting campaign has at most ten rewards in process.
+bool isFirstMatch(const std::vector<int>& matchedIds, int rivalUserId);
 
 } // namespace pvpchannel

@@ -46,8 +46,6 @@ const ccColor3B kWhite{255, 255, 255};
 const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
 const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
 constexpr int kCaptionIcon = 77;
-constexpr int kFirstMatchCampaign = 2;
-constexpr int kFirstMatchMaxRewards = 10;
 constexpr int kAlignLeft = 0;
 constexpr int kAlignCentre = 1;
 const char* const kJoinerEntry = "pvp/CCBScenePvpBattlePlayerConfirm.ccbi";
@@ -331,10 +329,7 @@ void PvpRealTimeMatchingScene::matchedBattleCode(const picojson::object& message
     closeDialog(m_codeDialog);
     closeDialog(m_codeInputDialog);
     const PvpRealTimeMessage::MatchedBattleCode matched = PvpRealTimeMessage::readMatchedBattleCode(message);
-    bool firstMatch = std::find(m_matchedIds.begin(), m_matchedIds.end(), matched.rivalUserId) == m_matchedIds.end();
-    if (PvpRewardManager* rewards = PvpRewardManager::getInstance()) {
-        firstMatch = firstMatch && rewards->getRewardProcessingNum(kFirstMatchCampaign) <= kFirstMatchMaxRewards;
-    }
+    const bool firstMatch = pvpchannel::isFirstMatch(m_matchedIds, matched.rivalUserId);
     PvpSetupManager* setup = session();
     if (setup) {
         setup->setTimerCounter(static_cast<float>(matched.waittime));
@@ -592,17 +587,7 @@ void PvpRealTimeMatchingScene::onHttpRequestCompletedStartBattleRealTimeSub(CCNo
 
 bool PvpRealTimeMatchingScene::reconnectSock(const std::string& address)
 {
-    const std::string host = address.empty() ? KvSettings::getText(KvSetting::ChannelFallbackHost) : address;
-    ConnectionStateManager* connection = ConnectionStateManager::getinstance();
-    if (host.empty()) {
-        connection->socketStatOpen();
-        connection->setErrorDiaWithCode(ConnectionStateManager::kErrorConnection);
-        return false;
-    }
-    GameWebSocket::sharedManager()->setDelegate(this);
-    GameWebSocket::sharedManager()->connectOpen(host.c_str());
-    connection->socketStatOpen();
-    return true;
+    return pvpchannel::connect(this, address.empty() ? KvSettings::getText(KvSetting::ChannelFallbackHost) : address);
 }
 
 bool PvpRealTimeMatchingScene::codeReplyUsable(KvHttpResponseData& reply)

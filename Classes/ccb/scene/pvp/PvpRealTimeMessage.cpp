@@ -136,6 +136,18 @@ picojson::object PvpRealTimeMessage::createBattleRequest(const std::string& batt
     return body;
 }
 
+picojson::object PvpRealTimeMessage::createMatchingBattleRequest()
+{
+    picojson::object body = createBattleRequest(std::string());
+    body["battlecode"] = number(0);
+    return body;
+}
+
+picojson::object PvpRealTimeMessage::createOptionMatchingAttackerOk(int rivalUserId)
+{
+    return matchMessage("optionmatchingattackerok", "enemyId", rivalUserId);
+}
+
 picojson::object PvpRealTimeMessage::createReBattleRequest(const char* uri)
 {
     picojson::object body;

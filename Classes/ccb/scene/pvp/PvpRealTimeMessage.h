@@ -26,6 +26,10 @@ public:
     // The typed code goes as its integer value written with eight digits.
     static picojson::object createCheckBattleCodeData(const std::string& typedCode);
     static picojson::object createBattleRequest(const std::string& battleCode);
+    // Random, condition and option matching ask with "battlecode" the number 0.
+    static picojson::object createMatchingBattleRequest();
+    // The attacker of a condition match leaves for the battle.
+    static picojson::object createOptionMatchingAttackerOk(int rivalUserId);
     static picojson::object createDeckSelected();
     static picojson::object createBattleConfirm(bool confirm);
     static picojson::object createSendBattleId();

@@ -1,0 +1,33 @@
+#include "ccb/scene/pvp/PvpSceneOut.h"
+
+#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/sceneparts/CCBScenePartsCaption.h"
+#include "engine/base/CCValue.h"
+
+namespace pvpscene {
+
+void playSceneOut(CCBSceneLayer& scene, CCBScenePartsCaption* caption, const std::string& next)
+{
+    scene.setKeypadEnabled(false);
+    if (scene.getAnimationManager()) {
+        scene.getAnimationManager()->runAnimationsForSequenceNamed(next == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
+                                                                                                : "SceneOut");
+    }
+    if (caption) {
+        caption->sceneOut();
+    }
+    scene.setTouchEnabled(false);
+}
+
+void openNextScene(const std::string& next)
+{
+    CCBSceneManager* manager = CCBSceneManager::sharedCCBSceneManager();
+    if (next == "pvp/CCBScenePvpBattleStart.ccbi") {
+        manager->openScene(next.c_str(), "SceneIn", engine::CCInteger::create(1234));
+    } else if (!next.empty()) {
+        manager->openScene(next.c_str(), nullptr, nullptr);
+    }
+}
+
+} // namespace pvpscene

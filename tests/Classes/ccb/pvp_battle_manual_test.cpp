@@ -1,0 +1,297 @@
+// The manual PvP battle scene from the sample pack on ticked time: its build, speed, the two
+// records of a committed command, and the end (finish request, check log, staging, leaving).
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Classes/ccb/PvpBattleSceneTest.h"
+#include "battle/PvpBattleManualManager.h"
+#include "ccb/scene/pvp/CCBScenePvpBattleManual.h"
+#include "engine/core/CCTouchInput.h"
+#include "map/PlayingDungeonManager.h"
+
+namespace ccb_test {
+namespace {
+
+using Manual = CCBScenePvpBattleManual;
+using engine::FakeHttpAnswer;
+
+const char* const kManualFile = "interface/scene/pvp/CCBScenePvpBattle.ccbi";
+const char* const kFinish = "pvp/battle/finishBattle";
+const char* const kCSLog = "pvp/battle/write_pvp_cs_log";
+
+class PvpBattleManualTest : public PvpBattleSceneTest {
+protected:
+    PvpBattleManualTest()
+    {
+        writeStrings("\"CCBSCENEPVPBATTLEREALTIME_107_1\" = \"%d rounds\";\n"
+                     "\"CCBSCENEPVPBATTLEREALTIME_733_0_135\" = \"x%.1f\";\n"
+                     "\"CCBSCENEPVPBATTLEMANUAL_5568_0\" = \"Finish failed\";\n"
+                     "\"CCBSCENEPVPBATTLEMANUAL_6114_00_135\" = \"Error\";\n");
+        http->answer(kFinish, FakeHttpAnswer::respond("{\"result_code\": 1}"));
+        http->answer(kCSLog, FakeHttpAnswer::respond("{\"result_code\": 1}"));
+    }
+
+    Manual* openManual()
+    {
+        CCBSceneManager::sharedCCBSceneManager()->openSceneByFullPath(kManualFile, nullptr, nullptr);
+        host.tick();
+        CCScene* running = host.director()->getRunningScene();
+        manual = running && running->getChildrenCount() > 0
+                     ? dynamic_cast<Manual*>(static_cast<CCNode*>(running->getChildren()->objectAtIndex(0)))
+                     : nullptr;
+        scene = manual;
+        return manual;
+    }
+    // The scene with the first own member's command asked.
+    void openInput()
+    {
+        ASSERT_NE(openManual(), nullptr);
+        for (int i = 0; i < 60 && manual->getInputState() != 1; ++i) {
+            host.advance(0.1f);
+        }
+        ASSERT_EQ(manual->getInputState(), 1);
+    }
+    CCControlButton* button(Scene::Member panel, int tag) const
+    {
+        return dynamic_cast<CCControlButton*>(manual->member(panel)->getChildByTag(tag));
+    }
+    void press(CCControlButton* b)
+    {
+        TouchInput::began(1, CCPoint(-500, -500));
+        b->sendActionsForControlEvents(CCControlEventTouchDown);
+        b->sendActionsForControlEvents(CCControlEventTouchUpInside);
+        TouchInput::ended(1, CCPoint(-500, -500));
+        host.tick();
+    }
+    void tapAt(const CCPoint& at)
+    {
+        TouchInput::began(1, at);
+        TouchInput::ended(1, at);
+        host.tick();
+    }
+    std::string sentBody(const char* path)
+    {
+        const engine::FakeHttpSent* sent = http.fake().lastSent(path);
+        return sent ? sent->body : "";
+    }
+    int sentCount(const char* path)
+    {
+        int n = 0;
+        for (const engine::FakeHttpSent& s : http.fake().sent()) {
+            n += engine::FakeHttpTransport::pathMatches(s.url, path) ? 1 : 0;
+        }
+        return n;
+    }
+    // Ticks until the staging is over (jingle and effects), at most a few seconds.
+    void runStaging()
+    {
+        for (int i = 0; i < 80 && !(manual->getJingleState() == 2 && manual->isEffectsDone()); ++i) {
+            host.advance(0.1f);
+        }
+    }
+
+    Manual* manual = nullptr;
+};
+
+TEST_F(PvpBattleManualTest, EntryPutsTheManualManagerInTheSlotOnceAndStartsAfterASecond)
+{
+    ASSERT_NE(openManual(), nullptr);
+    PvpBattleManualManager* manager = PvpBattleManualManager::sharedInstance();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_FALSE(manual->isRealTime());
+    EXPECT_EQ(labelText(Scene::kTextTurnCount), "");
+    EXPECT_EQ(manual->getInputState(), 0);
+    const unsigned int children = manual->getChildrenCount();
+    manual->onEnter();  // back from a pushed scene
+    EXPECT_EQ(manual->getChildrenCount(), children);
+    EXPECT_EQ(PvpBattleManualManager::sharedInstance(), manager);
+    host.advance(0.9f);
+    EXPECT_EQ(manager->getTurnNo(), 0);
+    for (int i = 0; i < 60 && manual->getInputState() != 1; ++i) {
+        host.advance(0.1f);
+    }
+    EXPECT_EQ(manual->getInputState(), 1);
+    EXPECT_EQ(labelText(Scene::kTextTurnCount), "10 rounds");
+}
+
+TEST_F(PvpBattleManualTest, ARivalPartyWithNoFilledSlotStillStarts)
+{
+    setRivals({});
+    ASSERT_NE(openManual(), nullptr);
+    EXPECT_TRUE(rivalOrder().empty());
+    host.advance(1.5f);  // the scheduled start runs over an empty rival side without harm
+    EXPECT_NE(PvpBattleManualManager::sharedInstance(), nullptr);
+}
+
+TEST_F(PvpBattleManualTest, SpeedCyclesThroughFourScalesAndTheDoubleOptionLeavesTheLabel)
+{
+    KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData().battleFlag2 = true;
+    ASSERT_NE(openManual(), nullptr);
+    CCScheduler* scheduler = CCDirector::sharedDirector()->getScheduler();
+    EXPECT_FLOAT_EQ(scheduler->getTimeScale(), 2.0f);
+    EXPECT_EQ(manual->getSpeedIndex(), 0);
+    const std::string before = labelText(Scene::kTxtSpeed);
+    const float expected[] = {2.f, 4.f, 8.f, 1.f};
+    for (float speed : expected) {
+        manual->pressedSpeed(nullptr, 0);
+        EXPECT_FLOAT_EQ(scheduler->getTimeScale(), speed);
+        EXPECT_FLOAT_EQ(window()->m_fSpeed, speed);
+    }
+    EXPECT_EQ(manual->getSpeedIndex(), 0);
+    EXPECT_EQ(labelText(Scene::kTxtSpeed), "x1.0");
+    EXPECT_NE(before, "x1.0");
+}
+
+TEST_F(PvpBattleManualTest, TheOptionWindowOpensOverTheMenuAndItsCloseAppliesTheDoubleSpeedOption)
+{
+    openInput();
+    manual->pressedMenu(nullptr, 0);
+    EXPECT_EQ(manual->getInputState(), 11);
+    manual->pressedMenuOption(nullptr, 0);
+    ASSERT_NE(manual->getOptionNode(), nullptr);
+    CCNode* menu = manual->member(Scene::kMenuWindow);
+    EXPECT_FALSE(menu->getParent() != manual && menu->getParent()->isVisible());
+    KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData().battleFlag2 = true;
+    manual->pressedOptionClose(nullptr, 0);
+    EXPECT_EQ(manual->getOptionNode(), nullptr);
+    EXPECT_EQ(manual->member(Scene::kOptionNode)->getChildrenCount(), 0u);
+    EXPECT_FLOAT_EQ(CCDirector::sharedDirector()->getScheduler()->getTimeScale(), 2.0f);
+    manual->pressedMenuClose(nullptr, 0);
+    EXPECT_EQ(manual->getInputState(), 1);
+}
+
+TEST_F(PvpBattleManualTest, AnAttackOnATappedRivalWritesBothRecordsThenCommits)
+{
+    openInput();
+    PvpBattleManualManager* manager = PvpBattleManualManager::sharedInstance();
+    const int actorTag = manual->getActingTag();
+    BattleCharacter* actor = at(actorTag);
+    ASSERT_NE(actor, nullptr);
+    EXPECT_FALSE(button(Scene::kCommand, 4)->isEnabled());  // no items here
+    press(button(Scene::kCommand, 0));
+    EXPECT_EQ(manual->getCommandKind(), 0);
+    BattleCharacter* target = at(2000);
+    ASSERT_NE(target, nullptr);
+    manual->characterTouchEnded(target);
+    EXPECT_EQ(manual->getInputState(), 0);
+    EXPECT_EQ(manual->getCommandKind(), 12);
+    const pvpcslog::pvpcslog& entry = PvpCSLogManager::getInstance()->getCSLog();
+    EXPECT_EQ(entry.actionType, 1);
+    EXPECT_EQ(entry.actorPartyIndex, actor->getPartyIndex());
+    EXPECT_TRUE(entry.actorAttackerSide);
+    EXPECT_EQ(entry.tactic, actor->getPersonalAI());
+    // The manager's action record names the actor, the action and its target.
+    const pvpactionlog::pvpcharacteractioninfo& record =
+        PvpActionInfoManager::getInstance()->getPartyActionInfo().members[actor->getPartyIndex()];
+    EXPECT_EQ(record.actorPartyIndex, actor->getPartyIndex());
+    EXPECT_EQ(record.actionType, 1);
+    EXPECT_TRUE(record.manual);
+    EXPECT_EQ(record.targetPartyIndex, target->getPartyIndex());
+    // The battle goes on: the next own member is asked, or the round plays.
+    for (int i = 0; i < 100 && manual->getInputState() != 1; ++i) {
+        host.advance(0.1f);
+    }
+    EXPECT_TRUE(manual->getActingTag() != actorTag || manager->getTurnNo() > 1);
+}
+
+TEST_F(PvpBattleManualTest, TacticsButtonWorksInAnyInputStateAndTacticsOnHandsThePartyToTheAI)
+{
+    openInput();
+    press(button(Scene::kCommand, 2));
+    EXPECT_EQ(manual->getInputState(), 0);
+    EXPECT_FALSE(manual->member(Scene::kTacticsChangeLabel)->isVisible());
+    EXPECT_TRUE(manual->member(Scene::kTacticsOff)->isVisible());
+    // Input state 0 now: button 5 still turns the tactics off.
+    press(button(Scene::kCommand, 5));
+    EXPECT_TRUE(manual->member(Scene::kTacticsChangeLabel)->isVisible());
+    EXPECT_FALSE(manual->member(Scene::kTacticsOff)->isVisible());
+}
+
+TEST_F(PvpBattleManualTest, WinningSendsTheFinishThenEveryRoundsCheckLogThenStagesAndLeaves)
+{
+    openInput();
+    PvpCSLogManager::getInstance()->addRoundCSLogList(1);
+    PvpCSLogManager::getInstance()->addRoundCSLogList(2);
+    manual->battleWinEvent(false);
+    EXPECT_FALSE(manual->member(Scene::kSpeedButton) &&
+                 dynamic_cast<CCControl*>(manual->member(Scene::kSpeedButton))->isEnabled());
+    EXPECT_EQ(manual->getInputState(), 12);
+    EXPECT_EQ(setup->getBattleResult(), 1);
+    EXPECT_EQ(sentCount(kFinish), 1);
+    EXPECT_EQ(sentCount(kCSLog), 0);
+    host.tick(2);
+    EXPECT_EQ(sentCount(kCSLog), 1);
+    const std::string log = sentBody(kCSLog);
+    EXPECT_NE(log.find("rcs_list"), std::string::npos) << log;
+    EXPECT_NE(log.find("\"r\":2"), std::string::npos) << log;
+    EXPECT_TRUE(PvpCSLogManager::getInstance()->getRoundCSLogList().empty());
+    host.tick(2);
+    // Taps during the staging do nothing.
+    tapAt(CCPoint(160, 240));
+    EXPECT_EQ(manual->getInputState(), 12);
+    runStaging();
+    ASSERT_EQ(manual->getJingleState(), 2);
+    ASSERT_TRUE(manual->isEffectsDone());
+    tapAt(CCPoint(160, 240));
+    EXPECT_EQ(manual->getInputState(), 13);
+    EXPECT_EQ(PvpCSLogManager::getInstance(), nullptr);
+}
+
+TEST_F(PvpBattleManualTest, TheRoundLimitIsALossWithTheRoundOverFlagAndLosingKeepsSpeed)
+{
+    openInput();
+    manual->battleRoundOverEvent();
+    EXPECT_EQ(manual->getInputState(), 8);
+    EXPECT_EQ(setup->getBattleResult(), 2);
+    EXPECT_TRUE(setup->getIsRoundOver());
+    EXPECT_FALSE(manual->member(Scene::kTextTurnCount)->isVisible());
+    EXPECT_TRUE(dynamic_cast<CCControl*>(manual->member(Scene::kSpeedButton))->isEnabled());
+    EXPECT_NE(sentBody(kFinish).find("1000000000"), std::string::npos) << sentBody(kFinish);
+}
+
+TEST_F(PvpBattleManualTest, EscapeDoesNothingWhileARequestIsInFlight)
+{
+    openInput();
+    http->hold(true);
+    manual->pressedMenuConfirmYes(nullptr, 0);
+    EXPECT_EQ(manual->getInputState(), 8);
+    EXPECT_EQ(sentCount(kFinish), 1);
+    manual->pressedMenuConfirmYes(nullptr, 0);
+    EXPECT_EQ(sentCount(kFinish), 1);
+}
+
+TEST_F(PvpBattleManualTest, AFailedFinishOpensTheErrorDialogAndItsOkSendsTheFinishAgain)
+{
+    openInput();
+    http->answerOnce(kFinish, FakeHttpAnswer::failure());
+    manual->battleLoseEvent();
+    host.tick(2);
+    ASSERT_NE(manual->getErrorDialog(), nullptr);
+    EXPECT_EQ(itemText(manual->getErrorDialog(), "info_1"), "Finish failed");
+    EXPECT_EQ(sentCount(kCSLog), 0);
+    settle();
+    pressButton(manual->getErrorDialog(), "http_connection_retry_buttion_ok");
+    EXPECT_EQ(manual->getErrorDialog(), nullptr);
+    EXPECT_EQ(sentCount(kFinish), 2);
+    host.tick(2);
+    EXPECT_EQ(sentCount(kCSLog), 1);
+}
+
+TEST(PvpBattleManualNext, TheNextSceneFollowsTheBattleKind)
+{
+    struct Case {
+        int kind;
+        const char* path;
+    };
+    for (const Case& c : {Case{1, "pvp/CCBScenePvpTrialMenu.ccbi"}, Case{5, "pvp/CCBScenePvpDailyBattleMenu.ccbi"},
+                          Case{7, "pvp/CCBScenePvpDailyBattleMenu.ccbi"}, Case{3, "pvp/CCBScenePvpFreeBattleMenu.ccbi"},
+                          Case{6, "pvp/CCBScenePvpRankLeagueBattleResult.ccbi"}}) {
+        EXPECT_STREQ(CCBScenePvpBattleManual::nextScenePath(c.kind), c.path) << c.kind;
+    }
+}
+
+} // namespace
+} // namespace ccb_test
