@@ -885,6 +885,8 @@ TEST_F(MainRoadRunTest, TheFreeBattleRoadShowsTheHistoryAndLeadsThroughTheQuickB
     expectInOrder(said(transcript, "scene   CCBScenePvpHistorySelect"),
                   {"pvp     history of mode 4: 2 rows", "pvp     confirmation of battle kind 4, style 1, party 5"},
                   transcript);
+}
+
 // A player at step 100 with the first quest cleared and the first draw not begun: the loading
 // scene's router opens the draw lesson, whose talk stores "first_gacha_state" 10; the rare row
 // leads through the confirmation's two requests to the staging, which stores 30, and the result's
@@ -917,6 +919,8 @@ TEST_F(MainRoadRunTest, TheFirstDrawLessonRunsFromTheRouterThroughTheDrawToTheDr
     // The server heard the lesson's one tutorial draw.
     const std::string log = server.command(R"({"cmd":"log"})");
     EXPECT_NE(log.find(R"("count":1,"gacha":"tutorial","gachaid":"")"), std::string::npos) << log;
+}
+
 // The same road with the server's one-round league start: the battle is left to the AI, its end
 // leads through the league result scene to the reward scene, whose dialog shows the start
 // reply's campaign bonuses, and its OK returns to the league top.
@@ -924,6 +928,7 @@ TEST_F(MainRoadRunTest, TheLeagueBattlePlaysToItsEndThroughTheResultAndTheReward
 {
     ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 34)).empty());
     ASSERT_EQ(server.command(R"({"cmd":"pvpvariant","path":"pvp/battle/startBattle","name":"league"})"), "ok pvpvariant");
+    ASSERT_EQ(server.command(R"({"cmd":"pvpvariant","path":"pvp/battle/finishBattle","name":"league"})"), "ok pvpvariant");
     const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/pvp-league.txt", 120);
     const std::vector<std::string> lines = road(transcript);
     const auto from = std::find(lines.begin(), lines.end(), "scene   CCBScenePvpBattleRealTime");
@@ -937,9 +942,12 @@ TEST_F(MainRoadRunTest, TheLeagueBattlePlaysToItsEndThroughTheResultAndTheReward
                   "scene   CCBScenePvpDailyBattleMenu", "request pvp/party/get_party_list",
                   "request pvp/load/getLeagueBattleInfo"}))
         << transcript;
-    // The round left to the AI, the fixture's two bonuses in one dialog and its OK.
+    // The round left to the AI, the result's count between the finish's points, the fixture's two
+    // bonuses in one dialog and its OK.
     expectInOrder(said(transcript, "pvp     battle waits for a command"),
                   {"host    press _inputconfirmYes", "scene   CCBScenePvpRankLeagueBattleResult (stack 1)",
+                   "pvp     league points count from 240 to 225", "pvp     league points count ended at 225",
+                   "scene   CCBScenePvpCampainReward (stack 1)",
                    "pvp     reward dialog 1 of 1: League week: 300 gold, League week: 20 friend points",
                    "dialog  pressed [OK -> join_close_button] in \"DIALOGITEMTEXT_45_0\"",
                    "scene   CCBScenePvpDailyBattleMenu (stack 1)"},
