@@ -11,6 +11,7 @@
 #include "ccb/sceneparts/CCBScenePartsPvpResultdetailWin.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
+#include "engine/base/CCLog.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "engine/labels/CCLabelBMFont.h"
 
@@ -256,6 +257,7 @@ void CCBScenePartsPvpRankLeagueBattleResult::update(float)
     if (m_done || !markHasComeIn()) {
         return;
     }
+    noteCountStart_();
     m_shownPoints += (static_cast<float>(m_newPoints) - m_shownPoints) * kCountShare;
     m_shownGauge += (m_gaugeTarget - m_gaugeStart) * kCountShare;
     if (!isCounting()) {
@@ -271,13 +273,26 @@ bool CCBScenePartsPvpRankLeagueBattleResult::isCounting() const
            std::fabs(m_gaugeTarget - m_shownGauge) > 1.f;
 }
 
+void CCBScenePartsPvpRankLeagueBattleResult::noteCountStart_()
+{
+    if (!m_countStarted) {
+        m_countStarted = true;
+        Log::writef(LogLevel::Info, "pvp", "league points count from %d to %d", m_oldPoints, m_newPoints);
+    }
+}
+
 void CCBScenePartsPvpRankLeagueBattleResult::finishCount()
 {
+    const bool ending = !m_done;
+    noteCountStart_();
     SceneServices::playSE("se_00001");
     m_shownPoints = static_cast<float>(m_newPoints);
     m_shownGauge = m_gaugeTarget;
     updatePanel_();
     m_done = true;
+    if (ending) {
+        Log::writef(LogLevel::Info, "pvp", "league points count ended at %d", m_newPoints);
+    }
 }
 
 void CCBScenePartsPvpRankLeagueBattleResult::pressed(CCObject* sender, CCControlEvent event)

@@ -50,6 +50,8 @@ public:
     float getShownGauge() const { return m_shownGauge; }
 
 private:
+    // Writes the count's start line once.
+    void noteCountStart_();
     // True when the mark has come in, or when a mark is missing.
     bool markHasComeIn() const;
 
@@ -83,6 +85,7 @@ private:
     float m_shownGauge = 0.f;
     float m_gaugeTarget = 0.f;
     bool m_done = false;
+    bool m_countStarted = false;
     CCBScenePvpRankLeagueBattleResult* m_owner = nullptr;
 };
 

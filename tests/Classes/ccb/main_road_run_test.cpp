@@ -1025,6 +1025,7 @@ TEST_F(MainRoadRunTest, TheLeagueBattlePlaysToItsEndThroughTheResultAndTheReward
 {
     ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 34)).empty());
     ASSERT_EQ(server.command(R"({"cmd":"pvpvariant","path":"pvp/battle/startBattle","name":"league"})"), "ok pvpvariant");
+    ASSERT_EQ(server.command(R"({"cmd":"pvpvariant","path":"pvp/battle/finishBattle","name":"league"})"), "ok pvpvariant");
     const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/pvp-league.txt", 120);
     const std::vector<std::string> lines = road(transcript);
     const auto from = std::find(lines.begin(), lines.end(), "scene   CCBScenePvpBattleRealTime");
@@ -1038,9 +1039,12 @@ TEST_F(MainRoadRunTest, TheLeagueBattlePlaysToItsEndThroughTheResultAndTheReward
                   "scene   CCBScenePvpDailyBattleMenu", "request pvp/party/get_party_list",
                   "request pvp/load/getLeagueBattleInfo"}))
         << transcript;
-    // The round left to the AI, the fixture's two bonuses in one dialog and its OK.
+    // The round left to the AI, the result's count between the finish's points, the fixture's two
+    // bonuses in one dialog and its OK.
     expectInOrder(said(transcript, "pvp     battle waits for a command"),
                   {"host    press _inputconfirmYes", "scene   CCBScenePvpRankLeagueBattleResult (stack 1)",
+                   "pvp     league points count from 240 to 225", "pvp     league points count ended at 225",
+                   "scene   CCBScenePvpCampainReward (stack 1)",
                    "pvp     reward dialog 1 of 1: League week: 300 gold, League week: 20 friend points",
                    "dialog  pressed [OK -> join_close_button] in \"DIALOGITEMTEXT_45_0\"",
                    "scene   CCBScenePvpDailyBattleMenu (stack 1)"},
