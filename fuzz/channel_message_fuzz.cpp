@@ -19,6 +19,7 @@
 #include "ccb/scene/pvp/PvpRealTimeMessage.h"
 #include "data/ConnectionStateManager.h"
 #include "data/GameWebSocket.h"
+#include "data/JsonUtil.h"
 #include "engine/base/CCAutoreleasePool.h"
 
 namespace {
@@ -32,7 +33,7 @@ std::string messageText(const std::string& input)
     }
     const std::string body = input.substr(end + 1);
     picojson::value v;
-    if (!picojson::parse(v, body).empty() || !v.is<picojson::object>()) {
+    if (!JsonUtil::parse(body, v) || !v.is<picojson::object>()) {
         return body;
     }
     v.get<picojson::object>()["uri"] = picojson::value(input.substr(0, end));
