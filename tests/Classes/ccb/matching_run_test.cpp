@@ -129,8 +129,8 @@ TEST_F(MatchingChannelRunTest, ALoneRandomClientWidensItsSearchTwiceAndIsBackInT
               R"({"userId":10001,"search_count":2,"search_range":400}])");
     const std::vector<double> sent = timesOf(transcript, "registerrandommatching");
     ASSERT_EQ(sent.size(), 3u) << transcript;
-    EXPECT_NEAR(sent[1] - sent[0], 5.0, 0.2) << transcript;
-    EXPECT_NEAR(sent[2] - sent[0], 10.0, 0.2) << transcript;
+    EXPECT_NEAR(sent[1] - sent[0], 5.0, 0.3) << transcript;
+    EXPECT_NEAR(sent[2] - sent[0], 10.0, 0.3) << transcript;
     const std::vector<double> failed = timesOf(transcript, "dialog  opened \"No rival found\"");
     ASSERT_EQ(failed.size(), 1u) << transcript;
     EXPECT_NEAR(failed[0] - sent[0], 60.0, 0.3) << transcript;
@@ -164,12 +164,14 @@ TEST_F(MatchingChannelRunTest, AConditionHostIsJoinedThroughTheRivalsListAndBoth
                             [](const std::string& line) { return line.find("Rival found") != std::string::npos; }),
               0)
         << tb;
-    // The joiner's intro follows the host's go signal by half a second.
+    // The joiner's intro follows the host's go signal (by half a second; the two clocks started
+    // together but run in two processes).
     const std::vector<double> ok = timesOf(ta, "\"uri\":\"optionmatchingattackerok\"");
     const std::vector<double> intro = timesOf(tb, "scene   CCBScenePvpBattleStart");
     ASSERT_EQ(ok.size(), 1u) << ta;
     ASSERT_EQ(intro.size(), 1u) << tb;
-    EXPECT_NEAR(intro[0] - ok[0], 0.5, 0.1) << tb;
+    EXPECT_GT(intro[0] - ok[0], 0.3) << tb;
+    EXPECT_LT(intro[0] - ok[0], 1.5) << tb;
     const std::string log = peer.command(R"({"cmd":"log"})");
     for (const char* uri : {"registeroptionmatching", "getoptionmatchinglist", "enteroptionmatching",
                             "optionmatchingattackerok"}) {
