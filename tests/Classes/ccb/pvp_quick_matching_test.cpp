@@ -6,6 +6,7 @@
 
 #include <picojson.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,17 @@ protected:
         PvpSocket::flush();
         host.tick();
     }
+    // Waits, half a second at a time, answering each new registration as the channel does.
+    void waitAnswered(float seconds, const char* uri = "registerrandommatching")
+    {
+        size_t answered = emitted(uri).size();
+        for (float waited = 0.f; waited < seconds; waited += 0.5f) {
+            host.advance(std::min(0.5f, seconds - waited));
+            for (; answered < emitted(uri).size(); ++answered) {
+                receive(kWait);
+            }
+        }
+    }
     static std::vector<picojson::object> emitted(const std::string& uri) { return emittedOnChannel(uri); }
     std::vector<std::string> sentPaths() { return pvpPaths(http->sent()); }
     static bool isOpen(DialogObj* dialog) { return dialog && dialog->isOpen(); }
@@ -186,11 +198,13 @@ TEST_F(PvpQuickMatchingTest, TheSearchRangeWidensAtEachIntervalWhileTheListLasts
         PvpSetupManager::getInstance()->setBattleStyle(c.style);
         const char* uri = c.style == 4 ? "registeroptionmatching" : "registerrandommatching";
         ASSERT_NE(waiting(c.ranges), nullptr) << c.what;
-        host.advance(4.9f);
+        waitAnswered(4.9f, uri);
         EXPECT_EQ(emitted(uri).size(), 1u) << c.what << ": nothing before the interval";
-        host.advance(0.2f);
+        waitAnswered(0.2f, uri);
         EXPECT_EQ(emitted(uri).size(), std::min<size_t>(2, c.sentRanges.size())) << c.what << ": at I";
-        host.advance(15.f);
+        waitAnswered(5.f, uri);
+        EXPECT_EQ(emitted(uri).size(), std::min<size_t>(3, c.sentRanges.size())) << c.what << ": at 2I";
+        waitAnswered(10.f, uri);
         std::vector<picojson::object> sent = emitted(uri);
         ASSERT_EQ(sent.size(), c.sentRanges.size()) << c.what;
         for (size_t i = 0; i < sent.size(); ++i) {
@@ -317,10 +331,10 @@ TEST_F(PvpQuickMatchingTest, NobodyWithinAMinuteLeadsToTheOfflineConfirmation)
 {
     Matching* scene = waiting();
     ASSERT_NE(scene, nullptr);
-    host.advance(59.5f);
+    waitAnswered(59.5f);
     EXPECT_FALSE(isOpen(scene->getFailureDialog()));
     host.advance(1.f);
-    ASSERT_TRUE(isOpen(scene->getFailureDialog()));
+    ASSERT_TRUE(isOpen(scene->getFailureDialog())) << "the minute counts from the first wait";
     EXPECT_FALSE(scene->isWaiting());
     pressButton(scene->getFailureDialog(), "matching_ng_ok");
     receive(R"({"uri": "battleready"})");

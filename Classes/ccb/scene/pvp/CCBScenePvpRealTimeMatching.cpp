@@ -304,8 +304,11 @@ void CCBScenePvpRealTimeMatching::onMessage(const GameWebSocket::Data& data)
         connection->setPingParameter(bytes.data(), bytes.size());
         connection->setcheckPingTimeOut(false);
         connection->pingNode();
-        m_waiting = true;
-        m_waitStart = now();
+        // Each registration is answered so; the widening and the minute count from the first.
+        if (!m_waiting) {
+            m_waiting = true;
+            m_waitStart = now();
+        }
     } else if (uri == "matchedbattlecode") {
         getRivalInfo_(message);
     } else if (uri == "battlerequestaccepted") {

@@ -1,0 +1,216 @@
+// Random and condition matching as host runs against one local game server and the channel
+// peer on the channel's fixed port: a lone random client, and two players (each with its own
+// writable folder and settings) matched by the peer into one battle. The suite ends in
+// "ChannelRunTest", which gives its tests the lock of that port.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/HostRun.h"
+#include "support/LocalGameServer.h"
+#include "support/TestPaths.h"
+
+namespace {
+
+using testing_support::HostRun;
+using testing_support::LocalGameServer;
+using testing_support::transcript::expectInOrder;
+using testing_support::transcript::road;
+
+#ifdef GAME_HOST_PROGRAM
+
+const char* const kChooseDialog = "dialog  opened \"Choose a match\" [Instant match -> pvp_instant_match] "
+                                  "[Host a match -> pvp_condition_match] [Join a match -> pvp_join_match]";
+
+std::string scriptPath(const std::string& name) { return std::string(GAME_SOURCE_DIR) + "/resources/scripts/" + name; }
+
+// The times (virtual seconds) of the transcript lines holding `text`.
+std::vector<double> timesOf(const std::string& transcript, const std::string& text)
+{
+    std::vector<double> out;
+    std::istringstream lines(transcript);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("[", 0) == 0 && line.find(text) != std::string::npos) {
+            out.push_back(std::strtod(line.c_str() + 1, nullptr));
+        }
+    }
+    return out;
+}
+
+// The two-player runs last until both are in the battle scene (virtual seconds from launch).
+constexpr int kToTheBattle = 95;
+
+class MatchingChannelRunTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!LocalGameServer::nodeAvailable()) {
+            GTEST_SKIP() << "node is not installed";
+        }
+        ASSERT_TRUE(server.start(std::string(GAME_SOURCE_DIR) + "/config/settings.json"));
+        ASSERT_TRUE(peer.startScript("pvp/channel.js", {"--port", "13560"}));
+        first = std::make_unique<HostRun>(server);
+        second = std::make_unique<HostRun>(server);
+    }
+    void TearDown() override
+    {
+        peer.stop();
+        server.stop();
+    }
+
+    // Both players' first roads at once: the main player and the second (token-second).
+    void firstRoads()
+    {
+        HostRun& a = *first;
+        HostRun& b = *second;
+        ASSERT_TRUE(a.start(scriptPath("main-road.txt"), 34));
+        ASSERT_TRUE(b.start(b.script({scriptPath("main-road.txt")}, kSecond), 34));
+        EXPECT_FALSE(road(a.finish()).empty());
+        EXPECT_FALSE(road(b.finish()).empty());
+    }
+    // Each player's road from the home page (the menu road, then its own files), played at once.
+    void playBoth(const std::vector<std::string>& roadA, const std::vector<std::string>& roadB, int seconds)
+    {
+        HostRun& a = *first;
+        HostRun& b = *second;
+        auto files = [](const std::vector<std::string>& names) {
+            std::vector<std::string> out = {scriptPath("pvp-realtime-menu.txt")};
+            for (const std::string& name : names) {
+                out.push_back(scriptPath(name));
+            }
+            return out;
+        };
+        const std::string sa = a.script(files(roadA));
+        const std::string sb = b.script(files(roadB), kSecond);
+        ASSERT_TRUE(a.start(sa, seconds));
+        ASSERT_TRUE(b.start(sb, seconds));
+        ta = a.finish();
+        tb = b.finish();
+        EXPECT_EQ(a.exitStatus(), 0) << ta;
+        EXPECT_EQ(b.exitStatus(), 0) << tb;
+    }
+    const HostRun::Edits kSecond = {{"token-main", "token-second"}};
+    LocalGameServer server;
+    LocalGameServer peer;  // the channel peer
+    std::unique_ptr<HostRun> first, second;  // made once the server listens
+    std::string ta, tb;  // the two transcripts of the last playBoth
+};
+
+// With nobody else waiting, the random registration is sent again with the next search range
+// each "quick_match_interval" (5 s in the fixtures) while the range list lasts; a minute after
+// the first wait the failure dialog's OK leads to the offline confirmation of the random battle.
+TEST_F(MatchingChannelRunTest, ALoneRandomClientWidensItsSearchTwiceAndIsBackInTheConfirmationAfterAMinute)
+{
+    HostRun& host = *first;
+    ASSERT_FALSE(road(host.run(scriptPath("main-road.txt"), 34)).empty());
+    const std::string transcript = host.run(host.script({scriptPath("pvp-realtime-menu.txt"), scriptPath("pvp-random-match.txt"),
+                                                         scriptPath("pvp-random-nobody.txt")}),
+                                            138);
+    const std::vector<std::string> lines = road(transcript);
+    const auto from = std::find(lines.begin(), lines.end(), "scene   CCBScenePvpRealTimeMatchingMenu");
+    ASSERT_NE(from, lines.end()) << transcript;
+    EXPECT_EQ(std::vector<std::string>(from, lines.end()),
+              (std::vector<std::string>{"scene   CCBScenePvpRealTimeMatchingMenu", kChooseDialog,
+                                        "scene   CCBScenePvpBattleOfflinePlayerConfirm",
+                                        "scene   CCBScenePvpRealTimeMatching", "request pvp/load/get_quick_match_info",
+                                        "dialog  opened (untitled) [Cancel -> http_conn_wait_cancel]",
+                                        "dialog  opened \"No rival found\" [OK -> matching_ng_ok]",
+                                        "scene   CCBScenePvpBattleOfflinePlayerConfirm"}))
+        << transcript;
+    EXPECT_EQ(peer.command(R"({"cmd":"searches"})"),
+              R"(searches [{"userId":10001,"search_count":0,"search_range":100},)"
+              R"({"userId":10001,"search_count":1,"search_range":200},)"
+              R"({"userId":10001,"search_count":2,"search_range":400}])");
+    const std::vector<double> sent = timesOf(transcript, "registerrandommatching");
+    ASSERT_EQ(sent.size(), 3u) << transcript;
+    EXPECT_NEAR(sent[1] - sent[0], 5.0, 0.3) << transcript;
+    EXPECT_NEAR(sent[2] - sent[0], 10.0, 0.3) << transcript;
+    const std::vector<double> failed = timesOf(transcript, "dialog  opened \"No rival found\"");
+    ASSERT_EQ(failed.size(), 1u) << transcript;
+    EXPECT_NEAR(failed[0] - sent[0], 60.0, 0.3) << transcript;
+}
+
+// The main player hosts a condition match and waits; the second joins through the online rivals
+// list, where the waiting host is the one row. The host's success dialog starts by itself and
+// sends "optionmatchingattackerok" as it leaves; the joiner, which has no success dialog, opens
+// the versus intro on the peer's "optionmatchingattackergobattle". Both reach the battle.
+TEST_F(MatchingChannelRunTest, AConditionHostIsJoinedThroughTheRivalsListAndBothEnterTheBattle)
+{
+    firstRoads();
+    playBoth({"pvp-condition-host.txt"}, {"pvp-condition-join.txt"}, kToTheBattle);
+    const std::vector<std::string> host = road(ta);
+    const std::vector<std::string> joiner = road(tb);
+    expectInOrder(host,
+                  {"scene   CCBScenePvpRealTimeMatchingMenu",
+                   "dialog  opened (untitled) [Start -> DIALOG_BUTTON_START_SEARCH_FRIEND]",
+                   "scene   CCBScenePvpBattleOfflinePlayerConfirm", "scene   CCBScenePvpRealTimeMatching",
+                   "request pvp/load/getuserinfo", "request pvp/battle/confirmBattle",
+                   "request pvp/battle/startBattleRealTimeSub", "dialog  opened \"Rival found\" [OK -> matching_ok]",
+                   "scene   CCBScenePvpBattleStart", "scene   CCBScenePvpBattleRealTime"},
+                  ta);
+    expectInOrder(joiner,
+                  {"scene   CCBScenePvpOnlineFriendsList",
+                   "dialog  opened \"Battle this rival?\" [Back -> confirm_no] [Battle -> confirm_yes]",
+                   "request pvp/load/getuserinfo", "request pvp/battle/startBattleRealTime",
+                   "scene   CCBScenePvpBattleStart", "scene   CCBScenePvpBattleRealTime"},
+                  tb);
+    EXPECT_EQ(std::count_if(joiner.begin(), joiner.end(),
+                            [](const std::string& line) { return line.find("Rival found") != std::string::npos; }),
+              0)
+        << tb;
+    // The joiner's intro follows the host's go signal (by half a second; the two clocks started
+    // together but run in two processes).
+    const std::vector<double> ok = timesOf(ta, "\"uri\":\"optionmatchingattackerok\"");
+    const std::vector<double> intro = timesOf(tb, "scene   CCBScenePvpBattleStart");
+    ASSERT_EQ(ok.size(), 1u) << ta;
+    ASSERT_EQ(intro.size(), 1u) << tb;
+    EXPECT_GT(intro[0] - ok[0], 0.3) << tb;
+    EXPECT_LT(intro[0] - ok[0], 1.5) << tb;
+    const std::string log = peer.command(R"({"cmd":"log"})");
+    for (const char* uri : {"registeroptionmatching", "getoptionmatchinglist", "enteroptionmatching",
+                            "optionmatchingattackerok"}) {
+        EXPECT_NE(log.find(std::string("{\"uri\":\"") + uri + "\",\"accepted\":true}"), std::string::npos)
+            << uri << "\n" << log;
+    }
+}
+
+// Both players choose instant matching at once: the peer pairs the two random registrants, one
+// attacks (its start request) and the other defends (the "...Sub" start), and both pass the
+// success dialog, which starts the battle by itself, to the versus intro and the battle.
+TEST_F(MatchingChannelRunTest, TwoRandomRegistrantsArePairedAndBothEnterTheBattle)
+{
+    firstRoads();
+    playBoth({"pvp-random-match.txt"}, {"pvp-random-match.txt"}, kToTheBattle);
+    int attackers = 0;
+    for (const std::string* transcript : {&ta, &tb}) {
+        const std::vector<std::string> lines = road(*transcript);
+        const auto from = std::find(lines.begin(), lines.end(), "scene   CCBScenePvpRealTimeMatching");
+        ASSERT_NE(from, lines.end()) << *transcript;
+        const bool attacker = std::find(from, lines.end(), "request pvp/battle/startBattleRealTime") != lines.end();
+        attackers += attacker ? 1 : 0;
+        expectInOrder(std::vector<std::string>(from, lines.end()),
+                      {"request pvp/load/get_quick_match_info", "request pvp/load/getuserinfo",
+                       attacker ? "request pvp/battle/startBattleRealTime" : "request pvp/battle/startBattleRealTimeSub",
+                       "dialog  opened \"Rival found\" [OK -> matching_ok]", "scene   CCBScenePvpBattleStart",
+                       "scene   CCBScenePvpBattleRealTime"},
+                      *transcript);
+    }
+    EXPECT_EQ(attackers, 1) << ta << tb;
+    // Each registered once, in either order, before the first widening.
+    const std::string searches = peer.command(R"({"cmd":"searches"})");
+    for (const char* entry : {R"({"userId":10001,"search_count":0,"search_range":100})",
+                              R"({"userId":20002,"search_count":0,"search_range":100})"}) {
+        EXPECT_NE(searches.find(entry), std::string::npos) << entry << "\n" << searches;
+    }
+    EXPECT_EQ(std::count(searches.begin(), searches.end(), '{'), 2) << searches;
+}
+
+#endif
+
+} // namespace
