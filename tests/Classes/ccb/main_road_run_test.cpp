@@ -779,9 +779,9 @@ TEST_F(MainRoadRunTest, ThePvpLeagueRoadRunsFromTheLeagueTopThroughTheConfirmati
 // the home page's first lesson, which reports step 20 and marks the footer's quest button; the
 // new player's save holds the tutorial area, so the dial offers it and its quest, the built-in
 // helper is chosen and the quest start enters the first tutorial dungeon at step 20.
-TEST_F(MainRoadRunTest, TheFirstRunNamesThePlayerAndReachesTheFirstTutorialDungeon)
+TEST_F(MainRoadRunTest, TheFirstRunNamesThePlayerAndWinsTheFirstTutorialBattle)
 {
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/first-run.txt", 62);
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/first-run.txt", 112);
     const std::vector<std::string> lines = road(transcript);
     std::vector<std::string> scenes;
     std::copy_if(lines.begin(), lines.end(), std::back_inserter(scenes),
@@ -792,7 +792,9 @@ TEST_F(MainRoadRunTest, TheFirstRunNamesThePlayerAndReachesTheFirstTutorialDunge
                                                 "scene   CCBSceneLoading", "scene   CCBSceneTutorialNameInput",
                                                 "scene   CCBSceneTutorialIntro", "scene   CCBSceneTutorialMyPage",
                                                 "scene   CCBSceneTutorialQuest", "scene   CCBSceneTutorialQuestFriendsHelp",
-                                                "scene   CCBSceneTutorialQuestStart", "scene   CCBSceneTutorialQuestMap"}))
+                                                "scene   CCBSceneTutorialQuestStart", "scene   CCBSceneTutorialQuestMap",
+                                                "scene   TutorialEncountLayer", "scene   CCBSceneTutorialBattle",
+                                                "scene   CCBSceneTutorialQuestMap"}))
         << transcript;
     const std::vector<std::string> dial = said(transcript, "scene   CCBSceneTutorialQuest ");
     for (const char* line : {"tutorial tutorial area dial: 1 row(s)", "tutorial tutorial quest dial: 1 row(s)",
@@ -800,6 +802,18 @@ TEST_F(MainRoadRunTest, TheFirstRunNamesThePlayerAndReachesTheFirstTutorialDunge
         EXPECT_NE(std::find(dial.begin(), dial.end(), line), dial.end()) << line << "\n" << transcript;
     }
     EXPECT_NE(transcript.find("floor 999901010 built"), std::string::npos) << transcript;
+    // The walk: rooms 18 to 20 with their pages, the signboard, the look into room 16, its battle
+    // won with one attack and the navigator's word on it.
+    expectInOrder(said(transcript, "floor 999901010 built"),
+                  {"map     navigator 4 closed", "map     navigator 5 shown", "map     room 18 entered",
+                   "map     room 19 entered", "map     navigator 6 shown", "map     room 20 entered",
+                   "map     signboard cursor at (116, 346)", "map     navigator 7 shown", "map     navigator 7 closed",
+                   "map     navigator 8 shown", "map     room 16 entered", "map     encounter in room 16",
+                   "battle  navigator 11 shown", "battle  navigator 12 closed", "battle  command: attack",
+                   "battle  victory: experience 0, gold 0", "battle  back to the dungeon",
+                   "map     first battle ended, looked in: yes", "map     navigator 9 shown",
+                   "map     navigator 9 closed"},
+                  transcript);
     std::vector<std::string> requests;
     for (const std::string& line : said(transcript, "scene   CCBSceneTutorialNameInput")) {
         if (line.rfind("scene   CCBSceneTutorialQuest", 0) == 0) {
