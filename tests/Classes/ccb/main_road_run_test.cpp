@@ -778,7 +778,8 @@ TEST_F(MainRoadRunTest, ThePvpLeagueRoadRunsFromTheLeagueTopThroughTheConfirmati
 // which keeps its default name and confirms without an invite code, then the story intro and
 // the home page's first lesson, which reports step 20 and marks the footer's quest button; the
 // new player's save holds the tutorial area, so the dial offers it and its quest, the built-in
-// helper is chosen and the quest start enters the first tutorial dungeon at step 20.
+// helper is chosen and the quest start enters the first tutorial dungeon at step 20; the walk
+// pages the navigator, reads the signboard, looks into room 16 and wins its battle with Attack.
 TEST_F(MainRoadRunTest, TheFirstRunNamesThePlayerAndWinsTheFirstTutorialBattle)
 {
     const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/first-run.txt", 112);
