@@ -779,10 +779,12 @@ TEST_F(MainRoadRunTest, ThePvpLeagueRoadRunsFromTheLeagueTopThroughTheConfirmati
 // the home page's first lesson, which reports step 20 and marks the footer's quest button; the
 // new player's save holds the tutorial area, so the dial offers it and its quest, the built-in
 // helper is chosen and the quest start enters the first tutorial dungeon at step 20; the walk
-// pages the navigator, reads the signboard, looks into room 16 and wins its battle with Attack.
-TEST_F(MainRoadRunTest, TheFirstRunNamesThePlayerAndWinsTheFirstTutorialBattle)
+// pages the navigator, reads the signboard, looks into room 16 and wins its battle with Attack,
+// then takes room 12's stair; the clear stores step 30 and the result leads to the tutorial
+// home page. The server then keeps step 30 and the monster that joined at inventory id 1.
+TEST_F(MainRoadRunTest, TheFirstRunNamesThePlayerAndReachesTheTutorialHomePageAtStepThirty)
 {
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/first-run.txt", 112);
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/first-run.txt", 142);
     const std::vector<std::string> lines = road(transcript);
     std::vector<std::string> scenes;
     std::copy_if(lines.begin(), lines.end(), std::back_inserter(scenes),
@@ -795,7 +797,8 @@ TEST_F(MainRoadRunTest, TheFirstRunNamesThePlayerAndWinsTheFirstTutorialBattle)
                                                 "scene   CCBSceneTutorialQuest", "scene   CCBSceneTutorialQuestFriendsHelp",
                                                 "scene   CCBSceneTutorialQuestStart", "scene   CCBSceneTutorialQuestMap",
                                                 "scene   TutorialEncountLayer", "scene   CCBSceneTutorialBattle",
-                                                "scene   CCBSceneTutorialQuestMap"}))
+                                                "scene   CCBSceneTutorialQuestMap", "scene   CCBSceneTutorialQuestResult",
+                                                "scene   CCBSceneTutorialMyPage"}))
         << transcript;
     const std::vector<std::string> dial = said(transcript, "scene   CCBSceneTutorialQuest ");
     for (const char* line : {"tutorial tutorial area dial: 1 row(s)", "tutorial tutorial quest dial: 1 row(s)",
@@ -813,8 +816,17 @@ TEST_F(MainRoadRunTest, TheFirstRunNamesThePlayerAndWinsTheFirstTutorialBattle)
                    "battle  navigator 11 shown", "battle  navigator 12 closed", "battle  command: attack",
                    "battle  victory: experience 0, gold 0", "battle  back to the dungeon",
                    "map     first battle ended, looked in: yes", "map     navigator 9 shown",
-                   "map     navigator 9 closed"},
+                   "map     navigator 9 closed", "map     room 12 entered",
+                   "map     stair confirmation: the dungeon's clear", "map     stair taken",
+                   "tutorial dungeon clear: step 30 stored", "scene   CCBSceneTutorialQuestResult (stack 1)",
+                   "scene   CCBSceneTutorialMyPage (stack 1)"},
                   transcript);
+    // From the dungeon on, the one request is the clear's finish.
+    const auto dungeon = std::find(lines.begin(), lines.end(), "scene   CCBSceneTutorialQuestMap");
+    std::vector<std::string> after;
+    std::copy_if(dungeon, lines.end(), std::back_inserter(after),
+                 [](const std::string& line) { return line.rfind("request ", 0) == 0; });
+    EXPECT_EQ(after, std::vector<std::string>{"request dungeon/finish"}) << transcript;
     std::vector<std::string> requests;
     for (const std::string& line : said(transcript, "scene   CCBSceneTutorialNameInput")) {
         if (line.rfind("scene   CCBSceneTutorialQuest", 0) == 0) {
@@ -832,7 +844,9 @@ TEST_F(MainRoadRunTest, TheFirstRunNamesThePlayerAndWinsTheFirstTutorialBattle)
                                                   "tutorial home page: step 20 stored"}))
         << transcript;
     const std::string steps = server.command(R"({"cmd":"tutorialsteps"})");
-    EXPECT_NE(steps.find(":20}"), std::string::npos) << steps;
+    EXPECT_NE(steps.find(":30}"), std::string::npos) << steps;
+    const std::string joined = server.command(R"({"cmd":"tutorialmonsters"})");
+    EXPECT_NE(joined.find(R"({"0001":{"serialid":160000165,)"), std::string::npos) << joined;
 }
 
 // The other menu's help road: the help menu's questions-and-answers group asks "load/faq" and

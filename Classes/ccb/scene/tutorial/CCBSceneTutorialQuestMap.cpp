@@ -192,6 +192,7 @@ void CCBSceneTutorialQuestMap::dungeonClear()
     const int step = getTutorialStep();
     if (stepAfterClear(step) != step) {
         setTutorialStep(stepAfterClear(step));
+        Log::writef(LogLevel::Info, "tutorial", "dungeon clear: step %d stored", getTutorialStep());
     }
 }
 
