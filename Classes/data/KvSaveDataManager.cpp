@@ -71,6 +71,13 @@ bool KvSaveDataManager::loadSaveData(const char* text, size_t length)
     }
     m_tree = std::move(parsed);
     m_loaded = true;
+    // Until the live stamina has been set, the loaded player's points stand for it; a later load
+    // leaves the live points alone, as they keep recovering from when they were last set.
+    SavePlayerData player;
+    if (m_stamina->getModifiedMaxPts() == 0 && getPlayerData(&player) && player.staminaMax > 0) {
+        m_stamina->setMaxPts(player.staminaMax);
+        m_stamina->setPts(player.stamina);
+    }
     return true;
 }
 

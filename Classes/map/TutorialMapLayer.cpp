@@ -13,6 +13,7 @@
 #include "data/KvSaveDataManager.h"
 #include "engine/actions/CCActionInstant.h"
 #include "engine/actions/CCActionInterval.h"
+#include "engine/base/CCLog.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCEGLView.h"
 #include "engine/core/CCScene.h"
@@ -98,6 +99,7 @@ void TutorialMapLayer::onEnter()
     BattleManager::sharedBattleManager()->setFirstTutorial(m_firstQuest);
     BattleManager::sharedBattleManager()->setSecondTutorial(m_secondQuest);
     if (m_firstQuest && m_nowRoom == 16 && m_delegate != nullptr) {
+        Log::writef(LogLevel::Info, "map", "first battle ended, looked in: %s", m_lookIn ? "yes" : "no");
         m_delegate->FirstBattleEnded(m_lookIn);
         m_lookIn = true;
     }
@@ -180,6 +182,7 @@ void TutorialMapLayer::setUpTutorialBattle()
 void TutorialMapLayer::doEncounter(bool boss)
 {
     setButtonsEnabled(false);
+    Log::writef(LogLevel::Info, "map", "encounter in room %d", m_nowRoom);
     std::string cue = boss ? dungeon()->getBossBattleBgm() : dungeon()->getBattleBgm();
     CriManager::sharedCriManager()->playADXBGM(cue.c_str(), true, 0.1f);
     bBattleIsBoss = boss;
@@ -451,6 +454,8 @@ void TutorialMapLayer::addTutorialNavigator()
         }
         m_roomLayer->addChild(cursor, kNavigatorZ, kSignboardImage);
         m_canMove = false;
+        const CCRect shown = cursor->getGlobalRect();
+        Log::writef(LogLevel::Info, "map", "signboard cursor at (%.0f, %.0f)", shown.getMidX(), shown.getMidY());
         return;
     }
 }

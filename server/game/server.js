@@ -182,7 +182,9 @@
 // "rebirth_box" fixture of replies.json: its monsters join the box and its rebirth records the
 // master data, which later "tool/resource" answers then serve.
 // The stdin command {"cmd":"tutorialsteps"} answers "tutorialsteps" and a JSON object of the
-// tutorial steps the server keeps, by user id.
+// tutorial steps the server keeps, by user id; {"cmd":"tutorialmonsters"} answers
+// "tutorialmonsters" and the box monsters each user gained at a tutorial quest's clear, which
+// that user's later saves carry.
 // The stdin command {"cmd":"rebirthdone"} marks the first rebirth done ("first_transmigration"
 // 100) in later "load" answers.
 // The stdin command {"cmd":"stepupbox"} marks the first step-up done ("first_stepup" 1) in later
@@ -347,6 +349,7 @@ function main() {
   const soldMonsters = new Map(); // user id -> Set of inventory ids sold by "box/sell"
   const pvpParties = new Map(); // user id -> the PvP parties and selected slot of "pvp/party/changeparty"
   const tutorialParties = new Map(); // user id -> { team, teamSlot } stored by a tutorial "box/changeparty"
+  const tutorialJoined = new Map(); // user id -> box monsters that joined at a tutorial quest's clear
   const usedMaps = new Map(); // user id -> Set of map inventory ids sold or skipped
   const masterData = readJson(path.join(args.fixtures, "master.json"));
   let masterChanged = false;  // a command altered masterData: "tool/resource" serves it
@@ -528,9 +531,12 @@ function main() {
     // The parties a tutorial "box/changeparty" stored, with their selected slot.
     const parties = tutorialParties.get(userId);
     if (parties) flags.teamSlot = parties.teamSlot;
-    if (!Object.keys(flags).length) return savedata;
+    const joined = tutorialJoined.get(userId);
+    if (!Object.keys(flags).length && !joined) return savedata;
     const save = Object.assign({}, savedata, { player: Object.assign({}, savedata.player, flags) });
     if (parties) save.team = parties.team;
+    // The monsters a tutorial clear added, at the inventory ids it answered.
+    if (joined) save.monster = Object.assign({}, savedata.monster, joined);
     return save;
   }
 
@@ -749,7 +755,10 @@ function main() {
     const result = { area_id: 999, quest_id: questId, drop_gold: 300, first_clear_flag: 1,
       player: { before_exp: 0, after_exp: 150, before_rank: 1, after_rank: 2, before_fcoin: 0, after_fcoin: 1,
         after_gold: 300, stamina: 20, staminaMax: 20 } };
-    if (quest.joins) result.add_monster = JSON.parse(JSON.stringify(quest.joins));
+    if (quest.joins) {
+      result.add_monster = JSON.parse(JSON.stringify(quest.joins));
+      tutorialJoined.set(userId, Object.assign({}, tutorialJoined.get(userId), JSON.parse(JSON.stringify(quest.joins))));
+    }
     return result;
   }
 
@@ -2755,6 +2764,10 @@ function main() {
         seed: (r.reply.pvp_battle_history || {}).seed, starts: r.starts, finishes: r.finishes }));
       process.stdout.write("realtimebattles " + JSON.stringify({ battles: listed,
         unmatched: unmatchedRealTimeFinishes }) + "\n");
+      return;
+    }
+    else if (c.cmd === "tutorialmonsters") {
+      process.stdout.write("tutorialmonsters " + JSON.stringify(Object.fromEntries(tutorialJoined)) + "\n");
       return;
     }
     else if (c.cmd === "tutorialparties") {

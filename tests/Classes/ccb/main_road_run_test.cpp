@@ -707,10 +707,13 @@ TEST_F(MainRoadRunTest, ThePvpLeagueRoadRunsFromTheLeagueTopThroughTheConfirmati
 // which keeps its default name and confirms without an invite code, then the story intro and
 // the home page's first lesson, which reports step 20 and marks the footer's quest button; the
 // new player's save holds the tutorial area, so the dial offers it and its quest, the built-in
-// helper is chosen and the quest start enters the first tutorial dungeon at step 20.
-TEST_F(MainRoadRunTest, TheFirstRunNamesThePlayerAndReachesTheFirstTutorialDungeon)
+// helper is chosen and the quest start enters the first tutorial dungeon at step 20; the walk
+// pages the navigator, reads the signboard, looks into room 16 and wins its battle with Attack,
+// then takes room 12's stair; the clear stores step 30 and the result leads to the tutorial
+// home page. The server then keeps step 30 and the monster that joined at inventory id 1.
+TEST_F(MainRoadRunTest, TheFirstRunNamesThePlayerAndReachesTheTutorialHomePageAtStepThirty)
 {
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/first-run.txt", 62);
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/first-run.txt", 142);
     const std::vector<std::string> lines = road(transcript);
     std::vector<std::string> scenes;
     std::copy_if(lines.begin(), lines.end(), std::back_inserter(scenes),
@@ -721,7 +724,10 @@ TEST_F(MainRoadRunTest, TheFirstRunNamesThePlayerAndReachesTheFirstTutorialDunge
                                                 "scene   CCBSceneLoading", "scene   CCBSceneTutorialNameInput",
                                                 "scene   CCBSceneTutorialIntro", "scene   CCBSceneTutorialMyPage",
                                                 "scene   CCBSceneTutorialQuest", "scene   CCBSceneTutorialQuestFriendsHelp",
-                                                "scene   CCBSceneTutorialQuestStart", "scene   CCBSceneTutorialQuestMap"}))
+                                                "scene   CCBSceneTutorialQuestStart", "scene   CCBSceneTutorialQuestMap",
+                                                "scene   TutorialEncountLayer", "scene   CCBSceneTutorialBattle",
+                                                "scene   CCBSceneTutorialQuestMap", "scene   CCBSceneTutorialQuestResult",
+                                                "scene   CCBSceneTutorialMyPage"}))
         << transcript;
     const std::vector<std::string> dial = said(transcript, "scene   CCBSceneTutorialQuest ");
     for (const char* line : {"tutorial tutorial area dial: 1 row(s)", "tutorial tutorial quest dial: 1 row(s)",
@@ -729,6 +735,27 @@ TEST_F(MainRoadRunTest, TheFirstRunNamesThePlayerAndReachesTheFirstTutorialDunge
         EXPECT_NE(std::find(dial.begin(), dial.end(), line), dial.end()) << line << "\n" << transcript;
     }
     EXPECT_NE(transcript.find("floor 999901010 built"), std::string::npos) << transcript;
+    // The walk: rooms 18 to 20 with their pages, the signboard, the look into room 16, its battle
+    // won with one attack and the navigator's word on it.
+    expectInOrder(said(transcript, "floor 999901010 built"),
+                  {"map     navigator 4 closed", "map     navigator 5 shown", "map     room 18 entered",
+                   "map     room 19 entered", "map     navigator 6 shown", "map     room 20 entered",
+                   "map     signboard cursor at (116, 346)", "map     navigator 7 shown", "map     navigator 7 closed",
+                   "map     navigator 8 shown", "map     room 16 entered", "map     encounter in room 16",
+                   "battle  navigator 11 shown", "battle  navigator 12 closed", "battle  command: attack",
+                   "battle  victory: experience 0, gold 0", "battle  back to the dungeon",
+                   "map     first battle ended, looked in: yes", "map     navigator 9 shown",
+                   "map     navigator 9 closed", "map     room 12 entered",
+                   "map     stair confirmation: the dungeon's clear", "map     stair taken",
+                   "tutorial dungeon clear: step 30 stored", "scene   CCBSceneTutorialQuestResult (stack 1)",
+                   "scene   CCBSceneTutorialMyPage (stack 1)"},
+                  transcript);
+    // From the dungeon on, the one request is the clear's finish.
+    const auto dungeon = std::find(lines.begin(), lines.end(), "scene   CCBSceneTutorialQuestMap");
+    std::vector<std::string> after;
+    std::copy_if(dungeon, lines.end(), std::back_inserter(after),
+                 [](const std::string& line) { return line.rfind("request ", 0) == 0; });
+    EXPECT_EQ(after, std::vector<std::string>{"request dungeon/finish"}) << transcript;
     std::vector<std::string> requests;
     for (const std::string& line : said(transcript, "scene   CCBSceneTutorialNameInput")) {
         if (line.rfind("scene   CCBSceneTutorialQuest", 0) == 0) {
@@ -746,7 +773,9 @@ TEST_F(MainRoadRunTest, TheFirstRunNamesThePlayerAndReachesTheFirstTutorialDunge
                                                   "tutorial home page: step 20 stored"}))
         << transcript;
     const std::string steps = server.command(R"({"cmd":"tutorialsteps"})");
-    EXPECT_NE(steps.find(":20}"), std::string::npos) << steps;
+    EXPECT_NE(steps.find(":30}"), std::string::npos) << steps;
+    const std::string joined = server.command(R"({"cmd":"tutorialmonsters"})");
+    EXPECT_NE(joined.find(R"({"0001":{"serialid":160000165,)"), std::string::npos) << joined;
 }
 
 // The other menu's help road: the help menu's questions-and-answers group asks "load/faq" and

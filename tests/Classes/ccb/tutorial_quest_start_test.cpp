@@ -439,6 +439,12 @@ TEST_F(TutorialQuestServerRunTest, TheFirstQuestsFinishAnswersTheClearAndMovesTh
     EXPECT_EQ(result.get("add_monster").get("0001").get("serialid").get<double>(), 160000165);
     EXPECT_NE(server.command(R"({"cmd": "tutorialsteps"})").find("\"10001\":30"), std::string::npos)
         << server.command(R"({"cmd": "tutorialsteps"})");
+    // The joined monster stays in the player's box: a later save carries it.
+    picojson::array names{picojson::value("savedata")};
+    picojson::object load;
+    load["cmd"] = picojson::value(names);
+    const picojson::value save(send("load", load)["savedata"]);
+    EXPECT_EQ(save.get("monster").get("0001").get("serialid").get<double>(), 160000165) << save.serialize();
 }
 
 } // namespace

@@ -44,6 +44,22 @@ TEST_F(SaveTreeTest, ATextThatDoesNotParseKeepsThePreviousTree)
     EXPECT_TRUE(save()->loadSaveData("{}  \n", 5));
 }
 
+// The loaded player's stamina stands for the live points until they are set; after that a load
+// (the save re-read after a purchase) leaves the recovering points alone.
+TEST_F(SaveTreeTest, TheFirstLoadWithStaminaSetsTheLiveStamina)
+{
+    EXPECT_EQ(save()->getStamina(), 0);
+    loadSave(R"({"player": {"usrId": 5}})");  // no stamina: nothing to take
+    EXPECT_EQ(save()->getStamina(), 0);
+    loadSave(R"({"player": {"usrId": 5, "stamina": 30, "staminaMax": 20}})");
+    EXPECT_EQ(save()->getStamina(), 20);  // held to the maximum
+    loadSave(R"({"player": {"usrId": 5, "stamina": 4, "staminaMax": 20}})");
+    EXPECT_EQ(save()->getStamina(), 20);
+    save()->setStamina(7);
+    loadSave(R"({"player": {"usrId": 5, "stamina": 2, "staminaMax": 20}})");
+    EXPECT_EQ(save()->getStamina(), 7);
+}
+
 TEST_F(SaveTreeTest, NoTextLoadsTheTemplateAndWritesTheTreeFile)
 {
     res.write("data/savedata_format.plist", R"({"player": {"usrId": -1, "speed": 1}, "monster": {}})");

@@ -17,7 +17,6 @@
 #include "engine/platform/CCFileUtils.h"
 #include "engine/sprites/CCSprite.h"
 #include "map/TutorialMapLayer.h"
-#include "map/TutorialQuestSequenceDelegate.h"
 #include "support/TestPaths.h"
 
 namespace {
@@ -28,8 +27,11 @@ using map_test::MapLayerTest;
 const int kFirst = TutorialMapLayer::kFirstQuestStage;
 const int kSignboard = TutorialMapLayer::kSignboardImage;
 
-class RecordingDelegate : public engine::CCObject, public TutorialQuestSequenceDelegate {
+// The tutorial quest map as the layer's host and delegate, recording the reports instead of
+// answering them. Like the scene it stands for, it sets itself as the delegate on every entry.
+class RecordingQuestMap : public CCBSceneTutorialQuestMap {
 public:
+    CREATE_FUNC(RecordingQuestMap);
     void FirstCharacterFadeinEnded() override { calls.push_back("FirstCharacterFadeinEnded"); }
     void FirstCharacterMovedEnded() override { calls.push_back("FirstCharacterMovedEnded"); }
     void DisregardSignBoard() override { calls.push_back("DisregardSignBoard"); }
@@ -58,11 +60,10 @@ protected:
         CCBCustomClassLoaderLibrary::sharedCustomClassLoaderLibrary()->registerCustomClassLoader();
         std::vector<unsigned char> bytes = engine::SceneFileWriter("CCBTutorialNavigateCursor").bytes();
         res.write("interface/obj/CCBTutorialNavigateCursor.ccbi", std::string(bytes.begin(), bytes.end()));
-        delegate = new RecordingDelegate();
     }
     ~TutorialMapTest() override
     {
-        delegate->release();
+        CC_SAFE_RELEASE(delegate);
         CCBCustomClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
     }
 
@@ -99,9 +100,12 @@ protected:
     }
     TutorialMapLayer* enterTutorial()
     {
-        tutorial = dynamic_cast<TutorialMapLayer*>(buildOn(CCBSceneTutorialQuestMap::create()));
+        RecordingQuestMap* scene = RecordingQuestMap::create();
+        scene->retain();
+        CC_SAFE_RELEASE(delegate);
+        delegate = scene;
+        tutorial = dynamic_cast<TutorialMapLayer*>(buildOn(scene));
         // Entered again with the delegate, as the scene sets it on entry.
-        tutorial->setTutorialDelegate(delegate);
         tutorial->onExit();
         tutorial->setTutorialDelegate(delegate);
         tutorial->onEnter();
@@ -176,7 +180,7 @@ protected:
         return out;
     }
 
-    RecordingDelegate* delegate = nullptr;
+    RecordingQuestMap* delegate = nullptr;  // retained: the scene of the last build
     TutorialMapLayer* tutorial = nullptr;
 };
 
@@ -264,9 +268,9 @@ TEST_F(TutorialMapTest, TouchUpsInTheTopRightCornerAreIgnored)
 TEST_F(TutorialMapTest, EnteringRoomSixteenTwiceReportsTheFirstBattleTwice)
 {
     buildTutorial(kFirst, 1, {room(16, 0, MapLayer::kStartRoomEvent)});
+    // The layer leaves its delegate as the battle covers it; the scene sets itself again.
     host.director()->pushScene(engine::CCScene::create());
     host.tick();
-    tutorial->setTutorialDelegate(delegate);
     host.director()->popScene();
     host.tick();
     EXPECT_EQ(battles(), (std::vector<std::string>{"FirstBattleEnded false", "FirstBattleEnded true"}));
@@ -284,7 +288,6 @@ TEST_F(TutorialMapTest, TheDragUpFromTheSignboardLooksInAndRoomSixteensBattleRep
     ASSERT_EQ(tutorial->getCurrentRoomNo(), 16);
     ASSERT_NE(host.director()->getRunningScene(), mapScene);
     EXPECT_EQ(BattleManager::sharedBattleManager()->getEnemy().size(), 1u);
-    tutorial->setTutorialDelegate(delegate);
     host.director()->popScene();
     host.tick(2);
     EXPECT_EQ(host.director()->getRunningScene(), mapScene);

@@ -12,6 +12,7 @@
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
 #include "common/KvCommon.h"
+#include "engine/base/CCLog.h"
 #include "engine/core/CCDirector.h"
 #include "engine/labels/CCLabelTTF.h"
 #include "engine/sprites/CCSprite.h"
@@ -168,6 +169,7 @@ void CCBSceneTutorialBattle::showNavigator(int kind)
     if (_supportMessage) {
         _supportMessage->setVisible(true);
         _supportMessage->showMessage(kind);
+        engine::Log::writef(engine::LogLevel::Info, battle_nodes::kLogTag, "navigator %d shown", kind);
     }
 }
 
@@ -183,7 +185,10 @@ void CCBSceneTutorialBattle::startLater()
 bool CCBSceneTutorialBattle::ccTouchBegan(CCTouch* touch, CCEvent* event)
 {
     if (isNavigatorShown()) {
-        if (_supportMessage->nextMessage()) {
+        const bool lineLeft = _supportMessage->nextMessage();
+        engine::Log::writef(engine::LogLevel::Info, battle_nodes::kLogTag, "navigator %d %s",
+                            _supportMessage->getNowMessage(), lineLeft ? "paged" : "closed");
+        if (lineLeft) {
             m_touchUsed = true;
             return false;
         }

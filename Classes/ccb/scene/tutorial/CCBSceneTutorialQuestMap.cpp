@@ -13,6 +13,7 @@
 #include "engine/actions/CCActionInstant.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/base/CCArray.h"
+#include "engine/base/CCLog.h"
 #include "engine/extensions/CCControlButton.h"
 #include "map/EventManager.h"
 #include "map/PlayingDungeonManager.h"
@@ -77,6 +78,9 @@ void CCBSceneTutorialQuestMap::onEnter()
     if (fresh) {
         // A new run draws its own mini map.
         KvSaveDataManager::sharedSaveDataManager()->deleteMiniMapDataFromLocalStrage();
+    } else if (TutorialMapLayer* layer = tutorialLayer()) {
+        // Back from a battle: the layer left its delegate on exit and reports the battle's end as it enters.
+        layer->setTutorialDelegate(this);
     }
     CCBSceneQuestMap::onEnter();
     CCLayer::setTouchMode(kCCTouchesOneByOne);
@@ -119,6 +123,7 @@ void CCBSceneTutorialQuestMap::showKind(int kind)
 {
     if (_supportMessage) {
         _supportMessage->showMessage(kind);
+        Log::writef(LogLevel::Info, "map", "navigator %d shown", kind);
     }
 }
 
@@ -187,6 +192,7 @@ void CCBSceneTutorialQuestMap::dungeonClear()
     const int step = getTutorialStep();
     if (stepAfterClear(step) != step) {
         setTutorialStep(stepAfterClear(step));
+        Log::writef(LogLevel::Info, "tutorial", "dungeon clear: step %d stored", getTutorialStep());
     }
 }
 
@@ -279,6 +285,8 @@ bool CCBSceneTutorialQuestMap::ccTouchBegan(CCTouch*, CCEvent*)
     }
     const bool lineLeft = _supportMessage->nextMessage();
     bool canMove = !lineLeft;
+    Log::writef(LogLevel::Info, "map", "navigator %d %s", _supportMessage->getNowMessage(),
+                lineLeft ? "paged" : "closed");
     switch (_supportMessage->getNowMessage()) {
     case 3:
         layer->fadeInCharacter();
