@@ -1039,6 +1039,57 @@ TEST_F(MainRoadRunTest, TheLeagueBattlePlaysToItsEndThroughTheResultAndTheReward
     EXPECT_NE(transcript.find("/quorvath/pvp/battle/write_pvp_cs_log 200 ("), std::string::npos) << transcript;
 }
 
+// Restarts of the first-run player: the server holds it at a step of the tutorial as if it had
+// played up to it, and a run with the same folder logs in from the title; the loading scene opens
+// the scene of the stored step. Without a restored dungeon, steps 20 and 40 rewrite the team of
+// the player's slot before the quest dial opens.
+TEST_F(MainRoadRunTest, ARestartAtEachTutorialStepLandsOnTheScenesOfItsStep)
+{
+    ASSERT_EQ(server.command(R"({"cmd":"tutorialstep","usrId":"100000002","step":10})"), "ok tutorialstep");
+    folder.write("new.txt", "1.5 press _ccbButtonOK\n3.0 tap 160 240\n6.0 press _ccMornetLogin\n"
+                            "6.5 login ok token-new 1\n10.0 tap 160 360\n");
+    folder.write("again.txt", "1.0 press _ccMornetLogin\n1.5 login ok token-new 1\n4.0 tap 160 360\n");
+    const struct {
+        int step;
+        const char* scene;
+        const char* team;  // the rewrite's transcript line, or none
+    } cases[] = {
+        {10, "CCBSceneTutorialIntro", nullptr},
+        {11, "CCBSceneTutorialMyPage", nullptr},
+        {30, "CCBSceneTutorialMyPage", nullptr},
+        {31, "CCBSceneTutorialMyPage", nullptr},
+        {70, "CCBSceneTutorialMyPage", nullptr},
+        {75, "CCBSceneTutorialMyPage", nullptr},
+        {40, "CCBSceneTutorialQuest", "tutorial team of slot 0 rewritten: leader 0, member1 1"},
+        {20, "CCBSceneTutorialQuest", "tutorial team of slot 0 rewritten: leader 0, member1 -1"},
+    };
+    bool first = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        ASSERT_EQ(server.command(R"({"cmd":"tutorialstep","usrId":"100000002","step":)" + std::to_string(c.step) + "}"),
+                  "ok tutorialstep");
+        const std::string transcript = run(folder.file(first ? "new.txt" : "again.txt"), first ? 24 : 14);
+        first = false;
+        std::vector<std::string> scenes;
+        for (const std::string& line : road(transcript)) {
+            if (line.rfind("scene ", 0) == 0) {
+                scenes.push_back(line.substr(8));
+            }
+        }
+        ASSERT_GE(scenes.size(), 2u) << transcript;
+        EXPECT_EQ(scenes[scenes.size() - 2], "CCBSceneLoading") << transcript;
+        EXPECT_EQ(scenes.back(), c.scene) << transcript;
+        const std::vector<std::string> lines = said(transcript, "scene   CCBSceneLoading");
+        const bool rewritten = std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.rfind("tutorial team of slot", 0) == 0;
+        });
+        EXPECT_EQ(rewritten, c.team != nullptr) << transcript;
+        if (c.team) {
+            EXPECT_NE(std::find(lines.begin(), lines.end(), c.team), lines.end()) << transcript;
+        }
+    }
+}
+
 #endif
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "engine/actions/CCActionInstant.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/base/CCArray.h"
+#include "engine/base/CCLog.h"
 #include "engine/extensions/CCControlButton.h"
 #include "map/EventManager.h"
 #include "map/PlayingDungeonManager.h"
@@ -187,6 +188,7 @@ void CCBSceneTutorialQuestMap::dungeonClear()
     const int step = getTutorialStep();
     if (stepAfterClear(step) != step) {
         setTutorialStep(stepAfterClear(step));
+        Log::writef(LogLevel::Info, "tutorial", "dungeon clear: step %d stored", getTutorialStep());
     }
 }
 
