@@ -184,7 +184,14 @@
 // The stdin command {"cmd":"tutorialsteps"} answers "tutorialsteps" and a JSON object of the
 // tutorial steps the server keeps, by user id; {"cmd":"tutorialmonsters"} answers
 // "tutorialmonsters" and the box monsters each user gained at a tutorial quest's clear, which
-// that user's later saves carry.
+// that user's later saves carry. {"cmd":"tutorialstep","usrId":"100000002","step":30}
+// puts that player at a step of the tutorial chain as if it had played up to it: from 30 on its
+// save holds the monster the first tutorial quest's clear adds. "update/tutorial" 75 and 100 mark
+// the player's first draw done ("first_gacha_state" 100), so the finished player's "load" leads
+// the loading scene to its normal road.
+// A new account's save (its login says "is_first_login") opens the tutorial area 999 and holds
+// the "new_account" fixture of replies.json: the starter at inventory id 0, alone in party 0000
+// until the tutorial's "box/changeparty" stores parties.
 // The stdin command {"cmd":"rebirthdone"} marks the first rebirth done ("first_transmigration"
 // 100) in later "load" answers.
 // The stdin command {"cmd":"stepupbox"} marks the first step-up done ("first_stepup" 1) in later
@@ -349,7 +356,7 @@ function main() {
   const soldMonsters = new Map(); // user id -> Set of inventory ids sold by "box/sell"
   const pvpParties = new Map(); // user id -> the PvP parties and selected slot of "pvp/party/changeparty"
   const tutorialParties = new Map(); // user id -> { team, teamSlot } stored by a tutorial "box/changeparty"
-  const tutorialJoined = new Map(); // user id -> box monsters that joined at a tutorial quest's clear
+  const joinedMonsters = new Map(); // user id -> the monsters a tutorial quest's clear added, by inventory id
   const usedMaps = new Map(); // user id -> Set of map inventory ids sold or skipped
   const masterData = readJson(path.join(args.fixtures, "master.json"));
   let masterChanged = false;  // a command altered masterData: "tool/resource" serves it
@@ -531,11 +538,10 @@ function main() {
     // The parties a tutorial "box/changeparty" stored, with their selected slot.
     const parties = tutorialParties.get(userId);
     if (parties) flags.teamSlot = parties.teamSlot;
-    const joined = tutorialJoined.get(userId);
+    const joined = joinedMonsters.get(userId);
     if (!Object.keys(flags).length && !joined) return savedata;
     const save = Object.assign({}, savedata, { player: Object.assign({}, savedata.player, flags) });
     if (parties) save.team = parties.team;
-    // The monsters a tutorial clear added, at the inventory ids it answered.
     if (joined) save.monster = Object.assign({}, savedata.monster, joined);
     return save;
   }
@@ -559,14 +565,20 @@ function main() {
     const player = Object.assign({}, save.player);
     if (step !== undefined) player.tutorial = step;
     if (gacha !== undefined) player.first_gacha_state = gacha;
-    return withTutorialArea(isNew, Object.assign({}, save, { player }));
+    return asNewAccount(isNew, userId, Object.assign({}, save, { player }));
   }
 
-  // A new account's save opens the tutorial area 999, the one area of its quest dial.
-  function withTutorialArea(isNew, save) {
+  // A new account's save opens the tutorial area 999, the one area of its quest dial, and holds
+  // the "new_account" fixture's starter at inventory id 0, which alone leads its first party (the
+  // tutorial's team rewrites name it) until the tutorial stores parties of its own.
+  function asNewAccount(isNew, userId, save) {
     if (!isNew) return save;
     const area = { state: 1, cnt: 0, stepAnime: 1 };
-    return Object.assign({}, save, { areas: Object.assign({}, save.areas, { 999: area }) });
+    const out = Object.assign({}, save, { areas: Object.assign({}, save.areas, { 999: area }) });
+    const fresh = (replies && replies.new_account) || {};
+    if (fresh.monster) out.monster = Object.assign({}, save.monster, fresh.monster);
+    if (fresh.team && !tutorialParties.has(userId)) out.team = Object.assign({}, save.team, fresh.team);
+    return out;
   }
 
   // The notices the stdin command "notices" switched on, from the "notices" fixture.
@@ -690,6 +702,8 @@ function main() {
       const step = body.player && body.player.tutorial;
       if (!Number.isInteger(step) || step < 0 || step > 100) return refusal(entry, 400, 0, "tutorial is not a step");
       tutorialSteps.set(userId, step);
+      // The closing lessons mark the first draw done, as the client does in its own save.
+      if (step === 75 || step === 100) firstGachaStates.set(userId, 100);
       // The live stamina rides along, as the home page's other answers carry it, so that the
       // tutorial quest dial checks the save's stamina.
       const save = playerSave(userId);
@@ -719,6 +733,7 @@ function main() {
   // gold, experience across a rank and the first-area clear (and in the first quest monster
   // 160000165 joining at inventory id 1), and moves the user's step 20 -> 30 or 40 -> 70. Null
   // for other paths and quests.
+  const TUTORIAL_CHAIN = [0, 10, 11, 20, 25, 30, 31, 40, 45, 70, 75, 100];
   const TUTORIAL_QUESTS = {
     99990101: { fixture: "tutorial_first", from: 20, to: 30, joins: { "0001": { serialid: 160000165, lv: 1, exp: 0 } } },
     99990201: { fixture: "tutorial_second", from: 40, to: 70, joins: null },
@@ -751,15 +766,20 @@ function main() {
   }
   function tutorialClear(questId, userId) {
     const quest = TUTORIAL_QUESTS[questId];
-    if (currentStep(userId) === quest.from) tutorialSteps.set(userId, quest.to);
+    if (currentStep(userId) === quest.from) {
+      tutorialSteps.set(userId, quest.to);
+      if (quest.joins) joinTutorialMonsters(userId, quest.joins);
+    }
     const result = { area_id: 999, quest_id: questId, drop_gold: 300, first_clear_flag: 1,
       player: { before_exp: 0, after_exp: 150, before_rank: 1, after_rank: 2, before_fcoin: 0, after_fcoin: 1,
         after_gold: 300, stamina: 20, staminaMax: 20 } };
-    if (quest.joins) {
-      result.add_monster = JSON.parse(JSON.stringify(quest.joins));
-      tutorialJoined.set(userId, Object.assign({}, tutorialJoined.get(userId), JSON.parse(JSON.stringify(quest.joins))));
-    }
+    if (quest.joins) result.add_monster = JSON.parse(JSON.stringify(quest.joins));
     return result;
+  }
+
+  // The monsters a clear adds stay in the player's later saves.
+  function joinTutorialMonsters(userId, joins) {
+    joinedMonsters.set(userId, Object.assign({}, joinedMonsters.get(userId), JSON.parse(JSON.stringify(joins))));
   }
 
   // "box/favorite" ({"monster": {"%04d": {"favorite": 0 or 1, "getnew": 0}}} naming a fixture box
@@ -814,7 +834,8 @@ function main() {
   // the save of later answers carries. Null for other paths and players.
   function tutorialChangePartyReply(entry, body, userId, servertime) {
     if (entry.api !== "box/changeparty" || currentStep(userId) >= 100) return null;
-    const owned = (savedata && savedata.monster) || {};
+    const saved = withTutorialStep(userId, playerSave(userId)) || {};
+    const owned = saved.monster || {};
     const slots = ["0000", "0001", "0002", "0003", "0004"];
     const places = ["leader", "member1", "member2", "member3", "member4"];
     const parties = body.changeparty && typeof body.changeparty === "object" && !Array.isArray(body.changeparty)
@@ -833,7 +854,7 @@ function main() {
     if (!sent.includes(selected)) return refusal(entry, 400, 0, "select_party is not a slot sent");
     if (parties[selected].leader === -1) return refusal(entry, 400, 0, "changeparty " + selected + " has no leader");
     const stored = tutorialParties.get(userId);
-    const team = JSON.parse(JSON.stringify(stored ? stored.team : (savedata && savedata.team) || {}));
+    const team = JSON.parse(JSON.stringify(stored ? stored.team : saved.team || {}));
     for (const slot of sent) {
       team[slot] = {};
       for (const place of places) team[slot][place] = parties[slot][place];
@@ -2755,6 +2776,16 @@ function main() {
       process.stdout.write("log " + JSON.stringify(checked) + "\n");
       return;
     }
+    else if (c.cmd === "tutorialstep") {
+      if (!/^[0-9]+$/.test(String(c.usrId)) || !TUTORIAL_CHAIN.includes(c.step)) {
+        process.stdout.write("error no such player or step\n");
+        return;
+      }
+      const userId = String(c.usrId);
+      tutorialSteps.set(userId, c.step);
+      if (c.step >= TUTORIAL_QUESTS[99990101].to) joinTutorialMonsters(userId, TUTORIAL_QUESTS[99990101].joins);
+      if (c.step >= 75) firstGachaStates.set(userId, 100);
+    }
     else if (c.cmd === "tutorialsteps") {
       process.stdout.write("tutorialsteps " + JSON.stringify(Object.fromEntries(tutorialSteps)) + "\n");
       return;
@@ -2767,7 +2798,7 @@ function main() {
       return;
     }
     else if (c.cmd === "tutorialmonsters") {
-      process.stdout.write("tutorialmonsters " + JSON.stringify(Object.fromEntries(tutorialJoined)) + "\n");
+      process.stdout.write("tutorialmonsters " + JSON.stringify(Object.fromEntries(joinedMonsters)) + "\n");
       return;
     }
     else if (c.cmd === "tutorialparties") {

@@ -46,6 +46,7 @@
 #include "data/StepUpAdjustData.h"
 #include "data/TransmigrationSkillList.h"
 #include "data/TutorialManager.h"
+#include "engine/base/CCLog.h"
 #include "engine/network/CCHttpResponse.h"
 #include "engine/platform/CCUserDefault.h"
 #include "map/PlayingDungeonManager.h"
@@ -687,6 +688,8 @@ int CCBSceneLoading::TutorialCheck()
             team.member1 = step == 40 ? 1 : -1;
             data->setTeamDataFromSlotId(player.teamSlot, &team);
             data->setPlayerData(&player);
+            engine::Log::writef(engine::LogLevel::Info, "tutorial", "team of slot %d rewritten: leader 0, member1 %d",
+                                player.teamSlot, team.member1);
             m_nextSceneName = "CCBSceneTutorialQuest.ccbi";
         }
         return 1;

@@ -960,6 +960,111 @@ TEST_F(MainRoadRunTest, TheLeagueBattlePlaysToItsEndThroughTheResultAndTheReward
     EXPECT_NE(transcript.find("/quorvath/pvp/battle/write_pvp_cs_log 200 ("), std::string::npos) << transcript;
 }
 
+// The first run from step 30: the server holds the new player at step 30 with the joined monster.
+// The party lesson puts that monster into party 0000 and reports 31, the confirmation saves all
+// five parties and the home page reports 40; the second tutorial quest is walked, its boss beaten
+// and its dungeon cleared (70). A run from the title on the same folder then plays the rewards
+// lesson (75) and the closing lesson (100), and the loads after them end on the home page.
+TEST_F(MainRoadRunTest, FromStepThirtyThePartyLessonTheSecondQuestAndTheLastLessonsReachTheHomePage)
+{
+    ASSERT_EQ(server.command(R"({"cmd":"tutorialstep","usrId":"100000002","step":30})"), "ok tutorialstep");
+    const auto scenesAndSteps = [](const std::string& transcript, const std::string& from) {
+        std::vector<std::string> out;
+        for (const std::string& line : said(transcript, from)) {
+            if (line.rfind("scene ", 0) == 0 && line.find("(transition)") == std::string::npos) {
+                out.push_back(line.substr(8, line.find(" (stack") - 8));
+            } else if (line.rfind("tutorial ", 0) == 0 && line.find(" dial: ") == std::string::npos &&
+                       line.find("footer cursor") == std::string::npos) {
+                out.push_back(line);
+            }
+        }
+        return out;
+    };
+    const std::string party = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/first-run-party.txt", 146);
+    EXPECT_EQ(scenesAndSteps(party, "scene   CCBSceneLoading"),
+              (std::vector<std::string>{
+                  "CCBSceneLoading", "CCBSceneTutorialMyPage", "CCBSceneTutorialMonster", "CCBSceneTutorialParty",
+                  "CCBSceneTutorialPartySelect", "tutorial box/changeparty", "tutorial update/tutorial tutorial 31",
+                  "tutorial member selection: step 31 stored", "CCBSceneTutorialParty", "tutorial box/changeparty",
+                  "tutorial update/tutorial tutorial 40", "CCBSceneTutorialMyPage", "tutorial home page: step 40 stored",
+                  "CCBSceneTutorialQuest", "tutorial tutorial quest 99990201 chosen", "CCBSceneTutorialQuestFriendsHelp",
+                  "tutorial departure for quest 99990201 of area 999, helper 999999999, map -1",
+                  "CCBSceneTutorialQuestStart", "tutorial dungeon/start tutorial 40", "CCBSceneTutorialQuestMap",
+                  "TutorialEncountLayer", "CCBSceneTutorialBattle", "CCBSceneTutorialQuestMap",
+                  "tutorial dungeon clear: step 70 stored", "CCBSceneTutorialQuestResult"}))
+        << party;
+    EXPECT_NE(party.find("battle  battle built: party of 3, 1 enemies, the boss"), std::string::npos) << party;
+    EXPECT_NE(server.command(R"({"cmd":"tutorialsteps"})").find("\"100000002\":70"), std::string::npos);
+    // The joined monster is member1 of the party the confirmation saved.
+    const std::string parties = server.command(R"({"cmd":"tutorialparties"})");
+    EXPECT_NE(parties.find(R"("0000":{"leader":0,"member1":1,"member2":-1,"member3":-1,"member4":-1})"),
+              std::string::npos)
+        << parties;
+
+    const std::string home = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/first-run-home.txt", 38);
+    EXPECT_EQ(scenesAndSteps(home, "scene   CCBSceneLoading"),
+              (std::vector<std::string>{"CCBSceneLoading", "CCBSceneTutorialMyPage", "tutorial update/tutorial tutorial 75",
+                                        "tutorial home page: step 75 stored", "tutorial first_gacha_state 100 stored",
+                                        "CCBSceneLoading", "CCBSceneTutorialMyPage",
+                                        "tutorial update/tutorial tutorial 100", "tutorial home page: step 100 stored",
+                                        "tutorial first_gacha_state 100 stored", "CCBSceneLoading",
+                                        "CCBSceneAssetsDownload", "CCBSceneLoading", "CCBSceneMyPage"}))
+        << home;
+    EXPECT_NE(server.command(R"({"cmd":"tutorialsteps"})").find("\"100000002\":100}"), std::string::npos);
+    EXPECT_EQ(server.command(R"({"cmd":"log"})").find("\"refused\""), std::string::npos);
+}
+
+// Restarts of the first-run player: the server holds it at a step of the tutorial as if it had
+// played up to it, and a run with the same folder logs in from the title; the loading scene opens
+// the scene of the stored step. Without a restored dungeon, steps 20 and 40 rewrite the team of
+// the player's slot before the quest dial opens.
+TEST_F(MainRoadRunTest, ARestartAtEachTutorialStepLandsOnTheScenesOfItsStep)
+{
+    ASSERT_EQ(server.command(R"({"cmd":"tutorialstep","usrId":"100000002","step":10})"), "ok tutorialstep");
+    folder.write("new.txt", "1.5 press _ccbButtonOK\n3.0 tap 160 240\n6.0 press _ccMornetLogin\n"
+                            "6.5 login ok token-new 1\n10.0 tap 160 360\n");
+    folder.write("again.txt", "1.0 press _ccMornetLogin\n1.5 login ok token-new 1\n");
+    const struct {
+        int step;
+        const char* scene;
+        const char* team;  // the rewrite's transcript line, or none
+    } cases[] = {
+        {10, "CCBSceneTutorialIntro", nullptr},
+        {11, "CCBSceneTutorialMyPage", nullptr},
+        {30, "CCBSceneTutorialMyPage", nullptr},
+        {31, "CCBSceneTutorialMyPage", nullptr},
+        {70, "CCBSceneTutorialMyPage", nullptr},
+        {75, "CCBSceneTutorialMyPage", nullptr},
+        {40, "CCBSceneTutorialQuest", "tutorial team of slot 0 rewritten: leader 0, member1 1"},
+        {20, "CCBSceneTutorialQuest", "tutorial team of slot 0 rewritten: leader 0, member1 -1"},
+    };
+    bool first = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        ASSERT_EQ(server.command(R"({"cmd":"tutorialstep","usrId":"100000002","step":)" + std::to_string(c.step) + "}"),
+                  "ok tutorialstep");
+        const std::string transcript = run(folder.file(first ? "new.txt" : "again.txt"), first ? 24 : 14);
+        first = false;
+        std::vector<std::string> scenes;
+        for (const std::string& line : road(transcript)) {
+            if (line.rfind("scene ", 0) == 0) {
+                scenes.push_back(line.substr(8));
+            }
+        }
+        ASSERT_GE(scenes.size(), 2u) << transcript;
+        EXPECT_EQ(scenes[scenes.size() - 2], "CCBSceneLoading") << transcript;
+        EXPECT_EQ(scenes.back(), c.scene) << transcript;
+        const std::vector<std::string> lines = said(transcript, "scene   CCBSceneLoading");
+        const bool rewritten = std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.rfind("tutorial team of slot", 0) == 0;
+        });
+        EXPECT_EQ(rewritten, c.team != nullptr) << transcript;
+        if (c.team) {
+            EXPECT_NE(std::find(lines.begin(), lines.end(), c.team), lines.end()) << transcript;
+        }
+    }
+}
+
 #endif
 
 } // namespace

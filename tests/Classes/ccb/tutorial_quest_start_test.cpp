@@ -7,6 +7,7 @@
 #include <picojson.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "Classes/ccb/SceneServerTest.h"
@@ -375,7 +376,7 @@ TEST_F(TutorialQuestStartServerTest, TheServerTakesTheTutorialDepartureAndTheDun
 
 // The local server's side of the tutorial quest: its step is 20 from "update/tutorial", it takes
 // the tutorial departure, and the finish of the first quest's floor answers the clear with the
-// joining monster and moves its step to 30.
+// joining monster, which later saves hold, and moves its step to 30.
 class TutorialQuestServerRunTest : public TutorialServerTest {
 protected:
     static constexpr int kScramble = 2917;
@@ -407,6 +408,44 @@ protected:
                    ? answers.back().getRoot().get<picojson::object>()
                    : picojson::object();
     }
+    void postStep(int value)
+    {
+        picojson::object step;
+        step["tutorial"] = picojson::value(static_cast<double>(value));
+        picojson::object body;
+        body["player"] = picojson::value(step);
+        EXPECT_EQ(number(send("update/tutorial", body), "result_code"), 1) << value;
+    }
+    // The chosen tutorial quest started from party 0 and its floor's exit taken: the finish's answer.
+    picojson::object playQuest(int quest)
+    {
+        EXPECT_EQ(number(send("dungeon/start", CCBSceneTutorialQuestStart::createPostData(0)), "result_code"), 1)
+            << server.command(R"({"cmd": "log"})");
+        PlayingDungeonManager* dungeon = PlayingDungeonManager::sharedPlayingDungeonManager();
+        EXPECT_TRUE(dungeon->deserialize(answers.back()));
+        EXPECT_EQ(dungeon->getQuestId(), quest);
+        dungeon->setFloorExitNumber(90920002);
+        picojson::object progress;
+        dungeon->serialize(progress, false, false, 0);
+        const picojson::object finish = send("dungeon/finish", progress);
+        EXPECT_EQ(number(finish, "result_code"), 1) << server.command(R"({"cmd": "log"})");
+        return finish;
+    }
+    // The player record of a "load" naming "savedata".
+    picojson::value loadedSave()
+    {
+        picojson::array sections{picojson::value("savedata")};
+        picojson::object load;
+        load["cmd"] = picojson::value(sections);
+        return picojson::value(send("load", load)).get("savedata");
+    }
+    // The step the server keeps for the test's user, -1 for none.
+    int serverStep()
+    {
+        const std::string steps = server.command(R"({"cmd": "tutorialsteps"})");
+        const size_t at = steps.find("\"10001\":");
+        return at == std::string::npos ? -1 : std::atoi(steps.c_str() + at + 8);
+    }
     static double number(const picojson::object& object, const char* key)
     {
         auto it = object.find(key);
@@ -419,32 +458,63 @@ protected:
 
 TEST_F(TutorialQuestServerRunTest, TheFirstQuestsFinishAnswersTheClearAndMovesTheServersStep)
 {
-    picojson::object step;
-    step["tutorial"] = picojson::value(20.0);
-    picojson::object stepBody;
-    stepBody["player"] = picojson::value(step);
-    ASSERT_EQ(number(send("update/tutorial", stepBody), "result_code"), 1);
-    ASSERT_EQ(number(send("dungeon/start", CCBSceneTutorialQuestStart::createPostData(0)), "result_code"), 1);
-    PlayingDungeonManager* dungeon = PlayingDungeonManager::sharedPlayingDungeonManager();
-    ASSERT_TRUE(dungeon->deserialize(answers.back()));
-    EXPECT_EQ(dungeon->getQuestId(), 99990101);
-    dungeon->setFloorExitNumber(90920002);
-    picojson::object progress;
-    dungeon->serialize(progress, false, false, 0);
-    const picojson::object finish = send("dungeon/finish", progress);
-    ASSERT_EQ(number(finish, "result_code"), 1) << server.command(R"({"cmd": "log"})");
+    postStep(20);
+    const picojson::object finish = playQuest(99990101);
+    ASSERT_TRUE(finish.count("dungeon_result")) << server.command(R"({"cmd": "log"})");
     const picojson::value result(finish.at("dungeon_result"));
     EXPECT_EQ(result.get("first_clear_flag").get<double>(), 1);
     EXPECT_GT(result.get("player").get("after_rank").get<double>(), result.get("player").get("before_rank").get<double>());
     EXPECT_EQ(result.get("add_monster").get("0001").get("serialid").get<double>(), 160000165);
-    EXPECT_NE(server.command(R"({"cmd": "tutorialsteps"})").find("\"10001\":30"), std::string::npos)
-        << server.command(R"({"cmd": "tutorialsteps"})");
-    // The joined monster stays in the player's box: a later save carries it.
-    picojson::array names{picojson::value("savedata")};
-    picojson::object load;
-    load["cmd"] = picojson::value(names);
-    const picojson::value save(send("load", load)["savedata"]);
-    EXPECT_EQ(save.get("monster").get("0001").get("serialid").get<double>(), 160000165) << save.serialize();
+    EXPECT_EQ(serverStep(), 30);
+    // The joined monster stays in the player's later saves.
+    EXPECT_EQ(loadedSave().get("monster").get("0001").get("serialid").get<double>(), 160000165);
+}
+
+// From the second quest on: "update/tutorial" 40 lets the second quest start, its clear moves the
+// step to 70, the closing lessons' 75 and 100 move it on, and the finished player's save has the
+// first draw done as the client keeps it, so the loading scene goes its normal way.
+TEST_F(TutorialQuestServerRunTest, TheSecondQuestAndTheClosingLessonsMoveTheStepToTheFinishedPlayersSave)
+{
+    postStep(40);
+    EXPECT_EQ(serverStep(), 40);
+    SaveQuestInfoData info;
+    save()->getQuestInfoData(&info);
+    info.quest = 99990201;
+    save()->setQuestInfoData(&info);
+    SavePlayerData player;
+    save()->getPlayerData(&player);
+    player.tutorial = 40;
+    save()->setPlayerData(&player);
+    const picojson::object finish = playQuest(99990201);
+    EXPECT_TRUE(finish.count("dungeon_result")) << server.command(R"({"cmd": "log"})");
+    EXPECT_EQ(serverStep(), 70);
+    postStep(75);
+    EXPECT_EQ(serverStep(), 75);
+    postStep(100);
+    EXPECT_EQ(serverStep(), 100);
+    const picojson::value saved = loadedSave();
+    EXPECT_EQ(saved.get("player").get("tutorial").get<double>(), 100);
+    EXPECT_EQ(saved.get("player").get("first_gacha_state").get<double>(), 100);
+}
+
+// The stdin command "tutorialstep" puts a player at a step of the chain as if it had played up
+// to it: from step 30 on its save holds the monster of the first quest's clear. A value outside
+// the chain is refused.
+TEST_F(TutorialQuestServerRunTest, AStepSeededFromStdinReachesTheSaveWithTheJoinedMonster)
+{
+    const struct {
+        int step;
+        double joined;  // the serial id of monster 0001
+    } cases[] = {{20, 100000001}, {30, 160000165}, {75, 160000165}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        ASSERT_EQ(server.command(R"({"cmd":"tutorialstep","usrId":"10001","step":)" + std::to_string(c.step) + "}"),
+                  "ok tutorialstep");
+        const picojson::value saved = loadedSave();
+        EXPECT_EQ(saved.get("player").get("tutorial").get<double>(), c.step);
+        EXPECT_EQ(saved.get("monster").get("0001").get("serialid").get<double>(), c.joined);
+    }
+    EXPECT_EQ(server.command(R"({"cmd":"tutorialstep","usrId":"10001","step":33})"), "error no such player or step");
 }
 
 } // namespace

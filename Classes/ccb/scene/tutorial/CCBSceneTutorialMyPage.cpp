@@ -507,9 +507,8 @@ void CCBSceneTutorialMyPage::succeeded(int step)
             enableFooterButton(CCBScenePartsTutorialFooter::kQuest);
             _ccbFooterTutorial->setAnimation(CCBScenePartsTutorialFooter::kQuest);
         }
-        setTutorialStep(20);
+        storeStep(20);
         m_lessonOneDone = true;
-        Log::writef(LogLevel::Info, "tutorial", "home page: step %d stored", getTutorialStep());
         break;
     case kPartyDone:
         showText(tutorialText("MS_PARTY1_05"));
@@ -520,16 +519,16 @@ void CCBSceneTutorialMyPage::succeeded(int step)
             enableFooterButton(CCBScenePartsTutorialFooter::kQuest);
             _ccbFooterTutorial->setNavigationCursol(CCBScenePartsTutorialFooter::kQuest);
         }
-        setTutorialStep(40);
+        storeStep(40);
         m_page = 1;
         break;
     case kRewards:
-        setTutorialStep(kClosing);
+        storeStep(kClosing);
         finishChain();
         CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneLoading.ccbi", nullptr, nullptr);
         break;
     case kClosing:
-        setTutorialStep(kChainDone);
+        storeStep(kChainDone);
         finishChain();
         pdkt::recordEvent("tutorial completion", "yes");
         CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneLoading.ccbi", nullptr, nullptr);
@@ -538,6 +537,7 @@ void CCBSceneTutorialMyPage::succeeded(int step)
         SavePlayerData player = storedPlayer();
         player.first_gacha_state = kGachaDone;
         storePlayer(player);
+        Log::writef(LogLevel::Info, "tutorial", "first_gacha_state %d stored", kGachaDone);
         CCSpriteFrameCache::sharedSpriteFrameCache()->removeUnusedSpriteFrames();
         CCTextureCache::sharedTextureCache()->removeUnusedTextures();
         TexturePhaseOuter phaser(CCTextureCache::sharedTextureCache());
@@ -549,6 +549,12 @@ void CCBSceneTutorialMyPage::succeeded(int step)
     default:
         break;
     }
+}
+
+void CCBSceneTutorialMyPage::storeStep(int step)
+{
+    setTutorialStep(step);
+    Log::writef(LogLevel::Info, "tutorial", "home page: step %d stored", step);
 }
 
 void CCBSceneTutorialMyPage::finishChain()

@@ -54,6 +54,8 @@ private:
     // Sends the request of the step from the request table, unless one is in flight.
     void sendFor(int step);
     void succeeded(int step);
+    // The step into the local save, with its transcript line.
+    void storeStep(int step);
     // Steps 75 and 100: quest selection reset, the first-draw state, the home textures freed.
     void finishChain();
     void openTap(float dt);

@@ -9,6 +9,7 @@
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneParty.h"
 #include "ccb/scene/tutorial/TutorialBars.h"
+#include "ccb/scene/tutorial/TutorialRequestLog.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsPartyPanel.h"
 #include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
@@ -576,6 +577,7 @@ void CCBSceneTutorialParty::completedAnimationSequenceNamed(const char* name)
         setTouchEnabled(false);
         picojson::object body;
         createPostData(body);
+        tutorial_log::logRequest("box/changeparty", body);
         httpRequest("box/changeparty", &body, this,
                     callfuncND_selector(CCBSceneTutorialParty::onHttpRequestCompleted));
     }

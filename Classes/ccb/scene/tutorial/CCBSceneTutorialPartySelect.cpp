@@ -9,6 +9,7 @@
 #include "ccb/scene/ConnectStatus.h"
 #include "ccb/scene/tutorial/CCBSceneTutorialParty.h"
 #include "ccb/scene/tutorial/TutorialBars.h"
+#include "ccb/scene/tutorial/TutorialRequestLog.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsTutorialFooter.h"
 #include "ccb/sceneparts/CCBScenePartsTutorialHeader.h"
@@ -21,6 +22,7 @@
 #include "data/SavePlayerData.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/base/CCValue.h"
+#include "engine/base/CCLog.h"
 #include "engine/ccb/CCBAnimationManager.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCEGLView.h"
@@ -290,6 +292,7 @@ void CCBSceneTutorialPartySelect::httpRequestBoxChange()
     m_lastRequest = kBoxChange;
     picojson::object body;
     createPostData(body);
+    tutorial_log::logRequest(kBoxChange, body);
     httpRequest(kBoxChange, &body, this, callfuncND_selector(CCBSceneTutorialPartySelect::onHttpRequestCompleted));
 }
 
@@ -320,6 +323,7 @@ void CCBSceneTutorialPartySelect::httpRequestTutorialStep()
     step["tutorial"] = picojson::value(static_cast<double>(kReportedStep));
     picojson::object body;
     body["player"] = picojson::value(step);
+    tutorial_log::logRequest(kTutorialStep, body);
     httpRequest(kTutorialStep, &body, this, callfuncND_selector(CCBSceneTutorialPartySelect::onHttpClientCallback));
 }
 
@@ -360,6 +364,7 @@ void CCBSceneTutorialPartySelect::backSuccess(KvHttpResponseData* response)
         _ccbCaption->sceneOut();
     }
     setTutorialStep(kReportedStep);
+    engine::Log::writef(engine::LogLevel::Info, "tutorial", "member selection: step %d stored", kReportedStep);
 }
 
 // ---- Sort, dialogs and timelines ----
