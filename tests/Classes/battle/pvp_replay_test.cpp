@@ -2,6 +2,7 @@
 // winner, tactics of a side without entries) and the battle played again from it.
 
 #include "PvpRealTimeTest.h"
+#include "PvpReplayEntry.h"
 
 #include "battle/PvpBattleRealTimeReplayManager.h"
 #include "battle/pvp/PvpReplayInfoManager.h"
@@ -11,20 +12,6 @@
 namespace {
 
 using namespace testing_support;
-
-// An action record's JSON as the battle managers write it.
-std::string entry(bool attackerSide, int partyIndex, int personalAI, int target = 0, int action = 1)
-{
-    pvpactionlog::pvpcharacteractioninfo r;
-    r.actionType = action;
-    r.actorAttackerSide = attackerSide;
-    r.actorPartyIndex = partyIndex;
-    r.personalAI = personalAI;
-    r.targetPosition = target;
-    r.targetPartyIndex = target;
-    r.targetAttackerSide = !attackerSide;
-    return picojson::value(PvpActionInfoManager::createCharacterActionInfoObject_(r)).serialize();
-}
 
 SavePvpTeamData team(int tactic)
 {
@@ -52,9 +39,9 @@ TEST_F(PvpReplayRecord, RoundsWinnerAndTacticsOfASideWithoutEntries)
 {
     // Round 1 from both sides, round 2 from the defender only; an entry without actor.
     PvpReplayInfoManager* info = read(R"({"winner_id": 10001, "pvp_action_log": [
-        {"round": 1, "action": [)" + entry(true, 0, 1) + "," + entry(false, 1, 0) + "," +
+        {"round": 1, "action": [)" + replayEntry(true, 0, 1) + "," + replayEntry(false, 1, 0) + "," +
                                       R"({"av": 100103, "tv": 0}]},
-        {"round": 2, "action": [)" + entry(false, 0, 4) + R"(]}]})");
+        {"round": 2, "action": [)" + replayEntry(false, 0, 4) + R"(]}]})");
     EXPECT_EQ(info->getWinnerId(), 10001);
     EXPECT_TRUE(info->isWin());
     ASSERT_EQ(info->getReplayRealTimeRoundLogIndex(1), 0);
@@ -174,11 +161,7 @@ TEST_F(PvpReplayBattle, AFoughtBattleReplaysToTheSameOutcomeAndRounds)
 TEST_F(PvpReplayBattle, TheRecordingsEnd)
 {
     // Three rounds of commands that never end the battle, then the recorded result.
-    std::string rounds;
-    for (int r = 1; r <= 3; ++r) {
-        rounds += std::string(r > 1 ? "," : "") + R"({"round": )" + std::to_string(r) + R"(, "action": [)" +
-                  entry(true, 0, 5, -1, 2) + "]}";
-    }
+    const std::vector<std::string> rounds(3, replayEntry(true, 0, 5, -1, 2));
     const struct {
         int winner;
         int outcome;
@@ -192,8 +175,7 @@ TEST_F(PvpReplayBattle, TheRecordingsEnd)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.winner);
-        std::string reply = R"({"winner_id": )" + std::to_string(c.winner) + R"(, "pvp_action_log": [)" + rounds + "]}";
-        EXPECT_EQ(replay(reply, {kOgre}, {kGoblin}), c.outcome);
+        EXPECT_EQ(replay(replayRecord(c.winner, rounds), {kOgre}, {kGoblin}), c.outcome);
         EXPECT_EQ(BattleManager::sharedBattleManager()->getTurnNo(), 4) << "ended at the start of round 4";
         EXPECT_EQ(pvp.calls.back(), c.call);
         EXPECT_EQ(logged("PVPBATTLEREALTIMEREPLAYMANAGER"), c.text != nullptr);
@@ -208,12 +190,8 @@ TEST_F(PvpReplayBattle, TheRecordingsEnd)
 
 TEST_F(PvpReplayBattle, ADecisionBeforeTheLastRecordedRound)
 {
-    std::string rounds;
-    for (int r = 1; r <= 10; ++r) {
-        rounds += std::string(r > 1 ? "," : "") + R"({"round": )" + std::to_string(r) + R"(, "action": [)" +
-                  entry(true, 0, 5, 1) + "]}";
-    }
-    EXPECT_EQ(replay(R"({"winner_id": 20002, "pvp_action_log": [)" + rounds + "]}", {kHero, kHero}, {kGoblin}), 1);
+    const std::vector<std::string> rounds(10, replayEntry(true, 0, 5, 1));
+    EXPECT_EQ(replay(replayRecord(20002, rounds), {kHero, kHero}, {kGoblin}), 1);
     EXPECT_LT(BattleManager::sharedBattleManager()->getTurnNo(), 10);
     EXPECT_TRUE(logged("7 Rival 0")) << "the usual victory message";
     EXPECT_FALSE(logged("PVPBATTLEREALTIMEREPLAYMANAGER"));

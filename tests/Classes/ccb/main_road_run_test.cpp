@@ -1065,6 +1065,64 @@ TEST_F(MainRoadRunTest, ARestartAtEachTutorialStepLandsOnTheScenesOfItsStep)
     }
 }
 
+// An endless run from the PvP top menu's endless row: the server's start sets the player (user
+// 10001 of the save) with party 5's sprite against a level-1 pup, the AI's second round wins it,
+// and the finish names the next stage (a level-2 pup), whose versus intro the closing touch opens
+// in white; that intro ends in the next battle.
+TEST_F(MainRoadRunTest, AnEndlessWinLeadsThroughTheFinishToTheNextStagesIntro)
+{
+    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 34)).empty());
+    // A stage's battle: its id, the two sides, a rival pup of that level.
+    const auto stage = [](int battleId, int rivalLevel) {
+        const std::string level = std::to_string(rivalLevel);
+        return R"("final_round":10,"adjust_hp":100,"pvp_battle_history":{"seed":1234,"battle_id":)" +
+               std::to_string(battleId) + R"(,"attacker_id":10001,"defender_id":0},)"
+               R"("atk_user_info":{"name":"Rin","rank":12},"atk_party_info":{"0004":{"leader":3,"strategy0":0}},)"
+               R"("atk_monster_data":{"3":{"serialid":100000002,"lv":15}},)"
+               R"("def_user_info":{"name":"Tower","rank":)" + level +
+               R"(},"def_party_info":{"0000":{"leader":7,"strategy0":1}},)"
+               R"("def_monster_data":{"7":{"serialid":100000001,"lv":)" + level + "}}";
+    };
+    ASSERT_EQ(server.command(R"({"cmd":"result","path":"pvp/battle/startBattleEndless","code":1,"fields":{)" +
+                             stage(920, 1) + "}}"),
+              "ok result");
+    ASSERT_EQ(server.command(R"({"cmd":"result","path":"pvp/battle/finishBattleEndless","code":1,"fields":{)"
+                             R"("battle_no":2,"win_chain":1,"highest_win_chain":1,)" + stage(921, 2) + "}}"),
+              "ok result");
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/pvp-endless.txt", 106);
+    const std::vector<std::string> lines = road(transcript);
+    const auto from = std::find(lines.begin(), lines.end(), "scene   CCBScenePvpEndlessBattleMenu");
+    ASSERT_NE(from, lines.end()) << transcript;
+    EXPECT_EQ(std::vector<std::string>(from, lines.end()),
+              (std::vector<std::string>{
+                  "scene   CCBScenePvpEndlessBattleMenu", "scene   CCBScenePvpEndlessDetailMenu",
+                  "scene   CCBScenePvpEndlessBattleCondition", "scene   CCBScenePvpBattleOfflinePlayerConfirm",
+                  "dialog  opened \"CCBSCENEPVPBATTLEOFFLINEPLAYERCONFIRM_3166_0_135\" [No -> use_stamina_no] "
+                  "[Yes -> use_stamina_yes]",
+                  "request pvp/battle/startBattleEndless", "scene   CCBScenePvpBattleStart",
+                  "scene   CCBScenePvpBattleRealTime", "request pvp/battle/finishBattleEndless",
+                  "scene   CCBScenePvpBattleStart", "scene   CCBScenePvpBattleRealTime"}))
+        << transcript;
+    // The first stage's intro and its two rounds, then the next stage's intro (its win counter)
+    // in a fade and its battle.
+    expectInOrder(said(transcript, "scene   CCBScenePvpEndlessDetailMenu"),
+                  {"pvp     confirmation of battle kind 9, style 9, party 5",
+                   "pvp     resume file P001.bin written: start type 0, battle kind 9",
+                   "pvp     versus timeline vs_survival_start", "pvp     battle waits for a command, actor tag 1000",
+                   "host    press _inputconfirmYes", "pvp     battle waits for a command, actor tag 1000",
+                   "host    press _inputconfirmYes", "host    tap 160 240",
+                   "scene   CCBScenePvpBattleStart (transition) (stack 1)",
+                   "pvp     versus timeline vs_survival_normal_1", "scene   CCBScenePvpBattleRealTime (stack 1)",
+                   "pvp     battle waits for a command, actor tag 1000"},
+                  transcript);
+    // The server heard the first stage won by the attacker.
+    const std::string log = server.command(R"({"cmd":"log"})");
+    for (const char* field : {R"("battle_id":920,"battle_kind":900)", R"("winner_id":10001)"}) {
+        EXPECT_NE(log.find(field), std::string::npos) << field << "\n" << log;
+    }
+    EXPECT_EQ(log.find("\"refused\""), std::string::npos) << log;
+}
+
 #endif
 
 } // namespace

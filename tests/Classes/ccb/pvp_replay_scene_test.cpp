@@ -1,13 +1,17 @@
 // The replay scene from the sample pack over a recorded battle: the opponents' places, the
 // speed button, the retirements and the round limit, the escape and the leave after the end
-// effects.
+// effects; a record of several rounds played through to its recorded result.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "Classes/battle/PvpReplayEntry.h"
 #include "Classes/ccb/PvpBattleSceneTest.h"
 #include "Classes/ccb/TestSoundBank.h"
 #include "battle/pvp/PvpReplayInfoManager.h"
 #include "ccb/scene/pvp/CCBScenePvpBattleRealTimeReplay.h"
+#include "support/TestReply.h"
 
 namespace ccb_test {
 namespace {
@@ -22,7 +26,8 @@ protected:
                      "\"CCBSCENEPVPBATTLEREALTIMEREPLAY_54_0\" = \"Round %d\";\n"
                      "\"CCBSCENEPVPBATTLEREALTIMEREPLAY_351_0_135\" = \"x%.1f\";\n"
                      "\"CCBSCENEPVPBATTLEREALTIMEREPLAY_538_0\" = \"Rival gave up\";\n"
-                     "\"CCBSCENEPVPBATTLEREALTIMEREPLAY_545_0\" = \"You gave up\";\n");
+                     "\"CCBSCENEPVPBATTLEREALTIMEREPLAY_545_0\" = \"You gave up\";\n"
+                     "\"PVPBATTLEREALTIMEREPLAYMANAGER_432_0_135\" = \"Replay won\";\n");
         setup->setBattleStyle(10);
         setup->setFinalRound(6);
         PvpReplayInfoManager::createInstance();
@@ -59,6 +64,41 @@ protected:
         }
     }
     std::string shownScene() const { return CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(); }
+    // The record read as the history scene reads it, over the session's two parties.
+    void record(const std::string& reply)
+    {
+        testing_support::TestReply r(reply);
+        PvpReplayInfoManager::getInstance()->getBattleLogInfo(r.data, setup->attackerTeam, setup->defenderTeam);
+    }
+    // Ticks until the end staging has begun; the turns shown on the way.
+    std::vector<int> playToTheStaging()
+    {
+        std::vector<int> turns;
+        for (int i = 0; i < 20000 && replay->getInputState() != 8 && replay->getInputState() != 12; ++i) {
+            if (turns.empty() || turns.back() != replay->getTurn()) {
+                turns.push_back(replay->getTurn());
+            }
+            host.advance(0.05f);
+        }
+        return turns;
+    }
+    // The battle log in rounds, split at the round banners.
+    static std::vector<std::vector<std::string>> loggedRounds()
+    {
+        std::vector<std::vector<std::string>> rounds(1);
+        for (const std::string& line : BattleManager::sharedBattleManager()->getBattleLog()) {
+            if (line.rfind("42 ", 0) == 0) {
+                rounds.emplace_back();
+            } else {
+                rounds.back().push_back(line);
+            }
+        }
+        return rounds;
+    }
+    static bool has(const std::vector<std::string>& lines, const std::string& line)
+    {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
 
     Replay* replay = nullptr;
 };
@@ -175,6 +215,78 @@ TEST_F(PvpReplaySceneTest, AnEscapeEndsAsARetirementAndTheTouchAfterTheEffectsLe
     EXPECT_EQ(shownScene(), "pvp/CCBScenePvpTrialMenu.ccbi");
     EXPECT_EQ(PvpReplayInfoManager::getInstance(), nullptr);
     EXPECT_EQ(PvpActionInfoManager::getInstance(), nullptr);
+}
+
+// The leader's recorded commands: defend, attack the second rival, defend. The others act by
+// their tactics; nobody falls in three rounds.
+std::vector<std::string> leadersRounds()
+{
+    using testing_support::replayEntry;
+    return {replayEntry(true, 0, 1, -1, 2), replayEntry(true, 0, 1, 1, 1), replayEntry(true, 0, 1, -1, 2)};
+}
+
+TEST_F(PvpReplaySceneTest, ARecordPlaysEveryRoundAsRecordedThenItsWinAndTheTouchLeavesForTheTopMenu)
+{
+    TestSoundBank bank({{"me_0004", 0, 500}});
+    record(testing_support::replayRecord(10001, leadersRounds()));
+    ASSERT_NE(openReplay(), nullptr);
+    EXPECT_EQ(playToTheStaging(), (std::vector<int>{1, 2, 3, 4})) << "the rounds counted down to the record's end";
+    const std::vector<std::vector<std::string>> rounds = loggedRounds();
+    ASSERT_EQ(rounds.size(), 4u);
+    // A defence is announced; the leader's attack (no damage at these levels) names its target,
+    // whom nobody else strikes.
+    for (size_t r = 0; r < 3; ++r) {
+        SCOPED_TRACE(::testing::PrintToString(rounds[r]));
+        EXPECT_EQ(has(rounds[r], "20 M10 0"), r != 1) << "round " << r + 1;
+        EXPECT_EQ(has(rounds[r], "37 M21 0"), r == 1) << "round " << r + 1;
+    }
+    EXPECT_TRUE(has(rounds[3], "0 Replay won 0")) << "the record's result at the start of round 4";
+
+    EXPECT_EQ(replay->getInputState(), 12);
+    EXPECT_EQ(setup->getBattleResult(), 1);
+    EXPECT_TRUE(replay->member(Replay::kEffectWin)->isVisible());
+    TestSoundBank::advance(host, 0.04f);
+    EXPECT_EQ(TestSoundBank::jinglePlaying(), "me_0004");
+    waitForEffects();
+    replay->ccTouchEnded(nullptr, nullptr);
+    EXPECT_EQ(replay->getInputState(), 13);
+    EXPECT_EQ(shownScene(), "pvp/CCBScenePvpTrialMenu.ccbi");
+}
+
+TEST_F(PvpReplaySceneTest, TheRecordedRoundLimitAndTheSessionsRoundLimitEndInTheLossStaging)
+{
+    const struct {
+        int winner;
+        int finalRound;
+        long leaderDefences;
+    } cases[] = {
+        {1000000000, 6, 2},  // the record ends after its three rounds; its winner is the round limit
+        {10001, 2, 1},       // the session's last round comes before the record's third
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.finalRound);
+        TestSoundBank bank({{"me_0002", 0, 500}});
+        setup->setFinalRound(c.finalRound);
+        record(testing_support::replayRecord(c.winner, leadersRounds()));
+        ASSERT_NE(openReplay(), nullptr);
+        playToTheStaging();
+        EXPECT_EQ(replay->getInputState(), 8);
+        EXPECT_EQ(setup->getBattleResult(), 2);
+        EXPECT_FALSE(replay->member(Replay::kTextTurnCount)->isVisible());
+        EXPECT_TRUE(replay->member(Replay::kEffectLose)->isVisible());
+        const std::vector<std::vector<std::string>> rounds = loggedRounds();
+        EXPECT_EQ(std::count_if(rounds.begin(), rounds.end(), [](const auto& r) { return has(r, "20 M10 0"); }),
+                  c.leaderDefences)
+            << "the rounds played";
+        EXPECT_FALSE(has(rounds.back(), "0 Replay won 0"));
+        TestSoundBank::advance(host, 0.04f);
+        EXPECT_EQ(TestSoundBank::jinglePlaying(), "me_0002");
+        waitForEffects();
+        replay->ccTouchEnded(nullptr, nullptr);
+        EXPECT_EQ(shownScene(), "pvp/CCBScenePvpTrialMenu.ccbi");
+        host.advance(0.6f);
+        PvpReplayInfoManager::createInstance();
+    }
 }
 
 } // namespace

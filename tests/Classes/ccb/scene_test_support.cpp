@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <iterator>
 
+#include "battle/RandomGenerator.h"
 #include "battle/pvp/PvpSetupManager.h"
 #include "ccb/CCBCustomClassLoaderLibrary.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
 #include "ccb/dialog/DialogItemButtonGroupObj.h"
 #include "ccb/dialog/DialogItemTextObj.h"
 #include "ccb/scene/SceneServices.h"
+#include "common/KvRandom.h"
 #include "common/KvSettings.h"
 #include "data/ConnectionStateManager.h"
 #include "data/GameWebSocket.h"
@@ -181,6 +183,10 @@ SceneTest::SceneTest()
     ConnectionStateManager::getinstance()->reset();
     GameWebSocket::sharedManager()->setOpen(false);
     CCBSceneLayer::setDateChanged(false);
+    // The game's and the battle engine's generators are process-wide: each test starts from a
+    // fresh process's state, so a battle seeded from them does not depend on the tests before it.
+    KvRandom::setSeed(0);
+    RandomGenerator::setSeed(0);
     // The header's shown record and last values are class-wide: each test starts afresh.
     CCBScenePartsHeader::create()->unscheduleInitialUpdate();
     CCBScenePartsHeader::setFixingPlayerData(SavePlayerData());
