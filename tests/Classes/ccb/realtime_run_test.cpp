@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -225,6 +226,7 @@ TEST_F(TwoPlayerChannelRunTest, APlayerRecruitsASecondJoinsByCodeAndBothFightThe
 // The variants, each from the two first roads: a retirement, a lost device, a wrong code and a
 // control run in which the server seeds the defender's battle differently.
 struct Variant {
+    const char* id;
     const char* name;
     const char* serverCommand;  // sent before the battle, or ""
     std::string tailA;
@@ -243,22 +245,24 @@ const char* const kBattleScene = "scene   CCBScenePvpBattleRealTime";
 const char* const kConnectionError = "dialog  opened \"CCBSCENELAYER_2188_0\" [OK -> pvp_conn_err_ok]";
 
 const Variant kVariants[] = {
-    {"B retires in round 2: A wins, B loses", "", std::string(kConfirm) + allByAi(80, 120),
+    {"Retire", "B retires in round 2: A wins, B loses", "", std::string(kConfirm) + allByAi(80, 120),
      std::string(kJoin) + kConfirm + allByAi(80, 80) +
          "89.0 tap 290 440\n89.5 tap 160 250\n90.0 tap 110 220\n100.0 tap 160 240\n105.0 tap 160 240\n",
      122, false, kBattleScene, {"scene   CCBScenePvpTrialMenu (stack 1)"},
      {"scene   CCBScenePvpTrialMenu (stack 1)"}, 1, 2, R"("retired":[20002])"},
-    {"B's device is lost in round 2: A plays its rival by AI and finishes alone", "",
+    {"LostDevice", "B's device is lost in round 2: A plays its rival by AI and finishes alone", "",
      std::string(kConfirm) + allByAi(80, 140), std::string(kJoin) + kConfirm + allByAi(80, 140), 146, true, kBattleScene,
      {"scene   CCBScenePvpTrialMenu (stack 1)"}, {}, 2, -1, R"("dropped":[20002)"},
-    {"a wrong code gives the reason text", "", "",
+    {"WrongCode", "a wrong code gives the reason text", "", "",
      "70.0 type into _codeInputDialogTagEditBox 87654321\n71.0 press Search\n", 76, false,
      "pvp/load/inputBattleCode", {}, {"dialog  opened \"Error\" [OK -> key_error_ok]"}, -1, -1, ""},
-    {"another seed for B ends in a status error on both",
+    {"OtherSeed", "another seed for B ends in a status error on both",
      R"({"cmd":"pvpvariant","path":"pvp/battle/startBattleRealTimeSub","name":"other_seed"})",
      std::string(kConfirm) + allByAi(80, 90), std::string(kJoin) + kConfirm + allByAi(80, 90), 96, false, kBattleScene,
      {kConnectionError}, {kConnectionError}, -1, -1, R"("statuserrors":1)"},
 };
+
+void PrintTo(const Variant& v, std::ostream* os) { *os << v.id; }
 
 class VariantChannelRunTest : public TwoPlayerChannelRunTest, public ::testing::WithParamInterface<Variant> {};
 
@@ -291,7 +295,8 @@ TEST_P(VariantChannelRunTest, PlaysToItsEnd)
     EXPECT_NE(peerSaw.find(v.peerSaw), std::string::npos) << peerSaw;
 }
 
-INSTANTIATE_TEST_SUITE_P(ByCode, VariantChannelRunTest, ::testing::ValuesIn(kVariants));
+INSTANTIATE_TEST_SUITE_P(ByCode, VariantChannelRunTest, ::testing::ValuesIn(kVariants),
+                         [](const ::testing::TestParamInfo<Variant>& info) { return std::string(info.param.id); });
 
 #endif
 
