@@ -93,6 +93,7 @@ void PvpBattleRealTimeManager::setBattleInfo(engine::CCArray* partyArray, engine
     setup->setIsRoundOver(false);
     setup->resetRealTimeBattleLog();
     m_liveBattle = setup->isRealTimeBattle();
+    m_rivalRoundTaken = 0;
     m_waitingForRival = false;
     m_messagesStopped = false;
     m_commandIssued = false;
@@ -393,8 +394,16 @@ void PvpBattleRealTimeManager::waitStartingBattle()
     m_waitingCommand = false;
     PvpSetupManager* setup = session();
     if (m_liveBattle && !setup->getIsRivalConnectionClose()) {
-        m_waitingForRival = true;
         sendRTBattleRequest_();
+        // The rival's round may have come while the own commands were still being chosen: it
+        // was merged then and will not come again.
+        if (m_rivalRoundTaken == m_turnNo) {
+            cancelDefense_();
+            sortActionOrder_();
+            startBattle();
+            return;
+        }
+        m_waitingForRival = true;
         return;
     }
     if (m_liveBattle) {
@@ -564,6 +573,9 @@ void PvpBattleRealTimeManager::receiveRTBattleResponse_(const picojson::object& 
 {
     if (PvpActionInfoManager* actions = PvpActionInfoManager::getInstance()) {
         actions->mergePartyActionInfo(JsonRead::array(message, "pvp_actioninfo_list"));
+    }
+    if (!m_waitingForRival) {
+        m_rivalRoundTaken = m_turnNo;
     }
     m_waitingForRival = false;
     cancelDefense_();

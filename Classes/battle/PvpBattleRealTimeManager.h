@@ -126,6 +126,7 @@ private:
     BattleCharacter* at_(int position) const;
 
     int m_userId = 0;
+    int m_rivalRoundTaken = 0;  // the round whose rival message came in before the own one went out
     bool m_waitingForRival = false;
     bool m_messagesStopped = false;
     bool m_liveBattle = false;

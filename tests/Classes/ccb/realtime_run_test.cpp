@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -80,6 +83,220 @@ TEST_F(RealTimeChannelRunTest, TheBattleCodeHostRegistersTheServersCodeWithTheCh
     const std::string log = peer.command(R"({"cmd":"log"})");
     EXPECT_NE(log.find("{\"uri\":\"requestbattlecode\",\"accepted\":true}"), std::string::npos) << log;
 }
+
+// The second player joins by code: the host's road with the second player's login and the join
+// row, whose party confirmation leads straight to the code input.
+const HostRun::Edits kJoinerEdits = {{"token-main", "token-second"},
+                                     {"61.0 tap 320 622", "61.0 tap 320 558"},
+                                     {"64.0 tap 160 58\n", ""}};
+
+// Both sides confirm the rival; the battle scene asks its first command at about 78 s.
+const char* const kConfirm = "74.0 press Fight\n";
+// A's first round: the first member defends by a drag of its icon below the bar, the second by
+// the defend button, the rest by "all by AI" and its confirmation.
+const char* const kRoundOneByTouch = "79.00 down 1 40 24\n79.05 move 1 40 18\n79.10 move 1 40 12\n79.15 up 1 40 12\n"
+                                     "79.5 tap 80 70\n80.0 tap 133 70\n80.5 tap 110 220\n";
+const char* const kJoin = "70.0 type into _codeInputDialogTagEditBox 12345678\n71.0 press Search\n";
+
+// "All by AI" and its confirmation every five seconds from `from` to `to` (harmless between
+// command phases; after the battle the first one is the touch that leaves).
+std::string allByAi(int from, int to)
+{
+    std::string out;
+    for (int t = from; t <= to; t += 5) {
+        out += std::to_string(t) + ".0 tap 133 70\n" + std::to_string(t) + ".5 tap 110 220\n";
+    }
+    return out;
+}
+
+// The rounds whose "battle" message the transcript shows sent, in order.
+std::vector<int> roundsSent(const std::string& transcript)
+{
+    std::vector<int> out;
+    std::istringstream lines(transcript);
+    for (std::string line; std::getline(lines, line);) {
+        const size_t at = line.find("\"round\":");
+        if (line.find("SocketIOemit") != std::string::npos && line.find("\"uri\":\"battle\"") != std::string::npos &&
+            at != std::string::npos) {
+            out.push_back(std::atoi(line.c_str() + at + 8));
+        }
+    }
+    return out;
+}
+
+// The "result" of the "battleResult" the transcript shows sent, or -1.
+int resultSent(const std::string& transcript)
+{
+    const size_t at = transcript.find("\"uri\":\"battleResult\"");
+    const size_t result = at == std::string::npos ? at : transcript.rfind("\"result\":", at);
+    return result == std::string::npos ? -1 : std::atoi(transcript.c_str() + result + 9);
+}
+
+// Two players, A (the main player) and B (the second one), each after the first road.
+class TwoPlayerChannelRunTest : public RealTimeChannelRunTest {
+protected:
+    void SetUp() override
+    {
+        RealTimeChannelRunTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        a = std::make_unique<HostRun>(server);
+        b = std::make_unique<HostRun>(server);
+        ASSERT_TRUE(a->start(scriptPath("main-road.txt"), 34));
+        ASSERT_TRUE(b->start(b->script({scriptPath("main-road.txt")}, {{"token-main", "token-second"}}), 34));
+        ASSERT_FALSE(road(a->finish()).empty());
+        ASSERT_FALSE(road(b->finish()).empty());
+        ASSERT_EQ(server.command(R"({"cmd":"pvpvariant","path":"pvp/battle/startBattleRealTime","name":"short"})"),
+                  "ok pvpvariant");
+    }
+    void TearDown() override
+    {
+        a.reset();
+        b.reset();
+        RealTimeChannelRunTest::TearDown();
+    }
+
+    // A recruits, B joins by code; each script goes on with its tail.
+    void start(const std::string& tailA, const std::string& tailB, int seconds)
+    {
+        tails.write("a.txt", tailA);
+        tails.write("b.txt", tailB);
+        ASSERT_TRUE(a->start(a->script({scriptPath("pvp-realtime-host.txt"), tails.file("a.txt")}), seconds));
+        ASSERT_TRUE(b->start(b->script({scriptPath("pvp-realtime-host.txt"), tails.file("b.txt")}, kJoinerEdits),
+                             seconds));
+    }
+
+    // The peer's record of the one battle it paired.
+    std::string battles() { return peer.command(R"({"cmd":"battles"})"); }
+    // The finish bodies the game server kept for its real-time battles.
+    std::string finishes() { return server.command(R"({"cmd":"realtimebattles"})"); }
+
+    std::unique_ptr<HostRun> a;
+    std::unique_ptr<HostRun> b;
+    testing_support::TempDir tails;
+};
+
+// The main run: A defends its first member by the command button and leaves the rest of round 1
+// to the AI; B lets its command timer run out in round 1. All later rounds are "all by AI". The
+// short battle ends at its round limit: both sides played the same three rounds, the peer saw
+// two equal status lists in each and no "statuserror", both results are the round limit's 2, both
+// finish bodies name the round limit as the winner, and both leave for the PvP top menu.
+TEST_F(TwoPlayerChannelRunTest, APlayerRecruitsASecondJoinsByCodeAndBothFightTheSameRoundsToTheEnd)
+{
+    start(std::string(kConfirm) + kRoundOneByTouch + allByAi(112, 145),
+          std::string(kJoin) + kConfirm + allByAi(112, 145), 150);
+    const std::string ta = a->finish();
+    const std::string tb = b->finish();
+    EXPECT_EQ(a->exitStatus(), 0) << ta;
+    EXPECT_EQ(b->exitStatus(), 0) << tb;
+    for (const std::string* t : {&ta, &tb}) {
+        const std::vector<std::string> lines = road(*t);
+        const auto battle = std::find(lines.begin(), lines.end(), "scene   CCBScenePvpBattleRealTime");
+        ASSERT_NE(battle, lines.end()) << *t;
+        EXPECT_NE(std::find(lines.begin(), battle, "scene   CCBScenePvpBattleStart"), battle) << *t;
+        EXPECT_NE(std::find(battle, lines.end(), "request pvp/battle/finishBattleRealTime"), lines.end()) << *t;
+        EXPECT_EQ(lines.back(), "scene   CCBScenePvpTrialMenu") << *t;
+        EXPECT_EQ(resultSent(*t), 2) << *t;
+    }
+    EXPECT_EQ(roundsSent(ta), (std::vector<int>{1, 2, 3})) << ta;
+    EXPECT_EQ(roundsSent(tb), roundsSent(ta)) << tb;
+    // B's first round went out by its timer: before any touch of B in the battle.
+    const std::vector<std::string> inBattle = said(tb, "scene   CCBScenePvpBattleRealTime");
+    const auto firstSend = std::find_if(inBattle.begin(), inBattle.end(), [](const std::string& line) {
+        return line.find("\"uri\":\"battle\"") != std::string::npos;
+    });
+    const auto firstTap = std::find_if(inBattle.begin(), inBattle.end(),
+                                       [](const std::string& line) { return line.rfind("host    tap", 0) == 0; });
+    EXPECT_LT(firstSend - inBattle.begin(), firstTap - inBattle.begin()) << tb;
+    const std::string peerSaw = battles();
+    EXPECT_NE(peerSaw.find(R"("rounds":[{"round":1,"messages":2,"equal":true},{"round":2,"messages":2,"equal":true},)"
+                           R"({"round":3,"messages":2,"equal":true}],"statuserrors":0)"),
+              std::string::npos)
+        << peerSaw;
+    const std::string kept = finishes();
+    size_t winners = 0;
+    for (size_t at = kept.find("\"winner_id\":1000000000"); at != std::string::npos;
+         at = kept.find("\"winner_id\":1000000000", at + 1)) {
+        ++winners;
+    }
+    EXPECT_EQ(winners, 2u) << kept;
+}
+
+// The variants, each from the two first roads: a retirement, a lost device, a wrong code and a
+// control run in which the server seeds the defender's battle differently.
+struct Variant {
+    const char* id;
+    const char* name;
+    const char* serverCommand;  // sent before the battle, or ""
+    std::string tailA;
+    std::string tailB;
+    int seconds;
+    bool killBInRoundTwo;     // B's process ends while round 2's commands are open
+    const char* from;         // the lines below are looked for from the first line holding this
+    std::vector<const char*> linesA;  // lines of A's transcript, in order
+    std::vector<const char*> linesB;
+    int resultA;  // "battleResult" sent, -1 none
+    int resultB;
+    const char* peerSaw;  // in the peer's record of the battle
+};
+
+const char* const kBattleScene = "scene   CCBScenePvpBattleRealTime";
+const char* const kConnectionError = "dialog  opened \"CCBSCENELAYER_2188_0\" [OK -> pvp_conn_err_ok]";
+
+const Variant kVariants[] = {
+    {"Retire", "B retires in round 2: A wins, B loses", "", std::string(kConfirm) + allByAi(80, 120),
+     std::string(kJoin) + kConfirm + allByAi(80, 80) +
+         "89.0 tap 290 440\n89.5 tap 160 250\n90.0 tap 110 220\n100.0 tap 160 240\n105.0 tap 160 240\n",
+     122, false, kBattleScene, {"scene   CCBScenePvpTrialMenu (stack 1)"},
+     {"scene   CCBScenePvpTrialMenu (stack 1)"}, 1, 2, R"("retired":[20002])"},
+    {"LostDevice", "B's device is lost in round 2: A plays its rival by AI and finishes alone", "",
+     std::string(kConfirm) + allByAi(80, 140), std::string(kJoin) + kConfirm + allByAi(80, 140), 146, true, kBattleScene,
+     {"scene   CCBScenePvpTrialMenu (stack 1)"}, {}, 2, -1, R"("dropped":[20002)"},
+    {"WrongCode", "a wrong code gives the reason text", "", "",
+     "70.0 type into _codeInputDialogTagEditBox 87654321\n71.0 press Search\n", 76, false,
+     "pvp/load/inputBattleCode", {}, {"dialog  opened \"Error\" [OK -> key_error_ok]"}, -1, -1, ""},
+    {"OtherSeed", "another seed for B ends in a status error on both",
+     R"({"cmd":"pvpvariant","path":"pvp/battle/startBattleRealTimeSub","name":"other_seed"})",
+     std::string(kConfirm) + allByAi(80, 90), std::string(kJoin) + kConfirm + allByAi(80, 90), 96, false, kBattleScene,
+     {kConnectionError}, {kConnectionError}, -1, -1, R"("statuserrors":1)"},
+};
+
+void PrintTo(const Variant& v, std::ostream* os) { *os << v.id; }
+
+class VariantChannelRunTest : public TwoPlayerChannelRunTest, public ::testing::WithParamInterface<Variant> {};
+
+TEST_P(VariantChannelRunTest, PlaysToItsEnd)
+{
+    const Variant& v = GetParam();
+    if (*v.serverCommand) {
+        ASSERT_EQ(server.command(v.serverCommand), "ok pvpvariant");
+    }
+    if (v.tailA.empty()) {
+        tails.write("b.txt", v.tailB);  // B alone
+        ASSERT_TRUE(b->start(b->script({scriptPath("pvp-realtime-host.txt"), tails.file("b.txt")}, kJoinerEdits),
+                             v.seconds));
+    } else {
+        start(v.tailA, v.tailB, v.seconds);
+    }
+    if (v.killBInRoundTwo) {
+        ASSERT_TRUE(b->waitFor("pvp     battle waits for a command", 120, "\"round\":1,")) << b->transcript();
+        b->kill();
+    }
+    const std::string ta = a->finish();
+    const std::string tb = b->finish();
+    EXPECT_EQ(a->exitStatus(), 0) << ta;
+    EXPECT_EQ(b->exitStatus(), v.killBInRoundTwo ? -1 : 0) << tb;
+    expectInOrder(said(ta, v.from), v.linesA, ta);
+    expectInOrder(said(tb, v.from), v.linesB, tb);
+    EXPECT_EQ(resultSent(ta), v.resultA) << ta;
+    EXPECT_EQ(resultSent(tb), v.resultB) << tb;
+    const std::string peerSaw = battles();
+    EXPECT_NE(peerSaw.find(v.peerSaw), std::string::npos) << peerSaw;
+}
+
+INSTANTIATE_TEST_SUITE_P(ByCode, VariantChannelRunTest, ::testing::ValuesIn(kVariants),
+                         [](const ::testing::TestParamInfo<Variant>& info) { return std::string(info.param.id); });
 
 #endif
 
