@@ -70,7 +70,9 @@
 //                                             "one", "two" (open events; reward groups every 10
 //                                             battles), "finishBattleEndless" "message_list",
 //                                             "startBattleEndless" "campaign_bonus" and
-//                                             "startBattle" "league" (one round, "campaign_bonus")
+//                                             "startBattle" "league" (one round, "campaign_bonus");
+//                                             laid over the real-time starts: "startBattleRealTime"
+//                                             "short" (three rounds), "...Sub" "other_seed"
 // "tool/resource" answers the zip of fixtures/news (or, for gacha layout packages,
 // fixtures/layout) that the body's "dl" "filename" names, and the master file for every other
 // name. "update/namechange" refuses a name with "=" (codes 42, 67 and 68 with a "checked" name
@@ -2081,15 +2083,24 @@ function main() {
   // naming that id in "pvp_battle_history" gets the same reply, so both sides fight one battle;
   // an unknown id is refused. "pvp/battle/finishBattleRealTime" is kept in the battle's record
   // with its sender. The "realtimebattles" command lists the records. Null for other paths.
+  // A "pvpvariant" of either start is laid over its reply (its "pvp_battle_history" over the
+  // reply's): "short" ends the battles after few rounds, a "...Sub" variant gives the defender
+  // another seed than the attacker's.
   function realTimeBattleReply(entry, body, userId, servertime) {
     const api = entry.api;
     const history = (body && body.pvp_battle_history) || {};
+    const overlaid = (reply) => {
+      const variant = steer.pvpVariants.get(api);
+      if (!variant) return reply;
+      return Object.assign({}, reply, variant, {
+        pvp_battle_history: Object.assign({}, reply.pvp_battle_history, variant.pvp_battle_history) });
+    };
     if (api === "pvp/battle/startBattleRealTime") {
       if (!Number.isInteger(history.attacker_id) || !Number.isInteger(history.defender_id)) {
         return refusal(entry, 400, 0, "pvp_battle_history names no attacker and defender");
       }
       const battleId = nextRealTimeBattleId++;
-      const fixture = JSON.parse(JSON.stringify(fixtureReplies.get(api) || {}));
+      const fixture = overlaid(JSON.parse(JSON.stringify(fixtureReplies.get(api) || {})));
       // Each battle its own seed (a rematch of a pair fights on a new one); the first the fixture's.
       const baseSeed = Number((fixture.pvp_battle_history || {}).seed) || 0;
       const seed = (baseSeed + (battleId - 7001) * 7919) % 100000;
@@ -2102,7 +2113,7 @@ function main() {
       const record = realTimeBattles.get(history.battle_id);
       if (!record) return refusal(entry, 400, 0, "battle_id names no battle");
       record.starts.push(userId);
-      return { body: Object.assign({ servertime }, record.reply) };
+      return { body: Object.assign({ servertime }, overlaid(record.reply)) };
     }
     if (api === "pvp/battle/finishBattleRealTime") {
       const record = realTimeBattles.get(history.battle_id);

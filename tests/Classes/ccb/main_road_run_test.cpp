@@ -5,20 +5,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iterator>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/HostRun.h"
 #include "support/LocalGameServer.h"
 #include "support/TestPaths.h"
 
 namespace {
 
+using testing_support::HostRun;
 using testing_support::LocalGameServer;
+using testing_support::transcript::expectInOrder;
+using testing_support::transcript::road;
+using testing_support::transcript::said;
 
 #ifdef GAME_HOST_PROGRAM
 
@@ -29,95 +33,19 @@ protected:
         if (!LocalGameServer::nodeAvailable()) {
             GTEST_SKIP() << "node is not installed";
         }
-        const std::string settings = std::string(GAME_SOURCE_DIR) + "/config/settings.json";
-        ASSERT_TRUE(server.start(settings, moreServerArgs()));
-        // The client's settings with the local server as its game server and asset host.
-        std::ifstream in(settings);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const std::string host = server.domain();
-        text.insert(text.find('{') + 1, "\"assetsDownloadBase\": \"" + host + "assets/dl/\", ");
-        for (const char* key : {"\"serverDomain\": \"game.example.com/\"",
-                                "\"stagingServerDomain\": \"staging.game.example.com/\""}) {
-            const size_t at = text.find(key);
-            ASSERT_NE(at, std::string::npos) << key;
-            const std::string name = std::string(key).substr(0, std::string(key).find(':'));
-            text.replace(at, std::string(key).size(), name + ": \"" + host + "\"");
-        }
-        folder.write("settings.json", text);
+        ASSERT_TRUE(server.start(std::string(GAME_SOURCE_DIR) + "/config/settings.json", moreServerArgs()));
+        host = std::make_unique<HostRun>(server);
     }
-    void TearDown() override { server.stop(); }
+    void TearDown() override
+    {
+        host.reset();
+        server.stop();
+    }
     // Further arguments of the server ("--test-mode").
     virtual std::vector<std::string> moreServerArgs() const { return {}; }
 
-    // The transcript of one run of the host over the writable folder "w".
-    std::string run(const std::string& script, int seconds)
-    {
-        setenv("GAME_SETTINGS", folder.file("settings.json").c_str(), 1);
-        // A fixed wall clock gives every run the same random seed, so its battles repeat.
-        const std::string command = std::string(GAME_HOST_PROGRAM) + " --realtime --wall-clock 1798329600000 --seconds " +
-                                    std::to_string(seconds) + " --script '" + script + "' --writable '" +
-                                    folder.file("w") + "' --resources '" + GAME_SAMPLE_RESOURCES +
-                                    "' --server http://" + server.domain() + " 2>&1";
-        std::string out;
-        if (FILE* pipe = popen(command.c_str(), "r")) {
-            char buffer[4096];
-            size_t n;
-            while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-                out.append(buffer, n);
-            }
-            EXPECT_EQ(pclose(pipe), 0) << out;
-        }
-        unsetenv("GAME_SETTINGS");
-        return out;
-    }
-    // The transcript lines that name a scene, a request or a dialog, without their times.
-    static std::vector<std::string> road(const std::string& transcript)
-    {
-        std::vector<std::string> out;
-        std::istringstream lines(transcript);
-        for (std::string line; std::getline(lines, line);) {
-            const size_t at = line.find("] ");
-            if (line.rfind("[", 0) != 0 || at == std::string::npos) {
-                continue;
-            }
-            const std::string what = line.substr(at + 2);
-            if (what.rfind("scene ", 0) == 0 && what.find("(transition)") == std::string::npos) {
-                out.push_back(what.substr(0, what.find(" (stack")));
-            } else if (what.rfind("request ", 0) == 0) {
-                const size_t path = what.find("/quorvath/");
-                out.push_back("request " + (path == std::string::npos ? std::string("asset part")
-                                                                      : what.substr(path + 10, what.find(' ', path) -
-                                                                                                   path - 10)));
-            } else if (what.rfind("dialog  opened", 0) == 0) {
-                out.push_back(what);
-            }
-        }
-        return out;
-    }
-
-    // What each transcript line from the first one holding "from" says, without its time.
-    static std::vector<std::string> said(const std::string& transcript, const std::string& from)
-    {
-        std::vector<std::string> out;
-        const size_t start = transcript.find(from);
-        std::istringstream rest(start == std::string::npos ? std::string() : transcript.substr(start));
-        for (std::string line; std::getline(rest, line);) {
-            const size_t at = line.find("] ");
-            out.push_back(at == std::string::npos ? "" : line.substr(at + 2));
-        }
-        return out;
-    }
-
-    // Each wanted line is among the lines, after the one before it.
-    static void expectInOrder(const std::vector<std::string>& lines, const std::vector<const char*>& wanted,
-                              const std::string& transcript)
-    {
-        auto at = lines.begin();
-        for (const char* line : wanted) {
-            at = std::find(at, lines.end(), line);
-            EXPECT_NE(at, lines.end()) << line << "\n" << transcript;
-        }
-    }
+    // The transcript of one run of the host over its writable folder.
+    std::string run(const std::string& script, int seconds) { return host->run(script, seconds); }
 
     // The start reply of this player's next battle: the player (user 100000001) attacks with
     // party 5's sprite (box monster 3) against a pup, for at most the given number of rounds.
@@ -134,7 +62,8 @@ protected:
     }
 
     LocalGameServer server;
-    testing_support::TempDir folder;
+    std::unique_ptr<HostRun> host;
+    testing_support::TempDir folder;  // the tests' own scripts
 };
 
 TEST_F(MainRoadRunTest, FromAnEmptyFolderToTheHomePageAndThePvpMenuThenAgainFromTheTitle)
@@ -847,43 +776,6 @@ TEST_F(MainRoadRunTest, TheOtherMenuShowsTheFaqPageFromTheHelpMenuAndThenTheGemB
                              "shell   WebViewUtil.removeWebView(", "gems    paid 250 free 40 total 290"}) {
         EXPECT_TRUE(has(call)) << call << "\n" << transcript;
     }
-}
-
-// The battle-code host after the first road: the PvP top menu's live battle row, the real-time
-// battle menu's recruit row, the rules dialog's party choice and the offline confirmation's Next
-// lead back to the host, which gets its code from the server and registers it with the channel
-// peer (on the host's fixed channel port), whose answer opens the code dialog.
-TEST_F(MainRoadRunTest, TheBattleCodeHostRegistersTheServersCodeWithTheChannelAndShowsIt)
-{
-    LocalGameServer peer;
-    ASSERT_TRUE(peer.startScript("pvp/channel.js", {"--port", "13560"}));
-    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 34)).empty());
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/pvp-realtime-host.txt", 71);
-    const std::vector<std::string> lines = road(transcript);
-    const auto from = std::find(lines.begin(), lines.end(), "scene   CCBScenePvpRealTimeBattleMenu");
-    ASSERT_NE(from, lines.end()) << transcript;
-    EXPECT_EQ(std::vector<std::string>(from, lines.end()),
-              (std::vector<std::string>{"scene   CCBScenePvpRealTimeBattleMenu",
-                                        "dialog  opened (untitled) [Choose a party -> DIALOG_BUTTON_PARTY_SELECT]",
-                                        "scene   CCBScenePvpRealTimeMatchingHost",
-                                        "scene   CCBScenePvpBattleOfflinePlayerConfirm",
-                                        "request pvp/load/getBattleCode", "scene   CCBScenePvpRealTimeMatchingHost",
-                                        "dialog  opened (untitled) [Cancel -> http_conn_wait_cancel]",
-                                        "dialog  opened (untitled) [Stop recruiting -> key_getbattle_code_cancle]"}))
-        << transcript;
-    EXPECT_NE(transcript.find("pvp     confirmation of battle kind 1, style 2"), std::string::npos) << transcript;
-    // The server's code goes out once, sent (not refused for want of an open connection).
-    std::vector<std::string> sent;
-    std::istringstream all(transcript);
-    for (std::string line; std::getline(all, line);) {
-        if (line.find("SocketIOemit(\"message\", \"{\"battlecode\":\"12345678\"") != std::string::npos) {
-            sent.push_back(line.substr(line.rfind(" -> ")));
-        }
-    }
-    EXPECT_EQ(sent, std::vector<std::string>{" -> true"}) << transcript;
-    const std::string log = peer.command(R"({"cmd":"log"})");
-    EXPECT_NE(log.find("{\"uri\":\"requestbattlecode\",\"accepted\":true}"), std::string::npos) << log;
-    peer.stop();
 }
 
 #ifdef GAME_DEBUG_TOOLS

@@ -1,0 +1,74 @@
+#pragma once
+// The headless host program (game_host) as a child process of a run test, against the local
+// game server: its own folder with the client's settings (the server as game server and asset
+// host) and a writable folder "w", a script played in real time, and the transcript it prints.
+// Several may run at once (each reads its own settings), and one may be killed mid-run.
+
+#include <sys/types.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/TestPaths.h"
+
+namespace testing_support {
+
+class LocalGameServer;
+
+class HostRun {
+public:
+    // Writes the settings for that server into a fresh folder.
+    explicit HostRun(const LocalGameServer& server);
+    ~HostRun() { kill(); }
+    HostRun(const HostRun&) = delete;
+    HostRun& operator=(const HostRun&) = delete;
+
+    // The client's settings (config/settings.json) with the server as game server and asset host.
+    static std::string settingsFor(const LocalGameServer& server);
+    using Edits = std::vector<std::pair<std::string, std::string>>;
+    // One script of the files' lines (their times stay as they are) with each `from` replaced by
+    // its `to` (another player's token, another row), written into this run's folder under
+    // `name`; returns its path. Every `from` must occur.
+    std::string script(const std::vector<std::string>& files, const Edits& edits = {},
+                       const std::string& name = "script.txt");
+
+    // Starts the host on the script for `seconds` of game time paced to the wall clock, with its
+    // transcript written to a file of the folder. False when it cannot start (or one still runs).
+    bool start(const std::string& script, int seconds);
+    // Waits for the running host to end and returns its whole transcript.
+    std::string finish();
+    // start() then finish(), expecting a clean exit.
+    std::string run(const std::string& script, int seconds);
+    // Waits (at most `seconds` of wall time) until the transcript holds `text` at or after the
+    // line that holds `after`; false when the host ended or the time ran out first.
+    bool waitFor(const std::string& text, int seconds, const std::string& after = "");
+    // Ends the running host at once, as a device that loses power; nothing when none runs.
+    void kill();
+
+    bool running() const { return m_pid > 0; }
+    int exitStatus() const { return m_status; }  // of the last finished run: the exit code, or -1 when killed
+    std::string transcript() const;               // of the current or last run so far
+    std::string writable() const { return m_folder.file("w"); }
+
+private:
+    std::string m_domain;
+    TempDir m_folder;
+    pid_t m_pid = -1;
+    int m_status = 0;
+};
+
+// Reading a host transcript: lines are "[time] tag     text".
+namespace transcript {
+
+// The lines that name a scene, a request or a dialog, without their times.
+std::vector<std::string> road(const std::string& transcript);
+// What each line from the first one holding `from` says, without its time.
+std::vector<std::string> said(const std::string& transcript, const std::string& from);
+// Each wanted line is among the lines, after the one before it (a test failure otherwise).
+void expectInOrder(const std::vector<std::string>& lines, const std::vector<const char*>& wanted,
+                   const std::string& transcript);
+
+} // namespace transcript
+
+} // namespace testing_support
