@@ -25,6 +25,10 @@ struct EntryPointTable {
     // The headless host's quest start (--quest): the library starts the quest the saved quest
     // selection names and opens its map.
     std::function<void()> startQuest;
+    // The headless host's PvP code entry (script "pvp recruit" / "pvp join"): the real-time
+    // battle menu on screen opens its own rules dialog (host) or code-input dialog (joiner).
+    // False when no such menu is on screen or the dialog did not open.
+    std::function<bool(bool host)> pvpCodeEntry;
 
     // Prefix Java_com_veltrix_Android_1torvamax_
     std::function<void(bool musicActive)> KeyGuardManageUtil_musicResume;

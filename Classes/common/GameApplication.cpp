@@ -8,6 +8,7 @@
 #include "ccb/scene/CCBSceneLayer.h"
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneQuestMap.h"
+#include "ccb/scene/pvp/CCBScenePvpRealTimeBattleMenu.h"
 #include "ccb/scene/top/CCBSceneTopLogin.h"
 #include "common/CriManager.h"
 #include "common/KvCommon.h"
@@ -201,6 +202,8 @@ void GameApplication::registerEntryPoints()
     using shell::EntryPoints;
     EntryPoints::set(&EntryPointTable::createApplication, createApplication);
     EntryPoints::set(&EntryPointTable::startQuest, [] { CCBSceneQuestMap::startQuestFromHost(); });
+    EntryPoints::set(&EntryPointTable::pvpCodeEntry,
+                     [](bool host) { return CCBScenePvpRealTimeBattleMenu::openCodeDialogFromHost(host); });
     // Java_com_mornet_pdkt_jni_MornetMobile_*: the publisher login's results.
     EntryPoints::set(&EntryPointTable::MornetMobile_goNextScene, [] { CCBSceneTopLogin::GoNextScene(); });
     EntryPoints::set(&EntryPointTable::MornetMobile_setLoginButtonsTouchEnabled, [] {

@@ -22,9 +22,10 @@
 // "matchedbattlecode" to both (each with the other's "myinfo" as "rivalinfo" and the host's
 // rules), an unknown code gets "battlecodefailed". From then on the pair's messages are passed
 // between them instead of answered from the table: both "battlerequest" give
-// "battlerequestaccepted" with one tag ("isMaster" 1 for the host only); "deckselected",
-// "battleconfirm" and "sendbattleid" reach the rival as "rivaldeckselected",
-// "rivalbattleconfirm" and "receivebattleid"; both "battlepreparecomplete" give "battleready".
+// "battlerequestaccepted" with one tag ("isMaster" 1 for the host only); once both sent
+// "deckselected", each gets the other's as "rivaldeckselected"; "battleconfirm" and
+// "sendbattleid" reach the rival as "rivalbattleconfirm" and "receivebattleid"; both
+// "battlepreparecomplete" give "battleready".
 //
 // Random and condition matching pair two clients the same way: a random registrant gets
 // "waitformatch" and, once another one of its battle kind waits, both get "matchedbattlecode"
@@ -174,8 +175,17 @@ class Pairing {
         }
       }
     } else if (uri === "deckselected") {
-      send(rival, { uri: "rivaldeckselected", partyslot: message.partyslot, enemyId: message.userId,
-                    areaid: "1", seed: PAIR_SEED });
+      // A side that hears the rival's choice is asked to confirm at once and can no longer
+      // choose, so neither hears it before both have chosen.
+      self.deck = message;
+      if (match.host.deck && match.joiner.deck) {
+        for (const [side, other] of [[match.host, match.joiner], [match.joiner, match.host]]) {
+          send(side, { uri: "rivaldeckselected", partyslot: other.deck.partyslot, enemyId: other.deck.userId,
+                       areaid: "1", seed: PAIR_SEED });
+        }
+        match.host.deck = undefined;
+        match.joiner.deck = undefined;
+      }
     } else if (uri === "battleconfirm") {
       send(rival, { uri: "rivalbattleconfirm", confirm: message.confirm, battleTag: message.battleTag,
                     userId: message.userId });

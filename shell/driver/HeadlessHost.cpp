@@ -167,6 +167,12 @@ bool perform(const HostAction& a, engine::CCApplication* app, Transcript& t, std
         else if (v[0] == "error") PvpSocket::injectError();
         else PvpSocket::injectMessage(v[1]);
         PvpSocket::flush();
+    } else if (a.verb == "pvp") {
+        if (!EntryPoints::call(&EntryPointTable::pvpCodeEntry, "pvpCodeEntry", v[0] == "recruit")) {
+            error = "script line " + std::to_string(a.line) + ": pvp " + v[0] +
+                    ": no real-time battle menu on screen opened its battle-code dialog";
+            return false;
+        }
     } else if (a.verb == "finish") {
         DeviceServices::fireNativeFinish();
     } else if (a.verb == "picture") {
@@ -292,6 +298,9 @@ std::string HostOptions::usage()
            "  lock on, lock off       the lock screen shows, or goes (and says so)\n"
            "  mail send TEXT, mail cancel   the mail composer's buttons\n"
            "  socket open, socket close, socket error, socket message TEXT   socket events\n"
+           "  pvp recruit, pvp join   the real-time battle menu on screen opens its own battle-code\n"
+           "                          rules dialog (host) or code-input dialog (joiner); the run\n"
+           "                          stops with status 1 when there is no such menu\n"
            "  finish                  the activity finishes the app\n"
            "  picture FILE            write a PNG of the screen now\n"
            "Example:\n"

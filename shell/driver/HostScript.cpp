@@ -49,6 +49,8 @@ const std::vector<VerbForm>& forms()
         {"socket", "close", {}},
         {"socket", "error", {}},
         {"socket", "message", {Arg::Text}},
+        {"pvp", "recruit", {}},
+        {"pvp", "join", {}},
         {"finish", nullptr, {}},
         {"picture", nullptr, {Arg::Text}},
     };

@@ -20,6 +20,9 @@
 //   lock on | lock off       the lock screen shows or goes ("lock off" also reports it)
 //   mail send TEXT... | mail cancel    the mail composer's buttons
 //   socket open | socket close | socket error | socket message TEXT...   socket events
+//   pvp recruit | pvp join   the real-time battle menu on screen opens its own battle-code
+//                            rules dialog (as the host) or code-input dialog (as the joiner);
+//                            the run stops when there is no such menu
 //   finish                   the activity finishes the app
 //   picture FILE             a PNG of the screen now
 

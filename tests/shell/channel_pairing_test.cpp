@@ -176,6 +176,18 @@ TEST_F(ChannelPairingTest, ACheckedCodePairsTheTwoAndTheirMessagesReachTheRival)
     EXPECT_EQ(num(joinerAccepted, "isMaster"), 0);
     const std::string tag = str(hostAccepted, "battleTag");
 
+    // Each hears the other's party only once both have chosen.
+    ASSERT_TRUE(host->send(R"({"uri":"deckselected","userId":10001,"partyslot":2,"battleTag":")" + tag + "\"}"));
+    ASSERT_TRUE(joiner->send(R"({"uri":"deckselected","userId":20002,"partyslot":4,"battleTag":")" + tag + "\"}"));
+    picojson::object hostsRival = host->next();
+    picojson::object joinersRival = joiner->next();
+    ASSERT_EQ(uriOf(hostsRival), "rivaldeckselected");
+    ASSERT_EQ(uriOf(joinersRival), "rivaldeckselected");
+    EXPECT_EQ(num(hostsRival, "partyslot"), 4);
+    EXPECT_EQ(num(hostsRival, "enemyId"), 20002);
+    EXPECT_EQ(num(joinersRival, "partyslot"), 2);
+    EXPECT_EQ(num(joinersRival, "enemyId"), 10001);
+
     struct Relay {
         Client* from;
         Client* to;
@@ -185,10 +197,6 @@ TEST_F(ChannelPairingTest, ACheckedCodePairsTheTwoAndTheirMessagesReachTheRival)
         double value;
     };
     const std::vector<Relay> relays = {
-        {host.get(), joiner.get(), R"({"uri":"deckselected","userId":10001,"partyslot":2,"battleTag":")" + tag + "\"}",
-         "rivaldeckselected", "partyslot", 2},
-        {joiner.get(), host.get(), R"({"uri":"deckselected","userId":20002,"partyslot":4,"battleTag":")" + tag + "\"}",
-         "rivaldeckselected", "enemyId", 20002},
         {joiner.get(), host.get(), R"({"uri":"battleconfirm","userId":20002,"confirm":1,"battleTag":")" + tag + "\"}",
          "rivalbattleconfirm", "confirm", 1},
         {host.get(), joiner.get(), R"({"uri":"sendbattleid","userId":10001,"battle_id":777,"battleTag":")" + tag + "\"}",

@@ -98,7 +98,7 @@ struct HostTest : ::testing::Test {
         engine::CCHttpClient::destroyInstance();
     }
 
-    std::string run(const std::string& script, double seconds = 2)
+    std::string run(const std::string& script, double seconds = 2, int status = 0)
     {
         folder.write("script.txt", script);
         HostOptions o;
@@ -116,7 +116,7 @@ struct HostTest : ::testing::Test {
         auto transport = std::make_unique<engine::FakeHttpTransport>();
         transport->answer("boot/index", engine::FakeHttpAnswer::respond("{\"result_code\":1}"));
         std::ostringstream out;
-        EXPECT_EQ(HeadlessHost::run(o, out, std::move(transport)), 0);
+        EXPECT_EQ(HeadlessHost::run(o, out, std::move(transport)), status);
         return out.str();
     }
 };
@@ -168,6 +168,27 @@ TEST_F(HostTest, ScriptedShellEventsReachTheLibraryAndFinishEndsTheRun)
     EXPECT_TRUE(has(t, "host    mail send text[15]"));
     EXPECT_FALSE(has(t, "tok-9"));
     EXPECT_FALSE(has(t, "hidden"));
+}
+
+// "pvp recruit" and "pvp join" hand the side to the library's PvP code entry; an entry that
+// opened nothing stops the run there with status 1.
+TEST_F(HostTest, PvpCodeActionsReachTheLibrarysEntryAndOneThatOpensNothingStopsTheRun)
+{
+    std::vector<bool> sides;
+    EntryPoints::set(&EntryPointTable::pvpCodeEntry, [&sides](bool host) {
+        sides.push_back(host);
+        return sides.size() < 3;
+    });
+    std::string t = run("0.2 pvp recruit\n0.3 pvp join\n0.4 pvp join\n0.5 pvp recruit\n", 2, 1);
+    SCOPED_TRACE(t);
+    EXPECT_EQ(sides, (std::vector<bool>{true, false, false}));
+    EXPECT_TRUE(has(t, "host    pvp recruit"));
+    EXPECT_TRUE(has(t, "host    script line 3: pvp join: no real-time battle menu on screen opened its battle-code dialog"));
+
+    HostScript bad;
+    std::string error;
+    EXPECT_FALSE(HostScript::parse("1 pvp fight\n", bad, error));
+    EXPECT_EQ(error, "script line 1: wrong arguments for \"pvp\"");
 }
 
 TEST(HostScriptTest, ParsesEveryActionAndRejectsBadLinesByNumber)

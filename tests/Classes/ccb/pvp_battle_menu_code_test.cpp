@@ -341,6 +341,29 @@ TEST_F(PvpBattleMenuCodeTest, TheHostsCodeIsAskedPublishedShownAndExpires)
     EXPECT_EQ(itemText(menu->getErrorDialog(), "info_1"), "Expired");
 }
 
+// The host's entry sets what the road needs for the confirmation's hand-shake: style 2, and the
+// side by the role; with another scene on screen it opens nothing.
+TEST_F(PvpBattleMenuCodeTest, TheHostsEntryOpensTheDialogOfTheRoleWithStyleTwoAndTheSide)
+{
+    PvpSetupManager* setup = PvpSetupManager::getInstance();
+    for (bool recruit : {true, false}) {
+        Menu* menu = open();
+        ASSERT_NE(menu, nullptr);
+        setup->setBattleStyle(1);
+        setup->setIsAttackerSide(!recruit);
+        EXPECT_TRUE(Menu::openCodeDialogFromHost(recruit)) << recruit;
+        EXPECT_EQ(menu->getOptionDialog() != nullptr, recruit);
+        EXPECT_EQ(menu->getCodeInputDialog() != nullptr, !recruit);
+        EXPECT_EQ(setup->getBattleStyle(), 2);
+        EXPECT_EQ(setup->getIsAttackerSide(), recruit);
+    }
+    CCBSceneManager::sharedCCBSceneManager()->openScene(kCodeInput, nullptr, nullptr);
+    host.advance(0.5f);
+    setup->setBattleStyle(1);
+    EXPECT_FALSE(Menu::openCodeDialogFromHost(true));
+    EXPECT_EQ(setup->getBattleStyle(), 1);
+}
+
 TEST_F(PvpBattleMenuCodeTest, AShareLaunchesOnlyWithAPrefixAndItsReturnAsksForAFreshCode)
 {
     const char* const signature = "(Ljava/lang/String;Ljava/lang/String;)Z";

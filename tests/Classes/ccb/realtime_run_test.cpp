@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ChannelRun.h"
 #include "support/HostRun.h"
 #include "support/LocalGameServer.h"
 #include "support/TestPaths.h"
@@ -29,25 +30,7 @@ using testing_support::transcript::said;
 
 std::string scriptPath(const std::string& name) { return std::string(GAME_SOURCE_DIR) + "/resources/scripts/" + name; }
 
-class RealTimeChannelRunTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (!LocalGameServer::nodeAvailable()) {
-            GTEST_SKIP() << "node is not installed";
-        }
-        ASSERT_TRUE(server.start(std::string(GAME_SOURCE_DIR) + "/config/settings.json"));
-        ASSERT_TRUE(peer.startScript("pvp/channel.js", {"--port", "13560"}));
-    }
-    void TearDown() override
-    {
-        peer.stop();
-        server.stop();
-    }
-
-    LocalGameServer server;
-    LocalGameServer peer;  // the channel peer
-};
+class RealTimeChannelRunTest : public testing_support::ChannelRun {};
 
 // The battle-code host after the first road: the PvP top menu's live battle row, the real-time
 // battle menu's recruit row, the rules dialog's party choice and the offline confirmation's Next

@@ -26,6 +26,7 @@
 #include "data/StateManager.h"
 #include "engine/base/CCValue.h"
 #include "engine/core/CCDirector.h"
+#include "engine/core/CCScene.h"
 #include "engine/extensions/CCControlButton.h"
 #include "platform/android/Achievement.h"
 
@@ -398,6 +399,23 @@ void CCBScenePvpRealTimeBattleMenu::selectButton_(CCObject*, const char* name, C
     if (getAnimationManager()) {
         getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
     }
+}
+
+bool CCBScenePvpRealTimeBattleMenu::openCodeDialogFromHost(bool host)
+{
+    CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
+    CCBScenePvpRealTimeBattleMenu* menu =
+        scene && scene->getChildrenCount() > 0
+            ? dynamic_cast<CCBScenePvpRealTimeBattleMenu*>(scene->getChildren()->objectAtIndex(0))
+            : nullptr;
+    PvpSetupManager* setup = PvpSetupManager::getInstance();
+    if (!menu || !setup) {
+        return false;
+    }
+    setup->setBattleStyle(2);
+    setup->setIsAttackerSide(host);
+    menu->selectButton_(nullptr, host ? kOptionName : kCodeInputName, nullptr);
+    return (host ? menu->m_optionDialog : menu->m_codeInputDialog) != nullptr;
 }
 
 void CCBScenePvpRealTimeBattleMenu::changeScene(const char* file)

@@ -83,6 +83,11 @@ public:
     void selectParentSide_();
     void selectChildSide_();
     void selectButton_(engine::CCObject* sender, const char* name, engine::CCObject* unused);
+    // The headless host's way into the menu's own battle-code dialogs, which no list button
+    // opens: on the menu on screen, battle style 2 and the side (the host attacks), then
+    // selectButton_ with the rules dialog's (host) or the code-input dialog's name. False when
+    // no such menu is on screen or the dialog did not open.
+    static bool openCodeDialogFromHost(bool host);
     void setButtonsEnable(bool enabled);
     void setFooterEnable();
     void setFooterDisable();

@@ -1,0 +1,123 @@
+// Two host programs meet through the real-time battle menu's own battle-code dialogs (each
+// opened by the host script's "pvp recruit" / "pvp join"), confirm in the real-time pre-battle
+// confirmation and fight the battle, against one local game server and the channel peer on the
+// channel's fixed port (hence the suite's name, which gives it that port's lock).
+
+#include <gtest/gtest.h>
+
+#include <picojson.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "support/ChannelRun.h"
+#include "support/HostRun.h"
+#include "support/LocalGameServer.h"
+#include "support/TestPaths.h"
+
+namespace {
+
+using testing_support::HostRun;
+using testing_support::LocalGameServer;
+using testing_support::transcript::expectInOrder;
+using testing_support::transcript::road;
+
+#ifdef GAME_HOST_PROGRAM
+
+std::string scriptPath(const std::string& name) { return std::string(GAME_SOURCE_DIR) + "/resources/scripts/" + name; }
+
+// One battle for both start replies: the first player (user 10001) attacks with a sprite
+// (box monster 3), the second (20002) defends with a pup; the fixture's start names
+// monsters the master data lacks.
+const char* const kStart = R"({"final_round":10,"pvp_battle_history":{"seed":1234,"battle_id":7101,)"
+                           R"("attacker_id":10001,"defender_id":20002},"atk_user_info":{"name":"Rowan",)"
+                           R"("rank":12},"atk_party_info":{"0000":{"leader":3,"strategy0":0}},"atk_monster_data":)"
+                           R"({"3":{"serialid":100000002,"lv":15}},"def_user_info":{"name":"Mira","rank":20},)"
+                           R"("def_party_info":{"0000":{"leader":7,"strategy0":0}},"def_monster_data":)"
+                           R"({"7":{"serialid":100000001,"lv":10}}})";
+
+class BattleMenuCodeChannelRunTest : public testing_support::ChannelRun {
+protected:
+    // The peer's record of its paired battles.
+    picojson::array battles()
+    {
+        const std::string answer = peer.command(R"({"cmd":"battles"})");
+        picojson::value v;
+        const std::string prefix = "battles ";
+        if (answer.rfind(prefix, 0) != 0 || !picojson::parse(v, answer.substr(prefix.size())).empty() ||
+            !v.is<picojson::array>()) {
+            ADD_FAILURE() << answer;
+            return {};
+        }
+        return v.get<picojson::array>();
+    }
+};
+
+TEST_F(BattleMenuCodeChannelRunTest, TwoHostsMeetThroughTheMenusCodeDialogsAndFightToComplementaryResults)
+{
+    const HostRun::Edits second = {{"token-main", "token-second"}};
+    HostRun a(server);
+    HostRun b(server);
+    ASSERT_TRUE(a.start(scriptPath("main-road.txt"), 34));
+    ASSERT_TRUE(b.start(b.script({scriptPath("main-road.txt")}, second), 34));
+    ASSERT_FALSE(road(a.finish()).empty());
+    ASSERT_FALSE(road(b.finish()).empty());
+
+    for (const char* path : {"pvp/battle/startBattleRealTime", "pvp/battle/startBattleRealTimeSub"}) {
+        ASSERT_EQ(server.command(std::string(R"({"cmd":"result","code":1,"path":")") + path + R"(","fields":)" + kStart +
+                                 "}"),
+                  "ok result");
+    }
+    ASSERT_TRUE(a.start(a.script({scriptPath("pvp-menu-code-host.txt")}), 130));
+    ASSERT_TRUE(b.start(b.script({scriptPath("pvp-menu-code-join.txt")}, second), 130));
+    const std::string host = a.finish();
+    const std::string joiner = b.finish();
+    EXPECT_EQ(a.exitStatus(), 0) << host;
+    EXPECT_EQ(b.exitStatus(), 0) << joiner;
+
+    // Neither road passes the battle-code matching scenes: the menu's own dialogs lead straight
+    // to the confirmation.
+    for (const std::string* t : {&host, &joiner}) {
+        EXPECT_EQ(t->find("scene   CCBScenePvpRealTimeMatching"), std::string::npos) << *t;
+    }
+    expectInOrder(road(host),
+                  {"scene   CCBScenePvpRealTimeBattleMenu", "request pvp/load/getBattleCode",
+                   "request pvp/load/getuserinfo", "scene   CCBScenePvpBattlePlayerConfirm",
+                   "request pvp/battle/confirmBattle", "request pvp/battle/startBattleRealTime",
+                   "scene   CCBScenePvpBattleStart", "scene   CCBScenePvpBattleRealTime",
+                   "request pvp/battle/finishBattleRealTime", "scene   CCBScenePvpTrialMenu"},
+                  host);
+    expectInOrder(road(joiner),
+                  {"scene   CCBScenePvpRealTimeBattleMenu", "request pvp/load/inputBattleCode",
+                   "request pvp/load/getuserinfo", "scene   CCBScenePvpBattlePlayerConfirm",
+                   "request pvp/battle/confirmBattle", "request pvp/battle/startBattleRealTimeSub",
+                   "scene   CCBScenePvpBattleStart", "scene   CCBScenePvpBattleRealTime",
+                   "request pvp/battle/finishBattleRealTime", "scene   CCBScenePvpTrialMenu"},
+                  joiner);
+
+    // One battle: both sides' status lists equal in every round, no status error, and results
+    // that agree (a win and a loss, or both lost).
+    const picojson::array all = battles();
+    ASSERT_EQ(all.size(), 1u) << peer.command(R"({"cmd":"battles"})");
+    const picojson::object& battle = all[0].get<picojson::object>();
+    const picojson::array& rounds = battle.at("rounds").get<picojson::array>();
+    ASSERT_FALSE(rounds.empty());
+    for (const picojson::value& round : rounds) {
+        const picojson::object& r = round.get<picojson::object>();
+        EXPECT_EQ(r.at("messages").get<double>(), 2) << round.serialize();
+        EXPECT_TRUE(r.at("equal").evaluate_as_boolean()) << round.serialize();
+    }
+    EXPECT_EQ(battle.at("statuserrors").get<double>(), 0);
+    std::vector<int> results;
+    for (const picojson::value& result : battle.at("results").get<picojson::array>()) {
+        results.push_back(static_cast<int>(result.get<picojson::object>().at("result").get<double>()));
+    }
+    std::sort(results.begin(), results.end());
+    EXPECT_TRUE(results == (std::vector<int>{1, 2}) || results == (std::vector<int>{0, 0}))
+        << battle.at("results").serialize();
+}
+
+#endif
+
+} // namespace
