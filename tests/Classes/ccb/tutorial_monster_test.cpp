@@ -232,7 +232,8 @@ TEST_F(TutorialMonsterTest, ButtonsStand64PointsApartOnA480PointDesignElse57)
         CCEGLView::sharedOpenGLView()->setDesignResolutionSize(320, c.first, kResolutionShowAll);
         CCBSceneTutorialMonster* menu = open();
         // The pack's button is placed by its centre: each one lies inside the list's content.
-        const CCRect content(CCPoint(0, 0), menu->getListView()->getContentSize());
+        const CCSize list = menu->getListView()->getContentSize();
+        const CCRect content(0, 0, list.width, list.height);
         for (int tag = 0; tag < CCBSceneTutorialMonster::kButtonCount; ++tag) {
             CCBObjButtonMonster* button = menu->getMenuButton(tag);
             EXPECT_EQ(button->getPosition(), CCPoint(170, 32 + c.second * tag));
