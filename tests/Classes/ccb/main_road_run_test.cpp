@@ -703,79 +703,103 @@ TEST_F(MainRoadRunTest, ThePvpLeagueRoadRunsFromTheLeagueTopThroughTheConfirmati
                   transcript);
 }
 
-// The first-run script on an empty folder: through the start-up scenes to the name input,
-// which keeps its default name and confirms without an invite code, then the story intro and
-// the home page's first lesson, which reports step 20 and marks the footer's quest button; the
-// new player's save holds the tutorial area, so the dial offers it and its quest, the built-in
-// helper is chosen and the quest start enters the first tutorial dungeon at step 20; the walk
-// pages the navigator, reads the signboard, looks into room 16 and wins its battle with Attack,
-// then takes room 12's stair; the clear stores step 30 and the result leads to the tutorial
-// home page. The server then keeps step 30 and the monster that joined at inventory id 1.
-TEST_F(MainRoadRunTest, TheFirstRunNamesThePlayerAndReachesTheTutorialHomePageAtStepThirty)
+// The first-run script on an empty folder, in one run: the start-up scenes, the name input (which
+// keeps its default name and confirms without an invite code), the story intro and the home page's
+// first lesson; the first tutorial quest from the dial through the built-in helper, the walk, its
+// battle and the clear (30) to its result; the party lesson, which puts the joined monster into
+// party 0000 (31) and saves all five parties (40); the second tutorial quest with its boss battle,
+// the clear (70) and its result; the rewards (75) and closing (100) lessons on the home page and the
+// loads after them to the normal home page. A second run on the same folder starts at the title
+// with the stored user id and goes straight to the home page.
+TEST_F(MainRoadRunTest, TheFirstRunPlaysEveryLessonToTheHomePageAndTheNextRunGoesStraightThere)
 {
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/first-run.txt", 142);
-    const std::vector<std::string> lines = road(transcript);
-    std::vector<std::string> scenes;
-    std::copy_if(lines.begin(), lines.end(), std::back_inserter(scenes),
-                 [](const std::string& line) { return line.rfind("scene ", 0) == 0; });
-    EXPECT_EQ(scenes, (std::vector<std::string>{"scene   CCBSceneAgreement", "scene   CCBSceneAttention",
-                                                "scene   CCBSceneTopLogin", "scene   CCBSceneBoot",
-                                                "scene   CCBSceneChooseLanguage", "scene   CCBSceneAssetsDownload",
-                                                "scene   CCBSceneLoading", "scene   CCBSceneTutorialNameInput",
-                                                "scene   CCBSceneTutorialIntro", "scene   CCBSceneTutorialMyPage",
-                                                "scene   CCBSceneTutorialQuest", "scene   CCBSceneTutorialQuestFriendsHelp",
-                                                "scene   CCBSceneTutorialQuestStart", "scene   CCBSceneTutorialQuestMap",
-                                                "scene   TutorialEncountLayer", "scene   CCBSceneTutorialBattle",
-                                                "scene   CCBSceneTutorialQuestMap", "scene   CCBSceneTutorialQuestResult",
-                                                "scene   CCBSceneTutorialMyPage"}))
-        << transcript;
-    const std::vector<std::string> dial = said(transcript, "scene   CCBSceneTutorialQuest ");
-    for (const char* line : {"tutorial tutorial area dial: 1 row(s)", "tutorial tutorial quest dial: 1 row(s)",
-                             "tutorial tutorial quest 99990101 chosen", "tutorial dungeon/start tutorial 20"}) {
-        EXPECT_NE(std::find(dial.begin(), dial.end(), line), dial.end()) << line << "\n" << transcript;
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/first-run.txt", 316);
+    const std::vector<const char*> quest = {
+        "scene   CCBSceneTutorialQuest",     "scene   CCBSceneTutorialQuestFriendsHelp",
+        "scene   CCBSceneTutorialQuestStart", "request dungeon/start",
+        "scene   CCBSceneTutorialQuestMap",  "scene   TutorialEncountLayer",
+        "scene   CCBSceneTutorialBattle",    "scene   CCBSceneTutorialQuestMap",
+        "request dungeon/finish",            "scene   CCBSceneTutorialQuestResult",
+        "scene   CCBSceneTutorialMyPage"};
+    const std::vector<const char*> load = {"scene   CCBSceneLoading", "request tool/resource", "request load"};
+    std::vector<const char*> expected = {
+        "scene   CCBSceneAgreement", "scene   CCBSceneAttention", "request checkserver/get_server_addr",
+        "scene   CCBSceneTopLogin", "scene   CCBSceneBoot", "request alliance/zep_api/login",
+        "scene   CCBSceneChooseLanguage", "request multi_languages/set_cur_language", "scene   CCBSceneAssetsDownload",
+        "request assets", "request asset part"};
+    expected.insert(expected.end(), load.begin(), load.end());
+    expected.insert(expected.end(), {"dialog  opened \"Your name\" [OK -> OK]", "scene   CCBSceneTutorialNameInput",
+                                     "dialog  opened \"No invite code\" [No -> No] [Yes -> Yes]",
+                                     "request update/namechange", "request campaign/exect_invite_code",
+                                     "scene   CCBSceneTutorialIntro", "request update/tutorial",
+                                     "scene   CCBSceneTutorialMyPage", "request update/tutorial"});
+    expected.insert(expected.end(), quest.begin(), quest.end());
+    expected.insert(expected.end(), {"scene   CCBSceneTutorialMonster", "scene   CCBSceneTutorialParty",
+                                     "scene   CCBSceneTutorialPartySelect", "request box/changeparty",
+                                     "request update/tutorial", "scene   CCBSceneTutorialParty",
+                                     "dialog  opened \"Confirm the party\" [No -> confirm_no] [Yes -> confirm_yes]",
+                                     "request box/changeparty", "request update/tutorial",
+                                     "scene   CCBSceneTutorialMyPage"});
+    expected.insert(expected.end(), quest.begin(), quest.end());
+    for (int lesson = 0; lesson < 2; ++lesson) {
+        expected.push_back("request update/tutorial");
+        expected.insert(expected.end(), load.begin(), load.end());
+        expected.push_back(lesson == 0 ? "scene   CCBSceneTutorialMyPage"
+                                       : "dialog  opened (untitled) [OK -> assets_update_ok]");
     }
-    EXPECT_NE(transcript.find("floor 999901010 built"), std::string::npos) << transcript;
-    // The walk: rooms 18 to 20 with their pages, the signboard, the look into room 16, its battle
-    // won with one attack and the navigator's word on it.
-    expectInOrder(said(transcript, "floor 999901010 built"),
-                  {"map     navigator 4 closed", "map     navigator 5 shown", "map     room 18 entered",
-                   "map     room 19 entered", "map     navigator 6 shown", "map     room 20 entered",
-                   "map     signboard cursor at (116, 346)", "map     navigator 7 shown", "map     navigator 7 closed",
-                   "map     navigator 8 shown", "map     room 16 entered", "map     encounter in room 16",
-                   "battle  navigator 11 shown", "battle  navigator 12 closed", "battle  command: attack",
-                   "battle  victory: experience 0, gold 0", "battle  back to the dungeon",
-                   "map     first battle ended, looked in: yes", "map     navigator 9 shown",
-                   "map     navigator 9 closed", "map     room 12 entered",
-                   "map     stair confirmation: the dungeon's clear", "map     stair taken",
-                   "tutorial dungeon clear: step 30 stored", "scene   CCBSceneTutorialQuestResult (stack 1)",
-                   "scene   CCBSceneTutorialMyPage (stack 1)"},
-                  transcript);
-    // From the dungeon on, the one request is the clear's finish.
-    const auto dungeon = std::find(lines.begin(), lines.end(), "scene   CCBSceneTutorialQuestMap");
-    std::vector<std::string> after;
-    std::copy_if(dungeon, lines.end(), std::back_inserter(after),
-                 [](const std::string& line) { return line.rfind("request ", 0) == 0; });
-    EXPECT_EQ(after, std::vector<std::string>{"request dungeon/finish"}) << transcript;
-    std::vector<std::string> requests;
+    expected.insert(expected.end(), {"scene   CCBSceneAssetsDownload", "request assets"});
+    expected.insert(expected.end(), load.begin(), load.end());
+    expected.push_back("scene   CCBSceneMyPage");
+    EXPECT_EQ(road(transcript), std::vector<std::string>(expected.begin(), expected.end())) << transcript;
+
+    // The stored step: 0 for the new account (the router's name input), then the step each request
+    // carries and each step stored locally, in order.
+    std::vector<int> steps = {0};
     for (const std::string& line : said(transcript, "scene   CCBSceneTutorialNameInput")) {
-        if (line.rfind("scene   CCBSceneTutorialQuest", 0) == 0) {
-            break;  // the dial's own lines
+        if (line.rfind("tutorial ", 0) != 0) {
+            continue;
         }
-        if (line.rfind("tutorial ", 0) == 0) {
-            requests.push_back(line);
+        for (const std::string mark : {"tutorialFlg ", "update/tutorial tutorial ", ": step "}) {
+            const size_t at = line.find(mark);
+            const int step = at == std::string::npos ? -1 : std::atoi(line.c_str() + at + mark.size());
+            if (step >= 0 && step != steps.back()) {
+                steps.push_back(step);
+            }
         }
     }
-    EXPECT_EQ(requests, (std::vector<std::string>{"tutorial update/namechange tutorialFlg 10",
-                                                  "tutorial campaign/exect_invite_code tutorialFlg 10",
-                                                  "tutorial update/tutorial tutorial 11",
-                                                  "tutorial update/tutorial tutorial 20",
-                                                  "tutorial footer cursor on tab 2",
-                                                  "tutorial home page: step 20 stored"}))
-        << transcript;
-    const std::string steps = server.command(R"({"cmd":"tutorialsteps"})");
-    EXPECT_NE(steps.find(":30}"), std::string::npos) << steps;
-    const std::string joined = server.command(R"({"cmd":"tutorialmonsters"})");
-    EXPECT_NE(joined.find(R"({"0001":{"serialid":160000165,)"), std::string::npos) << joined;
+    EXPECT_EQ(steps, (std::vector<int>{0, 10, 11, 20, 30, 31, 40, 70, 75, 100})) << transcript;
+    // The lessons' own marks: both quests from the dial, the walk and battle of the first, the
+    // member selection, the boss of the second, the draw state finished with the last lesson.
+    expectInOrder(said(transcript, "scene   CCBSceneTutorialNameInput"),
+                  {"tutorial tutorial quest 99990101 chosen", "tutorial dungeon/start tutorial 20",
+                   "map     signboard cursor at (116, 346)", "map     encounter in room 16", "battle  command: attack",
+                   "map     stair taken", "tutorial dungeon clear: step 30 stored", "tutorial box/changeparty",
+                   "tutorial member selection: step 31 stored", "tutorial home page: step 40 stored",
+                   "tutorial tutorial quest 99990201 chosen", "tutorial dungeon/start tutorial 40",
+                   "battle  battle built: party of 3, 1 enemies, the boss", "battle  victory: experience 0, gold 0",
+                   "tutorial dungeon clear: step 70 stored", "tutorial home page: step 75 stored",
+                   "tutorial home page: step 100 stored", "tutorial first_gacha_state 100 stored",
+                   "scene   CCBSceneMyPage (stack 1)"},
+                  transcript);
+    EXPECT_NE(server.command(R"({"cmd":"tutorialsteps"})").find("\"100000002\":100}"), std::string::npos);
+    // The joined monster is member1 of the party the confirmation saved.
+    const std::string parties = server.command(R"({"cmd":"tutorialparties"})");
+    EXPECT_NE(parties.find(R"("0000":{"leader":0,"member1":1,"member2":-1,"member3":-1,"member4":-1})"),
+              std::string::npos)
+        << parties;
+    EXPECT_EQ(server.command(R"({"cmd":"log"})").find("\"refused\""), std::string::npos);
+
+    folder.write("again.txt", "1.0 press _ccMornetLogin\n1.5 login ok token-new 1\n");
+    const std::string again = run(folder.file("again.txt"), 14);
+    const std::vector<std::string> second = road(again);
+    ASSERT_FALSE(second.empty()) << again;
+    EXPECT_EQ(second.front(), "request checkserver/get_server_addr") << again;
+    EXPECT_NE(std::find(second.begin(), second.end(), "scene   CCBSceneTopLogin"), second.end()) << again;
+    EXPECT_EQ(second.back(), "scene   CCBSceneMyPage") << again;
+    for (const std::string& line : second) {
+        EXPECT_EQ(line.find("Tutorial"), std::string::npos) << line;
+        EXPECT_EQ(line.find("CCBSceneAgreement"), std::string::npos) << line;
+    }
 }
 
 // The other menu's help road: the help menu's questions-and-answers group asks "load/faq" and
@@ -958,60 +982,6 @@ TEST_F(MainRoadRunTest, TheLeagueBattlePlaysToItsEndThroughTheResultAndTheReward
     // The server took the finish and the check log.
     EXPECT_NE(transcript.find("/quorvath/pvp/battle/finishBattle 200 ("), std::string::npos) << transcript;
     EXPECT_NE(transcript.find("/quorvath/pvp/battle/write_pvp_cs_log 200 ("), std::string::npos) << transcript;
-}
-
-// The first run from step 30: the server holds the new player at step 30 with the joined monster.
-// The party lesson puts that monster into party 0000 and reports 31, the confirmation saves all
-// five parties and the home page reports 40; the second tutorial quest is walked, its boss beaten
-// and its dungeon cleared (70). A run from the title on the same folder then plays the rewards
-// lesson (75) and the closing lesson (100), and the loads after them end on the home page.
-TEST_F(MainRoadRunTest, FromStepThirtyThePartyLessonTheSecondQuestAndTheLastLessonsReachTheHomePage)
-{
-    ASSERT_EQ(server.command(R"({"cmd":"tutorialstep","usrId":"100000002","step":30})"), "ok tutorialstep");
-    const auto scenesAndSteps = [](const std::string& transcript, const std::string& from) {
-        std::vector<std::string> out;
-        for (const std::string& line : said(transcript, from)) {
-            if (line.rfind("scene ", 0) == 0 && line.find("(transition)") == std::string::npos) {
-                out.push_back(line.substr(8, line.find(" (stack") - 8));
-            } else if (line.rfind("tutorial ", 0) == 0 && line.find(" dial: ") == std::string::npos &&
-                       line.find("footer cursor") == std::string::npos) {
-                out.push_back(line);
-            }
-        }
-        return out;
-    };
-    const std::string party = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/first-run-party.txt", 146);
-    EXPECT_EQ(scenesAndSteps(party, "scene   CCBSceneLoading"),
-              (std::vector<std::string>{
-                  "CCBSceneLoading", "CCBSceneTutorialMyPage", "CCBSceneTutorialMonster", "CCBSceneTutorialParty",
-                  "CCBSceneTutorialPartySelect", "tutorial box/changeparty", "tutorial update/tutorial tutorial 31",
-                  "tutorial member selection: step 31 stored", "CCBSceneTutorialParty", "tutorial box/changeparty",
-                  "tutorial update/tutorial tutorial 40", "CCBSceneTutorialMyPage", "tutorial home page: step 40 stored",
-                  "CCBSceneTutorialQuest", "tutorial tutorial quest 99990201 chosen", "CCBSceneTutorialQuestFriendsHelp",
-                  "tutorial departure for quest 99990201 of area 999, helper 999999999, map -1",
-                  "CCBSceneTutorialQuestStart", "tutorial dungeon/start tutorial 40", "CCBSceneTutorialQuestMap",
-                  "TutorialEncountLayer", "CCBSceneTutorialBattle", "CCBSceneTutorialQuestMap",
-                  "tutorial dungeon clear: step 70 stored", "CCBSceneTutorialQuestResult"}))
-        << party;
-    EXPECT_NE(party.find("battle  battle built: party of 3, 1 enemies, the boss"), std::string::npos) << party;
-    EXPECT_NE(server.command(R"({"cmd":"tutorialsteps"})").find("\"100000002\":70"), std::string::npos);
-    // The joined monster is member1 of the party the confirmation saved.
-    const std::string parties = server.command(R"({"cmd":"tutorialparties"})");
-    EXPECT_NE(parties.find(R"("0000":{"leader":0,"member1":1,"member2":-1,"member3":-1,"member4":-1})"),
-              std::string::npos)
-        << parties;
-
-    const std::string home = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/first-run-home.txt", 38);
-    EXPECT_EQ(scenesAndSteps(home, "scene   CCBSceneLoading"),
-              (std::vector<std::string>{"CCBSceneLoading", "CCBSceneTutorialMyPage", "tutorial update/tutorial tutorial 75",
-                                        "tutorial home page: step 75 stored", "tutorial first_gacha_state 100 stored",
-                                        "CCBSceneLoading", "CCBSceneTutorialMyPage",
-                                        "tutorial update/tutorial tutorial 100", "tutorial home page: step 100 stored",
-                                        "tutorial first_gacha_state 100 stored", "CCBSceneLoading",
-                                        "CCBSceneAssetsDownload", "CCBSceneLoading", "CCBSceneMyPage"}))
-        << home;
-    EXPECT_NE(server.command(R"({"cmd":"tutorialsteps"})").find("\"100000002\":100}"), std::string::npos);
-    EXPECT_EQ(server.command(R"({"cmd":"log"})").find("\"refused\""), std::string::npos);
 }
 
 // Restarts of the first-run player: the server holds it at a step of the tutorial as if it had
