@@ -41,18 +41,6 @@ protected:
                                  "CCBSceneTutorialMyPage.ccbi"}) {
             writeScene(file);
         }
-        // The menu button centred on its position, so that the top one lies inside the list.
-        writeSceneFile(CCBObjButtonMonster::kFile, "CCBObjButtonMonster", [](SceneFileWriter& file) {
-            file.root()
-                .set("contentSize", SceneValue::size(300, 50))
-                .set("anchorPoint", SceneValue::point(0.5f, 0.5f))
-                .set("ignoreAnchorPointForPosition", SceneValue::check(false));
-            file.root().add(SceneNode("CCControlButton")
-                                .member(kSceneTargetDocumentRoot, "_ccbButton")
-                                .set("position", SceneValue::position(150, 25))
-                                .set("preferedSize", SceneValue::size(300, 50)));
-            file.root().add(SceneNode("CCLabelTTF").member(kSceneTargetDocumentRoot, "_ccbLabel"));
-        });
     }
     ~TutorialMonsterTest() override
     {
@@ -243,8 +231,16 @@ TEST_F(TutorialMonsterTest, ButtonsStand64PointsApartOnA480PointDesignElse57)
         SCOPED_TRACE(c.first);
         CCEGLView::sharedOpenGLView()->setDesignResolutionSize(320, c.first, kResolutionShowAll);
         CCBSceneTutorialMonster* menu = open();
+        // The pack's button is placed by its centre: each one lies inside the list's content.
+        const CCSize list = menu->getListView()->getContentSize();
+        const CCRect content(0, 0, list.width, list.height);
         for (int tag = 0; tag < CCBSceneTutorialMonster::kButtonCount; ++tag) {
-            EXPECT_EQ(menu->getMenuButton(tag)->getPosition(), CCPoint(170, 32 + c.second * tag));
+            CCBObjButtonMonster* button = menu->getMenuButton(tag);
+            EXPECT_EQ(button->getPosition(), CCPoint(170, 32 + c.second * tag));
+            const CCRect box = button->boundingBox();
+            EXPECT_TRUE(content.containsPoint(box.origin) &&
+                        content.containsPoint(CCPoint(box.getMaxX(), box.getMaxY())))
+                << "tag " << tag << " at " << box.origin.x << ", " << box.origin.y;
         }
     }
 }
