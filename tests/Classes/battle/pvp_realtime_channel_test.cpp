@@ -100,6 +100,21 @@ TEST_F(PvpLiveBattle, RoundIsSentAndTheRivalsStartsIt)
     EXPECT_TRUE(engine::Log::contains("message \"battle\" dropped: no receiver"));
 }
 
+// The rival's round came while the own commands were still open: it was merged then and comes
+// no more, so the round starts once the own one goes out instead of waiting for it.
+TEST_F(PvpLiveBattle, ARivalRoundTakenBeforeTheOwnWasSentStartsTheRoundWhenTheOwnGoesOut)
+{
+    startLive();
+    receive(battleMessage(1));
+    EXPECT_FALSE(manager()->isWaitingForRival());
+    confirmRound();
+    EXPECT_EQ(emitted("battle").size(), 1u);
+    EXPECT_FALSE(manager()->isWaitingForRival());
+    run(30.f);
+    EXPECT_GE(manager()->getTurnNo(), 2) << "the round was played";
+    EXPECT_TRUE(pvp.errors.empty());
+}
+
 // Each script runs on a live battle in command collection or waiting for the rival.
 TEST_F(PvpLiveBattle, ChannelMessages)
 {
