@@ -72,7 +72,9 @@
 //                                             "startBattleEndless" "campaign_bonus" and
 //                                             "startBattle" "league" (one round, "campaign_bonus");
 //                                             laid over the real-time starts: "startBattleRealTime"
-//                                             "short" (three rounds), "...Sub" "other_seed"
+//                                             "short" (three rounds), "decisive" (a lone
+//                                             level-1 defender falls in round 1), "...Sub"
+//                                             "other_seed"
 // "tool/resource" answers the zip of fixtures/news (or, for gacha layout packages,
 // fixtures/layout) that the body's "dl" "filename" names, and the master file for every other
 // name. "update/namechange" refuses a name with "=" (codes 42, 67 and 68 with a "checked" name
