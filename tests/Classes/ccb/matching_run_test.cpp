@@ -10,6 +10,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/HostRun.h"
@@ -136,14 +137,36 @@ TEST_F(MatchingChannelRunTest, ALoneRandomClientWidensItsSearchTwiceAndIsBackInT
     EXPECT_NEAR(failed[0] - sent[0], 60.0, 0.3) << transcript;
 }
 
+// How often `part` occurs in `text`.
+size_t countOf(const std::string& text, const std::string& part)
+{
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++n;
+    }
+    return n;
+}
+
+// The condition pair's run lasts until both have left the battle (virtual seconds from launch).
+constexpr int kConditionToTheEnd = 113;
+const char* const kRematchOffer =
+    "dialog  opened \"CCBSCENEPVPBATTLEREALTIME_9329_00_135\" [No -> rebattle_no] [Yes -> rebattle_yes]";
+
 // The main player hosts a condition match and waits; the second joins through the online rivals
 // list, where the waiting host is the one row. The host's success dialog starts by itself and
 // sends "optionmatchingattackerok" as it leaves; the joiner, which has no success dialog, opens
-// the versus intro on the peer's "optionmatchingattackergobattle". Both reach the battle.
-TEST_F(MatchingChannelRunTest, AConditionHostIsJoinedThroughTheRivalsListAndBothEnterTheBattle)
+// the versus intro on the peer's "optionmatchingattackergobattle". The joiner attacks with the
+// server's "decisive" party, whose rival falls in round 1: both played that one round with equal
+// statuses, the joiner won (1) and the host lost (2), and both finishes name the joiner. Both get
+// the rematch offer; the joiner declines it, the host leaves by the cancelled dialog, and both
+// go to the real-time battle menu.
+TEST_F(MatchingChannelRunTest, AConditionHostIsJoinedThroughTheRivalsListAndBothFightToAResult)
 {
     firstRoads();
-    playBoth({"pvp-condition-host.txt"}, {"pvp-condition-join.txt"}, kToTheBattle);
+    ASSERT_EQ(server.command(R"({"cmd":"pvpvariant","path":"pvp/battle/startBattleRealTime","name":"decisive"})"),
+              "ok pvpvariant");
+    playBoth({"pvp-condition-host.txt", "pvp-condition-fight.txt", "pvp-rematch-cancelled.txt"},
+             {"pvp-condition-join.txt", "pvp-condition-fight.txt", "pvp-rematch-decline.txt"}, kConditionToTheEnd);
     const std::vector<std::string> host = road(ta);
     const std::vector<std::string> joiner = road(tb);
     expectInOrder(host,
@@ -152,18 +175,30 @@ TEST_F(MatchingChannelRunTest, AConditionHostIsJoinedThroughTheRivalsListAndBoth
                    "scene   CCBScenePvpBattleOfflinePlayerConfirm", "scene   CCBScenePvpRealTimeMatching",
                    "request pvp/load/getuserinfo", "request pvp/battle/confirmBattle",
                    "request pvp/battle/startBattleRealTimeSub", "dialog  opened \"Rival found\" [OK -> matching_ok]",
-                   "scene   CCBScenePvpBattleStart", "scene   CCBScenePvpBattleRealTime"},
+                   "scene   CCBScenePvpBattleStart", "scene   CCBScenePvpBattleRealTime",
+                   "request pvp/battle/finishBattleRealTime", kRematchOffer,
+                   "dialog  opened (untitled) [OK -> rebattle_cancel_ok]"},
                   ta);
     expectInOrder(joiner,
                   {"scene   CCBScenePvpOnlineFriendsList",
                    "dialog  opened \"Battle this rival?\" [Back -> confirm_no] [Battle -> confirm_yes]",
                    "request pvp/load/getuserinfo", "request pvp/battle/startBattleRealTime",
-                   "scene   CCBScenePvpBattleStart", "scene   CCBScenePvpBattleRealTime"},
+                   "scene   CCBScenePvpBattleStart", "scene   CCBScenePvpBattleRealTime",
+                   "request pvp/battle/finishBattleRealTime", kRematchOffer},
                   tb);
-    EXPECT_EQ(std::count_if(joiner.begin(), joiner.end(),
-                            [](const std::string& line) { return line.find("Rival found") != std::string::npos; }),
-              0)
-        << tb;
+    EXPECT_EQ(countOf(tb, "Rival found"), 0u) << tb;
+    for (const auto& [lines, t] : {std::make_pair(&host, &ta), std::make_pair(&joiner, &tb)}) {
+        ASSERT_FALSE(lines->empty()) << *t;
+        EXPECT_EQ(lines->back(), "scene   CCBScenePvpRealTimeBattleMenu") << *t;
+        EXPECT_EQ(countOf(*t, "\"isReBattle\":1,\"uri\":\"battlerequest\","), 0u) << *t;
+    }
+    // The joiner declined over the channel; the host left by the cancelled dialog, declining nothing.
+    EXPECT_EQ(countOf(tb, "dialog  pressed [No -> rebattle_no]"), 1u) << tb;
+    EXPECT_EQ(countOf(tb, "\"uri\":\"battlerequestcancel\""), 1u) << tb;
+    EXPECT_EQ(countOf(ta, "dialog  pressed [OK -> rebattle_cancel_ok]"), 1u) << ta;
+    EXPECT_EQ(countOf(ta, "\"uri\":\"battlerequestcancel\""), 0u) << ta;
+    EXPECT_EQ(countOf(ta, "\"result\":2,\"uri\":\"battleResult\""), 1u) << ta;
+    EXPECT_EQ(countOf(tb, "\"result\":1,\"uri\":\"battleResult\""), 1u) << tb;
     // The joiner's intro follows the host's go signal (by half a second; the two clocks started
     // together but run in two processes).
     const std::vector<double> ok = timesOf(ta, "\"uri\":\"optionmatchingattackerok\"");
@@ -178,6 +213,18 @@ TEST_F(MatchingChannelRunTest, AConditionHostIsJoinedThroughTheRivalsListAndBoth
         EXPECT_NE(log.find(std::string("{\"uri\":\"") + uri + "\",\"accepted\":true}"), std::string::npos)
             << uri << "\n" << log;
     }
+    // The peer saw the one round with two equal status lists and the two results; the server
+    // kept two finishes, both naming the joiner (20002) as the winner.
+    const std::string battles = peer.command(R"({"cmd":"battles"})");
+    EXPECT_NE(battles.find(R"("rounds":[{"round":1,"messages":2,"equal":true}],"statuserrors":0,"retired":[])"),
+              std::string::npos)
+        << battles;
+    EXPECT_EQ(countOf(battles, "\"result\":"), 2u) << battles;
+    EXPECT_EQ(countOf(battles, "\"result\":1,"), 1u) << battles;
+    EXPECT_EQ(countOf(battles, "\"result\":2,"), 1u) << battles;
+    const std::string kept = server.command(R"({"cmd":"realtimebattles"})");
+    EXPECT_EQ(countOf(kept, "\"winner_id\":"), 2u) << kept;
+    EXPECT_EQ(countOf(kept, "\"winner_id\":20002"), 2u) << kept;
 }
 
 // Both players choose instant matching at once: the peer pairs the two random registrants, one
