@@ -594,7 +594,7 @@ void CCBSceneBattle::createEnemiesInfo(const std::vector<STAGE_INFO>& unsorted)
             }
         }
         if (kinds > 1) {
-            char letter[4];
+            char letter[16];
             std::snprintf(letter, sizeof letter, "%s%X", english ? " " : "", 10 + occurrence);
             c->setAppendName(letter);
         }
