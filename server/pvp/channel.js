@@ -367,15 +367,15 @@ const STATUS_ERROR_CODE = 503;
 class Battles {
   constructor(pairing) {
     this.pairing = pairing;
-    this.records = new Map();  // match -> record
+    this.records = new Map();  // battle tag -> record (a rematch's pair fights under a new tag)
   }
 
   record(match) {
-    if (!this.records.has(match)) {
-      this.records.set(match, { battleTag: match.tag || "", rounds: {}, statuserrors: 0, retired: [], results: [],
-                                dropped: [] });
+    const tag = match.tag || "";
+    if (!this.records.has(tag)) {
+      this.records.set(tag, { battleTag: tag, rounds: {}, statuserrors: 0, retired: [], results: [], dropped: [] });
     }
-    return this.records.get(match);
+    return this.records.get(tag);
   }
 
   handle(socket, message) {

@@ -442,6 +442,14 @@ TEST_F(ChannelPairingTest, ARematchWaitsForBothSidesAndStartsOverWithANewTag)
 {
     const std::string first = pairAndPrepare(*host, *joiner);
     ASSERT_FALSE(first.empty());
+    // Both sides' first round of a battle, each relayed to the rival.
+    auto playRoundOne = [&](const std::string& tag) {
+        ASSERT_TRUE(host->send(battleMessage(10001, 1, 90, tag)));
+        ASSERT_TRUE(joiner->send(battleMessage(20002, 1, 90, tag)));
+        EXPECT_EQ(uriOf(host->next()), "battle");
+        EXPECT_EQ(uriOf(joiner->next()), "battle");
+    };
+    playRoundOne(first);
     ASSERT_TRUE(host->send(kHostAgain));
     EXPECT_EQ(uriOf(host->next()), "battlerequestwaiting");
     ASSERT_TRUE(joiner->send(kJoinerAgain));
@@ -457,6 +465,17 @@ TEST_F(ChannelPairingTest, ARematchWaitsForBothSidesAndStartsOverWithANewTag)
     ASSERT_TRUE(joiner->send(R"({"uri":"battlepreparecomplete","userId":20002,"waittime":60})"));
     EXPECT_EQ(uriOf(host->next()), "battleready");
     EXPECT_EQ(uriOf(joiner->next()), "battleready");
+
+    // The second battle is recorded apart from the first, under its own tag.
+    const std::string second = str(hostAccepted, "battleTag");
+    playRoundOne(second);
+    const picojson::array recorded = battles();
+    ASSERT_EQ(recorded.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        const picojson::object& battle = recorded[i].get<picojson::object>();
+        EXPECT_EQ(str(battle, "battleTag"), i == 0 ? first : second);
+        EXPECT_EQ(battle.at("rounds").serialize(), R"([{"equal":true,"messages":2,"round":1}])");
+    }
 }
 
 TEST_F(ChannelPairingTest, ADeclinedRematchTellsTheRival)

@@ -1,26 +1,29 @@
 // Random and condition matching as host runs against one local game server and the channel
 // peer on the channel's fixed port: a lone random client, and two players (each with its own
-// writable folder and settings) matched by the peer into one battle. The suite ends in
-// "ChannelRunTest", which gives its tests the lock of that port.
+// writable folder and settings) matched by the peer into one battle, fought to its result and
+// followed by a rematch or its refusal. The suites end in "ChannelRunTest", which gives their
+// tests the lock of that port.
 
 #include <gtest/gtest.h>
+
+#include <picojson.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "support/ChannelRun.h"
 #include "support/HostRun.h"
-#include "support/LocalGameServer.h"
 #include "support/TestPaths.h"
 
 namespace {
 
 using testing_support::HostRun;
-using testing_support::LocalGameServer;
 using testing_support::transcript::expectInOrder;
 using testing_support::transcript::road;
 
@@ -47,22 +50,22 @@ std::vector<double> timesOf(const std::string& transcript, const std::string& te
 // The two-player runs last until both are in the battle scene (virtual seconds from launch).
 constexpr int kToTheBattle = 95;
 
-class MatchingChannelRunTest : public ::testing::Test {
+class MatchingChannelRunTest : public testing_support::ChannelRun {
 protected:
     void SetUp() override
     {
-        if (!LocalGameServer::nodeAvailable()) {
-            GTEST_SKIP() << "node is not installed";
+        ChannelRun::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
         }
-        ASSERT_TRUE(server.start(std::string(GAME_SOURCE_DIR) + "/config/settings.json"));
-        ASSERT_TRUE(peer.startScript("pvp/channel.js", {"--port", "13560"}));
         first = std::make_unique<HostRun>(server);
         second = std::make_unique<HostRun>(server);
     }
     void TearDown() override
     {
-        peer.stop();
-        server.stop();
+        first.reset();
+        second.reset();
+        ChannelRun::TearDown();
     }
 
     // Both players' first roads at once: the main player and the second (token-second).
@@ -75,7 +78,8 @@ protected:
         EXPECT_FALSE(road(a.finish()).empty());
         EXPECT_FALSE(road(b.finish()).empty());
     }
-    // Each player's road from the home page (the menu road, then its own files), played at once.
+    // Each player's road from the home page (the menu road, then its own files: script names, or
+    // paths), played at once.
     void playBoth(const std::vector<std::string>& roadA, const std::vector<std::string>& roadB, int seconds)
     {
         HostRun& a = *first;
@@ -83,7 +87,7 @@ protected:
         auto files = [](const std::vector<std::string>& names) {
             std::vector<std::string> out = {scriptPath("pvp-realtime-menu.txt")};
             for (const std::string& name : names) {
-                out.push_back(scriptPath(name));
+                out.push_back(name.rfind('/', 0) == 0 ? name : scriptPath(name));
             }
             return out;
         };
@@ -97,8 +101,6 @@ protected:
         EXPECT_EQ(b.exitStatus(), 0) << tb;
     }
     const HostRun::Edits kSecond = {{"token-main", "token-second"}};
-    LocalGameServer server;
-    LocalGameServer peer;  // the channel peer
     std::unique_ptr<HostRun> first, second;  // made once the server listens
     std::string ta, tb;  // the two transcripts of the last playBoth
 };
@@ -257,6 +259,162 @@ TEST_F(MatchingChannelRunTest, TwoRandomRegistrantsArePairedAndBothEnterTheBattl
     }
     EXPECT_EQ(std::count(searches.begin(), searches.end(), '{'), 2) << searches;
 }
+
+// The pair's battles, from the server's "decisive" start: the attacker's four members fell the
+// defender's one in round 1. Random rules give no command time, so each side's round goes out by
+// the AI as the battle opens; the first battle's result comes about 84 s after launch.
+const char* const kDecisive = R"({"cmd":"pvpvariant","path":"pvp/battle/startBattleRealTime","name":"decisive"})";
+const char* const kBattleScene = "scene   CCBScenePvpBattleRealTime";
+const char* const kOffer = "dialog  opened \"CCBSCENEPVPBATTLEREALTIME_9329_00_135\" [No -> rebattle_no] "
+                           "[Yes -> rebattle_yes]";
+const char* const kCancelled = "dialog  opened (untitled) [OK -> rebattle_cancel_ok]";
+const char* const kBattleMenu = "scene   CCBScenePvpRealTimeBattleMenu";
+// After the first result: the closing touch, which opens the rematch offer on both sides.
+const std::string kClosingTouch = "95.0 tap 160 240\n";
+// Accepting the offer; the second battle's closing touch opens the next one.
+const std::string kAccept = kClosingTouch + "96.0 press Yes\n115.0 tap 160 240\n";
+
+// The SocketIOemit lines of the transcript whose message has that "uri".
+std::vector<std::string> emitted(const std::string& transcript, const std::string& uri)
+{
+    std::vector<std::string> out;
+    std::istringstream lines(transcript);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("SocketIOemit") != std::string::npos &&
+            line.find("\"uri\":\"" + uri + "\"") != std::string::npos) {
+            out.push_back(line);
+        }
+    }
+    return out;
+}
+
+// The integer after `key` in each line.
+std::vector<int> valuesOf(const std::vector<std::string>& lines, const std::string& key)
+{
+    std::vector<int> out;
+    for (const std::string& line : lines) {
+        const size_t at = line.find("\"" + key + "\":");
+        out.push_back(at == std::string::npos ? -1 : std::atoi(line.c_str() + at + key.size() + 3));
+    }
+    return out;
+}
+
+// A steering command's JSON reply ("NAME {...}" or "NAME [...]").
+picojson::value replyOf(const std::string& reply)
+{
+    picojson::value v;
+    const size_t at = reply.find(' ');
+    const std::string error = picojson::parse(v, at == std::string::npos ? "null" : reply.substr(at + 1));
+    EXPECT_TRUE(error.empty()) << error << "\n" << reply;
+    return v;
+}
+
+// What follows the random pair's first result: declining, or one rematch.
+struct AfterTheBattle {
+    const char* id;
+    std::string tailA;
+    std::string tailB;
+    int seconds;
+    size_t battles;       // fought by the pair
+    size_t declinesB;     // "battlerequestcancel" sent by B
+    std::vector<const char*> afterA;  // A's road after its last battle, in order
+    std::vector<const char*> afterB;
+};
+
+void PrintTo(const AfterTheBattle& v, std::ostream* os) { *os << v.id; }
+
+const AfterTheBattle kAfterTheBattle[] = {
+    // B declines; A's offer is covered by the cancelled dialog, whose OK leaves.
+    {"Declined", kClosingTouch + "97.0 press OK\n", kClosingTouch + "96.0 press No\n", 105, 1, 1,
+     {kOffer, kCancelled, kBattleMenu}, {kOffer, kBattleMenu}},
+    // Both accept and fight again on a new battle id and seed; the second offer is left
+    // unanswered, and after 30 s both go on as after a normal battle.
+    {"Accepted", kAccept, kAccept, 150, 2, 0, {kOffer, kBattleMenu}, {kOffer, kBattleMenu}},
+};
+
+class RandomPairChannelRunTest : public MatchingChannelRunTest,
+                                 public ::testing::WithParamInterface<AfterTheBattle> {};
+
+// The pair fights each battle to its result: one attacks and wins every battle (its start
+// request, "battleResult" 1), the other defends (the "...Sub" start, 2); the peer relayed one
+// round a battle with equal status lists and no status error, and the server kept both finishes
+// of each battle, naming the attacker as the winner. Both leave by the leaving rule, for the
+// real-time battle menu.
+TEST_P(RandomPairChannelRunTest, FightsToTheResultAndLeaves)
+{
+    const AfterTheBattle& v = GetParam();
+    ASSERT_EQ(server.command(kDecisive), "ok pvpvariant");
+    firstRoads();
+    testing_support::TempDir tails;
+    tails.write("a.txt", v.tailA);
+    tails.write("b.txt", v.tailB);
+    playBoth({"pvp-random-match.txt", tails.file("a.txt")}, {"pvp-random-match.txt", tails.file("b.txt")}, v.seconds);
+    // The peer makes the first of the two to wait the attacker; either may register first.
+    const bool aAttacks = !emitted(ta, "sendbattleid").empty();
+    const int attackerId = aAttacks ? 10001 : 20002;
+    for (const std::string* t : {&ta, &tb}) {
+        const bool attacker = (t == &ta) == aAttacks;
+        const std::vector<std::string> lines = road(*t);
+        // Each battle: the side's start request, the versus intro and the battle scene.
+        for (const char* line : {attacker ? "request pvp/battle/startBattleRealTime"
+                                          : "request pvp/battle/startBattleRealTimeSub",
+                                 "scene   CCBScenePvpBattleStart", kBattleScene}) {
+            EXPECT_EQ(static_cast<size_t>(std::count(lines.begin(), lines.end(), line)), v.battles)
+                << line << "\n" << *t;
+        }
+        EXPECT_EQ(valuesOf(emitted(*t, "battle"), "round"), std::vector<int>(v.battles, 1)) << *t;
+        EXPECT_EQ(valuesOf(emitted(*t, "battleResult"), "result"), std::vector<int>(v.battles, attacker ? 1 : 2))
+            << *t;
+        EXPECT_EQ(emitted(*t, "battlerequest").size(), v.battles) << *t;  // the first one, then one a rematch
+        EXPECT_EQ(emitted(*t, "battlerequestcancel").size(), t == &tb ? v.declinesB : 0u) << *t;
+        const auto last = std::find(lines.rbegin(), lines.rend(), kBattleScene);
+        ASSERT_NE(last, lines.rend()) << *t;
+        expectInOrder(std::vector<std::string>(last.base(), lines.end()), t == &ta ? v.afterA : v.afterB, *t);
+        EXPECT_EQ(lines.back(), kBattleMenu) << *t;
+    }
+    EXPECT_EQ(emitted(tb, "sendbattleid").empty(), aAttacks) << ta << tb;
+
+    const picojson::value relayed = replyOf(peer.command(R"({"cmd":"battles"})"));
+    ASSERT_TRUE(relayed.is<picojson::array>()) << relayed.serialize();
+    const picojson::array& records = relayed.get<picojson::array>();
+    ASSERT_EQ(records.size(), v.battles) << relayed.serialize();
+    for (const picojson::value& record : records) {
+        EXPECT_EQ(record.get("rounds").serialize(), R"([{"equal":true,"messages":2,"round":1}])")
+            << relayed.serialize();
+        EXPECT_EQ(record.get("statuserrors").serialize(), "0") << relayed.serialize();
+        std::vector<int> results;
+        for (const picojson::value& result : record.get("results").get<picojson::array>()) {
+            results.push_back(static_cast<int>(result.get("result").get<double>()));
+        }
+        std::sort(results.begin(), results.end());
+        EXPECT_EQ(results, (std::vector<int>{1, 2})) << relayed.serialize();
+    }
+
+    const picojson::value kept = replyOf(server.command(R"({"cmd":"realtimebattles"})"));
+    const picojson::array& battles = kept.get("battles").get<picojson::array>();
+    ASSERT_EQ(battles.size(), v.battles) << kept.serialize();
+    std::vector<double> ids, seeds;
+    for (const picojson::value& battle : battles) {
+        ids.push_back(battle.get("battle_id").get<double>());
+        seeds.push_back(battle.get("seed").get<double>());
+        const picojson::array& finishes = battle.get("finishes").get<picojson::array>();
+        EXPECT_EQ(finishes.size(), 2u) << kept.serialize();
+        for (const picojson::value& finish : finishes) {
+            const picojson::value& history = finish.get("body").get("pvp_battle_history");
+            EXPECT_EQ(history.get("winner_id").serialize(), std::to_string(attackerId)) << kept.serialize();
+            EXPECT_EQ(history.get("attacker_id").serialize(), std::to_string(attackerId)) << kept.serialize();
+        }
+    }
+    if (v.battles == 2) {
+        EXPECT_NE(ids[0], ids[1]) << kept.serialize();
+        EXPECT_NE(seeds[0], seeds[1]) << kept.serialize();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Random, RandomPairChannelRunTest, ::testing::ValuesIn(kAfterTheBattle),
+                         [](const ::testing::TestParamInfo<AfterTheBattle>& info) {
+                             return std::string(info.param.id);
+                         });
 
 #endif
 
