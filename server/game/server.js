@@ -73,7 +73,9 @@
 //                                             "startBattle" "league" (one round, "campaign_bonus");
 //                                             laid over the real-time starts: "startBattleRealTime"
 //                                             "short" (three rounds), "decisive" (a lone
-//                                             level-1 defender falls in round 1), "...Sub"
+//                                             level-1 defender falls in round 1),
+//                                             "decisive_skill" (the same with five attackers,
+//                                             the third with a listed skill), "...Sub"
 //                                             "other_seed"
 // "tool/resource" answers the zip of fixtures/news (or, for gacha layout packages,
 // fixtures/layout) that the body's "dl" "filename" names, and the master file for every other

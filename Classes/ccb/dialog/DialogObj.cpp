@@ -76,6 +76,22 @@ void logDialog(const std::string& text)
     Log::write(LogLevel::Info, "dialog", text);
 }
 
+// The dialog's texts other than its title, one log line each, line breaks written as "\n".
+void logTexts(const DialogObj* dialog)
+{
+    for (DialogItemBaseObj* item : dialog->getContents()) {
+        auto* text = dynamic_cast<DialogItemTextObj*>(item);
+        if (!text || item->getItemId() == "title" || item->getItemId() == kMailboxTitle || !*text->getString()) {
+            continue;
+        }
+        std::string line = "says \"";
+        for (const char* c = text->getString(); *c; ++c) {
+            line += *c == '\n' ? std::string("\\n") : std::string(1, *c);
+        }
+        logDialog(line + "\"");
+    }
+}
+
 bool shownOnScreen(const CCNode* node)
 {
     for (; node; node = node->getParent()) {
@@ -607,6 +623,7 @@ void DialogObj::startOpen(bool mailbox)
         }
     }
     logDialog(opened);
+    logTexts(this);
     m_content->runAction(
         CCSequence::createWithTwoActions(motion, CCCallFunc::create(this, callfunc_selector(DialogObj::openFinished))));
 }

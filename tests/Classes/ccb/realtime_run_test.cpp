@@ -75,10 +75,14 @@ const HostRun::Edits kJoinerEdits = {{"token-main", "token-second"},
 
 // Both sides confirm the rival; the battle scene asks its first command at about 78 s.
 const char* const kConfirm = "74.0 press Fight\n";
-// A's first round: the first member defends by a drag of its icon below the bar, the second by
-// the defend button, the rest by "all by AI" and its confirmation.
+// A's first round, one command of each kind: the first member defends by a drag of its icon
+// below the bar, the second attacks the rival chosen in the target list, the third gives its
+// listed skill (the skill list's only entry) to the rival chosen there, the fourth defends by the
+// defend button, and "all by AI" and its confirmation take the fifth.
 const char* const kRoundOneByTouch = "79.00 down 1 40 24\n79.05 move 1 40 18\n79.10 move 1 40 12\n79.15 up 1 40 12\n"
-                                     "79.5 tap 80 70\n80.0 tap 133 70\n80.5 tap 110 220\n";
+                                     "79.5 tap 27 70\n80.0 tap 33 205\n"
+                                     "80.5 tap 186 70\n81.0 tap 39 189\n81.5 tap 33 205\n"
+                                     "82.0 tap 80 70\n82.5 tap 133 70\n83.0 tap 110 220\n";
 const char* const kJoin = "70.0 type into _codeInputDialogTagEditBox 12345678\n71.0 press Search\n";
 
 // "All by AI" and its confirmation every five seconds from `from` to `to` (harmless between
@@ -105,6 +109,33 @@ std::vector<int> roundsSent(const std::string& transcript)
         }
     }
     return out;
+}
+
+// The member records ("pvp_actioninfo_list") of the round's "battle" message the transcript
+// shows sent, each as sent.
+std::vector<std::string> actionsSent(const std::string& transcript, int round)
+{
+    const std::string roundKey = "\"round\":" + std::to_string(round) + ",";
+    const std::string listKey = "\"pvp_actioninfo_list\":[";
+    std::istringstream lines(transcript);
+    for (std::string line; std::getline(lines, line);) {
+        const size_t list = line.find(listKey);
+        if (line.find("SocketIOemit") == std::string::npos || line.find("\"uri\":\"battle\"") == std::string::npos ||
+            line.find(roundKey) == std::string::npos || list == std::string::npos) {
+            continue;
+        }
+        std::vector<std::string> out;
+        for (size_t at = list + listKey.size(); at < line.size() && line[at] == '{';) {
+            const size_t end = line.find('}', at);
+            if (end == std::string::npos) {
+                break;
+            }
+            out.push_back(line.substr(at, end - at + 1));
+            at = end + 1 + (end + 1 < line.size() && line[end + 1] == ',' ? 1 : 0);
+        }
+        return out;
+    }
+    return {};
 }
 
 // The "result" of the "battleResult" the transcript shows sent, or -1.
@@ -160,13 +191,14 @@ protected:
     testing_support::TempDir tails;
 };
 
-// The main run: A defends its first member by the command button and leaves the rest of round 1
-// to the AI; B lets its command timer run out in round 1. All later rounds are "all by AI". The
-// short battle ends at its round limit: both sides played the same three rounds, the peer saw
-// two equal status lists in each and no "statuserror", both results are the round limit's 2, both
-// finish bodies name the round limit as the winner, and both leave for the PvP top menu.
+// The main run, on a battle the attacker wins in round 1: A gives its five members one command of
+// each kind by touch; B lets its command timer run out. Both sides played the same one round,
+// the peer saw two equal status lists and no "statuserror", A's result is 1 and B's 2, both finish
+// bodies name A as the winner, and both leave for the PvP top menu.
 TEST_F(TwoPlayerChannelRunTest, APlayerRecruitsASecondJoinsByCodeAndBothFightTheSameRoundsToTheEnd)
 {
+    ASSERT_EQ(server.command(R"({"cmd":"pvpvariant","path":"pvp/battle/startBattleRealTime","name":"decisive_skill"})"),
+              "ok pvpvariant");
     start(std::string(kConfirm) + kRoundOneByTouch + allByAi(112, 145),
           std::string(kJoin) + kConfirm + allByAi(112, 145), 150);
     const std::string ta = a->finish();
@@ -180,10 +212,17 @@ TEST_F(TwoPlayerChannelRunTest, APlayerRecruitsASecondJoinsByCodeAndBothFightThe
         EXPECT_NE(std::find(lines.begin(), battle, "scene   CCBScenePvpBattleStart"), battle) << *t;
         EXPECT_NE(std::find(battle, lines.end(), "request pvp/battle/finishBattleRealTime"), lines.end()) << *t;
         EXPECT_EQ(lines.back(), "scene   CCBScenePvpTrialMenu") << *t;
-        EXPECT_EQ(resultSent(*t), 2) << *t;
     }
-    EXPECT_EQ(roundsSent(ta), (std::vector<int>{1, 2, 3})) << ta;
+    EXPECT_EQ(resultSent(ta), 1) << ta;
+    EXPECT_EQ(resultSent(tb), 2) << tb;
+    EXPECT_EQ(roundsSent(ta), std::vector<int>{1}) << ta;
     EXPECT_EQ(roundsSent(tb), roundsSent(ta)) << tb;
+    // A's round 1 as touched ("av": manual, attacker, member, action 1 attack, 2 defence, 3 skill;
+    // "tv": the lone rival), the fifth member's by the AI.
+    EXPECT_EQ(actionsSent(ta, 1), (std::vector<std::string>{R"({"av":310200,"tv":0})", R"({"av":320100,"tv":106})",
+                                                            R"({"av":330300,"si":0,"sv":100100001,"tv":106})",
+                                                            R"({"av":340200,"tv":0})", R"({"av":150100,"tv":0})"}))
+        << ta;
     // B's first round went out by its timer: before any touch of B in the battle.
     const std::vector<std::string> inBattle = said(tb, "scene   CCBScenePvpBattleRealTime");
     const auto firstSend = std::find_if(inBattle.begin(), inBattle.end(), [](const std::string& line) {
@@ -193,17 +232,15 @@ TEST_F(TwoPlayerChannelRunTest, APlayerRecruitsASecondJoinsByCodeAndBothFightThe
                                        [](const std::string& line) { return line.rfind("host    tap", 0) == 0; });
     EXPECT_LT(firstSend - inBattle.begin(), firstTap - inBattle.begin()) << tb;
     const std::string peerSaw = battles();
-    EXPECT_NE(peerSaw.find(R"("rounds":[{"round":1,"messages":2,"equal":true},{"round":2,"messages":2,"equal":true},)"
-                           R"({"round":3,"messages":2,"equal":true}],"statuserrors":0)"),
-              std::string::npos)
+    EXPECT_NE(peerSaw.find(R"("rounds":[{"round":1,"messages":2,"equal":true}],"statuserrors":0)"), std::string::npos)
         << peerSaw;
     const std::string kept = finishes();
-    size_t winners = 0;
-    for (size_t at = kept.find("\"winner_id\":1000000000"); at != std::string::npos;
-         at = kept.find("\"winner_id\":1000000000", at + 1)) {
-        ++winners;
+    const std::string winnerKey = "\"winner_id\":";
+    std::vector<long> winners;
+    for (size_t at = kept.find(winnerKey); at != std::string::npos; at = kept.find(winnerKey, at + 1)) {
+        winners.push_back(std::atol(kept.c_str() + at + winnerKey.size()));
     }
-    EXPECT_EQ(winners, 2u) << kept;
+    EXPECT_EQ(winners, (std::vector<long>{10001, 10001})) << kept;
 }
 
 // The variants, each from the two first roads: a retirement, a lost device, a wrong code and a
@@ -238,7 +275,9 @@ const Variant kVariants[] = {
      {"scene   CCBScenePvpTrialMenu (stack 1)"}, {}, 2, -1, R"("dropped":[20002)"},
     {"WrongCode", "a wrong code gives the reason text", "", "",
      "70.0 type into _codeInputDialogTagEditBox 87654321\n71.0 press Search\n", 76, false,
-     "pvp/load/inputBattleCode", {}, {"dialog  opened \"Error\" [OK -> key_error_ok]"}, -1, -1, ""},
+     "pvp/load/inputBattleCode", {},
+     {"dialog  opened \"Error\" [OK -> key_error_ok]", "dialog  says \"No player is waiting with this battle code.\""},
+     -1, -1, ""},
     {"OtherSeed", "another seed for B ends in a status error on both",
      R"({"cmd":"pvpvariant","path":"pvp/battle/startBattleRealTimeSub","name":"other_seed"})",
      std::string(kConfirm) + allByAi(80, 90), std::string(kJoin) + kConfirm + allByAi(80, 90), 96, false, kBattleScene,
