@@ -198,7 +198,7 @@ TEST_F(MasterSkillTest, TheOtherSkillRecordsOfTheFixture)
     EXPECT_EQ(property.property_name, "Thick Fur");
     EXPECT_EQ(property.property_value_1, 10);
     picojson::object skills = master()->getSkillDatas();
-    EXPECT_EQ(skills.size(), 4u);  // with the tutorial's revival skill
+    EXPECT_EQ(skills.size(), 5u);  // with the tutorial's revival skill and a skill the battle lists
 }
 
 } // namespace
