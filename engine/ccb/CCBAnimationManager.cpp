@@ -21,6 +21,7 @@ namespace {
 
 const char* const kTickHookName = "scene-file timelines";
 constexpr size_t kMaxRecords = 10000;
+constexpr size_t kPictureRoom = 8;
 
 // Live managers and their ids, so a step never reaches one destroyed during the same tick.
 std::unordered_map<CCBAnimationManager*, unsigned int>& liveManagers()
@@ -520,6 +521,9 @@ void CCBAnimationManager::recordPicture(CCNode* node, std::string property, CCBP
         return;
     }
     const unsigned int id = node->m_uID;
+    if (m_pictures.empty()) {
+        m_pictures.reserve(kPictureRoom);  // a document with one picture mostly has several
+    }
     if (m_pictures.empty() || pictureBefore(m_pictures.back(), id, property)) {
         m_pictures.push_back({id, std::move(property), std::move(picture)});
         return;
