@@ -21,6 +21,7 @@ namespace {
 
 const char* const kTickHookName = "scene-file timelines";
 constexpr size_t kMaxRecords = 10000;
+constexpr size_t kPictureRoom = 8;
 
 // Live managers and their ids, so a step never reaches one destroyed during the same tick.
 std::unordered_map<CCBAnimationManager*, unsigned int>& liveManagers()
@@ -172,9 +173,31 @@ void CCBAnimationManager::addNodeTimeline(CCNode* node, int sequenceId,
     }
 }
 
+void CCBAnimationManager::addNodeTimelines(CCNode* node, const std::vector<SceneNodeAnimation>& timelines)
+{
+    if (!node || timelines.empty()) {
+        return;
+    }
+    NodeAnimations& entry = entryFor(node);
+    size_t properties = 0;
+    for (const SceneNodeAnimation& anim : timelines) {
+        properties += anim.properties.size();
+    }
+    entry.timelines.reserve(entry.timelines.size() + timelines.size());
+    entry.baseValues.reserve(properties);
+    for (const SceneNodeAnimation& anim : timelines) {
+        if (!anim.properties.empty()) {
+            entry.timelines.push_back({anim.sequenceId, &anim.properties});
+        }
+    }
+}
+
 void CCBAnimationManager::keepDocument(std::shared_ptr<const SceneNodeTable> document)
 {
     if (document) {
+        // Room for its animated nodes.
+        m_nodes.reserve(m_nodes.size() + document->timelines.size());
+        m_nodeIndex.reserve(m_nodes.capacity());
         m_documents.push_back(std::move(document));
     }
 }
@@ -182,8 +205,31 @@ void CCBAnimationManager::keepDocument(std::shared_ptr<const SceneNodeTable> doc
 void CCBAnimationManager::setBaseValue(CCNode* node, const std::string& propertyName, const SceneValue& value)
 {
     if (node) {
-        entryFor(node).baseValues[propertyName] = value;
+        entryFor(node).baseValues.set(propertyName, value);
     }
+}
+
+size_t CCBAnimationManager::BaseValues::position(const std::string& name) const
+{
+    auto at = std::lower_bound(m_entries.begin(), m_entries.end(), name,
+                               [](const Entry& e, const std::string& n) { return e.first < n; });
+    return static_cast<size_t>(at - m_entries.begin());
+}
+
+void CCBAnimationManager::BaseValues::set(const std::string& name, const SceneValue& value)
+{
+    const size_t at = position(name);
+    if (at < m_entries.size() && m_entries[at].first == name) {
+        m_entries[at].second = value;
+    } else {
+        m_entries.insert(m_entries.begin() + static_cast<std::ptrdiff_t>(at), Entry{name, value});
+    }
+}
+
+const SceneValue* CCBAnimationManager::BaseValues::find(const std::string& name) const
+{
+    const size_t at = position(name);
+    return at < m_entries.size() && m_entries[at].first == name ? &m_entries[at].second : nullptr;
 }
 
 void CCBAnimationManager::moveAnimationsFromNode(CCNode* from, CCNode* to)
@@ -207,14 +253,14 @@ void CCBAnimationManager::moveAnimationsFromNode(CCNode* from, CCNode* to)
     }
     NodeAnimations& target = entryFor(to);
     target.timelines.insert(target.timelines.end(), moved.timelines.begin(), moved.timelines.end());
-    for (auto& [name, value] : moved.baseValues) {
-        target.baseValues[name] = value;
+    for (const auto& [name, value] : moved.baseValues) {
+        target.baseValues.set(name, value);
     }
 }
 
 const SceneSequence* CCBAnimationManager::sequenceById(int id) const
 {
-    for (const SceneSequence& seq : m_sequences) {
+    for (const SceneSequence& seq : getSequences()) {
         if (seq.id == id) {
             return &seq;
         }
@@ -225,7 +271,7 @@ const SceneSequence* CCBAnimationManager::sequenceById(int id) const
 int CCBAnimationManager::getSequenceId(const char* name) const
 {
     if (name) {
-        for (const SceneSequence& seq : m_sequences) {
+        for (const SceneSequence& seq : getSequences()) {
             if (seq.name == name) {
                 return seq.id;
             }
@@ -378,8 +424,8 @@ SceneValue CCBAnimationManager::absoluteValue(const NodeAnimations& entry, const
     CCNode* node = entry.node;
     SceneValue v = value;
     auto kindOf = [&entry](const std::string& baseName) {
-        auto it = entry.baseValues.find(baseName);
-        return it != entry.baseValues.end() ? it->second.i[0] : 0;
+        const SceneValue* base = entry.baseValues.find(baseName);
+        return base ? base->i[0] : 0;
     };
     if (name == "position") {
         CCSize container = node->getParent() ? node->getParent()->getContentSize() : m_rootContainerSize;
@@ -459,11 +505,51 @@ void CCBAnimationManager::applyValue(CCNode* node, const std::string& name, cons
     }
 }
 
+namespace {
+
+template <class Entry>
+bool pictureBefore(const Entry& e, unsigned int node, const std::string& property)
+{
+    return e.node < node || (e.node == node && e.property < property);
+}
+
+} // namespace
+
 void CCBAnimationManager::recordPicture(CCNode* node, std::string property, CCBPicture picture)
 {
-    if (node) {
-        m_pictures.insert_or_assign({node->m_uID, std::move(property)}, std::move(picture));
+    if (!node) {
+        return;
     }
+    const unsigned int id = node->m_uID;
+    if (m_pictures.empty()) {
+        m_pictures.reserve(kPictureRoom);  // a document with one picture mostly has several
+    }
+    if (m_pictures.empty() || pictureBefore(m_pictures.back(), id, property)) {
+        m_pictures.push_back({id, std::move(property), std::move(picture)});
+        return;
+    }
+    const size_t at = picturePosition(id, property);
+    if (at < m_pictures.size() && m_pictures[at].node == id && m_pictures[at].property == property) {
+        m_pictures[at].picture = std::move(picture);
+    } else {
+        m_pictures.insert(m_pictures.begin() + static_cast<std::ptrdiff_t>(at), {id, std::move(property), std::move(picture)});
+    }
+}
+
+size_t CCBAnimationManager::picturePosition(unsigned int node, const std::string& property) const
+{
+    auto at = std::lower_bound(m_pictures.begin(), m_pictures.end(), node,
+                               [&property](const PictureEntry& e, unsigned int n) { return pictureBefore(e, n, property); });
+    return static_cast<size_t>(at - m_pictures.begin());
+}
+
+const CCBAnimationManager::PictureEntry* CCBAnimationManager::findPicture(unsigned int node,
+                                                                          const std::string& property) const
+{
+    const size_t at = picturePosition(node, property);
+    return at < m_pictures.size() && m_pictures[at].node == node && m_pictures[at].property == property
+               ? &m_pictures[at]
+               : nullptr;
 }
 
 const CCBPicture* CCBAnimationManager::pictureOf(CCNode* node, const std::string& property)
@@ -471,12 +557,10 @@ const CCBPicture* CCBAnimationManager::pictureOf(CCNode* node, const std::string
     if (!node) {
         return nullptr;
     }
-    const std::pair<unsigned int, std::string> key{node->m_uID, property};
     for (CCNode* n = node; n; n = n->getParent()) {
         if (auto* manager = dynamic_cast<CCBAnimationManager*>(n->getUserObject())) {
-            auto it = manager->m_pictures.find(key);
-            if (it != manager->m_pictures.end()) {
-                return &it->second;
+            if (const PictureEntry* entry = manager->findPicture(node->m_uID, property)) {
+                return &entry->picture;
             }
         }
     }
@@ -559,9 +643,20 @@ void CCBAnimationManager::advance(float dt, bool toEnd)
 
 void CCBAnimationManager::setSequences(const std::vector<SceneSequence>& sequences)
 {
+    setSequences(sequences.empty() ? nullptr : std::make_shared<const std::vector<SceneSequence>>(sequences));
+}
+
+void CCBAnimationManager::setSequences(std::shared_ptr<const std::vector<SceneSequence>> sequences)
+{
     clearRunning();
     ++m_runGeneration;
-    m_sequences = sequences;
+    m_sequences = std::move(sequences);
+}
+
+const std::vector<SceneSequence>& CCBAnimationManager::getSequences() const
+{
+    static const std::vector<SceneSequence> kNone;
+    return m_sequences ? *m_sequences : kNone;
 }
 
 void CCBAnimationManager::update(float dt) { advance(dt, false); }

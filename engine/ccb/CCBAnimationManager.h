@@ -10,7 +10,6 @@
 // callback runs. A timeline the delegate starts replaces the chained one. Starting a timeline
 // stops the running one without reporting its end.
 
-#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -60,7 +59,9 @@ public:
 
     // The document, as the reader fills it.
     void setSequences(const std::vector<SceneSequence>& sequences);
-    const std::vector<SceneSequence>& getSequences() const { return m_sequences; }
+    // The same, shared with the document they belong to.
+    void setSequences(std::shared_ptr<const std::vector<SceneSequence>> sequences);
+    const std::vector<SceneSequence>& getSequences() const;
     int getAutoPlaySequenceId() const { return m_autoPlaySequenceId; }
     void setAutoPlaySequenceId(int id) { m_autoPlaySequenceId = id; }
     // Not retained: the root holds this manager.
@@ -78,6 +79,8 @@ public:
     void addNodeProperties(CCNode* node, int sequenceId, const std::vector<SceneAnimatedProperty>& properties);
     // The same for keyframes of a document this manager keeps (see keepDocument): used in place.
     void addNodeTimeline(CCNode* node, int sequenceId, const std::vector<SceneAnimatedProperty>& properties);
+    // A node's timelines of a kept document at once.
+    void addNodeTimelines(CCNode* node, const std::vector<SceneNodeAnimation>& timelines);
     // Holds the document the nodes' timelines point into for as long as this manager lives.
     void keepDocument(std::shared_ptr<const SceneNodeTable> document);
     // The value the file gives an animated property; timelines that do not animate it restore it.
@@ -108,7 +111,7 @@ public:
     // Pictures of the document's nodes, by node and property name.
     void recordPicture(CCNode* node, std::string property, CCBPicture picture);
     // The picture last asked for the node's property, found through the managers of the node
-    // and its ancestors; null when none was.
+    // and its ancestors; null when none was. Valid until the next picture is recorded.
     static const CCBPicture* pictureOf(CCNode* node, const std::string& property);
 
     // One step of the running timeline by the scaled dt.
@@ -134,11 +137,25 @@ private:
         int sequenceId;
         const std::vector<SceneAnimatedProperty>* properties;
     };
+    // The file's values of a node's animated properties, sorted by name (a node has few).
+    class BaseValues {
+    public:
+        using Entry = std::pair<std::string, SceneValue>;
+        void set(const std::string& name, const SceneValue& value);
+        const SceneValue* find(const std::string& name) const;
+        void reserve(size_t n) { m_entries.reserve(n); }
+        std::vector<Entry>::const_iterator begin() const { return m_entries.begin(); }
+        std::vector<Entry>::const_iterator end() const { return m_entries.end(); }
+
+    private:
+        size_t position(const std::string& name) const;  // where the name is or would go
+        std::vector<Entry> m_entries;
+    };
     struct NodeAnimations {
         CCNode* node = nullptr;
         bool retained = false;
         std::vector<NodeTimeline> timelines;  // in the order given
-        std::map<std::string, SceneValue> baseValues;
+        BaseValues baseValues;
     };
     struct Point {
         float time;
@@ -167,7 +184,7 @@ private:
     void clearRunning();
     bool outlivedByCleanup() const;
 
-    std::vector<SceneSequence> m_sequences;
+    std::shared_ptr<const std::vector<SceneSequence>> m_sequences;  // null when there are none
     std::vector<std::shared_ptr<const SceneNodeTable>> m_documents;
     std::vector<std::unique_ptr<const std::vector<SceneAnimatedProperty>>> m_copies;
     int m_autoPlaySequenceId = -1;
@@ -177,7 +194,14 @@ private:
     std::string m_documentPath;
     std::vector<NodeAnimations> m_nodes;
     std::unordered_map<CCNode*, size_t> m_nodeIndex;  // position in m_nodes
-    std::map<std::pair<unsigned int, std::string>, CCBPicture> m_pictures;  // by node id
+    struct PictureEntry {
+        unsigned int node;  // the node's id
+        std::string property;
+        CCBPicture picture;
+    };
+    size_t picturePosition(unsigned int node, const std::string& property) const;  // where it is or would go
+    const PictureEntry* findPicture(unsigned int node, const std::string& property) const;
+    std::vector<PictureEntry> m_pictures;  // sorted by node id and property (nodes are read in id order)
 
     CCBAnimationManagerDelegate* m_pDelegate = nullptr;
     CCObject* m_pCompletedTarget = nullptr;

@@ -28,7 +28,6 @@ namespace engine {
 namespace {
 
 constexpr int kDesktopPlatform = 2;
-constexpr size_t kMaxDocumentNesting = 16;
 
 // The custom-property form of a value; null for kinds that have none.
 CCBValue* customValue(const ScenePropertyView& p)
@@ -239,7 +238,7 @@ CCNode* CCBReader::readFile(const std::string& name, const std::string& fullPath
         }
         doc = std::move(decoded);
     }
-    return build(*doc, owner, parentSize, name, doc);
+    return build(*doc, owner, parentSize, name, fullPath, doc);
 }
 
 CCNode* CCBReader::readNodeGraphFromData(const unsigned char* data, size_t size, CCObject* owner,
@@ -252,9 +251,9 @@ CCNode* CCBReader::readNodeGraphFromData(const unsigned char* data, size_t size,
         fail("(data)", error);
         return nullptr;
     }
-    CCNode* root = build(*doc, owner, parentSize, "", doc);
+    CCNode* root = build(*doc, owner, parentSize, "", "", doc);
     if (doc.use_count() > 1) {
-        // The timeline manager keeps the timelines; the nodes and properties are done with.
+        // The timeline manager keeps the sequences and timelines; the nodes and properties are done with.
         doc->nodes = {};
         doc->propertyBlocks = {};
     }
@@ -262,7 +261,7 @@ CCNode* CCBReader::readNodeGraphFromData(const unsigned char* data, size_t size,
 }
 
 CCNode* CCBReader::build(const SceneNodeTable& doc, CCObject* owner, const CCSize& parentSize, const std::string& path,
-                         std::shared_ptr<const SceneNodeTable> shared)
+                         const std::string& fullPath, std::shared_ptr<const SceneNodeTable> shared)
 {
     m_lastError.clear();
     m_pOwner = owner;
@@ -272,18 +271,26 @@ CCNode* CCBReader::build(const SceneNodeTable& doc, CCObject* owner, const CCSiz
     m_pAnimationManager->setDocumentPath(path);
     m_pAnimationManager->setOwner(owner);
     m_pAnimationManager->setRootContainerSize(parentSize);
-    m_pAnimationManager->setSequences(doc.sequences);
     m_pAnimationManager->setAutoPlaySequenceId(doc.autoplaySequenceId);
-    // The document's timelines are used in place: the manager holds the document if it has any.
+    // The document's sequences and timelines are used in place: the manager holds the document
+    // if it has any.
+    if (!doc.sequences.empty()) {
+        m_pAnimationManager->setSequences(std::shared_ptr<const std::vector<SceneSequence>>(shared, &doc.sequences));
+    }
     if (!doc.timelines.empty()) {
         m_pAnimationManager->keepDocument(std::move(shared));
     }
 
-    m_documentChain.push_back(path);
+    const bool chained = m_documentDepth < kMaxDocumentNesting;
+    if (chained) {
+        m_documentChain[m_documentDepth++] = fullPath;
+    }
     m_document = &doc;
     CCNode* root = doc.nodes.empty() ? nullptr : readNode(0, nullptr);
     m_document = nullptr;
-    m_documentChain.pop_back();
+    if (chained) {
+        --m_documentDepth;
+    }
     if (!root) {
         m_pAnimationManager->setRootNode(nullptr);
         if (m_lastError.empty()) {
@@ -333,9 +340,7 @@ CCNode* CCBReader::readNode(size_t index, CCNode* parent)
         m_pAnimationManager->setRootNode(node);
     }
 
-    for (const SceneNodeAnimation& anim : timelines) {
-        m_pAnimationManager->addNodeTimeline(node, anim.sequenceId, anim.properties);
-    }
+    m_pAnimationManager->addNodeTimelines(node, timelines);
     // A node animates few properties: a scan of its timelines costs less than a set of names.
     auto animated = [&timelines](const SceneText& name) {
         for (const SceneNodeAnimation& anim : timelines) {
@@ -516,18 +521,19 @@ CCNode* CCBReader::readSubDocument(const std::string& fileName, CCNode* parent)
 {
     const std::string name = publishedName(fileName);
     const std::string fullPath = CCFileUtils::sharedFileUtils()->fullPathForFilename(name.c_str());
-    for (const std::string& open : m_documentChain) {
-        if (!open.empty() && CCFileUtils::sharedFileUtils()->fullPathForFilename(open.c_str()) == fullPath) {
+    for (size_t n = 0; n < m_documentDepth; ++n) {
+        if (!m_documentChain[n].empty() && m_documentChain[n] == fullPath) {
             Log::writef(LogLevel::Error, "ccb", "scene file %s includes itself", name.c_str());
             return nullptr;
         }
     }
-    if (m_documentChain.size() >= kMaxDocumentNesting) {
+    if (m_documentDepth >= kMaxDocumentNesting) {
         Log::writef(LogLevel::Error, "ccb", "scene file %s nested too deep", name.c_str());
         return nullptr;
     }
     auto* sub = new CCBReader(m_pLibrary, m_pAssigner, m_pResolver, m_pListener);
     sub->m_documentChain = m_documentChain;
+    sub->m_documentDepth = m_documentDepth;
     CCNode* root = sub->readFile(name, fullPath, m_pOwner, containerSize(parent));
     sub->release();
     return root;

@@ -9,8 +9,10 @@
 // target does not take (members, selectors, custom properties) are logged; the read goes on.
 // Properties marked for desktop platforms (platform 2) are parsed and not applied.
 
+#include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/CCGeometry.h"
@@ -93,7 +95,7 @@ private:
     CCNode* readFile(const std::string& name, const std::string& fullPath, CCObject* owner, const CCSize& parentSize);
     // The timeline manager keeps the document (when it has timelines) and uses its keyframes in place.
     CCNode* build(const SceneNodeTable& doc, CCObject* owner, const CCSize& parentSize, const std::string& path,
-                  std::shared_ptr<const SceneNodeTable> shared);
+                  const std::string& fullPath, std::shared_ptr<const SceneNodeTable> shared);
     // The node at index of the document being built, with its subtree.
     CCNode* readNode(size_t index, CCNode* parent);
     void assignMember(int memberTarget, const std::string& memberName, const std::string& className, CCNode* node);
@@ -114,8 +116,11 @@ private:
     std::string m_currentClassName;
     const SceneNodeTable* m_document = nullptr;  // while building
     std::string m_lastError;
-    // The documents being read, outermost first (a document that includes itself is refused).
-    std::vector<std::string> m_documentChain;
+    // The full paths of the documents being read, outermost first (a document that includes
+    // itself is refused). The callers up the stack own the texts.
+    static constexpr size_t kMaxDocumentNesting = 16;
+    std::array<std::string_view, kMaxDocumentNesting> m_documentChain;
+    size_t m_documentDepth = 0;
 };
 
 } // namespace engine

@@ -19,8 +19,8 @@ constexpr float kZoomDuration = 0.05f;
 
 CCControlButton::~CCControlButton()
 {
-    for (auto& kv : m_titles) kv.second->release();
-    for (auto& kv : m_backgrounds) kv.second->release();
+    m_titles.forEachValue([](CCString* title) { title->release(); });
+    m_backgrounds.forEachValue([](CCScale9Sprite* sprite) { sprite->release(); });
 }
 
 CCControlButton* CCControlButton::create()
@@ -96,13 +96,10 @@ bool CCControlButton::initWithLabelAndBackgroundSprite(CCNode* label, CCScale9Sp
 // Per-state values
 
 template <class T>
-const T* CCControlButton::lookup(const std::map<CCControlState, T>& table, CCControlState state)
+const T* CCControlButton::lookup(const CCControlStateTable<T>& table, CCControlState state)
 {
-    auto it = table.find(state);
-    if (it == table.end()) {
-        it = table.find(CCControlStateNormal);
-    }
-    return it == table.end() ? nullptr : &it->second;
+    const T* value = table.find(state);
+    return value ? value : table.find(CCControlStateNormal);
 }
 
 CCString* CCControlButton::getTitleForState(CCControlState state)
@@ -117,13 +114,11 @@ void CCControlButton::setTitleForState(CCString* title, CCControlState state)
         title = CCString::create("");
     }
     title->retain();
-    auto it = m_titles.find(state);
-    if (it != m_titles.end()) {
-        it->second->release();
-        it->second = title;
-    } else {
-        m_titles[state] = title;
+    CCString*& slot = m_titles[state];
+    if (slot) {
+        slot->release();
     }
+    slot = title;
     if (getState() == state) {
         needsLayout();
     }
@@ -183,17 +178,15 @@ void CCControlButton::setBackgroundSpriteForState(CCScale9Sprite* sprite, CCCont
         return;
     }
     sprite->retain();
-    auto it = m_backgrounds.find(state);
-    if (it != m_backgrounds.end()) {
-        if (it->second == m_backgroundSprite) {
+    CCScale9Sprite*& slot = m_backgrounds[state];
+    if (slot) {
+        if (slot == m_backgroundSprite) {
             m_backgroundSprite = nullptr;
         }
-        removeChild(it->second, true);
-        it->second->release();
-        it->second = sprite;
-    } else {
-        m_backgrounds[state] = sprite;
+        removeChild(slot, true);
+        slot->release();
     }
+    slot = sprite;
     sprite->setVisible(false);
     sprite->setAnchorPoint(CCPoint(0.5f, 0.5f));
     addChild(sprite);
@@ -220,9 +213,7 @@ void CCControlButton::setPreferredSize(const CCSize& size)
     m_preferredSize = size;
     m_doesAdjustBackgroundImage = size.width == 0 && size.height == 0;
     if (!m_doesAdjustBackgroundImage) {
-        for (auto& kv : m_backgrounds) {
-            kv.second->setPreferredSize(size);
-        }
+        m_backgrounds.forEachValue([&size](CCScale9Sprite* sprite) { sprite->setPreferredSize(size); });
     }
     needsLayout();
 }
@@ -290,9 +281,7 @@ void CCControlButton::needsLayout()
         titleSize = m_titleLabel->boundingBox().size;
     }
 
-    for (auto& kv : m_backgrounds) {
-        kv.second->setVisible(false);
-    }
+    m_backgrounds.forEachValue([](CCScale9Sprite* sprite) { sprite->setVisible(false); });
     m_backgroundSprite = getBackgroundSpriteForState(state);
     CCSize backgroundSize;
     if (m_backgroundSprite) {

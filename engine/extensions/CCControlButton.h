@@ -4,8 +4,10 @@
 // that began on it is held inside, optionally zooming to 1.1 meanwhile, and reports touch
 // down, drags, and touch up inside or outside to its targets.
 
-#include <map>
+#include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/extensions/CCControl.h"
 
@@ -14,6 +16,55 @@ namespace engine {
 class CCScale9Sprite;
 class CCSpriteFrame;
 class CCString;
+
+// A value per control state. A button sets a few states: the first four are kept in place,
+// any more on the heap.
+template <class T>
+class CCControlStateTable {
+public:
+    const T* find(CCControlState state) const
+    {
+        for (size_t n = 0; n < m_inPlace; ++n) {
+            if (m_slots[n].first == state) {
+                return &m_slots[n].second;
+            }
+        }
+        for (const auto& entry : m_more) {
+            if (entry.first == state) {
+                return &entry.second;
+            }
+        }
+        return nullptr;
+    }
+    T* find(CCControlState state) { return const_cast<T*>(std::as_const(*this).find(state)); }
+    // The state's value, made (value-initialised) when the state has none.
+    T& operator[](CCControlState state)
+    {
+        if (T* value = find(state)) {
+            return *value;
+        }
+        if (m_inPlace < m_slots.size()) {
+            m_slots[m_inPlace] = {state, T()};
+            return m_slots[m_inPlace++].second;
+        }
+        return m_more.emplace_back(state, T()).second;
+    }
+    template <class F>
+    void forEachValue(F f) const
+    {
+        for (size_t n = 0; n < m_inPlace; ++n) {
+            f(m_slots[n].second);
+        }
+        for (const auto& entry : m_more) {
+            f(entry.second);
+        }
+    }
+
+private:
+    std::array<std::pair<CCControlState, T>, 4> m_slots{};
+    size_t m_inPlace = 0;
+    std::vector<std::pair<CCControlState, T>> m_more;
+};
 
 class CCControlButton : public CCControl {
 public:
@@ -72,8 +123,9 @@ public:
     void ccTouchCancelled(CCTouch* touch, CCEvent* event) override;
 
 protected:
+    // The state's value, else the normal state's; null when neither has one.
     template <class T>
-    static const T* lookup(const std::map<CCControlState, T>& table, CCControlState state);
+    static const T* lookup(const CCControlStateTable<T>& table, CCControlState state);
 
     bool m_bParentInited = false;
     bool m_updating = false;
@@ -87,11 +139,11 @@ protected:
     CCPoint m_labelAnchorPoint{0.5f, 0.5f};
     int m_marginH = 8;
     int m_marginV = 2;
-    std::map<CCControlState, CCString*> m_titles;  // retained
-    std::map<CCControlState, ccColor3B> m_titleColors;
-    std::map<CCControlState, std::string> m_titleFonts;
-    std::map<CCControlState, float> m_titleFontSizes;
-    std::map<CCControlState, CCScale9Sprite*> m_backgrounds;  // retained children
+    CCControlStateTable<CCString*> m_titles;  // retained
+    CCControlStateTable<ccColor3B> m_titleColors;
+    CCControlStateTable<std::string> m_titleFonts;
+    CCControlStateTable<float> m_titleFontSizes;
+    CCControlStateTable<CCScale9Sprite*> m_backgrounds;  // retained children
 };
 
 } // namespace engine

@@ -220,7 +220,9 @@ std::string CCFileUtils::rootedPath(const std::string& path)
 
 std::string CCFileUtils::fullPathForFilename(const char* fileName)
 {
-    const std::string name = fileName ? fileName : "";
+    // Most names are too long for a short string: the thread's buffer holds them.
+    thread_local std::string name;
+    name.assign(fileName ? fileName : "");
     if (name.empty() || isAbsolutePath(name)) {
         return name;
     }

@@ -475,6 +475,45 @@ TEST_F(ReaderTest, DocumentIncludingItselfIsRefused)
     EXPECT_TRUE(log.contains("scene file Loop.ccbi includes itself", LogLevel::Error));
 }
 
+// A includes B, which includes A again: the inner A is refused, B stays.
+TEST_F(ReaderTest, DocumentIncludedAgainFurtherDownIsRefused)
+{
+    for (const char* name : {"A", "B"}) {
+        SceneFileWriter w("CCNode");
+        w.root().add(SceneNode("CCBFile").set("ccbFile", SceneValue::ccbFile(name[0] == 'A' ? "B.ccb" : "A.ccb")));
+        ASSERT_TRUE(w.writeTo(host.writable().file(std::string(name) + ".ccbi")));
+    }
+    CCFileUtils::sharedFileUtils()->setSearchPaths({host.writable().path()});
+    CCNode* root = readFile("A.ccbi");
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->getChildrenCount(), 1u);
+    EXPECT_EQ(static_cast<CCNode*>(root->getChildren()->objectAtIndex(0))->getChildrenCount(), 0u);
+    EXPECT_TRUE(log.contains("scene file A.ccbi includes itself", LogLevel::Error));
+}
+
+// Doc0 includes Doc1, which includes Doc2, and so on: sixteen documents deep, the next is refused.
+TEST_F(ReaderTest, DocumentsNestedPastSixteenAreRefused)
+{
+    const int files = 20;
+    for (int n = 0; n < files; ++n) {
+        SceneFileWriter w("CCNode");
+        if (n + 1 < files) {
+            w.root().add(SceneNode("CCBFile").set("ccbFile", SceneValue::ccbFile("Doc" + std::to_string(n + 1) + ".ccb")));
+        }
+        ASSERT_TRUE(w.writeTo(host.writable().file("Doc" + std::to_string(n) + ".ccbi")));
+    }
+    CCFileUtils::sharedFileUtils()->setSearchPaths({host.writable().path()});
+    CCNode* node = readFile("Doc0.ccbi");
+    ASSERT_NE(node, nullptr);
+    int depth = 1;
+    while (node->getChildrenCount() > 0) {
+        node = static_cast<CCNode*>(node->getChildren()->objectAtIndex(0));
+        ++depth;
+    }
+    EXPECT_EQ(depth, 16);
+    EXPECT_TRUE(log.contains("scene file Doc16.ccbi nested too deep", LogLevel::Error));
+}
+
 TEST_F(ReaderTest, CorruptedExampleFilesNeverCrashTheReaderOrTheirTimelines)
 {
     for (const char* name : {"HelloCocosBuilder", "TestAnimations", "TestButtons", "TestHeader", "TestLabels",

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -162,6 +164,39 @@ TEST_F(ButtonTest, TitleAndBackgroundFollowTheStateAndFallBackToNormal)
     button->setEnabled(false);
     check({"disabled", disabled, "Wait", ccWHITE, "Helvetica", 12});
     EXPECT_STREQ(button->getTitleForState(CCControlStateHighlighted)->getCString(), "OK");
+}
+
+// Callers may key values by any state number: more states than the four standard ones each
+// keep their own, a state set again replaces its value, and a state without one falls back.
+TEST_F(ButtonTest, EveryStateKeyKeepsItsOwnValuesPastTheFourStandardOnes)
+{
+    const CCControlState keys[] = {CCControlStateHighlighted, CCControlStateDisabled, CCControlStateSelected, 16, 32, 3};
+    std::vector<CCScale9Sprite*> backgrounds;
+    for (CCControlState key : keys) {
+        button->setTitleForState(CCString::create("T" + std::to_string(key)), key);
+        button->setTitleColorForState(ccc3(static_cast<GLubyte>(key), 0, 0), key);
+        button->setTitleTTFSizeForState(static_cast<float>(key), key);
+        backgrounds.push_back(CCScale9Sprite::create());
+        button->setBackgroundSpriteForState(backgrounds.back(), key);
+    }
+    CCScale9Sprite* replaced = backgrounds.back();
+    backgrounds.back() = CCScale9Sprite::create();
+    button->setBackgroundSpriteForState(backgrounds.back(), 3);
+    button->setTitleForState(CCString::create("again"), 32);
+
+    for (size_t n = 0; n < std::size(keys); ++n) {
+        const CCControlState key = keys[n];
+        EXPECT_STREQ(button->getTitleForState(key)->getCString(), key == 32 ? "again" : ("T" + std::to_string(key)).c_str())
+            << key;
+        EXPECT_EQ(button->getTitleColorForState(key), ccc3(static_cast<GLubyte>(key), 0, 0)) << key;
+        EXPECT_FLOAT_EQ(button->getTitleTTFSizeForState(key), static_cast<float>(key)) << key;
+        EXPECT_EQ(button->getBackgroundSpriteForState(key), backgrounds[n]) << key;
+        EXPECT_EQ(backgrounds[n]->getParent(), button) << key;
+    }
+    EXPECT_EQ(replaced->getParent(), nullptr) << "a replaced background leaves the button";
+    EXPECT_STREQ(button->getTitleForState(64)->getCString(), "OK");
+    EXPECT_EQ(button->getTitleColorForState(64), ccWHITE);
+    EXPECT_STREQ(button->getTitleTTFForState(64), "Helvetica");
 }
 
 TEST_F(ButtonTest, OnlyAnEnabledVisibleTouchableButtonClaimsAndItSwallowsAtItsPriority)
