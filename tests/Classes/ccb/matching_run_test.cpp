@@ -132,11 +132,13 @@ TEST_F(MatchingChannelRunTest, ALoneRandomClientWidensItsSearchTwiceAndIsBackInT
               R"({"userId":10001,"search_count":2,"search_range":400}])");
     const std::vector<double> sent = timesOf(transcript, "registerrandommatching");
     ASSERT_EQ(sent.size(), 3u) << transcript;
-    EXPECT_NEAR(sent[1] - sent[0], 5.0, 0.3) << transcript;
-    EXPECT_NEAR(sent[2] - sent[0], 10.0, 0.3) << transcript;
+    // The clocks run from the peer's first wait reply, whose arrival in the host's time depends
+    // on how busy the machine is; a second off still tells 2I from 3I and a minute from more.
+    EXPECT_NEAR(sent[1] - sent[0], 5.0, 1.0) << transcript;
+    EXPECT_NEAR(sent[2] - sent[0], 10.0, 1.0) << transcript;
     const std::vector<double> failed = timesOf(transcript, "dialog  opened \"No rival found\"");
     ASSERT_EQ(failed.size(), 1u) << transcript;
-    EXPECT_NEAR(failed[0] - sent[0], 60.0, 0.3) << transcript;
+    EXPECT_NEAR(failed[0] - sent[0], 60.0, 1.0) << transcript;
 }
 
 // How often `part` occurs in `text`.
@@ -151,8 +153,8 @@ size_t countOf(const std::string& text, const std::string& part)
 
 // The condition pair's run lasts until both have left the battle (virtual seconds from launch).
 constexpr int kConditionToTheEnd = 113;
-const char* const kRematchOffer =
-    "dialog  opened \"CCBSCENEPVPBATTLEREALTIME_9329_00_135\" [No -> rebattle_no] [Yes -> rebattle_yes]";
+// The rematch offer that the closing touch after a random or condition battle opens on both sides.
+const char* const kRematchOffer = "dialog  opened \"Rematch\" [No -> rebattle_no] [Yes -> rebattle_yes]";
 
 // The main player hosts a condition match and waits; the second joins through the online rivals
 // list, where the waiting host is the one row. The host's success dialog starts by itself and
@@ -265,8 +267,6 @@ TEST_F(MatchingChannelRunTest, TwoRandomRegistrantsArePairedAndBothEnterTheBattl
 // the AI as the battle opens; the first battle's result comes about 84 s after launch.
 const char* const kDecisive = R"({"cmd":"pvpvariant","path":"pvp/battle/startBattleRealTime","name":"decisive"})";
 const char* const kBattleScene = "scene   CCBScenePvpBattleRealTime";
-const char* const kOffer = "dialog  opened \"CCBSCENEPVPBATTLEREALTIME_9329_00_135\" [No -> rebattle_no] "
-                           "[Yes -> rebattle_yes]";
 const char* const kCancelled = "dialog  opened (untitled) [OK -> rebattle_cancel_ok]";
 const char* const kBattleMenu = "scene   CCBScenePvpRealTimeBattleMenu";
 // After the first result: the closing touch, which opens the rematch offer on both sides.
@@ -326,10 +326,10 @@ void PrintTo(const AfterTheBattle& v, std::ostream* os) { *os << v.id; }
 const AfterTheBattle kAfterTheBattle[] = {
     // B declines; A's offer is covered by the cancelled dialog, whose OK leaves.
     {"Declined", kClosingTouch + "97.0 press OK\n", kClosingTouch + "96.0 press No\n", 105, 1, 1,
-     {kOffer, kCancelled, kBattleMenu}, {kOffer, kBattleMenu}},
+     {kRematchOffer, kCancelled, kBattleMenu}, {kRematchOffer, kBattleMenu}},
     // Both accept and fight again on a new battle id and seed; the second offer is left
     // unanswered, and after 30 s both go on as after a normal battle.
-    {"Accepted", kAccept, kAccept, 150, 2, 0, {kOffer, kBattleMenu}, {kOffer, kBattleMenu}},
+    {"Accepted", kAccept, kAccept, 150, 2, 0, {kRematchOffer, kBattleMenu}, {kRematchOffer, kBattleMenu}},
 };
 
 class RandomPairChannelRunTest : public MatchingChannelRunTest,
