@@ -155,6 +155,11 @@ size_t countOf(const std::string& text, const std::string& part)
 constexpr int kConditionToTheEnd = 113;
 // The rematch offer that the closing touch after a random or condition battle opens on both sides.
 const char* const kRematchOffer = "dialog  opened \"Rematch\" [No -> rebattle_no] [Yes -> rebattle_yes]";
+// The server's start in which the attacker's four members fell the defender's one in round 1.
+const char* const kDecisive = R"({"cmd":"pvpvariant","path":"pvp/battle/startBattleRealTime","name":"decisive"})";
+const char* const kBattleScene = "scene   CCBScenePvpBattleRealTime";
+const char* const kCancelled = "dialog  opened (untitled) [OK -> rebattle_cancel_ok]";
+const char* const kBattleMenu = "scene   CCBScenePvpRealTimeBattleMenu";
 
 // The main player hosts a condition match and waits; the second joins through the online rivals
 // list, where the waiting host is the one row. The host's success dialog starts by itself and
@@ -167,8 +172,7 @@ const char* const kRematchOffer = "dialog  opened \"Rematch\" [No -> rebattle_no
 TEST_F(MatchingChannelRunTest, AConditionHostIsJoinedThroughTheRivalsListAndBothFightToAResult)
 {
     firstRoads();
-    ASSERT_EQ(server.command(R"({"cmd":"pvpvariant","path":"pvp/battle/startBattleRealTime","name":"decisive"})"),
-              "ok pvpvariant");
+    ASSERT_EQ(server.command(kDecisive), "ok pvpvariant");
     playBoth({"pvp-condition-host.txt", "pvp-condition-fight.txt", "pvp-rematch-cancelled.txt"},
              {"pvp-condition-join.txt", "pvp-condition-fight.txt", "pvp-rematch-decline.txt"}, kConditionToTheEnd);
     const std::vector<std::string> host = road(ta);
@@ -179,21 +183,20 @@ TEST_F(MatchingChannelRunTest, AConditionHostIsJoinedThroughTheRivalsListAndBoth
                    "scene   CCBScenePvpBattleOfflinePlayerConfirm", "scene   CCBScenePvpRealTimeMatching",
                    "request pvp/load/getuserinfo", "request pvp/battle/confirmBattle",
                    "request pvp/battle/startBattleRealTimeSub", "dialog  opened \"Rival found\" [OK -> matching_ok]",
-                   "scene   CCBScenePvpBattleStart", "scene   CCBScenePvpBattleRealTime",
-                   "request pvp/battle/finishBattleRealTime", kRematchOffer,
-                   "dialog  opened (untitled) [OK -> rebattle_cancel_ok]"},
+                   "scene   CCBScenePvpBattleStart", kBattleScene,
+                   "request pvp/battle/finishBattleRealTime", kRematchOffer, kCancelled},
                   ta);
     expectInOrder(joiner,
                   {"scene   CCBScenePvpOnlineFriendsList",
                    "dialog  opened \"Battle this rival?\" [Back -> confirm_no] [Battle -> confirm_yes]",
                    "request pvp/load/getuserinfo", "request pvp/battle/startBattleRealTime",
-                   "scene   CCBScenePvpBattleStart", "scene   CCBScenePvpBattleRealTime",
+                   "scene   CCBScenePvpBattleStart", kBattleScene,
                    "request pvp/battle/finishBattleRealTime", kRematchOffer},
                   tb);
     EXPECT_EQ(countOf(tb, "Rival found"), 0u) << tb;
     for (const auto& [lines, t] : {std::make_pair(&host, &ta), std::make_pair(&joiner, &tb)}) {
         ASSERT_FALSE(lines->empty()) << *t;
-        EXPECT_EQ(lines->back(), "scene   CCBScenePvpRealTimeBattleMenu") << *t;
+        EXPECT_EQ(lines->back(), kBattleMenu) << *t;
         EXPECT_EQ(countOf(*t, "\"isReBattle\":1,\"uri\":\"battlerequest\","), 0u) << *t;
     }
     // The joiner declined over the channel; the host left by the cancelled dialog, declining nothing.
@@ -262,14 +265,9 @@ TEST_F(MatchingChannelRunTest, TwoRandomRegistrantsArePairedAndBothEnterTheBattl
     EXPECT_EQ(std::count(searches.begin(), searches.end(), '{'), 2) << searches;
 }
 
-// The pair's battles, from the server's "decisive" start: the attacker's four members fell the
-// defender's one in round 1. Random rules give no command time, so each side's round goes out by
-// the AI as the battle opens; the first battle's result comes about 84 s after launch.
-const char* const kDecisive = R"({"cmd":"pvpvariant","path":"pvp/battle/startBattleRealTime","name":"decisive"})";
-const char* const kBattleScene = "scene   CCBScenePvpBattleRealTime";
-const char* const kCancelled = "dialog  opened (untitled) [OK -> rebattle_cancel_ok]";
-const char* const kBattleMenu = "scene   CCBScenePvpRealTimeBattleMenu";
-// After the first result: the closing touch, which opens the rematch offer on both sides.
+// The random pair's battles are fought on the "decisive" start. Random rules give no command time,
+// so each side's round goes out by the AI as the battle opens; the first battle's result comes
+// about 84 s after launch. After the first result: the closing touch, which opens the rematch offer on both sides.
 const std::string kClosingTouch = "95.0 tap 160 240\n";
 // Accepting the offer; the second battle's closing touch opens the next one.
 const std::string kAccept = kClosingTouch + "96.0 press Yes\n115.0 tap 160 240\n";
