@@ -267,7 +267,8 @@ TEST_F(MatchingChannelRunTest, TwoRandomRegistrantsArePairedAndBothEnterTheBattl
 
 // The random pair's battles are fought on the "decisive" start. Random rules give no command time,
 // so each side's round goes out by the AI as the battle opens; the first battle's result comes
-// about 84 s after launch. After the first result: the closing touch, which opens the rematch offer on both sides.
+// about 84 s after launch. After the first result: the closing touch, which opens the rematch
+// offer on both sides.
 const std::string kClosingTouch = "95.0 tap 160 240\n";
 // Accepting the offer; the second battle's closing touch opens the next one.
 const std::string kAccept = kClosingTouch + "96.0 press Yes\n115.0 tap 160 240\n";
@@ -322,8 +323,9 @@ struct AfterTheBattle {
 void PrintTo(const AfterTheBattle& v, std::ostream* os) { *os << v.id; }
 
 const AfterTheBattle kAfterTheBattle[] = {
-    // B declines; A's offer is covered by the cancelled dialog, whose OK leaves.
-    {"Declined", kClosingTouch + "97.0 press OK\n", kClosingTouch + "96.0 press No\n", 105, 1, 1,
+    // B declines; A's offer is covered by the cancelled dialog, whose OK leaves (pressed a few
+    // seconds after B's No: the two hosts' clocks start apart by up to the second's launch).
+    {"Declined", kClosingTouch + "100.0 press OK\n", kClosingTouch + "96.0 press No\n", 105, 1, 1,
      {kRematchOffer, kCancelled, kBattleMenu}, {kRematchOffer, kBattleMenu}},
     // Both accept and fight again on a new battle id and seed; the second offer is left
     // unanswered, and after 30 s both go on as after a normal battle.
