@@ -1,10 +1,12 @@
 #include "engine/platform/CCFileUtils.h"
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -17,12 +19,20 @@
 
 namespace engine {
 
+// When something was seen: in which scope, and whether every folder it depends on is watched
+// and unchanged since which epoch of the watch.
+struct Seen {
+    unsigned long scope = 0;
+    bool watched = false;
+    unsigned long epoch = 0;
+};
+
 // A name's lookup: the path, and the status of the file there when one was found.
 struct FileLookup {
     std::string path;
     bool found = false;
     struct stat status;
-    unsigned long scope = 0;  // the scope it was resolved in
+    Seen seen;
 };
 
 namespace {
@@ -32,9 +42,138 @@ CCFileUtils* s_sharedFileUtils = nullptr;
 // Bumped whenever a setting that resolution depends on changes, or the instance goes.
 std::atomic<unsigned long> s_settingsGeneration{0};
 
+// Change notification for the folders lookups look in, and each of their parents up to the
+// root: a lookup made in an earlier scope still holds while no event has come from any of them
+// (an entry made, removed, renamed, written or changed). The kernel queues an event before the
+// change returns, so reading the queue as a scope opens sees every change made before it. A
+// folder that does not exist is covered by the watch on its nearest existing parent; a relative
+// one is watched below the working directory, and a change of that directory counts as a
+// change. Without notification (none available, too many folders) lookups are made afresh.
+class FolderWatch {
+public:
+    static constexpr size_t kMaxWatches = 256;
+
+    FolderWatch() = default;
+    FolderWatch(const FolderWatch&) = delete;
+    FolderWatch& operator=(const FolderWatch&) = delete;
+    ~FolderWatch()
+    {
+        if (m_fd >= 0) {
+            close(m_fd);
+        }
+    }
+
+    // Bumped by every change seen.
+    unsigned long epoch() const { return m_epoch; }
+
+    // Reads what came since the last call. Any change ends every watch (a folder moved keeps
+    // its watch under its old name): the next lookups set them up again.
+    void poll()
+    {
+        if (m_fd < 0) {
+            return;
+        }
+        alignas(struct inotify_event) char buffer[4096];
+        ssize_t n;
+        do {
+            n = read(m_fd, buffer, sizeof buffer);
+        } while (n < 0 && errno == EINTR);
+        if (n > 0 || (n < 0 && errno != EAGAIN) || (!m_cwd.empty() && workingDirectory() != m_cwd)) {
+            close(m_fd);
+            m_fd = -1;
+            m_folders.clear();
+            m_cwd.clear();
+            ++m_epoch;
+        }
+    }
+
+    // Watches the folder a file's path (absolute, or relative to the working directory) is in.
+    bool watchFolderOf(const std::string& path)
+    {
+        const size_t slash = path.rfind('/');
+        const size_t folderEnd = slash == std::string::npos ? 0 : slash + 1;
+        if (!path.empty() && path[0] == '/') {
+            return watch(path.substr(0, folderEnd));
+        }
+        if (m_cwd.empty()) {
+            m_cwd = workingDirectory();
+            if (m_cwd.empty()) {
+                return false;
+            }
+        }
+        return watch(m_cwd + "/" + path.substr(0, folderEnd));
+    }
+
+    // Watches the folder (an absolute path) and each of its parents, the root first, so that
+    // nothing made below a watched folder goes unseen. False when that cannot be done, or when
+    // the path passes through a link (what the link leads to has parents of its own).
+    bool watch(const std::string& folder)
+    {
+        if (folder.empty() || folder[0] != '/' || !open()) {
+            return false;
+        }
+        std::string path = "/";
+        for (size_t at = 1;;) {
+            if (!m_folders.count(path)) {
+                if (m_folders.size() >= kMaxWatches) {
+                    return false;
+                }
+                const int wd = inotify_add_watch(m_fd, path.c_str(), kEvents);
+                if (wd < 0) {
+                    // Missing from here down (its parent's watch sees it made), or a file.
+                    return errno == ENOENT || (errno == ENOTDIR && !isLink(path));
+                }
+                m_folders.insert(path);
+            }
+            size_t next = folder.find('/', at);
+            while (next == at) {  // an empty component
+                next = folder.find('/', ++at);
+            }
+            if (at >= folder.size()) {
+                return true;
+            }
+            path.assign(folder, 0, next == std::string::npos ? folder.size() : next);
+            at = next == std::string::npos ? folder.size() : next + 1;
+        }
+    }
+
+private:
+    static constexpr uint32_t kEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_MODIFY |
+                                        IN_CLOSE_WRITE | IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR |
+                                        IN_DONT_FOLLOW;
+
+    static std::string workingDirectory()
+    {
+        char cwd[4096];
+        return getcwd(cwd, sizeof cwd) ? std::string(cwd) : std::string();
+    }
+
+    static bool isLink(const std::string& path)
+    {
+        struct stat st;
+        return lstat(path.c_str(), &st) != 0 || S_ISLNK(st.st_mode);
+    }
+
+    bool open()
+    {
+        if (m_fd < 0 && !m_failed) {
+            m_fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+            m_failed = m_fd < 0;
+        }
+        return m_fd >= 0;
+    }
+
+    int m_fd = -1;
+    bool m_failed = false;
+    unsigned long m_epoch = 1;
+    std::unordered_set<std::string> m_folders;
+    std::string m_cwd;  // what relative paths were watched below
+};
+
 // What a thread's open lookup scopes remember, valid for one generation of the settings. A
-// lookup counts in the scope it was made in; its entry stays for the next scopes, which
-// resolve the name again into it (a few hundred names at the most).
+// lookup counts in the scope it was made in; its entry stays for the next scopes, which take it
+// as it is while its folders are unchanged and resolve the name again otherwise (a few hundred
+// names at the most).
 struct Lookups {
     static constexpr size_t kKeptEntries = 512;
 
@@ -42,7 +181,10 @@ struct Lookups {
     unsigned long generation = 0;
     unsigned long scope = 1;  // of the outermost scope open, or the next one
     std::unordered_map<std::string, FileLookup> resolved;
-    std::unordered_set<std::string> unreadable;
+    std::unordered_map<std::string, Seen> unreadable;  // paths getFileData could not read
+    FolderWatch folders;
+
+    void openScope() { folders.poll(); }
 
     void closeScope()
     {
@@ -50,8 +192,19 @@ struct Lookups {
         if (resolved.size() > kKeptEntries) {
             resolved.clear();
         }
-        unreadable.clear();
+        if (unreadable.size() > kKeptEntries) {
+            unreadable.clear();
+        }
     }
+
+    // Seen in this scope, or in an earlier one with its folders unchanged since.
+    bool current(const Seen& seen) const
+    {
+        return seen.scope == scope || (seen.watched && seen.epoch == folders.epoch());
+    }
+
+    // Now, with `watched` as given.
+    Seen now(bool watched) const { return Seen{scope, watched, folders.epoch()}; }
 
     bool usable()
     {
@@ -149,7 +302,12 @@ void CCFileUtils::purgeFileUtils()
     ++s_settingsGeneration;
 }
 
-CCFileUtils::LookupScope::LookupScope() { ++t_lookups.depth; }
+CCFileUtils::LookupScope::LookupScope()
+{
+    if (t_lookups.depth++ == 0) {
+        t_lookups.openScope();
+    }
+}
 
 CCFileUtils::LookupScope::~LookupScope()
 {
@@ -241,9 +399,10 @@ const FileLookup& CCFileUtils::scopedLookup(const std::string& name)
         known = t_lookups.resolved.emplace(name, FileLookup()).first;
     }
     FileLookup& r = known->second;
-    if (r.scope != t_lookups.scope) {
-        r.found = resolve(name, r.path, &r.status);
-        r.scope = t_lookups.scope;
+    if (!t_lookups.current(r.seen)) {
+        bool watched = true;
+        r.found = resolve(name, r.path, &r.status, &watched);
+        r.seen = t_lookups.now(watched);
     }
     return r;
 }
@@ -268,7 +427,7 @@ bool CCFileUtils::fileStatus(const std::string& fileName, struct stat& out)
     return resolve(fileName, path, &out) || stat(path.c_str(), &out) == 0;
 }
 
-bool CCFileUtils::resolve(const std::string& name, std::string& path, struct stat* status)
+bool CCFileUtils::resolve(const std::string& name, std::string& path, struct stat* status, bool* watched)
 {
     const size_t slash = name.rfind('/');
     const size_t filePart = slash == std::string::npos ? 0 : slash + 1;
@@ -304,6 +463,9 @@ bool CCFileUtils::resolve(const std::string& name, std::string& path, struct sta
                     candidate.push_back('/');
                 }
             }
+            if (watched && *watched) {
+                *watched = t_lookups.folders.watchFolderOf(candidate);
+            }
             candidate.append(name, filePart, std::string::npos);
             if (stat(candidate.c_str(), &st) == 0) {
                 if (status) {
@@ -326,12 +488,15 @@ unsigned char* CCFileUtils::getFileData(const char* fileName, const char* mode, 
     if (fileName && mode) {
         const std::string path = fullPathForFilename(fileName);
         const bool scoped = t_lookups.usable();
-        if (!(scoped && t_lookups.unreadable.count(path))) {
+        auto known = scoped ? t_lookups.unreadable.find(path) : t_lookups.unreadable.end();
+        if (known == t_lookups.unreadable.end() || !t_lookups.current(known->second)) {
+            // Watched before the attempt, so that a file made after it is seen.
+            const Seen attempt = t_lookups.now(scoped && t_lookups.folders.watchFolderOf(path));
             if (readWholeFile(path, mode, bytes)) {
                 return toBuffer(bytes, size);
             }
             if (scoped) {
-                t_lookups.unreadable.insert(path);
+                t_lookups.unreadable[path] = attempt;
             }
         }
     }

@@ -55,7 +55,9 @@ public:
     // getFileData could not read) are remembered until its outermost scope closes: a scene
     // file's read names the same pictures and sheets many times. The file system is taken as it
     // was at the first lookup, as if a file written meanwhile had come after the read; changing
-    // the search paths, resolution order or resource root forgets what was remembered.
+    // the search paths, resolution order or resource root forgets what was remembered. A later
+    // scope takes a name's lookup as it was while nothing has changed in the folders it looked
+    // in (and their parents), as change notification tells; otherwise it looks again.
     class LookupScope {
     public:
         LookupScope();
@@ -72,7 +74,9 @@ private:
     CCFileUtils() = default;
     std::string rootedPath(const std::string& path);
     // True with the path found (and its status, when asked), or false with the name as is.
-    bool resolve(const std::string& name, std::string& path, struct stat* status);
+    // With `watched` set, each folder looked in is put under change notification, and the flag
+    // is cleared if one cannot be.
+    bool resolve(const std::string& name, std::string& path, struct stat* status, bool* watched = nullptr);
     const FileLookup& scopedLookup(const std::string& name);  // in a scope
 
     std::mutex m_mutex;  // the worker threads read files too

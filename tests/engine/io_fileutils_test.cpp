@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <vector>
 
 #include "engine/base/CCLog.h"
 #include "engine/platform/CCFileUtils.h"
@@ -220,6 +222,97 @@ TEST_F(FileUtilsTest, EachLookupScopeResolvesItsNamesAgain)
         CCFileUtils::LookupScope third;
         EXPECT_EQ(utils->fullPathForFilename("pic.png"), res.path() + "B/pic.png");
         EXPECT_FALSE(utils->fileStatus("gone.png", st));
+    }
+}
+
+// A later scope takes an earlier lookup as it was only while its folders are unchanged: each
+// change below, made between two scopes, is seen by the second (names found and names missing,
+// folders that did not exist yet, a folder renamed and replaced, a search path through a link).
+TEST_F(FileUtilsTest, LaterScopesSeeEveryChangeToTheFoldersLookedIn)
+{
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::vector<std::string> searchPaths;
+        std::function<void()> before;
+        std::function<void()> change;
+        const char* name;
+        std::string path;  // below the resource root, or "" for a name found nowhere
+        off_t size;
+    };
+    const std::string root = res.path();
+    const std::vector<Case> cases = {
+        {"written again, longer", {"A", "B"}, [&] { res.write("B/p1.png", "b"); },
+         [&] { res.write("B/p1.png", "bbbb"); }, "p1.png", "B/p1.png", 4},
+        {"made in a folder searched first", {"A", "B"}, [&] { res.write("B/p2.png", "b"); },
+         [&] { res.write("A/p2.png", "aa"); }, "p2.png", "A/p2.png", 2},
+        {"made two folders deep where none was", {"C/deep", "B"}, [&] { res.write("B/p3.png", "b"); },
+         [&] { res.write("C/deep/p3.png", "ccc"); }, "p3.png", "C/deep/p3.png", 3},
+        {"made where it was missing", {"D"}, [&] { fs::create_directories(root + "D"); },
+         [&] { res.write("D/p4.png", "dd"); }, "p4.png", "D/p4.png", 2},
+        {"removed", {"E", "B"}, [&] { res.write("E/p5.png", "e"), res.write("B/p5.png", "bbbbb"); },
+         [&] { fs::remove(root + "E/p5.png"); }, "p5.png", "B/p5.png", 5},
+        {"removed everywhere", {"F"}, [&] { res.write("F/p6.png", "f"); }, [&] { fs::remove_all(root + "F"); },
+         "p6.png", "", 0},
+        {"folder renamed and replaced", {"G/in"}, [&] { res.write("G/in/p7.png", "g"); },
+         [&] {
+             fs::rename(root + "G", root + "G.old");
+             res.write("G/in/p7.png", "gggggg");
+         },
+         "p7.png", "G/in/p7.png", 6},
+        {"moved folder's inside changed", {"H/in"}, [&] { res.write("H/in/p8.png", "h"); },
+         [&] {
+             fs::rename(root + "H", root + "H.old");
+             res.write("H.old/in/p8.png", "hhh");
+             fs::rename(root + "H.old", root + "H");
+         },
+         "p8.png", "H/in/p8.png", 3},
+        {"through a link", {"L"},
+         [&] {
+             res.write("T/p9.png", "t");
+             fs::create_directory_symlink(root + "T", root + "L");
+         },
+         [&] { res.write("T/p9.png", "tttttttt"); }, "p9.png", "L/p9.png", 8},
+        {"folder part of the name made", {"I"}, [&] { fs::create_directories(root + "I"); },
+         [&] { res.write("I/sub/resources-hd/p10.png", "ii"); }, "sub/p10.png", "I/sub/resources-hd/p10.png", 2},
+    };
+    utils->setSearchResolutionsOrder({"resources-hd"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        utils->setSearchPaths(c.searchPaths);
+        c.before();
+        struct stat st;
+        for (int pass = 0; pass < 2; ++pass) {
+            CCFileUtils::LookupScope scope;
+            utils->fullPathForFilename(c.name);
+            utils->fileStatus(c.name, st);
+        }
+        c.change();
+        CCFileUtils::LookupScope scope;
+        EXPECT_EQ(utils->fullPathForFilename(c.name), c.path.empty() ? std::string(c.name) : root + c.path);
+        ASSERT_EQ(utils->fileStatus(c.name, st), !c.path.empty());
+        if (!c.path.empty()) {
+            EXPECT_EQ(st.st_size, c.size);
+        }
+    }
+}
+
+// A file that could not be read in one scope is read in a later one once it is there: made at
+// an absolute path whose folder did not exist, or put where a folder stood.
+TEST_F(FileUtilsTest, LaterScopesReadWhatAnEarlierOneCouldNot)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(res.file("dir.txt"));
+    for (const std::string& path : {res.file("new/abs.txt"), res.file("dir.txt")}) {
+        SCOPED_TRACE(path);
+        for (int pass = 0; pass < 2; ++pass) {
+            CCFileUtils::LookupScope scope;
+            EXPECT_EQ(read(path), "<none>");
+        }
+        fs::remove_all(path);
+        res.write(path.substr(res.path().size()), "here");
+        CCFileUtils::LookupScope scope;
+        EXPECT_EQ(read(path), "here");
     }
 }
 
