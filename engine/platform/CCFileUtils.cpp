@@ -20,10 +20,12 @@
 namespace engine {
 
 // When something was seen: in which scope, and whether every folder it depends on is watched
-// and unchanged since which epoch of the watch.
+// and unchanged since which epoch of the watch (and whether one is taken from the working
+// directory).
 struct Seen {
     unsigned long scope = 0;
     bool watched = false;
+    bool relative = false;
     unsigned long epoch = 0;
 };
 
@@ -47,8 +49,9 @@ std::atomic<unsigned long> s_settingsGeneration{0};
 // (an entry made, removed, renamed, written or changed). The kernel queues an event before the
 // change returns, so reading the queue as a scope opens sees every change made before it. A
 // folder that does not exist is covered by the watch on its nearest existing parent; a relative
-// one is watched below the working directory, and a change of that directory counts as a
-// change. Without notification (none available, too many folders) lookups are made afresh.
+// one is watched below the working directory, and a change of that directory (looked at once a
+// scope, when such a folder matters) counts as a change. Without notification (none available,
+// too many folders) lookups are made afresh.
 class FolderWatch {
 public:
     static constexpr size_t kMaxWatches = 256;
@@ -78,23 +81,32 @@ public:
         do {
             n = read(m_fd, buffer, sizeof buffer);
         } while (n < 0 && errno == EINTR);
-        if (n > 0 || (n < 0 && errno != EAGAIN) || (!m_cwd.empty() && workingDirectory() != m_cwd)) {
-            close(m_fd);
-            m_fd = -1;
-            m_folders.clear();
-            m_cwd.clear();
-            ++m_epoch;
+        if (n > 0 || (n < 0 && errno != EAGAIN)) {
+            reset();
         }
     }
 
-    // Watches the folder a file's path (absolute, or relative to the working directory) is in.
-    bool watchFolderOf(const std::string& path)
+    // Once a scope: a changed working directory counts as a change.
+    void checkWorkingDirectory(unsigned long scope)
+    {
+        if (m_cwdScope != scope) {
+            m_cwdScope = scope;
+            if (!m_cwd.empty() && workingDirectory() != m_cwd) {
+                reset();
+            }
+        }
+    }
+
+    // Watches the folder a file's path (absolute, or relative to the working directory, which
+    // sets `relative`) is in.
+    bool watchFolderOf(const std::string& path, bool& relative)
     {
         const size_t slash = path.rfind('/');
         const size_t folderEnd = slash == std::string::npos ? 0 : slash + 1;
         if (!path.empty() && path[0] == '/') {
             return watch(path.substr(0, folderEnd));
         }
+        relative = true;
         if (m_cwd.empty()) {
             m_cwd = workingDirectory();
             if (m_cwd.empty()) {
@@ -154,6 +166,17 @@ private:
         return lstat(path.c_str(), &st) != 0 || S_ISLNK(st.st_mode);
     }
 
+    void reset()
+    {
+        if (m_fd >= 0) {
+            close(m_fd);
+            m_fd = -1;
+        }
+        m_folders.clear();
+        m_cwd.clear();
+        ++m_epoch;
+    }
+
     bool open()
     {
         if (m_fd < 0 && !m_failed) {
@@ -168,6 +191,7 @@ private:
     unsigned long m_epoch = 1;
     std::unordered_set<std::string> m_folders;
     std::string m_cwd;  // what relative paths were watched below
+    unsigned long m_cwdScope = 0;
 };
 
 // What a thread's open lookup scopes remember, valid for one generation of the settings. A
@@ -198,13 +222,22 @@ struct Lookups {
     }
 
     // Seen in this scope, or in an earlier one with its folders unchanged since.
-    bool current(const Seen& seen) const
+    bool current(const Seen& seen)
     {
-        return seen.scope == scope || (seen.watched && seen.epoch == folders.epoch());
+        if (seen.scope == scope) {
+            return true;
+        }
+        if (!seen.watched || seen.epoch != folders.epoch()) {
+            return false;
+        }
+        if (seen.relative) {
+            folders.checkWorkingDirectory(scope);
+        }
+        return seen.epoch == folders.epoch();
     }
 
-    // Now, with `watched` as given.
-    Seen now(bool watched) const { return Seen{scope, watched, folders.epoch()}; }
+    // Now, and watched if `watched`.
+    Seen now(bool watched) const { return Seen{scope, watched, false, folders.epoch()}; }
 
     bool usable()
     {
@@ -400,9 +433,8 @@ const FileLookup& CCFileUtils::scopedLookup(const std::string& name)
     }
     FileLookup& r = known->second;
     if (!t_lookups.current(r.seen)) {
-        bool watched = true;
-        r.found = resolve(name, r.path, &r.status, &watched);
-        r.seen = t_lookups.now(watched);
+        r.seen = t_lookups.now(true);
+        r.found = resolve(name, r.path, &r.status, &r.seen);
     }
     return r;
 }
@@ -427,7 +459,7 @@ bool CCFileUtils::fileStatus(const std::string& fileName, struct stat& out)
     return resolve(fileName, path, &out) || stat(path.c_str(), &out) == 0;
 }
 
-bool CCFileUtils::resolve(const std::string& name, std::string& path, struct stat* status, bool* watched)
+bool CCFileUtils::resolve(const std::string& name, std::string& path, struct stat* status, Seen* seen)
 {
     const size_t slash = name.rfind('/');
     const size_t filePart = slash == std::string::npos ? 0 : slash + 1;
@@ -463,8 +495,8 @@ bool CCFileUtils::resolve(const std::string& name, std::string& path, struct sta
                     candidate.push_back('/');
                 }
             }
-            if (watched && *watched) {
-                *watched = t_lookups.folders.watchFolderOf(candidate);
+            if (seen && seen->watched) {
+                seen->watched = t_lookups.folders.watchFolderOf(candidate, seen->relative);
             }
             candidate.append(name, filePart, std::string::npos);
             if (stat(candidate.c_str(), &st) == 0) {
@@ -491,7 +523,10 @@ unsigned char* CCFileUtils::getFileData(const char* fileName, const char* mode, 
         auto known = scoped ? t_lookups.unreadable.find(path) : t_lookups.unreadable.end();
         if (known == t_lookups.unreadable.end() || !t_lookups.current(known->second)) {
             // Watched before the attempt, so that a file made after it is seen.
-            const Seen attempt = t_lookups.now(scoped && t_lookups.folders.watchFolderOf(path));
+            Seen attempt = t_lookups.now(scoped);
+            if (scoped) {
+                attempt.watched = t_lookups.folders.watchFolderOf(path, attempt.relative);
+            }
             if (readWholeFile(path, mode, bytes)) {
                 return toBuffer(bytes, size);
             }

@@ -11,6 +11,7 @@ struct stat;
 namespace engine {
 
 struct FileLookup;
+struct Seen;
 
 class CCFileUtils {
 public:
@@ -74,9 +75,9 @@ private:
     CCFileUtils() = default;
     std::string rootedPath(const std::string& path);
     // True with the path found (and its status, when asked), or false with the name as is.
-    // With `watched` set, each folder looked in is put under change notification, and the flag
-    // is cleared if one cannot be.
-    bool resolve(const std::string& name, std::string& path, struct stat* status, bool* watched = nullptr);
+    // With `seen` watched, each folder looked in is put under change notification, and it is no
+    // longer watched if one cannot be.
+    bool resolve(const std::string& name, std::string& path, struct stat* status, Seen* seen = nullptr);
     const FileLookup& scopedLookup(const std::string& name);  // in a scope
 
     std::mutex m_mutex;  // the worker threads read files too

@@ -316,6 +316,25 @@ TEST_F(FileUtilsTest, LaterScopesReadWhatAnEarlierOneCouldNot)
     }
 }
 
+// A name found nowhere is read as it is, from the working directory: a later scope taken from
+// another working directory reads it there.
+TEST_F(FileUtilsTest, LaterScopesReadANameFoundNowhereFromTheWorkingDirectoryThen)
+{
+    const std::filesystem::path before = std::filesystem::current_path();
+    cache.write("rel/there.txt", "there");
+    utils->setSearchPaths({"A"});
+    for (int pass = 0; pass < 2; ++pass) {
+        CCFileUtils::LookupScope scope;
+        EXPECT_EQ(read("rel/there.txt"), "<none>");
+    }
+    std::filesystem::current_path(cache.path());
+    {
+        CCFileUtils::LookupScope scope;
+        EXPECT_EQ(read("rel/there.txt"), "there");
+    }
+    std::filesystem::current_path(before);
+}
+
 TEST_F(FileUtilsTest, ReadsWholeFilesOrNothing)
 {
     const std::string binary("\x00\x01\xff\nend", 6);
