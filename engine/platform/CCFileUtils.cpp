@@ -51,7 +51,7 @@ std::atomic<unsigned long> s_settingsGeneration{0};
 // folder that does not exist is covered by the watch on its nearest existing parent; a relative
 // one is watched below the working directory, and a change of that directory (looked at once a
 // scope, when such a folder matters) counts as a change. Without notification (none available,
-// too many folders) lookups are made afresh.
+// too many folders, a path through a link) lookups are made afresh.
 class FolderWatch {
 public:
     static constexpr size_t kMaxWatches = 256;
@@ -523,7 +523,7 @@ unsigned char* CCFileUtils::getFileData(const char* fileName, const char* mode, 
         auto known = scoped ? t_lookups.unreadable.find(path) : t_lookups.unreadable.end();
         if (known == t_lookups.unreadable.end() || !t_lookups.current(known->second)) {
             // Watched before the attempt, so that a file made after it is seen.
-            Seen attempt = t_lookups.now(scoped);
+            Seen attempt = t_lookups.now(false);
             if (scoped) {
                 attempt.watched = t_lookups.folders.watchFolderOf(path, attempt.relative);
             }
