@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -125,8 +126,10 @@ std::string HostRun::finish()
 {
     if (running()) {
         int status = 0;
-        waitpid(m_pid, &status, 0);
+        struct rusage usage {};
+        wait4(m_pid, &status, 0, &usage);
         m_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        m_peakKilobytes = usage.ru_maxrss;
         m_pid = -1;
     }
     return transcript();
@@ -150,9 +153,11 @@ bool HostRun::waitFor(const std::string& text, int seconds, const std::string& a
             return true;
         }
         int status = 0;
-        if (!running() || waitpid(m_pid, &status, WNOHANG) == m_pid) {
+        struct rusage usage {};
+        if (!running() || wait4(m_pid, &status, WNOHANG, &usage) == m_pid) {
             if (running()) {
                 m_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+                m_peakKilobytes = usage.ru_maxrss;
                 m_pid = -1;
             }
             return false;
@@ -169,6 +174,7 @@ void HostRun::kill()
         int status = 0;
         waitpid(m_pid, &status, 0);
         m_status = -1;
+        m_peakKilobytes = 0;
         m_pid = -1;
     }
 }
