@@ -1,15 +1,17 @@
 // Memory of a whole run: the host program on the bundled main-road script against the local game
 // server (launch, log-in, asset update, loading, home page, PvP menu; about 34 s paced to the wall
-// clock), its resident peak as the kernel reports it, beside the size of the master tree the
+// clock), its resident peak as the kernel counts it (VmHWM), beside the size of the master tree the
 // run loads (the server's master document loaded in this process: heap in use after less before).
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "data/KvMasterDataManager.h"
 #include "support/HostRun.h"
@@ -56,13 +58,20 @@ static void BM_MainRoadPeakMemory(benchmark::State& state)
             state.SkipWithError("the host did not start");
             return;
         }
+        // The kernel's figure for a reaped child counts the spawning process's peak too: the
+        // host's own high-water mark is read while it runs (it ends with the last reading).
+        long peakKilobytes = 0;
+        while (const long now = host.residentPeakKilobytes()) {
+            peakKilobytes = now;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
         const std::string transcript = host.finish();
         server.stop();
         if (host.exitStatus() != 0 || transcript.find("CCBScenePvpTrialMenu") == std::string::npos) {
             state.SkipWithError("the run did not reach the PvP menu");
             return;
         }
-        peak = static_cast<double>(host.peakKilobytes()) / 1024.0;
+        peak = static_cast<double>(peakKilobytes) / 1024.0;
     }
     tree = masterTreeMegabytes();
     state.counters["run_peak_MB"] = peak;

@@ -63,10 +63,10 @@ shown = set()
 print()
 print("%-58s %14s   %s" % ("figure", "value", "goal"))
 for prefix, counter, label, scale, unit, test, goal in FIGURES:
-    for b in runs:
-        if not b["name"].startswith(prefix) or counter not in b or (b["name"], counter) in shown:
+    for at, b in enumerate(runs):
+        if not b["name"].startswith(prefix) or counter not in b or (at, counter) in shown:
             continue
-        shown.add((b["name"], counter))
+        shown.add((at, counter))
         value = b[counter] * scale
         if counter == "real_time" and b.get("time_unit") != "ns":
             value *= {"us": 1e3, "ms": 1e6, "s": 1e9}[b["time_unit"]]

@@ -79,7 +79,11 @@ public:
         }
         alignas(struct inotify_event) char buffer[4096];
         bool changed = false;
-        for (;;) {
+        for (int reads = 0;; ++reads) {
+            if (reads == kMaxReads) {  // a folder written faster than it is read: take it as changed
+                reset(false);
+                return;
+            }
             const ssize_t n = read(m_fd, buffer, sizeof buffer);
             if (n < 0 && errno == EINTR) {
                 continue;
@@ -183,6 +187,7 @@ private:
     // Watches ended whose last event (IN_IGNORED) may still be queued; past this many the queue
     // is closed and opened again.
     static constexpr size_t kMaxEnded = 4096;
+    static constexpr int kMaxReads = 64;
 
     static std::string workingDirectory()
     {
@@ -227,7 +232,7 @@ private:
             m_ended.clear();
         }
         if (m_fd >= 0) {
-            for (const auto& [wd, names] : m_names) {
+            for (const auto& [folder, wd] : m_folders) {
                 if (inotify_rm_watch(m_fd, wd) == 0) {
                     m_ended.insert(wd);
                 }

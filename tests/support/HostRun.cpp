@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -126,10 +126,8 @@ std::string HostRun::finish()
 {
     if (running()) {
         int status = 0;
-        struct rusage usage {};
-        wait4(m_pid, &status, 0, &usage);
+        waitpid(m_pid, &status, 0);
         m_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        m_peakKilobytes = usage.ru_maxrss;
         m_pid = -1;
     }
     return transcript();
@@ -153,11 +151,9 @@ bool HostRun::waitFor(const std::string& text, int seconds, const std::string& a
             return true;
         }
         int status = 0;
-        struct rusage usage {};
-        if (!running() || wait4(m_pid, &status, WNOHANG, &usage) == m_pid) {
+        if (!running() || waitpid(m_pid, &status, WNOHANG) == m_pid) {
             if (running()) {
                 m_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-                m_peakKilobytes = usage.ru_maxrss;
                 m_pid = -1;
             }
             return false;
@@ -174,9 +170,19 @@ void HostRun::kill()
         int status = 0;
         waitpid(m_pid, &status, 0);
         m_status = -1;
-        m_peakKilobytes = 0;
         m_pid = -1;
     }
+}
+
+long HostRun::residentPeakKilobytes() const
+{
+    std::ifstream status("/proc/" + std::to_string(m_pid) + "/status");
+    for (std::string line; running() && std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            return std::strtol(line.c_str() + 6, nullptr, 10);
+        }
+    }
+    return 0;
 }
 
 std::string HostRun::transcript() const

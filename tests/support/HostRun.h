@@ -48,7 +48,8 @@ public:
 
     bool running() const { return m_pid > 0; }
     int exitStatus() const { return m_status; }  // of the last finished run: the exit code, or -1 when killed
-    long peakKilobytes() const { return m_peakKilobytes; }  // the last finished run's resident peak (0 if killed)
+    // The running host's resident peak so far (VmHWM, kilobytes); 0 once it has ended, reaped or not.
+    long residentPeakKilobytes() const;
     std::string transcript() const;               // of the current or last run so far
     std::string writable() const { return m_folder.file("w"); }
 
@@ -57,7 +58,6 @@ private:
     TempDir m_folder;
     pid_t m_pid = -1;
     int m_status = 0;
-    long m_peakKilobytes = 0;
 };
 
 // Reading a host transcript: lines are "[time] tag     text".
