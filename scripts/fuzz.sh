@@ -4,6 +4,7 @@
 # written: the copies, logs and crashing inputs stay under build/fuzz/runs. A crash, leak or
 # time-out fails the run and prints the input's path.
 #   bash scripts/fuzz.sh [SECONDS]     seconds a target (default 20, or FUZZ_SECONDS)
+#   FUZZ_JOBS=N                        at most N targets at once (default: one per processor)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-${FUZZ_SECONDS:-20}}
@@ -11,7 +12,7 @@ if ! command -v clang++ >/dev/null 2>&1; then
   echo "fuzz: clang++ is not installed; the libFuzzer targets are skipped"
   exit 0
 fi
-jobs=$(nproc)
+jobs=${FUZZ_JOBS:-$(nproc)}
 cmake -S . -B build/fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
       -DGAME_SANITIZE=ON -DGAME_BUILD_TESTS=ON -DCMAKE_CXX_FLAGS="-O1 -g" >/dev/null
 cmake --build build/fuzz -j "$jobs" --target fuzz_targets
@@ -45,7 +46,8 @@ for name in "${names[@]}"; do
   work=$runs/$name
   status=$(cat "$work/status" 2>/dev/null || echo "none")
   if [ "$status" = 0 ]; then
-    echo "fuzz: $name ran ${seconds} s: $(grep -o 'cov: [0-9]*' "$work/log" | tail -n 1)"
+    echo "fuzz: $name ran ${seconds} s, $(grep -o 'Done [0-9]* runs' "$work/log" | tail -n 1 | cut -d' ' -f2) runs:" \
+         "$(grep -o 'cov: [0-9]*' "$work/log" | tail -n 1)"
     continue
   fi
   failed=1
