@@ -342,6 +342,8 @@ struct Device {
 
 class PvpLockStep : public PvpLiveBattle {
 protected:
+    bool deliverTwice = false;  // each rival round reaches the device twice
+
     // Heroes (the attacker) against goblins; this device plays one of them. The rival's rounds
     // come from feed, or, without one, from the rival's rule: each member attacks the first
     // standing attacker.
@@ -385,6 +387,9 @@ protected:
             }
             d.received.push_back(picojson::value(rival["pvp_actioninfo_list"]).serialize());
             receive(rival);
+            if (deliverTwice) {
+                receive(rival);
+            }
             std::string order;
             for (engine::CCObject* o : manager()->getActionOrder()->data()) {
                 auto* c = static_cast<BattleCharacter*>(o);
@@ -427,6 +432,24 @@ TEST_F(PvpLockStep, AttackerAndDefenderComputeTheSameBattle)
 
     Device other = fight(true, 78, nullptr);
     EXPECT_NE(other.statuses, first.statuses) << "another seed, another battle";
+}
+
+// A channel that delivers the rival's round twice changes nothing: the repeat is not taken again
+// in the middle of the round it started.
+TEST_F(PvpLockStep, ARivalRoundDeliveredTwiceIsTakenOnce)
+{
+    Device first = fight(true, 77, nullptr);
+    std::vector<picojson::object> fed;
+    for (const picojson::object& sent : first.sent) {
+        fed.push_back(parse(json(sent)));
+    }
+    deliverTwice = true;
+    Device twice = fight(false, 77, &fed);
+    EXPECT_EQ(twice.outcome, 2);
+    EXPECT_EQ(twice.orders, first.orders);
+    EXPECT_EQ(twice.statuses, first.statuses);
+    EXPECT_EQ(twice.hp, first.hp);
+    EXPECT_TRUE(pvp.errors.empty());
 }
 
 } // namespace
