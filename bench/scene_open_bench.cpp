@@ -2,7 +2,7 @@
 // launched game, as the game opens one: read and built through the scene manager, entered at
 // the frame's scene change, then its first frame. Requests are held unanswered. Prints the
 // median and the slowest scene (named in the label) against a 60 fps frame; goal: the slowest
-// within half a frame (8.3 ms). Each scene's time is its median over the repetitions.
+// within half a frame (8.3 ms). Each scene's time is its median over nine rounds.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -137,4 +137,4 @@ static void BM_OpenEverySampleScene(benchmark::State& state)
     std::error_code ec;
     std::filesystem::remove_all(writable, ec);
 }
-BENCHMARK(BM_OpenEverySampleScene)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenEverySampleScene)->Iterations(9)->Unit(benchmark::kMillisecond)->UseRealTime();
