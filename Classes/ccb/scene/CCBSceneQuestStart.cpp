@@ -955,6 +955,13 @@ void CCBSceneQuestStart::onHttpRequestCompleted(CCNode*, void* response)
         return;
     }
     updateServerData(&reply);
+    if (!departureReadable(reply)) {
+        m_connectStatus->setFlag(false);
+        m_connectStatus->setError(true);
+        m_dialogLock = false;
+        openUnreadableReplyDialog(reply.getResultCode());
+        return;
+    }
     const int helperId = questInfo().selectFriend;
     for (GuestUserData& helper : FriendHelpList::guestList) {
         if (helper.userId == helperId) {
@@ -966,13 +973,23 @@ void CCBSceneQuestStart::onHttpRequestCompleted(CCNode*, void* response)
             break;
         }
     }
-    if (!PlayingDungeonManager::sharedPlayingDungeonManager()->deserialize(reply)) {
-        Log::writef(LogLevel::Warn, kLogTag, "dungeon/start answer without a readable dungeon");
-    }
     resetMission();
     m_connectStatus->setFlag(false);
     m_connectStatus->setError(false);
     onDeparted();
+}
+
+bool CCBSceneQuestStart::departureReadable(const KvHttpResponseData& reply)
+{
+    PlayingDungeonManager* dungeon = PlayingDungeonManager::sharedPlayingDungeonManager();
+    if (dungeon->deserialize(reply)) {
+        return true;
+    }
+    // No departure onto an empty floor: nothing of the answer stays as a running quest.
+    Log::writef(LogLevel::Warn, kLogTag, "dungeon/start answer without a readable dungeon");
+    dungeon->unset();
+    dungeon->setSessionKey("");
+    return false;
 }
 
 // ---- Departure ----

@@ -8,6 +8,7 @@
 
 #include "Classes/ccb/FriendSceneTest.h"
 #include "ccb/dialog/DialogObj.h"
+#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/friend/CCBSceneFriendsSendMail.h"
 #include "ccb/sceneparts/CCBScenePartsButtonFriend.h"
 #include "ccb/sceneparts/CCBScenePartsListScrollView.h"
@@ -132,6 +133,14 @@ TEST_F(FriendsSendMailTest, TheMailLimitsOfThisScene)
             const std::vector<DialogObj*> dialogs = openDialogs(scene);
             ASSERT_FALSE(dialogs.empty()) << c.text;
             EXPECT_EQ(itemText(dialogs.back(), "info_1"), c.error) << c.text;
+            // Each refusal's OK closes it and leaves the player in the scene with input on.
+            ASSERT_EQ(buttonNames(dialogs.back()).size(), 1u) << c.text;
+            pressButton(dialogs.back(), buttonNames(dialogs.back())[0]);
+            host.advance(1.0f);
+            EXPECT_EQ(CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(), "CCBSceneFriendsSendMail.ccbi")
+                << c.text;
+            EXPECT_TRUE(openDialogs(scene).empty()) << c.text;
+            EXPECT_TRUE(scene->isSceneTouchEnabled()) << c.text;
         }
         EXPECT_FALSE(KvMailView::sharedMailView()->isOpen());
     }

@@ -637,8 +637,10 @@ TEST_F(QuestStartTest, TheHealRequestKeepsTheTokenAndUserIdOutOfTheLogs)
 
 TEST_F(QuestStartTest, SuccessResetsTheMissionWaitsForTheMusicAndFadesToTheDungeon)
 {
-    const std::string answer =
-        R"({"result_code": 1, "session_key": "k1", "dungeon_save": {"area_id": 1, "quest_id": 10010101, "floor_id": 1}})";
+    res.write("local/" + testing_support::floorFileName(1, 3),
+              testing_support::floorFile(R"({"room": {"0": {"imageID": 1, "movable": 1, "state": 1}}})"));
+    const std::string answer = R"({"result_code": 1, "session_key": "k1", "dungeon_save": {"floor":)"
+                               R"( {"area_id": 1, "quest_id": 10010101, "variation_id": 3}}})";
     CCBSceneQuestStart* scene = departWith(answer);
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(FriendHelpList::guestList[0].point, 0) << "a friend helper's point";
@@ -657,6 +659,19 @@ TEST_F(QuestStartTest, SuccessResetsTheMissionWaitsForTheMusicAndFadesToTheDunge
     }
     EXPECT_TRUE(faded || currentScene() == "CCBSceneQuestMap.ccbi");
     EXPECT_EQ(currentScene(), "CCBSceneQuestMap.ccbi");
+}
+
+TEST_F(QuestStartTest, AnAnswerWithoutAReadableDungeonIsAFailureAndNoDeparture)
+{
+    CCBSceneQuestStart* scene = departWith(
+        R"({"result_code": 1, "session_key": "k1", "dungeon_save": {"area_id": 1, "quest_id": 10010101}})");
+    ASSERT_NE(scene, nullptr);
+    EXPECT_TRUE(scene->isConnectionErrorDialogOpen());
+    EXPECT_EQ(std::find(sounds.begin(), sounds.end(), "se_00018"), sounds.end()) << "no departure";
+    EXPECT_EQ(PlayingDungeonManager::sharedPlayingDungeonManager()->getSessionKey(), "") << "no running quest";
+    EXPECT_TRUE(PlayingDungeonManager::sharedPlayingDungeonManager()->getMapRoomList().empty());
+    host.advance(3.0f);
+    EXPECT_EQ(currentScene(), "CCBSceneQuestStart.ccbi");
 }
 
 TEST_F(QuestStartTest, TheDepartureWaitsForTheMusicToEnd)

@@ -20,6 +20,7 @@
 #include "common/CCLocalizedString.h"
 #include "common/JsonRead.h"
 #include "common/KvCommon.h"
+#include "common/ServerNumbers.h"
 #include "data/BadgeData.h"
 #include "data/ExtraQuestData.h"
 #include "data/FriendList.h"
@@ -57,8 +58,6 @@ const char* const kStrong = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
 const char* const kBlue = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
 const char* const kBlack = "interface/dialog/CCBDialogBtnBlackObj.ccbi";
 constexpr int kCaptionIcon = 13;
-constexpr int kGoldCap = 9999999;
-constexpr int kFriendPointCap = 10000;
 constexpr int kReplyByteMax = 198;
 constexpr int kReplyLineMax = 12;
 constexpr int kLineBytes = 35;
@@ -204,14 +203,13 @@ void CCBSceneFriendsMailbox::applyReward(const picojson::object& reward, bool re
     }
     SavePlayerData player;
     save->getPlayerData(&player);
-    player.coin = std::min<int64_t>(kGoldCap, int64_t{player.coin} + JsonRead::num(reward, "gold"));
+    player.coin = ServerNumbers::grant(player.coin, JsonRead::num(reward, "gold"), ServerNumbers::kGoldCap);
     Achievement::unlockAchievementGold(player.coin);
-    player.fstone += JsonRead::num(reward, "coin");
-    const int64_t points = int64_t{player.friendPt} + JsonRead::num(reward, "friendpt");
-    if (!receiveAll) {
-        player.friendPt = static_cast<int>(std::min<int64_t>(kFriendPointCap, points));
-    } else if (points <= kFriendPointCap) {
-        player.friendPt = static_cast<int>(points);
+    player.fstone = ServerNumbers::grant(player.fstone, JsonRead::num(reward, "coin"));
+    const int points = JsonRead::num(reward, "friendpt");
+    // Receiving all leaves the friend points of a letter that would pass the cap.
+    if (!receiveAll || ServerNumbers::sum(player.friendPt, points) <= ServerNumbers::kFriendPointCap) {
+        player.friendPt = ServerNumbers::grant(player.friendPt, points, ServerNumbers::kFriendPointCap);
     }
     save->setPlayerData(&player);
 }
@@ -1298,11 +1296,11 @@ void CCBSceneFriendsMailbox::onRewardListCompleted(CCNode*, void* response)
         maps += static_cast<int>(JsonRead::object(reward, "magic_map").size());
         const picojson::object& ticket = JsonRead::object(reward, "quest_ticket");
         if (!ticket.empty()) {
-            tickets += JsonRead::num(ticket, "count");
+            tickets = ServerNumbers::grant(tickets, JsonRead::num(ticket, "count"));
         }
-        gold += JsonRead::num(reward, "gold");
-        points += JsonRead::num(reward, "friendpt");
-        coins += JsonRead::num(reward, "coin");
+        gold = ServerNumbers::grant(gold, JsonRead::num(reward, "gold"));
+        points = ServerNumbers::grant(points, JsonRead::num(reward, "friendpt"));
+        coins = ServerNumbers::grant(coins, JsonRead::num(reward, "coin"));
     }
     m_summary = summaryText(mails, gold, points, coins, maps, monsters, tickets);
     openAllReceiveConfirmDialog();
