@@ -955,6 +955,8 @@ void CCBSceneQuestStart::onHttpRequestCompleted(CCNode*, void* response)
         return;
     }
     updateServerData(&reply);
+    // The helper chosen for this departure (reading the dungeon rewrites the quest info).
+    const int helperId = questInfo().selectFriend;
     if (!departureReadable(reply)) {
         m_connectStatus->setFlag(false);
         m_connectStatus->setError(true);
@@ -962,7 +964,6 @@ void CCBSceneQuestStart::onHttpRequestCompleted(CCNode*, void* response)
         openUnreadableReplyDialog(reply.getResultCode());
         return;
     }
-    const int helperId = questInfo().selectFriend;
     for (GuestUserData& helper : FriendHelpList::guestList) {
         if (helper.userId == helperId) {
             if (helper.friendType == 1) {

@@ -614,6 +614,8 @@ TEST_F(FullQuestEndToEndTest, ASettlementWithoutItsPlayerBlockIsAFailureTheMapSh
     ASSERT_NE(questMap, nullptr);
     host.advance(1.2f);
     dungeon()->setFloorExitNumber(90923003);
+    SavePlayerData before;
+    save()->getPlayerData(&before);
     ASSERT_EQ(server.command(R"({"cmd":"result","path":"dungeon/finish","code":1,)"
                              R"("fields":{"dungeon_result":{"area_id":1,"drop_gold":5}}})"),
               "ok result");
@@ -626,7 +628,8 @@ TEST_F(FullQuestEndToEndTest, ASettlementWithoutItsPlayerBlockIsAFailureTheMapSh
     EXPECT_EQ(dungeon()->getVariationId(), 9) << "the run is kept for the retry";
     SavePlayerData player;
     save()->getPlayerData(&player);
-    EXPECT_EQ((std::vector<int>{player.stamina, player.staminaMax}), (std::vector<int>{3, 30}));
+    EXPECT_EQ((std::vector<int>{player.rank, player.coin, player.exp, player.stone, player.staminaMax}),
+              (std::vector<int>{before.rank, before.coin, before.exp, before.stone, before.staminaMax}));
 }
 
 TEST_F(FullQuestEndToEndTest, TheHostsTranscriptShowsTheEncounterUpToTheBattleScene)

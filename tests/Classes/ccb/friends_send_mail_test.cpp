@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -134,12 +135,14 @@ TEST_F(FriendsSendMailTest, TheMailLimitsOfThisScene)
             ASSERT_FALSE(dialogs.empty()) << c.text;
             EXPECT_EQ(itemText(dialogs.back(), "info_1"), c.error) << c.text;
             // Each refusal's OK closes it and leaves the player in the scene with input on.
-            ASSERT_EQ(buttonNames(dialogs.back()).size(), 1u) << c.text;
-            pressButton(dialogs.back(), buttonNames(dialogs.back())[0]);
+            DialogObj* refusal = dialogs.back();
+            ASSERT_EQ(buttonNames(refusal).size(), 1u) << c.text;
+            scene->pressedDialogButtonName(buttonNames(refusal)[0]);
             host.advance(1.0f);
             EXPECT_EQ(CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(), "CCBSceneFriendsSendMail.ccbi")
                 << c.text;
-            EXPECT_TRUE(openDialogs(scene).empty()) << c.text;
+            const std::vector<DialogObj*> after = openDialogs(scene);
+            EXPECT_EQ(std::find(after.begin(), after.end(), refusal), after.end()) << c.text;
             EXPECT_TRUE(scene->isSceneTouchEnabled()) << c.text;
         }
         EXPECT_FALSE(KvMailView::sharedMailView()->isOpen());

@@ -386,19 +386,16 @@ TEST_F(MainRoadRunTest, ASecondQuestPlaysInTheSameRunAfterTheFirstOnesResult)
     }
     folder.write("two-quests.txt", script);
     const std::string transcript = run(folder.file("two-quests.txt"), 205);
-    std::vector<std::string> scenes;
-    int departures = 0;
-    for (const std::string& line : road(transcript)) {
-        if (line.rfind("scene ", 0) == 0) {
-            scenes.push_back(line.substr(8));
+    auto count = [&transcript](const std::string& what) {
+        size_t n = 0;
+        for (size_t at = transcript.find(what); at != std::string::npos; at = transcript.find(what, at + 1)) {
+            ++n;
         }
-        departures += line.rfind("quest   departs for quest", 0) == 0 ? 1 : 0;
-    }
-    EXPECT_EQ(departures, 2) << transcript;
-    EXPECT_EQ(std::count(scenes.begin(), scenes.end(), "CCBSceneQuestResult"), 2) << transcript;
-    for (const std::string& line : road(transcript)) {
-        EXPECT_EQ(line.find("stamina cost 3 of 0"), std::string::npos) << line;
-    }
+        return n;
+    };
+    EXPECT_EQ(count("] quest   departs for quest"), 2u) << transcript;
+    EXPECT_EQ(count("] scene   CCBSceneQuestResult ("), 2u) << transcript;
+    EXPECT_EQ(count("stamina cost 3 of 0"), 0u) << transcript;
 }
 
 // From the home page the footer's Monster tab opens the monster menu, whose power-up button opens
