@@ -1173,6 +1173,12 @@ void CCBSceneFriendsMailbox::pressedDialogButtonName(const std::string& name)
         closeDialog(m_noMailDialog);
         BadgeData::setNewMailCount(0);
         setSeneOut(kHubFile);
+    } else if (name == "http_errdig_ok" && m_refusalOpen) {
+        // A refused reply's dialog: the player stays with the letters.
+        m_refusalOpen = false;
+        playSE("se_00001");
+        closeConnectionErrorDialog();
+        setTouchEnabled(true, false);
     } else if (name == "http_errdig_ok") {
         playSE("se_00001");
         setSeneOut(kHubFile);
@@ -1448,18 +1454,17 @@ void CCBSceneFriendsMailbox::mailViewPressedSend(std::string body)
     if (m_mailView) {
         m_mailView->close();
     }
-    if (count(body.c_str()) > kReplyByteMax) {
-        openRowErrorDialog();
-        setTouchEnabled(true, false);
-        return;
-    }
-    if (body.find('=') != std::string::npos) {
-        openNGWardErrorDialog();
-        setTouchEnabled(true, false);
-        return;
-    }
-    if (countReturns(body) >= kReplyLineMax) {
-        openColErrorDialog();
+    const bool tooLong = count(body.c_str()) > kReplyByteMax;
+    const bool forbidden = !tooLong && body.find('=') != std::string::npos;
+    if (tooLong || forbidden || countReturns(body) >= kReplyLineMax) {
+        if (tooLong) {
+            openRowErrorDialog();
+        } else if (forbidden) {
+            openNGWardErrorDialog();
+        } else {
+            openColErrorDialog();
+        }
+        m_refusalOpen = true;
         setTouchEnabled(true, false);
         return;
     }
