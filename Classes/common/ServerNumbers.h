@@ -23,6 +23,6 @@ public:
     // A balance after a grant: a negative grant is refused (the balance stays as it is), and
     // the sum stops at the cap without taking away what the balance already held above it.
     static int grant(int balance, int64_t amount, int64_t cap = kIntMax);
-    // A balance after a payment: never below 0.
-    static int pay(int balance, int64_t price) { return difference(balance, price, 0); }
+    // A balance after a payment: never below 0; a negative price takes nothing (nor gives).
+    static int pay(int balance, int64_t price) { return price <= 0 ? balance : difference(balance, price, 0); }
 };

@@ -30,6 +30,7 @@ TEST(ServerNumbersTest, SumsAndDifferencesStayInRange)
         {"a balance above the cap keeps what it holds", ServerNumbers::grant(20000, 10, 10000), 20000},
         {"a plain grant", ServerNumbers::grant(50, 100, ServerNumbers::kFriendPointCap), 150},
         {"a payment never leaves a negative balance", ServerNumbers::pay(3, 10), 0},
+        {"a negative price gives nothing", ServerNumbers::pay(3, -10), 3},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.got, c.want) << c.what;
