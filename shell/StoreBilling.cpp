@@ -8,6 +8,7 @@ namespace shell {
 namespace {
 
 const char* const kBilling = "AppBillingUtil";
+const int kPurchased = -1;  // the store's result code of a completed purchase
 
 int hexValue(char c)
 {
@@ -46,7 +47,12 @@ std::vector<StoreBilling::Notification>& StoreBilling::notifications()
 void StoreBilling::install()
 {
     notifications().clear();
-    fake::recordOnly(kBilling, "purchaseItem", "(Ljava/lang/String;Ljava/lang/String;)V");
+    pendingPurchase().clear();
+    ShellBridge::registerStatic(kBilling, "purchaseItem", "(Ljava/lang/String;Ljava/lang/String;)V",
+                                [](const JArgs& a) {
+                                    pendingPurchase() = a[0].isNull() ? std::string() : a[0].asString();
+                                    return JValue::none();
+                                });
     fake::recordOnly(kBilling, "queryInventoryAsync", "()V");
     fake::servesInt(kBilling, "getNotificationCount", [] { return static_cast<int32_t>(notifications().size()); });
     ShellBridge::registerStatic(kBilling, "getNotification", "(I)Ljava/lang/String;",
@@ -63,6 +69,25 @@ void StoreBilling::install()
     });
     registerTextFilter("urlEncode", urlEncode);
     registerTextFilter("urlDecode", urlDecode);
+}
+
+std::string& StoreBilling::pendingPurchase()
+{
+    static std::string* product = new std::string();
+    return *product;
+}
+
+bool StoreBilling::completePurchase()
+{
+    static int receipts = 0;
+    std::string product = pendingPurchase();
+    if (product.empty()) {
+        return false;
+    }
+    pendingPurchase().clear();
+    notifications().push_back({product, "receipt-" + std::to_string(++receipts) + "-" + product});
+    fireStoreCallback(kPurchased);
+    return true;
 }
 
 void StoreBilling::fireStoreCallback(int code)

@@ -20,6 +20,11 @@ public:
 
     // The store's result code (-1, 0 or other), through nativeStoreCallback.
     static void fireStoreCallback(int code);
+    // The product of the last purchaseItem the store has not settled ("" when none).
+    static std::string& pendingPurchase();
+    // The store completes that purchase: its notification (product and a receipt) is put in
+    // place and the purchased result code (-1) is fired. False when no purchase is pending.
+    static bool completePurchase();
     // What the shell reads from the library (call on the main thread).
     static std::string readNativeUserId();
     static std::string readNativeAdvertising();

@@ -1,5 +1,7 @@
 #include "battle/ToolManager.h"
 
+#include <algorithm>
+
 #include <cstdio>
 #include <cstring>
 
@@ -130,6 +132,19 @@ void ToolManager::resetTools()
 {
     m_tools.clear();
     dungeon()->setMapToolList({});
+}
+
+void ToolManager::restoreTool(int toolId, int held, int used)
+{
+    constexpr int kMaxToolCount = 999;  // items of one kind in the bag
+    held = std::min(std::max(held, 0), kMaxToolCount);
+    used = std::min(std::max(used, 0), kMaxToolCount);
+    for (int i = 0; i < held + used; ++i) {
+        addTool(toolId);
+    }
+    for (int i = 0; i < used; ++i) {
+        useToolByToolType(toolId);
+    }
 }
 
 int ToolManager::getTotalGold() const

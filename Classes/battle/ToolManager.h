@@ -41,6 +41,10 @@ public:
     bool existToolByToolType(int toolId) const;
     // Empties the carried list and the dungeon's item list.
     void resetTools();
+    // Puts a saved tool record back: added held + used times, then used "used" times, so that
+    // the bag carries "held" of it and the record reads {held, used}. Counts are kept
+    // between 0 and 999.
+    void restoreTool(int toolId, int held, int used);
     // The gold value of the carried gold items.
     int getTotalGold() const;
     // Carried items usable in battle.

@@ -63,6 +63,18 @@ int64_t JsonRead::toInt64(const picojson::value* v)
     return static_cast<int64_t>(d);
 }
 
+int JsonRead::numOr(const picojson::object& object, const std::string& key, int keep)
+{
+    const picojson::value* v = get(object, key);
+    return v && v->is<double>() ? toInt(v) : keep;
+}
+
+int64_t JsonRead::num64Or(const picojson::object& object, const std::string& key, int64_t keep)
+{
+    const picojson::value* v = get(object, key);
+    return v && v->is<double>() ? toInt64(v) : keep;
+}
+
 double JsonRead::real(const picojson::object& object, const std::string& key)
 {
     const picojson::value* v = get(object, key);

@@ -18,6 +18,9 @@ public:
     static int num(const picojson::object& object, const std::string& key) { return toInt(get(object, key)); }
     static int64_t num64(const picojson::value& object, const std::string& key) { return toInt64(get(object, key)); }
     static int64_t num64(const picojson::object& object, const std::string& key) { return toInt64(get(object, key)); }
+    // The number under the key when the reply carries one there; otherwise the value kept.
+    static int numOr(const picojson::object& object, const std::string& key, int keep);
+    static int64_t num64Or(const picojson::object& object, const std::string& key, int64_t keep);
     static double real(const picojson::object& object, const std::string& key);
     static std::string str(const picojson::value& object, const std::string& key);
     static std::string str(const picojson::object& object, const std::string& key);

@@ -6,6 +6,7 @@
 #include "battle/BattleManager.h"
 #include "common/JsonRead.h"
 #include "common/KvCommon.h"
+#include "common/ServerNumbers.h"
 #include "data/DungeonSelect.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
@@ -225,20 +226,21 @@ void readPartyMember(const picojson::object& p)
     if (inventoryId < 0 || !save()->getMonsterDataFromInventoryId(inventoryId, &m, true)) {
         return;
     }
-    m.lv = JsonRead::num(p, "after_lv");
-    m.exp = JsonRead::num(p, "after_exp");
-    m.favorite = JsonRead::num(p, "favorite") != 0;
-    m.hpPlus = JsonRead::num(p, "hpPlus");
-    m.mpPlus = JsonRead::num(p, "mpPlus");
-    m.atkPlus = JsonRead::num(p, "atkPlus");
-    m.defPlus = JsonRead::num(p, "defPlus");
-    m.spdPlus = JsonRead::num(p, "spdPlus");
-    m.intPlus = JsonRead::num(p, "intPlus");
-    m.result = JsonRead::num(p, "result");
-    m.before_lv = JsonRead::num(p, "before_lv");
-    m.before_exp = JsonRead::num(p, "before_exp");
-    m.next_skill = JsonRead::num(p, "next_skill_id");
-    m.next_skill_release_level = JsonRead::num(p, "next_skill_release_level");
+    // A value the member's record does not carry keeps the saved one.
+    m.lv = JsonRead::numOr(p, "after_lv", m.lv);
+    m.exp = JsonRead::numOr(p, "after_exp", m.exp);
+    m.favorite = JsonRead::numOr(p, "favorite", m.favorite ? 1 : 0) != 0;
+    m.hpPlus = JsonRead::numOr(p, "hpPlus", m.hpPlus);
+    m.mpPlus = JsonRead::numOr(p, "mpPlus", m.mpPlus);
+    m.atkPlus = JsonRead::numOr(p, "atkPlus", m.atkPlus);
+    m.defPlus = JsonRead::numOr(p, "defPlus", m.defPlus);
+    m.spdPlus = JsonRead::numOr(p, "spdPlus", m.spdPlus);
+    m.intPlus = JsonRead::numOr(p, "intPlus", m.intPlus);
+    m.result = JsonRead::numOr(p, "result", m.result);
+    m.before_lv = JsonRead::numOr(p, "before_lv", m.before_lv);
+    m.before_exp = JsonRead::numOr(p, "before_exp", m.before_exp);
+    m.next_skill = JsonRead::numOr(p, "next_skill_id", m.next_skill);
+    m.next_skill_release_level = JsonRead::numOr(p, "next_skill_release_level", m.next_skill_release_level);
     const picojson::array& before = JsonRead::array(p, "before_skill_ids");
     const picojson::array& after = JsonRead::array(p, "after_skill_ids");
     for (size_t j = 0; j < after.size() && j < 4; ++j) {
@@ -312,19 +314,25 @@ void DungeonClearInfo::clear()
 
 bool DungeonClearInfo::saveByServerData(KvHttpResponseData* response)
 {
-    clear();
+    // A settlement without its result or its player block is refused whole: nothing of it is
+    // kept, so the save keeps what the player owns.
     picojson::object result;
-    if (response) {
-        response->getObject(result, "dungeon_result");
+    if (!response || !response->getObject(result, "dungeon_result") ||
+        !JsonRead::get(result, "player") || !JsonRead::get(result, "player")->is<picojson::object>()) {
+        return false;
     }
+    clear();
     const picojson::object& player = JsonRead::object(result, "player");
     const picojson::object& help = JsonRead::object(result, "help");
+    SavePlayerData saved;
+    save()->getPlayerData(&saved);
 
     areaId = JsonRead::num(result, "area_id");
     questId = JsonRead::num(result, "quest_id");
-    beforeExp = JsonRead::num(player, "before_exp");
-    afterExp = JsonRead::num(player, "after_exp");
-    getExp = afterExp - beforeExp;
+    // What the reply does not carry keeps the saved value.
+    beforeExp = JsonRead::numOr(player, "before_exp", saved.exp);
+    afterExp = JsonRead::numOr(player, "after_exp", saved.exp);
+    getExp = ServerNumbers::difference(afterExp, beforeExp);
     getCoin = JsonRead::num(result, "drop_gold");
     itemGold = JsonRead::num(result, "item_gold");
     abilityGold = JsonRead::num(result, "ability_gold");
@@ -343,27 +351,27 @@ bool DungeonClearInfo::saveByServerData(KvHttpResponseData* response)
         openNextQuestEx(questId, areaId, 0);
     }
 
-    nowRank = JsonRead::num(player, "before_rank");
-    SavePlayerData saved;
-    save()->getPlayerData(&saved);
+    nowRank = JsonRead::numOr(player, "before_rank", saved.rank);
     nowStaminaMax = rankRecord(nowRank).max_stamina_num;
     nowStamina = save()->getStamina();
     if (nowStamina < 0 || nowStamina > nowStaminaMax) {
         nowStamina = nowStaminaMax;
     }
-    nextStamina = saved.stamina = JsonRead::num(player, "stamina");
-    nextStaminaMax = saved.staminaMax = JsonRead::num(player, "staminaMax");
+    nextStamina = saved.stamina = JsonRead::numOr(player, "stamina", saved.stamina);
+    nextStaminaMax = saved.staminaMax = JsonRead::numOr(player, "staminaMax", saved.staminaMax);
     getStone = 0;
-    getFStone = JsonRead::num(player, "after_fcoin") - JsonRead::num(player, "before_fcoin");
-    getFriendPt = JsonRead::num(player, "after_friendPt") - JsonRead::num(player, "before_friendPt");
+    getFStone = ServerNumbers::difference(JsonRead::numOr(player, "after_fcoin", saved.fstone),
+                                          JsonRead::numOr(player, "before_fcoin", saved.fstone));
+    getFriendPt = ServerNumbers::difference(JsonRead::numOr(player, "after_friendPt", saved.friendPt),
+                                            JsonRead::numOr(player, "before_friendPt", saved.friendPt));
     isFirstAreaComplete = firstClearFlag && getFStone > 0;
-    totalExp = saved.exp = JsonRead::num(player, "after_exp");
-    totalCoin = saved.coin = JsonRead::num(player, "after_gold");
-    totalStone = saved.stone = JsonRead::num(player, "coin");
-    totalFStone = saved.fstone = JsonRead::num(player, "after_fcoin");
-    friendMax = saved.friendMax = JsonRead::num(player, "friendMax");
-    totalFriendPt = saved.friendPt = JsonRead::num(player, "after_friendPt");
-    nextRank = saved.rank = JsonRead::num(player, "after_rank");
+    totalExp = saved.exp = afterExp;
+    totalCoin = saved.coin = JsonRead::numOr(player, "after_gold", saved.coin);
+    totalStone = saved.stone = JsonRead::numOr(player, "coin", saved.stone);
+    totalFStone = saved.fstone = JsonRead::numOr(player, "after_fcoin", saved.fstone);
+    friendMax = saved.friendMax = JsonRead::numOr(player, "friendMax", saved.friendMax);
+    totalFriendPt = saved.friendPt = JsonRead::numOr(player, "after_friendPt", saved.friendPt);
+    nextRank = saved.rank = JsonRead::numOr(player, "after_rank", saved.rank);
     save()->setPlayerData(&saved);
 
     friendId = JsonRead::num(help, "usrId");
@@ -491,10 +499,10 @@ void DungeonClearInfo::saveLocalOnly()
     nowStaminaMax = player.staminaMax;
     getExp = battle->getTotalGetExp();
     nowRank = player.rank;
-    totalExp = static_cast<int64_t>(player.exp) + getExp;
+    totalExp = ServerNumbers::sum(player.exp, getExp, 0);
     nextRank = KvCommon::getNextRank(player.rank, static_cast<int>(totalExp));
     getCoin = battle->getTotalGetGold();
-    totalCoin = static_cast<int>(std::min<int64_t>(static_cast<int64_t>(player.coin) + getCoin, 9999999));
+    totalCoin = ServerNumbers::grant(player.coin, getCoin, ServerNumbers::kGoldCap);
     itemGold = abilityGold = abilityExp = 0;
     MasterUserRankExpData next = rankRecord(nextRank);
     bool rankUp = nextRank > nowRank;
@@ -545,8 +553,8 @@ void DungeonClearInfo::saveLocalOnly()
     if (escaped) {
         isFirstAreaComplete = false;
     }
-    totalStone = player.stone + getStone;
-    totalFriendPt = std::min(player.friendPt + getFriendPt, 10000);
+    totalStone = ServerNumbers::grant(player.stone, getStone);
+    totalFriendPt = ServerNumbers::grant(player.friendPt, getFriendPt, ServerNumbers::kFriendPointCap);
 
     player.exp = static_cast<int>(totalExp);
     player.coin = totalCoin;

@@ -4,6 +4,7 @@
 
 #include "common/JsonRead.h"
 #include "data/KvSaveDataManager.h"
+#include "engine/base/CCLog.h"
 
 namespace {
 
@@ -50,6 +51,13 @@ void GachaResultData::parseMapData(std::vector<GachaMapData>& out, const picojso
 {
     KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
     for (const auto& member : maps) {
+        const picojson::value* keyValue = JsonRead::get(member.second, "mapkeyid");
+        if (!keyValue || !keyValue->is<double>() || JsonRead::toInt(keyValue) <= 0) {
+            // A map without its key cannot be owned: it is neither shown nor saved.
+            engine::Log::writef(engine::LogLevel::Warn, "gacha", "drawn map %s without a key skipped",
+                                member.first.c_str());
+            continue;
+        }
         const picojson::object& o = JsonRead::asObject(member.second);
         GachaMapData map;
         map.serialid = JsonRead::num(o, "serialid");
@@ -61,7 +69,7 @@ void GachaResultData::parseMapData(std::vector<GachaMapData>& out, const picojso
         map.inventoryId = std::atoi(member.first.c_str());
         out.push_back(map);
 
-        int key = JsonRead::num(o, "mapkeyid");
+        int key = JsonRead::toInt(keyValue);
         ExtraQuestData stored;
         if (!save->getExtraQuestData(key, &stored)) {
             stored = ExtraQuestData();

@@ -1,5 +1,6 @@
 #include "data/ResumeSideFiles.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 
@@ -29,7 +30,6 @@ const char* const kMiniMapFile = "C001.bin";
 const char* const kMissionFile = "M001.bin";
 const char* const kDungeonFile = "D101.bin";
 const char* const kRaidFile = "R101.bin";
-constexpr int kMaxToolCount = 999;  // items of one kind in the bag
 
 KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
 
@@ -460,20 +460,20 @@ void apply(DungeonRecord& r)
     bag->resetTools();
     for (const MAP_TOOL& tool : r.tools) {
         // A damaged count cannot make the bag grow without bound.
-        int count = tool.heldCount < 0 ? 0 : tool.heldCount > kMaxToolCount ? kMaxToolCount : tool.heldCount;
-        int used = tool.usedCount < 0 ? 0 : tool.usedCount > kMaxToolCount ? kMaxToolCount : tool.usedCount;
-        for (int i = 0; i < count + used; ++i) {
-            bag->addTool(tool.toolId);
-        }
-        for (int i = 0; i < used; ++i) {
-            bag->useToolByToolType(tool.toolId);
-        }
+        bag->restoreTool(tool.toolId, tool.heldCount, tool.usedCount);
     }
     for (int room : r.visited) {
         dungeon->setRoomStatus(room);
     }
+    // The server's event list of the floor may hold the same records: each is kept once.
+    std::vector<EventInfo> known = events->getEventInfoList();
     for (const EventInfo& e : r.events) {
-        events->addEventInfoList(e);
+        bool listed = std::any_of(known.begin(), known.end(), [&e](const EventInfo& k) {
+            return k.eventId == e.eventId && k.room == e.room && k.x == e.x && k.y == e.y;
+        });
+        if (!listed) {
+            events->addEventInfoList(e);
+        }
     }
     SaveQuestInfoData info;
     save()->getQuestInfoData(&info);

@@ -409,15 +409,18 @@ bool PlayingDungeonManager::deserializeDungeonSaveData()
         events->setEventCommandDataList(list);
     }
 
-    // The tool records end as {held "unit", used "use"}.
+    // The bag is emptied and refilled from the floor's tools; the records end as {held "unit",
+    // used "use"}.
+    ToolManager* bag = ToolManager::sharedToolManager();
+    bag->resetTools();
     if (const picojson::object* items = objectAt(save, "item")) {
         for (const auto& item : *items) {
             if (!item.second.is<picojson::object>()) {
                 continue;
             }
             const picojson::object& t = item.second.get<picojson::object>();
-            m_tools.push_back(MAP_TOOL{static_cast<int>(std::strtol(item.first.c_str(), nullptr, 10)), 0,
-                                       intAt(t, "unit"), intAt(t, "use")});
+            bag->restoreTool(static_cast<int>(std::strtol(item.first.c_str(), nullptr, 10)), intAt(t, "unit"),
+                             intAt(t, "use"));
         }
     }
 

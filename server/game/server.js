@@ -85,7 +85,8 @@
 // A dungeon run ("dungeon" of replies.json: the floors' save objects in order and a resumed
 // run with an interrupted battle): "dungeon/start" answers the first floor and a fresh session
 // key; "dungeon/returnfloor" and "dungeon/finish" the next floor (after the last one a
-// "dungeon_result" with the body's gold and experience); "dungeon/escape" a "dungeon_result"
+// "dungeon_result" with the body's gold and experience, and a player block whose experience
+// and gold go on from the user's earlier finishes); "dungeon/escape" a "dungeon_result"
 // marked escaped. Each progress request must carry the run's
 // "session_key", "init_flag" 1 and a "stair" that decodes to 90920000 + k; the next floor's
 // save carries that "stair" back, so that floor starts at the entry of the exit taken. After
@@ -259,6 +260,7 @@ const API_NAME = "quorvath";
 const LOGIN_PATH = "alliance/zep_api/login";
 // Request bodies are small JSON objects; anything near this is not the client.
 const MAX_BODY = 1 << 20;
+const GOLD_CAP = 9999999;
 const PROGRESS_PATHS = ["dungeon/returnfloor", "dungeon/finish", "dungeon/escape"];
 
 const emptySteer = () => ({
@@ -352,6 +354,7 @@ function main() {
   let gachaMenuLayout = null;
   const exitScramble = Number(settings.exitNumberScramble) || 0;
   const runs = new Map(); // user id -> { key, floor, floors } of the dungeon run
+  const settled = new Map(); // user id -> { exp, gold } the finished runs added to the save fixture
   let questFloors = null; // the floors of the fixture chosen by "quest"
   let gameDay = 0;
   const bonusDays = new Map(); // user id -> the game day whose login bonus was delivered
@@ -2013,7 +2016,7 @@ function main() {
       const next = run.floor + 1;
       if (api === "dungeon/escape" || next >= run.floors.length) {
         runs.delete(userId);
-        const result = Object.assign(dungeonResult(body, api === "dungeon/escape"), finishVariant());
+        const result = Object.assign(dungeonResult(body, api === "dungeon/escape", userId), finishVariant());
         if (run.mapKey !== undefined && api !== "dungeon/escape") result.mapkeyid = run.mapKey;
         if (run.tutorialQuest && api === "dungeon/finish") Object.assign(result, tutorialClear(run.tutorialQuest, userId));
         return { body: { result_code: 1, servertime, dungeon_result: result } };
@@ -2615,11 +2618,22 @@ function main() {
   }
 
   // The quest's settlement: the gold and experience the client counted, the escape marked.
-  function dungeonResult(body, escaped) {
+  // The player block goes on from the save fixture and what the user's earlier finishes added:
+  // experience and gold grow by the run's drops (not on an escape); rank, stamina and gems are
+  // left out, so the client keeps its own.
+  function dungeonResult(body, escaped, userId) {
     const save = body.dungeon_save || {};
     const gold = Number.isInteger(save.drop_gold) ? save.drop_gold : 0;
     const exp = Number.isInteger(save.drop_exp) ? save.drop_exp : 0;
-    return { drop_gold: gold, escaped: escaped ? 1 : 0, player: { before_exp: 0, after_exp: escaped ? 0 : exp } };
+    const base = (savedata && savedata.player) || {};
+    const earlier = settled.get(userId) || { exp: 0, gold: 0 };
+    const beforeExp = Number(base.exp || 0) + earlier.exp;
+    const beforeGold = Number(base.coin || 0) + earlier.gold;
+    const gainedExp = escaped ? 0 : Math.max(0, exp);
+    const afterGold = escaped ? beforeGold : Math.min(GOLD_CAP, beforeGold + Math.max(0, gold));
+    settled.set(userId, { exp: earlier.exp + gainedExp, gold: afterGold - Number(base.coin || 0) });
+    return { drop_gold: gold, escaped: escaped ? 1 : 0,
+      player: { before_exp: beforeExp, after_exp: beforeExp + gainedExp, after_gold: afterGold } };
   }
 
   function startRun(userId, floor, floors) {

@@ -146,6 +146,11 @@ bool perform(const HostAction& a, engine::CCApplication* app, Transcript& t, std
         } else {
             PublisherSdk::firePayFinished(integer(v[0]));
         }
+    } else if (a.verb == "store" && v[0] == "paid") {
+        if (!StoreBilling::completePurchase()) {
+            error = "script line " + std::to_string(a.line) + ": store paid: no purchase was asked of the store";
+            return false;
+        }
     } else if (a.verb == "store") {
         StoreBilling::fireStoreCallback(integer(v[0]));
     } else if (a.verb == "music") {
@@ -294,6 +299,7 @@ std::string HostOptions::usage()
            "  login ok TOKEN PLATFORM, login fail   the publisher SDK's login result\n"
            "  pay GEMS, pay fail      the publisher SDK's payment result\n"
            "  store CODE              the store's result code\n"
+           "  store paid              the store completes the purchase asked for, with its receipt\n"
            "  music on, music off     another app plays music, or stops\n"
            "  lock on, lock off       the lock screen shows, or goes (and says so)\n"
            "  mail send TEXT, mail cancel   the mail composer's buttons\n"

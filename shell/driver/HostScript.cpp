@@ -38,6 +38,7 @@ const std::vector<VerbForm>& forms()
         {"login", "fail", {}},
         {"pay", "fail", {}},
         {"pay", nullptr, {Arg::Integer}},
+        {"store", "paid", {}},
         {"store", nullptr, {Arg::Integer}},
         {"music", "on", {}},
         {"music", "off", {}},

@@ -16,6 +16,8 @@
 //   login fail               the SDK reports a failed login
 //   pay GEMS | pay fail      the SDK's payment result
 //   store CODE               the store's result code (-1, 0, other)
+//   store paid               the store completes the purchase asked for: its notification with a
+//                            receipt, then result code -1 (the run stops when none was asked for)
 //   music on | music off     another app starts or stops playing music
 //   lock on | lock off       the lock screen shows or goes ("lock off" also reports it)
 //   mail send TEXT... | mail cancel    the mail composer's buttons

@@ -251,6 +251,14 @@ TEST_F(FakesTest, StoreBillingServesItsNotificationListAndRealPercentEncoding)
     ShellBridge::callStatic("AppBillingUtil", "purchaseItem", "(Ljava/lang/String;Ljava/lang/String;)V",
                             {JValue::ofString("gem_100"), JValue::ofString("uuid")});
     EXPECT_EQ(ShellBridge::textsPassedTo("AppBillingUtil", "purchaseItem", 1), std::vector<std::string>{"uuid"});
+    // The store completes the purchase asked: its notification carries a receipt, once.
+    EXPECT_EQ(StoreBilling::pendingPurchase(), "gem_100");
+    EXPECT_TRUE(StoreBilling::completePurchase());
+    ASSERT_EQ(count(), 2);
+    EXPECT_EQ(StoreBilling::notifications()[1].productId, "gem_100");
+    EXPECT_EQ(StoreBilling::notifications()[1].receipt.rfind("receipt-", 0), 0u);
+    EXPECT_FALSE(StoreBilling::completePurchase()) << "nothing asked any more";
+    StoreBilling::notifications().pop_back();
 
     struct Case {
         std::string plain, encoded;

@@ -191,6 +191,18 @@ TEST_F(HostTest, PvpCodeActionsReachTheLibrarysEntryAndOneThatOpensNothingStopsT
     EXPECT_EQ(error, "script line 1: wrong arguments for \"pvp\"");
 }
 
+// "store paid" completes the purchase the library asked of the store; with none asked the run
+// stops there with status 1.
+TEST_F(HostTest, StorePaidWithoutAPurchaseAskedStopsTheRun)
+{
+    std::vector<int> codes;
+    EntryPoints::set(&EntryPointTable::AppBillingUtil_nativeStoreCallback, [&codes](int code) { codes.push_back(code); });
+    std::string t = run("0.2 store 0\n0.3 store paid\n", 2, 1);
+    SCOPED_TRACE(t);
+    EXPECT_EQ(codes, std::vector<int>{0});
+    EXPECT_TRUE(has(t, "host    script line 2: store paid: no purchase was asked of the store"));
+}
+
 TEST(HostScriptTest, ParsesEveryActionAndRejectsBadLinesByNumber)
 {
     HostScript s;

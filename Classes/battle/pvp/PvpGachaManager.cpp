@@ -6,6 +6,7 @@
 
 #include "common/CCLocalizedString.h"
 #include "common/JsonRead.h"
+#include "common/ServerNumbers.h"
 #include "data/ExtraQuestData.h"
 #include "data/KvSaveDataManager.h"
 
@@ -86,8 +87,8 @@ void PvpGachaManager::parseGachaRewardData(const picojson::object& content)
         reward.prize_order = JsonRead::num(entry.second, "prize_order");
         // A prize the drawn list leaves out counts as none drawn.
         reward.drawn = JsonRead::toInt(JsonRead::get(drawn, entry.first));
-        m_contentMaxNum += reward.max_num;
-        m_contentNowGetNum += reward.drawn;
+        m_contentMaxNum = ServerNumbers::sum(m_contentMaxNum, reward.max_num, 0);
+        m_contentNowGetNum = ServerNumbers::sum(m_contentNowGetNum, reward.drawn, 0);
         s_rewardDataList.push_back(reward);
     }
     std::stable_sort(s_rewardDataList.begin(), s_rewardDataList.end(),

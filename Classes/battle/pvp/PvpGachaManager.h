@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle/pvp/PvpSingleton.h"
+#include "common/ServerNumbers.h"
 #include "data/ValueProperty.h"
 
 // One prize kind in the box.
@@ -85,9 +86,10 @@ public:
 
     int getContentNowGetNum() const { return m_contentNowGetNum; }
     int getContentMaxNum() const { return m_contentMaxNum; }
-    int getContentLeftNum() const { return m_contentMaxNum - m_contentNowGetNum; }
+    // Never below 0, even when the server reports more drawn than stocked.
+    int getContentLeftNum() const { return ServerNumbers::left(m_contentMaxNum, m_contentNowGetNum); }
     // The box holds prizes and all of them are drawn.
-    bool getIsEmptyBox() const { return m_contentMaxNum != 0 && m_contentMaxNum == m_contentNowGetNum; }
+    bool getIsEmptyBox() const { return m_contentMaxNum != 0 && getContentLeftNum() == 0; }
 
     const std::vector<std::vector<PvpGachaLayoutElementData>>& getPvpGachaLayoutList() const { return m_layoutList; }
     // The box period for display; empty when the stored date text is not of the full form.

@@ -6,6 +6,7 @@
 
 #include "common/JsonRead.h"
 #include "data/KvHttpResponseData.h"
+#include "engine/base/CCLog.h"
 
 using pvprewarddata::PvpAttendRewardData;
 
@@ -42,6 +43,12 @@ void PvpRewardManager::setRewardListFromResponse(const KvHttpResponseData& reply
     picojson::array bonuses;
     reply.getArrayObject(bonuses, "campaign_bonus");
     for (const picojson::value& bonus : bonuses) {
+        const picojson::value* kind = JsonRead::get(bonus, "kind");
+        if (!kind || !kind->is<double>() || JsonRead::toInt(kind) <= 0) {
+            // A reward of no kind would show as an empty slot: it is left out.
+            engine::Log::writef(engine::LogLevel::Warn, "pvp", "campaign bonus without a kind skipped");
+            continue;
+        }
         pvprewarddata::pvprewarddatastruct record;
         record.kind = JsonRead::num(bonus, "kind");
         record.num = JsonRead::num(bonus, "num");

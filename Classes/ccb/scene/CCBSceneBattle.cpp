@@ -1065,6 +1065,16 @@ void CCBSceneBattle::onDungeonRetireCompleted(CCNode*, void* data)
     updateAlbumData();
     PlayingDungeonManager* dungeon = PlayingDungeonManager::sharedPlayingDungeonManager();
     const bool keepExp = dungeon->getGetExpAtEscape();
+    // A settlement without a readable result: the error dialog, the run left as it was.
+    if (keepExp && !DungeonClearInfo::saveByServerData(response)) {
+        if (status) {
+            status->setError(true);
+            status->setFlag(false);
+        }
+        openUnreadableReplyDialog(response->getResultCode());
+        setTouchEnabled(true);
+        return;
+    }
     dungeon->unset();
     BattleManager::sharedBattleManager()->reset();
     ToolManager::sharedToolManager()->resetTools();
@@ -1079,7 +1089,6 @@ void CCBSceneBattle::onDungeonRetireCompleted(CCNode*, void* data)
     CCDirector::sharedDirector()->popScene();
     CCBSceneManager* scenes = CCBSceneManager::sharedCCBSceneManager();
     if (keepExp) {
-        DungeonClearInfo::saveByServerData(response);
         scenes->openScene("CCBSceneQuestResult.ccbi", nullptr, nullptr);
         return;
     }

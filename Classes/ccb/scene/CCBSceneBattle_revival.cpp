@@ -11,8 +11,10 @@
 #include "ccb/scene/CCBSceneBattleNodes.h"
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/ConnectStatus.h"
+#include "ccb/scene/shop/ShopGemPayment.h"
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
+#include "common/JsonRead.h"
 #include "common/KvCommon.h"
 #include "common/KvSettings.h"
 #include "common/PaymentManager.h"
@@ -162,12 +164,8 @@ void CCBSceneBattle::onPlayerInfoUpdateCompleted(CCNode*, void* data)
     save->getPlayerData(&record);
     picojson::object player;
     reply.getObject(player, "player");
-    auto gems = [&player](const char* key) {
-        auto it = player.find(key);
-        return it != player.end() && it->second.is<double>() ? static_cast<int>(it->second.get<double>()) : 0;
-    };
-    record.stone = gems("coin");
-    record.fstone = gems("fcoin");
+    record.stone = JsonRead::numOr(player, "coin", record.stone);
+    record.fstone = JsonRead::numOr(player, "fcoin", record.fstone);
     save->setPlayerData(&record);
     if (ConnectStatus* status = getConnectStatus()) {
         status->setResultCode(reply.getResultCode());
@@ -275,8 +273,7 @@ void CCBSceneBattle::onHttpRequestGetBalanceFinishCompleted(CCNode*, void* data)
     KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
     SavePlayerData record;
     save->getPlayerData(&record);
-    record.fstone = reply.getBalanceFreePoints();
-    record.stone = reply.getBalancePoints() - record.fstone;
+    shopgems::storeBalance(reply, record);
     save->setPlayerData(&record);
     if (reply.isFirstPayment()) {
         char rank[16];

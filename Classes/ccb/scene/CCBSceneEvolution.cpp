@@ -10,6 +10,7 @@
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
 #include "common/KvSettings.h"
+#include "common/ServerNumbers.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
@@ -230,7 +231,7 @@ void CCBSceneEvolution::saveLocalData()
     if (me.tutorial == kTutorialStep) {
         me.tutorial = kTutorialNextStep;
     }
-    me.coin -= result.needCoin;
+    me.coin = ServerNumbers::pay(me.coin, result.needCoin);
     save()->setPlayerData(&me);
     SaveCharacterLibraryData library;
     library.state = 2;

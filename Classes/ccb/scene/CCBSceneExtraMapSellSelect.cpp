@@ -15,6 +15,7 @@
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
+#include "common/JsonRead.h"
 #include "common/KvCommon.h"
 #include "data/DungeonClearInfo.h"
 #include "data/ExtraQuestData.h"
@@ -702,7 +703,7 @@ void CCBSceneExtraMapSellSelect::saveLocalData(KvHttpResponseData* response)
     if (root.is<picojson::object>() && root.contains("gold")) {
         SavePlayerData player;
         save->getPlayerData(&player);
-        player.coin = response->getIntegerObject("gold", player.coin);
+        player.coin = JsonRead::numOr(root.get<picojson::object>(), "gold", player.coin);
         Achievement::unlockAchievementGold(player.coin);
         save->setPlayerData(&player);
     }

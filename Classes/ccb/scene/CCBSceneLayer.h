@@ -156,6 +156,8 @@ public:
 
     // ---- The base's dialogs ----
     void openConnectionErrorDialog(int resultCode, int errorPlace);
+    // The connection error dialog for an answer whose body carries nothing usable (place 4).
+    void openUnreadableReplyDialog(int resultCode) { openConnectionErrorDialog(resultCode, 4); }
     void closeConnectionErrorDialog();
     bool isConnectionErrorDialogOpen() const;
     // Whether "http_errdig_ok" leads to the loading scene.

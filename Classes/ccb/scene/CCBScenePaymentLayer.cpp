@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ccb/scene/shop/ShopGemPayment.h"
 #include "common/PaymentManager.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvSaveDataManager.h"
@@ -49,8 +50,7 @@ void CCBScenePaymentLayer::onBalanceCompleted(CCNode*, void* response)
     KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
     SavePlayerData player;
     save->getPlayerData(&player);
-    player.fstone = reply.getBalanceFreePoints();
-    player.stone = reply.getBalancePoints() - reply.getBalanceFreePoints();
+    shopgems::storeBalance(reply, player);
     save->setPlayerData(&player);
     if (reply.isFirstPayment()) {
         pdkt::recordEvent("stage of 1st purchase", std::to_string(player.rank).c_str());

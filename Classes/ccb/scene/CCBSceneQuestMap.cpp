@@ -1094,7 +1094,10 @@ void CCBSceneQuestMap::onDungeonFinishCompleted(engine::CCNode*, void* response)
     updateServerData(&reply);
     updateAlbumData();
     status->setResultCode(reply.getResultCode());
-    DungeonClearInfo::saveByServerData(&reply);
+    if (!DungeonClearInfo::saveByServerData(&reply)) {
+        refuseSettlement(reply, kPendingFinish);
+        return;
+    }
     BattleManager::sharedBattleManager()->reset();
     ToolManager::sharedToolManager()->resetTools();
     PlayingDungeonManager::sharedPlayingDungeonManager()->unset();
@@ -1103,10 +1106,29 @@ void CCBSceneQuestMap::onDungeonFinishCompleted(engine::CCNode*, void* response)
     status->setFlag(false);
 }
 
+// A settlement reply that carries no readable result: the scene's error dialog, whose OK asks
+// again; nothing of the run is dropped.
+void CCBSceneQuestMap::refuseSettlement(KvHttpResponseData& reply, int pendingKind)
+{
+    engine::Log::writef(engine::LogLevel::Warn, kLogTag, "settlement answer without a readable result");
+    ConnectStatus* status = getConnectStatus();
+    status->setError(true);
+    status->setFlag(false);
+    m_pendingRequest = pendingKind;
+    openUnreadableReplyDialog(reply.getResultCode());
+}
+
 void CCBSceneQuestMap::onDungeonRetireCompleted(engine::CCNode*, void* response)
 {
     KvHttpResponseData reply(static_cast<engine::CCHttpResponse*>(response));
     if (!acceptReply(&reply, true, kPendingEscape)) {
+        return;
+    }
+    updateServerData(&reply);
+    updateAlbumData();
+    if (PlayingDungeonManager::sharedPlayingDungeonManager()->getGetExpAtEscape() &&
+        !DungeonClearInfo::saveByServerData(&reply)) {
+        refuseSettlement(reply, kPendingEscape);
         return;
     }
     BattleManager::sharedBattleManager()->reset();
@@ -1115,15 +1137,12 @@ void CCBSceneQuestMap::onDungeonRetireCompleted(engine::CCNode*, void* response)
     save->deleteDungeonDataFromLocalStrage();
     save->deleteMissionDataFromLocalStrage();
     save->deleteMiniMapDataFromLocalStrage();
-    updateServerData(&reply);
-    updateAlbumData();
     ConnectStatus* status = getConnectStatus();
     status->setResultCode(reply.getResultCode());
     status->setFlag(false);
     PlayingDungeonManager* dungeon = PlayingDungeonManager::sharedPlayingDungeonManager();
     CCBSceneManager* scenes = CCBSceneManager::sharedCCBSceneManager();
     if (dungeon->getGetExpAtEscape()) {
-        DungeonClearInfo::saveByServerData(&reply);
         scenes->openScene("CCBSceneQuestResult.ccbi", nullptr, nullptr);
     } else if (engine::CCScene* home =
                    scenes->createScene(scenes->getSceneFilePath("CCBSceneMyPage.ccbi"), nullptr, nullptr)) {

@@ -256,6 +256,7 @@ private:
     bool beginRequest();
     // False (the guard records the error) when the answer failed.
     bool acceptReply(KvHttpResponseData* reply, bool afterQuest, int pendingKind);
+    void refuseSettlement(KvHttpResponseData& reply, int pendingKind);
     // Result code 50 ends the dungeon here and goes to the loading scene.
     bool leftForLoading(KvHttpResponseData* reply);
     void showLabels();

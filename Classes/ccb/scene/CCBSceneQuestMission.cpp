@@ -283,8 +283,8 @@ void CCBSceneQuestMission::storyMessageEnd()
 void CCBSceneQuestMission::onHttpRequestCompleted(CCNode*, void* response)
 {
     KvHttpResponseData reply(static_cast<CCHttpResponse*>(response));
-    if (checkResponseError(&reply)) {
-        // No retry here: the player leaves by back or the footer.
+    // No retry here: the player leaves by back or the footer.
+    auto refuse = [this]() {
         m_connectStatus->setFlag(false);
         m_connectStatus->setError(true);
         setTouchEnabled(true);
@@ -292,6 +292,9 @@ void CCBSceneQuestMission::onHttpRequestCompleted(CCNode*, void* response)
         if (_ccbFooter) {
             _ccbFooter->setMenuItemEnabled(true);
         }
+    };
+    if (checkResponseError(&reply)) {
+        refuse();
         return;
     }
     updateServerData(&reply);
@@ -304,8 +307,10 @@ void CCBSceneQuestMission::onHttpRequestCompleted(CCNode*, void* response)
             break;
         }
     }
-    if (!PlayingDungeonManager::sharedPlayingDungeonManager()->deserialize(reply)) {
-        Log::writef(LogLevel::Warn, kLogTag, "dungeon/start answer without a readable dungeon");
+    if (!CCBSceneQuestStart::departureReadable(reply)) {
+        openUnreadableReplyDialog(reply.getResultCode());
+        refuse();
+        return;
     }
     CCBSceneQuestStart::resetMission();
     m_connectStatus->setFlag(false);

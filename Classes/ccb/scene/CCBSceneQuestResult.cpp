@@ -24,6 +24,7 @@
 #include "common/KvCommon.h"
 #include "common/KvMacro.h"
 #include "common/QuorvathCommon.h"
+#include "common/ServerNumbers.h"
 #include "common/TexturePhaseOuter.h"
 #include "data/DungeonClearInfo.h"
 #include "data/KvHttpResponseData.h"
@@ -177,10 +178,14 @@ CCBSceneQuestResult::CCBSceneQuestResult()
         m_missionFriendPt += missionReward(missionId, kRewardFriendPt);
     }
     m_header = player;
-    m_header.coin = DungeonClearInfo::totalCoin - DungeonClearInfo::getCoin - m_missionGold;
-    m_header.stone = DungeonClearInfo::totalStone - DungeonClearInfo::getStone - m_missionStone;
-    m_header.fstone = DungeonClearInfo::totalFStone - DungeonClearInfo::getFStone - m_missionFStone;
-    m_header.exp = static_cast<int>(DungeonClearInfo::totalExp) - DungeonClearInfo::getExp;
+    // The totals before the quest, never below zero whatever the reply said.
+    m_header.coin = ServerNumbers::left(DungeonClearInfo::totalCoin,
+                                        int64_t{DungeonClearInfo::getCoin} + m_missionGold);
+    m_header.stone = ServerNumbers::left(DungeonClearInfo::totalStone,
+                                         int64_t{DungeonClearInfo::getStone} + m_missionStone);
+    m_header.fstone = ServerNumbers::left(DungeonClearInfo::totalFStone,
+                                          int64_t{DungeonClearInfo::getFStone} + m_missionFStone);
+    m_header.exp = ServerNumbers::left(DungeonClearInfo::totalExp, DungeonClearInfo::getExp);
     m_header.rank = DungeonClearInfo::nowRank;
     m_header.stamina = DungeonClearInfo::nowStamina;
     m_header.staminaMax = DungeonClearInfo::nowStaminaMax;
@@ -528,9 +533,9 @@ void CCBSceneQuestResult::writeMessageLines(const std::vector<std::pair<std::str
 
 void CCBSceneQuestResult::addHeaderGold(int gold, int stone, int fstone)
 {
-    m_header.coin += gold;
-    m_header.stone += stone;
-    m_header.fstone += fstone;
+    m_header.coin = ServerNumbers::grant(m_header.coin, gold);
+    m_header.stone = ServerNumbers::grant(m_header.stone, stone);
+    m_header.fstone = ServerNumbers::grant(m_header.fstone, fstone);
     showHeaderRecord(true);
 }
 

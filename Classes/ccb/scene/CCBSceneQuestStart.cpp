@@ -955,7 +955,15 @@ void CCBSceneQuestStart::onHttpRequestCompleted(CCNode*, void* response)
         return;
     }
     updateServerData(&reply);
+    // The helper chosen for this departure (reading the dungeon rewrites the quest info).
     const int helperId = questInfo().selectFriend;
+    if (!departureReadable(reply)) {
+        m_connectStatus->setFlag(false);
+        m_connectStatus->setError(true);
+        m_dialogLock = false;
+        openUnreadableReplyDialog(reply.getResultCode());
+        return;
+    }
     for (GuestUserData& helper : FriendHelpList::guestList) {
         if (helper.userId == helperId) {
             if (helper.friendType == 1) {
@@ -966,13 +974,23 @@ void CCBSceneQuestStart::onHttpRequestCompleted(CCNode*, void* response)
             break;
         }
     }
-    if (!PlayingDungeonManager::sharedPlayingDungeonManager()->deserialize(reply)) {
-        Log::writef(LogLevel::Warn, kLogTag, "dungeon/start answer without a readable dungeon");
-    }
     resetMission();
     m_connectStatus->setFlag(false);
     m_connectStatus->setError(false);
     onDeparted();
+}
+
+bool CCBSceneQuestStart::departureReadable(const KvHttpResponseData& reply)
+{
+    PlayingDungeonManager* dungeon = PlayingDungeonManager::sharedPlayingDungeonManager();
+    if (dungeon->deserialize(reply)) {
+        return true;
+    }
+    // No departure onto an empty floor: nothing of the answer stays as a running quest.
+    Log::writef(LogLevel::Warn, kLogTag, "dungeon/start answer without a readable dungeon");
+    dungeon->unset();
+    dungeon->setSessionKey("");
+    return false;
 }
 
 // ---- Departure ----

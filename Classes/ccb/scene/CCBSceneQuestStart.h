@@ -99,6 +99,9 @@ public:
     void createPostData(picojson::object& map);
     // The mission record begins afresh with the selection's quest.
     static void resetMission();
+    // Reads a "dungeon/start" answer into the running dungeon; false (and nothing kept) when
+    // it carries no readable dungeon.
+    static bool departureReadable(const KvHttpResponseData& reply);
 
     // ---- Shared with the mission scene ----
     // The selection's area map under the parent, placed on its quest, or the magic-map picture

@@ -240,8 +240,8 @@ void CCBSceneQuestStart::onStaminaHealCompleted(CCNode*, void* response)
     picojson::object coins;
     if (reply.getObject(coins, "player")) {
         SavePlayerData p = player();
-        p.stone = static_cast<int>(JsonRead::num(coins, "coin"));
-        p.fstone = static_cast<int>(JsonRead::num(coins, "fcoin"));
+        p.stone = JsonRead::numOr(coins, "coin", p.stone);
+        p.fstone = JsonRead::numOr(coins, "fcoin", p.fstone);
         save()->setPlayerData(&p);
     }
     openStaminaHealDialog(nullptr, "DIALOGITEMTEXT_72_0", "buttonStaminaHealSuccess");

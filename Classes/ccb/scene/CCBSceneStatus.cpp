@@ -18,6 +18,7 @@
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
 #include "common/CriManager.h"
 #include "common/DataTextFormat.h"
+#include "common/JsonRead.h"
 #include "data/JsonUtil.h"
 #include "data/KvHttpResponseData.h"
 #include "data/MasterSkillData.h"
@@ -1189,7 +1190,7 @@ void CCBSceneStatus::onSellCompleted(CCNode* sender, void* response)
     KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
     SavePlayerData player;
     save->getPlayerData(&player);
-    player.coin = reply.getIntegerObject("gold", 0);
+    player.coin = JsonRead::numOr(JsonRead::asObject(reply.getRoot()), "gold", player.coin);
     save->setPlayerData(&player);
     picojson::array sold;
     reply.getArrayObject(sold, "character");

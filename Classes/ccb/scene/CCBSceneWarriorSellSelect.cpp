@@ -18,6 +18,7 @@
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
 #include "common/DataTextFormat.h"
+#include "common/JsonRead.h"
 #include "common/KvCommon.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
@@ -812,7 +813,7 @@ void CCBSceneWarriorSellSelect::saveLocalData(KvHttpResponseData* response)
     KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
     SavePlayerData player;
     save->getPlayerData(&player);
-    player.coin = response->getIntegerObject("gold", 0);
+    player.coin = JsonRead::numOr(JsonRead::asObject(response->getRoot()), "gold", player.coin);
     Achievement::unlockAchievementGold(player.coin);
     save->setPlayerData(&player);
     picojson::array sold;

@@ -48,8 +48,8 @@ TEST_F(PvpCompanions, CampaignBonusesAppendOrReplaceAndSortByCampaignThenSubId)
 {
     TestReply reply(R"({"campaign_bonus": [
         {"kind": 1, "num": 3, "id": 7, "name": "a", "campaign_id": 20, "campaign_id_sub": 0, "item_path": "p"},
-        {"campaign_id": 10, "campaign_id_sub": 2, "item_name": "n"},
-        {"campaign_id": 10, "campaign_id_sub": 1}]})");
+        {"kind": 2, "campaign_id": 10, "campaign_id_sub": 2, "item_name": "n"},
+        {"kind": 3, "campaign_id": 10, "campaign_id_sub": 1}]})");
     rewards->setRewardListFromResponse(reply.data, false);
     rewards->setRewardListFromResponse(reply.data, false);
     ASSERT_EQ(rewards->rewardList.size(), 6u);
@@ -68,6 +68,15 @@ TEST_F(PvpCompanions, CampaignBonusesAppendOrReplaceAndSortByCampaignThenSubId)
     TestReply none(R"({"result_code": 1})");
     rewards->setRewardListFromResponse(none.data, true);
     EXPECT_TRUE(rewards->rewardList.empty()) << "cleared even without bonuses";
+}
+
+TEST_F(PvpCompanions, CampaignBonusEntriesThatCannotBeReadAreLeftOut)
+{
+    TestReply reply(R"({"campaign_bonus": [3, "gold", null, [], {}, {"kind": 0, "num": 5},
+        {"kind": "1", "num": 5}, {"kind": -2, "num": 5}, {"kind": 1, "num": 7, "campaign_id": 4}]})");
+    rewards->setRewardListFromResponse(reply.data, true);
+    ASSERT_EQ(rewards->rewardList.size(), 1u) << "seven odd entries show no empty reward";
+    EXPECT_EQ(rewards->rewardList[0].num, 7);
 }
 
 TEST_F(PvpCompanions, ProgressKeepsTheFirstCountAndTablesSortByRankThenId)

@@ -358,7 +358,8 @@ TEST_F(BattleSceneTest, ALostQuestSendsOneRetireAndItsSuccessPopsOnceToTheResult
 {
     writeScene("CCBSceneMyPage.ccbi");
     writeScene("CCBSceneQuestResult.ccbi");
-    http->answer("dungeon/escape", FakeHttpAnswer::respond(R"({"result_code": 1})"));
+    http->answer("dungeon/escape", FakeHttpAnswer::respond(R"({"result_code": 1, "dungeon_result": {"escaped": 1,)"
+                                                           R"( "player": {"before_exp": 0, "after_exp": 0}}})"));
     for (bool keepExp : {false, true}) {
         SCOPED_TRACE(keepExp ? "experience kept" : "experience lost");
         PlayingDungeonManager* dungeon = PlayingDungeonManager::sharedPlayingDungeonManager();
@@ -872,7 +873,7 @@ TEST_F(BattleRevivalTest, ARevivalAfterADefeatCountsOnceTheServerAccepts)
         EXPECT_EQ(BattleManager::sharedBattleManager()->getRebirthCount(), c.countAfter);
         if (c.accepted) {
             EXPECT_EQ(player().stone, 7);
-            EXPECT_EQ(player().fstone, 0) << "a reply without \"fcoin\" writes 0";
+            EXPECT_EQ(player().fstone, 5) << "a reply without \"fcoin\" keeps the saved free gems";
         }
         close();
     }

@@ -350,7 +350,7 @@ TEST_F(WarriorSellTest, ASalePastTheCapSendsTheCapAndKeepsTheNewGold)
     EXPECT_FALSE(again->isSelectMode());
 }
 
-TEST_F(WarriorSellTest, AReplyWithoutGoldSetsTheGoldToZeroAndAnErrorChangesNothing)
+TEST_F(WarriorSellTest, AReplyWithoutGoldKeepsTheGoldAndAnErrorChangesNothing)
 {
     Sell* scene = openInSelectionMode();
     tap(scene, 6);
@@ -373,7 +373,7 @@ TEST_F(WarriorSellTest, AReplyWithoutGoldSetsTheGoldToZeroAndAnErrorChangesNothi
     pressButton(scene->getSellDialog(), "yes");
     host.advance(0.5f);
     EXPECT_NE(scene->getFinishDialog(), nullptr);
-    EXPECT_EQ(coin(), 0) << "kept as the reply says";
+    EXPECT_EQ(coin(), 1000) << "a reply without \"gold\" keeps the saved gold";
     EXPECT_EQ(save()->getMonsterDataNum(), 17);
 }
 

@@ -606,6 +606,32 @@ TEST_F(FullQuestEndToEndTest, AFailedFloorRequestIsSentAgainByTheErrorDialogsOk)
     EXPECT_EQ(dungeon()->getVariationId(), 10) << "the retry brought the next floor";
 }
 
+TEST_F(FullQuestEndToEndTest, ASettlementWithoutItsPlayerBlockIsAFailureTheMapShows)
+{
+    ASSERT_EQ(resultOf(send("dungeon/start", nullptr)), 1);
+    ASSERT_TRUE(dungeon()->deserialize(answers.back()));
+    CCBSceneQuestMap* questMap = openQuestMap();
+    ASSERT_NE(questMap, nullptr);
+    host.advance(1.2f);
+    dungeon()->setFloorExitNumber(90923003);
+    SavePlayerData before;
+    save()->getPlayerData(&before);
+    ASSERT_EQ(server.command(R"({"cmd":"result","path":"dungeon/finish","code":1,)"
+                             R"("fields":{"dungeon_result":{"area_id":1,"drop_gold":5}}})"),
+              "ok result");
+    questMap->dungeonClear();
+    ASSERT_TRUE(waitFor([&] { return questMap->getConnectStatus()->getError(); }));
+    EXPECT_TRUE(questMap->isConnectionErrorDialogOpen());
+    host.advance(1.0f);
+    EXPECT_EQ(CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(), "CCBSceneQuestMap.ccbi")
+        << "no result scene";
+    EXPECT_EQ(dungeon()->getVariationId(), 9) << "the run is kept for the retry";
+    SavePlayerData player;
+    save()->getPlayerData(&player);
+    EXPECT_EQ((std::vector<int>{player.rank, player.coin, player.exp, player.stone, player.staminaMax}),
+              (std::vector<int>{before.rank, before.coin, before.exp, before.stone, before.staminaMax}));
+}
+
 TEST_F(FullQuestEndToEndTest, TheHostsTranscriptShowsTheEncounterUpToTheBattleScene)
 {
     std::string script = "2.0 down 1 260 300\n";

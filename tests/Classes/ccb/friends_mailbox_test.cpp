@@ -10,6 +10,7 @@
 
 #include "Classes/ccb/FriendSceneTest.h"
 #include "ccb/dialog/DialogObj.h"
+#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/friend/CCBSceneFriendsMailbox.h"
 #include "ccb/sceneparts/CCBScenePartsButtonMail.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
@@ -327,6 +328,12 @@ TEST_F(FriendsMailboxTest, ARepliesLimitsDecideWhatIsSent)
         if (c.error) {
             ASSERT_FALSE(dialogs.empty());
             EXPECT_EQ(itemText(dialogs.back(), "info_1"), c.error);
+            // The refusal's OK closes it and keeps the player with the letters.
+            scene->pressedDialogButtonName("http_errdig_ok");
+            host.advance(1.0f);
+            EXPECT_EQ(CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(), "CCBSceneFriendsMailbox.ccbi")
+                << c.text;
+            EXPECT_TRUE(scene->isSceneTouchEnabled()) << c.text;
         }
         EXPECT_EQ(KvMailView::sharedMailView()->isOpen(), c.text.empty()) << "an empty text keeps it open";
         KvMailView::sharedMailView()->close();

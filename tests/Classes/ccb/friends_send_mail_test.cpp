@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "Classes/ccb/FriendSceneTest.h"
 #include "ccb/dialog/DialogObj.h"
+#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/friend/CCBSceneFriendsSendMail.h"
 #include "ccb/sceneparts/CCBScenePartsButtonFriend.h"
 #include "ccb/sceneparts/CCBScenePartsListScrollView.h"
@@ -132,6 +134,16 @@ TEST_F(FriendsSendMailTest, TheMailLimitsOfThisScene)
             const std::vector<DialogObj*> dialogs = openDialogs(scene);
             ASSERT_FALSE(dialogs.empty()) << c.text;
             EXPECT_EQ(itemText(dialogs.back(), "info_1"), c.error) << c.text;
+            // Each refusal's OK closes it and leaves the player in the scene with input on.
+            DialogObj* refusal = dialogs.back();
+            ASSERT_EQ(buttonNames(refusal).size(), 1u) << c.text;
+            scene->pressedDialogButtonName(buttonNames(refusal)[0]);
+            host.advance(1.0f);
+            EXPECT_EQ(CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(), "CCBSceneFriendsSendMail.ccbi")
+                << c.text;
+            const std::vector<DialogObj*> after = openDialogs(scene);
+            EXPECT_EQ(std::find(after.begin(), after.end(), refusal), after.end()) << c.text;
+            EXPECT_TRUE(scene->isSceneTouchEnabled()) << c.text;
         }
         EXPECT_FALSE(KvMailView::sharedMailView()->isOpen());
     }

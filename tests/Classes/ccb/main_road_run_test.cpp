@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <iterator>
 #include <memory>
 #include <sstream>
@@ -362,6 +363,39 @@ TEST_F(MainRoadRunTest, AQuestIsFoughtAndWalkedFromTheDepartureToTheResultAndBac
                          "quest   area dial of world 1: 1, 101; focus 1",
                      }))
         << transcript;
+}
+
+// After the first quest's result the same run departs again from the quest selection it leads
+// to: the settlement kept the stamina, gold and rank the server did not send, so the second
+// departure is not refused for stamina and its dungeon plays to the result too.
+TEST_F(MainRoadRunTest, ASecondQuestPlaysInTheSameRunAfterTheFirstOnesResult)
+{
+    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30)).empty());
+    std::ifstream road1(std::string(GAME_SOURCE_DIR) + "/resources/scripts/quest-road.txt");
+    const std::string first((std::istreambuf_iterator<char>(road1)), std::istreambuf_iterator<char>());
+    // The second quest: quest-road's actions from the area dial on (the result already leads to
+    // the quest selection), 100 s later.
+    std::string script = first + "\n";
+    std::istringstream lines(first);
+    for (std::string line; std::getline(lines, line);) {
+        char* rest = nullptr;
+        const double at = std::strtod(line.c_str(), &rest);
+        if (rest != line.c_str() && at >= 9.0) {
+            script += std::to_string(at + 100.0) + rest + "\n";
+        }
+    }
+    folder.write("two-quests.txt", script);
+    const std::string transcript = run(folder.file("two-quests.txt"), 205);
+    auto count = [&transcript](const std::string& what) {
+        size_t n = 0;
+        for (size_t at = transcript.find(what); at != std::string::npos; at = transcript.find(what, at + 1)) {
+            ++n;
+        }
+        return n;
+    };
+    EXPECT_EQ(count("] quest   departs for quest"), 2u) << transcript;
+    EXPECT_EQ(count("] scene   CCBSceneQuestResult ("), 2u) << transcript;
+    EXPECT_EQ(count("stamina cost 3 of 0"), 0u) << transcript;
 }
 
 // From the home page the footer's Monster tab opens the monster menu, whose power-up button opens

@@ -248,21 +248,22 @@ TEST_F(PowerUpSceneTest, ReplyWritesTheBaseRemovesTheMaterialsAndSetsTheGold)
     EXPECT_EQ(result().afterData.exp, 900);
     EXPECT_EQ(result().materialData[1].serialid, 100000002);
 
-    // Without "gold" the player's gold becomes 0.
+    // Without "gold" the player's gold stays.
     select(1, {3});
     reply(s, "{}");
-    EXPECT_EQ(player().coin, 0);
+    EXPECT_EQ(player().coin, 4321);
 }
 
 TEST_F(PowerUpSceneTest, MemberKeysMissingOrTooManyReadSafely)
 {
     select(1, {2});
-    // Only "levelup": the saved skill states stay. Six skills: four are taken.
+    // Only "levelup": the saved skill states stay, and so do the values the member leaves out.
+    // Six skills: four are taken.
     reply(scene(), "{\"powerup\":{\"1\":{\"lv\":10,\"skill\":[201,202,203,204,205,206],"
                    "\"skill_state\":{\"levelup\":[201]}}}}");
     const savemonsterdata base = owned(1);
-    EXPECT_EQ(base.exp, 0);
-    EXPECT_EQ(base.serialid, 0);
+    EXPECT_EQ(base.exp, 200);
+    EXPECT_EQ(base.serialid, 100000001);
     EXPECT_EQ(base.skill[0], 201);
     EXPECT_EQ(base.skill[3], 204);
     EXPECT_EQ(base.skill_state[0], 2u);

@@ -77,6 +77,7 @@ TEST_F(PvpGachaMenuTest, TheDrawDialogOffersWhatThePointsAndTheStockAllow)
     } cases[] = {
         {5, 10, {{1, 0, 3, 0}}, "CCBSCENEPVPGACHAMENU_888_0_135", {}},
         {100, 10, {{1, 0, 3, 3}}, "CCBSCENEPVPGACHAMENU_885_0_135", {}},
+        {100, 10, {{1, 0, 3, 5}}, "CCBSCENEPVPGACHAMENU_885_0_135", {}},  // more drawn than stocked: empty
         {10, 10, {{1, 0, 3, 0}}, "", {"draw_one_yes"}},
         {100, 10, {{1, 0, 3, 2}}, "", {"draw_one_yes"}},
         {250, 10, {{1, 0, 30, 0}}, "10 draws for 100", {"draw_one_yes", "draw_ten_yes"}},

@@ -140,6 +140,28 @@ TEST_F(PvpGachaResultTest, PrizesByLetterAddNothingToThePlayer)
     }
 }
 
+TEST_F(PvpGachaResultTest, PrizeAmountsAreKeptInTheGamesRange)
+{
+    const struct {
+        int type;
+        int num;
+        int coin;
+        int friendPt;
+    } cases[] = {
+        {1, 2147483647, 9999999, 50},  // gold stops at its cap
+        {1, -5000, 1000, 50},          // a negative prize is refused
+        {2, 20000, 1000, 10000},       // friend points stop at theirs
+        {2, -10, 1000, 50},
+    };
+    for (const auto& c : cases) {
+        loadSave(R"({"player": {"usrId": 10001, "tutorial": 100, "coin": 1000, "friendPt": 50}})");
+        setDrawn({{c.type, 1, 0, c.num, 0}});
+        openResult();
+        EXPECT_EQ(player().coin, c.coin) << c.type << "/" << c.num;
+        EXPECT_EQ(player().friendPt, c.friendPt) << c.type << "/" << c.num;
+    }
+}
+
 TEST_F(PvpGachaResultTest, ADrawnMapEntersItsMonsterIntoTheLibrary)
 {
     res.write("images/layout/magicmap_1.png", testing_support::pngBytes(8, 8));

@@ -371,7 +371,7 @@ TEST_F(QuestMapSceneTest, TheFinishKeepsTheResultMarksMetEnemiesSeenAndDeletesTh
     writeSideFiles();
     dungeon()->setEncounteredEnemyList({101, 102, 103});
     http->answer("dungeon/finish", FakeHttpAnswer::respond(
-                                       R"({"result_code": 1, "dungeon_result": {"drop_gold": 300}})"));
+                                       R"({"result_code": 1, "dungeon_result": {"drop_gold": 300, "player": {}}})"));
     map->dungeonClear();
     host.advance(0.5f);
     EXPECT_FALSE(map->getConnectStatus()->getFlag());
@@ -394,7 +394,8 @@ TEST_F(QuestMapSceneTest, AnEscapeOpensTheResultOnlyWhenItKeepsExperience)
         bool expAtEscape;
         const char* opens;
     } cases[] = {{true, "CCBSceneQuestResult.ccbi"}, {false, "CCBSceneMyPage.ccbi"}};
-    http->answer("dungeon/escape", FakeHttpAnswer::respond(R"({"result_code": 1, "dungeon_result": {}})"));
+    http->answer("dungeon/escape",
+                 FakeHttpAnswer::respond(R"({"result_code": 1, "dungeon_result": {"escaped": 1, "player": {}}})"));
     for (const auto& c : cases) {
         dungeon()->setQuestId(kQuest);
         dungeon()->setGetExpAtEscape(c.expAtEscape);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -229,6 +230,21 @@ TEST_F(QuestResultTest, NoExperienceEndsTheGaugeAtOnceAndTheHeaderStaysFixedUnti
         ASSERT_TRUE(runTo(scene, 9));
         EXPECT_TRUE(CCBScenePartsHeader::getNowPlayerUpdate());
     }
+}
+
+TEST_F(QuestResultTest, TheHeaderRecordBeforeTheQuestStaysInRangeWhateverTheReplySaid)
+{
+    DungeonClearInfo::totalCoin = INT_MAX;
+    DungeonClearInfo::getCoin = -5;
+    DungeonClearInfo::totalFStone = 3;
+    DungeonClearInfo::getFStone = INT_MAX;
+    DungeonClearInfo::totalExp = INT_MIN;
+    DungeonClearInfo::getExp = 10;
+    Result* scene = open();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->getHeaderRecord().coin, INT_MAX);
+    EXPECT_EQ(scene->getHeaderRecord().fstone, 0) << "never below zero";
+    EXPECT_EQ(scene->getHeaderRecord().exp, 0);
 }
 
 TEST_F(QuestResultTest, ExperienceForTwoRanksGivesTwoRankUpsEachWithItsLock)

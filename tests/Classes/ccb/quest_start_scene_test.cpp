@@ -239,6 +239,14 @@ protected:
         std::vector<DialogObj*> open = openDialogs(scene);
         return open.empty() ? nullptr : open.back();
     }
+    // A "dungeon/start" answer whose floor can be read (its floor file written).
+    std::string readableDeparture()
+    {
+        res.write("local/" + testing_support::floorFileName(1, 3),
+                  testing_support::floorFile(R"({"room": {"0": {"imageID": 1, "movable": 1, "state": 1}}})"));
+        return R"({"result_code": 1, "session_key": "k1", "dungeon_save": {"floor":)"
+               R"( {"area_id": 1, "quest_id": 10010101, "variation_id": 3}}})";
+    }
     // The departure through the start button of a cleared quest: "dungeon/start" at once.
     CCBSceneQuestStart* departWith(const std::string& answer)
     {
@@ -637,9 +645,7 @@ TEST_F(QuestStartTest, TheHealRequestKeepsTheTokenAndUserIdOutOfTheLogs)
 
 TEST_F(QuestStartTest, SuccessResetsTheMissionWaitsForTheMusicAndFadesToTheDungeon)
 {
-    const std::string answer =
-        R"({"result_code": 1, "session_key": "k1", "dungeon_save": {"area_id": 1, "quest_id": 10010101, "floor_id": 1}})";
-    CCBSceneQuestStart* scene = departWith(answer);
+    CCBSceneQuestStart* scene = departWith(readableDeparture());
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(FriendHelpList::guestList[0].point, 0) << "a friend helper's point";
     EXPECT_EQ(FriendHelpList::guestList[1].point, 3) << "the other helper keeps its point";
@@ -659,6 +665,19 @@ TEST_F(QuestStartTest, SuccessResetsTheMissionWaitsForTheMusicAndFadesToTheDunge
     EXPECT_EQ(currentScene(), "CCBSceneQuestMap.ccbi");
 }
 
+TEST_F(QuestStartTest, AnAnswerWithoutAReadableDungeonIsAFailureAndNoDeparture)
+{
+    CCBSceneQuestStart* scene = departWith(
+        R"({"result_code": 1, "session_key": "k1", "dungeon_save": {"area_id": 1, "quest_id": 10010101}})");
+    ASSERT_NE(scene, nullptr);
+    EXPECT_TRUE(scene->isConnectionErrorDialogOpen());
+    EXPECT_EQ(std::find(sounds.begin(), sounds.end(), "se_00018"), sounds.end()) << "no departure";
+    EXPECT_EQ(PlayingDungeonManager::sharedPlayingDungeonManager()->getSessionKey(), "") << "no running quest";
+    EXPECT_TRUE(PlayingDungeonManager::sharedPlayingDungeonManager()->getMapRoomList().empty());
+    host.advance(3.0f);
+    EXPECT_EQ(currentScene(), "CCBSceneQuestStart.ccbi");
+}
+
 TEST_F(QuestStartTest, TheDepartureWaitsForTheMusicToEnd)
 {
     testing_support::TempDir assets;
@@ -675,7 +694,7 @@ TEST_F(QuestStartTest, TheDepartureWaitsForTheMusicToEnd)
         sound->exec(0.02f);
     }
     ASSERT_TRUE(sound->playingBGM());
-    departWith(R"({"result_code": 1, "session_key": "k1", "dungeon_save": {}})");
+    departWith(readableDeparture());
     host.advance(3.f);  // the sound kit is not ticked here: the music plays on
     EXPECT_EQ(currentScene(), "CCBSceneQuestStart.ccbi");
     sound->forceStopADXBGM();

@@ -473,6 +473,20 @@ TEST_F(GemPurchaseTest, TheErrorOkRoutesByTheFailedRequest)
     scene->pressedDialogButtonName("http_errdig_ok");
     host.advance(0.5f);
     EXPECT_EQ(currentScene(), "CCBSceneLoading.ccbi");
+
+    // While the store still holds the purchase, Back leaves the failed finish behind.
+    scene = started();
+    ASSERT_NE(scene, nullptr);
+    shell::StoreBilling::notifications().push_back({"gem_s", "receipt-4"});
+    http->answerOnce("payment_android/finish", FakeHttpAnswer::failure());
+    store(-1);
+    host.advance(0.3f);
+    scene->pressedDialogButtonName("http_errdig_ok");
+    host.advance(0.5f);
+    scene->keyBackClicked();
+    host.advance(0.5f);
+    EXPECT_EQ(currentScene(), "CCBSceneShop.ccbi");
+    shell::StoreBilling::notifications().clear();
 }
 
 TEST_F(GemPurchaseTest, AnOutcomeAfterTheFooterLeaveReachesNoOne)

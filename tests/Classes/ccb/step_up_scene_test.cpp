@@ -332,7 +332,7 @@ TEST_F(StepUpSceneTest, ConfirmingSendsOnceAndTheReplyIsWrittenToTheSave)
     EXPECT_FALSE(save()->getMonsterDataFromInventoryId(2, &gone));
     SavePlayerData player;
     save()->getPlayerData(&player);
-    EXPECT_EQ(player.coin, 0) << "no gold in the reply";
+    EXPECT_EQ(player.coin, 100000) << "no gold in the reply: the saved gold stays";
     SaveMonsterLibraryData library;
     ASSERT_TRUE(save()->getMonsterLibraryData(std::to_string(kFour), &library));
     EXPECT_EQ(library.state, 2);

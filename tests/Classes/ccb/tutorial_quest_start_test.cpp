@@ -29,6 +29,7 @@
 #include "map/PlayingDungeonManager.h"
 #include "shell/audio/AudioKit.h"
 #include "sprite/CCSpriteButtonBase.h"
+#include "support/TestFloorFile.h"
 #include "support/TestPaths.h"
 #include "support/TestPress.h"
 
@@ -44,13 +45,15 @@ const char* const kScenario = R"(, "scenario": {
     "quest_data": {
     "99990101": {"name": "First Steps", "id": 99990101, "area_id": 999, "location_id": "LO9990101", "stamina_cost": 5},
     "99990201": {"name": "Second Steps", "id": 99990201, "area_id": 999, "location_id": "LO9990102", "stamina_cost": 5}}})";
-const char* const kStartAnswer =
-    R"({"result_code": 1, "session_key": "t1", "dungeon_save": {"area_id": 999, "quest_id": 99990101, "floor_id": 1}})";
+const char* const kStartAnswer = R"({"result_code": 1, "session_key": "t1", "dungeon_save": {"floor":)"
+                                 R"( {"area_id": 999, "quest_id": 99990101, "variation_id": 1}}})";
 
 class TutorialQuestStartTest : public SceneTest {
 protected:
     TutorialQuestStartTest()
     {
+        res.write("local/" + testing_support::floorFileName(999, 1),
+                  testing_support::floorFile(R"({"room": {"0": {"imageID": 1, "movable": 1, "state": 1}}})"));
         writeSceneFile("interface/scene/CCBSceneTutorialQuestStart.ccbi", "CCBSceneTutorialQuestStart",
                        [](SceneFileWriter& file) {
                            file.addSequence("SceneIn", 0.2f);

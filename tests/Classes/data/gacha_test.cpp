@@ -126,4 +126,18 @@ TEST_F(GachaTest, DrawStateKeepsNothingOfAnEarlierDraw)
     EXPECT_EQ(GachaResultData::type, -1);
 }
 
+TEST_F(GachaTest, ADrawnMapWithoutItsKeyIsNeitherShownNorSaved)
+{
+    std::vector<GachaMapData> maps;
+    GachaResultData::parseMapData(maps, parseObject(R"({"1": {"serialid": 501, "rarity": 3},
+        "2": {"serialid": 502, "mapkeyid": "7"}, "3": {"serialid": 503, "mapkeyid": 0},
+        "4": 5, "5": {"serialid": 505, "mapkeyid": 12, "rarity": 2}})"));
+    ASSERT_EQ(maps.size(), 1u);
+    EXPECT_EQ(maps[0].serialid, 505);
+    ExtraQuestData stored;
+    EXPECT_FALSE(KvSaveDataManager::sharedSaveDataManager()->getExtraQuestData(0, &stored)) << "no map 0";
+    ASSERT_TRUE(KvSaveDataManager::sharedSaveDataManager()->getExtraQuestData(12, &stored));
+    EXPECT_EQ(stored.serialid, 505);
+}
+
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "battle/BattleManager.h"
 #include "data/DungeonClearInfo.h"
 #include "data/KvHttpResponseData.h"
@@ -178,6 +180,66 @@ TEST_F(SettlementTest, ServerSettlementWritesThePartyNewMonstersAndMissions)
     EXPECT_EQ(quest.state, 2);
     ASSERT_NE(StateManager::findByWorldAreaid(1, 1), nullptr);  // world = quest id / 10,000,000
     EXPECT_EQ(StateManager::findByWorldAreaid(1, 1)->questIndex, 0);
+}
+
+TEST_F(SettlementTest, AReplyWithoutItsResultOrPlayerBlockIsRefusedAndTheSaveKept)
+{
+    loadSave("{\"player\": {\"usrId\": 1, \"tutorial\": 100, \"rank\": 7, \"coin\": 5000, \"stamina\": 20,"
+             " \"staminaMax\": 24, \"stone\": 10, \"fstone\": 20, \"friendMax\": 20, \"exp\": 900}}");
+    for (const char* text : {"{\"result_code\": 1}", "{\"result_code\": 1, \"dungeon_result\": 3}",
+                             "{\"result_code\": 1, \"dungeon_result\": {\"area_id\": 1, \"drop_gold\": 5}}",
+                             "{\"result_code\": 1, \"dungeon_result\": {\"player\": [1]}}"}) {
+        Reply reply(text);
+        EXPECT_FALSE(DungeonClearInfo::saveByServerData(&reply.data)) << text;
+        SavePlayerData player;
+        save()->getPlayerData(&player);
+        EXPECT_EQ((std::vector<int>{player.rank, player.coin, player.stamina, player.staminaMax, player.stone,
+                                    player.fstone, player.friendMax, player.exp}),
+                  (std::vector<int>{7, 5000, 20, 24, 10, 20, 20, 900}))
+            << text;
+    }
+}
+
+TEST_F(SettlementTest, ValuesTheReplyDoesNotCarryKeepTheirSavedValues)
+{
+    loadSave("{\"player\": {\"usrId\": 1, \"tutorial\": 100, \"rank\": 7, \"coin\": 5000, \"stamina\": 20,"
+             " \"staminaMax\": 24, \"stone\": 10, \"fstone\": 20, \"friendMax\": 20, \"friendPt\": 300,"
+             " \"exp\": 900}, \"questInfo\": {\"quest\": 10010101, \"area\": 1, \"team\": 0}}");
+    savemonsterdata m;
+    m.serialid = 100000001;
+    m.lv = 12;
+    m.exp = 480;
+    m.hpPlus = 3;
+    m.favorite = true;
+    save()->setMonsterDataFromInventoryId(0, &m);
+    Reply reply("{\"result_code\": 1, \"dungeon_result\": {\"area_id\": 1, \"quest_id\": 10010101,"
+                " \"player\": {\"after_gold\": 5100}, \"party\": {\"member0\": {\"key_id\": 0}}}}");
+    ASSERT_TRUE(DungeonClearInfo::saveByServerData(&reply.data));
+    SavePlayerData player;
+    save()->getPlayerData(&player);
+    EXPECT_EQ((std::vector<int>{player.rank, player.coin, player.stamina, player.staminaMax, player.stone,
+                                player.fstone, player.friendMax, player.friendPt, player.exp}),
+              (std::vector<int>{7, 5100, 20, 24, 10, 20, 20, 300, 900}));
+    EXPECT_EQ(DungeonClearInfo::getExp, 0);
+    EXPECT_EQ(DungeonClearInfo::getFStone, 0);
+    EXPECT_EQ(DungeonClearInfo::nowRank, 7);
+    EXPECT_EQ(DungeonClearInfo::nextRank, 7);
+    EXPECT_EQ(DungeonClearInfo::nextStamina, 20);
+    savemonsterdata back;
+    ASSERT_TRUE(save()->getMonsterDataFromInventoryId(0, &back, false));
+    EXPECT_EQ((std::vector<int>{back.lv, back.exp, back.hpPlus}), (std::vector<int>{12, 480, 3}));
+    EXPECT_TRUE(back.favorite);
+}
+
+TEST_F(SettlementTest, DifferencesOfServerNumbersStayInTheIntRange)
+{
+    Reply reply("{\"result_code\": 1, \"dungeon_result\": {\"player\": {\"after_fcoin\": 99999999999,"
+                " \"before_fcoin\": -5, \"before_exp\": -3000000000, \"after_exp\": 3000000000,"
+                " \"before_friendPt\": 2147483647, \"after_friendPt\": -2147483648}}}");
+    ASSERT_TRUE(DungeonClearInfo::saveByServerData(&reply.data));
+    EXPECT_EQ(DungeonClearInfo::getFStone, INT_MAX);
+    EXPECT_EQ(DungeonClearInfo::getExp, INT_MAX);
+    EXPECT_EQ(DungeonClearInfo::getFriendPt, INT_MIN);
 }
 
 TEST_F(SettlementTest, EscapedRunOpensNothingAndAMonsterObjectWithSerialIdAddsNothing)

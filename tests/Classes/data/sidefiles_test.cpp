@@ -207,6 +207,18 @@ TEST_F(SideFilesTest, DungeonRoundTripsWithItsBattle)
     EXPECT_EQ(leader.name, "Slime");
 }
 
+TEST_F(SideFilesTest, AnEventRecordTheFloorAlreadyListsIsKeptOnce)
+{
+    writeDungeon(false);
+    freshDungeon();
+    events()->addEventInfoList(EventInfo{5, 2, 3, 4, true});  // from the server's "eventList"
+    events()->addEventInfoList(EventInfo{6, 2, 1, 1, true});
+    ASSERT_EQ(ResumeSideFiles::getDungeonDataFromLocalStrage(), 0);
+    std::vector<EventInfo> list = events()->getEventInfoList();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ((std::vector<int>{list[0].eventId, list[1].eventId}), (std::vector<int>{5, 6}));
+}
+
 TEST_F(SideFilesTest, AnotherSessionsDungeonIsDeletedAndNothingRestored)
 {
     writeDungeon(false);

@@ -251,6 +251,31 @@ TEST_F(DungeonSaveTest, AResumedRunWithoutALocalRecordKeepsTheFlagOfTheLoad)
     EXPECT_EQ(dungeon()->getLocalSaveDataStatus(), 1);  // no "D101.bin"
 }
 
+TEST_F(DungeonSaveTest, AResumedFloorEmptiesTheBagAndRefillsItFromTheItemList)
+{
+    writeCacheFloor();
+    ToolManager* bag = ToolManager::sharedToolManager();
+    bag->resetTools();
+    bag->addTool(999);  // left from earlier in the process
+    std::string save = saveObject();
+    const std::string items = R"("item": {"900101": {"unit": 2, "use": 1}})";
+    save.replace(save.find(items), items.size(),
+                 R"("item": {"900101": {"unit": 2, "use": 1}, "900102": {"unit": 1, "use": 0}})");
+    picojson::object resumed;
+    resumed["dungeon_save"] = picojson::value(parse(save));
+    resumed["session_key"] = picojson::value("k1");
+    ASSERT_TRUE(dungeon()->deserialize(resumed));
+    ASSERT_EQ(dungeon()->getLocalSaveDataStatus(), 1) << "no D101.bin: the floor alone fills the bag";
+    EXPECT_EQ(bag->getToolIds(), (std::vector<int>{900101, 900101, 900102}));
+    std::vector<MAP_TOOL> records = dungeon()->getMapToolList();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ((std::vector<int>{records[0].toolId, records[0].heldCount, records[0].usedCount}),
+              (std::vector<int>{900101, 2, 1}));
+    EXPECT_EQ((std::vector<int>{records[1].toolId, records[1].heldCount, records[1].usedCount}),
+              (std::vector<int>{900102, 1, 0}));
+    bag->resetTools();
+}
+
 const char* const kParty = R"(, "party": {
     "member0": {"key_id": 1, "serialid": 100000001, "lv": 10, "hp": 33, "mp": 4, "hpPlus": 2, "skill_ids": [7, 8, 9, 10, 11]},
     "member1": {"key_id": 2, "serialid": 100000001, "lv": 5, "hp": 20, "mp": 2},

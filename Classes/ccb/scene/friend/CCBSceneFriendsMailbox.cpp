@@ -20,6 +20,7 @@
 #include "common/CCLocalizedString.h"
 #include "common/JsonRead.h"
 #include "common/KvCommon.h"
+#include "common/ServerNumbers.h"
 #include "data/BadgeData.h"
 #include "data/ExtraQuestData.h"
 #include "data/FriendList.h"
@@ -57,8 +58,6 @@ const char* const kStrong = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
 const char* const kBlue = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
 const char* const kBlack = "interface/dialog/CCBDialogBtnBlackObj.ccbi";
 constexpr int kCaptionIcon = 13;
-constexpr int kGoldCap = 9999999;
-constexpr int kFriendPointCap = 10000;
 constexpr int kReplyByteMax = 198;
 constexpr int kReplyLineMax = 12;
 constexpr int kLineBytes = 35;
@@ -204,14 +203,13 @@ void CCBSceneFriendsMailbox::applyReward(const picojson::object& reward, bool re
     }
     SavePlayerData player;
     save->getPlayerData(&player);
-    player.coin = std::min<int64_t>(kGoldCap, int64_t{player.coin} + JsonRead::num(reward, "gold"));
+    player.coin = ServerNumbers::grant(player.coin, JsonRead::num(reward, "gold"), ServerNumbers::kGoldCap);
     Achievement::unlockAchievementGold(player.coin);
-    player.fstone += JsonRead::num(reward, "coin");
-    const int64_t points = int64_t{player.friendPt} + JsonRead::num(reward, "friendpt");
-    if (!receiveAll) {
-        player.friendPt = static_cast<int>(std::min<int64_t>(kFriendPointCap, points));
-    } else if (points <= kFriendPointCap) {
-        player.friendPt = static_cast<int>(points);
+    player.fstone = ServerNumbers::grant(player.fstone, JsonRead::num(reward, "coin"));
+    const int points = JsonRead::num(reward, "friendpt");
+    // Receiving all leaves the friend points of a letter that would pass the cap.
+    if (!receiveAll || ServerNumbers::sum(player.friendPt, points) <= ServerNumbers::kFriendPointCap) {
+        player.friendPt = ServerNumbers::grant(player.friendPt, points, ServerNumbers::kFriendPointCap);
     }
     save->setPlayerData(&player);
 }
@@ -1175,6 +1173,12 @@ void CCBSceneFriendsMailbox::pressedDialogButtonName(const std::string& name)
         closeDialog(m_noMailDialog);
         BadgeData::setNewMailCount(0);
         setSeneOut(kHubFile);
+    } else if (name == "http_errdig_ok" && m_refusalOpen) {
+        // A refused reply's dialog: the player stays with the letters.
+        m_refusalOpen = false;
+        playSE("se_00001");
+        closeConnectionErrorDialog();
+        setTouchEnabled(true, false);
     } else if (name == "http_errdig_ok") {
         playSE("se_00001");
         setSeneOut(kHubFile);
@@ -1298,11 +1302,11 @@ void CCBSceneFriendsMailbox::onRewardListCompleted(CCNode*, void* response)
         maps += static_cast<int>(JsonRead::object(reward, "magic_map").size());
         const picojson::object& ticket = JsonRead::object(reward, "quest_ticket");
         if (!ticket.empty()) {
-            tickets += JsonRead::num(ticket, "count");
+            tickets = ServerNumbers::grant(tickets, JsonRead::num(ticket, "count"));
         }
-        gold += JsonRead::num(reward, "gold");
-        points += JsonRead::num(reward, "friendpt");
-        coins += JsonRead::num(reward, "coin");
+        gold = ServerNumbers::grant(gold, JsonRead::num(reward, "gold"));
+        points = ServerNumbers::grant(points, JsonRead::num(reward, "friendpt"));
+        coins = ServerNumbers::grant(coins, JsonRead::num(reward, "coin"));
     }
     m_summary = summaryText(mails, gold, points, coins, maps, monsters, tickets);
     openAllReceiveConfirmDialog();
@@ -1450,18 +1454,17 @@ void CCBSceneFriendsMailbox::mailViewPressedSend(std::string body)
     if (m_mailView) {
         m_mailView->close();
     }
-    if (count(body.c_str()) > kReplyByteMax) {
-        openRowErrorDialog();
-        setTouchEnabled(true, false);
-        return;
-    }
-    if (body.find('=') != std::string::npos) {
-        openNGWardErrorDialog();
-        setTouchEnabled(true, false);
-        return;
-    }
-    if (countReturns(body) >= kReplyLineMax) {
-        openColErrorDialog();
+    const bool tooLong = count(body.c_str()) > kReplyByteMax;
+    const bool forbidden = !tooLong && body.find('=') != std::string::npos;
+    if (tooLong || forbidden || countReturns(body) >= kReplyLineMax) {
+        if (tooLong) {
+            openRowErrorDialog();
+        } else if (forbidden) {
+            openNGWardErrorDialog();
+        } else {
+            openColErrorDialog();
+        }
+        m_refusalOpen = true;
         setTouchEnabled(true, false);
         return;
     }

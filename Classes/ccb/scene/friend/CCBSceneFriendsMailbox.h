@@ -199,6 +199,7 @@ private:
     int m_mailCount = 0;
     int m_serverMailCount = 0;
     bool m_leaving = false;
+    bool m_refusalOpen = false;  // a refused reply's dialog is up: its OK stays in the scene
     engine::CCDictionary* m_statusParameter = nullptr;  // retained
     int m_openDialog = kDialogNone;
     bool m_maxDialogShown = false;

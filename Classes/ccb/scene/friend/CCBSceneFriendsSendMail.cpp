@@ -500,6 +500,7 @@ void CCBSceneFriendsSendMail::mailViewPressedSend(std::string body)
     }
     if (std::strlen(body.c_str()) > static_cast<size_t>(kMailByteMax)) {
         openRowErrorDialog();
+        m_rowErrorOpen = true;
     } else if (body.find('=') != std::string::npos) {
         openErrorWindow("CCBSCENEFRIENDSSENDMAIL_1957_0", "CCBSCENEFRIENDSSENDMAIL_822_0", nullptr);
     } else if (countReturns(body) >= kMailLineMax) {
@@ -610,6 +611,11 @@ void CCBSceneFriendsSendMail::pressedDialogButtonName(const std::string& name)
         }
         setListTouchEnabled(true);
         playSE("se_00001");
+    } else if (name == "http_errdig_ok" && m_rowErrorOpen) {
+        m_rowErrorOpen = false;
+        playSE("se_00001");
+        closeConnectionErrorDialog();
+        setTouchEnabled(true, false);
     } else if (name == "http_errdig_ok") {
         setSeneOut(kHubFile);
     }

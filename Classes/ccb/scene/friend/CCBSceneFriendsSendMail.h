@@ -143,6 +143,7 @@ private:
     bool m_favouritePopup = false;
     bool m_popupTouchEnabled = false;
     bool m_requestPending = false;
+    bool m_rowErrorOpen = false;  // the too-long refusal is up: its OK stays in the scene
     bool m_popupOpening = false;
     bool m_scrollBarReady = false;
     KvMailView* m_mailView = nullptr;  // shared, made once

@@ -184,8 +184,8 @@ void CCBSceneGachaBox::onHttpRequestResetFinishCompleted(CCNode*, void* response
         SavePlayerData player;
         save->initPlayerData(&player);
         save->getPlayerData(&player);
-        player.stone = JsonRead::num(*summary, "after_coin");
-        player.fstone = JsonRead::num(*summary, "after_fcoin");
+        player.stone = JsonRead::numOr(*summary, "after_coin", player.stone);
+        player.fstone = JsonRead::numOr(*summary, "after_fcoin", player.fstone);
         m_gemTotal = static_cast<int64_t>(player.stone) + player.fstone;
         save->setPlayerData(&player);
     }
@@ -224,9 +224,9 @@ void CCBSceneGachaBox::drawReplied(const picojson::value& root)
     save->initPlayerData(&player);
     save->getPlayerData(&player);
     const picojson::object& summary = JsonRead::object(root, "summary");
-    player.stone = JsonRead::num(summary, "after_coin");
-    player.fstone = JsonRead::num(summary, "after_fcoin");
-    player.coin = JsonRead::num(summary, "after_gold");
+    player.stone = JsonRead::numOr(summary, "after_coin", player.stone);
+    player.fstone = JsonRead::numOr(summary, "after_fcoin", player.fstone);
+    player.coin = JsonRead::numOr(summary, "after_gold", player.coin);
     save->setPlayerData(&player);
 
     const int type = JsonRead::num(*item, "type");

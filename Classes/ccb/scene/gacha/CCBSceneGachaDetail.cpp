@@ -519,8 +519,8 @@ void CCBSceneGachaDetail::onHttpRequestCompleted(CCNode*, void* response)
         SavePlayerData player;
         save->initPlayerData(&player);
         save->getPlayerData(&player);
-        player.stone = JsonRead::num(summary->get<picojson::object>(), "after_coin");
-        player.fstone = JsonRead::num(summary->get<picojson::object>(), "after_fcoin");
+        player.stone = JsonRead::numOr(summary->get<picojson::object>(), "after_coin", player.stone);
+        player.fstone = JsonRead::numOr(summary->get<picojson::object>(), "after_fcoin", player.fstone);
         m_gemTotal = static_cast<int64_t>(player.stone) + player.fstone;
         save->setPlayerData(&player);
     }

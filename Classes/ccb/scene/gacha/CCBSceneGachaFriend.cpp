@@ -370,7 +370,7 @@ void CCBSceneGachaFriend::onHttpRequestCompleted(CCNode*, void* response)
     SavePlayerData player;
     save->initPlayerData(&player);
     save->getPlayerData(&player);
-    player.friendPt = JsonRead::num(JsonRead::object(root, "summary"), "after_friendpt");
+    player.friendPt = JsonRead::numOr(JsonRead::object(root, "summary"), "after_friendpt", player.friendPt);
     save->setPlayerData(&player);
     engine::Log::writef(engine::LogLevel::Info, "gacha", "friend draw %d, %zu map(s), points %d -> %d", m_drawCount,
                         GachaResultData::mapDataList.size(), m_friendPoints, player.friendPt);

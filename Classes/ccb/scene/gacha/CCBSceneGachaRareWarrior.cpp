@@ -445,8 +445,8 @@ void CCBSceneGachaRareWarrior::drawReplied(const picojson::value& root)
     save->initPlayerData(&player);
     save->getPlayerData(&player);
     const picojson::object& summary = JsonRead::object(root, "summary");
-    player.stone = JsonRead::num(summary, "after_coin");
-    player.fstone = JsonRead::num(summary, "after_fcoin");
+    player.stone = JsonRead::numOr(summary, "after_coin", player.stone);
+    player.fstone = JsonRead::numOr(summary, "after_fcoin", player.fstone);
     save->setPlayerData(&player);
     engine::Log::writef(engine::LogLevel::Info, "gacha", "drew %d, %zu map(s), gems %lld -> %lld", m_drawCount,
                         GachaResultData::mapDataList.size(), static_cast<long long>(m_gemTotal),

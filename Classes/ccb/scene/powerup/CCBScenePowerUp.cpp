@@ -24,6 +24,7 @@
 #include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
+#include "common/JsonRead.h"
 #include "common/KvCommon.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
@@ -98,31 +99,31 @@ const picojson::array* arrayAt(const picojson::object& entry, const char* key)
     return v && v->is<picojson::array>() ? &v->get<picojson::array>() : nullptr;
 }
 
-// One member of the reply's "powerup" object over the record it starts from. Absent keys
-// read 0, false or empty; at most four skills are taken.
+// One member of the reply's "powerup" object over the record it starts from. What the member
+// does not carry keeps the record's value; at most four skills are taken.
 void applyMember(const picojson::object& member, savemonsterdata& record)
 {
-    auto intAt = [&member](const char* key) { return masterdata::toInt(masterdata::find(member, key)); };
-    record.serialid = intAt("serialid");
-    record.lv = intAt("lv");
-    record.exp = intAt("exp");
-    record.getnew = intAt("getnew") != 0;
-    record.favorite = intAt("favorite") != 0;
-    for (int& skill : record.skill) {
-        skill = -1;
-    }
+    auto intAt = [&member](const char* key, int kept) { return JsonRead::numOr(member, key, kept); };
+    record.serialid = intAt("serialid", record.serialid);
+    record.lv = intAt("lv", record.lv);
+    record.exp = intAt("exp", record.exp);
+    record.getnew = intAt("getnew", record.getnew ? 1 : 0) != 0;
+    record.favorite = intAt("favorite", record.favorite ? 1 : 0) != 0;
     if (const picojson::array* skills = arrayAt(member, "skill")) {
+        for (int& skill : record.skill) {
+            skill = -1;
+        }
         for (size_t i = 0; i < skills->size() && i < 4; ++i) {
             record.skill[i] = masterdata::toInt(&(*skills)[i]);
         }
     }
     skillstatereply::apply(member, record);
-    record.hpPlus = intAt("hpPlus");
-    record.mpPlus = intAt("mpPlus");
-    record.atkPlus = intAt("atkPlus");
-    record.defPlus = intAt("defPlus");
-    record.spdPlus = intAt("spdPlus");
-    record.intPlus = intAt("intPlus");
+    record.hpPlus = intAt("hpPlus", record.hpPlus);
+    record.mpPlus = intAt("mpPlus", record.mpPlus);
+    record.atkPlus = intAt("atkPlus", record.atkPlus);
+    record.defPlus = intAt("defPlus", record.defPlus);
+    record.spdPlus = intAt("spdPlus", record.spdPlus);
+    record.intPlus = intAt("intPlus", record.intPlus);
 }
 
 using boundmembers::setShown;
@@ -399,7 +400,7 @@ void CCBScenePowerUp::saveLocalData(KvHttpResponseData* response)
     }
     SavePlayerData player;
     save()->getPlayerData(&player);
-    player.coin = masterdata::toInt(masterdata::find(reply, "gold"));
+    player.coin = JsonRead::numOr(reply, "gold", player.coin);
     save()->setPlayerData(&player);
     const picojson::value* success = masterdata::find(reply, "success");
     calcCompositeResultData(success ? masterdata::toInt(success) : 1);

@@ -23,6 +23,7 @@
 #include "common/CriManager.h"
 #include "common/DataTextFormat.h"
 #include "common/JsonRead.h"
+#include "common/ServerNumbers.h"
 #include "data/KvHttpClient.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
@@ -1274,7 +1275,7 @@ void CCBScenePvpBattleOfflinePlayerConfirm::onHttpRequestCompletedEndlessBattle(
     KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
     SavePlayerData player;
     if (save->getPlayerData(&player)) {
-        player.coin -= event ? event->useGold : 0;
+        player.coin = ServerNumbers::pay(player.coin, event ? event->useGold : 0);
         save->setPlayerData(&player);
         CCBScenePartsHeader::setFixingPlayerData(player);
     }

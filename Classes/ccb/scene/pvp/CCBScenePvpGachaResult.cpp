@@ -12,6 +12,7 @@
 #include "common/DataTextFormat.h"
 #include "common/JsonRead.h"
 #include "common/QuorvathCommon.h"
+#include "common/ServerNumbers.h"
 #include "data/GachaResultDispInfo.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
@@ -364,11 +365,11 @@ void CCBScenePvpGachaResult::addToPlayer(const PvpGachaResultRewardData& prize)
     SavePlayerData player;
     save->getPlayerData(&player);
     if (prize.type == kRewardGold) {
-        player.coin += prize.num;
+        player.coin = ServerNumbers::grant(player.coin, prize.num, ServerNumbers::kGoldCap);
         save->setPlayerData(&player);
         CCBScenePartsHeader::setFixingPlayerData(player);
     } else {
-        player.friendPt += prize.num;
+        player.friendPt = ServerNumbers::grant(player.friendPt, prize.num, ServerNumbers::kFriendPointCap);
         save->setPlayerData(&player);
     }
 }

@@ -317,6 +317,13 @@ void CCBSceneShopGemPurchase::pressedDialogButtonName(const std::string& name)
             if (!transactionPending()) {
                 playSE("se_00001");
                 leaveWithError("CCBSceneLoading.ccbi");
+            } else {
+                // Nothing sends the finish again here: the scene stops waiting so that Back
+                // leaves, and the store keeps the transaction for a later finish.
+                m_status->setFlag(false);
+                m_status->setError(true);
+                setTouchEnabled(true);
+                setKeypadEnabled(true);
             }
         } else if (path.find("alliance/zep_balance/get_zep_balance") != std::string::npos) {
             playSE("se_00001");

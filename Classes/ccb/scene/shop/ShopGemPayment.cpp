@@ -2,8 +2,11 @@
 
 #include <cstdint>
 
+#include "common/JsonRead.h"
 #include "common/KvCommon.h"
 #include "common/KvSettings.h"
+#include "common/ServerNumbers.h"
+#include "data/KvHttpResponseData.h"
 #include "data/SavePlayerData.h"
 #include "platform/android/pdkt.h"
 
@@ -32,11 +35,19 @@ picojson::object paidBody(int gemsLeft)
 void deduct(SavePlayerData& p, int price)
 {
     if (p.fstone < price) {
-        p.stone = p.stone + p.fstone - price;
+        p.stone = ServerNumbers::pay(ServerNumbers::sum(p.stone, p.fstone), price);
         p.fstone = 0;
     } else {
-        p.fstone -= price;
+        p.fstone = ServerNumbers::pay(p.fstone, price);
     }
+}
+
+void storeBalance(const KvHttpResponseData& reply, SavePlayerData& player)
+{
+    const picojson::object& balance = JsonRead::object(JsonRead::asObject(reply.getRoot()), "balance");
+    const int all = JsonRead::numOr(balance, "point", ServerNumbers::sum(player.stone, player.fstone));
+    player.fstone = JsonRead::numOr(balance, "total_free", player.fstone);
+    player.stone = ServerNumbers::left(all, player.fstone);
 }
 
 } // namespace shopgems

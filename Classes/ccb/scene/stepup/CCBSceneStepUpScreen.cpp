@@ -25,6 +25,7 @@
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
 #include "common/DataTextFormat.h"
+#include "common/JsonRead.h"
 #include "common/KvCommon.h"
 #include "data/DungeonClearInfo.h"
 #include "data/KvHttpResponseData.h"
@@ -1273,15 +1274,17 @@ void CCBSceneStepUp::saveLocalData(KvHttpResponseData* response)
 
     const int baseId = m_compositeData.baseInventoryId;
     savemonsterdata record = owned(baseId);
-    record.step = intAt("aftersteplv");
-    record.lv = intAt("lv");
-    record.exp = intAt("exp");
-    record.hpPlus = intAt("hpPlus");
-    record.mpPlus = intAt("mpPlus");
-    record.atkPlus = intAt("atkPlus");
-    record.defPlus = intAt("defPlus");
-    record.spdPlus = intAt("spdPlus");
-    record.intPlus = intAt("intPlus");
+    // What the reply does not carry keeps the saved value.
+    auto kept = [&reply](const char* key, int value) { return JsonRead::numOr(reply, key, value); };
+    record.step = kept("aftersteplv", record.step);
+    record.lv = kept("lv", record.lv);
+    record.exp = kept("exp", record.exp);
+    record.hpPlus = kept("hpPlus", record.hpPlus);
+    record.mpPlus = kept("mpPlus", record.mpPlus);
+    record.atkPlus = kept("atkPlus", record.atkPlus);
+    record.defPlus = kept("defPlus", record.defPlus);
+    record.spdPlus = kept("spdPlus", record.spdPlus);
+    record.intPlus = kept("intPlus", record.intPlus);
     const int material = intAt("material");
     if (const picojson::object* members = masterdata::asObject(masterdata::find(reply, "stepup"))) {
         for (const auto& entry : *members) {
@@ -1303,7 +1306,7 @@ void CCBSceneStepUp::saveLocalData(KvHttpResponseData* response)
 
     SavePlayerData player;
     save()->getPlayerData(&player);
-    player.coin = intAt("gold");
+    player.coin = kept("gold", player.coin);
     save()->setPlayerData(&player);
 
     const std::string kind = printed("%d", record.serialid);

@@ -24,6 +24,7 @@
 #include "ccb/sceneparts/CCBScenePartsTransmigration.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
+#include "common/JsonRead.h"
 #include "common/KvCommon.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
@@ -1467,7 +1468,7 @@ void CCBSceneTransmigration::applyReply(KvHttpResponseData* reply)
     if (const picojson::object* player = masterdata::asObject(masterdata::find(body, "player"))) {
         SavePlayerData data;
         save()->getPlayerData(&data);
-        data.coin = masterdata::toInt(masterdata::find(*player, "gold"));
+        data.coin = JsonRead::numOr(*player, "gold", data.coin);
         save()->setPlayerData(&data);
     }
     if (m_isTutorial) {

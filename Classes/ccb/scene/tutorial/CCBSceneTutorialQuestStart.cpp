@@ -486,8 +486,12 @@ void CCBSceneTutorialQuestStart::onHttpRequestCompleted(CCNode*, void* response)
         return;
     }
     updateServerData(&reply);
-    if (!PlayingDungeonManager::sharedPlayingDungeonManager()->deserialize(reply)) {
-        Log::writef(LogLevel::Warn, kLogTag, "dungeon/start answer without a readable dungeon");
+    if (!CCBSceneQuestStart::departureReadable(reply)) {
+        m_connectStatus->setFlag(false);
+        m_connectStatus->setError(true);
+        openUnreadableReplyDialog(reply.getResultCode());
+        setTouch(true);
+        return;
     }
     CCBSceneQuestStart::resetMission();
     m_connectStatus->setFlag(false);

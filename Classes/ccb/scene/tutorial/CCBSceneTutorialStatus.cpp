@@ -18,6 +18,7 @@
 #include "ccb/sceneparts/CCBScenePartsTutorialFooter.h"
 #include "ccb/sceneparts/CCBScenePartsTutorialHeader.h"
 #include "common/CriManager.h"
+#include "common/JsonRead.h"
 #include "common/KvCommon.h"
 #include "common/QuorvathCommon.h"
 #include "data/CCSaveMonsterData.h"
@@ -465,7 +466,7 @@ void CCBSceneTutorialStatus::onSellCompleted(CCNode*, void* response)
     KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
     SavePlayerData player;
     save->getPlayerData(&player);
-    player.coin = reply.getIntegerObject("gold", 0);
+    player.coin = JsonRead::numOr(JsonRead::asObject(reply.getRoot()), "gold", player.coin);
     save->setPlayerData(&player);
     picojson::array sold;
     reply.getArrayObject(sold, "character");
