@@ -216,6 +216,24 @@ std::vector<std::string> said(const std::string& transcript, const std::string& 
     return out;
 }
 
+std::vector<std::string> faults(const std::string& transcript, const std::vector<std::string>& expected)
+{
+    std::vector<std::string> out;
+    std::istringstream lines(transcript);
+    for (std::string line; std::getline(lines, line);) {
+        const size_t at = line.find("] ");
+        const std::string what = line.rfind("[", 0) == 0 && at != std::string::npos ? line.substr(at + 2) : line;
+        const bool fault = what.rfind("warn ", 0) == 0 || what.rfind("error ", 0) == 0 ||
+                           what.find("cannot read") != std::string::npos;
+        if (fault && std::none_of(expected.begin(), expected.end(), [&what](const std::string& e) {
+                return what.find(e) != std::string::npos;
+            })) {
+            out.push_back(what);
+        }
+    }
+    return out;
+}
+
 void expectInOrder(const std::vector<std::string>& lines, const std::vector<const char*>& wanted,
                    const std::string& transcript)
 {

@@ -65,6 +65,9 @@ namespace transcript {
 std::vector<std::string> road(const std::string& transcript);
 // What each line from the first one holding `from` says, without its time.
 std::vector<std::string> said(const std::string& transcript, const std::string& from);
+// The warning and error lines and every line that tells of a file that cannot be read, without
+// their times, except those holding one of the `expected` fragments (a road's deliberate faults).
+std::vector<std::string> faults(const std::string& transcript, const std::vector<std::string>& expected = {});
 // Each wanted line is among the lines, after the one before it (a test failure otherwise).
 void expectInOrder(const std::vector<std::string>& lines, const std::vector<const char*>& wanted,
                    const std::string& transcript);

@@ -21,6 +21,7 @@ namespace {
 using testing_support::HostRun;
 using testing_support::LocalGameServer;
 using testing_support::transcript::expectInOrder;
+using testing_support::transcript::faults;
 using testing_support::transcript::road;
 using testing_support::transcript::said;
 
@@ -97,6 +98,9 @@ TEST_F(MainRoadRunTest, FromAnEmptyFolderToTheHomePageAndThePvpMenuThenAgainFrom
         "request pvp/load/getPvpInfo",
     };
     EXPECT_EQ(first, expected);
+    // No warning, error or unreadable file on the way, and stderr repeats no transcript line.
+    EXPECT_EQ(faults(transcript), std::vector<std::string>()) << transcript;
+    EXPECT_EQ(transcript.find("I/dialog:"), std::string::npos) << transcript;
     // The PvP top menu of a first visit: only party editing enabled, the navigator's four pages,
     // the saved explanation and the ready menu.
     const std::vector<std::string> pvp = said(transcript, "scene   CCBScenePvpTrialMenu");
@@ -412,7 +416,7 @@ TEST_F(MainRoadRunTest, TheMonsterMenusStepUpRoadRunsThroughTheStagingToTheResul
                                         "scene   CCBSceneStepUpBaseSelect", "request box/check_monster",
                                         "scene   CCBSceneStepUpConfirm", "scene   CCBSceneStepUpMatSelect",
                                         "scene   CCBSceneStepUp",
-                                        "dialog  opened \"CCBSCENESTEPUP_1072_0\" "
+                                        "dialog  opened \"Step-up\" "
                                         "[CCBSCENESTEPUP_1097_0 -> pressedConfirmSkillYes]",
                                         "request box/stepup", "scene   CCBSceneStepUpStage",
                                         "scene   CCBSceneStepUpResult", "scene   CCBSceneMyPage"}))
@@ -450,7 +454,7 @@ TEST_F(MainRoadRunTest, TheShopsGemPurchaseAndOneGemDrawRunThroughTheStagingToTh
                                         "scene   CCBSceneGachaRareWarrior", "request tool/checkalive",
                                         "request gacha/exec", "scene   CCBSceneGachaRareStage",
                                         "scene   CCBSceneGachaFriendResult",
-                                        "dialog  opened \"CCBSCENEGACHAFRIENDRESULT_1051_0\" [OK -> pressedOmakeConfirm]"}))
+                                        "dialog  opened \"Bonus\" [OK -> pressedOmakeConfirm]"}))
         << transcript;
     // The payment, the layout, the draw's gems, the staging's timelines and the drawn map, in order.
     const std::vector<std::string> shown = said(transcript, "scene   CCBSceneShop");
@@ -489,7 +493,7 @@ TEST_F(MainRoadRunTest, TheMonsterMenusRebirthRoadRunsThroughTheStagingBackToThe
                                         materialDialog, "scene   CCBSceneTransmigration",
                                         "scene   CCBSceneTransmigrationMatSelect", materialDialog,
                                         "scene   CCBSceneTransmigration",
-                                        "dialog  opened \"CCBSCENETRANSMIGRATION_2211_0\" "
+                                        "dialog  opened \"Rebirth\" "
                                         "[CCBSCENETRANSMIGRATION_2247_0 -> pressedConfirmSkillYes]",
                                         "request box/transmigration", "scene   CCBSceneTransmigrationStage",
                                         "dialog  opened (untitled)", "scene   CCBSceneTransmigrationBaseSelect"}))
@@ -535,9 +539,9 @@ TEST_F(MainRoadRunTest, TheMonsterMenusSkillRebirthRoadRunsThroughTheGuideAndSta
                   "scene   CCBSceneTransmigrationSkill", "scene   CCBSceneTransmigrationSkillMatSelect",
                   "dialog  opened (untitled) [No -> pressedConfirmSkillNo] [Yes -> pressedConfirmSkillYes]",
                   "scene   CCBSceneTransmigrationSkill",
-                  "dialog  opened \"CCBSCENETRANSMIGRATIONSKILL_3365_0\" [CCBSCENETRANSMIGRATIONSKILL_3371_0 -> "
+                  "dialog  opened \"Skills will be lost\" [CCBSCENETRANSMIGRATIONSKILL_3371_0 -> "
                   "pressedSkillWarningNo] [CCBSCENETRANSMIGRATIONSKILL_3372_0 -> pressedSkillWarningYes]",
-                  "dialog  opened \"CCBSCENETRANSMIGRATIONSKILL_2164_0\" [CCBSCENETRANSMIGRATIONSKILL_2200_0 -> "
+                  "dialog  opened \"Skill rebirth\" [CCBSCENETRANSMIGRATIONSKILL_2200_0 -> "
                   "pressedConfirmSkillYes]",
                   "request box/transmigration_skill", "scene   CCBSceneTransmigrationSkillStage",
                   "dialog  opened (untitled)", "scene   CCBSceneTransmigrationSkillBaseSelect"}))
@@ -685,11 +689,11 @@ TEST_F(MainRoadRunTest, ThePvpLeagueRoadRunsFromTheLeagueTopThroughTheConfirmati
                   "request pvp/load/getLeagueBattleInfo", "scene   CCBScenePvpDailyBattleMenu",
                   "request pvp/ranking/getRankingList", "scene   CCBScenePvpLeagueShowRanking",
                   "scene   CCBScenePvpDailyBattleMenu", "scene   CCBScenePvpBattleOfflinePlayerConfirm",
-                  "dialog  opened \"CCBSCENEPVPBATTLEOFFLINEPLAYERCONFIRM_3043_00_135\" [No -> key_pvp_ticket_no] "
+                  "dialog  opened \"Use a league ticket\" [No -> key_pvp_ticket_no] "
                   "[Yes -> key_pvp_ticket_yes]",
                   "request pvp/battle/enterLeagueBattle", "request pvp/rival/get_leaguebattle_list",
                   "scene   CCBScenePvpFriendsList", "request pvp/battle/confirmBattle",
-                  "dialog  opened \"CCBSCENEPVPFRIENDSLIST_2379_0\" [CCBSCENEPVPFRIENDSLIST_2413_0 -> confirm_no] "
+                  "dialog  opened \"Battle this player?\" [CCBSCENEPVPFRIENDSLIST_2413_0 -> confirm_no] "
                   "[CCBSCENEPVPFRIENDSLIST_2414_0 -> confirm_yes]",
                   "request pvp/battle/startBattle", "scene   CCBScenePvpBattleStart",
                   "scene   CCBScenePvpBattleRealTime"}))
@@ -893,7 +897,7 @@ TEST_F(MainRoadRunTest, TheFreeBattleRoadShowsTheHistoryAndPlaysAQuickBattleToIt
                                         "scene   CCBScenePvpFriendsList",
                                         "scene   CCBScenePvpBattleOfflinePlayerConfirm",
                                         "request pvp/battle/confirmBattle",
-                                        "dialog  opened \"CCBSCENEPVPBATTLEOFFLINEPLAYERCONFIRM_2712_00_135\" "
+                                        "dialog  opened \"Fight with this party?\" "
                                         "[No -> confirm_no] [Yes -> confirm_yes]",
                                         "request pvp/battle/startBattle", "scene   CCBScenePvpBattleStart",
                                         "scene   CCBScenePvpBattleRealTime", "request pvp/battle/write_pvp_action_log",
@@ -965,7 +969,7 @@ TEST_F(MainRoadRunTest, TheLeagueBattlePlaysToItsEndThroughTheResultAndTheReward
                   "scene   CCBScenePvpBattleRealTime", "request pvp/battle/write_pvp_action_log",
                   "request pvp/battle/finishBattle", "request pvp/battle/write_pvp_cs_log",
                   "scene   CCBScenePvpRankLeagueBattleResult", "scene   CCBScenePvpCampainReward",
-                  "dialog  opened \"DIALOGITEMTEXT_45_0\" [OK -> join_close_button]", "request pvp/load/getPvpInfo",
+                  "dialog  opened \"Confirm\" [OK -> join_close_button]", "request pvp/load/getPvpInfo",
                   "scene   CCBScenePvpDailyBattleMenu", "request pvp/party/get_party_list",
                   "request pvp/load/getLeagueBattleInfo"}))
         << transcript;
