@@ -65,8 +65,10 @@ std::string className(const std::type_info& type)
     return known[&type] = scope == std::string::npos ? n : n.substr(scope + 2);
 }
 
+} // namespace
+
 // A scene is known by the class of its first child (the scene's layer), else its own.
-std::string sceneName(engine::CCScene* scene)
+std::string Transcript::sceneName(engine::CCScene* scene)
 {
     engine::CCNode* shown = scene;
     std::string suffix;
@@ -81,8 +83,6 @@ std::string sceneName(engine::CCScene* scene)
     }
     return className(typeid(*shown)) + suffix;
 }
-
-} // namespace
 
 // The transcript a watched transport reports to; cleared when the transcript detaches.
 struct Transcript::Link {
@@ -242,6 +242,9 @@ void Transcript::flush()
         char head[16];
         std::snprintf(head, sizeof head, "%-7s ", kind.c_str());  // a long kind still ends in a space
         write(head + text);
+        if (m_listener) {
+            m_listener(kind, text);
+        }
     }
 }
 

@@ -137,6 +137,7 @@ std::string HostRun::run(const std::string& script, int seconds)
     EXPECT_TRUE(start(script, seconds)) << script;
     const std::string out = finish();
     EXPECT_EQ(m_status, 0) << out;
+    EXPECT_EQ(transcript::faults(out, m_expectedFaults), std::vector<std::string>()) << script;
     return out;
 }
 

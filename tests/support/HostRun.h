@@ -38,8 +38,11 @@ public:
     bool start(const std::string& script, int seconds);
     // Waits for the running host to end and returns its whole transcript.
     std::string finish();
-    // start() then finish(), expecting a clean exit.
+    // start() then finish(), expecting a clean exit and a transcript without faults (warnings,
+    // errors, files that cannot be read) other than those holding an expected fragment.
     std::string run(const std::string& script, int seconds);
+    // The fragments of the faults a road makes on purpose, for the runs that follow.
+    void expectFaults(std::vector<std::string> fragments) { m_expectedFaults = std::move(fragments); }
     // Waits (at most `seconds` of wall time) until the transcript holds `text` at or after the
     // line that holds `after`; false when the host ended or the time ran out first.
     bool waitFor(const std::string& text, int seconds, const std::string& after = "");
@@ -56,6 +59,7 @@ private:
     TempDir m_folder;
     pid_t m_pid = -1;
     int m_status = 0;
+    std::vector<std::string> m_expectedFaults;
 };
 
 // Reading a host transcript: lines are "[time] tag     text".

@@ -87,9 +87,15 @@ std::string itemText(DialogItemBaseObj* item)
             text = line->getString();
         }
     } else if (auto* group = dynamic_cast<DialogIconImgGroupObj*>(item)) {
+        // A secret's pieces after its caption (a transfer code) are told by their size only.
+        const std::string& id = item->getItemId();
+        const bool secret = id.find("secret") != std::string::npos || id.find("password") != std::string::npos;
+        bool caption = true;
         for (CCNode* piece : group->getNodes()) {
             if (auto* label = dynamic_cast<CCLabelTTF*>(piece)) {
-                text += label->getString();
+                const std::string shown = label->getString();
+                text += secret && !caption ? " text[" + std::to_string(shown.size()) + "]" : shown;
+                caption = false;
             }
         }
     }

@@ -21,7 +21,6 @@ namespace {
 using testing_support::HostRun;
 using testing_support::LocalGameServer;
 using testing_support::transcript::expectInOrder;
-using testing_support::transcript::faults;
 using testing_support::transcript::road;
 using testing_support::transcript::said;
 
@@ -98,8 +97,7 @@ TEST_F(MainRoadRunTest, FromAnEmptyFolderToTheHomePageAndThePvpMenuThenAgainFrom
         "request pvp/load/getPvpInfo",
     };
     EXPECT_EQ(first, expected);
-    // No warning, error or unreadable file on the way, and stderr repeats no transcript line.
-    EXPECT_EQ(faults(transcript), std::vector<std::string>()) << transcript;
+    // stderr repeats no transcript line (the run itself checks that it has no faults).
     EXPECT_EQ(transcript.find("I/dialog:"), std::string::npos) << transcript;
     // The PvP top menu of a first visit: only party editing enabled, the navigator's four pages,
     // the saved explanation and the ready menu.
