@@ -281,6 +281,8 @@ TEST_F(MainRoadRunTest, TheFootersQuestButtonLeadsThroughTheDialsAndHelperSelect
 // the floor; the last floor's result is stepped through to the quest selection.
 TEST_F(MainRoadRunTest, AQuestIsFoughtAndWalkedFromTheDepartureToTheResultAndBackToTheQuestSelection)
 {
+    // The result asks for the map of area 0 (the cleared quest's area is not carried over yet).
+    host->expectFaults({"CCBMapArea000.ccbi"});
     ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30)).empty());
     const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/quest-road.txt", 100);
     // The scenes from the home page on: the quest selection and helper selection (whose steps the
@@ -403,6 +405,8 @@ TEST_F(MainRoadRunTest, TheMonsterMenusPowerUpRoadRunsThroughTheStagingToTheResu
 // "box/stepup", then the staging and the result, and End goes home.
 TEST_F(MainRoadRunTest, TheMonsterMenusStepUpRoadRunsThroughTheStagingToTheResultAndHome)
 {
+    // The local server's master data has no step-up record for a monster never stepped up.
+    host->expectFaults({"no step-up record for step 0"});
     ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30)).empty());
     EXPECT_EQ(server.command(R"({"cmd":"stepupbox"})"), "ok stepupbox");
     const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/monster-stepup.txt", 38);
@@ -447,8 +451,7 @@ TEST_F(MainRoadRunTest, TheShopsGemPurchaseAndOneGemDrawRunThroughTheStagingToTh
     EXPECT_EQ(std::vector<std::string>(from, lines.end()),
               (std::vector<std::string>{"scene   CCBSceneShop", "request alliance/zep_balance/get_zep_balance_android",
                                         "scene   CCBSceneShop", "request gacha/getgachalayout", "scene   CCBSceneGacha",
-                                        "dialog  opened \"Gem draw\" [CCBSCENEGACHARAREWARRIOR_337_0 -> gacha_button_ok] "
-                                        "[DIALOGITEMTEXT_139_0 -> gacha_button_plural_ok]",
+                                        "dialog  opened \"Gem draw\" [Draw -> gacha_button_ok] [Draw 10 -> gacha_button_plural_ok]",
                                         "scene   CCBSceneGachaRareWarrior", "request tool/checkalive",
                                         "request gacha/exec", "scene   CCBSceneGachaRareStage",
                                         "scene   CCBSceneGachaFriendResult",
@@ -474,6 +477,8 @@ TEST_F(MainRoadRunTest, TheShopsGemPurchaseAndOneGemDrawRunThroughTheStagingToTh
 // the staging is skipped to its end and its dialog returns to the base selection.
 TEST_F(MainRoadRunTest, TheMonsterMenusRebirthRoadRunsThroughTheStagingBackToTheBaseSelection)
 {
+    // The sample pack has no motion sheets for the staging's figures.
+    host->expectFaults({"images/motion/MT_000000001_M.plist"});
     ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30)).empty());
     EXPECT_EQ(server.command(R"({"cmd":"rebirthbox"})"), "ok rebirthbox");
     EXPECT_EQ(server.command(R"({"cmd":"rebirthdone"})"), "ok rebirthdone");
@@ -537,9 +542,9 @@ TEST_F(MainRoadRunTest, TheMonsterMenusSkillRebirthRoadRunsThroughTheGuideAndSta
                   "scene   CCBSceneTransmigrationSkill", "scene   CCBSceneTransmigrationSkillMatSelect",
                   "dialog  opened (untitled) [No -> pressedConfirmSkillNo] [Yes -> pressedConfirmSkillYes]",
                   "scene   CCBSceneTransmigrationSkill",
-                  "dialog  opened \"Skills will be lost\" [CCBSCENETRANSMIGRATIONSKILL_3371_0 -> "
-                  "pressedSkillWarningNo] [CCBSCENETRANSMIGRATIONSKILL_3372_0 -> pressedSkillWarningYes]",
-                  "dialog  opened \"Skill rebirth\" [CCBSCENETRANSMIGRATIONSKILL_2200_0 -> "
+                  "dialog  opened \"Skills will be lost\" [No -> "
+                  "pressedSkillWarningNo] [Yes -> pressedSkillWarningYes]",
+                  "dialog  opened \"Skill rebirth\" [Rebirth -> "
                   "pressedConfirmSkillYes]",
                   "request box/transmigration_skill", "scene   CCBSceneTransmigrationSkillStage",
                   "dialog  opened (untitled)", "scene   CCBSceneTransmigrationSkillBaseSelect"}))
@@ -607,7 +612,8 @@ TEST_F(MainRoadRunTest, TheOtherMenuPublishesTheInviteCodeAndRedeemsACampaignCod
     EXPECT_EQ(std::vector<std::string>(from, lines.end()),
               (std::vector<std::string>{"scene   CCBSceneMyPage", "scene   CCBSceneEtc",
                                         "request campaign/publish_invite_code", "scene   CCBSceneFriendsInvite",
-                                        "dialog  opened (untitled) [CCBSCENEPARTSLISTINVITE_115_0 -> copy_button]",
+                                        "dialog  opened (untitled) [CCBSCENEPARTSLISTINVITE_115_0 -> copy_button] [ -> _button_inviteCodeFacebook] "
+                                        "[ -> _button_inviteCodeLum]",
                                         "scene   CCBSceneEtc",
                                         "dialog  opened \"Campaign code\" [OK -> _button_search]",
                                         "scene   CCBSceneCodeInput", "request campaign/redeem",
@@ -691,8 +697,8 @@ TEST_F(MainRoadRunTest, ThePvpLeagueRoadRunsFromTheLeagueTopThroughTheConfirmati
                   "[Yes -> key_pvp_ticket_yes]",
                   "request pvp/battle/enterLeagueBattle", "request pvp/rival/get_leaguebattle_list",
                   "scene   CCBScenePvpFriendsList", "request pvp/battle/confirmBattle",
-                  "dialog  opened \"Battle this player?\" [CCBSCENEPVPFRIENDSLIST_2413_0 -> confirm_no] "
-                  "[CCBSCENEPVPFRIENDSLIST_2414_0 -> confirm_yes]",
+                  "dialog  opened \"Battle this player?\" [No -> confirm_no] "
+                  "[Fight -> confirm_yes]",
                   "request pvp/battle/startBattle", "scene   CCBScenePvpBattleStart",
                   "scene   CCBScenePvpBattleRealTime"}))
         << transcript;
@@ -810,6 +816,8 @@ TEST_F(MainRoadRunTest, TheFirstRunPlaysEveryLessonToTheHomePageAndTheNextRunGoe
 // to the other menu, and on to the gem balance of "load/coindata".
 TEST_F(MainRoadRunTest, TheOtherMenuShowsTheFaqPageFromTheHelpMenuAndThenTheGemBalance)
 {
+    // The help page's debug control is named in its scene file for the script alone.
+    host->expectFaults({"member _ccbButtonDebug of CCControlButton not taken"});
     ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30)).empty());
     const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/other-menu-help.txt", 26);
     const std::vector<std::string> lines = road(transcript);
@@ -1043,6 +1051,8 @@ TEST_F(MainRoadRunTest, ARestartAtEachTutorialStepLandsOnTheScenesOfItsStep)
 // in white; that intro ends in the next battle.
 TEST_F(MainRoadRunTest, AnEndlessWinLeadsThroughTheFinishToTheNextStagesIntro)
 {
+    // The sample pack has no endless battle picture sheet.
+    host->expectFaults({"images/layout/pvp_survival.plist"});
     ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 34)).empty());
     // A stage's battle: its id, the two sides, a rival pup of that level.
     const auto stage = [](int battleId, int rivalLevel) {
@@ -1069,7 +1079,7 @@ TEST_F(MainRoadRunTest, AnEndlessWinLeadsThroughTheFinishToTheNextStagesIntro)
               (std::vector<std::string>{
                   "scene   CCBScenePvpEndlessBattleMenu", "scene   CCBScenePvpEndlessDetailMenu",
                   "scene   CCBScenePvpEndlessBattleCondition", "scene   CCBScenePvpBattleOfflinePlayerConfirm",
-                  "dialog  opened \"CCBSCENEPVPBATTLEOFFLINEPLAYERCONFIRM_3166_0_135\" [No -> use_stamina_no] "
+                  "dialog  opened \"Battles 7 to 9\" [No -> use_stamina_no] "
                   "[Yes -> use_stamina_yes]",
                   "request pvp/battle/startBattleEndless", "scene   CCBScenePvpBattleStart",
                   "scene   CCBScenePvpBattleRealTime", "request pvp/battle/finishBattleEndless",
