@@ -16,7 +16,7 @@ using namespace engine;
 
 namespace {
 
-const double kSceneSettleMostSeconds = 3.0;
+const double kSceneSettleMostSeconds = 1.5;
 const double kSceneSettleLeastSeconds = 0.1;
 const double kDialogOpeningSeconds = 0.3;  // the dialogs' opening motion, with a frame to spare
 

@@ -1,6 +1,6 @@
 #pragma once
 // When the host takes pictures of the screen (ScreenPicture) by itself: once a new scene's
-// entry has settled (its in-timeline ended and nothing in it moves any more, three seconds at
+// entry has settled (its in-timeline ended and nothing in it moves any more, a second and a half at
 // the most), once a dialog the dialog system opened (its "opened" line in the transcript) has
 // finished its opening motion, and where a run fails. Pictures are numbered in the folder and
 // named by what they show: 007-CCBSceneQuestMap.png, 008-dialog-Connection_error.png,

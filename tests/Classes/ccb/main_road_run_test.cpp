@@ -986,7 +986,7 @@ TEST_F(MainRoadRunTest, TheLeagueBattlePlaysToItsEndThroughTheResultAndTheReward
                    "pvp     league points count from 240 to 225", "pvp     league points count ended at 225",
                    "scene   CCBScenePvpCampainReward (stack 1)",
                    "pvp     reward dialog 1 of 1: League week: 300 gold, League week: 20 friend points",
-                   "dialog  pressed [OK -> join_close_button] in \"DIALOGITEMTEXT_45_0\"",
+                   "dialog  pressed [OK -> join_close_button] in \"Confirm\"",
                    "scene   CCBScenePvpDailyBattleMenu (stack 1)"},
                   transcript);
     // The server took the finish and the check log.
