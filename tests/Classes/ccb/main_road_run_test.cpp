@@ -522,6 +522,8 @@ TEST_F(MainRoadRunTest, TheMonsterMenusRebirthRoadRunsThroughTheStagingBackToThe
 // the staging is skipped to its end and its dialog returns to the base selection.
 TEST_F(MainRoadRunTest, TheMonsterMenusSkillRebirthRoadRunsThroughTheGuideAndStagingBackToTheBaseSelection)
 {
+    // The sample pack has no motion sheets for the staging's figures.
+    host->expectFaults({"images/motion/MT_000000001_M.plist"});
     ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30)).empty());
     EXPECT_EQ(server.command(R"({"cmd":"skillrebirth"})"), "ok skillrebirth");
     EXPECT_EQ(server.command(R"({"cmd":"rebirthdone"})"), "ok rebirthdone");
