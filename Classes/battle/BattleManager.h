@@ -207,7 +207,8 @@ public:
     static constexpr float kMessageTime = 1.5f;
 
 protected:
-    enum Outcome { kRunning = 0, kWon = 1, kLost = 2, kEscaped = 3, kRoundOver = 4 };
+    // kChannelLost: a live battle stopped with its own channel gone (no result is reported).
+    enum Outcome { kRunning = 0, kWon = 1, kLost = 2, kEscaped = 3, kRoundOver = 4, kChannelLost = 5 };
 
     // The action order, the party and the enemies as lists; they mirror the three arrays, and
     // every change to an array is followed by syncLists.

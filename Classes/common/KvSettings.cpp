@@ -58,6 +58,7 @@ const SettingRule kRules[] = {
     {KvSetting::ChannelFallbackHost, "channelFallbackHost", true, 1, 255, true},
     {KvSetting::ShareLinePrefix, "shareLinePrefix", true, 1, 255, true},
     {KvSetting::ShareTweetPrefix, "shareTweetPrefix", true, 1, 255, true},
+    {KvSetting::ChannelPort, "channelPort", false, 1, 65535, true},
 };
 
 struct Value {
