@@ -3,13 +3,33 @@
 # Arguments go to the benchmark program (for example --benchmark_filter=Scene).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+for arg in "$@"; do
+  case "$arg" in
+    -h|--help)
+      cat <<'USAGE'
+Usage: bash scripts/bench.sh [BENCHMARK OPTIONS]
+Builds the optimised tree (build/run), runs the benchmarks in bench/ and prints each figure
+beside its goal, then the number of goals missed.
+
+  --benchmark_filter=REGEX   run only the benchmarks whose names match (e.g. Scene, MasterData)
+  --benchmark_list_tests     list the benchmarks' names without running them
+  -h, --help                 this text
+Any other option goes to the benchmark program (build/run/bench/game_bench --help lists them).
+USAGE
+      exit 0 ;;
+  esac
+done
 bash scripts/setup.sh
 cmake -S . -B build/run -DCMAKE_BUILD_TYPE=Release -DGAME_BUILD_TESTS=OFF -DGAME_BUILD_BENCH=ON >/dev/null
 cmake --build build/run -j "$(nproc)"
 
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
-build/run/bench/game_bench --benchmark_out="$out" --benchmark_out_format=json "$@"
+status=0
+build/run/bench/game_bench --benchmark_out="$out" --benchmark_out_format=json "$@" || status=$?
+if [ "$status" -ne 0 ] && [ ! -s "$out" ]; then
+  exit "$status"
+fi
 
 python3 - "$out" <<'PY'
 import json, sys
@@ -57,7 +77,14 @@ FIGURES = [
     ("BM_BuildAndSignBody50Keys", "real_time", "request body of 50 keys, signed", 1, "ns", None, ""),
 ]
 
-runs = [b for b in json.load(open(sys.argv[1]))["benchmarks"] if b.get("run_type", "iteration") == "iteration"]
+try:
+    report = json.load(open(sys.argv[1]))
+except ValueError:
+    report = {}
+runs = [b for b in report.get("benchmarks", []) if b.get("run_type", "iteration") == "iteration"]
+if not runs:
+    print("no benchmark ran: the filter matched none (--benchmark_list_tests lists their names)")
+    sys.exit(1)
 missed = 0
 shown = set()
 print()

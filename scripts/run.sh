@@ -1,11 +1,20 @@
 #!/usr/bin/env bash
 # Builds the optimised tree and runs the headless client against the local game server,
 # which is started on a free loopback port and stopped afterwards; arguments go to the host.
+# With --debug-tools first, the tree with the developer tools (build/run-debug-tools) is built
+# and run instead (the debug menu's scripts, resources/scripts/debug-menu.txt, need it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+tree=build/run
+debug_tools=OFF
+if [ "${1:-}" = "--debug-tools" ]; then
+  shift
+  tree=build/run-debug-tools
+  debug_tools=ON
+fi
 bash scripts/setup.sh
-cmake -S . -B build/run -DCMAKE_BUILD_TYPE=Release -DGAME_DEBUG_TOOLS=OFF -DGAME_BUILD_TESTS=OFF -DGAME_BUILD_BENCH=ON >/dev/null
-cmake --build build/run -j "$(nproc)"
+cmake -S . -B "$tree" -DCMAKE_BUILD_TYPE=Release -DGAME_DEBUG_TOOLS="$debug_tools" -DGAME_BUILD_TESTS=OFF -DGAME_BUILD_BENCH=ON >/dev/null
+cmake --build "$tree" -j "$(nproc)"
 
 server_args=()
 if command -v node >/dev/null 2>&1; then
@@ -48,5 +57,5 @@ case " $* " in
 esac
 
 status=0
-build/run/game_host "${server_args[@]}" "${road_args[@]}" "$@" || status=$?
+"$tree"/game_host "${server_args[@]}" "${road_args[@]}" "$@" || status=$?
 exit "$status"

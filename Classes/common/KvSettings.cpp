@@ -25,6 +25,7 @@ struct SettingRule {
     bool isText;
     int64_t min;  // text: the length range
     int64_t max;
+    bool optional = false;  // absent is read as unset without an error
 };
 
 const SettingRule kRules[] = {
@@ -54,10 +55,10 @@ const SettingRule kRules[] = {
     {KvSetting::TopUpShopHost, "topUpShopHost", true, 1, 255},
     {KvSetting::TopUpTestShopHost, "topUpTestShopHost", true, 1, 255},
     {KvSetting::EvolutionPath, "evolutionPath", true, 1, 64},
-    {KvSetting::ChannelFallbackHost, "channelFallbackHost", true, 1, 255},
-    {KvSetting::ShareLinePrefix, "shareLinePrefix", true, 1, 255},
-    {KvSetting::ShareTweetPrefix, "shareTweetPrefix", true, 1, 255},
-    {KvSetting::ChannelPort, "channelPort", false, 1, 65535},
+    {KvSetting::ChannelFallbackHost, "channelFallbackHost", true, 1, 255, true},
+    {KvSetting::ShareLinePrefix, "shareLinePrefix", true, 1, 255, true},
+    {KvSetting::ShareTweetPrefix, "shareTweetPrefix", true, 1, 255, true},
+    {KvSetting::ChannelPort, "channelPort", false, 1, 65535, true},
 };
 
 struct Value {
@@ -113,6 +114,9 @@ bool loadLocked(State& s, const std::string& path)
     for (const SettingRule& rule : kRules) {
         auto it = obj.find(rule.name);
         Value value;
+        if (it == obj.end() && rule.optional) {
+            continue;
+        }
         if (it == obj.end() || !accept(rule, it->second, value)) {
             engine::Log::writef(engine::LogLevel::Error, kTag, "setting %s is missing or invalid", rule.name);
             continue;

@@ -15,7 +15,7 @@ struct LogState {
     LogLevel echo = LogLevel::Info;
     std::vector<LogEntry> entries;
     std::vector<MessageBoxRecord> boxes;
-    std::function<void(const LogEntry&)> observer;
+    std::function<bool(const LogEntry&)> observer;
 };
 
 LogState& state()
@@ -68,15 +68,13 @@ void Log::write(LogLevel level, const std::string& tag, const std::string& text)
         }
         s.entries.push_back({level, tag, text});
     }
-    if (level >= s.echo) {
+    const bool shown = s.observer && s.observer(LogEntry{level, tag, text});
+    if (!shown && level >= s.echo) {
         std::fprintf(stderr, "%s/%s: %s\n", levelName(level), tag.c_str(), text.c_str());
-    }
-    if (s.observer) {
-        s.observer(LogEntry{level, tag, text});
     }
 }
 
-void Log::setObserver(std::function<void(const LogEntry&)> observer)
+void Log::setObserver(std::function<bool(const LogEntry&)> observer)
 {
     LogState& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);

@@ -31,8 +31,9 @@ public:
     // Entries below this level are not echoed to stderr (they are still captured).
     static void setEchoLevel(LogLevel level);
     // Hears every entry as it is written, on the writer's thread and under the log's lock (it
-    // must not write to the log itself); an empty function removes it.
-    static void setObserver(std::function<void(const LogEntry&)> observer);
+    // must not write to the log itself); an entry it answers true for is shown by it and not
+    // echoed to stderr. An empty function removes it.
+    static void setObserver(std::function<bool(const LogEntry&)> observer);
 };
 
 // The engine's printf-style log.

@@ -10,6 +10,7 @@
 
 // Every cairo function the pictures call, and fontconfig's FcFini.
 #define GAME_CAIRO_FUNCTIONS(X) \
+    X(cairo_arc) \
     X(cairo_clip) \
     X(cairo_clip_preserve) \
     X(cairo_close_path) \
@@ -31,6 +32,7 @@
     X(cairo_line_to) \
     X(cairo_matrix_init) \
     X(cairo_move_to) \
+    X(cairo_new_sub_path) \
     X(cairo_paint) \
     X(cairo_paint_with_alpha) \
     X(cairo_pattern_add_color_stop_rgba) \
@@ -83,6 +85,7 @@ inline bool cairoLibraryOpened() { return cairoLibrary().opened; }
 } // namespace shell
 
 #ifndef GAME_CAIRO_TABLE_ONLY
+#define cairo_arc (::shell::cairoLibrary().cairo_arc)
 #define cairo_clip (::shell::cairoLibrary().cairo_clip)
 #define cairo_clip_preserve (::shell::cairoLibrary().cairo_clip_preserve)
 #define cairo_close_path (::shell::cairoLibrary().cairo_close_path)
@@ -104,6 +107,7 @@ inline bool cairoLibraryOpened() { return cairoLibrary().opened; }
 #define cairo_line_to (::shell::cairoLibrary().cairo_line_to)
 #define cairo_matrix_init (::shell::cairoLibrary().cairo_matrix_init)
 #define cairo_move_to (::shell::cairoLibrary().cairo_move_to)
+#define cairo_new_sub_path (::shell::cairoLibrary().cairo_new_sub_path)
 #define cairo_paint (::shell::cairoLibrary().cairo_paint)
 #define cairo_paint_with_alpha (::shell::cairoLibrary().cairo_paint_with_alpha)
 #define cairo_pattern_add_color_stop_rgba (::shell::cairoLibrary().cairo_pattern_add_color_stop_rgba)

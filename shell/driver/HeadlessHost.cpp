@@ -281,7 +281,8 @@ std::string HostOptions::usage()
            "  --resources DIR   the resource pack (default: resources/ beside the program)\n"
            "  --server ADDRESS  the game server's address, handed to the library\n"
            "  --script FILE     actions to play at given times (below)\n"
-           "  --pictures DIR    write a PNG of the screen at each new scene and dialog\n"
+           "  --pictures DIR    write a PNG of the screen once each new scene has settled, at each dialog\n"
+           "                    that opens and where the run fails, and DIR/index.html showing them\n"
            "  --quest           after the launch, start the saved quest and open its map\n"
            "  --help            this text\n"
            "\n"
@@ -345,6 +346,9 @@ int HeadlessHost::run(const HostOptions& o, std::ostream& out, std::unique_ptr<e
 
     Transcript t(out);
     t.attach(std::move(transport));
+    if (pictures) {
+        t.setListener([&pictures](const std::string& kind, const std::string& text) { pictures->heard(kind, text); });
+    }
     t.add("host", "writable folder " + o.writablePath);
     t.add("host", "resources " + o.resourcePath);
     if (!o.serverAddress.empty()) {
@@ -400,6 +404,9 @@ int HeadlessHost::run(const HostOptions& o, std::ostream& out, std::unique_ptr<e
     }
     if (!failure.empty()) {
         t.add("host", failure);
+        if (pictures) {
+            t.add("picture", pictures->failure(failure));
+        }
     }
     t.add("host", "ran " + std::to_string(frame) + " frames");
     t.finish();

@@ -13,6 +13,7 @@
 #include "engine/core/CCScene.h"
 #include "engine/draw/CCClippingNode.h"
 #include "engine/draw/CCDrawNode.h"
+#include "engine/extensions/CCControlButton.h"
 #include "engine/extensions/CCEditBox.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "engine/extensions/CCScrollView.h"
@@ -56,6 +57,22 @@ Rgba displayed(CCNode* node)
 
 void setSource(cairo_t* cr, const Rgba& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
 
+// A steady colour for a picture's name (its hue from the name), so that the same picture looks
+// the same in every picture of a run.
+Rgba nameColour(const std::string& name, double alpha)
+{
+    uint32_t h = 2166136261u;
+    for (unsigned char ch : name) {
+        h = (h ^ ch) * 16777619u;
+    }
+    const double hue = (h % 360) / 60.0;
+    const double x = 1 - std::fabs(std::fmod(hue, 2.0) - 1);
+    const double rgb[6][3] = {{1, x, 0}, {x, 1, 0}, {0, 1, x}, {0, x, 1}, {x, 0, 1}, {1, 0, x}};
+    const double* c = rgb[static_cast<int>(hue) % 6];
+    // Muted so that white and yellow texts stay readable on it.
+    return {0.25 + 0.4 * c[0], 0.25 + 0.4 * c[1], 0.25 + 0.4 * c[2], alpha};
+}
+
 // A rectangle of a picture in points, from its top-left corner (as sprite rectangles are).
 struct Region {
     double x, y, w, h;
@@ -95,6 +112,8 @@ private:
     void drawPrimitives(CCDrawNode* node);
 
     void labelledBox(const Box& box, const std::string& name, const Rgba& c);
+    void frame(const Box& box, const std::string& name, double alpha);
+    void drawButtonFrame(CCControlButton* button);
     void missingPicture(CCNode* node, const char* property);
     void picture(cairo_surface_t* image, double pixelsPerPoint, const Region& from, const Box& to, double alpha);
     void textLine(const std::string& text, double x, double centreY, double width, double fontSize,
@@ -227,6 +246,8 @@ void Painter::drawSelf(CCNode* node)
         drawLabelTtf(label);
     } else if (auto* nine = dynamic_cast<CCScale9Sprite*>(node)) {
         drawNineSlice(nine);
+    } else if (auto* button = dynamic_cast<CCControlButton*>(node)) {
+        drawButtonFrame(button);
     } else if (auto* sprite = dynamic_cast<CCSprite*>(node)) {
         drawSprite(sprite);
     } else if (auto* gradient = dynamic_cast<CCLayerGradient*>(node)) {
@@ -320,16 +341,57 @@ void Painter::labelledBox(const Box& box, const std::string& name, const Rgba& c
     if (box.w <= 0 || box.h <= 0) {
         return;
     }
+    const Rgba fill = nameColour(name, c.a);
     cairo_save(m_cr);
     cairo_rectangle(m_cr, box.x, box.y, box.w, box.h);
     cairo_clip_preserve(m_cr);
-    setSource(m_cr, {c.r * 0.5, c.g * 0.5, c.b * 0.5, c.a});
+    setSource(m_cr, fill);
     cairo_fill_preserve(m_cr);
-    setSource(m_cr, c);
-    cairo_set_line_width(m_cr, 2);
+    setSource(m_cr, {std::min(1.0, fill.r + 0.25), std::min(1.0, fill.g + 0.25), std::min(1.0, fill.b + 0.25), c.a});
+    cairo_set_line_width(m_cr, 1);
     cairo_stroke(m_cr);
-    textLine(name, box.x, box.y + box.h / 2, box.w, std::min(10.0, box.h * 0.8), kCCTextAlignmentCenter, c);
+    textLine(name, box.x + 1, box.y + box.h / 2, box.w - 2, std::min(7.0, box.h * 0.6), kCCTextAlignmentCenter,
+             {1, 1, 1, 0.75 * c.a});
     cairo_restore(m_cr);
+}
+
+// A nine-slice picture that is not there: its frame, a rounded border round a dim inside.
+void Painter::frame(const Box& box, const std::string& name, double alpha)
+{
+    if (box.w <= 0 || box.h <= 0) {
+        return;
+    }
+    const Rgba c = nameColour(name, alpha);
+    const double r = std::min(6.0, std::min(box.w, box.h) / 3);
+    cairo_save(m_cr);
+    cairo_new_sub_path(m_cr);
+    cairo_arc(m_cr, box.x + box.w - r, box.y + r, r, -M_PI / 2, 0);
+    cairo_arc(m_cr, box.x + box.w - r, box.y + box.h - r, r, 0, M_PI / 2);
+    cairo_arc(m_cr, box.x + r, box.y + box.h - r, r, M_PI / 2, M_PI);
+    cairo_arc(m_cr, box.x + r, box.y + r, r, M_PI, 3 * M_PI / 2);
+    cairo_close_path(m_cr);
+    setSource(m_cr, {c.r * 0.6, c.g * 0.6, c.b * 0.6, 0.85 * alpha});
+    cairo_fill_preserve(m_cr);
+    setSource(m_cr, {std::min(1.0, c.r + 0.35), std::min(1.0, c.g + 0.35), std::min(1.0, c.b + 0.35), alpha});
+    cairo_set_line_width(m_cr, 1.5);
+    cairo_stroke(m_cr);
+    cairo_restore(m_cr);
+}
+
+// A button whose background shows nothing gets a frame of its size, so that it reads as one.
+void Painter::drawButtonFrame(CCControlButton* button)
+{
+    CCScale9Sprite* background = button->getBackgroundSpriteForState(CCControlStateNormal);
+    if (background && background->isVisible() && background->getSpriteFrame() &&
+        background->getSpriteFrame()->getTexture()) {
+        return;
+    }
+    const CCBPicture* named = background ? CCBAnimationManager::pictureOf(background, "spriteFrame") : nullptr;
+    if (named && !named->loaded) {
+        return;  // the background draws itself as the frame of its picture
+    }
+    const CCSize& size = button->getContentSize();
+    frame({0, 0, size.width, size.height}, "button", displayed(button).a);
 }
 
 // A node whose scene file named a picture that was not found shows as a box with its name.
@@ -377,7 +439,11 @@ void Painter::drawNineSlice(CCScale9Sprite* sprite)
 {
     CCSpriteFrame* frame = sprite->getSpriteFrame();
     if (!frame || !frame->getTexture()) {
-        missingPicture(sprite, "spriteFrame");
+        const CCBPicture* p = CCBAnimationManager::pictureOf(sprite, "spriteFrame");
+        if (p && !p->loaded) {
+            this->frame({0, 0, sprite->getContentSize().width, sprite->getContentSize().height}, p->name,
+                        displayed(sprite).a);
+        }
         return;
     }
     Rgba c = displayed(sprite);
@@ -466,6 +532,12 @@ void Painter::drawLabelTtf(CCLabelTTF* label)
         if (g.visible && g.line < lines.size()) lines[g.line] += g.text;
     }
     const CCSize& size = label->getContentSize();
+    const CCSize& box = label->getDimensions();
+    cairo_save(m_cr);
+    if (box.width > 0 && box.height > 0) {  // a label of fixed dimensions shows what fits in them
+        cairo_rectangle(m_cr, 0, 0, size.width, size.height);
+        cairo_clip(m_cr);
+    }
     double textHeight = double(lines.size()) * metrics.lineHeight;
     double top = label->getVerticalAlignment() == kCCVerticalTextAlignmentTop      ? size.height
                  : label->getVerticalAlignment() == kCCVerticalTextAlignmentBottom ? textHeight
@@ -474,6 +546,7 @@ void Painter::drawLabelTtf(CCLabelTTF* label)
         textLine(lines[i], 0, top - (double(i) + 0.5) * metrics.lineHeight, size.width, label->getFontSize(),
                  label->getHorizontalAlignment(), displayed(label));
     }
+    cairo_restore(m_cr);
 }
 
 void Painter::drawCharacter(CCLabelBMFont* label, CCSprite* character, const std::string& text)

@@ -1,13 +1,14 @@
 #include "shell/driver/ScreenPictureWatch.h"
 
 #include <cstdio>
+#include <fstream>
 
 #include "engine/base/CCClock.h"
+#include "engine/ccb/CCBAnimationManager.h"
 #include "engine/core/CCDirector.h"
-#include "engine/core/CCLayer.h"
 #include "engine/core/CCScene.h"
-#include "engine/menu/CCMenu.h"
 #include "shell/driver/ScreenPicture.h"
+#include "shell/driver/Transcript.h"
 
 namespace shell {
 
@@ -15,7 +16,9 @@ using namespace engine;
 
 namespace {
 
-const double kDialogSettleSeconds = 1.0;
+const double kSceneSettleMostSeconds = 1.5;
+const double kSceneSettleLeastSeconds = 0.1;
+const double kDialogOpeningSeconds = 0.3;  // the dialogs' opening motion, with a frame to spare
 
 std::vector<CCNode*> childrenOf(CCNode* node)
 {
@@ -28,36 +31,48 @@ std::vector<CCNode*> childrenOf(CCNode* node)
     return out;
 }
 
-bool isOpenDialogLayer(CCNode* node, const CCSize& window)
-{
-    auto* layer = dynamic_cast<CCLayer*>(node);
-    return layer && layer->isTouchEnabled() && layer->getTouchPriority() < kCCMenuHandlerPriority &&
-           layer->getContentSize().width >= window.width && layer->getContentSize().height >= window.height;
-}
-
-// The open dialogs' layers: those under shown nodes.
-void findOpenDialogs(CCNode* node, const CCSize& window, std::vector<CCNode*>& out)
-{
-    if (isOpenDialogLayer(node, window)) {
-        out.push_back(node);
-    }
-    if (!node->isVisible()) {
-        return;
-    }
-    for (CCNode* child : childrenOf(node)) {
-        findOpenDialogs(child, window, out);
-    }
-}
-
-bool moving(CCNode* node)
+// Whether a node of the tree runs an action or a timeline of its document that brings it in.
+bool entering(CCNode* node)
 {
     if (node->numberOfRunningActions() > 0) {
         return true;
     }
+    if (auto* manager = dynamic_cast<CCBAnimationManager*>(node->getUserObject())) {
+        const char* running = manager->getRunningSequenceName();
+        if (running && std::string(running).rfind("SceneIn", 0) == 0) {
+            return true;
+        }
+    }
     for (CCNode* child : childrenOf(node)) {
-        if (moving(child)) return true;
+        if (entering(child)) return true;
     }
     return false;
+}
+
+// A file name's part from a title: letters and digits kept, the rest one underscore.
+std::string fileWord(const std::string& text)
+{
+    std::string out;
+    for (char c : text) {
+        const bool keep = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (keep) {
+            out += c;
+        } else if (!out.empty() && out.back() != '_') {
+            out += '_';
+        }
+        if (out.size() >= 40) break;
+    }
+    while (!out.empty() && out.back() == '_') out.pop_back();
+    return out.empty() ? "untitled" : out;
+}
+
+std::string htmlText(const std::string& text)
+{
+    std::string out;
+    for (char c : text) {
+        out += c == '<' ? "&lt;" : c == '>' ? "&gt;" : c == '&' ? "&amp;" : c == '"' ? "&quot;" : std::string(1, c);
+    }
+    return out;
 }
 
 } // namespace
@@ -69,57 +84,87 @@ ScreenPictureWatch::ScreenPictureWatch(std::string folder) : m_folder(std::move(
     }
 }
 
-std::string ScreenPictureWatch::take(const char* kind)
+void ScreenPictureWatch::heard(const std::string& kind, const std::string& text)
 {
-    char name[32];
-    std::snprintf(name, sizeof name, "%03d-%s.png", ++m_count, kind);
-    std::string path = m_folder + name;
+    // "opened TITLE [BUTTON -> NAME] ...": the dialog system's own line for a dialog it opened.
+    if (kind != "dialog" || text.rfind("opened ", 0) != 0) {
+        return;
+    }
+    if (m_dialogs.empty()) {
+        m_dialogDue = Clock::now() + kDialogOpeningSeconds;
+    }
+    m_dialogs.push_back(text);
+}
+
+std::string ScreenPictureWatch::take(const std::string& name, const std::string& line)
+{
+    char number[16];
+    std::snprintf(number, sizeof number, "%03d-", ++m_count);
+    const std::string file = number + name + ".png";
     std::string error;
-    return ScreenPicture::write(path, error) ? "wrote " + path : error;
+    if (!ScreenPicture::write(m_folder + file, error)) {
+        return error;
+    }
+    m_shots.push_back({file, Clock::now(), line});
+    writeIndex();
+    return "wrote " + m_folder + file;
+}
+
+void ScreenPictureWatch::writeIndex() const
+{
+    std::ofstream out(m_folder + "index.html", std::ios::trunc);
+    out << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Screens of the run</title>\n"
+           "<style>body{font-family:sans-serif;background:#222;color:#eee}figure{display:inline-block;"
+           "margin:8px;vertical-align:top;width:330px}img{width:320px;border:1px solid #555}"
+           "figcaption{font-size:12px}</style></head><body>\n";
+    for (const Shot& shot : m_shots) {
+        char time[32];
+        std::snprintf(time, sizeof time, "%8.3f", shot.time);
+        out << "<figure><a href=\"" << htmlText(shot.file) << "\"><img src=\"" << htmlText(shot.file)
+            << "\"></a><figcaption>[" << time << "] " << htmlText(shot.line) << "<br>" << htmlText(shot.file)
+            << "</figcaption></figure>\n";
+    }
+    out << "</body></html>\n";
 }
 
 std::vector<std::string> ScreenPictureWatch::afterFrame()
 {
+    std::vector<std::string> lines;
     CCDirector* director = CCDirector::sharedDirector();
     CCScene* scene = director->getRunningScene();
     if (!scene || dynamic_cast<CCTransitionScene*>(scene)) {
-        return {};
+        return lines;
     }
-    std::vector<CCNode*> open;
-    findOpenDialogs(scene, director->getWinSize(), open);
-    std::set<const void*> now(open.begin(), open.end());
+    const double now = Clock::now();
     if (scene != m_scene) {
         m_scene = scene;
-        m_open = now;
-        m_waiting.clear();
-        return {take("scene")};
+        m_sceneShown = false;
+        m_sceneName = Transcript::sceneName(scene);
+        m_sceneEarliest = now + kSceneSettleLeastSeconds;
+        m_sceneDeadline = now + kSceneSettleMostSeconds;
     }
-    for (const void* layer : now) {
-        if (!m_open.count(layer)) {
-            if (m_waiting.empty()) m_deadline = Clock::now() + kDialogSettleSeconds;
-            m_waiting.insert(layer);
+    if (!m_sceneShown && now >= m_sceneEarliest && (now >= m_sceneDeadline || !entering(scene))) {
+        m_sceneShown = true;
+        lines.push_back(take(fileWord(m_sceneName), "scene   " + m_sceneName));
+    }
+    if (!m_dialogs.empty() && now >= m_dialogDue) {
+        // The last dialog opened is the one on top; the picture shows those opened with it.
+        const std::string& opened = m_dialogs.back();
+        const size_t title = opened.find(' ') + 1;
+        const size_t buttons = opened.find(" [", title);
+        std::string name = opened.substr(title, buttons == std::string::npos ? std::string::npos : buttons - title);
+        if (name.size() >= 2 && name.front() == '"' && name.back() == '"') {
+            name = name.substr(1, name.size() - 2);
         }
+        lines.push_back(take("dialog-" + fileWord(name), "dialog  " + opened));
+        m_dialogs.clear();
     }
-    m_open = now;
-    for (auto it = m_waiting.begin(); it != m_waiting.end();) {
-        it = now.count(*it) ? std::next(it) : m_waiting.erase(it);
-    }
-    if (m_waiting.empty()) {
-        return {};
-    }
-    // A layer that holds nodes is the dialog; a bare one is the background of its parent's.
-    bool settling = false;
-    for (CCNode* layer : open) {
-        if (m_waiting.count(layer)) {
-            CCNode* dialog = layer->getChildrenCount() == 0 && layer->getParent() ? layer->getParent() : layer;
-            settling = settling || moving(dialog);
-        }
-    }
-    if (settling && Clock::now() < m_deadline) {
-        return {};
-    }
-    m_waiting.clear();
-    return {take("dialog")};
+    return lines;
+}
+
+std::string ScreenPictureWatch::failure(const std::string& line)
+{
+    return take("failure", "host    " + line);
 }
 
 } // namespace shell

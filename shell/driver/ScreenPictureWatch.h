@@ -1,12 +1,12 @@
 #pragma once
-// When the host takes pictures of the screen (ScreenPicture) by itself: once a new scene
-// runs (after its transition), and when a dialog opens. An open dialog is a window-sized,
-// touch-enabled layer that takes touches ahead of the menus, under shown nodes (its own
-// visibility aside: a dialog may hide its dimming background); its picture waits until the
-// dialog's nodes stop moving (the opening motion), one second at the most. Pictures are
-// numbered in the folder: 001-scene.png, 002-dialog.png, ...
+// When the host takes pictures of the screen (ScreenPicture) by itself: once a new scene's
+// entry has settled (its in-timeline ended and nothing in it moves any more, a second and a half at
+// the most), once a dialog the dialog system opened (its "opened" line in the transcript) has
+// finished its opening motion, and where a run fails. Pictures are numbered in the folder and
+// named by what they show: 007-CCBSceneQuestMap.png, 008-dialog-Connection_error.png,
+// 012-failure.png; index.html beside them shows them all with the transcript time and line
+// each belongs to.
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -16,18 +16,32 @@ class ScreenPictureWatch {
 public:
     explicit ScreenPictureWatch(std::string folder);
 
+    // A line the transcript wrote (a dialog's "opened" line asks for its picture).
+    void heard(const std::string& kind, const std::string& text);
     // Called after each frame; returns a line for each picture written or failed.
     std::vector<std::string> afterFrame();
+    // The picture where a run stops on a failure, with the failure's line.
+    std::string failure(const std::string& line);
 
 private:
-    std::string take(const char* kind);
+    struct Shot {
+        std::string file;
+        double time;
+        std::string line;
+    };
+    std::string take(const std::string& name, const std::string& line);
+    void writeIndex() const;
 
     std::string m_folder;
     int m_count = 0;
-    const void* m_scene = nullptr;
-    std::set<const void*> m_open;     // the open dialogs' layers at the last frame
-    std::set<const void*> m_waiting;  // opened, not pictured yet
-    double m_deadline = 0;
+    const void* m_scene = nullptr;  // the scene pictured or waited for
+    bool m_sceneShown = true;
+    std::string m_sceneName;
+    double m_sceneDeadline = 0;
+    double m_sceneEarliest = 0;
+    std::vector<std::string> m_dialogs;  // opened, not pictured yet
+    double m_dialogDue = 0;
+    std::vector<Shot> m_shots;
 };
 
 } // namespace shell

@@ -65,8 +65,10 @@ std::string className(const std::type_info& type)
     return known[&type] = scope == std::string::npos ? n : n.substr(scope + 2);
 }
 
+} // namespace
+
 // A scene is known by the class of its first child (the scene's layer), else its own.
-std::string sceneName(engine::CCScene* scene)
+std::string Transcript::sceneName(engine::CCScene* scene)
 {
     engine::CCNode* shown = scene;
     std::string suffix;
@@ -81,8 +83,6 @@ std::string sceneName(engine::CCScene* scene)
     }
     return className(typeid(*shown)) + suffix;
 }
-
-} // namespace
 
 // The transcript a watched transport reports to; cleared when the transcript detaches.
 struct Transcript::Link {
@@ -167,15 +167,22 @@ void Transcript::attach(std::unique_ptr<engine::HttpTransport> transport)
     // redeemed campaign code's present under "redeem"; the tutorial scenes their requests with the
     // step each carries, the footer's guide cursor and the stored step under "tutorial"; the PvP top
     // menu's rows, navigator pages and readiness under "pvp"; the gem balance its three counts
-    // under "gems".
+    // under "gems". Warnings and errors of any tag come in at their time as "warn" and "error".
     engine::Log::setObserver([this](const engine::LogEntry& e) {
-        if (e.tag == "dialog" || e.tag == "map" || e.tag == "home" || e.tag == "quest" || e.tag == "helper" ||
-            e.tag == "battle" || e.tag == "result" || e.tag == "powerup" || e.tag == "stepup" ||
-            e.tag == "gacha" || e.tag == "rebirth" || e.tag == "skillrebirth" || e.tag == "mail" ||
-            e.tag == "invite" || e.tag == "redeem" || e.tag == "tutorial" ||
-            e.tag == "pvp" || e.tag == "gems") {
-            add(e.tag, e.text);
+        static const std::set<std::string> shown = {
+            "dialog", "map",     "home",  "quest",  "helper", "battle",       "result",
+            "powerup", "stepup", "gacha", "rebirth", "skillrebirth", "mail", "invite",
+            "redeem", "tutorial", "pvp",  "gems",
+        };
+        if (e.level >= engine::LogLevel::Warn) {
+            add(e.level == engine::LogLevel::Warn ? "warn" : "error", e.tag + ": " + e.text);
+            return true;
         }
+        if (shown.count(e.tag) != 0) {
+            add(e.tag, e.text);
+            return true;
+        }
+        return false;
     });
     m_link = std::make_shared<Link>();
     m_link->transcript = this;
@@ -235,6 +242,9 @@ void Transcript::flush()
         char head[16];
         std::snprintf(head, sizeof head, "%-7s ", kind.c_str());  // a long kind still ends in a space
         write(head + text);
+        if (m_listener) {
+            m_listener(kind, text);
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 // cipher, login-token and receipt calls, and the script's login tokens and mail texts, are
 // shown only by their size.
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <ostream>
@@ -14,6 +15,10 @@
 #include <vector>
 
 #include "engine/network/HttpTransport.h"
+
+namespace engine {
+class CCScene;
+}
 
 namespace shell {
 
@@ -38,6 +43,13 @@ public:
     void flush();
     // Writes the pending repeat count (at the end of the run).
     void finish();
+    // Hears each line as it is written (kind and text, on the thread that flushes).
+    void setListener(std::function<void(const std::string& kind, const std::string& text)> listener)
+    {
+        m_listener = std::move(listener);
+    }
+    // The running scene as the transcript names it: the class of its layer.
+    static std::string sceneName(engine::CCScene* scene);
 
     // How a shell call is written (secrets shown by size only).
     static std::string describeCall(const ShellCall& call);
@@ -59,6 +71,7 @@ private:
     std::string m_sceneName;
     size_t m_messageBoxes = 0;
     std::string m_lastLine;  // without the time
+    std::function<void(const std::string&, const std::string&)> m_listener;
     int m_repeats = 0;
 };
 

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
+#include <tuple>
 
 #include "engine/actions/CCActions.h"
 #include "engine/ccb/CCBAnimationManager.h"
@@ -218,8 +221,6 @@ TEST(ScreenPictureTest, DrawsEachShownNodeInItsPlaceOrderColourAndClip)
         {"tinted picture, top left", 45, 275, {0, 0, 0}},
         {"turned frame, top left", 145, 275, kGreen},
         {"turned frame, bottom right", 175, 245, kYellow},
-        {"box of a picture without a file", 145, 45, {0, 128, 0}},
-        {"box of a picture not found", 205, 245, {128, 0, 0}},
         {"half-opaque white on blue", 150, 160, {128, 128, 255}},
         {"hidden layer", 150, 210, kBlue},
         {"child below its parent", 245, 45, kRed},
@@ -234,6 +235,12 @@ TEST(ScreenPictureTest, DrawsEachShownNodeInItsPlaceOrderColourAndClip)
     for (const Probe& probe : probes) {
         EXPECT_TRUE(p.at(probe.x, probe.y).near(probe.want))
             << probe.what << ": " << p.at(probe.x, probe.y) << " instead of " << probe.want;
+    }
+    // A picture without a file is a box, and a nine-slice's a frame, in a colour of its name.
+    for (const auto& [what, x, y] : {std::tuple{"box of a picture without a file", 145, 45},
+                                     std::tuple{"frame of a nine-slice not found", 220, 260}}) {
+        EXPECT_FALSE(p.at(x, y).near(kBlue)) << what << ": " << p.at(x, y);
+        EXPECT_FALSE(p.at(x, y).near({0, 0, 0})) << what << ": " << p.at(x, y);
     }
     // Texts: the label's in white, the button's title in its colour, the bitmap-font label's
     // characters each in its own.
@@ -285,7 +292,9 @@ struct DialogApplication : CCApplication {
     void applicationWillEnterForeground() override {}
 };
 
-TEST(ScreenPictureTest, TheHostPicturesEachNewSceneAndDialogAndWhenTheScriptSaysSo)
+// A layer that only looks like a dialog gets no picture of its own (the dialog system's
+// dialogs do, through their "opened" line); the scene's picture waits for its entry to settle.
+TEST(ScreenPictureTest, TheHostPicturesEachSettledSceneWhenTheScriptSaysSoAndWhereTheRunFails)
 {
     testing_support::TestHost engineHost;
     testing_support::ScopedShell shellStandIns;
@@ -293,7 +302,8 @@ TEST(ScreenPictureTest, TheHostPicturesEachNewSceneAndDialogAndWhenTheScriptSays
     std::unique_ptr<DialogApplication> app;
     EntryPoints::set(&EntryPointTable::createApplication, [&app] { app = std::make_unique<DialogApplication>(); });
     folder.write("script.txt", "0.1 picture " + folder.file("now.png") + "\n0.2 picture " +
-                                   folder.file("none/now.png") + "\n");
+                                   folder.file("none/now.png") + "\n0.8 picture " + folder.file("grown.png") +
+                                   "\n1.0 press _noSuchButton\n");
     std::string script = folder.file("script.txt"), writable = folder.file("w"), pictures = folder.file("pictures");
     const char* argv[] = {"game_host",  "--seconds",       "1.5",           "--script", script.c_str(),
                           "--writable", writable.c_str(), "--pictures", pictures.c_str()};
@@ -301,7 +311,7 @@ TEST(ScreenPictureTest, TheHostPicturesEachNewSceneAndDialogAndWhenTheScriptSays
     std::string error;
     ASSERT_TRUE(HostOptions::parse(int(std::size(argv)), argv, o, error)) << error;
     std::ostringstream out;
-    EXPECT_EQ(HeadlessHost::run(o, out, std::make_unique<FakeHttpTransport>()), 0);
+    EXPECT_EQ(HeadlessHost::run(o, out, std::make_unique<FakeHttpTransport>()), 1);
     EntryPoints::clear();
     std::string t = out.str();
     SCOPED_TRACE(t);
@@ -311,21 +321,26 @@ TEST(ScreenPictureTest, TheHostPicturesEachNewSceneAndDialogAndWhenTheScriptSays
         size_t at = t.find(text);
         return at == std::string::npos ? -1.0 : std::stod(t.substr(t.rfind('[', at) + 1));
     };
-    EXPECT_LT(when("picture wrote " + pictures + "/001-scene.png"), 0.05);
+    EXPECT_NEAR(when("picture wrote " + pictures + "/001-CCLayer.png"), 0.1, 0.03);
     EXPECT_GE(when("picture wrote " + folder.file("now.png")), 0.1);
     EXPECT_GE(when("picture cannot write " + folder.file("none/now.png")), 0.2);
-    // The dialog's picture waits for its box to have grown.
-    EXPECT_NEAR(when("picture wrote " + pictures + "/002-dialog.png"), 0.72, 0.03);
+    EXPECT_NEAR(when("picture wrote " + pictures + "/002-failure.png"), 1.0, 0.03);
     EXPECT_EQ(t.find(pictures + "/003-"), std::string::npos);
 
-    Picture scene(pictures + "/001-scene.png");
+    Picture scene(pictures + "/001-CCLayer.png");
     ASSERT_TRUE(scene.ok());
     EXPECT_TRUE(scene.at(160, 240).near(kBlue));
-    Picture opened(pictures + "/002-dialog.png");
+    Picture opened(folder.file("grown.png"));
     ASSERT_TRUE(opened.ok());
     EXPECT_TRUE(opened.at(115, 195).near(kGreen)) << opened.at(115, 195);
     EXPECT_TRUE(opened.at(105, 185).near(kBlue));
     EXPECT_TRUE(Picture(folder.file("now.png")).ok());
+    // The contact sheet shows each picture with its time and line.
+    std::ifstream indexFile(pictures + "/index.html");
+    const std::string index((std::istreambuf_iterator<char>(indexFile)), std::istreambuf_iterator<char>());
+    EXPECT_NE(index.find("<img src=\"001-CCLayer.png\">"), std::string::npos) << index;
+    EXPECT_NE(index.find("scene   CCLayer"), std::string::npos) << index;
+    EXPECT_NE(index.find("host    script line 4: press _noSuchButton"), std::string::npos) << index;
 
     // A pictures folder that cannot be made stops the run before it starts.
     folder.write("file", "x");

@@ -147,6 +147,7 @@ std::string HostRun::run(const std::string& script, int seconds)
     EXPECT_TRUE(start(script, seconds)) << script;
     const std::string out = finish();
     EXPECT_EQ(m_status, 0) << out;
+    EXPECT_EQ(transcript::faults(out, m_expectedFaults), std::vector<std::string>()) << script;
     return out;
 }
 
@@ -233,6 +234,24 @@ std::vector<std::string> said(const std::string& transcript, const std::string& 
     for (std::string line; std::getline(rest, line);) {
         const size_t at = line.find("] ");
         out.push_back(at == std::string::npos ? "" : line.substr(at + 2));
+    }
+    return out;
+}
+
+std::vector<std::string> faults(const std::string& transcript, const std::vector<std::string>& expected)
+{
+    std::vector<std::string> out;
+    std::istringstream lines(transcript);
+    for (std::string line; std::getline(lines, line);) {
+        const size_t at = line.find("] ");
+        const std::string what = line.rfind("[", 0) == 0 && at != std::string::npos ? line.substr(at + 2) : line;
+        const bool fault = what.rfind("warn ", 0) == 0 || what.rfind("error ", 0) == 0 ||
+                           what.find("cannot read") != std::string::npos;
+        if (fault && std::none_of(expected.begin(), expected.end(), [&what](const std::string& e) {
+                return what.find(e) != std::string::npos;
+            })) {
+            out.push_back(what);
+        }
     }
     return out;
 }

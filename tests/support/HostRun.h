@@ -41,8 +41,11 @@ public:
     bool start(const std::string& script, int seconds);
     // Waits for the running host to end and returns its whole transcript.
     std::string finish();
-    // start() then finish(), expecting a clean exit.
+    // start() then finish(), expecting a clean exit and a transcript without faults (warnings,
+    // errors, files that cannot be read) other than those holding an expected fragment.
     std::string run(const std::string& script, int seconds);
+    // The fragments of the faults a road makes on purpose, for the runs that follow.
+    void expectFaults(std::vector<std::string> fragments) { m_expectedFaults = std::move(fragments); }
     // Waits (at most `seconds` of wall time) until the transcript holds `text` at or after the
     // line that holds `after`; false when the host ended or the time ran out first.
     bool waitFor(const std::string& text, int seconds, const std::string& after = "");
@@ -61,6 +64,7 @@ private:
     TempDir m_folder;
     pid_t m_pid = -1;
     int m_status = 0;
+    std::vector<std::string> m_expectedFaults;
 };
 
 // Reading a host transcript: lines are "[time] tag     text".
@@ -70,6 +74,9 @@ namespace transcript {
 std::vector<std::string> road(const std::string& transcript);
 // What each line from the first one holding `from` says, without its time.
 std::vector<std::string> said(const std::string& transcript, const std::string& from);
+// The warning and error lines and every line that tells of a file that cannot be read, without
+// their times, except those holding one of the `expected` fragments (a road's deliberate faults).
+std::vector<std::string> faults(const std::string& transcript, const std::vector<std::string>& expected = {});
 // Each wanted line is among the lines, after the one before it (a test failure otherwise).
 void expectInOrder(const std::vector<std::string>& lines, const std::vector<const char*>& wanted,
                    const std::string& transcript);

@@ -76,17 +76,43 @@ void logDialog(const std::string& text)
     Log::write(LogLevel::Info, "dialog", text);
 }
 
+// The text of a dialog item as the log shows it: a text line, or the pieces of a grouped line
+// joined; empty for the title, spacers and rule lines (blanks only).
+std::string itemText(DialogItemBaseObj* item)
+{
+    std::string text;
+    if (auto* line = dynamic_cast<DialogItemTextObj*>(item)) {
+        if (item->getItemId() != "title" && item->getItemId() != kMailboxTitle && line->getLabelObj() &&
+            line->getLabelObj()->isVisible()) {
+            text = line->getString();
+        }
+    } else if (auto* group = dynamic_cast<DialogIconImgGroupObj*>(item)) {
+        // A secret's pieces after its caption (a transfer code) are told by their size only.
+        const std::string& id = item->getItemId();
+        const bool secret = id.find("secret") != std::string::npos || id.find("password") != std::string::npos;
+        bool caption = true;
+        for (CCNode* piece : group->getNodes()) {
+            if (auto* label = dynamic_cast<CCLabelTTF*>(piece)) {
+                const std::string shown = label->getString();
+                text += secret && !caption ? " text[" + std::to_string(shown.size()) + "]" : shown;
+                caption = false;
+            }
+        }
+    }
+    return text.find_first_not_of(" \n") == std::string::npos ? std::string() : text;
+}
+
 // The dialog's texts other than its title, one log line each, line breaks written as "\n".
 void logTexts(const DialogObj* dialog)
 {
     for (DialogItemBaseObj* item : dialog->getContents()) {
-        auto* text = dynamic_cast<DialogItemTextObj*>(item);
-        if (!text || item->getItemId() == "title" || item->getItemId() == kMailboxTitle || !*text->getString()) {
+        const std::string text = itemText(item);
+        if (text.empty()) {
             continue;
         }
         std::string line = "says \"";
-        for (const char* c = text->getString(); *c; ++c) {
-            line += *c == '\n' ? std::string("\\n") : std::string(1, *c);
+        for (char c : text) {
+            line += c == '\n' ? std::string("\\n") : std::string(1, c);
         }
         logDialog(line + "\"");
     }

@@ -1,5 +1,7 @@
 #include "ccb/scene/CCBSceneHandler.h"
 
+#include <string>
+
 #include "engine/base/CCLog.h"
 #include "engine/base/CCValue.h"
 #include "engine/core/CCScene.h"
@@ -100,5 +102,17 @@ void CCBSceneHandler::startAnimation(CCNode* node)
 
 void CCBSceneHandler::logBindingError(const char* file, const char* function, int line)
 {
-    Log::writef(LogLevel::Error, "ccb", "%s function:%s line:%d", file, function, line);
+    // A source path is shown from the source root, which this file's own path gives.
+    static const std::string root = [] {
+        std::string own = __FILE__;
+        const std::string tail = "Classes/ccb/scene/CCBSceneHandler.cpp";
+        return own.size() >= tail.size() && own.compare(own.size() - tail.size(), tail.size(), tail) == 0
+                   ? own.substr(0, own.size() - tail.size())
+                   : std::string();
+    }();
+    std::string name = file ? file : "";
+    if (!root.empty() && name.compare(0, root.size(), root) == 0) {
+        name.erase(0, root.size());
+    }
+    Log::writef(LogLevel::Error, "ccb", "%s function:%s line:%d", name.c_str(), function, line);
 }

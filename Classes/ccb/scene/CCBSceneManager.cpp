@@ -62,11 +62,8 @@ const char* CCBSceneManager::getSceneFilePath(const char* fileName)
 CCNode* CCBSceneManager::readCCBFromFile(const char* path)
 {
     auto* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
+    // A file that cannot be read is logged once, by the reader.
     CCNode* node = reader->readNodeGraphFromFile(path ? path : "", nullptr, CCDirector::sharedDirector()->getWinSize());
-    if (!node) {
-        Log::writef(LogLevel::Error, "scene", "cannot read %s: %s", path ? path : "(null)",
-                    reader->getLastError().c_str());
-    }
     reader->release();
     return node;
 }

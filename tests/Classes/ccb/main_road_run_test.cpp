@@ -98,6 +98,8 @@ TEST_F(MainRoadRunTest, FromAnEmptyFolderToTheHomePageAndThePvpMenuThenAgainFrom
         "request pvp/load/getPvpInfo",
     };
     EXPECT_EQ(first, expected);
+    // stderr repeats no transcript line (the run itself checks that it has no faults).
+    EXPECT_EQ(transcript.find("I/dialog:"), std::string::npos) << transcript;
     // The PvP top menu of a first visit: only party editing enabled, the navigator's four pages,
     // the saved explanation and the ready menu.
     const std::vector<std::string> pvp = said(transcript, "scene   CCBScenePvpTrialMenu");
@@ -280,6 +282,8 @@ TEST_F(MainRoadRunTest, TheFootersQuestButtonLeadsThroughTheDialsAndHelperSelect
 // the floor; the last floor's result is stepped through to the quest selection.
 TEST_F(MainRoadRunTest, AQuestIsFoughtAndWalkedFromTheDepartureToTheResultAndBackToTheQuestSelection)
 {
+    // The result asks for the map of area 0 (the cleared quest's area is not carried over yet).
+    host->expectFaults({"CCBMapArea000.ccbi"});
     ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30)).empty());
     const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/quest-road.txt", 100);
     // The scenes from the home page on: the quest selection and helper selection (whose steps the
@@ -435,6 +439,8 @@ TEST_F(MainRoadRunTest, TheMonsterMenusPowerUpRoadRunsThroughTheStagingToTheResu
 // "box/stepup", then the staging and the result, and End goes home.
 TEST_F(MainRoadRunTest, TheMonsterMenusStepUpRoadRunsThroughTheStagingToTheResultAndHome)
 {
+    // The local server's master data has no step-up record for a monster never stepped up.
+    host->expectFaults({"no step-up record for step 0"});
     ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30)).empty());
     EXPECT_EQ(server.command(R"({"cmd":"stepupbox"})"), "ok stepupbox");
     const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/monster-stepup.txt", 38);
@@ -446,7 +452,7 @@ TEST_F(MainRoadRunTest, TheMonsterMenusStepUpRoadRunsThroughTheStagingToTheResul
                                         "scene   CCBSceneStepUpBaseSelect", "request box/check_monster",
                                         "scene   CCBSceneStepUpConfirm", "scene   CCBSceneStepUpMatSelect",
                                         "scene   CCBSceneStepUp",
-                                        "dialog  opened \"CCBSCENESTEPUP_1072_0\" "
+                                        "dialog  opened \"Step-up\" "
                                         "[CCBSCENESTEPUP_1097_0 -> pressedConfirmSkillYes]",
                                         "request box/stepup", "scene   CCBSceneStepUpStage",
                                         "scene   CCBSceneStepUpResult", "scene   CCBSceneMyPage"}))
@@ -479,12 +485,11 @@ TEST_F(MainRoadRunTest, TheShopsGemPurchaseAndOneGemDrawRunThroughTheStagingToTh
     EXPECT_EQ(std::vector<std::string>(from, lines.end()),
               (std::vector<std::string>{"scene   CCBSceneShop", "request alliance/zep_balance/get_zep_balance_android",
                                         "scene   CCBSceneShop", "request gacha/getgachalayout", "scene   CCBSceneGacha",
-                                        "dialog  opened \"Gem draw\" [CCBSCENEGACHARAREWARRIOR_337_0 -> gacha_button_ok] "
-                                        "[DIALOGITEMTEXT_139_0 -> gacha_button_plural_ok]",
+                                        "dialog  opened \"Gem draw\" [Draw -> gacha_button_ok] [Draw 10 -> gacha_button_plural_ok]",
                                         "scene   CCBSceneGachaRareWarrior", "request tool/checkalive",
                                         "request gacha/exec", "scene   CCBSceneGachaRareStage",
                                         "scene   CCBSceneGachaFriendResult",
-                                        "dialog  opened \"CCBSCENEGACHAFRIENDRESULT_1051_0\" [OK -> pressedOmakeConfirm]"}))
+                                        "dialog  opened \"Bonus\" [OK -> pressedOmakeConfirm]"}))
         << transcript;
     // The payment, the layout, the draw's gems, the staging's timelines and the drawn map, in order.
     const std::vector<std::string> shown = said(transcript, "scene   CCBSceneShop");
@@ -506,6 +511,8 @@ TEST_F(MainRoadRunTest, TheShopsGemPurchaseAndOneGemDrawRunThroughTheStagingToTh
 // the staging is skipped to its end and its dialog returns to the base selection.
 TEST_F(MainRoadRunTest, TheMonsterMenusRebirthRoadRunsThroughTheStagingBackToTheBaseSelection)
 {
+    // The sample pack has no motion sheets for the staging's figures.
+    host->expectFaults({"images/motion/MT_000000001_M.plist"});
     ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30)).empty());
     EXPECT_EQ(server.command(R"({"cmd":"rebirthbox"})"), "ok rebirthbox");
     EXPECT_EQ(server.command(R"({"cmd":"rebirthdone"})"), "ok rebirthdone");
@@ -523,7 +530,7 @@ TEST_F(MainRoadRunTest, TheMonsterMenusRebirthRoadRunsThroughTheStagingBackToThe
                                         materialDialog, "scene   CCBSceneTransmigration",
                                         "scene   CCBSceneTransmigrationMatSelect", materialDialog,
                                         "scene   CCBSceneTransmigration",
-                                        "dialog  opened \"CCBSCENETRANSMIGRATION_2211_0\" "
+                                        "dialog  opened \"Rebirth\" "
                                         "[CCBSCENETRANSMIGRATION_2247_0 -> pressedConfirmSkillYes]",
                                         "request box/transmigration", "scene   CCBSceneTransmigrationStage",
                                         "dialog  opened (untitled)", "scene   CCBSceneTransmigrationBaseSelect"}))
@@ -549,6 +556,8 @@ TEST_F(MainRoadRunTest, TheMonsterMenusRebirthRoadRunsThroughTheStagingBackToThe
 // the staging is skipped to its end and its dialog returns to the base selection.
 TEST_F(MainRoadRunTest, TheMonsterMenusSkillRebirthRoadRunsThroughTheGuideAndStagingBackToTheBaseSelection)
 {
+    // The sample pack has no motion sheets for the staging's figures.
+    host->expectFaults({"images/motion/MT_000000001_M.plist"});
     ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30)).empty());
     EXPECT_EQ(server.command(R"({"cmd":"skillrebirth"})"), "ok skillrebirth");
     EXPECT_EQ(server.command(R"({"cmd":"rebirthdone"})"), "ok rebirthdone");
@@ -569,9 +578,9 @@ TEST_F(MainRoadRunTest, TheMonsterMenusSkillRebirthRoadRunsThroughTheGuideAndSta
                   "scene   CCBSceneTransmigrationSkill", "scene   CCBSceneTransmigrationSkillMatSelect",
                   "dialog  opened (untitled) [No -> pressedConfirmSkillNo] [Yes -> pressedConfirmSkillYes]",
                   "scene   CCBSceneTransmigrationSkill",
-                  "dialog  opened \"CCBSCENETRANSMIGRATIONSKILL_3365_0\" [CCBSCENETRANSMIGRATIONSKILL_3371_0 -> "
-                  "pressedSkillWarningNo] [CCBSCENETRANSMIGRATIONSKILL_3372_0 -> pressedSkillWarningYes]",
-                  "dialog  opened \"CCBSCENETRANSMIGRATIONSKILL_2164_0\" [CCBSCENETRANSMIGRATIONSKILL_2200_0 -> "
+                  "dialog  opened \"Skills will be lost\" [No -> "
+                  "pressedSkillWarningNo] [Yes -> pressedSkillWarningYes]",
+                  "dialog  opened \"Skill rebirth\" [Rebirth -> "
                   "pressedConfirmSkillYes]",
                   "request box/transmigration_skill", "scene   CCBSceneTransmigrationSkillStage",
                   "dialog  opened (untitled)", "scene   CCBSceneTransmigrationSkillBaseSelect"}))
@@ -639,7 +648,8 @@ TEST_F(MainRoadRunTest, TheOtherMenuPublishesTheInviteCodeAndRedeemsACampaignCod
     EXPECT_EQ(std::vector<std::string>(from, lines.end()),
               (std::vector<std::string>{"scene   CCBSceneMyPage", "scene   CCBSceneEtc",
                                         "request campaign/publish_invite_code", "scene   CCBSceneFriendsInvite",
-                                        "dialog  opened (untitled) [CCBSCENEPARTSLISTINVITE_115_0 -> copy_button]",
+                                        "dialog  opened (untitled) [CCBSCENEPARTSLISTINVITE_115_0 -> copy_button] [ -> _button_inviteCodeFacebook] "
+                                        "[ -> _button_inviteCodeLum]",
                                         "scene   CCBSceneEtc",
                                         "dialog  opened \"Campaign code\" [OK -> _button_search]",
                                         "scene   CCBSceneCodeInput", "request campaign/redeem",
@@ -719,12 +729,12 @@ TEST_F(MainRoadRunTest, ThePvpLeagueRoadRunsFromTheLeagueTopThroughTheConfirmati
                   "request pvp/load/getLeagueBattleInfo", "scene   CCBScenePvpDailyBattleMenu",
                   "request pvp/ranking/getRankingList", "scene   CCBScenePvpLeagueShowRanking",
                   "scene   CCBScenePvpDailyBattleMenu", "scene   CCBScenePvpBattleOfflinePlayerConfirm",
-                  "dialog  opened \"CCBSCENEPVPBATTLEOFFLINEPLAYERCONFIRM_3043_00_135\" [No -> key_pvp_ticket_no] "
+                  "dialog  opened \"Use a league ticket\" [No -> key_pvp_ticket_no] "
                   "[Yes -> key_pvp_ticket_yes]",
                   "request pvp/battle/enterLeagueBattle", "request pvp/rival/get_leaguebattle_list",
                   "scene   CCBScenePvpFriendsList", "request pvp/battle/confirmBattle",
-                  "dialog  opened \"CCBSCENEPVPFRIENDSLIST_2379_0\" [CCBSCENEPVPFRIENDSLIST_2413_0 -> confirm_no] "
-                  "[CCBSCENEPVPFRIENDSLIST_2414_0 -> confirm_yes]",
+                  "dialog  opened \"Battle this player?\" [No -> confirm_no] "
+                  "[Fight -> confirm_yes]",
                   "request pvp/battle/startBattle", "scene   CCBScenePvpBattleStart",
                   "scene   CCBScenePvpBattleRealTime"}))
         << transcript;
@@ -842,6 +852,8 @@ TEST_F(MainRoadRunTest, TheFirstRunPlaysEveryLessonToTheHomePageAndTheNextRunGoe
 // to the other menu, and on to the gem balance of "load/coindata".
 TEST_F(MainRoadRunTest, TheOtherMenuShowsTheFaqPageFromTheHelpMenuAndThenTheGemBalance)
 {
+    // The help page's debug control is named in its scene file for the script alone.
+    host->expectFaults({"member _ccbButtonDebug of CCControlButton not taken"});
     ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30)).empty());
     const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/other-menu-help.txt", 26);
     const std::vector<std::string> lines = road(transcript);
@@ -927,7 +939,7 @@ TEST_F(MainRoadRunTest, TheFreeBattleRoadShowsTheHistoryAndPlaysAQuickBattleToIt
                                         "scene   CCBScenePvpFriendsList",
                                         "scene   CCBScenePvpBattleOfflinePlayerConfirm",
                                         "request pvp/battle/confirmBattle",
-                                        "dialog  opened \"CCBSCENEPVPBATTLEOFFLINEPLAYERCONFIRM_2712_00_135\" "
+                                        "dialog  opened \"Fight with this party?\" "
                                         "[No -> confirm_no] [Yes -> confirm_yes]",
                                         "request pvp/battle/startBattle", "scene   CCBScenePvpBattleStart",
                                         "scene   CCBScenePvpBattleRealTime", "request pvp/battle/write_pvp_action_log",
@@ -999,7 +1011,7 @@ TEST_F(MainRoadRunTest, TheLeagueBattlePlaysToItsEndThroughTheResultAndTheReward
                   "scene   CCBScenePvpBattleRealTime", "request pvp/battle/write_pvp_action_log",
                   "request pvp/battle/finishBattle", "request pvp/battle/write_pvp_cs_log",
                   "scene   CCBScenePvpRankLeagueBattleResult", "scene   CCBScenePvpCampainReward",
-                  "dialog  opened \"DIALOGITEMTEXT_45_0\" [OK -> join_close_button]", "request pvp/load/getPvpInfo",
+                  "dialog  opened \"Confirm\" [OK -> join_close_button]", "request pvp/load/getPvpInfo",
                   "scene   CCBScenePvpDailyBattleMenu", "request pvp/party/get_party_list",
                   "request pvp/load/getLeagueBattleInfo"}))
         << transcript;
@@ -1010,7 +1022,7 @@ TEST_F(MainRoadRunTest, TheLeagueBattlePlaysToItsEndThroughTheResultAndTheReward
                    "pvp     league points count from 240 to 225", "pvp     league points count ended at 225",
                    "scene   CCBScenePvpCampainReward (stack 1)",
                    "pvp     reward dialog 1 of 1: League week: 300 gold, League week: 20 friend points",
-                   "dialog  pressed [OK -> join_close_button] in \"DIALOGITEMTEXT_45_0\"",
+                   "dialog  pressed [OK -> join_close_button] in \"Confirm\"",
                    "scene   CCBScenePvpDailyBattleMenu (stack 1)"},
                   transcript);
     // The server took the finish and the check log.
@@ -1075,6 +1087,8 @@ TEST_F(MainRoadRunTest, ARestartAtEachTutorialStepLandsOnTheScenesOfItsStep)
 // in white; that intro ends in the next battle.
 TEST_F(MainRoadRunTest, AnEndlessWinLeadsThroughTheFinishToTheNextStagesIntro)
 {
+    // The sample pack has no endless battle picture sheet.
+    host->expectFaults({"images/layout/pvp_survival.plist"});
     ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 34)).empty());
     // A stage's battle: its id, the two sides, a rival pup of that level.
     const auto stage = [](int battleId, int rivalLevel) {
@@ -1101,7 +1115,7 @@ TEST_F(MainRoadRunTest, AnEndlessWinLeadsThroughTheFinishToTheNextStagesIntro)
               (std::vector<std::string>{
                   "scene   CCBScenePvpEndlessBattleMenu", "scene   CCBScenePvpEndlessDetailMenu",
                   "scene   CCBScenePvpEndlessBattleCondition", "scene   CCBScenePvpBattleOfflinePlayerConfirm",
-                  "dialog  opened \"CCBSCENEPVPBATTLEOFFLINEPLAYERCONFIRM_3166_0_135\" [No -> use_stamina_no] "
+                  "dialog  opened \"Battles 7 to 9\" [No -> use_stamina_no] "
                   "[Yes -> use_stamina_yes]",
                   "request pvp/battle/startBattleEndless", "scene   CCBScenePvpBattleStart",
                   "scene   CCBScenePvpBattleRealTime", "request pvp/battle/finishBattleEndless",

@@ -271,7 +271,7 @@ struct Variant {
 };
 
 const char* const kBattleScene = "scene   CCBScenePvpBattleRealTime";
-const char* const kConnectionError = "dialog  opened \"CCBSCENELAYER_2188_0\" [OK -> pvp_conn_err_ok]";
+const char* const kConnectionError = "dialog  opened \"Connection error\" [OK -> pvp_conn_err_ok]";
 
 const Variant kVariants[] = {
     {"Retire", "B retires in round 2: A wins, B loses", "", std::string(kConfirm) + allByAi(80, 120),

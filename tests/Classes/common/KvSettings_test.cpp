@@ -27,7 +27,11 @@ protected:
 
 TEST_F(KvSettingsTest, TheRepositoryDevelopmentFileGivesEverySetting)
 {
+    ScopedLogCapture log;
     ASSERT_TRUE(KvSettings::load(testing_support::sourceDir() + "/config/settings.json"));
+    for (const char* optional : {"channelFallbackHost", "shareLinePrefix", "shareTweetPrefix"}) {
+        EXPECT_FALSE(log.contains(optional)) << optional;  // left out, and no fault
+    }
     for (KvSetting s : kAll) {
         EXPECT_TRUE(KvSettings::has(s)) << static_cast<int>(s);
     }
@@ -54,6 +58,12 @@ TEST_F(KvSettingsTest, InvalidValuesStayUnsetAndAreNamedButNeverShown)
 
     EXPECT_TRUE(log.contains("userIdCryptKey"));
     EXPECT_TRUE(log.contains("scramblerOffset"));
+    // An optional setting is named when its value is wrong, not when it is absent.
+    EXPECT_FALSE(log.contains("channelFallbackHost"));
+    dir.write("t.json", R"({"shareLinePrefix": ""})");
+    ASSERT_TRUE(KvSettings::load(dir.file("t.json")));
+    EXPECT_TRUE(log.contains("shareLinePrefix", engine::LogLevel::Error));
+    EXPECT_FALSE(log.contains("shareTweetPrefix"));
     EXPECT_FALSE(log.contains("short-secret-x"));
     EXPECT_FALSE(log.contains("1234567890123456"));
 }
