@@ -1,9 +1,15 @@
 #include "data/MessageManager.h"
 
+#include <sys/stat.h>
+
+#include <map>
+#include <mutex>
+
 #include "common/CCLocalizedString.h"
 #include "data/DungeonClearInfo.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/base/CCValue.h"
+#include "engine/platform/CCFileUtils.h"
 
 namespace {
 
@@ -13,14 +19,64 @@ std::string languageTable(const char* name)
     return DungeonClearInfo::getCurrentDataFolder() + name;
 }
 
+unsigned long s_tableReads = 0;
+
+// A table read once, kept while its file stays as it was.
+struct KeptTable {
+    long long modifiedNs = 0;
+    long long size = 0;
+    unsigned long long inode = 0;
+    engine::CCDictionary* table = nullptr;  // retained
+};
+
+std::mutex s_tablesMutex;
+std::map<std::string, KeptTable>& keptTables()
+{
+    static auto* tables = new std::map<std::string, KeptTable>();  // lives as long as the process
+    return *tables;
+}
+
+// The table at the path, read again only when its file has changed; null when it cannot be read.
+engine::CCDictionary* tableAt(const std::string& tablePath)
+{
+    engine::CCFileUtils* files = engine::CCFileUtils::sharedFileUtils();
+    const std::string fullPath = files->fullPathForFilename(tablePath.c_str());
+    std::lock_guard<std::mutex> lock(s_tablesMutex);
+    std::map<std::string, KeptTable>& tables = keptTables();
+    struct stat status {};
+    if (!files->fileStatus(fullPath, status)) {
+        if (auto kept = tables.find(fullPath); kept != tables.end()) {
+            CC_SAFE_RELEASE(kept->second.table);
+            tables.erase(kept);
+        }
+        return nullptr;
+    }
+    const long long modifiedNs = static_cast<long long>(status.st_mtim.tv_sec) * 1000000000LL + status.st_mtim.tv_nsec;
+    KeptTable& kept = tables[fullPath];
+    if (kept.table && kept.modifiedNs == modifiedNs && kept.size == static_cast<long long>(status.st_size) &&
+        kept.inode == static_cast<unsigned long long>(status.st_ino)) {
+        return kept.table;
+    }
+    CC_SAFE_RELEASE_NULL(kept.table);
+    kept.table = engine::CCDictionary::createWithContentsOfFile(fullPath.c_str());
+    ++s_tableReads;
+    CC_SAFE_RETAIN(kept.table);
+    kept.modifiedNs = modifiedNs;
+    kept.size = static_cast<long long>(status.st_size);
+    kept.inode = static_cast<unsigned long long>(status.st_ino);
+    return kept.table;
+}
+
 } // namespace
+
+unsigned long MessageManager::tableReads() { return s_tableReads; }
 
 engine::CCString* MessageManager::getValueBase_(const char* key, const std::string& tablePath)
 {
     if (!key) {
         return nullptr;
     }
-    engine::CCDictionary* table = engine::CCDictionary::createWithContentsOfFile(tablePath.c_str());
+    engine::CCDictionary* table = tableAt(tablePath);
     auto* text = table ? dynamic_cast<engine::CCString*>(table->objectForKey(key)) : nullptr;
     if (!text) {
         return nullptr;

@@ -1,7 +1,8 @@
 #pragma once
 // Texts from the per-language message tables: property lists whose root dictionary maps text
 // keys (for the error tables, codes and reasons in decimal) to strings. A backslash followed
-// by n in a text is a line break. Each lookup reads its table file; absent keys give null.
+// by n in a text is a line break. Each table is read once and kept while its file stays
+// unchanged; absent keys give null.
 
 #include <string>
 
@@ -20,6 +21,9 @@ public:
     // Codes 82, 501 to 507 and 3000 from the table; every other code the generic text.
     engine::CCString* getErrorMessageByNode(int code);
     engine::CCString* getErrorMessagePvpRequestByReson(int reason);
+
+    // The number of table files read since start-up.
+    static unsigned long tableReads();
 
     // The text under the key in the table (an autoreleased string), or null.
     engine::CCString* getValueBase_(const char* key, const std::string& tablePath);

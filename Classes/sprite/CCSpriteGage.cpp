@@ -34,7 +34,7 @@ void CCSpriteGage::build(int maximum, const ccColor4B& colour, bool digits)
 
 void CCSpriteGage::initHP(int maximum, bool, bool noDigits) { build(maximum, kHpColour, !noDigits); }
 
-void CCSpriteGage::initMP(int maximum) { build(maximum, kMpColour, false); }
+void CCSpriteGage::initMP(int maximum) { build(maximum, kMpColour, true); }
 
 void CCSpriteGage::fixHP(int maximum, int current)
 {

@@ -1,6 +1,6 @@
 #pragma once
-// The HP or MP gauge of a combatant or panel: a bar showing current over maximum and, for HP
-// unless switched off, the current value in digits. HP recovery and damage redraw the bar
+// The HP or MP gauge of a combatant or panel: a bar showing current over maximum and the
+// current value in digits (an HP gauge may leave them out). HP recovery and damage redraw the bar
 // over 0.5 s; the value itself changes at once. Values stay within 0 and the maximum.
 
 #include "engine/sprites/CCSprite.h"

@@ -1,13 +1,17 @@
 #include "ccb/scene/BoxSceneSteps.h"
 
+#include <cstring>
+
 #include "battle/savemonsterdata.h"
 #include "ccb/scene/CCBSceneIconList.h"
+#include "ccb/scene/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsIconListView.h"
 #include "common/CCLocalizedString.h"
 #include "engine/core/CCDirector.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MessageManager.h"
 #include "data/StateManager.h"
 #include "engine/extensions/CCScrollView.h"
 #include "sprite/CCSpriteMonsterIcon.h"
@@ -42,6 +46,21 @@ template <class Step> bool forEachNewMonster(Step step)
 }
 
 } // namespace
+
+bool fillPickerMessageLabel(CCBSceneLayer* scene, const char* name, CCNode* node)
+{
+    static const char* const kLabels[][2] = {{"_text_SelectNum", "MESSAGE_SELECT_NUM"},
+                                             {"_text_PossessNum", "MESSAGE_POSSESS_NUM"},
+                                             {"_text_AllClear", "MESSAGE_SCENE_SELECT_ALLCLEAR"},
+                                             {"_text_AllBye", "MESSAGE_SCENE_SELL_ALLBYE"}};
+    for (const auto& label : kLabels) {
+        if (name && std::strcmp(name, label[0]) == 0) {
+            MessageManager messages;
+            return scene->setLabel2NodeFromMessageLabel_(label[0], label[1], &messages, scene, name, node);
+        }
+    }
+    return false;
+}
 
 void enterCaption(CCBScenePartsCaption* caption, CCLayer* target, SEL_MenuHandler back, SEL_MenuHandler sort,
                   const char* textKey, int icon, const char* guideKey)

@@ -12,6 +12,7 @@ class CCLayer;
 class CCScrollView;
 }
 class CCBSceneIconList;
+class CCBSceneLayer;
 class CCBScenePartsCaption;
 class CCBScenePartsIconListView;
 class CCSpriteMonsterIcon;
@@ -33,6 +34,10 @@ private:
         (void)event;
     }
 };
+
+// The picker screens' message labels ("_text_SelectNum", "_text_PossessNum", "_text_AllClear",
+// "_text_AllBye") filled from the message table; true when the name is one of them.
+bool fillPickerMessageLabel(CCBSceneLayer* scene, const char* name, engine::CCNode* node);
 
 // The caption of a box screen: back and sort callbacks, the text, back and sort shown, reset
 // hidden, the entry played, the icon and the guide.

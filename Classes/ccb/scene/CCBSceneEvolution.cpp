@@ -255,6 +255,9 @@ CCBSceneEvolution::~CCBSceneEvolution()
     for (CCNode* node : _ccbNodeMat) {
         CC_SAFE_RELEASE(node);
     }
+    for (CCNode* node : m_skillParts) {
+        CC_SAFE_RELEASE(node);
+    }
 }
 
 bool CCBSceneEvolution::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
@@ -287,6 +290,13 @@ bool CCBSceneEvolution::onAssignCCBMemberVariable(CCObject* pTarget, const char*
     CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonNext", CCControlButton, _ccbButtonNext);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonBack", CCControlButton, _ccbButtonBack);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbTutorialArrowNode", CCNode, _ccbTutorialArrowNode);
+    static const char* const kSkillParts[] = {"_ccbLabelSrcSkillLvLabel",    "_ccbLabelSrcSkillLvColon",
+                                              "_ccbSpriteSrcSkillIcon",      "_ccbSpriteSrcLeaderSkillIcon",
+                                              "_ccbLabelDstSkillLvLabel",    "_ccbLabelDstSkillLvColon",
+                                              "_ccbSpriteDstSkillIcon",      "_ccbSpriteDstLeaderSkillIcon"};
+    for (int i = 0; i < 8; ++i) {
+        CCB_SCENE_MEMBER_GLUE(this, kSkillParts[i], CCNode, m_skillParts[i]);
+    }
     CCB_SCENE_MEMBER_GLUE(this, "_ccbScenePartsPopItemStatus", CCBScenePartsPopItemStatus,
                           _ccbScenePartsPopItemStatus);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);

@@ -139,6 +139,8 @@ private:
     engine::CCControlButton* _ccbButtonNext = nullptr;
     engine::CCControlButton* _ccbButtonBack = nullptr;
     engine::CCNode* _ccbTutorialArrowNode = nullptr;
+    // Both sides' skill-level caption and colon, skill icon and leader-skill icon, held only.
+    engine::CCNode* m_skillParts[8] = {};
     CCBScenePartsPopItemStatus* _ccbScenePartsPopItemStatus = nullptr;
     CCBScenePartsCaption* _ccbCaption = nullptr;
 };

@@ -96,7 +96,9 @@ CCBSceneExtraMapSellSelect::~CCBSceneExtraMapSellSelect()
     CCObject* members[] = {_ccbScrollView,  _ccbCaption,        _ccbSpriteScrollLock, _ccbFrame,
                            _ccbScenePartsPopStatus, _ccbLabelGetCoin, _ccbLabelHaveCnt, _ccbLabelSelectCnt,
                            _ccbButtonOK,    _ccbButtonClear,    _ccbButtonChange,     m_ccbScrollBar,
-                           _ccbReleseAll,   _ccbChange};
+                           _ccbReleseAll,   _ccbChange,         _ccbLabelSelect,      _ccbLabelClear,
+                           _ccbLabelOK,     _ccbPrice,          _mapName,             _mapIcon,
+                           _popupWindow};
     for (CCObject* member : members) {
         CC_SAFE_RELEASE(member);
     }
@@ -124,6 +126,13 @@ bool CCBSceneExtraMapSellSelect::onAssignCCBMemberVariable(CCObject* pTarget, co
     CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelGetCoin", CCLabelTTF, _ccbLabelGetCoin);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelHaveCnt", CCLabelTTF, _ccbLabelHaveCnt);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelSelectCnt", CCLabelTTF, _ccbLabelSelectCnt);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelSelect", CCLabelTTF, _ccbLabelSelect);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelClear", CCLabelTTF, _ccbLabelClear);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelOK", CCLabelTTF, _ccbLabelOK);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbPrice", CCLabelTTF, _ccbPrice);
+    CCB_SCENE_MEMBER_GLUE(this, "_mapName", CCLabelTTF, _mapName);
+    CCB_SCENE_MEMBER_GLUE(this, "_mapIcon", CCSprite, _mapIcon);
+    CCB_SCENE_MEMBER_GLUE(this, "_popupWindow", CCNode, _popupWindow);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonOK", CCControlButton, _ccbButtonOK);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonClear", CCControlButton, _ccbButtonClear);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonChange", CCControlButton, _ccbButtonChange);

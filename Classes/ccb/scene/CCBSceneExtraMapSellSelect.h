@@ -148,6 +148,14 @@ private:
     engine::CCLabelTTF* _ccbLabelGetCoin = nullptr;
     engine::CCLabelTTF* _ccbLabelHaveCnt = nullptr;
     engine::CCLabelTTF* _ccbLabelSelectCnt = nullptr;
+    // The layout's own texts and pictures, held only.
+    engine::CCLabelTTF* _ccbLabelSelect = nullptr;
+    engine::CCLabelTTF* _ccbLabelClear = nullptr;
+    engine::CCLabelTTF* _ccbLabelOK = nullptr;
+    engine::CCLabelTTF* _ccbPrice = nullptr;
+    engine::CCLabelTTF* _mapName = nullptr;
+    engine::CCSprite* _mapIcon = nullptr;
+    engine::CCNode* _popupWindow = nullptr;
     engine::CCControlButton* _ccbButtonOK = nullptr;
     engine::CCControlButton* _ccbButtonClear = nullptr;
     engine::CCControlButton* _ccbButtonChange = nullptr;

@@ -68,9 +68,10 @@ SavePartyData CCBScenePartyAllSelect::m_partyData;
 CCBScenePartyAllSelect::~CCBScenePartyAllSelect()
 {
     CC_SAFE_RELEASE(m_statusParameter);
-    CCObject* members[] = {_ccbScrollView,  _ccbScenePartsPopStatus, _ccbLabelGetCoin, _ccbLabelHaveCnt,
-                           _ccbLabelSelectCnt, _ccbButtonOK,       _ccbButtonClear,  _ccbButtonChange,
-                           m_ccbScrollBar,  _ccbCaption,             _ccbSpriteScrollLock, _ccbReleseAll,
+    CCObject* members[] = {_ccbScrollView,   _ccbScenePartsPopStatus, _ccbLabelGetCoin,     _ccbLabelHaveCnt,
+                           _ccbLabelSelectCnt, _ccbLabelSelect,       _ccbLabelClear,       _ccbLabelOK,
+                           _ccbButtonOK,     _ccbButtonClear,         _ccbButtonChange,     m_ccbScrollBar,
+                           _ccbCaption,      _ccbSpriteScrollLock,    _ccbFrame,            _ccbReleseAll,
                            _ccbChange};
     for (CCObject* member : members) {
         CC_SAFE_RELEASE(member);
@@ -97,15 +98,19 @@ bool CCBScenePartyAllSelect::onAssignCCBMemberVariable(CCObject* pTarget, const 
     CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelGetCoin", CCLabelBMFont, _ccbLabelGetCoin);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelHaveCnt", CCLabelBMFont, _ccbLabelHaveCnt);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelSelectCnt", CCLabelBMFont, _ccbLabelSelectCnt);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelSelect", CCLabelBMFont, _ccbLabelSelect);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelClear", CCLabelBMFont, _ccbLabelClear);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelOK", CCLabelBMFont, _ccbLabelOK);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonOK", CCControlButton, _ccbButtonOK);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonClear", CCControlButton, _ccbButtonClear);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonChange", CCControlButton, _ccbButtonChange);
     CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteScrollLock", CCSpriteButtonBase, _ccbSpriteScrollLock);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbFrame", CCNode, _ccbFrame);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbReleseAll", CCNode, _ccbReleseAll);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbChange", CCNode, _ccbChange);
-    return false;
+    return box_scene::fillPickerMessageLabel(this, pMemberVariableName, pNode);
 }
 
 CCNode* CCBScenePartyAllSelect::getScrollView() { return _ccbScrollView; }

@@ -105,6 +105,10 @@ private:
     engine::CCLabelBMFont* _ccbLabelGetCoin = nullptr;
     engine::CCLabelBMFont* _ccbLabelHaveCnt = nullptr;
     engine::CCLabelBMFont* _ccbLabelSelectCnt = nullptr;
+    engine::CCLabelBMFont* _ccbLabelSelect = nullptr;  // the layout's texts, held only
+    engine::CCLabelBMFont* _ccbLabelClear = nullptr;
+    engine::CCLabelBMFont* _ccbLabelOK = nullptr;
+    engine::CCNode* _ccbFrame = nullptr;
     engine::CCControlButton* _ccbButtonOK = nullptr;
     engine::CCControlButton* _ccbButtonClear = nullptr;
     engine::CCControlButton* _ccbButtonChange = nullptr;

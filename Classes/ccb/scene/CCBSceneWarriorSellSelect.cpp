@@ -119,8 +119,9 @@ CCBSceneWarriorSellSelect::~CCBSceneWarriorSellSelect()
     }
     CC_SAFE_RELEASE(m_statusParameter);
     CCObject* members[] = {_ccbScrollView, _ccbScenePartsPopStatus, _ccbLabelGetCoin, _ccbLabelHaveCnt,
-                           _ccbLabelSelectCnt, _countLabel, _ccbButtonOK, _ccbButtonClear, _ccbButtonChange,
-                           m_ccbScrollBar, _ccbCaption, _ccbSpriteScrollLock, _ccbFrame, _ccbReleseAll, _ccbChange};
+                           _ccbLabelSelectCnt, _ccbLabelSelect, _ccbLabelClear, _ccbLabelOK, _countLabel,
+                           _ccbButtonOK, _ccbButtonClear, _ccbButtonChange, m_ccbScrollBar, _ccbCaption,
+                           _ccbSpriteScrollLock, _ccbFrame, _ccbReleseAll, _ccbChange};
     for (CCObject* member : members) {
         CC_SAFE_RELEASE(member);
     }
@@ -148,6 +149,9 @@ bool CCBSceneWarriorSellSelect::onAssignCCBMemberVariable(CCObject* pTarget, con
     CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelGetCoin", CCLabelTTF, _ccbLabelGetCoin);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelHaveCnt", CCLabelTTF, _ccbLabelHaveCnt);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelSelectCnt", CCLabelTTF, _ccbLabelSelectCnt);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelSelect", CCLabelTTF, _ccbLabelSelect);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelClear", CCLabelTTF, _ccbLabelClear);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelOK", CCLabelTTF, _ccbLabelOK);
     CCB_SCENE_MEMBER_GLUE(this, "_countLabel", CCLabelTTF, _countLabel);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonOK", CCControlButton, _ccbButtonOK);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonClear", CCControlButton, _ccbButtonClear);
@@ -158,7 +162,7 @@ bool CCBSceneWarriorSellSelect::onAssignCCBMemberVariable(CCObject* pTarget, con
     CCB_SCENE_MEMBER_GLUE(this, "_ccbFrame", CCNode, _ccbFrame);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbReleseAll", CCNode, _ccbReleseAll);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbChange", CCNode, _ccbChange);
-    return false;
+    return box_scene::fillPickerMessageLabel(this, pMemberVariableName, pNode);
 }
 
 CCNode* CCBSceneWarriorSellSelect::getScrollView() { return _ccbScrollView; }

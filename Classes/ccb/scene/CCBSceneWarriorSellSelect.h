@@ -131,6 +131,9 @@ private:
     engine::CCLabelTTF* _ccbLabelGetCoin = nullptr;
     engine::CCLabelTTF* _ccbLabelHaveCnt = nullptr;
     engine::CCLabelTTF* _ccbLabelSelectCnt = nullptr;
+    engine::CCLabelTTF* _ccbLabelSelect = nullptr;  // the layout's texts, held only
+    engine::CCLabelTTF* _ccbLabelClear = nullptr;
+    engine::CCLabelTTF* _ccbLabelOK = nullptr;
     engine::CCLabelTTF* _countLabel = nullptr;
     engine::CCControlButton* _ccbButtonOK = nullptr;
     engine::CCControlButton* _ccbButtonClear = nullptr;

@@ -492,12 +492,12 @@ void CCBScenePartsCaption::setWorldButtonType(int type)
 {
     setSortVisible(false);
     setResetVisible(false);
-    if (!_ccbWorldChangeNode) {
+    if (type == -1) {
+        setShown(_ccbWorldChangeNode, false);
+        setCaptionBoard(1);
         return;
     }
-    if (type == -1) {
-        _ccbWorldChangeNode->setVisible(false);
-        setCaptionBoard(1);
+    if (!_ccbWorldChangeNode) {
         return;
     }
     _ccbWorldChangeNode->setVisible(true);

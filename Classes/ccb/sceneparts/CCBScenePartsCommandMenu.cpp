@@ -1,5 +1,7 @@
 #include "ccb/sceneparts/CCBScenePartsCommandMenu.h"
 
+#include <algorithm>
+
 #include <cstdio>
 
 #include "battle/BattleCalculation.h"
@@ -294,8 +296,11 @@ void CCBScenePartsCommandMenu::setItemWindow()
         m_spriteRight->setVisible(count > kItemsPerPage);
     }
     m_itemScrollView->setScrollLock(count <= kItemsPerPage);
-    m_itemPage = 0;
+    // The page the player left, or the last one when the list has become shorter.
+    const int pages = (count + kItemsPerPage - 1) / kItemsPerPage;
+    m_itemPage = std::max(0, std::min(m_itemPage, pages - 1));
     m_itemsPerPage = kItemsPerPage;
+    scrollEnded(m_itemPage);
     setItemIconTapEnable(true);
 }
 

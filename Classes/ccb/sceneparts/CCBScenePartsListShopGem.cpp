@@ -77,6 +77,7 @@ void CCBScenePartsListShopGem::reloadContentSize()
 
 void CCBScenePartsListShopGem::createAllCell()
 {
+    removeAllChildrenWithCleanup(true);  // the rows of an earlier load
     const float height = getContentSize().height;
     for (int i = 0; i < m_buttonNum; ++i) {
         auto* row = dynamic_cast<CCBScenePartsButtonShopGem*>(

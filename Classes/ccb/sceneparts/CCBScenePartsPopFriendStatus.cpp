@@ -8,8 +8,6 @@
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
 #include "common/KvCommon.h"
-#include "common/KvMacro.h"
-#include "data/DungeonClearInfo.h"
 #include "data/MasterLeaderSkillData.h"
 #include "data/MonsterParameter.h"
 #include "engine/base/CCDictionary.h"
@@ -73,15 +71,11 @@ float widthOf(CCNode* node)
     return node ? node->getContentSize().width : 0.f;
 }
 
-// In English the "(s)" placeholder of a count's text becomes the singular or the plural; a
-// text without it is kept as it is.
+// A count's text with its English "(s)" placeholder made singular or plural.
 std::string countText(const char* key, const char* placeholder, const char* one, const char* many, int count)
 {
-    std::string text = CCLocalizedString(key, "");
-    if (DungeonClearInfo::getCurrentLanguage() == 0 && text.find(placeholder) != std::string::npos) {
-        text = KvMacro::replaceStr(text.c_str(), placeholder, count <= 1 ? one : many);
-    }
-    return DataTextFormat::format(text, {int64_t{count}});
+    return DataTextFormat::format(friendrows::plural(CCLocalizedString(key, ""), placeholder, count, one, many),
+                                  {int64_t{count}});
 }
 
 } // namespace

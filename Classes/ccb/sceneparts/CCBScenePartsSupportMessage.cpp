@@ -138,17 +138,15 @@ std::string key(const char* pattern, int n)
     return text;
 }
 
-std::string tutorialText(const std::string& k)
+// The tutorial text of the key, when the table has it.
+bool tutorialText(const std::string& k, std::string& text)
 {
     MessageManager messages;
-    CCString* text = messages.getTutorialValue(k.c_str());
-    return text ? text->getCString() : std::string();
-}
-
-bool hasTutorialText(const std::string& k)
-{
-    MessageManager messages;
-    return messages.getTutorialValue(k.c_str()) != nullptr;
+    CCString* found = messages.getTutorialValue(k.c_str());
+    if (found) {
+        text = found->getCString();
+    }
+    return found != nullptr;
 }
 
 std::string playerName()
@@ -202,9 +200,9 @@ void CCBScenePartsSupportMessage::onExit()
 
 void CCBScenePartsSupportMessage::queueTutorial(const char* pattern, int n)
 {
-    const std::string k = key(pattern, n);
-    if (hasTutorialText(k)) {
-        m_pages.push_back(tutorialText(k));
+    std::string text;
+    if (tutorialText(key(pattern, n), text)) {
+        m_pages.push_back(text);
     }
 }
 
@@ -217,9 +215,9 @@ void CCBScenePartsSupportMessage::queueTutorialRange(const char* pattern, int fi
 
 void CCBScenePartsSupportMessage::queueTutorialWithName(const char* pattern, int n, const std::string& name)
 {
-    const std::string k = key(pattern, n);
-    if (hasTutorialText(k)) {
-        m_pages.push_back(DataTextFormat::format(tutorialText(k), {name}));
+    std::string text;
+    if (tutorialText(key(pattern, n), text)) {
+        m_pages.push_back(DataTextFormat::format(text, {name}));
     }
 }
 
@@ -351,9 +349,10 @@ void CCBScenePartsSupportMessage::fill(SUPPORT_MESSAGE id)
         break;
     case 84: {
         const bool skipSecond = QuorvathCommon::isReleaseExQuestCleared();
-        for (int n = 1; hasTutorialText(key("MS_FIRST_GET_MAP_KEY_%d", n)); ++n) {
+        std::string text;
+        for (int n = 1; tutorialText(key("MS_FIRST_GET_MAP_KEY_%d", n), text); ++n) {
             if (!(skipSecond && n == 2)) {
-                queueTutorial("MS_FIRST_GET_MAP_KEY_%d", n);
+                m_pages.push_back(text);
             }
         }
         break;

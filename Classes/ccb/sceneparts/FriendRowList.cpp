@@ -179,7 +179,7 @@ std::string formatCount(const char* key, long long count)
 std::string plural(const std::string& text, const char* placeholder, long long count, const char* one,
                    const char* many)
 {
-    if (DungeonClearInfo::getCurrentLanguage() != 0) {
+    if (DungeonClearInfo::getCurrentLanguage() != 0 || text.find(placeholder) == std::string::npos) {
         return text;
     }
     return KvMacro::replaceStr(text.c_str(), placeholder, count <= 1 ? one : many);

@@ -86,7 +86,8 @@ void sortFriendRows(engine::CCNode* list, std::vector<FriendOrderValueButtonList
                     const FriendListForm& form);
 // A format from the string table with one number.
 std::string formatCount(const char* key, long long count);
-// In English only, the placeholder replaced by the singular or plural word.
+// In English only, the placeholder replaced by the singular or plural word; a text without it
+// is kept as it is.
 std::string plural(const std::string& text, const char* placeholder, long long count, const char* one,
                    const char* many);
 

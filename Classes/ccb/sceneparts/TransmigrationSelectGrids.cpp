@@ -66,9 +66,8 @@ template <class Mark> void forEachIcon(engine::CCArray* icons, Mark mark)
 
 void markMaterials(engine::CCArray* icons, int baseInventoryId, int selectMatId, bool specialEggs)
 {
-    // The first-rebirth tutorial and the maximum-level rule belong to the rebirth grid only.
     const int tutorialStep = TutorialManager::sharedTutorialManager()->getFirstTransmigrationStep();
-    const bool tutorial = !specialEggs && tutorialStep != -1;
+    const bool tutorial = tutorialStep != -1;
     const int slotKind = owned(selectMatId).serialid;
     const savemonsterdata base = owned(baseInventoryId);
     const bool baseAtMax = baseInventoryId != -1 && CCBScenePartsIconListView::isMaxLevel(base);
@@ -99,7 +98,7 @@ void markMaterials(engine::CCArray* icons, int baseInventoryId, int selectMatId,
         if (tutorial && !isTutorialMonster(id)) {
             icon->setUnselected(true);
         }
-        if (!specialEggs && !icon->getUnselected() && baseInventoryId != -1 && baseAtMax &&
+        if (!icon->getUnselected() && baseAtMax &&
             !CCBScenePartsIconListView::isSameSkill(monster, base)) {
             icon->setUnselected(true);
         }

@@ -129,9 +129,10 @@ protected:
         }
     }
 
-    Scene* open()
+    // The real-time scene, or the scene of another file built on it.
+    Scene* open(const char* file = kSceneFile)
     {
-        CCBSceneManager::sharedCCBSceneManager()->openSceneByFullPath(kSceneFile, nullptr, CCInteger::create(1234));
+        CCBSceneManager::sharedCCBSceneManager()->openSceneByFullPath(file, nullptr, CCInteger::create(1234));
         host.tick();
         CCScene* running = host.director()->getRunningScene();
         scene = running && running->getChildrenCount() > 0

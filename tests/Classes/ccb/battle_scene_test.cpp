@@ -130,7 +130,9 @@ protected:
     {
         std::vector<float> xs;
         for (CCNode* child : statusChildren()) {
-            if (auto* g = dynamic_cast<CCSpriteGage*>(child); g && g->getMaxPoint() > 0 && g->getDigits()) {
+            // A member's HP and MP gauges stand one after the other at its x.
+            auto* g = dynamic_cast<CCSpriteGage*>(child);
+            if (g && g->getMaxPoint() > 0 && g->getDigits() && (xs.empty() || xs.back() != g->getPositionX())) {
                 xs.push_back(g->getPositionX());
             }
         }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -153,11 +155,31 @@ TEST_F(FriendRowsTest, LastActivityCountsMinutesHoursAndDaysWithEnglishPlurals)
     EXPECT_EQ(std::string(list->getLastPlayTimeStr(now - 3000000000LL)), "34722 Days") << "beyond 32 bits";
 }
 
-TEST_F(FriendRowsTest, AnEnglishTextWithoutThePluralPlaceholderComesOutEmpty)
+// As the friend pop-up's record texts: a text without the English plural placeholder is kept.
+TEST_F(FriendRowsTest, AnEnglishTextWithoutThePluralPlaceholderIsKept)
 {
-    writeStrings("\"CCBSCENEPARTSLISTFRIENDLIST_568_0\" = \"%d hours\";\n");
-    auto* list = makeList<CCBScenePartsListFriendList>();
-    EXPECT_EQ(std::string(list->getLastPlayTimeStr(KvCommon::getServerClock() - 7200)), "");
+    writeStrings("\"CCBSCENEPARTSLISTFRIENDLIST_568_0\" = \"%d hours\";\n"
+                 "\"CCBSCENEPARTSLISTFRIENDLIST_572_0\" = \"%d days\";\n"
+                 "\"CCBSCENEPARTSLISTFRIENDHELP_491_0\" = \"%d min\";\n"
+                 "\"CCBSCENEPARTSLISTFRIENDHELP_495_0\" = \"%d hours\";\n");
+    auto* friends = makeList<CCBScenePartsListFriendList>();
+    auto* helpers = makeList<CCBScenePartsListFriendHelp>();
+    const long long now = KvCommon::getServerClock();
+    Random::seed48(1);
+    const long m = Random::lrand48() % 700 + 1;
+    const struct {
+        const char* what;
+        std::function<std::string()> text;
+        std::string expected;
+    } cases[] = {
+        {"friend hours", [&] { return std::string(friends->getLastPlayTimeStr(now - 7200)); }, "2 hours"},
+        {"friend days", [&] { return std::string(friends->getLastPlayTimeStr(now - 3 * 86400)); }, "3 days"},
+        {"helper", [&] { Random::seed48(1); return std::string(helpers->getLastPlayTimeStr(0)); },
+         m <= 59 ? std::to_string(m) + " min" : std::to_string(m / 60) + " hours"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.text(), c.expected) << c.what;
+    }
 }
 
 TEST_F(FriendRowsTest, TheHelperTextIsAFreshRandomFigureWhateverTheTime)

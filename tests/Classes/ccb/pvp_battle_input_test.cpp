@@ -51,9 +51,10 @@ protected:
                    "}, \"skill_message_data\": {}, \"condition_data\": {" + conditionRow(kSeal, "Seal", 3, 0, 2) +
                    ", " + conditionRow(kSleep, "Sleep", 2, 0, 3) + "}, \"condition_message_data\": {}}}");
         std::ifstream strings(res.path() + "builtin/data-en/Localized_en");
-        writeStrings(std::string(std::istreambuf_iterator<char>(strings), {}) +
-                     "\"CCBSCENEPVPBATTLEREALTIME_96_0\" = \"%s MP %d: %s\";\n"
-                     "\"CCBSCENEPVPBATTLEREALTIME_1661_0\" = \"[%s]\";\n");
+        baseStrings = std::string(std::istreambuf_iterator<char>(strings), {}) +
+                      "\"CCBSCENEPVPBATTLEREALTIME_96_0\" = \"%s MP %d: %s\";\n"
+                      "\"CCBSCENEPVPBATTLEREALTIME_1661_0\" = \"[%s]\";\n";
+        writeStrings(baseStrings);
         for (int i = 0; i < 5; ++i) {
             savemonsterdata& m = setup->attackerTeam.members[i];
             m.skill[0] = kBolt;
@@ -64,9 +65,9 @@ protected:
     }
 
     // The scene with the first member's command asked.
-    void openInput()
+    void openInput(const char* file = kSceneFile)
     {
-        ASSERT_NE(open(), nullptr);
+        ASSERT_NE(open(file), nullptr);
         for (int i = 0; i < 40 && scene->getInputState() != 1; ++i) {
             host.advance(0.1f);
         }
@@ -87,6 +88,16 @@ protected:
         host.tick();
     }
     void command(int tag) { press(button(Scene::kCommand, tag)); }
+    // Each of the five members defends, in turn.
+    void defendAll()
+    {
+        for (int i = 0; i < 5; ++i) {
+            ASSERT_EQ(scene->getActingTag(), 1000 + i);
+            command(1);
+            host.advance(1.f / 60.f);
+            host.tick();
+        }
+    }
     // The skill window's entry of the slot, tapped.
     void useSkill(int slot)
     {
@@ -145,6 +156,7 @@ protected:
     }
 
     PvpBattleRealTimeManager* manager = nullptr;
+    std::string baseStrings;
 };
 
 TEST_F(PvpBattleInputTest, APressFromAnEarlierTurnOrAfterTheLiveTimerStoppedDoesNothing)
@@ -423,12 +435,7 @@ TEST_F(PvpBattleInputTest, TheConfirmationComesBackAfterThePartyListAndItsNoNeed
 TEST_F(PvpBattleInputTest, TheConfirmationsNoGoesBackToTheLastMember)
 {
     openInput();
-    for (int i = 0; i < 5; ++i) {
-        ASSERT_EQ(scene->getActingTag(), 1000 + i);
-        command(1);
-        host.advance(1.f / 60.f);
-        host.tick();
-    }
+    defendAll();
     ASSERT_TRUE(scene->isInputConfirmShown());
     press(dynamic_cast<CCControlButton*>(scene->member(Scene::kInputConfirmNo)));
     host.advance(1.f / 60.f);
@@ -438,6 +445,78 @@ TEST_F(PvpBattleInputTest, TheConfirmationsNoGoesBackToTheLastMember)
     EXPECT_EQ(scene->getActingTag(), 1004);
     EXPECT_FALSE(at(1004)->getIsActionSetup());
     EXPECT_TRUE(at(1003)->getIsActionSetup());
+}
+
+
+// The target texts of the two battle scenes: the attack's target prompt, a one-rival skill's
+// description, and the confirmation of a skill on every rival.
+TEST_F(PvpBattleInputTest, EachBattleSceneShowsItsOwnTargetTexts)
+{
+    writeStrings(baseStrings +
+                 "\"CCBSCENEPVPBATTLEREALTIME_91_0\" = \"Choose a target\";\n"
+                 "\"CCBSCENEPVPBATTLEREALTIME_99_0\" = \"Use it on every rival?\";\n"
+                 "\"CCBSCENEPVPBATTLEMANUAL_84_0\" = \"Pick a rival\";\n"
+                 "\"CCBSCENEPVPBATTLEMANUAL_85_0\" = \"Pick an ally\";\n"
+                 "\"CCBSCENEPVPBATTLEMANUAL_87_0\" = \"Pick anyone\";\n"
+                 "\"CCBSCENEPVPBATTLEMANUAL_89_0\" = \"%s costs %d MP. %s\";\n"
+                 "\"CCBSCENEPVPBATTLEMANUAL_91_0\" = \"On the whole party?\";\n"
+                 "\"CCBSCENEPVPBATTLEMANUAL_92_0\" = \"On every rival?\";\n"
+                 "\"CCBSCENEPVPBATTLEMANUAL_93_0\" = \"On everyone?\";\n"
+                 "\"CCBSCENEPVPBATTLEMANUAL_1285_0_135\" = \"<%s>\";\n");
+    KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData().battleFlag3 = true;
+    const struct {
+        const char* file;
+        const char* chooseRival;
+        const char* description;
+        const char* allRivals;
+        const char* skillName;
+    } cases[] = {
+        {kSceneFile, "Choose a target", "Bolt MP 4: ", "Use it on every rival?", "[Storm]"},
+        {"interface/scene/pvp/CCBScenePvpBattle.ccbi", "Pick a rival", "Bolt costs 4 MP. ", "On every rival?",
+         "<Storm>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        openInput(c.file);
+        command(0);
+        EXPECT_EQ(labelText(Scene::kDescriptionTextYF), c.chooseRival);
+
+        openInput(c.file);
+        useSkill(0);
+        EXPECT_EQ(labelText(Scene::kDescriptionTextWF), c.description);
+
+        openInput(c.file);
+        useSkill(1);
+        ASSERT_TRUE(scene->member(Scene::kAllCheckWin)->isVisible());
+        EXPECT_EQ(labelText(Scene::kAllCheckWinMessage), c.allRivals);
+        EXPECT_EQ(labelText(Scene::kAllCheckWinSkillName), c.skillName);
+    }
+}
+
+
+TEST_F(PvpBattleInputTest, WithEveryCommandChosenThePartyListShowsTheChosenCommands)
+{
+    writeStrings(baseStrings + "\"CCBSCENEPVPBATTLEREALTIME_104_0\" = \"Choose a member's tactic\";\n"
+                               "\"CCBSCENEPVPBATTLEREALTIME_105_0\" = \"Chosen commands\";\n");
+    openInput();
+    auto* list = dynamic_cast<CCBScenePartsPvpTargetListWindow*>(scene->member(Scene::kPvpTargetWindow));
+    ASSERT_NE(list, nullptr);
+    command(5);
+    host.tick();
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->getString(), "Choose a member's tactic");
+    closeList(list);
+    defendAll();
+    ASSERT_TRUE(scene->isInputConfirmShown());
+    command(5);
+    host.tick();
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->getString(), "Chosen commands");
+    auto* icon = dynamic_cast<CCSpriteQuestIcon*>(list->getIconRoot()->getChildByTag(0));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->getFlame(), kIconFlameDefence) << "framed by the chosen command";
+    closeList(list);
+    EXPECT_TRUE(scene->isInputConfirmShown());
 }
 
 } // namespace

@@ -71,8 +71,16 @@ protected:
         setup->setBattleStyle(6);
         setup->setLevelSyncFlag(2);
         setup->setTimerCounter(90);
+        validParties(5);
         ConnectionStateManager::getinstance()->reset();
         Menu::m_bScrollSaveFlag = false;
+    }
+    // The first `count` PvP parties with a leader, the others empty.
+    static void validParties(int count)
+    {
+        for (int slot = 0; slot < 5; ++slot) {
+            PvpSetupManager::getInstance()->playerParties[slot].members[0].inventoryId = slot < count ? 1 : -1;
+        }
     }
     ~PvpRealTimeBattleMenuTest() override
     {
@@ -343,6 +351,51 @@ TEST_F(PvpRealTimeBattleMenuTest, PauseWithTheChannelOpenEndsTheSessionWith501)
     EXPECT_EQ(itemText(dialog, "info_1"), "lost");
     EXPECT_EQ(GameWebSocket::sharedManager()->getDelegate(), nullptr);
     GameWebSocket::sharedManager()->setOpen(false);
+}
+
+
+TEST_F(PvpRealTimeBattleMenuTest, ACodeBattleWithInvalidPartiesAsksFirstAndWithoutAValidOneStays)
+{
+    struct Case {
+        const char* what;
+        int valid;
+        int tag;
+        const char* title;
+        std::vector<std::string> buttons;
+        const char* pressed;
+        const char* scene;  // null: the menu stays
+    };
+    const std::vector<Case> cases = {
+        {"some invalid, host goes on", 3, 1, "CCBSCENEPVPREALTIMEBATTLEMENU_1181_00_135",
+         {"key_party_invalid_ng", "key_party_invalid_ok"}, "key_party_invalid_ok",
+         "pvp/CCBScenePvpRealTimeMatchingHost.ccbi"},
+        {"some invalid, joiner goes on", 1, 2, "CCBSCENEPVPREALTIMEBATTLEMENU_1181_00_135",
+         {"key_party_invalid_ng", "key_party_invalid_ok"}, "key_party_invalid_ok",
+         "pvp/CCBScenePvpBattleOfflinePlayerConfirm.ccbi"},
+        {"some invalid, declined", 4, 2, "CCBSCENEPVPREALTIMEBATTLEMENU_1181_00_135",
+         {"key_party_invalid_ng", "key_party_invalid_ok"}, "key_party_invalid_ng", nullptr},
+        {"none valid", 0, 1, "CCBSCENEPVPREALTIMEBATTLEMENU_1193_00_135", {"key_party_allinvalid"},
+         "key_party_allinvalid", nullptr},
+    };
+    for (const Case& c : cases) {
+        validParties(c.valid);
+        Menu* menu = open();
+        ASSERT_NE(menu, nullptr) << c.what;
+        press(menu, c.tag);
+        DialogObj* dialog = openDialog(menu);
+        ASSERT_NE(dialog, nullptr) << c.what;
+        EXPECT_EQ(itemText(dialog, "title"), c.title) << c.what;
+        EXPECT_EQ(buttonNames(dialog), c.buttons) << c.what;
+        EXPECT_TRUE(menu->isBusy()) << c.what;
+        menu->pressedDialogButtonName(c.pressed);
+        EXPECT_EQ(openDialog(menu), nullptr) << c.what;
+        if (c.scene) {
+            EXPECT_EQ(landed().first, c.scene) << c.what;
+        } else {
+            EXPECT_FALSE(menu->isBusy()) << c.what;
+            EXPECT_EQ(landed().first, Menu::kFile) << c.what;
+        }
+    }
 }
 
 } // namespace

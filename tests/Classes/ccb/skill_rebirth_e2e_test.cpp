@@ -108,6 +108,9 @@ TEST_F(SkillRebirthRoadTest, ASkillRebirthFromTheBaseListToTheStaging)
 {
     loadThroughTheLoadingScene();
     ASSERT_EQ(TutorialManager::sharedTutorialManager()->getFirstTransmigrationSkillStep(), 0) << "a first visit";
+    // A player past the first rebirth: while its lesson is unfinished only the lesson's own
+    // monsters could be materials.
+    TutorialManager::sharedTutorialManager()->setFirstTransmigrationStep(-1);
     CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneTransmigrationSkillBaseSelect.ccbi", nullptr, nullptr);
     ASSERT_TRUE(waitFor([&] {
         auto* scene = running<CCBSceneTransmigrationSkillBaseSelect>();

@@ -274,16 +274,20 @@ TEST_F(SkillRebirthSelectTest, SlotBadgesAndSpecialEggsBothWays)
     EXPECT_FALSE(icon(scene, 4)->getUnselected()) << "an egg stands in for its pair";
     EXPECT_TRUE(icon(scene, 6)->getUnselected());
 
-    // The reverse: a slot holding the egg takes the egg's pair, also while the first rebirth's
-    // tutorial is unfinished.
+    // The reverse: a slot holding the egg takes the egg's pair; while the first rebirth's
+    // tutorial is unfinished only its own monsters could be taken.
     CCBSceneTransmigrationSkill::initCompositeData();
     CCBSceneTransmigrationSkill::setSelectedMaterialSlot(0, 4);
+    scene = openMat();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_FALSE(icon(scene, 5)->getUnselected());
+    EXPECT_FALSE(icon(scene, 4)->getUnselected());
     TutorialManager::sharedTutorialManager()->setFirstTransmigrationStep(0);
     scene = openMat();
     TutorialManager::sharedTutorialManager()->setFirstTransmigrationStep(-1);
     ASSERT_NE(scene, nullptr);
-    EXPECT_FALSE(icon(scene, 5)->getUnselected());
-    EXPECT_FALSE(icon(scene, 4)->getUnselected());
+    EXPECT_TRUE(icon(scene, 5)->getUnselected());
+    EXPECT_TRUE(icon(scene, 4)->getUnselected());
 }
 
 // Through the touch dispatcher the list hears the finger as well as the icon, and the icon's own

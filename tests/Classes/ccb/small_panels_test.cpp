@@ -10,6 +10,7 @@
 #include "ccb/sceneparts/CCBScenePartsAbandon.h"
 #include "ccb/sceneparts/CCBScenePartsAreaAdvantage.h"
 #include "ccb/sceneparts/CCBScenePartsIconMedalLimited.h"
+#include "engine/actions/CCActionInterval.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/sprites/CCSprite.h"
 #include "support/TestImages.h"
@@ -75,13 +76,23 @@ TEST_F(AreaAdvantageTest, OpensWithThePicturesChangesOnceAndClosesOnce)
 
     part->change("CD3");
     EXPECT_EQ(part->getNState(), CCBScenePartsAreaAdvantage::kOpen) << "the pending code: no change";
+    // A change or a close stops what the node was running first.
+    auto spin = [part] {
+        CCAction* action = CCRepeatForever::create(CCRotateBy::create(1.f, 90.f));
+        action->setTag(77);
+        part->runAction(action);
+    };
+    spin();
     part->change("EF4");
+    EXPECT_EQ(part->getActionByTag(77), nullptr) << "change";
     EXPECT_EQ(part->getNState(), CCBScenePartsAreaAdvantage::kChanging);
     EXPECT_EQ(running(part), "Change");
     part->changeAdv(nullptr);
     EXPECT_EQ(part->getCurrentCode(), "EF4");
 
+    spin();
     part->close();
+    EXPECT_EQ(part->getActionByTag(77), nullptr) << "close";
     EXPECT_EQ(running(part), "Close");
     host.advance(0.6f);
     part->close();

@@ -18,6 +18,7 @@ constexpr int kSlime = 100000001;  // skills 101 (Lv 1), 102 (Lv 10), none, 104 
 constexpr int kFlat = 100000003;   // HP 100 at every level
 constexpr int kCurve = 100000004;  // HP 100 to 500, growth 120
 constexpr int kOneLevel = 100000005;  // max_level 1
+constexpr int kEdge = 100000006;      // HP 50 to 5000, growth 200, max_level 7: 3487.5 at level 6
 
 std::string kindJson(int id, int rarity, const std::string& hp, int maxLevel = 50)
 {
@@ -54,7 +55,8 @@ protected:
         loadMaster("{\"character\": {\"monster_data\": {" + kindJson(kSlime, slimeRarity, "") + "," +
                    kindJson(kFlat, 4, "\"default_hp\": 100, \"max_hp\": 100, \"grow_hp\": 100") + "," +
                    kindJson(kCurve, 3, "\"default_hp\": 100, \"max_hp\": 500, \"grow_hp\": 120") + "," +
-                   kindJson(kOneLevel, 2, "", 1) + "}, \"power_up_data\": {" + steps + "}}}");
+                   kindJson(kOneLevel, 2, "", 1) + "," +
+                   kindJson(kEdge, 2, "\"default_hp\": 50, \"max_hp\": 5000, \"grow_hp\": 200", 7) + "}, \"power_up_data\": {" + steps + "}}}");
         loadSave("{}");
     }
     int addMonster(int kind, int level, int step = 0, int hpPlus = 0)
@@ -136,6 +138,8 @@ TEST_F(StepUpFormulasTest, GainsFollowTheCurveTheStepsFactorAndTheFourDecimalRou
          0.05f, kOneLevel, 2, 0, 0, 30},
         {"no record below the maximum level adjusts by 0", "", 0.05f, kFlat, 7, 0, 0, 0},
         {"no record at the maximum level: only the bonus", "", 0.05f, kFlat, 50, 0, 0, 5},
+        {"the progress 5/6 in double: 3487.5 rounds up", "\"0\": {\"power_adjust\": \"x1\"}", 0.f, kEdge, 6, 0, 0,
+         3488},
     };
     for (const Case& c : cases) {
         loadKinds(c.steps);

@@ -143,6 +143,7 @@ TEST_F(TransmigrationGridsTest, ABaseAtItsMaximumLevelTakesOnlyMaterialsSharingA
 {
     own(50);
     EXPECT_EQ(pickable(grid<CCBScenePartsTransmigrationMatSelectList>(1400)), "");
+    EXPECT_EQ(pickable(grid<CCBScenePartsTransmigrationSkillMatSelectList>(1900)), "") << "the skill grid too";
 }
 
 TEST_F(TransmigrationGridsTest, TheFirstRebirthTutorialAllowsOnlyItsOwnMonstersOfTheStepsKind)
@@ -158,6 +159,8 @@ TEST_F(TransmigrationGridsTest, TheFirstRebirthTutorialAllowsOnlyItsOwnMonstersO
         std::map<int, CCSpriteMonsterIcon*> icons = grid<CCBScenePartsTransmigrationMatSelectList>(1400);
         ASSERT_EQ(icons.count(10000), 1u);
         EXPECT_EQ(pickable(icons), expected) << "owned monsters are locked while the tutorial runs";
+        EXPECT_EQ(pickable(grid<CCBScenePartsTransmigrationSkillMatSelectList>(1900)), "")
+            << "the skill grid holds none of the tutorial's monsters";
     }
 }
 

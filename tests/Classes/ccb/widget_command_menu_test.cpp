@@ -207,6 +207,38 @@ TEST_F(CommandMenuTest, ItemPagesOfFourAndTheArrows)
     EXPECT_EQ(menu->getItemScrollView()->getItemCount(), 0);
 }
 
+TEST_F(CommandMenuTest, TheItemListKeepsItsPageWhenOpenedAgainWithinItsLength)
+{
+    ToolManager::sharedToolManager()->resetTools();
+    for (int i = 0; i < 9; ++i) {
+        ToolManager::sharedToolManager()->addTool(7);
+    }
+    menu->openItemWindow();
+    menu->eventTouchEnd(menu->getNextArrow(), nullptr);
+    menu->eventTouchEnd(menu->getNextArrow(), nullptr);
+    ASSERT_EQ(menu->getItemPage(), 2);
+    menu->closeItemWindow();
+
+    menu->openItemWindow();
+    EXPECT_EQ(menu->getItemPage(), 2) << "the page the player left";
+    EXPECT_TRUE(menu->getPreviousArrow()->isVisible());
+    EXPECT_FALSE(menu->getNextArrow()->isVisible());
+    auto* onPage = dynamic_cast<CCSpriteButtonBase*>(menu->getItemScrollView()->getThumbnailList()->objectAtIndex(8));
+    ASSERT_NE(onPage, nullptr);
+    EXPECT_TRUE(onPage->getTapEnable()) << "the kept page's buttons take taps";
+
+    // The last tool of the last page used: the list stands on the page that is left.
+    ToolManager::sharedToolManager()->resetTools();
+    for (int i = 0; i < 8; ++i) {
+        ToolManager::sharedToolManager()->addTool(7);
+    }
+    menu->closeItemWindow();
+    menu->openItemWindow();
+    EXPECT_EQ(menu->getItemPage(), 1);
+    EXPECT_TRUE(menu->getPreviousArrow()->isVisible());
+    EXPECT_FALSE(menu->getNextArrow()->isVisible());
+}
+
 TEST_F(CommandMenuTest, SkillButtonsByCorrectedCostAndListedKind)
 {
     menu->openSkillWindow(character(1));

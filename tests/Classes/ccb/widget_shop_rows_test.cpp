@@ -142,6 +142,23 @@ TEST_F(ShopRowsTest, TheListHasOneGreyRowMoreThanProductsAndPassesOnlyProductPre
     EXPECT_FALSE(first->getButton()->isTouchEnabled());
 }
 
+TEST_F(ShopRowsTest, AReloadShowsEachProductOnce)
+{
+    CCBScenePartsListShopGem* gems = list(
+        "\"PR1\": {\"name\":\"a\",\"store_product_id\":\"p1\",\"volume\":100,\"price\":0.99,\"text\":\"t1\"},"
+        "\"PR2\": {\"name\":\"b\",\"store_product_id\":\"p2\",\"volume\":5,\"price\":10.0,\"text\":\"t2\"}");
+    ASSERT_EQ(gems->getChildrenCount(), 3u);
+    gems->reloadContainer();
+    EXPECT_EQ(gems->getChildrenCount(), 3u) << "two products and the extra row";
+    for (int tag = 0; tag < 3; ++tag) {
+        int rows = 0;
+        for (unsigned int i = 0; i < gems->getChildrenCount(); ++i) {
+            rows += static_cast<CCNode*>(gems->getChildren()->objectAtIndex(i))->getTag() == tag ? 1 : 0;
+        }
+        EXPECT_EQ(rows, 1) << tag;
+    }
+}
+
 TEST_F(ShopRowsTest, PicturesFollowTheIndexAndADisabledRowIgnoresPresses)
 {
     res.write("images/layout/shop_icon_10.png", testing_support::pngBytes(10, 10));

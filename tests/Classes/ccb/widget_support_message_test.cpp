@@ -11,6 +11,7 @@
 #include "ccb/obj/CCBIconTap.h"
 #include "ccb/scene/tutorial/CCBSceneTutorialNameInput.h"
 #include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
+#include "data/MessageManager.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/sprites/CCSprite.h"
 #include "engine/textures/CCTexture2D.h"
@@ -106,7 +107,9 @@ protected:
 TEST_F(SupportMessageTest, TheLastPageEndsTheMessageUnlessItRemains)
 {
     balloon->setVisible(false);
+    const unsigned long reads = MessageManager::tableReads();
     balloon->showMessage(2);
+    EXPECT_EQ(MessageManager::tableReads() - reads, 1u) << "the lesson's pages from one read of its table";
     EXPECT_TRUE(balloon->isVisible());
     EXPECT_EQ(shown(), "one");
     EXPECT_TRUE(balloon->nextMessage());

@@ -126,4 +126,26 @@ TEST_F(MessageTest, TablesOfTheLanguageFolder)
     EXPECT_STREQ(messages.getMessageLabelValue("L1")->getCString(), "thai");
 }
 
+
+TEST_F(MessageTest, EachTableIsReadOnceUntilItsFileChanges)
+{
+    res.write("data-en/MessageLabel.plist", plist("<key>L1</key><string>one</string><key>L2</key><string>two</string>"));
+    const unsigned long before = MessageManager::tableReads();
+    for (int i = 0; i < 3; ++i) {
+        MessageManager messages;
+        EXPECT_STREQ(messages.getMessageLabelValue("L1")->getCString(), "one");
+        EXPECT_STREQ(messages.getMessageLabelValue("L2")->getCString(), "two");
+        EXPECT_EQ(messages.getMessageLabelValue("L3"), nullptr);
+    }
+    EXPECT_EQ(MessageManager::tableReads() - before, 1u);
+
+    res.write("data-en/MessageLabel.plist", plist("<key>L1</key><string>changed</string>"));
+    MessageManager messages;
+    EXPECT_STREQ(messages.getMessageLabelValue("L1")->getCString(), "changed");
+    EXPECT_EQ(messages.getMessageLabelValue("L2"), nullptr);
+    EXPECT_EQ(MessageManager::tableReads() - before, 2u);
+    DungeonClearInfo::setCurrentLanguage(1);
+    EXPECT_EQ(messages.getMessageLabelValue("L1"), nullptr) << "another language's table";
+}
+
 } // namespace

@@ -59,7 +59,10 @@ TEST_F(BattleSpriteTest, GaugesKeepTheirValueWithinBoundsAndRedrawDamageOverHalf
     EXPECT_EQ(rival->getDigits(), nullptr) << "a rival's gauge has no digits";
     CCSpriteGage* mp = CCSpriteGage::create();
     mp->initMP(30);
+    ASSERT_NE(mp->getDigits(), nullptr) << "the MP value in digits too";
+    EXPECT_STREQ(mp->getDigits()->getString(), "30");
     mp->consumeMP(40);
+    EXPECT_STREQ(mp->getDigits()->getString(), "0");
     EXPECT_EQ(mp->getCurrentPoint(), 0);
     mp->recoveryMP(50);
     EXPECT_EQ(mp->getCurrentPoint(), 30);

@@ -197,6 +197,22 @@ void CCBScenePvpBattleManual::pressedCommand(CCObject* sender, CCControlEvent ev
     playSE("se_00001");
 }
 
+const CCBScenePvpBattleRealTime::TargetTexts& CCBScenePvpBattleManual::texts_() const
+{
+    static const TargetTexts texts = {"CCBSCENEPVPBATTLEMANUAL_89_0",
+                                      {"CCBSCENEPVPBATTLEMANUAL_84_0", "CCBSCENEPVPBATTLEMANUAL_85_0",
+                                       "CCBSCENEPVPBATTLEMANUAL_87_0"},
+                                      "CCBSCENEPVPBATTLEMANUAL_92_0",
+                                      "CCBSCENEPVPBATTLEMANUAL_91_0",
+                                      "CCBSCENEPVPBATTLEMANUAL_128_0_135",
+                                      "CCBSCENEPVPBATTLEMANUAL_93_0",
+                                      "CCBSCENEPVPBATTLEMANUAL_1285_0_135",
+                                      "CCBSCENEPVPBATTLEMANUAL_84_0",
+                                      "CCBSCENEPVPBATTLEMANUAL_96_0",
+                                      "CCBSCENEPVPBATTLEREALTIME_105_0"};
+    return texts;
+}
+
 void CCBScenePvpBattleManual::command_(int action, BattleCharacter* target, int skillSlot)
 {
     const int value = action == BATTLE_ACTION_SKILL ? skillSlot : -1;

@@ -70,7 +70,7 @@ protected:
     void nextMember_() override {}
     // No stale-press rule: a press counts in whatever round it ends.
     bool isContinuePressed_() const override { return true; }
-    const char* tacticsListTitle_() const override { return "CCBSCENEPVPBATTLEMANUAL_96_0"; }
+    const TargetTexts& texts_() const override;
 
 private:
     void startBattle(float);

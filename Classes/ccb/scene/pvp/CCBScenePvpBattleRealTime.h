@@ -262,8 +262,20 @@ protected:
     virtual bool isContinuePressed_() const;
     // The next member to command, 1/60 s later, unless every action is chosen.
     virtual void nextMember_();
-    // The header of the member list for tactic changes.
-    virtual const char* tacticsListTitle_() const { return "CCBSCENEPVPBATTLEREALTIME_104_0"; }
+    // The text keys of the target windows and the member list; the manual scene has its own.
+    struct TargetTexts {
+        const char* skillDescription;  // the skill's name, MP cost and description
+        const char* sideCaption[3];    // the target list's caption by the skill's side: 0, 1, other
+        const char* allRivals;         // the whole-side confirmations
+        const char* allParty;
+        const char* everyoneSpecial;  // the skill of original id 506079
+        const char* everyone;
+        const char* allSkillName;
+        const char* chooseRival;   // an attack's target
+        const char* tacticsList;   // the member list for tactic changes
+        const char* commandCheck;  // the member list over the chosen commands
+    };
+    virtual const TargetTexts& texts_() const;
     // The actor's command handed to the battle (1 attack, 2 defend, 3 skill).
     virtual void command_(int action, BattleCharacter* target, int skillSlot);
     int skillCost_(const BATTLE_SKILL_PARAMETER& skill, BattleCharacter* member) const;

@@ -49,7 +49,15 @@ enum {
 };
 
 // Target window, mask and finger types.
-enum { kTypeLiving = 0, kTypeFallen = 1, kTypeRivals = 2, kTypeTactics = 3, kTypeAll = 5, kTypeBoth = 6 };
+enum {
+    kTypeLiving = 0,
+    kTypeFallen = 1,
+    kTypeRivals = 2,
+    kTypeTactics = 3,
+    kTypeCommandCheck = 4,
+    kTypeAll = 5,
+    kTypeBoth = 6
+};
 
 enum { kMessagePrompt = 1, kMessageAttackTarget = 29, kMessageNoMp = 35, kMessageUseType = 36 };
 
@@ -266,7 +274,9 @@ void CCBScenePvpBattleRealTime::pressedCommand(CCObject* sender, CCControlEvent)
         break;
     case kCommandTactics:
         if (visible(member(kTacticsChangeLabel))) {
-            setTargetWindowForPvp(kTypeTactics, true);
+            // With every command chosen, the list shows the chosen commands.
+            setTargetWindowForPvp(battle()->getIsCompletePartyActionSelect() ? kTypeCommandCheck : kTypeTactics,
+                                  true);
         } else {
             if (BattleCharacter* a = actor_()) {
                 battle()->commandSetPersonalAI(kNoAI, std::vector<BattleCharacter*>{a});
@@ -449,6 +459,22 @@ void CCBScenePvpBattleRealTime::setTargetWindowForAllSkill(int type, bool show_,
     setTargetWindowForSkill_(type, show_, skill, true);
 }
 
+const CCBScenePvpBattleRealTime::TargetTexts& CCBScenePvpBattleRealTime::texts_() const
+{
+    static const TargetTexts texts = {"CCBSCENEPVPBATTLEREALTIME_96_0",
+                                      {"CCBSCENEPVPBATTLEREALTIME_91_0", "CCBSCENEPVPBATTLEREALTIME_92_0",
+                                       "CCBSCENEPVPBATTLEREALTIME_94_0"},
+                                      "CCBSCENEPVPBATTLEREALTIME_99_0",
+                                      "CCBSCENEPVPBATTLEREALTIME_98_0",
+                                      "CCBSCENEPVPBATTLEREALTIME_107_0",
+                                      "CCBSCENEPVPBATTLEREALTIME_100_0",
+                                      "CCBSCENEPVPBATTLEREALTIME_1661_0",
+                                      "CCBSCENEPVPBATTLEREALTIME_91_0",
+                                      "CCBSCENEPVPBATTLEREALTIME_104_0",
+                                      "CCBSCENEPVPBATTLEREALTIME_105_0"};
+    return texts;
+}
+
 void CCBScenePvpBattleRealTime::setTargetWindowForSkill_(int type, bool showList, const BATTLE_SKILL_PARAMETER& skill,
                                                          bool all)
 {
@@ -467,7 +493,7 @@ void CCBScenePvpBattleRealTime::setTargetWindowForSkill_(int type, bool showList
     enable(member(kDescriptionClose), !showList);
     show(member(kDescriptionTextYF), false);
     setText(member(kDescriptionTextWF),
-            DataTextFormat::format(CCLocalizedString("CCBSCENEPVPBATTLEREALTIME_96_0", ""),
+            DataTextFormat::format(CCLocalizedString(texts_().skillDescription, ""),
                                    {skill.master.skill_name, skillCost_(skill, actor_()), skill.master.skill_description}));
     show(member(kDescriptionTextWF), true);
     if (icon) {
@@ -479,13 +505,14 @@ void CCBScenePvpBattleRealTime::setTargetWindowForSkill_(int type, bool showList
     }
     if (all) {
         if (showList) {
-            const char* key = skill.targetClass == 2                ? "CCBSCENEPVPBATTLEREALTIME_99_0"
-                              : skill.targetClass == 5              ? "CCBSCENEPVPBATTLEREALTIME_98_0"
-                              : skill.master.original_id == 506079 ? "CCBSCENEPVPBATTLEREALTIME_107_0"
-                                                                    : "CCBSCENEPVPBATTLEREALTIME_100_0";
+            const TargetTexts& texts = texts_();
+            const char* key = skill.targetClass == 2                ? texts.allRivals
+                              : skill.targetClass == 5              ? texts.allParty
+                              : skill.master.original_id == 506079 ? texts.everyoneSpecial
+                                                                    : texts.everyone;
             setText(member(kAllCheckWinMessage), CCLocalizedString(key, ""));
             setText(member(kAllCheckWinSkillName),
-                    DataTextFormat::format(CCLocalizedString("CCBSCENEPVPBATTLEREALTIME_1661_0", ""),
+                    DataTextFormat::format(CCLocalizedString(texts_().allSkillName, ""),
                                            {skill.master.skill_name}));
             show(member(kAllCheckWin), true);
             hideLists_();
@@ -511,9 +538,7 @@ void CCBScenePvpBattleRealTime::setTargetWindowForSkill_(int type, bool showList
             }
             BattleCharacter* a = actor_();
             target->addList(candidates, type, !a || a->getIsFriend(), false, skill.id, a);
-            const char* caption = skill.category == 0   ? "CCBSCENEPVPBATTLEREALTIME_91_0"
-                                  : skill.category == 1 ? "CCBSCENEPVPBATTLEREALTIME_92_0"
-                                                        : "CCBSCENEPVPBATTLEREALTIME_94_0";
+            const char* caption = texts_().sideCaption[skill.category == 0 ? 0 : skill.category == 1 ? 1 : 2];
             target->setString(CCLocalizedString(caption, ""));
             if (skill.category == 0) {
                 target->initItems(5, CCSize(55.f, 51.f));
@@ -534,7 +559,7 @@ void CCBScenePvpBattleRealTime::setTargetWindow(int type, bool showList)
     m_targetListShown = showList;
     m_targetWindowPending = true;
     scheduleOnce(schedule_selector(CCBScenePvpBattleRealTime::delayShowTargetWindow), 0.f);
-    const std::string caption = CCLocalizedString("CCBSCENEPVPBATTLEREALTIME_91_0", "");
+    const std::string caption = CCLocalizedString(texts_().chooseRival, "");
     show(member(kDescriptionWinF), !showList);
     setText(member(kDescriptionTextYF), caption);
     show(member(kDescriptionTextYF), true);
@@ -1000,7 +1025,8 @@ void CCBScenePvpBattleRealTime::setTargetWindowForPvp(int type, bool showList)
     m_targetListShown = showList;
     if (auto* list = as<CCBScenePartsPvpTargetListWindow>(kPvpTargetWindow)) {
         list->addList(m_party, static_cast<TARGET_WINDOW_TYPE>(type));
-        list->setString(CCLocalizedString(tacticsListTitle_(), ""));
+        list->setString(
+            CCLocalizedString(type == kTypeCommandCheck ? texts_().commandCheck : texts_().tacticsList, ""));
         list->removeChildByTag(kListDropTag, true);
     }
     scheduleOnce(schedule_selector(CCBScenePvpBattleRealTime::delayShowPvpTargetWindow), 0.f);

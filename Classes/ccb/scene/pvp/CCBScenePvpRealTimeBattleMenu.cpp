@@ -50,6 +50,7 @@ const char* const kCodeInputName = "pvp/CCBScenePvpBattlePlayerConfirm.ccbi";
 const char* const kOptionName = "OPEN_BATTLE_OPTION_SETTING";
 const char* const kCatchCodeName = "TODO::OPEN_CATCH_BATTLECODE";
 const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
+const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
 
 enum ItemId { kHostItem = 1, kClientItem = 2, kHistoryItem = 3, kMatchingItem = 4 };
 
@@ -86,6 +87,7 @@ CCBScenePvpRealTimeBattleMenu::~CCBScenePvpRealTimeBattleMenu()
     CC_SAFE_RELEASE(m_searchDialog);
     CC_SAFE_RELEASE(m_codeDialog);
     CC_SAFE_RELEASE(m_optionDialog);
+    CC_SAFE_RELEASE(m_invalidPartyDialog);
     CC_SAFE_RELEASE(_ccbCaption);
     CC_SAFE_RELEASE(_ccbScrollView);
     CC_SAFE_RELEASE(m_ccbScrollBar);
@@ -312,7 +314,9 @@ void CCBScenePvpRealTimeBattleMenu::pressedButton(CCObject* sender, CCControlEve
             setup->battleKind = 1;
             setup->initRules();
         }
-        if (control->getTag() == kHostItem) {
+        if (m_partyStatus != 0) {
+            openInvalidPartyDialog(control->getTag() == kHostItem ? 1 : 2);
+        } else if (control->getTag() == kHostItem) {
             selectParentSide_();
         } else {
             selectChildSide_();
@@ -615,6 +619,35 @@ void CCBScenePvpRealTimeBattleMenu::openDialogError(const char* text)
     dialog->open();
 }
 
+void CCBScenePvpRealTimeBattleMenu::openInvalidPartyDialog(int side)
+{
+    setTouchEnabled(false);
+    if (m_invalidPartyDialog && m_invalidPartyDialog->isOpen()) {
+        return;
+    }
+    m_busy = true;
+    m_invalidPartySide = side;
+    setBackButton_(false);
+    if (_ccbScrollView) {
+        _ccbScrollView->setTouchEnabled(false);
+    }
+    DialogObj* dialog = newBaseDialog(m_invalidPartyDialog);
+    if (m_partyStatus == 1) {
+        dialog->addItemTitleString(CCLocalizedString("CCBSCENEPVPREALTIMEBATTLEMENU_1181_00_135", ""), "title");
+        dialog->addItemString(CCLocalizedString("CCBSCENEPVPREALTIMEBATTLEMENU_1182_0_135", ""), "info_1");
+        DialogCustomBtnSeting buttons[] = {
+            {CCLocalizedString("DIALOGITEMTEXT_134_0", ""), "key_party_invalid_ng", kBlueButton},
+            {CCLocalizedString("DIALOGITEMTEXT_131_0", ""), "key_party_invalid_ok", kStrongButton}};
+        dialog->addItemButtonGroupSetings(buttons, 2, "button");
+    } else {
+        dialog->addItemTitleString(CCLocalizedString("CCBSCENEPVPREALTIMEBATTLEMENU_1193_00_135", ""), "title");
+        dialog->addItemString(CCLocalizedString("CCBSCENEPVPREALTIMEBATTLEMENU_1194_0_135", ""), "info_1");
+        DialogCustomBtnSeting button[] = {{"OK", "key_party_allinvalid", kStrongButton}};
+        dialog->addItemButtonGroupSetings(button, 1, "button");
+    }
+    dialog->open();
+}
+
 void CCBScenePvpRealTimeBattleMenu::pressedDialogButtonName(const std::string& name)
 {
     if (m_touching || (_ccbCaption && _ccbCaption->isBackButtonHighLighted())) {
@@ -683,6 +716,26 @@ void CCBScenePvpRealTimeBattleMenu::pressedDialogButtonName(const std::string& n
         pressedLineButton();
     } else if (name == "_button_inviteCodeTwitter") {
         pressedTwitterButton();
+    } else if (name == "key_party_invalid_ok") {
+        dropDialog(m_invalidPartyDialog);
+        setTouchEnabled(true);
+        if (_ccbScrollView) {
+            _ccbScrollView->setTouchEnabled(true);
+        }
+        if (m_invalidPartySide == 2) {
+            selectChildSide_();
+        } else {
+            selectParentSide_();
+        }
+    } else if (name == "key_party_invalid_ng" || name == "key_party_allinvalid") {
+        dropDialog(m_invalidPartyDialog);
+        playSE(name == "key_party_invalid_ng" ? "se_00003" : "se_00001");
+        m_busy = false;
+        setTouchEnabled(true);
+        setBackButton_(true);
+        if (_ccbScrollView) {
+            _ccbScrollView->setTouchEnabled(true);
+        }
     } else if (name == "DIALOG_BUTTON_START_SEARCH_FRIEND") {
         playSE("se_00002");
         removeDiaologObj(m_optionDialog);

@@ -94,6 +94,9 @@ public:
     void changeScene(const char* file);
     void pressedBack(engine::CCObject* sender);
     void openDialogError(const char* text);
+    // Asked before a code battle when some PvP party is invalid (the party status 1: go on or
+    // not) or none is valid (2: only OK); side 1 is the host's road, 2 the joiner's.
+    void openInvalidPartyDialog(int side);
 
     // ---- The menu's own battle-code dialogs ----
     // The rival's data from the match and the user-info reply.
@@ -185,6 +188,8 @@ private:
     DialogObj* m_searchDialog = nullptr;
     DialogObj* m_codeDialog = nullptr;
     DialogObj* m_optionDialog = nullptr;
+    DialogObj* m_invalidPartyDialog = nullptr;
+    int m_invalidPartySide = 0;
     // Option and code dialog items, owned by their dialogs.
     DialogItemToggleBox* m_ruleToggles[3] = {};
     DialogItemCheckBox* m_friendsOnlyBox = nullptr;

@@ -31,10 +31,9 @@ savemonsterdata owned(int inventoryId)
 
 // The stat at the level's progress on the kind's curve, with the record's plus value, rounded
 // half away from zero; the exponent and the sum in single precision, the curve in double.
-float statAt(float progress, int base, int maximum, int growth, int plus)
+float statAt(double progress, int base, int maximum, int growth, int plus)
 {
-    const float exponent = static_cast<float>(growth) / 100.f;
-    const double factor = std::pow(static_cast<double>(progress), static_cast<double>(exponent));
+    const double factor = std::pow(progress, static_cast<double>(growth) / 100.0);
     const float value = static_cast<float>(base + (maximum - base) * factor);
     return std::round(value + static_cast<float>(plus));
 }
@@ -110,8 +109,8 @@ void CCBSceneStepUp::calcParameterPlus(int inventoryId, StepUpMonsterData& gains
     }
     MasterMonsterData kind;
     master()->getMonsterData(monster.serialid, &kind);
-    const float divisor = kind.max_level == 1 ? 1.f : static_cast<float>(kind.max_level - 1);
-    const float progress = static_cast<float>(monster.lv - 1) / divisor;
+    const double divisor = kind.max_level == 1 ? 1.0 : static_cast<double>(kind.max_level - 1);
+    const double progress = static_cast<double>(monster.lv - 1) / divisor;
 
     // No record for the step adjusts by 0; the level bonus still applies.
     const int step = monster.step < 0 ? 0 : monster.step;

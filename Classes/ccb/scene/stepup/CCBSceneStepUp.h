@@ -216,6 +216,8 @@ private:
     inline static bool s_messageRaised = false;
 
     CCBScenePartsCaption* _ccbCaption = nullptr;
+    engine::CCNode* _ccbBaseNode = nullptr;  // held only
+    engine::CCNode* _ccbMatNode = nullptr;
     Side m_base;
     Side m_material;
     engine::CCLabelBMFont* _ccbLabelNeedGold = nullptr;

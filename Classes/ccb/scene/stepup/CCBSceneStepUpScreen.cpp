@@ -171,6 +171,8 @@ CCPoint dialogCentre()
 CCBSceneStepUp::~CCBSceneStepUp()
 {
     CC_SAFE_RELEASE(m_statusParameter);
+    CC_SAFE_RELEASE(_ccbBaseNode);
+    CC_SAFE_RELEASE(_ccbMatNode);
     for (CCSpriteButtonSkillTrans*& button : m_skillButtons) {
         CC_SAFE_RELEASE_NULL(button);
     }
@@ -206,6 +208,8 @@ bool CCBSceneStepUp::onAssignCCBMemberVariable(CCObject* pTarget, const char* pM
     }
     CCB_SCENE_MEMBER_GLUE(this, "_ccbMonsterName", CCLabelBMFont, m_base.name);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbMatMonsterName", CCLabelBMFont, m_material.name);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbBaseNode", CCNode, _ccbBaseNode);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbMatNode", CCNode, _ccbMatNode);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbBaseIcon", CCNode, m_base.icon);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbMatBaseIcon", CCNode, m_material.icon);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbTextBaseNextExp", CCLabelBMFont, m_base.nextExpText);

@@ -35,6 +35,8 @@ CCBSceneTutorialBattle::~CCBSceneTutorialBattle()
 {
     CC_SAFE_RELEASE(_supportMessage);
     CC_SAFE_RELEASE(_pickUp);
+    CC_SAFE_RELEASE(_menuButtonText);
+    CC_SAFE_RELEASE(_escapeButtonText);
 }
 
 bool CCBSceneTutorialBattle::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -42,6 +44,8 @@ bool CCBSceneTutorialBattle::onAssignCCBMemberVariable(CCObject* pTarget, const 
 {
     CCB_SCENE_MEMBER_GLUE(this, "_supportMessage", CCBScenePartsSupportMessage, _supportMessage);
     CCB_SCENE_MEMBER_GLUE(this, "_pickUp", CCNode, _pickUp);
+    CCB_SCENE_MEMBER_GLUE(this, "_menuButtonText", CCNode, _menuButtonText);
+    CCB_SCENE_MEMBER_GLUE(this, "_escapeButtonText", CCNode, _escapeButtonText);
     return CCBSceneBattle::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

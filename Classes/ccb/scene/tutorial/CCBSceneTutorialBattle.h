@@ -64,6 +64,8 @@ private:
     void startLater();
     CCBScenePartsSupportMessage* _supportMessage = nullptr;  // retained
     engine::CCNode* _pickUp = nullptr;                        // retained
+    engine::CCNode* _menuButtonText = nullptr;                // retained, not changed
+    engine::CCNode* _escapeButtonText = nullptr;
 };
 
 CCB_DECLARE_LOADER(CCBSceneTutorialBattleLoader, CCBSceneTutorialBattle, engine::CCLayerLoader);
