@@ -73,8 +73,8 @@ protected:
     {
         HostRun& a = *first;
         HostRun& b = *second;
-        ASSERT_TRUE(a.start(scriptPath("main-road.txt"), 34));
-        ASSERT_TRUE(b.start(b.script({scriptPath("main-road.txt")}, kSecond), 34));
+        ASSERT_TRUE(a.start(scriptPath("home-road.txt"), 34));
+        ASSERT_TRUE(b.start(b.script({scriptPath("home-road.txt")}, kSecond), 34));
         EXPECT_FALSE(road(a.finish()).empty());
         EXPECT_FALSE(road(b.finish()).empty());
     }
@@ -111,7 +111,7 @@ protected:
 TEST_F(MatchingChannelRunTest, ALoneRandomClientWidensItsSearchTwiceAndIsBackInTheConfirmationAfterAMinute)
 {
     HostRun& host = *first;
-    ASSERT_FALSE(road(host.run(scriptPath("main-road.txt"), 34)).empty());
+    ASSERT_FALSE(road(host.run(scriptPath("home-road.txt"), 34)).empty());
     const std::string transcript = host.run(host.script({scriptPath("pvp-realtime-menu.txt"), scriptPath("pvp-random-match.txt"),
                                                          scriptPath("pvp-random-nobody.txt")}),
                                             138);

@@ -59,8 +59,8 @@ TEST_F(BattleMenuCodeChannelRunTest, TwoHostsMeetThroughTheMenusCodeDialogsAndFi
     const HostRun::Edits second = {{"token-main", "token-second"}};
     HostRun a(server);
     HostRun b(server);
-    ASSERT_TRUE(a.start(scriptPath("main-road.txt"), 34));
-    ASSERT_TRUE(b.start(b.script({scriptPath("main-road.txt")}, second), 34));
+    ASSERT_TRUE(a.start(scriptPath("home-road.txt"), 34));
+    ASSERT_TRUE(b.start(b.script({scriptPath("home-road.txt")}, second), 34));
     ASSERT_FALSE(road(a.finish()).empty());
     ASSERT_FALSE(road(b.finish()).empty());
 
