@@ -57,6 +57,7 @@ const SettingRule kRules[] = {
     {KvSetting::ChannelFallbackHost, "channelFallbackHost", true, 1, 255},
     {KvSetting::ShareLinePrefix, "shareLinePrefix", true, 1, 255},
     {KvSetting::ShareTweetPrefix, "shareTweetPrefix", true, 1, 255},
+    {KvSetting::ChannelPort, "channelPort", false, 1, 65535},
 };
 
 struct Value {

@@ -46,6 +46,7 @@ enum class KvSetting {
     ChannelFallbackHost,  // real-time channel host when a code reply names none (unset: no connection)
     ShareLinePrefix,      // URL prefix of the battle-code message share (unset: no share)
     ShareTweetPrefix,     // URL prefix of the battle-code tweet page, up to its text key (unset: no share)
+    ChannelPort,          // port of the real-time channel (1-65535; unset: GameWebSocket::kPort)
 };
 
 class KvSettings {

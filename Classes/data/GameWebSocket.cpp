@@ -2,13 +2,14 @@
 
 #include "common/Crypt.h"
 #include "common/KvCommon.h"
+#include "common/KvSettings.h"
 #include "data/JsonUtil.h"
 #include "data/PvpInfo.h"
 #include "engine/base/CCLog.h"
 
 const char* const GameWebSocket::kPort = "13560";
 GameWebSocket* GameWebSocket::s_instance = nullptr;
-std::string GameWebSocket::s_port = GameWebSocket::kPort;
+std::string GameWebSocket::s_port;
 
 namespace {
 
@@ -99,12 +100,20 @@ void GameWebSocket::onError(const SocketIO::ErrorCode&)
     }
 }
 
+std::string GameWebSocket::getPort()
+{
+    if (!s_port.empty()) {
+        return s_port;
+    }
+    return KvSettings::has(KvSetting::ChannelPort) ? std::to_string(KvSettings::getNumber(KvSetting::ChannelPort)) : kPort;
+}
+
 void GameWebSocket::connectOpen(const char* host)
 {
     resetParam();
     resetBattleParam();
     SocketIO::sharedManager()->setDelegate(this);
-    SocketIO::sharedManager()->initWithHost(host, s_port.c_str());
+    SocketIO::sharedManager()->initWithHost(host, getPort().c_str());
     m_host = host ? host : "";
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The game's one real-time channel (socket.io on port "13560"): every message is one JSON
+// The game's one real-time channel (socket.io, by default on port "13560"): every message is one JSON
 // object sent as the event "message", named by its "uri" and signed with "hashcode". Incoming
 // messages that change shared PvP state are interpreted here by their "uri"; every event then
 // goes to the one delegate (the active PvP scene or battle manager). Main thread only.
@@ -37,9 +37,10 @@ public:
     };
 
     static const char* const kPort;  // "13560"
-    // The port connectOpen uses: kPort unless a test points the channel at a local peer.
+    // The port connectOpen uses: the one set here, else the setting "channelPort", else kPort.
+    // Setting "" goes back to the setting.
     static void setPort(const std::string& port) { s_port = port; }
-    static const std::string& getPort() { return s_port; }
+    static std::string getPort();
 
     static GameWebSocket* sharedManager();
 

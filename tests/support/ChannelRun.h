@@ -1,7 +1,7 @@
 #pragma once
-// The fixture of the run tests that start the channel peer on the channel's fixed port: one
-// local game server and the peer. A suite derived from it is named "...ChannelRunTest", which
-// gives its tests that port's one lock (tests/CMakeLists.txt).
+// The fixture of the run tests that start the channel peer: one local game server and the peer,
+// each on its own free port. A host of such a test gets the peer's port in its settings
+// (HostRun(server, peer.port())).
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ protected:
             GTEST_SKIP() << "node is not installed";
         }
         ASSERT_TRUE(server.start(sourceDir() + "/config/settings.json"));
-        ASSERT_TRUE(peer.startScript("pvp/channel.js", {"--port", "13560"}));
+        ASSERT_TRUE(peer.startScript("pvp/channel.js", {}));
     }
     void TearDown() override
     {

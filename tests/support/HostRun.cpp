@@ -33,13 +33,13 @@ std::string readFile(const std::string& path)
 
 } // namespace
 
-HostRun::HostRun(const LocalGameServer& server)
+HostRun::HostRun(const LocalGameServer& server, int channelPort)
     : m_domain(server.domain()), m_serverIn(server.commandInput())
 {
-    m_folder.write("settings.json", settingsFor(server));
+    m_folder.write("settings.json", settingsFor(server, channelPort));
 }
 
-std::string HostRun::settingsFor(const LocalGameServer& server)
+std::string HostRun::settingsFor(const LocalGameServer& server, int channelPort)
 {
     std::string text = readFile(sourceDir() + "/config/settings.json");
     const std::string host = server.domain();
@@ -50,6 +50,15 @@ std::string HostRun::settingsFor(const LocalGameServer& server)
         EXPECT_NE(at, std::string::npos) << key;
         if (at != std::string::npos) {
             text.replace(at, key.size(), key.substr(0, key.find(':')) + ": \"" + host + "\"");
+        }
+    }
+    if (channelPort != 0) {
+        const std::string key = "\"channelPort\": ";
+        const size_t at = text.find(key);
+        EXPECT_NE(at, std::string::npos) << key;
+        if (at != std::string::npos) {
+            const size_t end = text.find_first_not_of("0123456789", at + key.size());
+            text.replace(at + key.size(), end - at - key.size(), std::to_string(channelPort));
         }
     }
     return text;

@@ -1,9 +1,10 @@
 #pragma once
 // The headless host program (game_host) as a child process of a run test, against the local
 // game server: its own folder with the client's settings (the server as game server and asset
-// host) and a writable folder "w", a script played flat out (its "server" lines reaching the
-// server's standard input), and the transcript it prints. Several may run at once (each reads
-// its own settings), and one may be killed mid-run.
+// host, and the channel peer's port when one is given) and a writable folder "w", a script
+// played flat out (its "server" lines reaching the server's standard input), and the
+// transcript it prints. Several may run at once (each reads its own settings), and one may be
+// killed mid-run.
 
 #include <sys/types.h>
 
@@ -19,14 +20,16 @@ class LocalGameServer;
 
 class HostRun {
 public:
-    // Writes the settings for that server into a fresh folder.
-    explicit HostRun(const LocalGameServer& server);
+    // Writes the settings for that server (and a channel peer's port, 0: the settings' one)
+    // into a fresh folder.
+    explicit HostRun(const LocalGameServer& server, int channelPort = 0);
     ~HostRun() { kill(); }
     HostRun(const HostRun&) = delete;
     HostRun& operator=(const HostRun&) = delete;
 
-    // The client's settings (config/settings.json) with the server as game server and asset host.
-    static std::string settingsFor(const LocalGameServer& server);
+    // The client's settings (config/settings.json) with the server as game server and asset host,
+    // and "channelPort" the peer's port unless it is 0.
+    static std::string settingsFor(const LocalGameServer& server, int channelPort = 0);
     using Edits = std::vector<std::pair<std::string, std::string>>;
     // One script of the files' lines (their times stay as they are) with each `from` replaced by
     // its `to` (another player's token, another row), written into this run's folder under

@@ -1,8 +1,7 @@
 // Random and condition matching as host runs against one local game server and the channel
-// peer on the channel's fixed port: a lone random client, and two players (each with its own
+// peer, each on its own free port: a lone random client, and two players (each with its own
 // writable folder and settings) matched by the peer into one battle, fought to its result and
-// followed by a rematch or its refusal. The suites end in "ChannelRunTest", which gives their
-// tests the lock of that port.
+// followed by a rematch or its refusal.
 
 #include <gtest/gtest.h>
 
@@ -58,8 +57,8 @@ protected:
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
-        first = std::make_unique<HostRun>(server);
-        second = std::make_unique<HostRun>(server);
+        first = std::make_unique<HostRun>(server, peer.port());
+        second = std::make_unique<HostRun>(server, peer.port());
     }
     void TearDown() override
     {

@@ -1,7 +1,7 @@
 // Two host programs meet through the real-time battle menu's own battle-code dialogs (each
 // opened by the host script's "pvp recruit" / "pvp join"), confirm in the real-time pre-battle
-// confirmation and fight the battle, against one local game server and the channel peer on the
-// channel's fixed port (hence the suite's name, which gives it that port's lock).
+// confirmation and fight the battle, against one local game server and the channel peer, each
+// on its own free port.
 
 #include <gtest/gtest.h>
 
@@ -57,8 +57,8 @@ protected:
 TEST_F(BattleMenuCodeChannelRunTest, TwoHostsMeetThroughTheMenusCodeDialogsAndFightToComplementaryResults)
 {
     const HostRun::Edits second = {{"token-main", "token-second"}};
-    HostRun a(server);
-    HostRun b(server);
+    HostRun a(server, peer.port());
+    HostRun b(server, peer.port());
     ASSERT_TRUE(a.start(scriptPath("home-road.txt"), 34));
     ASSERT_TRUE(b.start(b.script({scriptPath("home-road.txt")}, second), 34));
     ASSERT_FALSE(road(a.finish()).empty());

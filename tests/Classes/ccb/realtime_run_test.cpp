@@ -1,7 +1,6 @@
 // The real-time battle roads as host runs: one host program, or two at once (two players, each
 // with its own writable folder and settings), against one local game server and the channel
-// peer on the channel's fixed port. Every suite here ends in "ChannelRunTest", which gives its
-// tests the one lock of that port.
+// peer, each on its own free port.
 
 #include <gtest/gtest.h>
 
@@ -38,7 +37,7 @@ class RealTimeChannelRunTest : public testing_support::ChannelRun {};
 // peer, whose answer opens the code dialog.
 TEST_F(RealTimeChannelRunTest, TheBattleCodeHostRegistersTheServersCodeWithTheChannelAndShowsIt)
 {
-    HostRun host(server);
+    HostRun host(server, peer.port());
     ASSERT_FALSE(road(host.run(scriptPath("home-road.txt"), 34)).empty());
     const std::string transcript = host.run(scriptPath("pvp-realtime-host.txt"), 71);
     const std::vector<std::string> lines = road(transcript);
@@ -155,8 +154,8 @@ protected:
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
-        a = std::make_unique<HostRun>(server);
-        b = std::make_unique<HostRun>(server);
+        a = std::make_unique<HostRun>(server, peer.port());
+        b = std::make_unique<HostRun>(server, peer.port());
         ASSERT_TRUE(a->start(scriptPath("home-road.txt"), 34));
         ASSERT_TRUE(b->start(b->script({scriptPath("home-road.txt")}, {{"token-main", "token-second"}}), 34));
         ASSERT_FALSE(road(a->finish()).empty());

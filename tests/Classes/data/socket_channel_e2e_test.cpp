@@ -75,7 +75,7 @@ protected:
         csm()->stopSchedule();
         csm()->reset();
         ws()->setDelegate(nullptr);
-        GameWebSocket::setPort(GameWebSocket::kPort);
+        GameWebSocket::setPort("");
         KvCommon::m_userKeyData = {};
     }
 

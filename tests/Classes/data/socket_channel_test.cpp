@@ -10,6 +10,7 @@
 
 #include "Classes/common/CommonTest.h"
 #include "common/Crypt.h"
+#include "common/KvSettings.h"
 #include "data/GameWebSocket.h"
 #include "data/JsonUtil.h"
 #include "data/PvpInfo.h"
@@ -120,6 +121,29 @@ TEST_F(SocketChannelTest, ConnectingAsksTheShellForTheHostOnTheFixedPort)
     ShellBridge::clear();
     EXPECT_FALSE(SocketIO::sharedManager()->send("{}"));
     EXPECT_FALSE(SocketIO::sharedManager()->emit("message", "{}"));
+}
+
+// The port comes from the setting "channelPort" when no test set one, else the built-in port.
+TEST_F(SocketChannelTest, ThePortIsTheSetOneElseTheSettingElseTheBuiltInOne)
+{
+    const struct {
+        const char* setPort;
+        int64_t setting;  // 0: none
+        const char* used;
+    } cases[] = {{"", 0, "13560"}, {"", 42101, "42101"}, {"42102", 42101, "42102"}};
+    for (const auto& c : cases) {
+        if (c.setting) {
+            KvSettings::set(KvSetting::ChannelPort, c.setting);
+        }
+        GameWebSocket::setPort(c.setPort);
+        ShellBridge::clear();
+        ws()->connectOpen("127.0.0.1");
+        auto calls = ShellBridge::callsTo("PvpUtil", "SocketIOConnect");
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].args[1].asString(), c.used) << c.setPort << " " << c.setting;
+        ws()->connectClose();
+    }
+    GameWebSocket::setPort("");
 }
 
 TEST_F(SocketChannelTest, SocketEventsReachTheDelegateOnTheMainThreadInOrder)
