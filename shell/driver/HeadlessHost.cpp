@@ -106,8 +106,12 @@ struct Stage {
     std::string account;     // the login token of every "login ok", or empty for the line's own
 };
 
-bool perform(const HostAction& a, Stage& stage, std::string& error)
+bool perform(const HostAction& line, Stage& stage, std::string& error)
 {
+    HostAction a = line;
+    if (a.verb == "login" && a.args[0] == "ok" && !stage.account.empty()) {
+        a.args[1] = stage.account;
+    }
     engine::CCApplication* app = stage.app;
     Transcript& t = stage.t;
     std::ostream* server = stage.server;
@@ -158,10 +162,9 @@ bool perform(const HostAction& a, Stage& stage, std::string& error)
         app->applicationDidBecomeActive();
     } else if (a.verb == "login") {
         if (v[0] == "ok") {
-            const std::string& token = stage.account.empty() ? v[1] : stage.account;
-            PublisherSdk::state().loginToken = token;
+            PublisherSdk::state().loginToken = v[1];
             PublisherSdk::state().platform = integer(v[2]);
-            PublisherSdk::fireSaveLoginData(token, integer(v[2]));
+            PublisherSdk::fireSaveLoginData(v[1], integer(v[2]));
             PublisherSdk::fireGoNextScene();
         } else {
             PublisherSdk::fireSetLoginButtonsTouchEnabled();
@@ -335,7 +338,7 @@ std::string HostOptions::usage()
            "Runs the game's library headless, playing the app shell's part, and prints a transcript.\n"
            "\n"
            "Frames run flat out on a virtual clock; the host waits in wall time only for HTTP transfers\n"
-           "in flight, while a socket connection is open, and for a wait past its virtual limit.\n"
+           "in flight, while a socket connection is being made or open, and for a wait past its limit.\n"
            "\n"
            "  --seconds N       the most virtual seconds to run, at 60 frames a second (default 5, or\n"
            "                    600 with a script); a script ends the run sooner once it has played\n"
@@ -490,9 +493,12 @@ int HeadlessHost::run(const HostOptions& o, std::ostream& out, std::unique_ptr<e
         if (!failure.empty()) {
             break;
         }
-        t.flush();
         settleHttp();
+        t.flush();
         director->tick(kFrame);
+        // The frame's requests are answered before its lines are written, so that an answer's line
+        // always comes with the frame that sent it.
+        settleHttp();
         t.flush();
         for (const std::string& line : pictures ? pictures->afterFrame() : std::vector<std::string>()) {
             t.add("picture", line);  // written with the frame's other lines at the next flush
@@ -524,7 +530,7 @@ int HeadlessHost::run(const HostOptions& o, std::ostream& out, std::unique_ptr<e
             ++frame;
             break;
         }
-        if (o.realTime || PvpSocket::isOpen() || waitPastLimit) {
+        if (o.realTime || PvpSocket::isLive() || waitPastLimit) {
             std::this_thread::sleep_until(paceStart + std::chrono::microseconds((frame + 1 - paceFrame) * 1000000 / 60));
         } else {
             paceStart = WallClock::now();

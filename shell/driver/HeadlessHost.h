@@ -7,7 +7,7 @@
 // foreground (the latter followed by become-active), and writes the transcript (and, when
 // asked, pictures of the screen). Frames run as fast as they can; the host waits in wall time
 // only for what lives in wall time: each HTTP transfer in flight is waited for before the next
-// frame, and while a socket connection is open, or a wait has used up its virtual limit, the
+// frame, and while a socket connection is being made or open, or a wait has used up its virtual limit, the
 // frames keep the wall clock's pace. With a script the run ends once its last line has played
 // and the world has settled (nothing in flight, no scene change pending, five quiet seconds).
 

@@ -693,7 +693,10 @@ TEST_F(MainRoadRunTest, ThePvpLeagueRoadRunsFromTheLeagueTopThroughTheConfirmati
 {
     ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 34)).empty());
     ASSERT_EQ(startBattleReply(8, 901), "ok result");
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/pvp-league.txt", 92);
+    // The road stops at the battle's first command: the ceiling comes before the script's end.
+    ASSERT_TRUE(host->start(std::string(GAME_SOURCE_DIR) + "/resources/scripts/pvp-league.txt", 92));
+    const std::string transcript = host->finish();
+    EXPECT_EQ(host->exitStatus(), 1) << transcript;
     const std::vector<std::string> lines = road(transcript);
     const auto from = std::find(lines.begin(), lines.end(), "request pvp/party/changeparty");
     ASSERT_NE(from, lines.end()) << transcript;
