@@ -1,5 +1,6 @@
 #include "map/EventManager.h"
 
+#include <climits>
 #include <cstdint>
 
 #include "common/CriManager.h"
@@ -831,7 +832,11 @@ void EventManager::saveEventInfo()
     for (size_t i = 0; i < m_allEvents.size(); ++i) {
         const EventInfo& e = m_allEvents[i];
         if (e.eventId == matched.eventId && e.x == matched.x && e.y == matched.y) {
-            counter = ++m_allCounters[i];
+            // A counter at its limit (a stored or replayed value can set it) stays there.
+            if (m_allCounters[i] < INT_MAX) {
+                ++m_allCounters[i];
+            }
+            counter = m_allCounters[i];
             break;
         }
     }

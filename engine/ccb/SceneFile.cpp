@@ -748,6 +748,7 @@ public:
         int64_t w = v;
         gamma(w >= 0 ? static_cast<uint64_t>(2 * w + 1) : static_cast<uint64_t>(-2 * w));
     }
+    // The shortest form that reads back bit for bit (-0 keeps its sign only in the four bytes).
     void real(float v)
     {
         if (v == 0.f && !std::signbit(v)) {
@@ -758,7 +759,7 @@ public:
             byte(2);
         } else if (v == 0.5f) {
             byte(3);
-        } else if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 1073741824.f) {
+        } else if (v != 0.f && std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 1073741824.f) {
             byte(4);
             sint(static_cast<int>(v));
         } else {

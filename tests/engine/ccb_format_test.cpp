@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -127,6 +129,24 @@ void expectTableMatchesTree(const std::vector<unsigned char>& bytes, const std::
     };
     walk(tree.root);
     EXPECT_EQ(next, table.nodes.size()) << what;
+}
+
+// The values as the properties of one node, read back from the file the writer makes of
+// them (which must encode again to the same bytes).
+std::vector<SceneProperty> readBack(const std::vector<SceneValue>& values)
+{
+    SceneNode node("CCNode");
+    for (size_t i = 0; i < values.size(); ++i) {
+        node.set("v" + std::to_string(i), values[i]);
+    }
+    SceneFileWriter w("CCNode");
+    w.root().add(node);
+    const std::vector<unsigned char> bytes = w.bytes();
+    SceneDocument back;
+    std::string error;
+    EXPECT_TRUE(decodeSceneFile(bytes.data(), bytes.size(), back, error)) << error;
+    EXPECT_EQ(encodeSceneFile(back), bytes) << "encoding is stable";
+    return back.root.children.size() == 1 ? back.root.children[0].properties : std::vector<SceneProperty>();
 }
 
 } // namespace
@@ -449,33 +469,42 @@ TEST(SceneFileFormat, WriterOutputReadsBackFieldForField)
     expectTableMatchesTree(bytes, "every value type");
 }
 
+// Floats of every form read back bit for bit.
+TEST(SceneFileFormat, FloatsOfEveryFormReadBackBitForBit)
+{
+    const float floats[] = {0.f, -0.f, 1.f, -1.f, 0.5f, 3.f, -3.f, 1073741823.f, 1073741824.f, -1073741824.f,
+                            0.25f, 1e-40f, std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
+    std::vector<SceneValue> values;
+    for (float f : floats) {
+        values.push_back(SceneValue::floatValue(f));
+    }
+    const std::vector<SceneProperty> read = readBack(values);
+    ASSERT_EQ(read.size(), values.size());
+    for (size_t i = 0; i < read.size(); ++i) {
+        EXPECT_EQ(std::memcmp(&read[i].value.f[0], &floats[i], sizeof(float)), 0) << "value " << floats[i];
+    }
+}
+
 // Integer codes of every length read back, whether they fill one byte or several.
 TEST(SceneFileFormat, IntegersOfEveryCodeLengthReadBack)
 {
-    std::vector<int> values;
+    std::vector<int> ints;
     for (int v = -20; v <= 20; ++v) {
-        values.push_back(v);
+        ints.push_back(v);
     }
     for (int k = 4; k < 31; ++k) {
-        values.push_back(1 << k);
-        values.push_back(-(1 << k) + 1);
+        ints.push_back(1 << k);
+        ints.push_back(-(1 << k) + 1);
     }
-    values.push_back(INT_MAX / 2);
-    SceneNode node("CCNode");
-    for (size_t i = 0; i < values.size(); ++i) {
-        node.set("v" + std::to_string(i), SceneValue::integer(values[i]));
+    ints.push_back(INT_MAX / 2);
+    std::vector<SceneValue> values;
+    for (int v : ints) {
+        values.push_back(SceneValue::integer(v));
     }
-    SceneFileWriter w("CCNode");
-    w.root().add(node);
-    const std::vector<unsigned char> bytes = w.bytes();
-    SceneDocument back;
-    std::string error;
-    ASSERT_TRUE(decodeSceneFile(bytes.data(), bytes.size(), back, error)) << error;
-    ASSERT_EQ(back.root.children.size(), 1u);
-    const std::vector<SceneProperty>& read = back.root.children[0].properties;
+    const std::vector<SceneProperty> read = readBack(values);
     ASSERT_EQ(read.size(), values.size());
     for (size_t i = 0; i < values.size(); ++i) {
-        EXPECT_EQ(read[i].value.i[0], values[i]) << "value " << values[i];
+        EXPECT_EQ(read[i].value.i[0], ints[i]) << "value " << ints[i];
     }
-    EXPECT_EQ(encodeSceneFile(back), bytes);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "common/KvRandom.h"
 #include "data/ResumeSideFiles.h"
@@ -368,6 +369,19 @@ TEST_F(EventManagerTest, ReplayRestoresLastingEffectsOnly)
     // An older counter does not overwrite a newer record.
     EXPECT_TRUE(events()->setEventInfo(EventInfo{5, kStage, -1, -1, false}, 0));
     EXPECT_TRUE(events()->getEventGardState(5));
+}
+
+// A replayed counter at the int limit: the event runs again and its counter stays at the limit.
+TEST_F(EventManagerTest, ACounterAtItsLimitStaysThere)
+{
+    load({header(1, 5), kFadeIn, kFinish});
+    events()->setEventInfo(EventInfo{5, kStage, -1, -1, false}, INT_MAX);
+    ASSERT_EQ(events()->getAllEventInfo2(), std::vector<int>{INT_MAX});
+    ASSERT_TRUE(events()->setEventTriggerRoomIn(0, 5));
+    runOut();
+    EXPECT_EQ(count("doFadeIn()"), 1);
+    EXPECT_EQ(events()->getAllEventInfo2(), std::vector<int>{INT_MAX});
+    EXPECT_EQ(events()->getEventInfo2List(), std::vector<int>{INT_MAX});
 }
 
 TEST_F(EventManagerTest, Variables)
