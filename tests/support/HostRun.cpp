@@ -34,7 +34,7 @@ std::string readFile(const std::string& path)
 } // namespace
 
 HostRun::HostRun(const LocalGameServer& server, int channelPort)
-    : m_domain(server.domain()), m_serverIn(server.commandInput())
+    : m_domain(server.domain()), m_serverIn(server.commandInput()), m_realTime(channelPort != 0)
 {
     m_folder.write("settings.json", settingsFor(server, channelPort));
 }
@@ -95,6 +95,9 @@ bool HostRun::start(const std::string& script, int seconds)
                                      "--writable", m_folder.file("w"), "--resources", GAME_SAMPLE_RESOURCES};
     if (m_serverIn >= 0) {
         args.insert(args.end(), {"--server-commands", "/dev/fd/3"});
+    }
+    if (m_realTime) {
+        args.push_back("--realtime");
     }
     std::vector<char*> argv;
     for (std::string& a : args) {

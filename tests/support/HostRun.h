@@ -58,6 +58,9 @@ public:
 private:
     std::string m_domain;
     int m_serverIn = -1;  // the server's standard input
+    // With the channel peer, runs keep the wall clock's pace: their two-player scripts are
+    // timetables in which each side's lines follow the rival's in wall time.
+    bool m_realTime = false;
     TempDir m_folder;
     pid_t m_pid = -1;
     int m_status = 0;

@@ -215,7 +215,7 @@ TEST_F(MainRoadRunTest, ANewDaysLoginBonusIsShownOnceOnTheWayHome)
 TEST_F(MainRoadRunTest, ANewAccountChoosesALanguageAndEntersTheTutorial)
 {
     folder.write("new.txt", "1.5 press _ccbButtonOK\n3.0 tap 160 240\n6.0 press _ccMornetLogin\n"
-                            "6.5 login ok token-new 1\n10.0 tap 160 360\n");
+                            "6.5 login ok token-new 1\n10.0 tap 160 360\n+1 wait scene CCBSceneTutorialNameInput\n");
     const std::string transcript = run(folder.file("new.txt"), 30);
     const std::vector<std::string> lines = road(transcript);
     const std::vector<std::string> scenes = [&] {
@@ -1014,9 +1014,9 @@ TEST_F(MainRoadRunTest, TheLeagueBattlePlaysToItsEndThroughTheResultAndTheReward
 TEST_F(MainRoadRunTest, ARestartAtEachTutorialStepLandsOnTheScenesOfItsStep)
 {
     ASSERT_EQ(server.command(R"({"cmd":"tutorialstep","usrId":"100000002","step":10})"), "ok tutorialstep");
-    folder.write("new.txt", "1.5 press _ccbButtonOK\n3.0 tap 160 240\n6.0 press _ccMornetLogin\n"
-                            "6.5 login ok token-new 1\n10.0 tap 160 360\n");
-    folder.write("again.txt", "1.0 press _ccMornetLogin\n1.5 login ok token-new 1\n");
+    const std::string newPlayer = "1.5 press _ccbButtonOK\n3.0 tap 160 240\n6.0 press _ccMornetLogin\n"
+                                  "6.5 login ok token-new 1\n10.0 tap 160 360\n";
+    const std::string again = "1.0 press _ccMornetLogin\n1.5 login ok token-new 1\n";
     const struct {
         int step;
         const char* scene;
@@ -1036,7 +1036,9 @@ TEST_F(MainRoadRunTest, ARestartAtEachTutorialStepLandsOnTheScenesOfItsStep)
         SCOPED_TRACE(c.step);
         ASSERT_EQ(server.command(R"({"cmd":"tutorialstep","usrId":"100000002","step":)" + std::to_string(c.step) + "}"),
                   "ok tutorialstep");
-        const std::string transcript = run(folder.file(first ? "new.txt" : "again.txt"), first ? 24 : 14);
+        // Each run ends once the step's scene has opened.
+        folder.write("restart.txt", (first ? newPlayer : again) + "+1 wait scene " + c.scene + "\n");
+        const std::string transcript = run(folder.file("restart.txt"), first ? 24 : 14);
         first = false;
         std::vector<std::string> scenes;
         for (const std::string& line : road(transcript)) {

@@ -239,7 +239,10 @@ TEST_F(MatchingChannelRunTest, AConditionHostIsJoinedThroughTheRivalsListAndBoth
 TEST_F(MatchingChannelRunTest, TwoRandomRegistrantsArePairedAndBothEnterTheBattle)
 {
     firstRoads();
-    playBoth({"pvp-random-match.txt"}, {"pvp-random-match.txt"}, kToTheBattle);
+    testing_support::TempDir tails;
+    tails.write("battle.txt", "68 wait scene CCBScenePvpBattleRealTime\n");
+    playBoth({"pvp-random-match.txt", tails.file("battle.txt")}, {"pvp-random-match.txt", tails.file("battle.txt")},
+             kToTheBattle);
     int attackers = 0;
     for (const std::string* transcript : {&ta, &tb}) {
         const std::vector<std::string> lines = road(*transcript);
@@ -270,7 +273,7 @@ TEST_F(MatchingChannelRunTest, TwoRandomRegistrantsArePairedAndBothEnterTheBattl
 // offer on both sides.
 const std::string kClosingTouch = "95.0 tap 160 240\n";
 // Accepting the offer; the second battle's closing touch opens the next one.
-const std::string kAccept = kClosingTouch + "96.0 press Yes\n115.0 tap 160 240\n";
+const std::string kAccept = kClosingTouch + "96.0 press Yes\n115.0 tap 160 240\n+1 wait scene CCBScenePvpRealTimeBattleMenu\n";
 
 // The SocketIOemit lines of the transcript whose message has that "uri".
 std::vector<std::string> emitted(const std::string& transcript, const std::string& uri)
