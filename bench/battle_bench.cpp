@@ -1,6 +1,9 @@
 // Whole battles headless: 1,000 seeded five-against-five battles with every combatant acting by
 // AI (the party by the four tactics in turn), each ticked to its end in half-second frames.
-// Reports battles per second and the computation time of one battle.
+// Two kinds: the quest's, where the enemies choose as enemies do (the party, focusing the
+// weakest foe, wins nearly all and quickly), and even ones, where the enemies are the party's
+// kind and level and choose by the party's tactic (long battles, won and lost). Reports battles
+// per second, the computation time of one battle (goal: under 0.5 ms) and the outcomes.
 // Build with -DCMAKE_BUILD_TYPE=Release.
 #include <benchmark/benchmark.h>
 
@@ -18,6 +21,8 @@ namespace {
 
 const int kBattles = 1000;
 const int kMaxFrames = 4000;
+const int kPartyKind = 100000001;  // the party's monsters, and the even battles' enemies
+const int kEnemyKind = 200000001;  // a little weaker and slower: the quest battles' enemies
 
 std::string kind(int id, int hp, int atk, int def, int spd, const char* skills)
 {
@@ -35,8 +40,8 @@ std::string kind(int id, int hp, int atk, int def, int spd, const char* skills)
 std::string master()
 {
     const char* skills = "\"skill_1\": 10100001, \"skill_2\": 10500001, \"skill_3\": 10200001";
-    return "{\"character\": {\"monster_data\": {" + kind(100000001, 300, 60, 30, 50, skills) + ", " +
-           kind(200000001, 280, 58, 30, 48, skills) +
+    return "{\"character\": {\"monster_data\": {" + kind(kPartyKind, 300, 60, 30, 50, skills) + ", " +
+           kind(kEnemyKind, 280, 58, 30, 48, skills) +
            "}, \"power_up_data\": {}, \"skill_data\": {"
            "\"10100001\": {\"skill_name\": \"Bolt\", \"use_mp\": 6, \"value_enemy_1\": 15, \"value_type_1\": 1,"
            " \"success_rate_1\": 100, \"exec_count_min\": 1, \"exec_count_max\": 1},"
@@ -59,11 +64,27 @@ std::string save()
 
 struct QuietScene : BattleSequenceDelegate {};
 
+// A quest battle whose enemies choose by the party's tactic, as the party does.
+class EvenBattleManager : public BattleManager {
+public:
+    static void fill() { fillSlot<EvenBattleManager>(); }
+
+protected:
+    AI_RESULT enemyAction(BattleCharacter* actor, bool further) override
+    {
+        AIManager* ai = AIManager::sharedAIManager();
+        return further ? ai->getActionSecond(getTactic(), actor, order()) : ai->getAction(getTactic(), actor, order());
+    }
+};
+
 // One battle from set-up to its outcome; returns the outcome (1 won, 2 lost).
-int fight(engine::CCScene* scene, QuietScene* delegate, int seed)
+int fight(engine::CCScene* scene, QuietScene* delegate, int seed, bool even)
 {
     engine::CCDirector* director = engine::CCDirector::sharedDirector();
     BattleManager::deleteBattleManager();
+    if (even) {
+        EvenBattleManager::fill();
+    }
     BattleManager* battle = BattleManager::sharedBattleManager();
     scene->addChild(battle);
     engine::CCArray* party = engine::CCArray::create();
@@ -74,7 +95,7 @@ int fight(engine::CCScene* scene, QuietScene* delegate, int seed)
         scene->addChild(member, 100, 1000 + i);
         party->addObject(member);
         BattleCharacter* enemy = BattleCharacter::create();
-        enemy->initialize(200000001, 10, false, false, false, 1, -100.f, -100.f, 10 + i, i);
+        enemy->initialize(even ? kPartyKind : kEnemyKind, 10, false, false, false, 1, -100.f, -100.f, 10 + i, i);
         scene->addChild(enemy, 1, 2000 + i);
         enemies->addObject(enemy);
     }
@@ -93,7 +114,7 @@ int fight(engine::CCScene* scene, QuietScene* delegate, int seed)
 
 } // namespace
 
-static void BM_SeededBattles(benchmark::State& state)
+static void BM_SeededBattles(benchmark::State& state, bool even)
 {
     engine::CCDirector::resetDirector();
     engine::CCDirector* director = engine::CCDirector::sharedDirector();
@@ -110,7 +131,7 @@ static void BM_SeededBattles(benchmark::State& state)
             state.PauseTiming();
             KvSaveDataManager::sharedSaveDataManager()->loadSaveDataFromJsonString(save().c_str());
             state.ResumeTiming();
-            int outcome = fight(scene, &delegate, seed);
+            int outcome = fight(scene, &delegate, seed, even);
             won += outcome == 1;
             lost += outcome == 2;
             unfinished += outcome == 0;
@@ -126,4 +147,5 @@ static void BM_SeededBattles(benchmark::State& state)
     state.counters["unfinished"] = static_cast<double>(unfinished);
     engine::CCDirector::resetDirector();
 }
-BENCHMARK(BM_SeededBattles)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SeededBattles, quest, false)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SeededBattles, even, true)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -28,9 +28,12 @@ namespace {
 
 using Files = std::vector<std::vector<unsigned char>>;
 
-// The shared fixtures sit beside the repository.
+// The shared fixtures sit beside the repository (its links followed: a search path through a
+// link is looked up afresh on every read).
 const std::string kFixtures =
-    (std::filesystem::path(GAME_SOURCE_DIR) / "../shared/fixtures/scene-files/").lexically_normal().string();
+    std::filesystem::weakly_canonical(std::filesystem::path(GAME_SOURCE_DIR) / "../shared/fixtures/scene-files")
+        .string() +
+    "/";
 
 const char* const kPicture = "bench/panel.png";
 

@@ -14,17 +14,31 @@ build/run/bench/game_bench --benchmark_out="$out" --benchmark_out_format=json "$
 python3 - "$out" <<'PY'
 import json, sys
 
-# (benchmark name prefix, counter, label, unit scale, unit, goal test, goal text)
+# (benchmark name prefix, counter, label, unit scale, unit, goal test, goal text); a benchmark's
+# counter is shown once, by the first line whose prefix it matches.
 MB = 1024 * 1024
 FIGURES = [
     ("BM_ReadSceneFilesIntoNodes/", "bytes_per_second", "scene files into nodes", 1 / MB, "MB/s",
      lambda v: v >= 50, ">= 50 MB/s"),
+    ("BM_DecodeSceneFiles/generated_2MB", "bytes_per_second", "scene files decoded", 1 / MB, "MB/s",
+     lambda v: v >= 100, ">= 100 MB/s"),
     ("BM_DecodeSceneFiles/", "bytes_per_second", "scene files decoded", 1 / MB, "MB/s", None, ""),
     ("BM_DecodeSceneFilesForTheReader/", "bytes_per_second", "scene files decoded for the reader", 1 / MB, "MB/s",
      None, ""),
     ("BM_LaunchToFirstScene", "launch_minus_trivial_ms", "launch to the first scene beyond a trivial program",
      1, "ms", lambda v: v < 10, "< 10 ms"),
     ("BM_LaunchToFirstScene", "launch_to_trivial", "launch to the first scene / trivial program", 1, "x", None, ""),
+    ("BM_OpenEverySampleScene", "median_ms", "scene opened, median (read, build, enter, 1st frame)",
+     1, "ms", None, "(a frame: 16.7 ms)"),
+    ("BM_OpenEverySampleScene", "slowest_ms", "scene opened, the slowest", 1, "ms",
+     lambda v: v <= 8.3, "<= 8.3 ms (half a frame)"),
+    ("BM_SeededBattles/", "seconds_per_battle", "5 v 5 battle, AI on both sides", 1000, "ms",
+     lambda v: v < 0.5, "< 0.5 ms"),
+    ("BM_SeededBattles/", "won", "5 v 5 battles won of 1,000", 1, "", None, ""),
+    ("BM_SeededBattles/", "lost", "5 v 5 battles lost of 1,000", 1, "", None, ""),
+    ("BM_MainRoadPeakMemory", "run_peak_MB", "main-road run, resident peak", 1, "MB", None, ""),
+    ("BM_MainRoadPeakMemory", "master_tree_MB", "main-road run, its master tree", 1, "MB", None, ""),
+    ("BM_MainRoadPeakMemory", "peak_to_tree", "main-road run, peak / master tree", 1, "x", None, ""),
     ("BM_MasterDataLoad", "load_to_bare", "master load / bare picojson parse", 1, "x", lambda v: v <= 1.2, "<= 1.2"),
     ("BM_MasterDataLoad", "load_peak_to_tree", "master load peak / tree", 1, "x", lambda v: v <= 1.05, "<= 1.05"),
     ("BM_MasterDataLoad", "load_peak_MB", "master load peak", 1, "MB", None, ""),
@@ -45,12 +59,14 @@ FIGURES = [
 
 runs = [b for b in json.load(open(sys.argv[1]))["benchmarks"] if b.get("run_type", "iteration") == "iteration"]
 missed = 0
+shown = set()
 print()
 print("%-58s %14s   %s" % ("figure", "value", "goal"))
 for prefix, counter, label, scale, unit, test, goal in FIGURES:
-    for b in runs:
-        if not b["name"].startswith(prefix) or counter not in b:
+    for at, b in enumerate(runs):
+        if not b["name"].startswith(prefix) or counter not in b or (at, counter) in shown:
             continue
+        shown.add((at, counter))
         value = b[counter] * scale
         if counter == "real_time" and b.get("time_unit") != "ns":
             value *= {"us": 1e3, "ms": 1e6, "s": 1e9}[b["time_unit"]]
@@ -59,6 +75,10 @@ for prefix, counter, label, scale, unit, test, goal in FIGURES:
             ok = test(value)
             missed += 0 if ok else 1
             verdict = "%s  %s" % (goal, "met" if ok else "MISSED")
+        elif goal:
+            verdict = goal
+        if test and b.get("label"):  # what the figure names (the slowest scene)
+            verdict += ("  " if verdict else "") + b["label"]
         case = [part for part in b["name"].split("/")[1:]
                 if not part.startswith("iterations:") and part not in ("real_time", "manual_time")]
         name = label + (" (" + "/".join(case) + ")" if case else "")

@@ -207,7 +207,8 @@ public:
     static constexpr float kMessageTime = 1.5f;
 
 protected:
-    enum Outcome { kRunning = 0, kWon = 1, kLost = 2, kEscaped = 3, kRoundOver = 4 };
+    // kChannelLost: a live battle stopped with its own channel gone (no result is reported).
+    enum Outcome { kRunning = 0, kWon = 1, kLost = 2, kEscaped = 3, kRoundOver = 4, kChannelLost = 5 };
 
     // The action order, the party and the enemies as lists; they mirror the three arrays, and
     // every change to an array is followed by syncLists.
@@ -237,6 +238,8 @@ protected:
     void startAction(BattleCharacter* actor);
     // An actor with actions to take: the command request or the AI's choice.
     virtual void commandActor(BattleCharacter* actor);
+    // An enemy's choice of its first or a further action in the round.
+    virtual AI_RESULT enemyAction(BattleCharacter* actor, bool further);
     // True while the party's commands are gathered before a round: the player's command forms
     // then only record the choice (updateCharacterActionInfo with the target's position in
     // the action order, -1 for none) and nothing acts.
@@ -248,16 +251,24 @@ protected:
     void takeOwnSpeeds();
     // The PvP check log's entry for the action the actor is about to take.
     static void logPvpAction(BattleCharacter* actor, int tactic, int action, int skillSlot);
-    // Fills the empty slot with a PvP manager of that class and raises the PvP flag.
+    // Fills the empty slot with a manager of that class (nothing when one is there).
     template <typename Manager>
-    static void fillPvpSlot()
+    static void fillSlot()
     {
         if (s_slot) {
             return;
         }
         s_slot = new Manager();
         s_slot->init();
-        s_IsPvpBattle = true;
+    }
+    // Fills the empty slot with a PvP manager of that class and raises the PvP flag.
+    template <typename Manager>
+    static void fillPvpSlot()
+    {
+        if (!s_slot) {
+            fillSlot<Manager>();
+            s_IsPvpBattle = true;
+        }
     }
     // Which sides still have a combatant with HP above 0 that has not fled.
     void standingSides(bool& own, bool& rivals) const;

@@ -171,7 +171,12 @@ void BattleManager::commandActor(BattleCharacter* actor)
     }
     AIManager* ai = AIManager::sharedAIManager();
     runAction(actor, actor->getIsFriend() ? ai->getAction(actor->getPersonalAI(), actor, all)
-                                          : ai->getActionEnemy(actor, all));
+                                          : enemyAction(actor, false));
+}
+
+AI_RESULT BattleManager::enemyAction(BattleCharacter* actor, bool)
+{
+    return AIManager::sharedAIManager()->getActionEnemy(actor, order());
 }
 
 void BattleManager::runAction(BattleCharacter* actor, const AI_RESULT& action)
@@ -767,7 +772,7 @@ void BattleManager::doNext()
         const std::vector<BattleCharacter*>& all = order();
         AIManager* ai = AIManager::sharedAIManager();
         runAction(actor, actor->getIsFriend() ? ai->getActionSecond(actor->getPersonalAI(), actor, all)
-                                              : ai->getActionEnemy(actor, all));
+                                              : enemyAction(actor, true));
         return;
     }
     int poison = ConditionManager::sharedConditionManager()->doPoison(actor);

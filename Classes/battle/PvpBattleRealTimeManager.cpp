@@ -1,5 +1,7 @@
 #include "battle/PvpBattleRealTimeManager.h"
 
+#include <climits>
+
 #include "battle/BattleCharacter.h"
 #include "battle/BattleKinds.h"
 #include "battle/BattleSequenceDelegate.h"
@@ -510,17 +512,16 @@ void PvpBattleRealTimeManager::onMessage(const GameWebSocket::Data& data)
         if (!JsonRead::has(message, "round")) {
             return;
         }
-        if (JsonRead::num(message, "round") == m_turnNo) {
+        // A round that is not an integer is no round at all; another one is out of step.
+        int64_t round = 0;
+        if (JsonRead::integer(message, "round", 1, INT_MAX, round) && round == m_turnNo) {
             receiveRTBattleResponse_(message);
             return;
         }
-        m_messagesStopped = true;
-        channel->connectClose();
-        if (m_delegate) {
-            m_delegate->openBattleErrorDialog(std::string(data.bytes, data.len).c_str());
-        }
+        invalidMessage_(data);
     } else if (uri == "error") {
-        if (!JsonRead::has(message, "user")) {
+        // Only the rival's id names a rival that left.
+        if (!setup->namesRival(message, "user")) {
             return;
         }
         setup->setIsRivalConnectionClose(true);
@@ -535,12 +536,18 @@ void PvpBattleRealTimeManager::onMessage(const GameWebSocket::Data& data)
         if (!tag || !tag->is<std::string>() || tag->get<std::string>() != setup->getBattleTag()) {
             return;
         }
-        m_messagesStopped = true;
         if (!JsonRead::has(message, "userId")) {
+            m_messagesStopped = true;
             return;
         }
+        int64_t retired = 0;
+        if (!JsonRead::integer(message, "userId", 1, INT_MAX, retired)) {
+            invalidMessage_(data);
+            return;
+        }
+        m_messagesStopped = true;
         m_waitingCommand = true;
-        if (JsonRead::num(message, "userId") == m_userId) {
+        if (retired == m_userId) {
             setup->setIsRetire(true);
             m_outcome = kLost;
             showText_("PVPBATTLEREALTIMEMANAGER_229_0_135");
@@ -567,6 +574,27 @@ void PvpBattleRealTimeManager::onMessage(const GameWebSocket::Data& data)
     } else {
         connection->setErrorDiaWithCode(ConnectionStateManager::kErrorConnection);
     }
+}
+
+void PvpBattleRealTimeManager::invalidMessage_(const GameWebSocket::Data& data)
+{
+    m_messagesStopped = true;
+    GameWebSocket::sharedManager()->connectClose();
+    if (m_delegate) {
+        m_delegate->openBattleErrorDialog(std::string(data.bytes, data.len).c_str());
+    }
+}
+
+void PvpBattleRealTimeManager::channelLost_()
+{
+    if (!m_liveBattle || m_outcome != kRunning) {
+        return;
+    }
+    m_messagesStopped = true;
+    m_waitingForRival = false;
+    m_waitingCommand = true;
+    m_outcome = kChannelLost;
+    ConnectionStateManager::getinstance()->setErrorDiaWithCode(ConnectionStateManager::kErrorConnection);
 }
 
 void PvpBattleRealTimeManager::receiveRTBattleResponse_(const picojson::object& message)

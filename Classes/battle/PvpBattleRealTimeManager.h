@@ -55,11 +55,13 @@ public:
     void sendRetireCode() override;
     void actionCharacterIndexIncrement(bool noBanner) override;
 
-    // GameWebSocket::Delegate: only the in-battle messages matter.
+    // GameWebSocket::Delegate: the in-battle messages; a live battle whose own channel closes
+    // or fails stops where it is (no round is played alone and no result goes out) and the
+    // watchdog opens the connection error.
     void onOpen() override {}
     void onMessage(const GameWebSocket::Data& data) override;
-    void onClose() override {}
-    void onError(const GameWebSocket::ErrorCode&) override {}
+    void onClose() override { channelLost_(); }
+    void onError(const GameWebSocket::ErrorCode&) override { channelLost_(); }
 
     // The channel watchdog (live battles only).
     void update(float dt) override;
@@ -104,6 +106,9 @@ private:
     void completePartyAction_();
     void takeAIForMembers_(bool keepCommanded);
 
+    void channelLost_();
+    // A message of the exchange that cannot be trusted: the exchange ends at the battle error.
+    void invalidMessage_(const GameWebSocket::Data& data);
     void sendRTBattleRequest_();
     void receiveRTBattleResponse_(const picojson::object& message);
     void reauestActionLog();

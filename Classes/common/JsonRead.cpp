@@ -33,6 +33,21 @@ int JsonRead::toInt(const picojson::value* v)
     return static_cast<int>(n);
 }
 
+bool JsonRead::integer(const picojson::object& object, const std::string& key, int64_t min, int64_t max,
+                       int64_t& out)
+{
+    const picojson::value* v = get(object, key);
+    if (!v || !v->is<double>()) {
+        return false;
+    }
+    const double d = v->get<double>();
+    if (!(d >= static_cast<double>(min) && d <= static_cast<double>(max)) || std::trunc(d) != d) {
+        return false;
+    }
+    out = static_cast<int64_t>(d);
+    return true;
+}
+
 int64_t JsonRead::toInt64(const picojson::value* v)
 {
     if (!v || !v->is<double>()) {

@@ -30,4 +30,8 @@ public:
     // The member when it is an array (an empty array otherwise).
     static const picojson::array& array(const picojson::object& object, const std::string& key);
     static bool has(const picojson::object& object, const std::string& key) { return object.count(key) != 0; }
+    // The strict reading of a peer's ids and counters: true with the member in `out` when it is
+    // a number without a fraction within [min, max]; false (out untouched) otherwise.
+    static bool integer(const picojson::object& object, const std::string& key, int64_t min, int64_t max,
+                        int64_t& out);
 };

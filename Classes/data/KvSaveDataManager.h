@@ -89,6 +89,8 @@ public:
     void initPlayerData(SavePlayerData* data);
     bool getPlayerData(SavePlayerData* data);
     bool setPlayerData(const SavePlayerData* data);
+    // The player's tutorial step as getPlayerData reads it, without reading the rest.
+    int getTutorialStep();
 
     // ---- Monster box ----
     void initMonsterData(savemonsterdata* data);

@@ -109,6 +109,12 @@ bool KvSaveDataManager::getPlayerData(SavePlayerData* data)
     return true;
 }
 
+int KvSaveDataManager::getTutorialStep()
+{
+    picojson::object* player = m_loaded ? section("player") : nullptr;
+    return player ? savejson::toInt(savejson::find(*player, "tutorial")) : SavePlayerData().tutorial;
+}
+
 bool KvSaveDataManager::setPlayerData(const SavePlayerData* data)
 {
     picojson::object& player = sectionForWrite("player");

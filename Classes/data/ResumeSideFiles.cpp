@@ -33,12 +33,7 @@ constexpr int kMaxToolCount = 999;  // items of one kind in the bag
 
 KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
 
-bool tutorialFinished()
-{
-    SavePlayerData player;
-    save()->getPlayerData(&player);
-    return player.tutorial == 100;
-}
+bool tutorialFinished() { return save()->getTutorialStep() == 100; }
 
 bool removeFile(const char* name)
 {

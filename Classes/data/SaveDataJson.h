@@ -38,7 +38,7 @@ struct Field {
     Field(const char* k, T R::*m, unsigned u = ~0u) : key(k), member(m), uses(u)
     {
     }
-    const char* key;
+    std::string key;  // made once with the table, not at each read
     Member member;
     unsigned uses;
 };

@@ -46,12 +46,13 @@ std::atomic<unsigned long> s_settingsGeneration{0};
 
 // Change notification for the folders lookups look in, and each of their parents up to the
 // root: a lookup made in an earlier scope still holds while no event has come from any of them
-// (an entry made, removed, renamed, written or changed). The kernel queues an event before the
-// change returns, so reading the queue as a scope opens sees every change made before it. A
-// folder that does not exist is covered by the watch on its nearest existing parent; a relative
-// one is watched below the working directory, and a change of that directory (looked at once a
-// scope, when such a folder matters) counts as a change. Without notification (none available,
-// too many folders, a path through a link) lookups are made afresh.
+// about a name it took there (an entry made, removed, renamed, written or changed), nor about
+// the folder itself. The kernel queues an event before the change returns, so reading the queue
+// as a scope opens sees every change made before it. A folder that does not exist is covered by
+// the watch on its nearest existing parent; a relative one is watched below the working
+// directory, and a change of that directory (looked at once a scope, when such a folder matters)
+// counts as a change. Without notification (none available, too many folders, a path through a
+// link) lookups are made afresh.
 class FolderWatch {
 public:
     static constexpr size_t kMaxWatches = 256;
@@ -69,20 +70,39 @@ public:
     // Bumped by every change seen.
     unsigned long epoch() const { return m_epoch; }
 
-    // Reads what came since the last call. Any change ends every watch (a folder moved keeps
-    // its watch under its old name): the next lookups set them up again.
+    // Reads everything that came since the last call. A change that matters ends every watch (a
+    // folder moved keeps its watch under its old name): the next lookups set them up again.
     void poll()
     {
         if (m_fd < 0) {
             return;
         }
         alignas(struct inotify_event) char buffer[4096];
-        ssize_t n;
-        do {
-            n = read(m_fd, buffer, sizeof buffer);
-        } while (n < 0 && errno == EINTR);
-        if (n > 0 || (n < 0 && errno != EAGAIN)) {
-            reset();
+        bool changed = false;
+        for (int reads = 0;; ++reads) {
+            if (reads == kMaxReads) {  // a folder written faster than it is read: take it as changed
+                reset(false);
+                return;
+            }
+            const ssize_t n = read(m_fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n <= 0) {
+                if (n < 0 && errno != EAGAIN) {
+                    reset(true);
+                    return;
+                }
+                break;
+            }
+            for (ssize_t at = 0; at < n;) {
+                const auto* event = reinterpret_cast<const struct inotify_event*>(buffer + at);
+                at += static_cast<ssize_t>(sizeof(struct inotify_event) + event->len);
+                changed = matters(*event) || changed;
+            }
+        }
+        if (changed) {
+            reset(false);
         }
     }
 
@@ -92,19 +112,17 @@ public:
         if (m_cwdScope != scope) {
             m_cwdScope = scope;
             if (!m_cwd.empty() && workingDirectory() != m_cwd) {
-                reset();
+                reset(false);
             }
         }
     }
 
-    // Watches the folder a file's path (absolute, or relative to the working directory, which
-    // sets `relative`) is in.
+    // Watches the folders a file's path (absolute, or relative to the working directory, which
+    // sets `relative`) passes through.
     bool watchFolderOf(const std::string& path, bool& relative)
     {
-        const size_t slash = path.rfind('/');
-        const size_t folderEnd = slash == std::string::npos ? 0 : slash + 1;
         if (!path.empty() && path[0] == '/') {
-            return watch(path.substr(0, folderEnd));
+            return watch(path);
         }
         relative = true;
         if (m_cwd.empty()) {
@@ -113,39 +131,52 @@ public:
                 return false;
             }
         }
-        return watch(m_cwd + "/" + path.substr(0, folderEnd));
+        return watch(m_cwd + "/" + path);
     }
 
-    // Watches the folder (an absolute path) and each of its parents, the root first, so that
-    // nothing made below a watched folder goes unseen. False when that cannot be done, or when
-    // the path passes through a link (what the link leads to has parents of its own).
-    bool watch(const std::string& folder)
+    // Watches each folder the path (absolute) passes through, the root first, so that nothing
+    // made below a watched folder goes unseen, and notes the name the path takes in each. False
+    // when that cannot be done, or when the path passes through a link (what the link leads to
+    // has parents of its own).
+    bool watch(const std::string& file)
     {
-        if (folder.empty() || folder[0] != '/' || !open()) {
+        if (file.empty() || file[0] != '/' || !open()) {
             return false;
         }
-        std::string path = "/";
+        std::string folder = "/";
         for (size_t at = 1;;) {
-            if (!m_folders.count(path)) {
+            while (at < file.size() && file[at] == '/') {  // an empty component
+                ++at;
+            }
+            if (at >= file.size()) {
+                return true;
+            }
+            auto known = m_folders.find(folder);
+            if (known == m_folders.end()) {
                 if (m_folders.size() >= kMaxWatches) {
                     return false;
                 }
-                const int wd = inotify_add_watch(m_fd, path.c_str(), kEvents);
+                if (m_missing.count(folder)) {
+                    return true;
+                }
+                const int wd = inotify_add_watch(m_fd, folder.c_str(), kEvents);
                 if (wd < 0) {
                     // Missing from here down (its parent's watch sees it made), or a file.
-                    return errno == ENOENT || (errno == ENOTDIR && !isLink(path));
+                    if (errno == ENOENT || (errno == ENOTDIR && !isLink(folder))) {
+                        m_missing.insert(folder);
+                        return true;
+                    }
+                    return false;
                 }
-                m_folders.insert(path);
+                known = m_folders.emplace(folder, wd).first;
             }
-            size_t next = folder.find('/', at);
-            while (next == at) {  // an empty component
-                next = folder.find('/', ++at);
-            }
-            if (at >= folder.size()) {
+            const size_t end = std::min(file.find('/', at), file.size());
+            m_names[known->second].emplace(file, at, end - at);
+            if (end == file.size()) {
                 return true;
             }
-            path.assign(folder, 0, next == std::string::npos ? folder.size() : next);
-            at = next == std::string::npos ? folder.size() : next + 1;
+            folder.assign(file, 0, end);
+            at = end + 1;
         }
     }
 
@@ -153,6 +184,10 @@ private:
     static constexpr uint32_t kEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_MODIFY |
                                         IN_CLOSE_WRITE | IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR |
                                         IN_DONT_FOLLOW;
+    // Watches ended whose last event (IN_IGNORED) may still be queued; past this many the queue
+    // is closed and opened again.
+    static constexpr size_t kMaxEnded = 4096;
+    static constexpr int kMaxReads = 64;
 
     static std::string workingDirectory()
     {
@@ -166,13 +201,46 @@ private:
         return lstat(path.c_str(), &st) != 0 || S_ISLNK(st.st_mode);
     }
 
-    void reset()
+    // Whether the event can change a lookup: a lost event, one about a watched folder itself, or
+    // one about a name a lookup took in it. Events of watches already ended came before their
+    // end, which every lookup since has seen.
+    bool matters(const struct inotify_event& event)
     {
-        if (m_fd >= 0) {
+        if (event.wd < 0 || (event.mask & IN_Q_OVERFLOW)) {
+            return true;
+        }
+        if (m_ended.count(event.wd)) {
+            if (event.mask & IN_IGNORED) {
+                m_ended.erase(event.wd);
+            }
+            return false;
+        }
+        if (event.len == 0) {
+            return true;
+        }
+        auto names = m_names.find(event.wd);
+        return names == m_names.end() || names->second.count(event.name) != 0;
+    }
+
+    // Ends every watch; closing the queue (slow: the kernel waits for its watches to go) only
+    // when it failed or too many ended watches are still to be heard of.
+    void reset(bool closeQueue)
+    {
+        if (m_fd >= 0 && (closeQueue || m_ended.size() > kMaxEnded)) {
             close(m_fd);
             m_fd = -1;
+            m_ended.clear();
+        }
+        if (m_fd >= 0) {
+            for (const auto& [folder, wd] : m_folders) {
+                if (inotify_rm_watch(m_fd, wd) == 0) {
+                    m_ended.insert(wd);
+                }
+            }
         }
         m_folders.clear();
+        m_missing.clear();
+        m_names.clear();
         m_cwd.clear();
         ++m_epoch;
     }
@@ -189,7 +257,10 @@ private:
     int m_fd = -1;
     bool m_failed = false;
     unsigned long m_epoch = 1;
-    std::unordered_set<std::string> m_folders;
+    std::unordered_map<std::string, int> m_folders;                   // watched folder -> its watch
+    std::unordered_set<std::string> m_missing;                        // not there (or a file) when looked at
+    std::unordered_map<int, std::unordered_set<std::string>> m_names;  // watch -> the names taken in it
+    std::unordered_set<int> m_ended;
     std::string m_cwd;  // what relative paths were watched below
     unsigned long m_cwdScope = 0;
 };
@@ -199,7 +270,7 @@ private:
 // as it is while its folders are unchanged and resolve the name again otherwise (a few hundred
 // names at the most).
 struct Lookups {
-    static constexpr size_t kKeptEntries = 512;
+    static constexpr size_t kKeptEntries = 8192;
 
     int depth = 0;
     unsigned long generation = 0;
@@ -239,18 +310,15 @@ struct Lookups {
     // Now, and watched if `watched`.
     Seen now(bool watched) const { return Seen{scope, watched, false, folders.epoch()}; }
 
-    bool usable()
+    // Forgets what was remembered under other settings.
+    void refresh()
     {
-        if (depth == 0) {
-            return false;
-        }
         const unsigned long current = s_settingsGeneration.load();
         if (generation != current) {
             generation = current;
             resolved.clear();
             unreadable.clear();
         }
-        return true;
     }
 };
 
@@ -417,23 +485,23 @@ std::string CCFileUtils::fullPathForFilename(const char* fileName)
     if (name.empty() || isAbsolutePath(name)) {
         return name;
     }
-    if (!t_lookups.usable()) {
-        std::string path;
-        resolve(name, path, nullptr);
-        return path;
-    }
+    LookupScope scope;  // the lookup's own, outside one
+    t_lookups.refresh();
     return scopedLookup(name).path;
 }
 
 const FileLookup& CCFileUtils::scopedLookup(const std::string& name)
 {
+    // A name is watched from its second lookup on: a short run (a launch) that looks each name
+    // up once sets up no notification, whose teardown at exit waits for the kernel.
     auto known = t_lookups.resolved.find(name);
-    if (known == t_lookups.resolved.end()) {
+    const bool again = known != t_lookups.resolved.end();
+    if (!again) {
         known = t_lookups.resolved.emplace(name, FileLookup()).first;
     }
     FileLookup& r = known->second;
     if (!t_lookups.current(r.seen)) {
-        r.seen = t_lookups.now(true);
+        r.seen = t_lookups.now(again);
         r.found = resolve(name, r.path, &r.status, &r.seen);
     }
     return r;
@@ -447,16 +515,14 @@ bool CCFileUtils::fileStatus(const std::string& fileName, struct stat& out)
     if (isAbsolutePath(fileName)) {
         return stat(fileName.c_str(), &out) == 0;
     }
-    if (t_lookups.usable()) {
-        const FileLookup& r = scopedLookup(fileName);
-        if (r.found) {
-            out = r.status;
-            return true;
-        }
-        return stat(r.path.c_str(), &out) == 0;
+    LookupScope scope;  // the lookup's own, outside one
+    t_lookups.refresh();
+    const FileLookup& r = scopedLookup(fileName);
+    if (r.found) {
+        out = r.status;
+        return true;
     }
-    std::string path;
-    return resolve(fileName, path, &out) || stat(path.c_str(), &out) == 0;
+    return stat(r.path.c_str(), &out) == 0;
 }
 
 bool CCFileUtils::resolve(const std::string& name, std::string& path, struct stat* status, Seen* seen)
@@ -495,10 +561,10 @@ bool CCFileUtils::resolve(const std::string& name, std::string& path, struct sta
                     candidate.push_back('/');
                 }
             }
+            candidate.append(name, filePart, std::string::npos);
             if (seen && seen->watched) {
                 seen->watched = t_lookups.folders.watchFolderOf(candidate, seen->relative);
             }
-            candidate.append(name, filePart, std::string::npos);
             if (stat(candidate.c_str(), &st) == 0) {
                 if (status) {
                     *status = st;
@@ -518,21 +584,20 @@ unsigned char* CCFileUtils::getFileData(const char* fileName, const char* mode, 
     }
     std::string bytes;
     if (fileName && mode) {
+        LookupScope scope;  // the lookup's own, outside one
+        t_lookups.refresh();
         const std::string path = fullPathForFilename(fileName);
-        const bool scoped = t_lookups.usable();
-        auto known = scoped ? t_lookups.unreadable.find(path) : t_lookups.unreadable.end();
+        auto known = t_lookups.unreadable.find(path);
         if (known == t_lookups.unreadable.end() || !t_lookups.current(known->second)) {
-            // Watched before the attempt, so that a file made after it is seen.
+            // Watched before the attempt (from the second on), so that a file made after it is seen.
             Seen attempt = t_lookups.now(false);
-            if (scoped) {
+            if (known != t_lookups.unreadable.end()) {
                 attempt.watched = t_lookups.folders.watchFolderOf(path, attempt.relative);
             }
             if (readWholeFile(path, mode, bytes)) {
                 return toBuffer(bytes, size);
             }
-            if (scoped) {
-                t_lookups.unreadable[path] = attempt;
-            }
+            t_lookups.unreadable[path] = attempt;
         }
     }
     if (isPopupNotify()) {

@@ -57,8 +57,10 @@ public:
     // file's read names the same pictures and sheets many times. The file system is taken as it
     // was at the first lookup, as if a file written meanwhile had come after the read; changing
     // the search paths, resolution order or resource root forgets what was remembered. A later
-    // scope takes a name's lookup as it was while nothing has changed in the folders it looked
-    // in (and their parents), as change notification tells; otherwise it looks again.
+    // scope takes a name's lookup as it was while nothing it depends on has changed (the entries
+    // it took in the folders it looked in and their parents, and those folders themselves), as
+    // change notification tells; otherwise it looks again. A lookup outside a scope is a scope
+    // of its own.
     class LookupScope {
     public:
         LookupScope();

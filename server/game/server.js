@@ -2116,10 +2116,12 @@ function main() {
   // with a new "battle_id" and the fixture's seed, rounds and parties; "...Sub" (the defender)
   // naming that id in "pvp_battle_history" gets the same reply, so both sides fight one battle;
   // an unknown id is refused. "pvp/battle/finishBattleRealTime" is kept in the battle's record
-  // with its sender. The "realtimebattles" command lists the records. Null for other paths.
+  // with its sender; one from a player who started no side of it, or naming another winner than
+  // a finish before it, is refused (result code 90). The "realtimebattles" command lists the records. Null for other paths.
   // A "pvpvariant" of either start is laid over its reply (its "pvp_battle_history" over the
   // reply's): "short" ends the battles after few rounds, a "...Sub" variant gives the defender
   // another seed than the attacker's.
+  const RESULT_REFUSED = 90;  // a real-time result the server does not take
   function realTimeBattleReply(entry, body, userId, servertime) {
     const api = entry.api;
     const history = (body && body.pvp_battle_history) || {};
@@ -2151,6 +2153,12 @@ function main() {
     }
     if (api === "pvp/battle/finishBattleRealTime") {
       const record = realTimeBattles.get(history.battle_id);
+      // A battle's result comes from its two players, and names one winner however often it comes.
+      if (record && !record.starts.includes(userId)) {
+        return refusal(entry, 200, RESULT_REFUSED, "the sender is not in that battle");
+      }
+      const claimed = record && record.finishes.find((f) => (f.body.pvp_battle_history || {}).winner_id !== history.winner_id);
+      if (claimed) return refusal(entry, 200, RESULT_REFUSED, "another winner was already reported");
       if (record) record.finishes.push({ userId, body });
       else unmatchedRealTimeFinishes.push({ userId, body });
       return { body: Object.assign({ servertime }, fixtureReplies.get(api) || { result_code: 1 }) };

@@ -18,7 +18,9 @@
 // before anything else; a message that fails in any other way is logged and dropped.
 //
 // Battle codes pair two clients: "requestbattlecode" registers the code it carries for its
-// sender (and is answered from the table); "checkbattlecode" with a registered code sends
+// sender (and is answered from the table); a code belongs to its sender until it leaves or the
+// code is used, and another sender of it gets "battlecodefailed" (one code per socket: a new
+// one replaces the sender's last); "checkbattlecode" with a registered code sends
 // "matchedbattlecode" to both (each with the other's "myinfo" as "rivalinfo" and the host's
 // rules), an unknown code gets "battlecodefailed". From then on the pair's messages are passed
 // between them instead of answered from the table: both "battlerequest" give
@@ -49,9 +51,17 @@
 //   {"cmd":"disconnect"}                        closes every client connection
 //   {"cmd":"searches"}                          the random registrations so far:
 //                                               "searches [{"userId","search_count","search_range"}]"
-//   {"cmd":"battles"}                           every paired battle: "battles [{"battleTag","rounds":
+//   {"cmd":"battles"}                           the last paired battles: "battles [{"battleTag","rounds":
 //                                               [{"round","messages","equal"}],"statuserrors","retired",
-//                                               "results","dropped"}]"
+//                                               "results","dropped","repeats"}]"
+//   {"cmd":"state"}                             what the peer holds: "state {"codes","matches","random",
+//                                               "hosts","pending"}" (pending: uncompared rounds)
+//
+// Hostile input: a message must be a plain JSON object within MAX_DEPTH; ids, rounds and tags
+// of the wrong type make it invalid (dropped, never relayed); what one socket can make the peer
+// hold is bounded (one code, one match, MAX_ROUNDS rounds of a battle, the logs capped), and a
+// finished battle's state goes with its results or once both sides left. On its own shutdown
+// the peer closes the sockets without telling anyone that a rival left.
 "use strict";
 
 const crypto = require("crypto");
@@ -63,6 +73,24 @@ const { Server } = require("socket.io");
 
 // The client's messages are a few levels deep; signing walks the message recursively.
 const MAX_DEPTH = 32;
+// A battle's rounds the peer keeps; a round beyond makes the message invalid.
+const MAX_ROUNDS = 100;
+// Entries kept of the message log, the random registrations and the finished battles.
+const LOG_LIMIT = 1000;
+const RECORD_LIMIT = 64;
+const CODE_LENGTH = 32;
+
+// A player id as most messages carry it (a positive integer), and as "battlerequest" and
+// "battleResult" carry it (its decimal text).
+const isId = (v) => Number.isSafeInteger(v) && v > 0;
+const isIdText = (v) => typeof v === "string" && /^[1-9][0-9]{0,14}$/.test(v);
+const isRound = (v) => Number.isInteger(v) && v >= 1 && v <= MAX_ROUNDS;
+
+// Appends to a capped log, dropping its oldest entries.
+function pushCapped(list, entry, limit) {
+  list.push(entry);
+  if (list.length > limit) list.splice(0, list.length - limit);
+}
 
 function parseArgs(argv) {
   const args = { port: 0, replies: null, identities: [], exitWithStdin: false };
@@ -141,9 +169,19 @@ function signedByOneOf(message, identities) {
   return identities.some((id) => signature(message, id) === message.hashcode);
 }
 
-// The reason code of "battlecodefailed" for a code no waiting host registered.
+// The reason codes of "battlecodefailed": a code another client holds, a code no waiting
+// host registered.
+const REASON_CODE_HELD = 2;
 const REASON_UNKNOWN_CODE = 3;
 const PAIR_SEED = 12345;
+
+// A battle code as a text (the client sends digits as a string; a number is taken as its
+// text); null for anything else.
+function codeOf(v) {
+  if (typeof v === "number" && Number.isSafeInteger(v) && v >= 0) return String(v);
+  if (typeof v === "string" && v.length > 0 && v.length <= CODE_LENGTH) return v;
+  return null;
+}
 
 // Battle-code pairs: the registered codes and, per socket, its match.
 class Pairing {
@@ -156,10 +194,7 @@ class Pairing {
   // True when the message was the pairing's to handle (the table then stays silent).
   handle(socket, message) {
     const uri = message.uri;
-    if (uri === "requestbattlecode") {
-      this.codes.set(String(message.battlecode), { socket, message });
-      return false;
-    }
+    if (uri === "requestbattlecode") return this.register(socket, message);
     if (uri === "checkbattlecode") return this.check(socket, message);
     const match = this.matches.get(socket.id);
     if (!match) return false;
@@ -167,8 +202,11 @@ class Pairing {
     const rival = self === match.host ? match.joiner : match.host;
     const send = (side, reply) => side.socket.emit("message", reply);
     if (uri === "battlerequest") {
+      // Once the pair has its tag a repeated request changes nothing (a rematch has its own).
+      if (match.accepted) return true;
       self.requested = true;
       if (match.host.requested && match.joiner.requested) {
+        match.accepted = true;
         match.tag = "tag-" + ++this.tags;
         for (const side of [match.host, match.joiner]) {
           send(side, { uri: "battlerequestaccepted", battleTag: match.tag, isMaster: side === match.host ? 1 : 0 });
@@ -194,6 +232,8 @@ class Pairing {
     } else if (uri === "battlepreparecomplete") {
       self.prepared = true;
       if (match.host.prepared && match.joiner.prepared) {
+        match.host.prepared = false;
+        match.joiner.prepared = false;
         for (const side of [match.host, match.joiner]) send(side, { uri: "battleready", waittime: message.waittime });
       }
     } else {
@@ -202,10 +242,36 @@ class Pairing {
     return true;
   }
 
+  // The code is the sender's until it leaves or the code is used; a code another connected
+  // client holds is refused. Answered from the table when taken.
+  register(socket, message) {
+    const code = codeOf(message.battlecode);
+    const holder = code === null ? undefined : this.codes.get(code);
+    if (code === null || (holder && holder.socket !== socket && holder.socket.connected)) {
+      socket.emit("message", { uri: "battlecodefailed", reasoncode: code === null ? REASON_UNKNOWN_CODE : REASON_CODE_HELD });
+      return true;
+    }
+    this.forget(socket);
+    this.codes.set(code, { socket, message });
+    return false;
+  }
+
+  // Drops the codes the socket holds.
+  forget(socket) {
+    for (const [code, holder] of this.codes) if (holder.socket === socket) this.codes.delete(code);
+  }
+
+  // A socket that left: its codes and its side of a match. Its match, when its rival left too,
+  // is then held by nobody.
+  drop(socket) {
+    this.forget(socket);
+    this.matches.delete(socket.id);
+  }
+
   check(socket, message) {
-    const code = String(message.battlecode);
+    const code = codeOf(message.battlecode);
     const host = this.codes.get(code);
-    if (!host || !host.socket.connected || host.socket === socket) {
+    if (code === null || !host || !host.socket.connected || host.socket === socket) {
       socket.emit("message", { uri: "battlecodefailed", reasoncode: REASON_UNKNOWN_CODE });
       return true;
     }
@@ -263,7 +329,8 @@ class Matching {
 
   registerRandom(socket, message) {
     const info = message.myinfo || {};
-    this.searches.push({ userId: info.userId, search_count: message.search_count, search_range: message.search_range });
+    pushCapped(this.searches, { userId: info.userId, search_count: message.search_count,
+                                search_range: message.search_range }, LOG_LIMIT);
     const kind = (message.battleinfo || {}).battleKind;
     for (const [id, waiting] of this.random) {
       const rules = waiting.message.battleinfo || {};
@@ -360,10 +427,13 @@ class Rematch {
 // The rival's code of a round whose two status lists differ ("error" 501 is the client's own).
 const STATUS_ERROR_CODE = 503;
 
-// In battle a pair's messages pass between them: "battle" reaches the rival; each round's two
-// "pvp_statusinfo_list" are compared and a mismatch gives both "statuserror"; "sendbattleretire"
-// gives both "receivebattleretire"; "battleResult" is answered with "resultcode" 1; a side that
-// drops out gives its rival "error" with "user". Every battle is recorded by its tag.
+// In battle a pair's messages pass between them: a side's first "battle" of a round reaches
+// the rival (a repeat is dropped); once both sides' lists of a round are in, the two
+// "pvp_statusinfo_list" are compared and a mismatch gives both "statuserror";
+// "sendbattleretire" gives both "receivebattleretire"; "battleResult" is answered with
+// "resultcode" 1; a side whose connection drops gives its rival "error" with "user". Each
+// carries the pair's tag and the sender's own id, else it is dropped. Every battle is recorded
+// by its tag; a battle's round state goes once both results are in.
 class Battles {
   constructor(pairing) {
     this.pairing = pairing;
@@ -371,11 +441,28 @@ class Battles {
   }
 
   record(match) {
-    const tag = match.tag || "";
+    const tag = match.tag;
     if (!this.records.has(tag)) {
-      this.records.set(tag, { battleTag: tag, rounds: {}, statuserrors: 0, retired: [], results: [], dropped: [] });
+      this.records.set(tag, { battleTag: tag, rounds: new Map(), statuserrors: 0, retired: [], results: [],
+                              dropped: [], repeats: 0 });
+      if (this.records.size > RECORD_LIMIT) this.records.delete(this.records.keys().next().value);
     }
     return this.records.get(tag);
+  }
+
+  // The sender's id as its registration named it (undefined when it named none).
+  static idOf(side) {
+    const info = (side.info && side.info.myinfo) || {};
+    return isId(info.userId) ? info.userId : undefined;
+  }
+
+  // Whether the message names the pair's battle and its sender: its player id as registered,
+  // or for a result the text of its account's id (which the peer does not know).
+  static valid(match, self, message, idText) {
+    if (!match.tag || message.battleTag !== match.tag) return false;
+    if (idText) return isIdText(message.userId);
+    const own = Battles.idOf(self);
+    return isId(message.userId) && (own === undefined || message.userId === own);
   }
 
   handle(socket, message) {
@@ -384,51 +471,89 @@ class Battles {
     if (!match || !["battle", "sendbattleretire", "battleResult"].includes(uri)) return false;
     const self = match.host.socket === socket ? match.host : match.joiner;
     const rival = self === match.host ? match.joiner : match.host;
+    if (!Battles.valid(match, self, message, uri === "battleResult")) return true;
     const record = this.record(match);
     if (uri === "battle") {
+      if (!isRound(message.round)) return true;
+      const round = this.take(match, record, self, message);
+      if (!round) return true;
       rival.socket.emit("message", message);
-      this.compare(match, record, self, message);
+      this.compare(match, record, round);
     } else if (uri === "sendbattleretire") {
-      record.retired.push(message.userId);
+      if (!record.retired.includes(message.userId)) record.retired.push(message.userId);
       const retire = { uri: "receivebattleretire", battleTag: message.battleTag, userId: message.userId };
       for (const side of [match.host, match.joiner]) side.socket.emit("message", retire);
     } else {
-      record.results.push({ userId: message.userId, result: message.result, battleTag: message.battleTag });
+      if (![0, 1, 2].includes(message.result)) return true;
+      const side = self === match.host ? "host" : "joiner";
+      if (!record.results.some((r) => r.side === side)) {
+        record.results.push({ side, userId: message.userId, result: message.result, battleTag: message.battleTag });
+      }
+      // Both results in: the battle is over and its rounds' lists are no longer needed.
+      if (record.results.length === 2) {
+        for (const round of record.rounds.values()) round.statuses = undefined;
+      }
       socket.emit("message", { uri: "battleResult", resultcode: 1 });
     }
     return true;
   }
 
-  compare(match, record, self, message) {
-    const key = String(message.round);
-    const round = record.rounds[key] || (record.rounds[key] = { messages: 0, statuses: {} });
-    round.messages += 1;
-    round.statuses[self === match.host ? "host" : "joiner"] = canonical(message.pvp_statusinfo_list || []);
-    if (round.messages !== 2) return;
-    round.equal = round.statuses.host === round.statuses.joiner;
-    if (round.equal) return;
-    record.statuserrors += 1;
-    for (const side of [match.host, match.joiner]) {
-      side.socket.emit("message", { uri: "statuserror", resultcode: STATUS_ERROR_CODE });
+  // Takes the side's round and returns its entry; null for a repeat (or a round after the
+  // battle ended), which is dropped. The lists are kept as digests until the rival's are in.
+  take(match, record, self, message) {
+    const side = self === match.host ? "host" : "joiner";
+    let round = record.rounds.get(message.round);
+    if (!round) {
+      if (record.results.length === 2) return null;
+      round = { messages: 0, statuses: {} };
+      record.rounds.set(message.round, round);
     }
+    if (!round.statuses || side in round.statuses) {
+      record.repeats += 1;
+      return null;
+    }
+    round.messages += 1;
+    round.statuses[side] = sha1(canonical(Array.isArray(message.pvp_statusinfo_list) ? message.pvp_statusinfo_list : []));
+    return round;
   }
 
-  drop(socket) {
+  // Once both sides' lists of the round are in: equal, or a status error for both.
+  compare(match, record, round) {
+    if (round.messages !== 2) return;
+    round.equal = round.statuses.host === round.statuses.joiner;
+    round.statuses = { host: "", joiner: "" };  // compared: a later repeat of either side is still dropped
+    if (round.equal) return;
+    record.statuserrors += 1;
+    for (const s of [match.host, match.joiner]) s.socket.emit("message", { uri: "statuserror", resultcode: STATUS_ERROR_CODE });
+  }
+
+  // A side's connection dropped: its rival hears of it (unless the peer itself closed it).
+  drop(socket, notify) {
     const match = this.pairing.matches.get(socket.id);
     if (!match) return;
     const self = match.host.socket === socket ? match.host : match.joiner;
     const rival = self === match.host ? match.joiner : match.host;
+    self.gone = true;
+    if (!notify || rival.gone) return;
     const userId = ((self.info && self.info.myinfo) || {}).userId;
-    this.record(match).dropped.push(userId);
+    if (match.tag) this.record(match).dropped.push(userId);
     rival.socket.emit("message", { uri: "error", resultcode: 501, user: userId });
+  }
+
+  // Rounds with one side's list in.
+  pending() {
+    let n = 0;
+    for (const r of this.records.values()) {
+      for (const round of r.rounds.values()) n += round.statuses && round.messages === 1 ? 1 : 0;
+    }
+    return n;
   }
 
   // What the test command returns: one entry per battle, rounds with their message count and
   // whether the two status lists were equal.
   summary() {
     return [...this.records.values()].map((r) => {
-      const rounds = Object.entries(r.rounds).map(([round, v]) => ({ round: Number(round), messages: v.messages,
-                                                                      equal: v.equal === true }));
+      const rounds = [...r.rounds.entries()].map(([round, v]) => ({ round, messages: v.messages, equal: v.equal === true }));
       return Object.assign({}, r, { rounds });
     });
   }
@@ -456,10 +581,10 @@ function main() {
         return;
       }
     }
-    if (!message || typeof message !== "object" || Array.isArray(message)) return;
-    const uri = typeof message.uri === "string" ? message.uri : "";
+    if (!message || typeof message !== "object" || Object.getPrototypeOf(message) !== Object.prototype) return;
+    const uri = typeof message.uri === "string" && message.uri.length <= 64 ? message.uri : "";
     const accepted = withinDepth(message, MAX_DEPTH) && signedByOneOf(message, identities);
-    received.push({ uri, accepted });
+    pushCapped(received, { uri, accepted }, LOG_LIMIT);
     if (!accepted) return;
     if (rematch.handle(socket, message)) return;
     if (matching.handle(socket, message)) return;
@@ -472,10 +597,14 @@ function main() {
     }
   }
 
+  // Closed by the peer itself (its shutdown, the "disconnect" command): nobody left on their own.
+  let stopping = false;
+  const closedByPeer = (reason) => stopping || reason === "server namespace disconnect" || reason === "server shutting down";
   io.on("connection", (socket) => {
-    socket.on("disconnect", () => {
+    socket.on("disconnect", (reason) => {
       matching.drop(socket);
-      battles.drop(socket);
+      battles.drop(socket, !closedByPeer(reason));
+      pairing.drop(socket);
     });
     socket.on("message", (payload) => {
       try {
@@ -489,7 +618,11 @@ function main() {
   const commands = new Map(Object.entries({
     identity: (c) => identities.push({ uuid: String(c.uuid || ""), usrId: String(c.usrId || "") }),
     send: (c) => io.emit("message", c.message),
-    disconnect: () => io.disconnectSockets(true),
+    disconnect: () => {
+      stopping = true;
+      io.disconnectSockets(true);
+      stopping = false;
+    },
   }));
   if (args.exitWithStdin) {
     const lines = readline.createInterface({ input: process.stdin });
@@ -505,6 +638,9 @@ function main() {
         process.stdout.write("battles " + JSON.stringify(battles.summary()) + "\n");
       } else if (c && c.cmd === "searches") {
         process.stdout.write("searches " + JSON.stringify(matching.searches) + "\n");
+      } else if (c && c.cmd === "state") {
+        process.stdout.write("state " + JSON.stringify({ codes: pairing.codes.size, matches: pairing.matches.size,
+          random: matching.random.size, hosts: matching.hosts.size, pending: battles.pending() }) + "\n");
       } else if (c && c.cmd === "log") {
         process.stdout.write("log " + JSON.stringify({ connections: io.engine.clientsCount, messages: received }) + "\n");
       } else if (c && commands.has(c.cmd)) {
@@ -521,6 +657,7 @@ function main() {
     process.stdout.write("listening " + server.address().port + "\n");
   });
   const stop = () => {
+    stopping = true;
     io.close();
     process.exit(0);
   };

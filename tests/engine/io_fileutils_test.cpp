@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/base/CCLog.h"
@@ -222,6 +224,39 @@ TEST_F(FileUtilsTest, EachLookupScopeResolvesItsNamesAgain)
         CCFileUtils::LookupScope third;
         EXPECT_EQ(utils->fullPathForFilename("pic.png"), res.path() + "B/pic.png");
         EXPECT_FALSE(utils->fileStatus("gone.png", st));
+    }
+}
+
+// Entries a lookup did not take may change around it, in scopes and in lookups outside one: the
+// change that follows to what it took is still seen (a name made where it was missing, a file
+// that grew, a file that could not be read and now can).
+TEST_F(FileUtilsTest, ChangesBesideWhatALookupTookLeaveItWatched)
+{
+    for (bool scoped : {true, false}) {
+        SCOPED_TRACE(scoped ? "in scopes" : "outside scopes");
+        res.write("B/pic.png", "b");
+        utils->setSearchPaths({"A", "B"});
+        struct stat st;
+        auto look = [&](const char* want, long size, const char* late) {
+            std::unique_ptr<CCFileUtils::LookupScope> scope(scoped ? new CCFileUtils::LookupScope : nullptr);
+            EXPECT_EQ(utils->fullPathForFilename("pic.png"), res.path() + want);
+            ASSERT_TRUE(utils->fileStatus("pic.png", st));
+            EXPECT_EQ(st.st_size, size);
+            EXPECT_EQ(read("late.txt"), late);
+        };
+        for (int n = 0; n < 3; ++n) {  // watched from the second lookup on
+            res.write("A/other" + std::to_string(n) + ".txt", "x");
+            res.write("B/other.txt", std::string(static_cast<size_t>(n + 1), 'y'));
+            look("B/pic.png", 1, "<none>");
+        }
+        res.write("A/pic.png", "aa");
+        look("A/pic.png", 2, "<none>");
+        res.write("A/pic.png", "aaaa");
+        look("A/pic.png", 4, "<none>");
+        res.write("B/late.txt", "late");
+        look("A/pic.png", 4, "late");
+        std::filesystem::remove_all(res.file("A"));
+        std::filesystem::remove_all(res.file("B"));
     }
 }
 

@@ -2,7 +2,8 @@
 // loopback: the host's code, the joiner's check, one tag and one master for the pair, the
 // messages passed to the rival, and the common "battleready"; random registrants paired by
 // battle kind, and condition hosts listed and joined; in battle the relayed rounds, the status
-// check, retirement, results and a side that drops out. Skipped without node.
+// check, retirement, results and a side that drops out; the peer's own shutdown, repeated,
+// malformed and hostile messages, held codes and the state it drops. Skipped without node.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "shell/socketio/SocketIoClient.h"
@@ -45,6 +47,13 @@ public:
         picojson::value v;
         picojson::parse(v, m_events[m_read++]);
         return v.is<picojson::object>() ? v.get<picojson::object>() : picojson::object();
+    }
+    // The next event as received: a message's text, "close" or "error ...".
+    std::string nextEvent()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait_for(lock, std::chrono::seconds(10), [&] { return m_read < m_events.size(); });
+        return m_read < m_events.size() ? m_events[m_read++] : "";
     }
     bool opened()
     {
@@ -485,4 +494,195 @@ TEST_F(ChannelPairingTest, ADeclinedRematchTellsTheRival)
     EXPECT_EQ(uriOf(host->next()), "battlerequestwaiting");
     ASSERT_TRUE(joiner->send(R"({"uri":"battlerequestcancel","userId":"20002","battlecode":true,"isReBattle":1,"isMaster":0})"));
     EXPECT_EQ(uriOf(host->next()), "battlerequestfailed");
+}
+
+namespace {
+
+// The events a client receives until its connection closes (or nothing more comes).
+std::vector<std::string> eventsUntilClosed(Client& client)
+{
+    std::vector<std::string> out;
+    for (std::string e = client.nextEvent(); !e.empty(); e = client.nextEvent()) {
+        out.push_back(e);
+        if (e == "close" || e.rfind("error ", 0) == 0) {
+            break;
+        }
+    }
+    return out;
+}
+
+bool anyRivalLeft(const std::vector<std::string>& events)
+{
+    for (const std::string& e : events) {
+        if (e.find("\"uri\":\"error\"") != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+// The peer closing the connections itself (its shutdown, or the test command) tells nobody that
+// a rival left; a rival that really leaves is announced (ASideThatDropsOut... above).
+TEST_F(ChannelPairingTest, ThePeerClosingTheConnectionsAnnouncesNoDeparture)
+{
+    for (const char* way : {"disconnect command", "shutdown"}) {
+        SCOPED_TRACE(way);
+        if (std::string(way) == "shutdown") {
+            host = std::make_unique<Client>(server.port());
+            joiner = std::make_unique<Client>(server.port());
+            ASSERT_TRUE(host->opened());
+            ASSERT_TRUE(joiner->opened());
+        }
+        const std::string tag = pairUp();
+        ASSERT_TRUE(host->send(battleMessage(10001, 1, 90, tag)));
+        ASSERT_EQ(uriOf(joiner->next()), "battle");
+        if (std::string(way) == "shutdown") {
+            server.stop();
+        } else {
+            ASSERT_EQ(server.command(R"({"cmd":"disconnect"})"), "ok disconnect");
+        }
+        for (Client* side : {host.get(), joiner.get()}) {
+            const std::vector<std::string> events = eventsUntilClosed(*side);
+            ASSERT_FALSE(events.empty());
+            EXPECT_NE(events.back().find("close"), std::string::npos) << events.back();
+            EXPECT_FALSE(anyRivalLeft(events)) << events.front();
+        }
+        if (std::string(way) != "shutdown") {
+            ASSERT_EQ(battles().at(0).get<picojson::object>().at("dropped").serialize(), "[]");
+        }
+    }
+}
+
+// A "battle" delivered twice counts once: the repeat is neither relayed nor compared, so equal
+// lists give no status error; the round is compared once both sides' are in.
+TEST_F(ChannelPairingTest, ARepeatedRoundIsDroppedAndGivesNoStatusError)
+{
+    const std::string tag = pairUp();
+    ASSERT_TRUE(host->send(battleMessage(10001, 1, 90, tag)));
+    ASSERT_TRUE(host->send(battleMessage(10001, 1, 90, tag)));
+    ASSERT_TRUE(joiner->send(battleMessage(20002, 1, 90, tag)));
+    ASSERT_TRUE(joiner->send(battleMessage(20002, 1, 90, tag)));
+    // What each receives next after the rival's round is the answer of its own ping.
+    for (Client* side : {host.get(), joiner.get()}) {
+        EXPECT_EQ(uriOf(side->next()), "battle");
+        ASSERT_TRUE(side->send(R"({"uri":"pingstat"})"));
+        EXPECT_EQ(uriOf(side->next()), "getpingstat");
+    }
+    const picojson::object battle = battles().at(0).get<picojson::object>();
+    EXPECT_EQ(battle.at("rounds").serialize(), R"([{"equal":true,"messages":2,"round":1}])");
+    EXPECT_EQ(num(battle, "statuserrors"), 0);
+    EXPECT_EQ(num(battle, "repeats"), 2);
+}
+
+// Input no client sends, from one side of a battle: dropped, and neither the rival nor the
+// battle hears of it; the pair then goes on as before.
+TEST_F(ChannelPairingTest, MalformedMistypedAndForeignMessagesAreDroppedWithoutTouchingTheRival)
+{
+    const std::string tag = pairUp();
+    const std::string t = "\"battleTag\":\"" + tag + "\"";
+    std::string deep = "1";
+    for (int i = 0; i < 40; ++i) {
+        deep = "[" + deep + "]";
+    }
+    const std::vector<std::string> hostile = {
+        "{not json",
+        "[1,2,3]",
+        "12",
+        R"({"uri":["battle"]})",
+        R"({"uri":"battle","userId":10001,"round":1,"battleTag":")" + tag + R"(","deep":)" + deep + "}",
+        R"({"uri":"battle","userId":10001,"round":"1",)" + t + "}",
+        R"({"uri":"battle","userId":10001,"round":1.5,)" + t + "}",
+        R"({"uri":"battle","userId":10001,"round":0,)" + t + "}",
+        R"({"uri":"battle","userId":10001,"round":101,)" + t + "}",
+        R"({"uri":"battle","userId":"10001","round":1,)" + t + "}",
+        R"({"uri":"battle","userId":20002,"round":1,)" + t + "}",     // the rival's id
+        R"({"uri":"battle","userId":10001,"round":1,"battleTag":"tag-999"})",
+        R"({"uri":"battle","userId":10001,"round":1,"battleTag":7})",
+        R"({"uri":"sendbattleretire","userId":20002,)" + t + "}",     // retiring the rival
+        R"({"uri":"sendbattleretire","userId":"10001",)" + t + "}",
+        R"({"uri":"battleResult","result":1,"userId":"",)" + t + "}",
+        R"({"uri":"battleResult","result":1,"userId":10001,)" + t + "}",
+        R"({"uri":"battleResult","result":7,"userId":"10001",)" + t + "}",
+        R"({"uri":"battlerequest","userId":"10001","battlecode":"00012345","isMaster":0})",  // a new tag
+        R"({"uri":"battlepreparecomplete","userId":10001,"waittime":60})",
+        R"({"uri":"requestbattlecode","battlecode":{"a":1}})",
+        R"({"uri":"checkbattlecode","battlecode":null})",
+        R"({"uri":"battle","userId":10001,"round":1,)" + t + R"(,"pad":")" + std::string(500000, 'x') + "\"}",
+    };
+    for (const std::string& message : hostile) {
+        ASSERT_TRUE(host->send(message)) << message.substr(0, 80);
+    }
+    // The one valid round among them (the huge one, last) reaches the joiner, alone.
+    picojson::object first = joiner->next();
+    EXPECT_EQ(uriOf(first), "battle");
+    EXPECT_EQ(str(first, "pad").size(), 500000u);
+    ASSERT_TRUE(joiner->send(R"({"uri":"pingstat"})"));
+    EXPECT_EQ(uriOf(joiner->next()), "getpingstat") << "nothing else reached the joiner";
+    // The sender itself hears only the refusals of its two code messages.
+    EXPECT_EQ(uriOf(host->next()), "battlecodefailed");
+    EXPECT_EQ(uriOf(host->next()), "battlecodefailed");
+    ASSERT_TRUE(host->send(R"({"uri":"pingstat"})"));
+    EXPECT_EQ(uriOf(host->next()), "getpingstat");
+
+    const picojson::object battle = battles().at(0).get<picojson::object>();
+    EXPECT_EQ(str(battle, "battleTag"), tag);
+    EXPECT_EQ(battle.at("rounds").serialize(), R"([{"equal":false,"messages":1,"round":1}])");
+    EXPECT_EQ(battle.at("retired").serialize(), "[]");
+    EXPECT_EQ(battle.at("results").serialize(), "[]");
+    // The pair goes on: the joiner's round is relayed and compared.
+    ASSERT_TRUE(joiner->send(battleMessage(20002, 1, 90, tag)));
+    EXPECT_EQ(uriOf(host->next()), "battle");
+}
+
+// A code is its holder's until the holder leaves: another client registering it is refused
+// with a reason the client shows, and a check still finds the holder.
+TEST_F(ChannelPairingTest, ABattleCodeBelongsToTheClientThatRegisteredIt)
+{
+    publish("00012345");
+    ASSERT_TRUE(joiner->send(R"({"uri":"requestbattlecode","battlecode":"00012345","myinfo":{"userId":20002}})"));
+    picojson::object refused = joiner->next();
+    EXPECT_EQ(uriOf(refused), "battlecodefailed");
+    EXPECT_EQ(num(refused, "reasoncode"), 2);
+    publish("00012345");  // the holder may register it again
+
+    auto third = std::make_unique<Client>(server.port());
+    ASSERT_TRUE(third->opened());
+    ASSERT_TRUE(third->send(R"({"uri":"checkbattlecode","battlecode":"00012345","myinfo":{"userId":30003}})"));
+    EXPECT_EQ(uriOf(third->next()), "matchedbattlecode");
+    EXPECT_EQ(num(member(host->next(), "rivalinfo"), "userId"), 30003);
+}
+
+// What the peer holds goes with what it was for: a code once used or its holder gone, a match
+// once both sides left, a battle's round state once both results are in; one client holds one
+// code however many it registers.
+TEST_F(ChannelPairingTest, ThePeerDropsTheStateOfFinishedAndAbandonedBattles)
+{
+    auto state = [&] { return server.command(R"({"cmd":"state"})"); };
+    for (int i = 0; i < 50; ++i) {
+        ASSERT_TRUE(joiner->send(R"({"uri":"requestbattlecode","battlecode":")" + std::to_string(90000000 + i) +
+                                 R"(","myinfo":{"userId":20002},"battleinfo":{}})"));
+        ASSERT_EQ(uriOf(joiner->next()), "receivedbattlecode");
+    }
+    EXPECT_EQ(state(), R"(state {"codes":1,"matches":0,"random":0,"hosts":0,"pending":0})");
+    const std::string tag = pairUp();
+    EXPECT_EQ(state(), R"(state {"codes":1,"matches":2,"random":0,"hosts":0,"pending":0})")
+        << "the joiner's own code stays until it leaves";
+    ASSERT_TRUE(host->send(battleMessage(10001, 1, 90, tag)));
+    ASSERT_EQ(uriOf(joiner->next()), "battle");
+    EXPECT_EQ(state(), R"(state {"codes":1,"matches":2,"random":0,"hosts":0,"pending":1})");
+    for (auto [side, id] : {std::make_pair(host.get(), "10001"), std::make_pair(joiner.get(), "20002")}) {
+        ASSERT_TRUE(side->send(std::string(R"({"uri":"battleResult","result":1,"userId":")") + id + "\",\"battleTag\":\"" +
+                               tag + "\"}"));
+        ASSERT_EQ(uriOf(side->next()), "battleResult");
+    }
+    EXPECT_EQ(state(), R"(state {"codes":1,"matches":2,"random":0,"hosts":0,"pending":0})");
+    ASSERT_TRUE(joiner->send(battleMessage(20002, 1, 90, tag)));  // too late: not relayed
+    host.reset();
+    joiner.reset();
+    for (int i = 0; i < 50 && state() != R"(state {"codes":0,"matches":0,"random":0,"hosts":0,"pending":0})"; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_EQ(state(), R"(state {"codes":0,"matches":0,"random":0,"hosts":0,"pending":0})");
 }

@@ -52,6 +52,8 @@ public:
 
     bool running() const { return m_pid > 0; }
     int exitStatus() const { return m_status; }  // of the last finished run: the exit code, or -1 when killed
+    // The running host's resident peak so far (VmHWM, kilobytes); 0 once it has ended, reaped or not.
+    long residentPeakKilobytes() const;
     std::string transcript() const;               // of the current or last run so far
     std::string writable() const { return m_folder.file("w"); }
 

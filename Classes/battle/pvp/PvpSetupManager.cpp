@@ -252,3 +252,9 @@ bool PvpSetupManager::isCheckReloadRecordList() const
 {
     return recordListTime == 0 || KvCommon::getServerClock() - recordListTime > kRecordListLifetime;
 }
+
+bool PvpSetupManager::namesRival(const picojson::object& message, const std::string& key) const
+{
+    int64_t id = 0;
+    return JsonRead::integer(message, key, 1, INT_MAX, id) && id == getRivalUserId();
+}

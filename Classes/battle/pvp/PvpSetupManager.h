@@ -276,6 +276,11 @@ public:
     // resumed nor continued; the ordinary arena otherwise.
     std::string getBattleBackGroundPath() const;
 
+    // The rival's user id: the defender's when this side attacks, else the attacker's.
+    int getRivalUserId() const { return m_IsAttackerSide ? defenderUserInfo.userId : attackerUserInfo.userId; }
+    // True when the message's `key` is the rival's user id (an integer, not its text).
+    bool namesRival(const picojson::object& message, const std::string& key) const;
+
     // ---- Fields ----
 
     SavePvpTeamData playerParties[5];

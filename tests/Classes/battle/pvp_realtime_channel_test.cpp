@@ -3,6 +3,8 @@
 
 #include "PvpRealTimeTest.h"
 
+#include <algorithm>
+
 #include "common/KvCommon.h"
 #include "engine/base/CCLog.h"
 
@@ -50,6 +52,15 @@ public:
             sceneFrame();
         }
         sceneFrame();
+    }
+    // The own channel was lost in round 1: the battle stopped there at the connection error,
+    // with no result for the scene to finish.
+    void expectStoppedAtTheConnectionError()
+    {
+        EXPECT_EQ(pvp.errors, std::vector<std::string>{"conn 0 501"});
+        EXPECT_EQ(manager()->getTurnNo(), 1);
+        EXPECT_EQ(std::count(pvp.calls.begin(), pvp.calls.end(), "win"), 0);
+        EXPECT_EQ(std::count(pvp.calls.begin(), pvp.calls.end(), "lose"), 0);
     }
     void startLive()
     {
@@ -188,6 +199,69 @@ TEST_F(PvpLiveBattle, ChannelMessages)
              EXPECT_GE(t.manager()->getTurnNo(), 2);
              EXPECT_EQ(t.emitted("battle").size(), 1u) << "later rounds are not sent";
          }},
+        {"a departure notice naming anyone but the rival", true,
+         [](PvpLiveBattle& t) {
+             for (const char* notice : {R"({"uri":"error","resultcode":501,"user":null})",
+                                        R"({"uri":"error","resultcode":501,"user":"20002"})",
+                                        R"({"uri":"error","resultcode":501,"user":10001})",
+                                        R"({"uri":"error","resultcode":501,"user":20002.5})"}) {
+                 t.receive(message(notice));
+             }
+         },
+         [](PvpLiveBattle& t) {
+             EXPECT_FALSE(t.setup->getIsRivalConnectionClose());
+             EXPECT_FALSE(t.setup->getIsRivalAIMode());
+             EXPECT_TRUE(t.manager()->isWaitingForRival());
+             EXPECT_TRUE(t.pvp.errors.empty());
+         }},
+        {"a round that is not an integer", true,
+         [](PvpLiveBattle& t) {
+             picojson::object m = battleMessage(1);
+             m["round"] = picojson::value(1.9);
+             t.receive(m);
+         },
+         [](PvpLiveBattle& t) {
+             EXPECT_TRUE(t.manager()->isMessagesStopped());
+             EXPECT_EQ(t.manager()->getTurnNo(), 1) << "not taken as round 1";
+             EXPECT_EQ(ShellBridge::callsTo("PvpUtil", "SocketIOClose").size(), 1u);
+             ASSERT_EQ(t.pvp.errors.size(), 1u);
+             EXPECT_EQ(t.pvp.errors[0].rfind("battle {", 0), 0u) << t.pvp.errors[0];
+         }},
+        {"a retirement naming the player as text", true,
+         [](PvpLiveBattle& t) {
+             t.receive(message(R"({"uri":"receivebattleretire","battleTag":"tag-1","userId":"10001"})"));
+         },
+         [](PvpLiveBattle& t) {
+             EXPECT_FALSE(t.setup->getIsRetire());
+             EXPECT_FALSE(t.setup->getIsRivalRetire());
+             EXPECT_EQ(t.manager()->getOutcome(), 0) << "no win shown to the player who retired";
+             ASSERT_EQ(t.pvp.errors.size(), 1u);
+             EXPECT_EQ(t.pvp.errors[0].rfind("battle {", 0), 0u);
+         }},
+        {"own channel closed while waiting", true,
+         [](PvpLiveBattle& t) {
+             PvpSocket::injectClose();
+             t.settle();
+             t.run(30.f);
+             t.tickFor(0.1f);
+         },
+         [](PvpLiveBattle& t) {
+             t.expectStoppedAtTheConnectionError();
+             EXPECT_FALSE(t.setup->getIsRivalAIMode()) << "no round played alone";
+         }},
+        {"own channel failing in the action phase", true,
+         [](PvpLiveBattle& t) {
+             t.receive(battleMessage(1));
+             t.tickFor(0.5f);
+             PvpSocket::injectError();
+             t.settle();
+             t.run(60.f);
+             t.tickFor(0.1f);
+         },
+         [](PvpLiveBattle& t) {
+             t.expectStoppedAtTheConnectionError();
+             EXPECT_EQ(t.emitted("battle").size(), 1u);
+         }},
         {"error without user", true,
          [](PvpLiveBattle& t) { t.receive(message(R"({"uri":"error","resultcode":3})")); },
          [](PvpLiveBattle& t) {
@@ -242,6 +316,7 @@ TEST_F(PvpLiveBattle, ChannelMessages)
         setup->setBattleId(4321);
         setup->setIsAttackerSide(true);
         setup->setBattleTag("tag-1");
+        setup->defenderUserInfo.userId = 20002;
         ConnectionStateManager::getinstance()->reset();
         pvp = PvpScene();
         startLive();
@@ -267,6 +342,8 @@ struct Device {
 
 class PvpLockStep : public PvpLiveBattle {
 protected:
+    bool deliverTwice = false;  // each rival round reaches the device twice
+
     // Heroes (the attacker) against goblins; this device plays one of them. The rival's rounds
     // come from feed, or, without one, from the rival's rule: each member attacks the first
     // standing attacker.
@@ -310,6 +387,9 @@ protected:
             }
             d.received.push_back(picojson::value(rival["pvp_actioninfo_list"]).serialize());
             receive(rival);
+            if (deliverTwice) {
+                receive(rival);
+            }
             std::string order;
             for (engine::CCObject* o : manager()->getActionOrder()->data()) {
                 auto* c = static_cast<BattleCharacter*>(o);
@@ -352,6 +432,24 @@ TEST_F(PvpLockStep, AttackerAndDefenderComputeTheSameBattle)
 
     Device other = fight(true, 78, nullptr);
     EXPECT_NE(other.statuses, first.statuses) << "another seed, another battle";
+}
+
+// A channel that delivers the rival's round twice changes nothing: the repeat is not taken again
+// in the middle of the round it started.
+TEST_F(PvpLockStep, ARivalRoundDeliveredTwiceIsTakenOnce)
+{
+    Device first = fight(true, 77, nullptr);
+    std::vector<picojson::object> fed;
+    for (const picojson::object& sent : first.sent) {
+        fed.push_back(parse(json(sent)));
+    }
+    deliverTwice = true;
+    Device twice = fight(false, 77, &fed);
+    EXPECT_EQ(twice.outcome, 2);
+    EXPECT_EQ(twice.orders, first.orders);
+    EXPECT_EQ(twice.statuses, first.statuses);
+    EXPECT_EQ(twice.hp, first.hp);
+    EXPECT_TRUE(pvp.errors.empty());
 }
 
 } // namespace

@@ -96,6 +96,15 @@ protected:
         return out;
     }
     picojson::object body(const char* path) { return parse(http->lastSent(path)->body); }
+    // The channel's "battleResult" after a live battle's own went out.
+    void channelAcknowledges()
+    {
+        const std::string text = R"({"uri": "battleResult"})";
+        GameWebSocket::Data data;
+        data.bytes = text.data();
+        data.len = text.size();
+        scene->onMessage(data);
+    }
     picojson::object history(const char* path) { return JsonRead::object(body(path), "pvp_battle_history"); }
     // Ticks until the staging lets a touch through.
     void finishStaging()
@@ -323,17 +332,33 @@ TEST_F(PvpBattleFinishTest, ALiveBattleSendsItsFinishOnTheChannelsResultAndADraw
     setup->setBattleResult(0);
     host.advance(0.1f);
     EXPECT_TRUE(paths().empty()) << "the finish waits for the channel";
-    const std::string text = R"({"uri": "battleResult"})";
-    GameWebSocket::Data data;
-    data.bytes = text.data();
-    data.len = text.size();
-    scene->onMessage(data);
+    channelAcknowledges();
     host.advance(0.1f);
     ASSERT_EQ(paths(), std::vector<std::string>{kFinishRealTime});
     EXPECT_TRUE(JsonRead::has(body(kFinishRealTime), "csi"));
     EXPECT_EQ(JsonRead::num(body(kFinishRealTime), "round"), BattleManager::sharedBattleManager()->getTurnNo());
     EXPECT_EQ(scene->getInputState(), 8);
     EXPECT_TRUE(scene->member(Scene::kEffectLose)->isVisible());
+}
+
+// The server refusing a live battle's result (a second win, a stranger's result) is shown, and
+// the result is not staged as if it had been taken.
+TEST_F(PvpBattleFinishTest, ARefusedLiveResultIsShownAndNotStaged)
+{
+    setup->battleKind = 1;
+    http->answerOnce(kFinishRealTime, FakeHttpAnswer::respond(R"({"result_code": 90, "error": "refused"})"));
+    GameWebSocket::sharedManager()->setOpen(true);
+    ASSERT_NE(openHeld(), nullptr);
+    setup->setBattleResult(1);
+    scene->battleWinEvent(false);
+    channelAcknowledges();
+    host.advance(0.1f);
+    ASSERT_EQ(paths(), std::vector<std::string>{kFinishRealTime});
+    std::vector<DialogObj*> dialogs = openDialogs(scene);
+    ASSERT_FALSE(dialogs.empty());
+    EXPECT_EQ(buttonNames(dialogs.back()), std::vector<std::string>{"http_pvp_errdig_ok"});
+    EXPECT_NE(scene->getInputState(), 12);
+    EXPECT_FALSE(scene->isErrorDialogOpen()) << "no retry of a refused result";
 }
 
 TEST_F(PvpBattleFinishTest, ALeagueWinWithANewChallengerWritesItsResumeFileAndStillShowsTheLeagueResult)

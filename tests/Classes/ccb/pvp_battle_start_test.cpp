@@ -273,7 +273,16 @@ TEST_F(PvpBattleStartTest, RealTimeChannelMessagesAreOnlyRecorded)
     EXPECT_EQ(GameWebSocket::sharedManager()->getDelegate(), intro);
     ConnectionStateManager* connection = ConnectionStateManager::getinstance();
 
+    setup->defenderUserInfo.userId = 20002;
     send(intro, R"({"uri": "receivebattleretire", "battleTag": "other", "userId": 10001})");
+    // A departure notice counts only when it names the rival by its id.
+    for (const char* notice : {R"({"uri": "error", "user": null})", R"({"uri": "error", "user": "20002"})",
+                               R"({"uri": "error", "user": 10001})", R"({"uri": "error", "user": 20002.5})"}) {
+        send(intro, notice);
+        EXPECT_FALSE(setup->getIsRivalConnectionClose()) << notice;
+    }
+    send(intro, R"({"uri": "receivebattleretire", "battleTag": "tag-1", "userId": "10001"})");
+    EXPECT_FALSE(setup->getIsRetire()) << "an id as text names nobody";
     send(intro, R"({"uri": "error", "user": 20002, "resultcode": 7})");
     EXPECT_FALSE(setup->getIsRetire());
     EXPECT_FALSE(setup->getIsRivalRetire());

@@ -137,6 +137,16 @@ std::vector<std::string> actionsSent(const std::string& transcript, int round)
     return {};
 }
 
+// How often the text holds `what`.
+size_t countOf(const std::string& text, const std::string& what)
+{
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) {
+        ++n;
+    }
+    return n;
+}
+
 // The "result" of the "battleResult" the transcript shows sent, or -1.
 int resultSent(const std::string& transcript)
 {
@@ -314,10 +324,61 @@ TEST_P(VariantChannelRunTest, PlaysToItsEnd)
     EXPECT_EQ(resultSent(tb), v.resultB) << tb;
     const std::string peerSaw = battles();
     EXPECT_NE(peerSaw.find(v.peerSaw), std::string::npos) << peerSaw;
+    if (v.killBInRoundTwo) {
+        // The side left alone finishes, and the server takes its result.
+        const std::string kept = finishes();
+        EXPECT_EQ(countOf(kept, "\"finishes\":[{\"userId\""), 1u) << kept;
+        EXPECT_NE(kept.find("\"winner_id\":"), std::string::npos) << kept;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ByCode, VariantChannelRunTest, ::testing::ValuesIn(kVariants),
                          [](const ::testing::TestParamInfo<Variant>& info) { return std::string(info.param.id); });
+
+// The channel failing while round 2's commands are open: the peer goes away, or sends both a
+// retirement naming a player by its id as text. Both sides end at an error dialog of the battle,
+// neither plays on alone, and no result and no finish are sent.
+struct ChannelFault {
+    const char* id;
+    const char* peerMessage;  // sent to both by the peer; "" stops the peer instead
+    const char* dialog;       // the end of the dialog line both sides show
+};
+
+const ChannelFault kChannelFaults[] = {
+    {"PeerGone", "", "[OK -> pvp_conn_err_ok]"},
+    {"RetireIdAsText", R"({"uri":"receivebattleretire","battleTag":"tag-1","userId":"20002"})", "[OK -> validationerror]"},
+};
+
+void PrintTo(const ChannelFault& f, std::ostream* os) { *os << f.id; }
+
+class ChannelFaultChannelRunTest : public TwoPlayerChannelRunTest,
+                                   public ::testing::WithParamInterface<ChannelFault> {};
+
+TEST_P(ChannelFaultChannelRunTest, EndsBothSidesAtAnErrorWithoutAFinish)
+{
+    const ChannelFault& fault = GetParam();
+    start(std::string(kConfirm) + allByAi(80, 110), std::string(kJoin) + kConfirm + allByAi(80, 110), 116);
+    for (HostRun* side : {a.get(), b.get()}) {
+        ASSERT_TRUE(side->waitFor("pvp     battle waits for a command", 120, "\"round\":1,")) << side->transcript();
+    }
+    if (*fault.peerMessage) {
+        ASSERT_EQ(peer.command(std::string(R"({"cmd":"send","message":)") + fault.peerMessage + "}"), "ok send");
+    } else {
+        peer.stop();
+    }
+    for (HostRun* side : {a.get(), b.get()}) {
+        const std::string t = side->finish();
+        EXPECT_EQ(side->exitStatus(), 0) << t;
+        EXPECT_NE(t.find(fault.dialog), std::string::npos) << t;
+        EXPECT_EQ(resultSent(t), -1) << t;
+        EXPECT_EQ(countOf(t, "request pvp/battle/finishBattleRealTime"), 0u) << t;
+        EXPECT_EQ(roundsSent(t), std::vector<int>{1}) << t;
+    }
+    EXPECT_EQ(countOf(finishes(), "\"finishes\":[]"), 1u) << finishes();
+}
+
+INSTANTIATE_TEST_SUITE_P(MidBattle, ChannelFaultChannelRunTest, ::testing::ValuesIn(kChannelFaults),
+                         [](const ::testing::TestParamInfo<ChannelFault>& info) { return std::string(info.param.id); });
 
 #endif
 

@@ -291,6 +291,33 @@ TEST_F(KvHttpClientEndToEndTest, BothSidesOfARealTimeBattleGetOneRecordAndTheirF
     EXPECT_EQ(field(finishes[1], "userId"), "10001");
     EXPECT_EQ(field(*JsonUtil::member(*JsonUtil::member(finishes[1], "body"), "pvp_battle_history"), "winner_id"),
               "10001");
+
+    // A result is taken only from the battle's two players and for the one winner: a stranger's
+    // and a second win are refused; the same result again (a retry) is taken.
+    struct Late {
+        const char* userId;
+        const char* uuid;
+        Caller* who;
+        double winner;
+        int resultCode;
+    };
+    const Late late[] = {{"30003", "00000000-0000-4000-8000-0000000000dd", b, 10001, 90},
+                         {"20002", "00000000-0000-4000-8000-0000000000bb", b, 20002, 90},
+                         {"10001", "00000000-0000-4000-8000-0000000000aa", a, 10001, 1}};
+    for (const Late& l : late) {
+        KvCommon::m_userKeyData = {l.userId, l.uuid};
+        const picojson::object claim = history({{"battle_id", battleId}, {"winner_id", l.winner}});
+        const size_t before = l.who->bodies.size();
+        ASSERT_EQ(send("pvp/battle/finishBattleRealTime", l.who, &claim), 1);
+        ASSERT_TRUE(answered(l.who, before + 1)) << l.userId;
+        picojson::value reply;
+        JsonUtil::parse(l.who->bodies[before], reply);
+        EXPECT_EQ(field(reply, "result_code"), std::to_string(l.resultCode)) << l.userId;
+    }
+    picojson::value after;
+    JsonUtil::parse(server.command(R"({"cmd":"realtimebattles"})").substr(16), after);
+    const picojson::value& kept = JsonUtil::member(after, "battles")->get<picojson::array>()[0];
+    EXPECT_EQ(JsonUtil::member(kept, "finishes")->get<picojson::array>().size(), 3u);
 }
 
 // The second player of two-player runs: its login user gets the save as its own player.

@@ -1,5 +1,6 @@
 #include "ccb/scene/pvp/CCBScenePvpBattleStart.h"
 
+#include <climits>
 #include <cstring>
 
 #include "battle/BattleCharacterAnim.h"
@@ -471,21 +472,25 @@ void CCBScenePvpBattleStart::onMessage(const GameWebSocket::Data& data)
     picojson::object message;
     const int readable = channel->getObject(message, data.bytes, data.len);
     if (uri == "error") {
+        // A notice naming anyone but the rival (or no id at all) is no rival that left.
         if (JsonRead::has(message, "user")) {
-            setup->setIsRivalConnectionClose(true);
+            if (setup->namesRival(message, "user")) {
+                setup->setIsRivalConnectionClose(true);
+            }
             return;
         }
         const int code = JsonRead::has(message, "resultcode") ? JsonRead::num(message, "resultcode") : 0;
         connection->setErrorDiaWithCode(readable == 0 || code == 0 ? ConnectionStateManager::kErrorConnection : code);
     } else if (uri == "receivebattleretire") {
         const picojson::value* tag = JsonRead::get(message, "battleTag");
+        int64_t retired = 0;
         if (!tag || !tag->is<std::string>() || tag->get<std::string>() != setup->getBattleTag() ||
-            !JsonRead::has(message, "userId")) {
+            !JsonRead::integer(message, "userId", 1, INT_MAX, retired)) {
             return;
         }
         SavePlayerData player;
         KvSaveDataManager::sharedSaveDataManager()->getPlayerData(&player);
-        if (JsonRead::num(message, "userId") == player.usrId) {
+        if (retired == player.usrId) {
             setup->setIsRetire(true);
         } else {
             setup->setIsRivalRetire(true);
