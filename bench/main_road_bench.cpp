@@ -1,7 +1,8 @@
-// Memory of a whole run: the host program on the bundled main-road script against the local game
-// server (launch, log-in, asset update, loading, home page, PvP menu; about 34 s paced to the wall
-// clock), its resident peak as the kernel counts it (VmHWM), beside the size of the master tree the
-// run loads (the server's master document loaded in this process: heap in use after less before).
+// Memory of a whole run: the host program on the first road's script (home-road.txt) against the
+// local game server (launch, log-in, asset update, loading, home page, PvP menu; about 34 s of
+// game time played flat out), its resident peak as the kernel counts it (VmHWM), beside the size
+// of the master tree the run loads (the server's master document loaded in this process: heap in
+// use after less before).
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -54,7 +55,7 @@ static void BM_MainRoadPeakMemory(benchmark::State& state)
             return;
         }
         HostRun host(server);
-        if (!host.start(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 34)) {
+        if (!host.start(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 34)) {
             state.SkipWithError("the host did not start");
             return;
         }

@@ -1,61 +1,106 @@
 #!/usr/bin/env bash
-# Builds the optimised tree and runs the headless client against the local game server,
-# which is started on a free loopback port and stopped afterwards; arguments go to the host.
-# With --debug-tools first, the tree with the developer tools (build/run-debug-tools) is built
-# and run instead (the debug menu's scripts, resources/scripts/debug-menu.txt, need it).
+# Builds the optimised tree and plays the headless client against the local game server and the
+# channel peer, each started on a free loopback port for this run and stopped afterwards.
+#
+#   bash scripts/run.sh [--writable DIR] [--with SCRIPT] [--clock now] [game_host options...]
+#
+# Every run starts as a new player: a fresh writable folder and a server that knows nobody yet.
+# --writable DIR plays on from the folder an earlier run left (made when missing; note that the
+# new server knows only what that run's client saved). Without --script the bundled main road
+# plays. The wall clock is fixed (so the random seed is too, and a run repeats exactly) unless
+# --clock now or --wall-clock MS is given. --with SCRIPT starts a second host beside the first,
+# with its own writable folder and the second test account, for the two-player scripts; each
+# transcript line then starts with "A " or "B ". --debug-tools builds and runs the tree with the
+# developer tools (build/run-debug-tools) instead; the debug menu's script
+# (resources/scripts/debug-menu.txt) needs it. Other options go to game_host (--help).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+writable=""
+second=""
 tree=build/run
 debug_tools=OFF
-if [ "${1:-}" = "--debug-tools" ]; then
-  shift
-  tree=build/run-debug-tools
-  debug_tools=ON
-fi
+clock=(--wall-clock 1798329600000)
+script=(--script resources/scripts/main-road.txt)
+host_args=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --writable) writable="${2:?--writable needs a folder}"; shift 2 ;;
+    --with) second="${2:?--with needs a script}"; shift 2 ;;
+    --clock)
+      [ "${2:-}" = now ] || { echo "--clock takes only \"now\"" >&2; exit 2; }
+      clock=(); shift 2 ;;
+    --wall-clock) clock=(--wall-clock "${2:?--wall-clock needs a time}"); shift 2 ;;
+    --script) script=(--script "${2:?--script needs a file}"); shift 2 ;;
+    --debug-tools) tree=build/run-debug-tools; debug_tools=ON; shift ;;
+    *) host_args+=("$1"); shift ;;
+  esac
+done
+
 bash scripts/setup.sh
 cmake -S . -B "$tree" -DCMAKE_BUILD_TYPE=Release -DGAME_DEBUG_TOOLS="$debug_tools" -DGAME_BUILD_TESTS=OFF -DGAME_BUILD_BENCH=ON >/dev/null
 cmake --build "$tree" -j "$(nproc)"
 
-server_args=()
-if command -v node >/dev/null 2>&1; then
-  work=$(mktemp -d)
-  server_pid=""
-  cleanup() {
-    if [ -n "$server_pid" ]; then kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; fi
-    rm -rf "$work"
-  }
-  trap cleanup EXIT
-  node server/game/server.js --port 0 >"$work/server.out" </dev/null &
-  server_pid=$!
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Starts a node peer on a free port with its output in $work/NAME.out; sets $port.
+start_peer() {
+  local name=$1; shift
+  node "$@" --port 0 >"$work/$name.out" &
+  pids+=($!)
   port=""
   for _ in $(seq 1 200); do
-    port=$(sed -n 's/^listening \([0-9][0-9]*\)$/\1/p' "$work/server.out")
+    port=$(sed -n 's/^listening \([0-9][0-9]*\)$/\1/p' "$work/$name.out")
     [ -n "$port" ] && break
-    kill -0 "$server_pid" 2>/dev/null || break
+    kill -0 "${pids[-1]}" 2>/dev/null || break
     sleep 0.05
   done
-  if [ -n "$port" ]; then
-    # The client's settings with the local server as its game server and asset host.
-    node -e 'const fs = require("fs"); const s = JSON.parse(fs.readFileSync(process.argv[1], "utf8"));
-             s.serverDomain = s.stagingServerDomain = "127.0.0.1:" + process.argv[2] + "/";
-             s.assetsDownloadBase = "127.0.0.1:" + process.argv[2] + "/assets/dl/";
-             fs.writeFileSync(process.argv[3], JSON.stringify(s));' \
-      "${GAME_SETTINGS:-config/settings.json}" "$port" "$work/settings.json"
-    export GAME_SETTINGS="$work/settings.json"
-    server_args=(--server "http://127.0.0.1:$port/")
-  else
-    echo "the local game server did not start; running without it" >&2
-  fi
+  [ -n "$port" ] || { echo "the local $name did not start" >&2; exit 1; }
+}
+
+command -v node >/dev/null 2>&1 || { echo "node is needed for the local game server (scripts/setup.sh)" >&2; exit 1; }
+# The server reads its steering commands (the scripts' "server" lines) from a fifo this script
+# holds open, so that it never sees the end of its input before the run ends.
+mkfifo "$work/server.in"
+exec 3<>"$work/server.in"
+start_peer server server/game/server.js <"$work/server.in"
+game_port=$port
+start_peer channel server/pvp/channel.js </dev/null
+channel_port=$port
+# The client's settings with the local server as its game server and asset host, and the peer's port.
+node -e 'const fs = require("fs"); const s = JSON.parse(fs.readFileSync(process.argv[1], "utf8"));
+         s.serverDomain = s.stagingServerDomain = "127.0.0.1:" + process.argv[2] + "/";
+         s.assetsDownloadBase = "127.0.0.1:" + process.argv[2] + "/assets/dl/";
+         s.channelPort = Number(process.argv[3]);
+         fs.writeFileSync(process.argv[4], JSON.stringify(s));' \
+  "${GAME_SETTINGS:-config/settings.json}" "$game_port" "$channel_port" "$work/settings.json"
+export GAME_SETTINGS="$work/settings.json"
+
+common=(--server-commands "$work/server.in" "${clock[@]}")
+status=0
+if [ -z "$second" ]; then
+  "$tree"/game_host "${common[@]}" --writable "${writable:-$work/a}" "${script[@]}" "${host_args[@]}" || status=$?
+  exit "$status"
 fi
 
-# A script plays in real time (the local server's answers take wall-clock time); with none
-# named, the bundled road from launch to the home page.
-road_args=()
-case " $* " in
-  *" --script "*) road_args=(--realtime) ;;
-  *) road_args=(--realtime --seconds 34 --script resources/scripts/main-road.txt) ;;
-esac
-
-status=0
-"$tree"/game_host "${server_args[@]}" "${road_args[@]}" "$@" || status=$?
+# Two hosts side by side, each transcript line marked with its host.
+play() {
+  local mark=$1; shift
+  { "$tree"/game_host "$@" 2>&1; echo $? >"$work/$mark.status"; } | sed -u "s/^/$mark /"
+}
+play A "${common[@]}" --writable "${writable:-$work/a}" "${script[@]}" "${host_args[@]}" &
+first=$!
+play B "${common[@]}" --writable "$work/b" --account token-second --script "$second" "${host_args[@]}" &
+wait "$first" || true
+wait $! || true
+for mark in A B; do
+  code=$(cat "$work/$mark.status" 2>/dev/null || echo 1)
+  [ "$code" = 0 ] || { echo "host $mark exited with status $code" >&2; status=1; }
+done
 exit "$status"

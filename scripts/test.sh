@@ -1,14 +1,30 @@
 #!/usr/bin/env bash
 # Builds the sanitized test tree and runs the whole test suite, then builds the libFuzzer
-# targets with clang and runs each one for a short bounded time (scripts/fuzz.sh).
+# targets with clang and runs each one for a short bounded time (scripts/fuzz.sh); prints at
+# its end how long the build, the tests and the fuzzing took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 jobs=$(nproc)
+started=$SECONDS
+built=""
+tested=""
+minutes() { printf '%d min %02d s' $(($1 / 60)) $(($1 % 60)); }
+# The figures, also when a step fails.
+report() {
+  local now=$SECONDS
+  if [ -z "$built" ]; then echo "build $(minutes $((now - started))) (stopped)"
+  elif [ -z "$tested" ]; then echo "build $(minutes $((built - started))), tests $(minutes $((now - built))) (stopped)"
+  else echo "build $(minutes $((built - started))), tests $(minutes $((tested - built))), fuzzing $(minutes $((now - tested)))"
+  fi
+}
+trap report EXIT
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_DEBUG_TOOLS=ON -DGAME_BUILD_TESTS=ON \
       -DCMAKE_CXX_FLAGS="-O1 -g" >/dev/null
 cmake --build build/test -j "$jobs"
+built=$SECONDS
 cd build/test
 ctest --output-on-failure -j "$jobs" --timeout 300
+tested=$SECONDS
 cd ../..
 bash scripts/fuzz.sh

@@ -1,13 +1,11 @@
 #pragma once
-// What the headless host was told to run against, for the library's platform glue: the
-// game server's address (empty: the library's own setting) and the folders it set up.
+// What the headless host set up, for the library's platform glue: its folders.
 
 #include <string>
 
 namespace shell {
 
 struct HostSettings {
-    std::string serverAddress;
     std::string writablePath;
     std::string resourcePath;
 

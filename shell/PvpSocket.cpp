@@ -273,6 +273,13 @@ bool PvpSocket::isOpen()
     return s.client && s.client->isOpen();
 }
 
+bool PvpSocket::isLive()
+{
+    PvpState& s = pvp();
+    std::lock_guard<std::mutex> lock(s.clientMutex);
+    return s.online && (s.connecting || (s.client && s.client->isOpen()));
+}
+
 void PvpSocket::shutdown()
 {
     pvp().connectionThread.stop();

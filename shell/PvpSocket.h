@@ -29,6 +29,7 @@ public:
     static void flush();
 
     static bool isOpen();  // online: the connection is open
+    static bool isLive();  // online: a connection is being made or is open
     // Closes the connection and stops the stand-in's threads (the host calls it at exit).
     static void shutdown();
 };

@@ -422,7 +422,9 @@ void KvCommon::uncompressObbThread(const char* folder, const char* obbPath)
     job->folder = text(folder);
     job->path = text(obbPath);
     s_obbJob = job;
-    std::thread([job] {
+    // Counted as work from before the thread starts until its function has returned.
+    auto working = std::make_shared<engine::MainThreadQueue::Working>();
+    std::thread([job, working] {
         engine::CCAutoreleasePool pool;
         setLoadPartZeroResourceSuccess(uncompress(job->folder.c_str(), job->path.c_str()) != 0);
         job->state = kEnded;
@@ -481,7 +483,8 @@ int KvCommon::uncompressThread(const char* folder, const char* zipPath, int vers
         std::lock_guard<std::mutex> lock(s_jobLock);
         s_assetJob = job;
     }
-    s_assetThread = std::thread(uncompressThreadFunction, job);
+    auto working = std::make_shared<engine::MainThreadQueue::Working>();
+    s_assetThread = std::thread([job, working] { uncompressThreadFunction(job); });
     return 1;
 }
 

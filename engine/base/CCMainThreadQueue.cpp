@@ -1,5 +1,6 @@
 #include "engine/base/CCMainThreadQueue.h"
 
+#include <atomic>
 #include <deque>
 #include <mutex>
 
@@ -10,6 +11,8 @@ struct QueueState {
     std::mutex mutex;
     std::deque<std::function<void()>> tasks;
 };
+std::atomic<int> s_working{0};
+
 QueueState& queueState()
 {
     static QueueState* s = new QueueState();
@@ -49,5 +52,15 @@ void MainThreadQueue::clear()
     std::lock_guard<std::mutex> lock(queueState().mutex);
     queueState().tasks.clear();
 }
+
+} // namespace engine
+
+namespace engine {
+
+MainThreadQueue::Working::Working() { ++s_working; }
+
+MainThreadQueue::Working::~Working() { --s_working; }
+
+int MainThreadQueue::working() { return s_working.load(); }
 
 } // namespace engine

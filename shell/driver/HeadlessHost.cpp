@@ -6,7 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "engine/base/CCAutoreleasePool.h"
@@ -41,14 +42,15 @@ namespace shell {
 
 namespace {
 
-// Waits (up to 10 s of wall time) until every HTTP transfer in flight has finished, so that an
-// answer reaches the game on the frame after its request whatever the machine's load: scripted
-// runs against a real server then see the same frames each time.
+// Waits (up to 10 s of wall time) until every HTTP transfer in flight, and the library's work on
+// other threads, has finished, so that an answer reaches the game on the frame after its
+// request whatever the machine's load: scripted runs against a real server then see the same
+// frames each time.
 void settleHttp()
 {
     engine::CCHttpClient* client = engine::CCHttpClient::getInstance();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (client->pendingCount() > engine::MainThreadQueue::pending() &&
+    while ((client->pendingCount() > engine::MainThreadQueue::pending() || engine::MainThreadQueue::working() > 0) &&
            std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -60,6 +62,9 @@ void settleHttp()
 namespace {
 
 const float kFrame = 1.f / 60.f;
+// The world has settled once nothing is in flight and the transcript has been quiet this long
+// (virtual seconds): long enough for a scene's timeline or a download's pause.
+const double kQuiet = 5;
 
 // Stands in for the library's application while it registers none.
 class PlaceholderApplication : public engine::CCApplication {
@@ -91,25 +96,49 @@ std::string withSlash(std::string path)
 float number(const std::string& s) { return std::strtof(s.c_str(), nullptr); }
 int integer(const std::string& s) { return static_cast<int>(std::strtol(s.c_str(), nullptr, 10)); }
 
-// Carries out one scripted action; false with a message naming the script line when it
-// cannot be.
-bool perform(const HostAction& a, engine::CCApplication* app, Transcript& t, std::string& error)
+// Carries out one scripted action (not a wait); false with a message naming the script line
+// when it cannot be.
+// What the actions act on besides the script's words.
+struct Stage {
+    engine::CCApplication* app;
+    Transcript& t;
+    std::ostream* server;    // the local server's commands, or null
+    std::string account;     // the login token of every "login ok", or empty for the line's own
+};
+
+bool perform(const HostAction& line, Stage& stage, std::string& error)
 {
+    HostAction a = line;
+    if (a.verb == "login" && a.args[0] == "ok" && !stage.account.empty()) {
+        a.args[1] = stage.account;
+    }
+    engine::CCApplication* app = stage.app;
+    Transcript& t = stage.t;
+    std::ostream* server = stage.server;
     t.add("host", a.describe());
     const std::vector<std::string>& v = a.args;
     if (a.verb == "press") {
         engine::CCNode* target = findNamedControl(v[0]);
         if (!target) {
-            error = "script line " + std::to_string(a.line) + ": press " + v[0] +
-                    ": no enabled control or menu item of that name is on screen";
+            error = a.where + ": press " + v[0] + ": no enabled control or menu item of that name is on screen";
             return false;
         }
         pressNode(target);
+    } else if (a.verb == "server") {
+        if (!server) {
+            error = a.where + ": server " + v[0] + ": no way to the local server (--server-commands)";
+            return false;
+        }
+        *server << v[1] << "\n" << std::flush;
+        if (!*server) {
+            error = a.where + ": server " + v[0] + ": the local server's commands cannot be written";
+            return false;
+        }
     } else if (a.verb == "type") {
         const bool named = v.size() == 3;
         engine::CCEditBox* box = findEditBox(named ? v[1] : "");
         if (!box || !box->typeText(v.back())) {
-            error = "script line " + std::to_string(a.line) + ": type: no edit box" + (named ? " " + v[1] : "") +
+            error = a.where + ": type: no edit box" + (named ? " " + v[1] : "") +
                     " takes input on screen";
             return false;
         }
@@ -174,7 +203,7 @@ bool perform(const HostAction& a, engine::CCApplication* app, Transcript& t, std
         PvpSocket::flush();
     } else if (a.verb == "pvp") {
         if (!EntryPoints::call(&EntryPointTable::pvpCodeEntry, "pvpCodeEntry", v[0] == "recruit")) {
-            error = "script line " + std::to_string(a.line) + ": pvp " + v[0] +
+            error = a.where + ": pvp " + v[0] +
                     ": no real-time battle menu on screen opened its battle-code dialog";
             return false;
         }
@@ -185,6 +214,36 @@ bool perform(const HostAction& a, engine::CCApplication* app, Transcript& t, std
         t.add("picture", ScreenPicture::write(v[0], error) ? "wrote " + v[0] : error);
     }
     return true;
+}
+
+// A pending wait: what it waits for, from when (virtual and wall time) and from which line.
+struct PendingWait {
+    HostAction action;
+    double since = 0;
+    std::chrono::steady_clock::time_point wallSince;
+    size_t from = 0;
+};
+
+// Whether the wait's thing shows (a "wait press" presses it then).
+bool waitIsOver(const PendingWait& w, Transcript& t)
+{
+    const std::string& kind = w.action.args[0];
+    const std::string& what = w.action.args[1];
+    if (kind == "scene") {
+        return t.runningSceneName() == what;
+    }
+    if (kind == "dialog") {
+        return t.wroteSince(w.from, "dialog", what);
+    }
+    if (kind == "line") {
+        return t.wroteSince(w.from, "", what);
+    }
+    engine::CCNode* target = findNamedControl(what);
+    if (target) {
+        t.add("host", "press " + what);
+        pressNode(target);
+    }
+    return target != nullptr;
 }
 
 void setUpEngine(const HostOptions& o)
@@ -226,10 +285,17 @@ bool HostOptions::parse(int argc, const char* const* argv, HostOptions& out, std
             if (!value(o.writablePath)) return false;
         } else if (arg == "--resources") {
             if (!value(o.resourcePath)) return false;
-        } else if (arg == "--server") {
-            if (!value(o.serverAddress)) return false;
+        } else if (arg == "--account") {
+            if (!value(o.account)) return false;
+        } else if (arg == "--server-commands") {
+            if (!value(o.serverCommands)) return false;
         } else if (arg == "--script") {
             if (!value(o.scriptPath)) return false;
+            std::error_code ec;
+            if (std::filesystem::is_directory(o.scriptPath, ec)) {
+                error = "--script needs a script file, not the folder " + o.scriptPath;
+                return false;
+            }
         } else if (arg == "--pictures") {
             if (!value(o.picturesFolder)) return false;
         } else if (arg == "--wall-clock") {
@@ -245,7 +311,7 @@ bool HostOptions::parse(int argc, const char* const* argv, HostOptions& out, std
             if (!value(seconds)) return false;
             char* end = nullptr;
             o.seconds = std::strtod(seconds.c_str(), &end);
-            if (*end != '\0' || !std::isfinite(o.seconds) || o.seconds < 0) {
+            if (seconds.empty() || *end != '\0' || !std::isfinite(o.seconds) || o.seconds < 0) {
                 error = "--seconds needs a number of seconds, not " + seconds;
                 return false;
             }
@@ -262,6 +328,9 @@ bool HostOptions::parse(int argc, const char* const* argv, HostOptions& out, std
         std::filesystem::path full = std::filesystem::absolute(path, ec);
         return ec ? path : full.string();
     };
+    if (o.seconds < 0) {
+        o.seconds = o.scriptPath.empty() ? 5 : 600;
+    }
     o.writablePath = withSlash(o.writablePath.empty() ? folder + "/writable" : absolute(o.writablePath));
     o.resourcePath = withSlash(o.resourcePath.empty() ? folder + "/resources" : absolute(o.resourcePath));
     out = o;
@@ -273,21 +342,32 @@ std::string HostOptions::usage()
     return "Usage: game_host [options]\n"
            "Runs the game's library headless, playing the app shell's part, and prints a transcript.\n"
            "\n"
-           "  --seconds N       virtual seconds to run, at 60 frames a second (default 5)\n"
-           "  --realtime        pace the frames to the wall clock instead of running flat out\n"
+           "Frames run flat out on a virtual clock; the host waits in wall time only for HTTP transfers\n"
+           "in flight, while a socket connection is being made or open, and for a wait past its limit.\n"
+           "\n"
+           "  --seconds N       the most virtual seconds to run, at 60 frames a second (default 5, or\n"
+           "                    600 with a script); a script ends the run sooner once it has played\n"
+           "                    and the world settled, and exits 1 naming its first unplayed line\n"
+           "                    when the ceiling comes first\n"
+           "  --realtime        pace every frame to the wall clock, to watch a run\n"
            "  --wall-clock MS   start the game's wall clock at this Unix time in milliseconds, so that\n"
-           "                    a run (its random seed among it) repeats exactly\n"
+           "                    a run (its random seed among it) repeats exactly; the transcript's\n"
+           "                    first lines print the clock and seed in use\n"
            "  --writable DIR    the app's writable folder (default: writable/ beside the program)\n"
            "  --resources DIR   the resource pack (default: resources/ beside the program)\n"
-           "  --server ADDRESS  the game server's address, handed to the library\n"
            "  --script FILE     actions to play at given times (below)\n"
+           "  --account TOKEN   log every \"login ok\" in with this token instead of the line's own\n"
+           "  --server-commands FILE   where \"server\" lines write the local server's commands (its\n"
+           "                    standard input: a pipe or fifo)\n"
            "  --pictures DIR    write a PNG of the screen once each new scene has settled, at each dialog\n"
            "                    that opens and where the run fails, and DIR/index.html showing them\n"
            "  --quest           after the launch, start the saved quest and open its map\n"
            "  --help            this text\n"
            "\n"
-           "Script: one action a line, \"TIME ACTION ARGS\", TIME in virtual seconds since launch;\n"
-           "'#' starts a comment. Points are design points with the origin at the bottom left.\n"
+           "Script: one action a line, \"TIME ACTION ARGS\", TIME in virtual seconds since launch, or\n"
+           "+N for N seconds after the line before; '#' starts a comment. Points are design points\n"
+           "with the origin at the bottom left. A wait holds the later lines until what it waits for\n"
+           "shows, and moves their times on by as long as it held them.\n"
            "  tap X Y                 a touch down and up\n"
            "  press NAME              a touch on the control or menu item the scene file binds to NAME,\n"
            "                          or on the dialog button titled by the text key NAME (the one on\n"
@@ -310,11 +390,22 @@ std::string HostOptions::usage()
            "                          stops with status 1 when there is no such menu\n"
            "  finish                  the activity finishes the app\n"
            "  picture FILE            write a PNG of the screen now\n"
+           "  wait scene NAME [LIMIT] until the running scene is NAME (as the transcript names it)\n"
+           "  wait dialog KEY [LIMIT] until a dialog line since the line before holds KEY (its title,\n"
+           "                          a text or a button's key)\n"
+           "  wait press NAME [LIMIT] until a control of that name can be pressed; then presses it\n"
+           "  wait line TEXT [LIMIT]  until a transcript line since the line before holds TEXT\n"
+           "                          LIMIT: virtual seconds (default 30), and as many of wall time;\n"
+           "                          the run stops with status 1 naming the line when both pass\n"
+           "  server CMD [JSON]       send the local server the command CMD with the object's fields\n"
+           "  play FILE               play another script's lines here (relative to this file's folder)\n"
            "Example:\n"
            "  0.5 tap 160 240\n"
            "  2   login ok token-1 1\n"
            "  3   background\n"
-           "  4   foreground\n";
+           "  4   foreground\n"
+           "  5   wait press _ccbButtonOK\n"
+           "  +1  tap 160 240\n";
 }
 
 int HeadlessHost::run(const HostOptions& o, std::ostream& out, std::unique_ptr<engine::HttpTransport> transport)
@@ -335,6 +426,14 @@ int HeadlessHost::run(const HostOptions& o, std::ostream& out, std::unique_ptr<e
         }
         pictures = std::make_unique<ScreenPictureWatch>(o.picturesFolder);
     }
+    std::unique_ptr<std::ofstream> server;
+    if (!o.serverCommands.empty()) {
+        server = std::make_unique<std::ofstream>(o.serverCommands, std::ios::app);
+        if (!*server) {
+            out << "cannot write the server commands to " << o.serverCommands << "\n";
+            return 2;
+        }
+    }
 
     setUpEngine(o);
     if (o.wallClockMillis > 0) {
@@ -342,18 +441,19 @@ int HeadlessHost::run(const HostOptions& o, std::ostream& out, std::unique_ptr<e
     }
     Shell::install();
     AudioKit::setAssetsFolder(o.resourcePath);
-    HostSettings::current() = HostSettings{o.serverAddress, o.writablePath, o.resourcePath};
+    HostSettings::current() = HostSettings{o.writablePath, o.resourcePath};
 
     Transcript t(out);
     t.attach(std::move(transport));
+    // What a run needs to repeat: the library seeds its random numbers from the clock's seconds.
+    const long long clock = engine::Clock::wallMillis();
+    t.add("host", "wall clock " + std::to_string(clock) + (o.wallClockMillis > 0 ? " (fixed)" : " (the machine's)") +
+                      ", random seed " + std::to_string((clock / 1000) & 0x7fffffff));
     if (pictures) {
         t.setListener([&pictures](const std::string& kind, const std::string& text) { pictures->heard(kind, text); });
     }
     t.add("host", "writable folder " + o.writablePath);
     t.add("host", "resources " + o.resourcePath);
-    if (!o.serverAddress.empty()) {
-        t.add("host", "server " + o.serverAddress);
-    }
 
     if (auto create = EntryPoints::get(&EntryPointTable::createApplication)) {
         create();
@@ -373,34 +473,88 @@ int HeadlessHost::run(const HostOptions& o, std::ostream& out, std::unique_ptr<e
     t.flush();
 
     engine::CCDirector* director = engine::CCDirector::sharedDirector();
+    engine::CCHttpClient* http = engine::CCHttpClient::getInstance();
     const long frames = std::lround(o.seconds * 60.0);
-    auto wallStart = std::chrono::steady_clock::now();
+    const bool scripted = !o.scriptPath.empty();
+    using WallClock = std::chrono::steady_clock;
+    // Paced frames keep the wall clock's pace from the first frame of a paced stretch.
+    WallClock::time_point paceStart = WallClock::now();
+    long paceFrame = 0;
+    Stage stage{app, t, server.get(), o.account};
+    std::unique_ptr<PendingWait> wait;
+    size_t lastPlayed = 0;  // a wait looks at the lines written since the action before it
     long frame = 0;
     std::string failure;
+    bool ended = false;
     for (; frame < frames && !director->isEnded(); ++frame) {
-        for (const HostAction& a : script.takeDue(engine::Clock::now())) {
-            if (!perform(a, app, t, failure)) {
-                break;
+        HostAction a;
+        while (!wait && failure.empty() && script.takeNext(engine::Clock::now(), a)) {
+            t.flush();
+            if (a.verb == "wait") {
+                t.add("host", a.describe());
+                wait = std::make_unique<PendingWait>(PendingWait{a, a.at, WallClock::now(), lastPlayed});
+                if (waitIsOver(*wait, t)) {
+                    wait.reset();
+                }
+            } else if (perform(a, stage, failure)) {
+                lastPlayed = t.written();
             }
         }
         if (!failure.empty()) {
             break;
         }
-        t.flush();
         settleHttp();
+        t.flush();
         director->tick(kFrame);
+        // The frame's requests are answered before its lines are written, so that an answer's line
+        // always comes with the frame that sent it.
+        settleHttp();
         t.flush();
         for (const std::string& line : pictures ? pictures->afterFrame() : std::vector<std::string>()) {
             t.add("picture", line);  // written with the frame's other lines at the next flush
         }
         ShellBridge::clearCalls();
         AudioKit::clearCalls();
-        if (o.realTime) {
-            std::this_thread::sleep_until(wallStart + std::chrono::microseconds((frame + 1) * 1000000 / 60));
+        const double now = engine::Clock::now();
+        bool waitPastLimit = false;
+        if (wait) {
+            if (waitIsOver(*wait, t)) {
+                t.flush();
+                lastPlayed = t.written();
+                script.delay(now - wait->since);
+                wait.reset();
+            } else if (now - wait->since >= wait->action.limit) {
+                waitPastLimit = true;
+                if (WallClock::now() - wait->wallSince >= std::chrono::duration<double>(wait->action.limit)) {
+                    std::ostringstream limit;
+                limit << wait->action.limit;
+                failure = wait->action.where + ": " + wait->action.describe() + ": not there within " + limit.str() +
+                          " seconds";
+                    break;
+                }
+            }
+        }
+        if (scripted && script.empty() && !wait && http->pendingCount() == 0 && !director->getNextScene() &&
+            now - t.lastWriteTime() >= kQuiet) {
+            ended = true;
+            ++frame;
+            break;
+        }
+        if (o.realTime || PvpSocket::isLive() || waitPastLimit) {
+            std::this_thread::sleep_until(paceStart + std::chrono::microseconds((frame + 1 - paceFrame) * 1000000 / 60));
+        } else {
+            paceStart = WallClock::now();
+            paceFrame = frame + 1;
         }
     }
     if (director->isEnded()) {
         t.add("host", "the director ended");
+    } else if (failure.empty() && !ended && (wait || !script.empty())) {
+        const HostAction& first = wait ? wait->action : *script.next();
+        std::ostringstream ceiling;
+        ceiling << o.seconds;
+        failure = first.where + " (" + first.describe() + ") was not played: the run reached its ceiling of " +
+                  ceiling.str() + " seconds first";
     }
     if (!failure.empty()) {
         t.add("host", failure);

@@ -3,9 +3,13 @@
 // engine's director and file utilities, installs the shell stand-ins, makes the library's
 // application object (through its createApplication entry point; a placeholder with an
 // empty scene when the library registered none), launches it, ticks 60 frames per second
-// of virtual time (as fast as it can, or in real time), plays the script's actions when
-// they are due, relays background and foreground (the latter followed by become-active), and
-// writes the transcript (and, when asked, pictures of the screen).
+// of virtual time, plays the script's actions when they are due, relays background and
+// foreground (the latter followed by become-active), and writes the transcript (and, when
+// asked, pictures of the screen). Frames run as fast as they can; the host waits in wall time
+// only for what lives in wall time: each HTTP transfer in flight is waited for before the next
+// frame, and while a socket connection is being made or open, or a wait has used up its virtual limit, the
+// frames keep the wall clock's pace. With a script the run ends once its last line has played
+// and the world has settled (nothing in flight, no scene change pending, five quiet seconds).
 
 #include <memory>
 #include <ostream>
@@ -18,8 +22,9 @@ namespace shell {
 struct HostOptions {
     std::string writablePath;   // created when missing
     std::string resourcePath;   // the resource pack: the engine's resource root and the app's assets
-    std::string serverAddress;  // handed to the library through HostSettings
-    double seconds = 5;
+    std::string account;         // the token every "login ok" line logs in with, when given
+    std::string serverCommands;  // where "server" lines write the local server's commands
+    double seconds = -1;         // the ceiling; unset: 5 without a script, 600 with one
     bool realTime = false;
     long long wallClockMillis = 0;  // the wall clock's start (Unix ms); 0: the machine's time
     std::string scriptPath;
@@ -36,8 +41,9 @@ struct HostOptions {
 class HeadlessHost {
 public:
     // Runs once; returns the process exit code (0 after a run, 1 when a scripted press finds
-    // nothing to press, 2 for a bad script or a pictures folder that cannot be made). The
-    // transport moves the HTTP requests (default: libcurl).
+    // nothing to press, a wait runs out or the ceiling comes before the script's end, 2 for a bad
+    // script or a pictures folder that cannot be made). The transport moves the HTTP requests
+    // (default: libcurl).
     static int run(const HostOptions& options, std::ostream& out,
                    std::unique_ptr<engine::HttpTransport> transport = nullptr);
 };

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "engine/support/JsonParse.h"
 
 namespace shell {
 
@@ -54,6 +57,16 @@ const std::vector<VerbForm>& forms()
         {"pvp", "join", {}},
         {"finish", nullptr, {}},
         {"picture", nullptr, {Arg::Text}},
+        {"wait", "scene", {Arg::Word}},
+        {"wait", "scene", {Arg::Word, Arg::Number}},
+        {"wait", "dialog", {Arg::Word}},
+        {"wait", "dialog", {Arg::Word, Arg::Number}},
+        {"wait", "press", {Arg::Word}},
+        {"wait", "press", {Arg::Word, Arg::Number}},
+        {"wait", "line", {Arg::Text}},
+        {"server", nullptr, {Arg::Word}},
+        {"server", nullptr, {Arg::Word, Arg::Text}},
+        {"play", nullptr, {Arg::Text}},
     };
     return f;
 }
@@ -138,12 +151,73 @@ std::string HostAction::describe() const
     return out;
 }
 
-bool HostScript::parse(const std::string& text, HostScript& out, std::string& error)
+// Where a file's lines come from: its name in messages, the folder its "play" lines look in,
+// the time its own times count from and the files that play it (to refuse a cycle).
+struct HostScript::Source {
+    std::string name;
+    std::string folder;
+    double start = 0;
+    std::vector<std::string> playing;
+};
+
+namespace {
+
+std::string readText(const std::string& path, bool& ok)
 {
-    std::vector<HostAction> actions;
+    std::error_code ec;
+    std::ifstream in(path);
+    ok = in && !std::filesystem::is_directory(path, ec);
+    std::ostringstream ss;
+    if (ok) {
+        ss << in.rdbuf();
+    }
+    return ss.str();
+}
+
+// Splits a wait's limit off its arguments ("line" takes it from the end of its text).
+bool takeLimit(HostAction& a, std::string& why)
+{
+    a.limit = HostScript::kDefaultWaitLimit;
+    if (a.args[0] == "line") {
+        const size_t cut = a.args[1].find_last_of(" \t");
+        if (cut != std::string::npos && isNumber(a.args[1].substr(cut + 1), false)) {
+            a.args.push_back(a.args[1].substr(cut + 1));
+            a.args[1] = a.args[1].substr(0, a.args[1].find_last_not_of(" \t", cut) + 1);
+        }
+    }
+    if (a.args.size() == 3) {
+        a.limit = std::strtod(a.args[2].c_str(), nullptr);
+        if (a.limit <= 0) {
+            why = "a wait's limit is a positive number of seconds";
+            return false;
+        }
+    }
+    return true;
+}
+
+// Makes the server command's line: the object's fields with "cmd" set.
+bool serverCommand(HostAction& a, std::string& why)
+{
+    picojson::value v(picojson::object{});
+    if (a.args.size() == 2 && (!engine::parseJson(a.args[1], v) || !v.is<picojson::object>())) {
+        why = "server " + a.args[0] + ": the fields are one JSON object";
+        return false;
+    }
+    v.get<picojson::object>()["cmd"] = picojson::value(a.args[0]);
+    a.args.resize(2);
+    a.args[1] = v.serialize();
+    return true;
+}
+
+} // namespace
+
+bool HostScript::parseInto(const std::string& text, const Source& source, std::vector<HostAction>& out,
+                           std::string& error)
+{
     std::istringstream in(text);
     std::string raw;
     int lineNo = 0;
+    double previous = source.start;
     while (std::getline(in, raw)) {
         ++lineNo;
         std::string line = raw.substr(0, raw.find('#'));
@@ -151,12 +225,15 @@ bool HostScript::parse(const std::string& text, HostScript& out, std::string& er
         if (w.empty()) {
             continue;
         }
+        const std::string where = source.name + " line " + std::to_string(lineNo);
         auto fail = [&](const std::string& why) {
-            error = "script line " + std::to_string(lineNo) + ": " + why;
+            error = where + ": " + why;
             return false;
         };
-        if (!isNumber(w[0], false) || std::strtod(w[0].c_str(), nullptr) < 0) {
-            return fail("a line starts with its time in seconds");
+        const bool relative = w[0][0] == '+';
+        const std::string time = relative ? w[0].substr(1) : w[0];
+        if (!isNumber(time, false) || std::strtod(time.c_str(), nullptr) < 0) {
+            return fail("a line starts with its time in seconds (or +seconds after the line before)");
         }
         if (w.size() < 2) {
             return fail("no action");
@@ -174,9 +251,10 @@ bool HostScript::parse(const std::string& text, HostScript& out, std::string& er
             return fail(verbKnown ? "wrong arguments for \"" + w[1] + "\"" : "unknown action \"" + w[1] + "\"");
         }
         HostAction a;
-        a.at = std::strtod(w[0].c_str(), nullptr);
+        a.at = std::strtod(time.c_str(), nullptr) + (relative ? previous : source.start);
         a.verb = w[1];
         a.line = lineNo;
+        a.where = where;
         size_t fixed = 2 + (form->first ? 1 : 0) + form->args.size();
         bool text = !form->args.empty() && isText(form->args.back());
         size_t plainEnd = text ? fixed - 1 : fixed;
@@ -190,7 +268,44 @@ bool HostScript::parse(const std::string& text, HostScript& out, std::string& er
                 a.secret = static_cast<int>(firstArg + i);
             }
         }
-        actions.push_back(a);
+        std::string why;
+        if ((a.verb == "wait" && !takeLimit(a, why)) || (a.verb == "server" && !serverCommand(a, why))) {
+            return fail(why);
+        }
+        previous = a.at;
+        if (a.verb != "play") {
+            out.push_back(a);
+            continue;
+        }
+        std::error_code ec;
+        const std::filesystem::path path = std::filesystem::path(source.folder) / a.args[0];
+        const std::string canonical = std::filesystem::weakly_canonical(path, ec).string();
+        if (std::find(source.playing.begin(), source.playing.end(), canonical) != source.playing.end()) {
+            return fail("play " + a.args[0] + ": the file plays itself");
+        }
+        bool ok = false;
+        const std::string played = readText(path.string(), ok);
+        if (!ok) {
+            return fail("play " + a.args[0] + ": cannot read that script");
+        }
+        Source inner{path.filename().string(), path.parent_path().string(), a.at, source.playing};
+        inner.playing.push_back(canonical);
+        const size_t first = out.size();
+        if (!parseInto(played, inner, out, error)) {
+            return false;
+        }
+        for (size_t i = first; i < out.size(); ++i) {
+            previous = std::max(previous, out[i].at);
+        }
+    }
+    return true;
+}
+
+bool HostScript::parse(const std::string& text, HostScript& out, std::string& error, const std::string& folder)
+{
+    std::vector<HostAction> actions;
+    if (!parseInto(text, Source{"script", folder, 0, {}}, actions, error)) {
+        return false;
     }
     std::stable_sort(actions.begin(), actions.end(),
                      [](const HostAction& x, const HostAction& y) { return x.at < y.at; });
@@ -200,14 +315,32 @@ bool HostScript::parse(const std::string& text, HostScript& out, std::string& er
 
 bool HostScript::load(const std::string& path, HostScript& out, std::string& error)
 {
-    std::ifstream in(path);
-    if (!in) {
+    bool ok = false;
+    const std::string text = readText(path, ok);
+    if (!ok) {
         error = "cannot read the script " + path;
         return false;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return parse(ss.str(), out, error);
+    std::error_code ec;
+    const std::filesystem::path full = std::filesystem::absolute(path, ec);
+    return parse(text, out, error, full.parent_path().string());
+}
+
+bool HostScript::takeNext(double time, HostAction& out)
+{
+    if (m_actions.empty() || m_actions.front().at > time + 1e-6) {
+        return false;
+    }
+    out = m_actions.front();
+    m_actions.erase(m_actions.begin());
+    return true;
+}
+
+void HostScript::delay(double seconds)
+{
+    for (HostAction& a : m_actions) {
+        a.at += seconds;
+    }
 }
 
 std::vector<HostAction> HostScript::takeDue(double time)

@@ -1,7 +1,9 @@
 #pragma once
 // The headless host's script: what the player and the shell do, at given virtual times.
-// One action a line, "TIME VERB ARGS...", TIME in seconds since launch; blank lines and text
-// after '#' are ignored. Lines may come in any order; equal times keep their order.
+// One action a line, "TIME VERB ARGS...", TIME in seconds since launch, or "+N": N seconds
+// after the line before it in the same file; blank lines and text after '#' are ignored. Lines
+// may come in any order; equal times keep their order. A wait holds every later line until what
+// it waits for shows, and moves their times on by as long as it held them.
 //
 //   tap X Y                  touch 1 down and up at (X, Y), design points, origin bottom-left
 //   press NAME               a touch on the control or menu item of that member name or dialog
@@ -27,6 +29,17 @@
 //                            the run stops when there is no such menu
 //   finish                   the activity finishes the app
 //   picture FILE             a PNG of the screen now
+//   wait scene NAME [LIMIT]  until the running scene is NAME (as the transcript names it)
+//   wait dialog KEY [LIMIT]  until a dialog line written since the line before holds KEY (its
+//                            title, a text or a button's key)
+//   wait press NAME [LIMIT]  until a control of that name can be pressed, then presses it
+//   wait line TEXT [LIMIT]   until a transcript line written since the line before holds TEXT
+//                            (a text ending in a number gives the limit after it)
+//                            LIMIT: virtual seconds, and as many of wall time (default 30)
+//   server CMD [JSON]        one steering command to the local game server: the JSON object's
+//                            fields with "cmd" set to CMD
+//   play FILE                the lines of another script (a path relative to this one's
+//                            folder), their times counted from this line's
 
 #include <string>
 #include <vector>
@@ -38,22 +51,36 @@ struct HostAction {
     std::string verb;
     std::vector<std::string> args;  // the words after the verb; a trailing text stays whole
     int line = 0;
-    int secret = -1;  // the argument that is a secret (a login token, a mail text), or -1
+    std::string where;  // "script line 7", or "main-road.txt line 3" for a played file's line
+    int secret = -1;    // the argument that is a secret (a login token, a mail text), or -1
+    double limit = 0;   // a wait's limit in seconds
     std::string describe() const;  // "tap 160 240", "login ok text[7] 1": a secret by its size only
 };
 
 class HostScript {
 public:
+    static constexpr double kDefaultWaitLimit = 30;
+
     // False with a message naming the line for an unknown verb, wrong arguments or a bad time.
-    static bool parse(const std::string& text, HostScript& out, std::string& error);
+    // `folder` is where the files a "play" line names are looked for.
+    static bool parse(const std::string& text, HostScript& out, std::string& error, const std::string& folder = ".");
     static bool load(const std::string& path, HostScript& out, std::string& error);
 
     // Removes and returns the actions due at or before `time` (to a microsecond), in order.
     std::vector<HostAction> takeDue(double time);
+    // Removes the first action when it is due at or before `time`; false when none is.
+    bool takeNext(double time, HostAction& out);
+    // Moves every action left on by `seconds`.
+    void delay(double seconds);
+    const HostAction* next() const { return m_actions.empty() ? nullptr : &m_actions.front(); }
     bool empty() const { return m_actions.empty(); }
     size_t size() const { return m_actions.size(); }
 
 private:
+    struct Source;
+    static bool parseInto(const std::string& text, const Source& source, std::vector<HostAction>& out,
+                          std::string& error);
+
     std::vector<HostAction> m_actions;  // sorted by time
 };
 

@@ -266,11 +266,29 @@ void Transcript::write(const std::string& line)
     }
     m_lastLine = line;
     if (!line.empty()) {
+        m_written.push_back(line);
+        m_lastWrite = engine::Clock::now();
         char stamp[24];
         std::snprintf(stamp, sizeof stamp, "[%8.3f] ", engine::Clock::now());
         m_out << stamp << line << "\n";
     }
     m_out.flush();
+}
+
+bool Transcript::wroteSince(size_t from, const std::string& kind, const std::string& text) const
+{
+    for (size_t i = from; i < m_written.size(); ++i) {
+        const std::string& line = m_written[i];
+        if (line.rfind("host    wait ", 0) == 0) {
+            continue;
+        }
+        const bool kindMatches = kind.empty() || (line.compare(0, kind.size(), kind) == 0 && line.size() > kind.size() &&
+                                                  line[kind.size()] == ' ');
+        if (kindMatches && line.find(text, kind.empty() ? 0 : kind.size()) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string Transcript::describeCall(const ShellCall& c)

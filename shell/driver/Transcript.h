@@ -51,6 +51,15 @@ public:
     // The running scene as the transcript names it: the class of its layer.
     static std::string sceneName(engine::CCScene* scene);
 
+    // What the host's waits look at: the lines written so far (without their times, each once
+    // however often it repeated), the running scene's name, the virtual time of the last line.
+    size_t written() const { return m_written.size(); }
+    // A line from number `from` on of that kind (any kind when empty) whose text holds `text`,
+    // passing over the host's own lines of waits.
+    bool wroteSince(size_t from, const std::string& kind, const std::string& text) const;
+    const std::string& runningSceneName() const { return m_sceneName; }
+    double lastWriteTime() const { return m_lastWrite; }
+
     // How a shell call is written (secrets shown by size only).
     static std::string describeCall(const ShellCall& call);
     // A URL without its query.
@@ -72,6 +81,8 @@ private:
     size_t m_messageBoxes = 0;
     std::string m_lastLine;  // without the time
     std::function<void(const std::string&, const std::string&)> m_listener;
+    std::vector<std::string> m_written;
+    double m_lastWrite = 0;
     int m_repeats = 0;
 };
 

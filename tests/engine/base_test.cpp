@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <thread>
+
 #include "engine/engine.h"
 
 using namespace engine;
@@ -98,4 +101,18 @@ TEST(MainThreadQueue, RunsPostedWorkInOrderOnDrain)
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
     MainThreadQueue::drain();
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
+// Work on another thread counts from its Working's making to its end, whichever thread ends it.
+TEST(MainThreadQueue, CountsTheWorkRunningOnOtherThreads)
+{
+    EXPECT_EQ(MainThreadQueue::working(), 0);
+    auto outer = std::make_unique<MainThreadQueue::Working>();
+    auto handed = std::make_shared<MainThreadQueue::Working>();
+    EXPECT_EQ(MainThreadQueue::working(), 2);
+    std::thread([handed]() mutable { handed.reset(); }).join();
+    EXPECT_EQ(MainThreadQueue::working(), 2) << "the caller still holds the handed work";
+    handed.reset();
+    outer.reset();
+    EXPECT_EQ(MainThreadQueue::working(), 0);
 }

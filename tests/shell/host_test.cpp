@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "engine/core/CCApplication.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCLayer.h"
 #include "engine/core/CCScene.h"
+#include "engine/menu/CCMenu.h"
+#include "engine/menu/CCMenuItem.h"
 #include "engine/extensions/CCEditBox.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "engine/network/CCHttpClient.h"
@@ -27,8 +30,23 @@ using namespace shell;
 namespace {
 
 // The scene layer the test application tells when the app leaves and regains the active state.
+// A second after it starts it shows a button "_later", which tells it when it is pressed.
 struct TitleLayer : engine::CCLayer {
     std::vector<std::string> heard;
+
+    void onEnter() override
+    {
+        engine::CCLayer::onEnter();
+        scheduleOnce(schedule_selector(TitleLayer::showLater), 1.f);
+    }
+    void showLater(float)
+    {
+        engine::CCMenuItem* item = engine::CCMenuItem::create(this, menu_selector(TitleLayer::pressed));
+        item->setContentSize(engine::CCSize(320, 480));
+        item->setLookupName("_later");
+        addChild(engine::CCMenu::create(item, nullptr));
+    }
+    void pressed(engine::CCObject*) { heard.push_back("pressed"); }
 };
 
 TitleLayer* runningTitle()
@@ -103,13 +121,15 @@ struct HostTest : ::testing::Test {
         folder.write("script.txt", script);
         HostOptions o;
         const char* argv[] = {"game_host", "--seconds", "2", "--script", nullptr, "--writable", nullptr,
-                              "--resources", nullptr, "--server", "http://127.0.0.1:8080/"};
+                              "--resources", nullptr, "--server-commands", nullptr};
         std::string scriptPath = folder.file("script.txt");
         std::string writable = folder.file("w");
         std::string resources = folder.file("r");
         argv[4] = scriptPath.c_str();
         argv[6] = writable.c_str();
         argv[8] = resources.c_str();
+        std::string commands = folder.file("server-in");
+        argv[10] = commands.c_str();
         std::string error;
         EXPECT_TRUE(HostOptions::parse(static_cast<int>(std::size(argv)), argv, o, error)) << error;
         o.seconds = seconds;
@@ -139,12 +159,13 @@ TEST_F(HostTest, TheTranscriptTellsWhatTheLibraryDidAndWhatTheShellWasAsked)
     EXPECT_TRUE(has(t, "request POST http://127.0.0.1:8080/boot/index (2 bytes)"));
     EXPECT_TRUE(has(t, "answer  http://127.0.0.1:8080/boot/index 200 (17 bytes)"));
     EXPECT_TRUE(has(t, "[   0.500] host    background"));
-    EXPECT_TRUE(has(t, "host    ran 120 frames"));
+    EXPECT_EQ(t.rfind("[   0.000] host    wall clock ", 0), 0u) << "the first line tells the clock and seed";
+    EXPECT_TRUE(has(t, ", random seed "));
     EXPECT_EQ(app->events, (std::vector<std::string>{"background", "foreground", "active"}))
         << "the host makes the app active again right after the foreground callback";
     ASSERT_NE(runningTitle(), nullptr);
     EXPECT_EQ(runningTitle()->heard, (std::vector<std::string>{"pause", "resume"}));
-    EXPECT_EQ(HostSettings::current().serverAddress, "http://127.0.0.1:8080/");
+    EXPECT_EQ(HostSettings::current().writablePath, folder.file("w") + "/");
 
     // Secrets stay out: the cipher's key and the URL's query.
     EXPECT_FALSE(has(t, "SECRET"));
@@ -203,6 +224,97 @@ TEST_F(HostTest, StorePaidWithoutAPurchaseAskedStopsTheRun)
     EXPECT_TRUE(has(t, "host    script line 2: store paid: no purchase was asked of the store"));
 }
 
+// Each wait holds the later lines until its thing shows (and moves them on by as long), or stops
+// the run with status 1 naming its line once its limit has passed.
+TEST_F(HostTest, WaitsHoldTheScriptUntilTheirThingShowsOrStopTheRunNamingTheirLine)
+{
+    std::string t = run("0.1 wait scene TitleLayer\n"
+                        "0.2 wait line boot/index 200 5\n"
+                        "0.3 wait press _later\n"
+                        "+0.5 background\n"
+                        "1.2 foreground\n",
+                        10);
+    SCOPED_TRACE(t);
+    ASSERT_NE(runningTitle(), nullptr);
+    EXPECT_EQ(runningTitle()->heard, (std::vector<std::string>{"pressed", "pause", "resume"}));
+    // The button shows a second after launch: the background half a second after its press, and
+    // the foreground as much later as the wait held it.
+    EXPECT_TRUE(has(t, "[   1.017] host    press _later"));
+    EXPECT_TRUE(has(t, "[   1.517] host    background"));
+    EXPECT_TRUE(has(t, "[   1.917] host    foreground"));
+    EXPECT_FALSE(has(t, "ran 600 frames")) << "the run ends when the script has played and the world settled";
+
+    struct Failing {
+        const char* script;
+        const char* message;
+    } failing[] = {
+        {"0.1 back\n0.2 wait scene Elsewhere 0.3\n", "script line 2: wait scene Elsewhere 0.3: not there within 0.3 seconds"},
+        {"0.2 wait dialog DIALOG_KEY 0.3\n", "script line 1: wait dialog DIALOG_KEY 0.3: not there within 0.3 seconds"},
+        {"\n0.2 wait press _nothing 0.3\n", "script line 2: wait press _nothing 0.3: not there within 0.3 seconds"},
+        {"0.2 wait line no such line 0.3\n", "script line 1: wait line no such line 0.3: not there within 0.3 seconds"},
+        // A line is looked for among those written since the line before the wait.
+        {"0.5 back\n0.6 wait line boot/index 0.3\n", "script line 2: wait line boot/index 0.3: not there within 0.3 seconds"},
+    };
+    for (const Failing& f : failing) {
+        t = run(f.script, 10, 1);
+        EXPECT_TRUE(has(t, std::string("host    ") + f.message)) << t;
+        EXPECT_FALSE(has(t, "ran 600 frames")) << t;
+    }
+}
+
+// The ceiling ends a run whose script has not played yet with status 1 naming the first line
+// left; "server" lines go to the local server's commands, and fail without a way there.
+TEST_F(HostTest, TheCeilingBeforeTheScriptsEndFailsNamingTheLineAndServerLinesReachTheServer)
+{
+    std::string t = run("0.5 back\n1.5 server powerupbox\n1.6 server result {\"path\": \"load\", \"code\": 45}\n"
+                        "3 menu\n",
+                        2, 1);
+    EXPECT_TRUE(has(t, "host    script line 4 (menu) was not played: the run reached its ceiling of 2 seconds first")) << t;
+    EXPECT_TRUE(has(t, "host    ran 120 frames")) << t;
+    std::ifstream in(folder.file("server-in"));
+    std::stringstream sent;
+    sent << in.rdbuf();
+    EXPECT_EQ(sent.str(), "{\"cmd\":\"powerupbox\"}\n{\"cmd\":\"result\",\"code\":45,\"path\":\"load\"}\n");
+}
+
+TEST(HostScriptTest, PlayInlinesAnotherFileAndRelativeTimesFollowTheLineBefore)
+{
+    testing_support::TempDir dir;
+    dir.write("prologue.txt", "1 tap 1 1\n+0.5 back\n");
+    dir.write("self.txt", "1 play self.txt\n");
+    HostScript s;
+    std::string error;
+    ASSERT_TRUE(HostScript::parse("+0.25 menu\n0.5 play prologue.txt\n+1 press _ok\n4 wait line the end 9\n", s, error,
+                                  dir.path()))
+        << error;
+    std::vector<std::string> got;
+    for (const HostAction& a : s.takeDue(100)) {
+        std::ostringstream line;
+        line << a.at << " " << a.describe() << " @" << a.where << " " << a.limit;
+        got.push_back(line.str());
+    }
+    EXPECT_EQ(got, (std::vector<std::string>{"0.25 menu @script line 1 0", "1.5 tap 1 1 @prologue.txt line 1 0",
+                                             "2 back @prologue.txt line 2 0", "3 press _ok @script line 3 0",
+                                             "4 wait line the end 9 @script line 4 9"}));
+
+    struct Bad {
+        const char* text;
+        const char* message;
+    } bad[] = {
+        {"1 play self.txt\n", "self.txt line 1: play self.txt: the file plays itself"},
+        {"1 play none.txt\n", "script line 1: play none.txt: cannot read that script"},
+        {"1 server result [1]\n", "script line 1: server result: the fields are one JSON object"},
+        {"1 wait scene X 0\n", "script line 1: a wait's limit is a positive number of seconds"},
+        {"1 wait scene\n", "script line 1: wrong arguments for \"wait\""},
+        {"+x back\n", "script line 1: a line starts with its time in seconds (or +seconds after the line before)"},
+    };
+    for (const Bad& b : bad) {
+        HostScript ignored;
+        EXPECT_FALSE(HostScript::parse(b.text, ignored, error, dir.path())) << b.text;
+        EXPECT_EQ(error, b.message);
+    }
+}
+
 TEST(HostScriptTest, ParsesEveryActionAndRejectsBadLinesByNumber)
 {
     HostScript s;
@@ -240,8 +352,8 @@ TEST(HostScriptTest, ParsesEveryActionAndRejectsBadLinesByNumber)
     } bad[] = {
         {"1 tap 160\n", "script line 1: wrong arguments for \"tap\""},
         {"\n1 jump\n", "script line 2: unknown action \"jump\""},
-        {"soon back\n", "script line 1: a line starts with its time in seconds"},
-        {"-1 back\n", "script line 1: a line starts with its time in seconds"},
+        {"soon back\n", "script line 1: a line starts with its time in seconds (or +seconds after the line before)"},
+        {"-1 back\n", "script line 1: a line starts with its time in seconds (or +seconds after the line before)"},
         {"1 login maybe\n", "script line 1: wrong arguments for \"login\""},
         {"1 pay lots\n", "script line 1: wrong arguments for \"pay\""},
         {"1 mail send\n", "script line 1: wrong arguments for \"mail\""},
@@ -305,6 +417,14 @@ TEST(HostOptionsTest, RefusesUnknownOptionsAndBadTimes)
     const char* missing[] = {"game_host", "--script"};
     EXPECT_FALSE(HostOptions::parse(2, missing, o, error));
     EXPECT_EQ(error, "--script needs a value");
+    const char* emptyTime[] = {"game_host", "--seconds", ""};
+    EXPECT_FALSE(HostOptions::parse(3, emptyTime, o, error));
+    EXPECT_EQ(error, "--seconds needs a number of seconds, not ");
+    testing_support::TempDir dir;
+    const std::string folderPath = dir.path();
+    const char* folderScript[] = {"game_host", "--script", folderPath.c_str()};
+    EXPECT_FALSE(HostOptions::parse(3, folderScript, o, error));
+    EXPECT_EQ(error, "--script needs a script file, not the folder " + folderPath);
     const char* fine[] = {"game_host", "--seconds", "0.5", "--realtime", "--writable", "/tmp/w"};
     ASSERT_TRUE(HostOptions::parse(6, fine, o, error));
     EXPECT_DOUBLE_EQ(o.seconds, 0.5);

@@ -35,7 +35,7 @@ std::string readFile(const std::string& path)
 } // namespace
 
 HostRun::HostRun(const LocalGameServer& server, int channelPort)
-    : m_domain(server.domain())
+    : m_domain(server.domain()), m_serverIn(server.commandInput()), m_realTime(channelPort != 0)
 {
     m_folder.write("settings.json", settingsFor(server, channelPort));
 }
@@ -89,11 +89,17 @@ bool HostRun::start(const std::string& script, int seconds)
     if (running()) {
         return false;
     }
-    std::vector<std::string> args = {GAME_HOST_PROGRAM, "--realtime",
-                                     // A fixed wall clock gives every run the same random seed.
-                                     "--wall-clock", "1798329600000", "--seconds", std::to_string(seconds),
-                                     "--script", script, "--writable", m_folder.file("w"),
-                                     "--resources", GAME_SAMPLE_RESOURCES, "--server", "http://" + m_domain};
+    // A fixed wall clock gives every run the same random seed; the script's "server" lines go to
+    // the server's standard input, the host's descriptor 3.
+    std::vector<std::string> args = {GAME_HOST_PROGRAM, "--wall-clock", "1798329600000",
+                                     "--seconds", std::to_string(seconds), "--script", script,
+                                     "--writable", m_folder.file("w"), "--resources", GAME_SAMPLE_RESOURCES};
+    if (m_serverIn >= 0) {
+        args.insert(args.end(), {"--server-commands", "/dev/fd/3"});
+    }
+    if (m_realTime) {
+        args.push_back("--realtime");
+    }
     std::vector<char*> argv;
     for (std::string& a : args) {
         argv.push_back(&a[0]);
@@ -117,6 +123,9 @@ bool HostRun::start(const std::string& script, int seconds)
     posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    if (m_serverIn >= 0) {
+        posix_spawn_file_actions_adddup2(&actions, m_serverIn, 3);
+    }
     const int spawned = posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {

@@ -2,8 +2,9 @@
 // The headless host program (game_host) as a child process of a run test, against the local
 // game server: its own folder with the client's settings (the server as game server and asset
 // host, and the channel peer's port when one is given) and a writable folder "w", a script
-// played in real time, and the transcript it prints.
-// Several may run at once (each reads its own settings), and one may be killed mid-run.
+// played flat out (its "server" lines reaching the server's standard input), and the
+// transcript it prints. Several may run at once (each reads its own settings), and one may be
+// killed mid-run.
 
 #include <sys/types.h>
 
@@ -36,8 +37,8 @@ public:
     std::string script(const std::vector<std::string>& files, const Edits& edits = {},
                        const std::string& name = "script.txt");
 
-    // Starts the host on the script for `seconds` of game time paced to the wall clock, with its
-    // transcript written to a file of the folder. False when it cannot start (or one still runs).
+    // Starts the host on the script with a ceiling of `seconds` of game time, with its transcript
+    // written to a file of the folder. False when it cannot start (or one still runs).
     bool start(const std::string& script, int seconds);
     // Waits for the running host to end and returns its whole transcript.
     std::string finish();
@@ -61,6 +62,10 @@ public:
 
 private:
     std::string m_domain;
+    int m_serverIn = -1;  // the server's standard input
+    // With the channel peer, runs keep the wall clock's pace: their two-player scripts are
+    // timetables in which each side's lines follow the rival's in wall time.
+    bool m_realTime = false;
     TempDir m_folder;
     pid_t m_pid = -1;
     int m_status = 0;

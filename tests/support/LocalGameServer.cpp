@@ -15,6 +15,7 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/support/JsonParse.h"
 #include "support/TestPaths.h"
 
 extern char** environ;
@@ -107,8 +108,17 @@ std::string LocalGameServer::command(const std::string& json)
     if (m_toServer < 0 || write(m_toServer, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
         return "";
     }
+    picojson::value v;
+    const std::string cmd = engine::parseJson(json, v) && v.is<picojson::object>() && v.get("cmd").is<std::string>()
+                                ? v.get("cmd").get<std::string>()
+                                : "";
     std::string reply;
-    return readLine(reply, 10000) ? reply : "";
+    while (readLine(reply, 10000)) {
+        if (reply.rfind("ok ", 0) != 0 || reply == "ok " + cmd) {
+            return reply;
+        }
+    }
+    return "";
 }
 
 std::string LocalGameServer::exchange(const std::string& bytes, int timeoutMs)

@@ -26,8 +26,11 @@ public:
     bool running() const { return m_pid > 0; }
     int port() const { return m_port; }
     std::string domain() const { return "127.0.0.1:" + std::to_string(m_port) + "/"; }
-    // Sends one command object and returns the server's reply line ("" on a time-out).
+    // Sends one command object and returns the server's reply line ("" on a time-out), passing
+    // over the acknowledgements of other commands (a host run's script sends some too).
     std::string command(const std::string& json);
+    // The write end of the server's standard input, for a host run's "server" lines (-1: none).
+    int commandInput() const { return m_toServer; }
     // Sends the bytes over a new connection to the server's port and returns what comes back
     // until the server closes it or the time is up.
     std::string exchange(const std::string& bytes, int timeoutMs = 5000);

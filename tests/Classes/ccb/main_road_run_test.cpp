@@ -69,7 +69,7 @@ protected:
 
 TEST_F(MainRoadRunTest, FromAnEmptyFolderToTheHomePageAndThePvpMenuThenAgainFromTheTitle)
 {
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 34);
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 34);
     const std::vector<std::string> first = road(transcript);
     const std::vector<std::string> expected = {
         "scene   CCBSceneAgreement",
@@ -155,7 +155,7 @@ TEST_F(MainRoadRunTest, FromAnEmptyFolderToTheHomePageAndThePvpMenuThenAgainFrom
 // messages are tapped through to the list before the caption's back button leaves.
 TEST_F(MainRoadRunTest, TheNoticesOfTheLoadLeadThroughTheirScenes)
 {
-    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30)).empty());
+    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 30)).empty());
     const auto after = [](const std::vector<std::string>& lines, const std::string& from) {
         auto at = std::find(lines.begin(), lines.end(), from);
         return at == lines.end() ? std::vector<std::string>() : std::vector<std::string>(at, lines.end());
@@ -192,7 +192,7 @@ TEST_F(MainRoadRunTest, TheNoticesOfTheLoadLeadThroughTheirScenes)
 // road ends on the home page.
 TEST_F(MainRoadRunTest, ANewDaysLoginBonusIsShownOnceOnTheWayHome)
 {
-    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30)).empty());
+    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 30)).empty());
     EXPECT_EQ(server.command(R"({"cmd":"newday"})"), "ok newday");
     std::string script = "1.0 press _ccMornetLogin\n1.5 login ok token-main 1\n";
     for (int i = 0; i < 16; ++i) {
@@ -218,7 +218,7 @@ TEST_F(MainRoadRunTest, ANewDaysLoginBonusIsShownOnceOnTheWayHome)
 TEST_F(MainRoadRunTest, ANewAccountChoosesALanguageAndEntersTheTutorial)
 {
     folder.write("new.txt", "1.5 press _ccbButtonOK\n3.0 tap 160 240\n6.0 press _ccMornetLogin\n"
-                            "6.5 login ok token-new 1\n10.0 tap 160 360\n");
+                            "6.5 login ok token-new 1\n10.0 tap 160 360\n+1 wait scene CCBSceneTutorialNameInput\n");
     const std::string transcript = run(folder.file("new.txt"), 30);
     const std::vector<std::string> lines = road(transcript);
     const std::vector<std::string> scenes = [&] {
@@ -241,7 +241,7 @@ TEST_F(MainRoadRunTest, ANewAccountChoosesALanguageAndEntersTheTutorial)
 // departure's party pages.
 TEST_F(MainRoadRunTest, TheFootersQuestButtonLeadsThroughTheDialsAndHelperSelectionToTheDeparture)
 {
-    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30)).empty());
+    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 30)).empty());
     folder.write("quest.txt", "1.0 press _ccMornetLogin\n1.5 login ok token-main 1\n7.0 tap 80 30\n"
                               "9.5 tap 195 150\n12.0 tap 195 150\n15.0 tap 100 306\n16.0 tap 160 140\n");
     const std::string transcript = run(folder.file("quest.txt"), 17);
@@ -284,7 +284,7 @@ TEST_F(MainRoadRunTest, AQuestIsFoughtAndWalkedFromTheDepartureToTheResultAndBac
 {
     // The result asks for the map of area 0 (the cleared quest's area is not carried over yet).
     host->expectFaults({"CCBMapArea000.ccbi"});
-    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30)).empty());
+    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 30)).empty());
     const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/quest-road.txt", 100);
     // The scenes from the home page on: the quest selection and helper selection (whose steps the
     // footer's Quest button run checks), the departure, both floors with a battle each, the result.
@@ -374,21 +374,28 @@ TEST_F(MainRoadRunTest, AQuestIsFoughtAndWalkedFromTheDepartureToTheResultAndBac
 // departure is not refused for stamina and its dungeon plays to the result too.
 TEST_F(MainRoadRunTest, ASecondQuestPlaysInTheSameRunAfterTheFirstOnesResult)
 {
-    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30)).empty());
-    std::ifstream road1(std::string(GAME_SOURCE_DIR) + "/resources/scripts/quest-road.txt");
-    const std::string first((std::istreambuf_iterator<char>(road1)), std::istreambuf_iterator<char>());
-    // The second quest: quest-road's actions from the area dial on (the result already leads to
-    // the quest selection), 100 s later.
-    std::string script = first + "\n";
-    std::istringstream lines(first);
+    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 30)).empty());
+    const std::string scripts = std::string(GAME_SOURCE_DIR) + "/resources/scripts/";
+    std::ifstream questFile(scripts + "quest-from-home.txt");
+    const std::string quest((std::istreambuf_iterator<char>(questFile)), std::istreambuf_iterator<char>());
+    // The second quest: the quest's actions from the area dial on (the result already leads to
+    // the quest selection).
+    std::string second;
+    std::istringstream lines(quest);
     for (std::string line; std::getline(lines, line);) {
         char* rest = nullptr;
         const double at = std::strtod(line.c_str(), &rest);
-        if (rest != line.c_str() && at >= 9.0) {
-            script += std::to_string(at + 100.0) + rest + "\n";
+        if (rest != line.c_str() && at >= 2.5) {
+            second += std::to_string(at - 2.5) + rest + "\n";
         }
     }
-    folder.write("two-quests.txt", script);
+    folder.write("second-quest.txt", second);
+    // The result asks for the map of area 0 (the cleared quest's area is not carried over yet).
+    host->expectFaults({"CCBMapArea000.ccbi"});
+    folder.write("two-quests.txt", "0 play " + scripts + "quest-road.txt\n"
+                                   "+3 wait scene CCBSceneQuest\n"
+                                   "+1 play " + folder.file("second-quest.txt") + "\n"
+                                   "+3 wait scene CCBSceneQuest\n");
     const std::string transcript = run(folder.file("two-quests.txt"), 205);
     auto count = [&transcript](const std::string& what) {
         size_t n = 0;
@@ -402,11 +409,33 @@ TEST_F(MainRoadRunTest, ASecondQuestPlaysInTheSameRunAfterTheFirstOnesResult)
     EXPECT_EQ(count("stamina cost 3 of 0"), 0u) << transcript;
 }
 
+// The bundled main road in one run: a new player from launch to the home page and the PvP top
+// menu, then a quest from the footer's Quest button through both floors and their battles to
+// the result and back to the quest selection, where the script's last wait ends the run.
+TEST_F(MainRoadRunTest, TheBundledMainRoadPlaysANewPlayerFromLaunchThroughAQuestInOneRun)
+{
+    // The result asks for the map of area 0 (the cleared quest's area is not carried over yet).
+    host->expectFaults({"CCBMapArea000.ccbi"});
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 200);
+    expectInOrder(road(transcript),
+                  {"scene   CCBSceneAgreement", "scene   CCBSceneAttention", "scene   CCBSceneTopLogin",
+                   "scene   CCBSceneBoot", "scene   CCBSceneAssetsDownload", "scene   CCBSceneLoading",
+                   "scene   CCBSceneMyPage", "scene   CCBSceneQuest", "scene   CCBSceneQuestFriendsHelp",
+                   "scene   CCBSceneQuestStart", "request dungeon/start", "scene   CCBSceneBattle",
+                   "request dungeon/finish", "scene   CCBSceneBattle", "request dungeon/finish",
+                   "scene   CCBSceneQuestResult", "scene   CCBSceneQuest"},
+                  transcript);
+    expectInOrder(said(transcript, "scene   CCBSceneQuestStart"),
+                  {"battle  victory: experience 20, gold 40", "battle  victory: experience 60, gold 120",
+                   "map     dungeon request accepted", "result  leaves for CCBSceneQuest.ccbi with SceneAreaSelect"},
+                  transcript);
+}
+
 // From the home page the footer's Monster tab opens the monster menu, whose power-up button opens
 // the base selection.
 TEST_F(MainRoadRunTest, TheMonsterMenusPowerUpRoadRunsThroughTheStagingToTheResultAndHome)
 {
-    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30)).empty());
+    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 30)).empty());
     EXPECT_EQ(server.command(R"({"cmd":"powerupbox"})"), "ok powerupbox");
     EXPECT_EQ(server.command(R"({"cmd":"powerup","success":2})"), "ok powerup");
     const std::string transcript =
@@ -441,7 +470,7 @@ TEST_F(MainRoadRunTest, TheMonsterMenusStepUpRoadRunsThroughTheStagingToTheResul
 {
     // The local server's master data has no step-up record for a monster never stepped up.
     host->expectFaults({"no step-up record for step 0"});
-    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30)).empty());
+    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 30)).empty());
     EXPECT_EQ(server.command(R"({"cmd":"stepupbox"})"), "ok stepupbox");
     const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/monster-stepup.txt", 38);
     const std::vector<std::string> lines = road(transcript);
@@ -476,7 +505,7 @@ TEST_F(MainRoadRunTest, TheMonsterMenusStepUpRoadRunsThroughTheStagingToTheResul
 // "gacha/exec"), its staging and the map result.
 TEST_F(MainRoadRunTest, TheShopsGemPurchaseAndOneGemDrawRunThroughTheStagingToTheMapResult)
 {
-    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30)).empty());
+    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 30)).empty());
     EXPECT_EQ(server.command(R"({"cmd":"gachamenu"})"), "ok gachamenu");
     const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/shop-gacha.txt", 30);
     const std::vector<std::string> lines = road(transcript);
@@ -513,7 +542,7 @@ TEST_F(MainRoadRunTest, TheMonsterMenusRebirthRoadRunsThroughTheStagingBackToThe
 {
     // The sample pack has no motion sheets for the staging's figures.
     host->expectFaults({"images/motion/MT_000000001_M.plist"});
-    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30)).empty());
+    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 30)).empty());
     EXPECT_EQ(server.command(R"({"cmd":"rebirthbox"})"), "ok rebirthbox");
     EXPECT_EQ(server.command(R"({"cmd":"rebirthdone"})"), "ok rebirthdone");
     const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/monster-rebirth.txt", 39);
@@ -558,7 +587,7 @@ TEST_F(MainRoadRunTest, TheMonsterMenusSkillRebirthRoadRunsThroughTheGuideAndSta
 {
     // The sample pack has no motion sheets for the staging's figures.
     host->expectFaults({"images/motion/MT_000000001_M.plist"});
-    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30)).empty());
+    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 30)).empty());
     EXPECT_EQ(server.command(R"({"cmd":"skillrebirth"})"), "ok skillrebirth");
     EXPECT_EQ(server.command(R"({"cmd":"rebirthdone"})"), "ok rebirthdone");
     EXPECT_EQ(server.command(R"({"cmd":"ownmonster","id":"0012","monster":{"serialid":100000003,"lv":20,"exp":9000,)"
@@ -608,7 +637,7 @@ TEST_F(MainRoadRunTest, TheMonsterMenusSkillRebirthRoadRunsThroughTheGuideAndSta
 // "friend/readmail", whose reward reaches the save data, before back returns to the hub.
 TEST_F(MainRoadRunTest, TheMailboxAndTheFriendListAreReachedFromTheFriendsHubAndLeadBackToIt)
 {
-    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30)).empty());
+    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 30)).empty());
     const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/friends-mail.txt", 24);
     const std::vector<std::string> lines = road(transcript);
     const auto from = std::find(lines.begin(), lines.end(), "scene   CCBSceneMyPage");
@@ -640,7 +669,7 @@ TEST_F(MainRoadRunTest, TheMailboxAndTheFriendListAreReachedFromTheFriendsHubAnd
 // the present's OK back to the other menu.
 TEST_F(MainRoadRunTest, TheOtherMenuPublishesTheInviteCodeAndRedeemsACampaignCode)
 {
-    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30)).empty());
+    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 30)).empty());
     const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/other-menu.txt", 30);
     const std::vector<std::string> lines = road(transcript);
     const auto from = std::find(lines.begin(), lines.end(), "scene   CCBSceneMyPage");
@@ -671,7 +700,7 @@ TEST_F(MainRoadRunTest, TheOtherMenuPublishesTheInviteCodeAndRedeemsACampaignCod
 // on screen, and the editor returns to the menu, which loads the parties again.
 TEST_F(MainRoadRunTest, ThePvpPartyEditorFillsThePartiesThroughTheWholeBoxPickerAndConfirmsThem)
 {
-    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 34)).empty());
+    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 34)).empty());
     const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/pvp-party.txt", 53);
     const std::vector<std::string> lines = road(transcript);
     const auto from = std::find(lines.begin(), lines.end(), "scene   CCBScenePvpTrialMenu");
@@ -715,9 +744,12 @@ TEST_F(MainRoadRunTest, ThePvpPartyEditorFillsThePartiesThroughTheWholeBoxPicker
 // resume file, the versus intro and the battle scene's first command follow.
 TEST_F(MainRoadRunTest, ThePvpLeagueRoadRunsFromTheLeagueTopThroughTheConfirmationToTheBattle)
 {
-    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 34)).empty());
+    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 34)).empty());
     ASSERT_EQ(startBattleReply(8, 901), "ok result");
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/pvp-league.txt", 92);
+    // The road stops at the battle's first command: the ceiling comes before the script's end.
+    ASSERT_TRUE(host->start(std::string(GAME_SOURCE_DIR) + "/resources/scripts/pvp-league.txt", 92));
+    const std::string transcript = host->finish();
+    EXPECT_EQ(host->exitStatus(), 1) << transcript;
     const std::vector<std::string> lines = road(transcript);
     const auto from = std::find(lines.begin(), lines.end(), "request pvp/party/changeparty");
     ASSERT_NE(from, lines.end()) << transcript;
@@ -854,7 +886,7 @@ TEST_F(MainRoadRunTest, TheOtherMenuShowsTheFaqPageFromTheHelpMenuAndThenTheGemB
 {
     // The help page's debug control is named in its scene file for the script alone.
     host->expectFaults({"member _ccbButtonDebug of CCControlButton not taken"});
-    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30)).empty());
+    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 30)).empty());
     const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/other-menu-help.txt", 26);
     const std::vector<std::string> lines = road(transcript);
     const auto from = std::find(lines.begin(), lines.end(), "scene   CCBSceneMyPage");
@@ -888,7 +920,7 @@ protected:
 // menu is tapped, and that "load" is larger than the one before by the added character.
 TEST_F(DebugMenuRoadRunTest, TheDebugMenusResultReloadsAndAnAddedCharacterReachesTheNextLoad)
 {
-    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30)).empty());
+    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 30)).empty());
     const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/debug-menu.txt", 40);
     const std::vector<std::string> lines = road(transcript);
     const auto from = std::find(lines.begin(), lines.end(), "scene   CCBSceneEtcAdvice");
@@ -926,7 +958,7 @@ TEST_F(DebugMenuRoadRunTest, TheDebugMenusResultReloadsAndAnAddedCharacterReache
 // check log and the loss staging, whose touch returns to the free battle menu.
 TEST_F(MainRoadRunTest, TheFreeBattleRoadShowsTheHistoryAndPlaysAQuickBattleToItsEndAndBackToTheMenu)
 {
-    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 34)).empty());
+    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 34)).empty());
     ASSERT_EQ(startBattleReply(3, 902), "ok result");
     const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/pvp-free.txt", 108);
     const std::vector<std::string> lines = road(transcript);
@@ -966,7 +998,7 @@ TEST_F(MainRoadRunTest, TheFreeBattleRoadShowsTheHistoryAndPlaysAQuickBattleToIt
 // pages to the drawn map quest's helper selection and its departure.
 TEST_F(MainRoadRunTest, TheFirstDrawLessonRunsFromTheRouterThroughTheDrawToTheDrawnMapsQuestStart)
 {
-    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 30)).empty());
+    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 30)).empty());
     EXPECT_EQ(server.command(R"({"cmd":"firstgacha"})"), "ok firstgacha");
     const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/first-gacha.txt", 36);
     const std::vector<std::string> lines = road(transcript);
@@ -999,7 +1031,7 @@ TEST_F(MainRoadRunTest, TheFirstDrawLessonRunsFromTheRouterThroughTheDrawToTheDr
 // reply's campaign bonuses, and its OK returns to the league top.
 TEST_F(MainRoadRunTest, TheLeagueBattlePlaysToItsEndThroughTheResultAndTheRewardsBackToTheLeagueTop)
 {
-    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 34)).empty());
+    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 34)).empty());
     ASSERT_EQ(server.command(R"({"cmd":"pvpvariant","path":"pvp/battle/startBattle","name":"league"})"), "ok pvpvariant");
     ASSERT_EQ(server.command(R"({"cmd":"pvpvariant","path":"pvp/battle/finishBattle","name":"league"})"), "ok pvpvariant");
     const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/pvp-league.txt", 120);
@@ -1037,9 +1069,9 @@ TEST_F(MainRoadRunTest, TheLeagueBattlePlaysToItsEndThroughTheResultAndTheReward
 TEST_F(MainRoadRunTest, ARestartAtEachTutorialStepLandsOnTheScenesOfItsStep)
 {
     ASSERT_EQ(server.command(R"({"cmd":"tutorialstep","usrId":"100000002","step":10})"), "ok tutorialstep");
-    folder.write("new.txt", "1.5 press _ccbButtonOK\n3.0 tap 160 240\n6.0 press _ccMornetLogin\n"
-                            "6.5 login ok token-new 1\n10.0 tap 160 360\n");
-    folder.write("again.txt", "1.0 press _ccMornetLogin\n1.5 login ok token-new 1\n");
+    const std::string newPlayer = "1.5 press _ccbButtonOK\n3.0 tap 160 240\n6.0 press _ccMornetLogin\n"
+                                  "6.5 login ok token-new 1\n10.0 tap 160 360\n";
+    const std::string again = "1.0 press _ccMornetLogin\n1.5 login ok token-new 1\n";
     const struct {
         int step;
         const char* scene;
@@ -1059,7 +1091,9 @@ TEST_F(MainRoadRunTest, ARestartAtEachTutorialStepLandsOnTheScenesOfItsStep)
         SCOPED_TRACE(c.step);
         ASSERT_EQ(server.command(R"({"cmd":"tutorialstep","usrId":"100000002","step":)" + std::to_string(c.step) + "}"),
                   "ok tutorialstep");
-        const std::string transcript = run(folder.file(first ? "new.txt" : "again.txt"), first ? 24 : 14);
+        // Each run ends once the step's scene has opened.
+        folder.write("restart.txt", (first ? newPlayer : again) + "+1 wait scene " + c.scene + "\n");
+        const std::string transcript = run(folder.file("restart.txt"), first ? 24 : 14);
         first = false;
         std::vector<std::string> scenes;
         for (const std::string& line : road(transcript)) {
@@ -1089,7 +1123,7 @@ TEST_F(MainRoadRunTest, AnEndlessWinLeadsThroughTheFinishToTheNextStagesIntro)
 {
     // The sample pack has no endless battle picture sheet.
     host->expectFaults({"images/layout/pvp_survival.plist"});
-    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 34)).empty());
+    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 34)).empty());
     // A stage's battle: its id, the two sides, a rival pup of that level.
     const auto stage = [](int battleId, int rivalLevel) {
         const std::string level = std::to_string(rivalLevel);

@@ -72,8 +72,8 @@ protected:
     {
         HostRun& a = *first;
         HostRun& b = *second;
-        ASSERT_TRUE(a.start(scriptPath("main-road.txt"), 34));
-        ASSERT_TRUE(b.start(b.script({scriptPath("main-road.txt")}, kSecond), 34));
+        ASSERT_TRUE(a.start(scriptPath("home-road.txt"), 34));
+        ASSERT_TRUE(b.start(b.script({scriptPath("home-road.txt")}, kSecond), 34));
         EXPECT_FALSE(road(a.finish()).empty());
         EXPECT_FALSE(road(b.finish()).empty());
     }
@@ -110,7 +110,7 @@ protected:
 TEST_F(MatchingChannelRunTest, ALoneRandomClientWidensItsSearchTwiceAndIsBackInTheConfirmationAfterAMinute)
 {
     HostRun& host = *first;
-    ASSERT_FALSE(road(host.run(scriptPath("main-road.txt"), 34)).empty());
+    ASSERT_FALSE(road(host.run(scriptPath("home-road.txt"), 34)).empty());
     const std::string transcript = host.run(host.script({scriptPath("pvp-realtime-menu.txt"), scriptPath("pvp-random-match.txt"),
                                                          scriptPath("pvp-random-nobody.txt")}),
                                             138);
@@ -239,7 +239,10 @@ TEST_F(MatchingChannelRunTest, AConditionHostIsJoinedThroughTheRivalsListAndBoth
 TEST_F(MatchingChannelRunTest, TwoRandomRegistrantsArePairedAndBothEnterTheBattle)
 {
     firstRoads();
-    playBoth({"pvp-random-match.txt"}, {"pvp-random-match.txt"}, kToTheBattle);
+    testing_support::TempDir tails;
+    tails.write("battle.txt", "68 wait scene CCBScenePvpBattleRealTime\n");
+    playBoth({"pvp-random-match.txt", tails.file("battle.txt")}, {"pvp-random-match.txt", tails.file("battle.txt")},
+             kToTheBattle);
     int attackers = 0;
     for (const std::string* transcript : {&ta, &tb}) {
         const std::vector<std::string> lines = road(*transcript);
@@ -270,7 +273,7 @@ TEST_F(MatchingChannelRunTest, TwoRandomRegistrantsArePairedAndBothEnterTheBattl
 // offer on both sides.
 const std::string kClosingTouch = "95.0 tap 160 240\n";
 // Accepting the offer; the second battle's closing touch opens the next one.
-const std::string kAccept = kClosingTouch + "96.0 press Yes\n115.0 tap 160 240\n";
+const std::string kAccept = kClosingTouch + "96.0 press Yes\n115.0 tap 160 240\n+1 wait scene CCBScenePvpRealTimeBattleMenu\n";
 
 // The SocketIOemit lines of the transcript whose message has that "uri".
 std::vector<std::string> emitted(const std::string& transcript, const std::string& uri)

@@ -38,7 +38,7 @@ class RealTimeChannelRunTest : public testing_support::ChannelRun {};
 TEST_F(RealTimeChannelRunTest, TheBattleCodeHostRegistersTheServersCodeWithTheChannelAndShowsIt)
 {
     HostRun host(server, peer.port());
-    ASSERT_FALSE(road(host.run(scriptPath("main-road.txt"), 34)).empty());
+    ASSERT_FALSE(road(host.run(scriptPath("home-road.txt"), 34)).empty());
     const std::string transcript = host.run(scriptPath("pvp-realtime-host.txt"), 71);
     const std::vector<std::string> lines = road(transcript);
     const auto from = std::find(lines.begin(), lines.end(), "scene   CCBScenePvpRealTimeBattleMenu");
@@ -166,8 +166,8 @@ protected:
         }
         a = std::make_unique<HostRun>(server, peer.port());
         b = std::make_unique<HostRun>(server, peer.port());
-        ASSERT_TRUE(a->start(scriptPath("main-road.txt"), 34));
-        ASSERT_TRUE(b->start(b->script({scriptPath("main-road.txt")}, {{"token-main", "token-second"}}), 34));
+        ASSERT_TRUE(a->start(scriptPath("home-road.txt"), 34));
+        ASSERT_TRUE(b->start(b->script({scriptPath("home-road.txt")}, {{"token-main", "token-second"}}), 34));
         ASSERT_FALSE(road(a->finish()).empty());
         ASSERT_FALSE(road(b->finish()).empty());
         ASSERT_EQ(server.command(R"({"cmd":"pvpvariant","path":"pvp/battle/startBattleRealTime","name":"short"})"),
