@@ -920,6 +920,10 @@ protected:
 // menu is tapped, and that "load" is larger than the one before by the added character.
 TEST_F(DebugMenuRoadRunTest, TheDebugMenusResultReloadsAndAnAddedCharacterReachesTheNextLoad)
 {
+    // The debug menu's buttons are named in their scene files for the script alone.
+    host->expectFaults({"member _ccbButtonDebug of CCControlButton not taken",
+                        "member _ccbButtonAddCharacter of CCControlButton not taken",
+                        "member _ccbButtonAllMax of CCControlButton not taken"});
     ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 30)).empty());
     const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/debug-menu.txt", 40);
     const std::vector<std::string> lines = road(transcript);
