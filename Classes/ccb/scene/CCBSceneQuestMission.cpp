@@ -35,7 +35,6 @@ constexpr float kMapBgmFade = 0.8f;
 constexpr float kPlainBgmFade = 1.0f;
 constexpr float kReplaceDelaySeconds = 1.0f;
 const char* const kQuestScene = "CCBSceneQuest.ccbi";
-const char* const kLogTag = "quest";
 const std::vector<const char*> kHeldMembers = {"_ccbButtonNode", "_ccbMessage", "_ccbBg", "_ccbNoneMission"};
 
 void moveBy(CCNode* node, float dy)
