@@ -91,7 +91,7 @@ static void BM_OpenEverySampleScene(benchmark::State& state)
     director->setOpenGLView(view);
     shell::Shell::install();
     shell::AudioKit::setAssetsFolder(kPack);
-    shell::HostSettings::current() = shell::HostSettings{"", writable, kPack};
+    shell::HostSettings::current() = shell::HostSettings{writable, kPack};
     engine::CCHttpClient::getInstance()->setTransport(std::make_unique<HeldTransport>());
     if (auto create = shell::EntryPoints::get(&shell::EntryPointTable::createApplication)) {
         create();
