@@ -20,6 +20,7 @@
 #include "data/StateManager.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCValue.h"
+#include "data/SaveMonsterFields.h"
 
 int DungeonClearInfo::questId = 0;
 int DungeonClearInfo::areaId = 0;
@@ -230,12 +231,7 @@ void readPartyMember(const picojson::object& p)
     m.lv = JsonRead::numOr(p, "after_lv", m.lv);
     m.exp = JsonRead::numOr(p, "after_exp", m.exp);
     m.favorite = JsonRead::numOr(p, "favorite", m.favorite ? 1 : 0) != 0;
-    m.hpPlus = JsonRead::numOr(p, "hpPlus", m.hpPlus);
-    m.mpPlus = JsonRead::numOr(p, "mpPlus", m.mpPlus);
-    m.atkPlus = JsonRead::numOr(p, "atkPlus", m.atkPlus);
-    m.defPlus = JsonRead::numOr(p, "defPlus", m.defPlus);
-    m.spdPlus = JsonRead::numOr(p, "spdPlus", m.spdPlus);
-    m.intPlus = JsonRead::numOr(p, "intPlus", m.intPlus);
+    savemonster::readPlusValuesKept(p, m);
     m.result = JsonRead::numOr(p, "result", m.result);
     m.before_lv = JsonRead::numOr(p, "before_lv", m.before_lv);
     m.before_exp = JsonRead::numOr(p, "before_exp", m.before_exp);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/JsonRead.h"
 #include "common/QuorvathCommon.h"
 
 namespace savemonster {
@@ -65,6 +66,16 @@ std::string numbered(const char* stem, int k)
 }
 
 } // namespace
+
+void readPlusValuesKept(const picojson::object& reply, savemonsterdata& m)
+{
+    m.hpPlus = JsonRead::numOr(reply, "hpPlus", m.hpPlus);
+    m.mpPlus = JsonRead::numOr(reply, "mpPlus", m.mpPlus);
+    m.atkPlus = JsonRead::numOr(reply, "atkPlus", m.atkPlus);
+    m.defPlus = JsonRead::numOr(reply, "defPlus", m.defPlus);
+    m.spdPlus = JsonRead::numOr(reply, "spdPlus", m.spdPlus);
+    m.intPlus = JsonRead::numOr(reply, "intPlus", m.intPlus);
+}
 
 void readSkills(const picojson::object& entry, savemonsterdata& m)
 {

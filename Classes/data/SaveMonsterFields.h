@@ -30,6 +30,8 @@ void readSkillStates(const picojson::object& entry, savemonsterdata& m);
 void writeSkillStates(const savemonsterdata& m, picojson::object& entry);
 void readProperties(const picojson::object& entry, savemonsterdata& m);
 void writeProperties(const savemonsterdata& m, picojson::object& entry);
+// The six plus values ("hpPlus" ... "intPlus") a reply carries; one it does not carry keeps m's.
+void readPlusValuesKept(const picojson::object& reply, savemonsterdata& m);
 
 // HP, MP, attack, defence, speed and intelligence on the kind's curve at the monster's level,
 // plus its plus values; HP and MP set both the maximum and the current value.

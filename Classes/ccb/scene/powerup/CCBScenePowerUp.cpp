@@ -49,6 +49,7 @@
 #include "engine/labels/CCLabelTTF.h"
 #include "engine/network/CCHttpResponse.h"
 #include "sprite/CCSpriteMonsterIcon.h"
+#include "data/SaveMonsterFields.h"
 
 PowerUpCompositeData CCBScenePowerUp::m_compositeData;
 PowerUpResultData CCBScenePowerUp::m_compositeResultData;
@@ -118,12 +119,7 @@ void applyMember(const picojson::object& member, savemonsterdata& record)
         }
     }
     skillstatereply::apply(member, record);
-    record.hpPlus = intAt("hpPlus", record.hpPlus);
-    record.mpPlus = intAt("mpPlus", record.mpPlus);
-    record.atkPlus = intAt("atkPlus", record.atkPlus);
-    record.defPlus = intAt("defPlus", record.defPlus);
-    record.spdPlus = intAt("spdPlus", record.spdPlus);
-    record.intPlus = intAt("intPlus", record.intPlus);
+    savemonster::readPlusValuesKept(member, record);
 }
 
 using boundmembers::setShown;

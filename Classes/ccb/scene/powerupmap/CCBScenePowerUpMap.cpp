@@ -39,6 +39,7 @@
 #include "engine/network/CCHttpResponse.h"
 #include "engine/sprites/CCSprite.h"
 #include "sprite/CCSpriteMonsterIcon.h"
+#include "data/SaveMonsterFields.h"
 
 MapPowerUpCompositeData CCBScenePowerUpMap::m_compositeData;
 MapPowerUpResultData CCBScenePowerUpMap::m_compositeResultData;
@@ -149,12 +150,7 @@ void applyMember(const picojson::object& member, savemonsterdata& record, savemo
             after.skill[i] = record.skill[i];
         }
     }
-    record.hpPlus = intAt("hpPlus");
-    record.mpPlus = intAt("mpPlus");
-    record.atkPlus = intAt("atkPlus");
-    record.defPlus = intAt("defPlus");
-    record.spdPlus = intAt("spdPlus");
-    record.intPlus = intAt("intPlus");
+    savemonster::readPlusValuesKept(member, record);
 }
 
 // The node's icon child replaced; map icons take no delegate.

@@ -54,6 +54,7 @@
 #include "sprite/CCSpriteButtonSkillTrans.h"
 #include "sprite/CCSpriteMonsterIcon.h"
 #include "sprite/IconPictures.h"
+#include "data/SaveMonsterFields.h"
 
 using namespace engine;
 
@@ -1283,12 +1284,7 @@ void CCBSceneStepUp::saveLocalData(KvHttpResponseData* response)
     record.step = kept("aftersteplv", record.step);
     record.lv = kept("lv", record.lv);
     record.exp = kept("exp", record.exp);
-    record.hpPlus = kept("hpPlus", record.hpPlus);
-    record.mpPlus = kept("mpPlus", record.mpPlus);
-    record.atkPlus = kept("atkPlus", record.atkPlus);
-    record.defPlus = kept("defPlus", record.defPlus);
-    record.spdPlus = kept("spdPlus", record.spdPlus);
-    record.intPlus = kept("intPlus", record.intPlus);
+    savemonster::readPlusValuesKept(reply, record);
     const int material = intAt("material");
     if (const picojson::object* members = masterdata::asObject(masterdata::find(reply, "stepup"))) {
         for (const auto& entry : *members) {
