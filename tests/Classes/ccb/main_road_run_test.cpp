@@ -770,6 +770,30 @@ TEST_F(MainRoadRunTest, ThePvpLeagueRoadRunsFromTheLeagueTopThroughTheConfirmati
                   transcript);
 }
 
+// The league top's prize row takes a tap where it is drawn (left of the info panel's button,
+// which lies clear of it): the league road to the league top, then a tap at (100, 230).
+TEST_F(MainRoadRunTest, TheLeagueTopsPrizeRowOpensThePrizeBoxFromATapWhereItIsDrawn)
+{
+    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 34)).empty());
+    std::ifstream leagueFile(std::string(GAME_SOURCE_DIR) + "/resources/scripts/pvp-league.txt");
+    std::string toTheTop;
+    for (std::string line; std::getline(leagueFile, line) && line.rfind("65.0 ", 0) != 0;) {
+        toTheTop += line + "\n";
+    }
+    folder.write("prize-row.txt", toTheTop + "65.0 tap 100 230\n+1 wait scene CCBScenePvpGachaMenu 5\n");
+    const std::string transcript = run(folder.file("prize-row.txt"), 80);
+    std::vector<std::string> scenes;
+    for (const std::string& line : road(transcript)) {
+        if (line.rfind("scene ", 0) == 0) {
+            scenes.push_back(line);
+        }
+    }
+    ASSERT_GE(scenes.size(), 2u) << transcript;
+    EXPECT_EQ(std::vector<std::string>(scenes.end() - 2, scenes.end()),
+              (std::vector<std::string>{"scene   CCBScenePvpDailyBattleMenu", "scene   CCBScenePvpGachaMenu"}))
+        << transcript;
+}
+
 // The first-run script on an empty folder, in one run: the start-up scenes, the name input (which
 // keeps its default name and confirms without an invite code), the story intro and the home page's
 // first lesson; the first tutorial quest from the dial through the built-in helper, the walk, its
