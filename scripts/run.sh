@@ -11,7 +11,8 @@
 # --clock now or --wall-clock MS is given. --with SCRIPT starts a second host beside the first,
 # with its own writable folder and the second test account, for the two-player scripts; each
 # transcript line then starts with "A " or "B ". --debug-tools builds and runs the tree with the
-# developer tools (build/run-debug-tools) instead; the debug menu's script
+# developer tools (build/run-debug-tools) and the local server in its test mode instead; the debug
+# menu's script
 # (resources/scripts/debug-menu.txt) needs it. Other options go to game_host (--help).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,6 +21,7 @@ writable=""
 second=""
 tree=build/run
 debug_tools=OFF
+server_args=()
 clock=(--wall-clock 1798329600000)
 script=(--script resources/scripts/main-road.txt)
 host_args=()
@@ -32,7 +34,7 @@ while [ $# -gt 0 ]; do
       clock=(); shift 2 ;;
     --wall-clock) clock=(--wall-clock "${2:?--wall-clock needs a time}"); shift 2 ;;
     --script) script=(--script "${2:?--script needs a file}"); shift 2 ;;
-    --debug-tools) tree=build/run-debug-tools; debug_tools=ON; shift ;;
+    --debug-tools) tree=build/run-debug-tools; debug_tools=ON; server_args=(--test-mode); shift ;;
     *) host_args+=("$1"); shift ;;
   esac
 done
@@ -49,10 +51,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Starts a node peer on a free port with its output in $work/NAME.out; sets $port.
+# Starts a node peer on a free port reading INPUT, with its output in $work/NAME.out; sets $port.
+# (The input is the command's own: a background job's standard input is /dev/null otherwise.)
 start_peer() {
-  local name=$1; shift
-  node "$@" --port 0 >"$work/$name.out" &
+  local name=$1 input=$2; shift 2
+  node "$@" --port 0 <"$input" >"$work/$name.out" &
   pids+=($!)
   port=""
   for _ in $(seq 1 200); do
@@ -69,9 +72,9 @@ command -v node >/dev/null 2>&1 || { echo "node is needed for the local game ser
 # holds open, so that it never sees the end of its input before the run ends.
 mkfifo "$work/server.in"
 exec 3<>"$work/server.in"
-start_peer server server/game/server.js <"$work/server.in"
+start_peer server "$work/server.in" server/game/server.js "${server_args[@]}"
 game_port=$port
-start_peer channel server/pvp/channel.js </dev/null
+start_peer channel /dev/null server/pvp/channel.js
 channel_port=$port
 # The client's settings with the local server as its game server and asset host, and the peer's port.
 node -e 'const fs = require("fs"); const s = JSON.parse(fs.readFileSync(process.argv[1], "utf8"));
