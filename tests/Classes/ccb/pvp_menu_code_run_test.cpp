@@ -56,29 +56,25 @@ protected:
 
 TEST_F(BattleMenuCodeChannelRunTest, TwoHostsMeetThroughTheMenusCodeDialogsAndFightToComplementaryResults)
 {
-    const HostRun::Edits second = {{"token-main", "token-second"}};
     HostRun a(server, peer.port());
     HostRun b(server, peer.port());
-    ASSERT_TRUE(a.start(scriptPath("home-road.txt"), 34));
-    ASSERT_TRUE(b.start(b.script({scriptPath("home-road.txt")}, second), 34));
-    ASSERT_FALSE(road(a.finish()).empty());
-    ASSERT_FALSE(road(b.finish()).empty());
+    b.account("token-second");
 
     for (const char* path : {"pvp/battle/startBattleRealTime", "pvp/battle/startBattleRealTimeSub"}) {
         ASSERT_EQ(server.command(std::string(R"({"cmd":"result","code":1,"path":")") + path + R"(","fields":)" + kStart +
                                  "}"),
                   "ok result");
     }
-    // The scripts' round taps go on to 156 s; the runs are cut at 130 s, back on the PvP top menu,
+    // The scripts' round taps go on to 173 s; the runs are cut at 147 s, back on the PvP top menu,
     // so both end at that ceiling with their later lines unplayed.
-    ASSERT_TRUE(a.start(a.script({scriptPath("pvp-menu-code-host.txt")}), 130));
-    ASSERT_TRUE(b.start(b.script({scriptPath("pvp-menu-code-join.txt")}, second), 130));
+    ASSERT_TRUE(a.start(scriptPath("pvp-menu-code-host.txt"), 147));
+    ASSERT_TRUE(b.start(scriptPath("pvp-menu-code-join.txt"), 147));
     const std::string host = a.finish();
     const std::string joiner = b.finish();
     EXPECT_EQ(a.exitStatus(), 1) << host;
     EXPECT_EQ(b.exitStatus(), 1) << joiner;
     for (const std::string* t : {&host, &joiner}) {
-        EXPECT_NE(t->find("was not played: the run reached its ceiling of 130 seconds first"), std::string::npos) << *t;
+        EXPECT_NE(t->find("was not played: the run reached its ceiling of 147 seconds first"), std::string::npos) << *t;
     }
 
     // Neither road passes the battle-code matching scenes: the menu's own dialogs lead straight
