@@ -9,7 +9,8 @@
 # new server knows only what that run's client saved). Without --script the bundled main road
 # plays. The wall clock is fixed (so the random seed is too, and a run repeats exactly) unless
 # --clock now or --wall-clock MS is given. --with SCRIPT starts a second host beside the first,
-# with its own writable folder and the second test account, for the two-player scripts; each
+# with its own writable folder and the second test account, for the two-player scripts (both at
+# the wall clock's pace: their scripts meet in wall time); each
 # transcript line then starts with "A " or "B ". --debug-tools builds and runs the tree with the
 # developer tools (build/run-debug-tools) and the local server in its test mode instead; the debug
 # menu's script
@@ -92,11 +93,13 @@ if [ -z "$second" ]; then
   exit "$status"
 fi
 
-# Two hosts side by side, each transcript line marked with its host.
+# Two hosts side by side, each transcript line marked with its host. Their scripts are
+# timetables that meet in wall time, so both keep the wall clock's pace.
 play() {
   local mark=$1; shift
   { "$tree"/game_host "$@" 2>&1; echo $? >"$work/$mark.status"; } | sed -u "s/^/$mark /"
 }
+common+=(--realtime)
 play A "${common[@]}" --writable "${writable:-$work/a}" "${script[@]}" "${host_args[@]}" &
 first=$!
 play B "${common[@]}" --writable "$work/b" --account token-second --script "$second" "${host_args[@]}" &

@@ -150,13 +150,12 @@ const char* const kBattleMenu = "scene   CCBScenePvpRealTimeBattleMenu";
 // list, where the waiting host is the one row. The host's success dialog starts by itself and
 // sends "optionmatchingattackerok" as it leaves; the joiner, which has no success dialog, opens
 // the versus intro on the peer's "optionmatchingattackergobattle". The joiner attacks with the
-// server's "decisive" party, whose rival falls in round 1: both played that one round with equal
+// server's "decisive" party (the host's script sets it), whose rival falls in round 1: both played that one round with equal
 // statuses, the joiner won (1) and the host lost (2), and both finishes name the joiner. Both get
 // the rematch offer; the joiner declines it, the host leaves by the cancelled dialog, and both
 // go to the real-time battle menu.
 TEST_F(MatchingChannelRunTest, AConditionHostIsJoinedThroughTheRivalsListAndBothFightToAResult)
 {
-    ASSERT_EQ(server.command(kDecisive), "ok pvpvariant");
     playBoth({"pvp-condition-host.txt"}, {"pvp-condition-join.txt"}, kConditionToTheEnd);
     const std::vector<std::string> host = road(ta);
     const std::vector<std::string> joiner = road(tb);

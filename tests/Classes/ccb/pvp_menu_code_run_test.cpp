@@ -27,16 +27,8 @@ using testing_support::transcript::road;
 
 std::string scriptPath(const std::string& name) { return std::string(GAME_SOURCE_DIR) + "/resources/scripts/" + name; }
 
-// One battle for both start replies: the first player (user 10001) attacks with a sprite
-// (box monster 3), the second (20002) defends with a pup; the fixture's start names
-// monsters the master data lacks.
-const char* const kStart = R"({"final_round":10,"pvp_battle_history":{"seed":1234,"battle_id":7101,)"
-                           R"("attacker_id":10001,"defender_id":20002},"atk_user_info":{"name":"Rowan",)"
-                           R"("rank":12},"atk_party_info":{"0000":{"leader":3,"strategy0":0}},"atk_monster_data":)"
-                           R"({"3":{"serialid":100000002,"lv":15}},"def_user_info":{"name":"Mira","rank":20},)"
-                           R"("def_party_info":{"0000":{"leader":7,"strategy0":0}},"def_monster_data":)"
-                           R"({"7":{"serialid":100000001,"lv":10}}})";
-
+// The host's script gives both start replies one battle: the first player (user 10001) attacks
+// with a sprite, the second (20002) defends with a pup.
 class BattleMenuCodeChannelRunTest : public testing_support::ChannelRun {
 protected:
     // The peer's record of its paired battles.
@@ -60,11 +52,6 @@ TEST_F(BattleMenuCodeChannelRunTest, TwoHostsMeetThroughTheMenusCodeDialogsAndFi
     HostRun b(server, peer.port());
     b.account("token-second");
 
-    for (const char* path : {"pvp/battle/startBattleRealTime", "pvp/battle/startBattleRealTimeSub"}) {
-        ASSERT_EQ(server.command(std::string(R"({"cmd":"result","code":1,"path":")") + path + R"(","fields":)" + kStart +
-                                 "}"),
-                  "ok result");
-    }
     // The scripts' round taps go on to 173 s; the runs are cut at 147 s, back on the PvP top menu,
     // so both end at that ceiling with their later lines unplayed.
     ASSERT_TRUE(a.start(scriptPath("pvp-menu-code-host.txt"), 147));
