@@ -150,10 +150,10 @@ const char* const kBattleMenu = "scene   CCBScenePvpRealTimeBattleMenu";
 // list, where the waiting host is the one row. The host's success dialog starts by itself and
 // sends "optionmatchingattackerok" as it leaves; the joiner, which has no success dialog, opens
 // the versus intro on the peer's "optionmatchingattackergobattle". The joiner attacks with the
-// server's "decisive" party (the host's script sets it), whose rival falls in round 1: both played that one round with equal
-// statuses, the joiner won (1) and the host lost (2), and both finishes name the joiner. Both get
-// the rematch offer; the joiner declines it, the host leaves by the cancelled dialog, and both
-// go to the real-time battle menu.
+// server's "decisive" party (the host's script sets it), whose rival falls in round 1: both
+// played that one round with equal statuses, the joiner won (1) and the host lost (2), and both
+// finishes name the joiner. Both get the rematch offer; the joiner declines it, the host leaves by
+// the cancelled dialog, and both go to the real-time battle menu.
 TEST_F(MatchingChannelRunTest, AConditionHostIsJoinedThroughTheRivalsListAndBothFightToAResult)
 {
     playBoth({"pvp-condition-host.txt"}, {"pvp-condition-join.txt"}, kConditionToTheEnd);
@@ -307,9 +307,9 @@ struct AfterTheBattle {
 void PrintTo(const AfterTheBattle& v, std::ostream* os) { *os << v.id; }
 
 const AfterTheBattle kAfterTheBattle[] = {
-    // B declines; A's offer is covered by the cancelled dialog, whose OK leaves (pressed a few
-    // seconds after B's No: the two hosts' clocks start apart by up to the second's launch).
-    {"Declined", kClosingTouch + "117.0 press OK\n", kClosingTouch + "113.0 press No\n", 122, 1, 1,
+    // B declines; A's offer is covered by the cancelled dialog, whose OK A presses once B's
+    // decline has arrived.
+    {"Declined", kClosingTouch + "113.0 wait press OK\n", kClosingTouch + "113.0 press No\n", 122, 1, 1,
      {kRematchOffer, kCancelled, kBattleMenu}, {kRematchOffer, kBattleMenu}},
     // Both accept and fight again on a new battle id and seed; the second offer is left
     // unanswered, and after 30 s both go on as after a normal battle.
