@@ -188,14 +188,17 @@ TEST_F(MatchingChannelRunTest, AConditionHostIsJoinedThroughTheRivalsListAndBoth
     EXPECT_EQ(countOf(ta, "\"uri\":\"battlerequestcancel\""), 0u) << ta;
     EXPECT_EQ(countOf(ta, "\"result\":2,\"uri\":\"battleResult\""), 1u) << ta;
     EXPECT_EQ(countOf(tb, "\"result\":1,\"uri\":\"battleResult\""), 1u) << tb;
-    // The joiner's intro follows the host's go signal (by half a second; the two clocks started
-    // together but run in two processes).
-    const std::vector<double> ok = timesOf(ta, "\"uri\":\"optionmatchingattackerok\"");
+    // The host sends its go signal once; the peer's answer to it closes the joiner's waiting
+    // dialog, and the joiner's intro follows that by the start's half-second delay (both in the
+    // joiner's own time: the two hosts' clocks are not comparable).
+    EXPECT_EQ(timesOf(ta, "\"uri\":\"optionmatchingattackerok\"").size(), 1u) << ta;
     const std::vector<double> intro = timesOf(tb, "scene   CCBScenePvpBattleStart");
-    ASSERT_EQ(ok.size(), 1u) << ta;
+    const std::vector<double> closed = timesOf(tb, "dialog  closed (untitled)");
     ASSERT_EQ(intro.size(), 1u) << tb;
-    EXPECT_GT(intro[0] - ok[0], 0.3) << tb;
-    EXPECT_LT(intro[0] - ok[0], 1.5) << tb;
+    const auto go = std::find_if(closed.rbegin(), closed.rend(), [&intro](double t) { return t <= intro[0]; });
+    ASSERT_NE(go, closed.rend()) << tb;
+    EXPECT_GT(intro[0] - *go, 0.4) << tb;
+    EXPECT_LT(intro[0] - *go, 1.0) << tb;
     const std::string log = peer.command(R"({"cmd":"log"})");
     for (const char* uri : {"registeroptionmatching", "getoptionmatchinglist", "enteroptionmatching",
                             "optionmatchingattackerok"}) {
