@@ -46,7 +46,8 @@ public:
     // start() then finish(), expecting a clean exit and a transcript without faults (warnings,
     // errors, files that cannot be read) other than those holding an expected fragment.
     std::string run(const std::string& script, int seconds);
-    // Whether the later runs keep the wall clock's pace (by default those with the channel peer).
+    // Whether the later runs keep the wall clock's pace. By default those with the channel peer
+    // do: the two-player scripts are timetables whose sides meet in wall time.
     void realTime(bool on) { m_realTime = on; }
     // Every "login ok" of the later runs logs in with this token (another player's).
     void account(std::string token) { m_account = std::move(token); }

@@ -99,6 +99,7 @@ protected:
 TEST_F(MatchingChannelRunTest, ALoneRandomClientWidensItsSearchTwiceAndIsBackInTheConfirmationAfterAMinute)
 {
     HostRun& host = *first;
+    host.realTime(false);  // alone: nothing to meet
     const std::string transcript = host.run(scriptPath("pvp-random-nobody.txt"), 155);
     const std::vector<std::string> lines = road(transcript);
     const auto from = std::find(lines.begin(), lines.end(), "scene   CCBScenePvpRealTimeMatchingMenu");

@@ -38,6 +38,7 @@ class RealTimeChannelRunTest : public testing_support::ChannelRun {};
 TEST_F(RealTimeChannelRunTest, TheBattleCodeHostRegistersTheServersCodeWithTheChannelAndShowsIt)
 {
     HostRun host(server, peer.port());
+    host.realTime(false);  // alone: nothing to meet
     const std::string transcript = host.run(scriptPath("pvp-realtime-host.txt"), 88);
     const std::vector<std::string> lines = road(transcript);
     const auto from = std::find(lines.begin(), lines.end(), "scene   CCBScenePvpRealTimeBattleMenu");
@@ -310,7 +311,8 @@ TEST_P(VariantChannelRunTest, PlaysToItsEnd)
         ASSERT_EQ(server.command(v.serverCommand), "ok pvpvariant");
     }
     if (v.tailA.empty()) {
-        startB(v.tailB, v.seconds);  // B alone
+        b->realTime(false);  // B alone: nothing to meet
+        startB(v.tailB, v.seconds);
     } else {
         start(v.tailA, v.tailB, v.seconds);
     }
