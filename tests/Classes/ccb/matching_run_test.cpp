@@ -259,7 +259,7 @@ TEST_F(MatchingChannelRunTest, TwoRandomRegistrantsArePairedAndBothEnterTheBattl
 // offer on both sides.
 const std::string kClosingTouch = "112.0 tap 160 240\n";
 // Accepting the offer; the second battle's closing touch opens the next one.
-const std::string kAccept = kClosingTouch + "113.0 press Yes\n132.0 tap 160 240\n+1 wait scene CCBScenePvpRealTimeBattleMenu\n";
+const std::string kAccept = kClosingTouch + "113.0 wait press Yes\n132.0 tap 160 240\n+1 wait scene CCBScenePvpRealTimeBattleMenu\n";
 
 // The SocketIOemit lines of the transcript whose message has that "uri".
 std::vector<std::string> emitted(const std::string& transcript, const std::string& uri)
@@ -313,7 +313,7 @@ void PrintTo(const AfterTheBattle& v, std::ostream* os) { *os << v.id; }
 const AfterTheBattle kAfterTheBattle[] = {
     // B declines; A's offer is covered by the cancelled dialog, whose OK A presses once B's
     // decline has arrived.
-    {"Declined", kClosingTouch + "113.0 wait press OK\n", kClosingTouch + "113.0 press No\n", 122, 1, 1,
+    {"Declined", kClosingTouch + "113.0 wait press OK\n", kClosingTouch + "113.0 wait press No\n", 122, 1, 1,
      {kRematchOffer, kCancelled, kBattleMenu}, {kRematchOffer, kBattleMenu}},
     // Both accept and fight again on a new battle id and seed; the second offer is left
     // unanswered, and after 30 s both go on as after a normal battle.

@@ -73,8 +73,8 @@ const HostRun::Edits kJoinerEdits = {{"78.0 tap 320 622", "78.0 tap 320 558"}, {
 // of the same run puts this much before them.
 constexpr int kFirstRoad = 17;
 
-// Both sides confirm the rival; the battle scene asks its first command at about 78 s after an earlier first road (kFirstRoad more in one run).
-const char* const kConfirm = "74.0 press Fight\n";
+// Both sides confirm the rival once its confirmation has come; the battle scene asks its first command at about 78 s after an earlier first road (kFirstRoad more in one run).
+const char* const kConfirm = "74.0 wait press Fight\n";
 // A's first round, one command of each kind: the first member defends by a drag of its icon
 // below the bar, the second attacks the rival chosen in the target list, the third gives its
 // listed skill (the skill list's only entry) to the rival chosen there, the fourth defends by the
