@@ -20,11 +20,11 @@
 # live in `server/fixtures/assets`, and the PvP top menu), then `parts/quest-from-home.txt` (a quest
 # to its result and back to the quest selection). Every script of `resources/scripts/` plays alone
 # from a new player (the shared roads it starts with and the `server` set-up it needs are its own
-# lines; `parts/` holds pieces other scripts play); `bundled_scripts_run_test.cpp` plays each. The run command starts the game server (its stdin a
-# fifo the script's `server` lines write to) and the channel peer on free ports, a fresh writable
-# folder unless `--writable DIR`, a fixed wall clock unless `--clock now`, and with `--with B.txt` a
-# second host ("token-second" through `--account`), both then at the wall clock's pace;
-# `tests/Classes/ccb/main_road_run_test.cpp` runs the roads.
+# lines; `parts/` holds pieces other scripts play); `bundled_scripts_run_test.cpp` plays each. The
+# run command starts the game server (its stdin a fifo the script's `server` lines write to) and the
+# channel peer on free ports, a fresh writable folder unless `--writable DIR`, a fixed wall clock
+# unless `--clock now`, and with `--with B.txt` a second host ("token-second" through `--account`),
+# both then at the wall clock's pace; `tests/Classes/ccb/main_road_run_test.cpp` runs the roads.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
