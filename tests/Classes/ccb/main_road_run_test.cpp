@@ -756,14 +756,14 @@ TEST_F(MainRoadRunTest, ThePvpLeagueRoadRunsFromTheLeagueTopThroughTheConfirmati
 // which lies clear of it): the league road to the league top, then a tap at (100, 230).
 TEST_F(MainRoadRunTest, TheLeagueTopsPrizeRowOpensThePrizeBoxFromATapWhereItIsDrawn)
 {
-    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 34)).empty());
-    std::ifstream leagueFile(std::string(GAME_SOURCE_DIR) + "/resources/scripts/pvp-league.txt");
+    // The league road up to the league top (its "play" lines made to name the files beside it).
+    std::ifstream leagueFile(host->script({std::string(GAME_SOURCE_DIR) + "/resources/scripts/pvp-league.txt"}));
     std::string toTheTop;
-    for (std::string line; std::getline(leagueFile, line) && line.rfind("65.0 ", 0) != 0;) {
+    for (std::string line; std::getline(leagueFile, line) && line.rfind("82.0 ", 0) != 0;) {
         toTheTop += line + "\n";
     }
-    folder.write("prize-row.txt", toTheTop + "65.0 tap 100 230\n+1 wait scene CCBScenePvpGachaMenu 5\n");
-    const std::string transcript = run(folder.file("prize-row.txt"), 80);
+    folder.write("prize-row.txt", toTheTop + "82.0 tap 100 230\n+1 wait scene CCBScenePvpGachaMenu 5\n");
+    const std::string transcript = run(folder.file("prize-row.txt"), 97);
     std::vector<std::string> scenes;
     for (const std::string& line : road(transcript)) {
         if (line.rfind("scene ", 0) == 0) {
