@@ -121,4 +121,28 @@ TEST_F(RandomPlayRunTest, ARunsTranscriptReplaysAsAScript)
     EXPECT_EQ(road[1].substr(0, road[0].size()), road[0]) << script;
 }
 
+// What random play found, cut down to scripts: each plays without a fault.
+TEST_F(RandomPlayRunTest, ItsFindingsPlayCleanly)
+{
+    const struct {
+        const char* name;
+        const char* script;
+    } cases[] = {
+        // A new player picks Vietnamese: the asset download reads its scene from that edition.
+        {"another language", "1.5 press _ccbButtonOK\n3.0 tap 160 240\n6.0 press _ccMornetLogin\n"
+                             "6.5 login ok token-new 1\n10.0 tap 160 240\n+1 wait scene CCBSceneAssetsDownload\n"},
+        // A touch on the home page's banners shows their arrow guides.
+        {"banner touch", "1.5 press _ccbButtonOK\n3.0 tap 160 240\n6.0 press _ccMornetLogin\n"
+                         "6.5 login ok token-main 1\n20.0 press OK\n+1 wait scene CCBSceneMyPage\n+2 tap 177 368\n"},
+    };
+    for (const auto& c : cases) {
+        LocalGameServer server;
+        ASSERT_TRUE(server.start(std::string(GAME_SOURCE_DIR) + "/config/settings.json"));
+        HostRun host(server);
+        std::ofstream(host.file("script.txt")) << c.script;
+        const std::string out = host.run(host.file("script.txt"), 60);
+        EXPECT_EQ(host.exitStatus(), 0) << c.name << "\n" << out;
+    }
+}
+
 } // namespace
