@@ -121,6 +121,23 @@ TEST_F(RandomPlayRunTest, ARunsTranscriptReplaysAsAScript)
     EXPECT_EQ(road[1].substr(0, road[0].size()), road[0]) << script;
 }
 
+// A failure (here an error line: the pack has no scene to show) stops the run with status 1 and
+// leaves the seed, the replay script and a picture in the findings folder.
+TEST_F(RandomPlayRunTest, AFailureLeavesItsSeedReplayAndPicture)
+{
+    LocalGameServer server;
+    ASSERT_TRUE(server.start(std::string(GAME_SOURCE_DIR) + "/config/settings.json"));
+    HostRun host(server);
+    host.addOptions({"--random", "3", "--resources", host.file(""), "--findings", host.file("found")});
+    ASSERT_TRUE(host.start("", 120));
+    const std::string out = host.finish();
+    EXPECT_EQ(host.exitStatus(), 1) << out;
+    EXPECT_NE(out.find("host    an error line with no server fault before it: "), std::string::npos) << out;
+    const std::string replay = readFile(host.file("found/random-3.txt"));
+    EXPECT_EQ(replay.rfind("# random play, seed 3, launch 0: an error line", 0), 0u) << replay;
+    EXPECT_FALSE(readFile(host.file("found/random-3.png")).empty());
+}
+
 // What random play found, cut down to scripts: each plays without a fault.
 TEST_F(RandomPlayRunTest, ItsFindingsPlayCleanly)
 {
