@@ -148,6 +148,9 @@ TEST_F(RandomPlayRunTest, ItsFindingsPlayCleanly)
         // A new player picks Vietnamese: the asset download reads its scene from that edition.
         {"another language", "1.5 press _ccbButtonOK\n3.0 tap 160 240\n6.0 press _ccMornetLogin\n"
                              "6.5 login ok token-new 1\n10.0 tap 160 240\n+1 wait scene CCBSceneAssetsDownload\n"},
+        // One who picks Chinese downloads that language's packs (the English ones stand in).
+        {"another language's packs", "1.5 press _ccbButtonOK\n3.0 tap 160 240\n6.0 press _ccMornetLogin\n"
+                                     "6.5 login ok token-new 1\n10.0 tap 160 180\n+1 wait scene CCBSceneLoading\n"},
         // A touch on the home page's banners shows their arrow guides.
         {"banner touch", "1.5 press _ccbButtonOK\n3.0 tap 160 240\n6.0 press _ccMornetLogin\n"
                          "6.5 login ok token-main 1\n20.0 press OK\n+1 wait scene CCBSceneMyPage\n+2 tap 177 368\n"},
