@@ -6,6 +6,7 @@
 #include <chrono>
 #include <csignal>
 #include <exception>
+#include <initializer_list>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -329,9 +330,13 @@ void onTerminate()
 void watchForCrashes(bool on)
 {
 #if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer reports faults itself (and then calls back); an abort it leaves alone.
     __sanitizer_set_death_callback(on ? onSanitizerDeath : nullptr);
+    const std::initializer_list<int> signals = {SIGABRT};
+#else
+    const std::initializer_list<int> signals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 #endif
-    for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
+    for (int signal : signals) {
         std::signal(signal, on ? onSignal : SIG_DFL);
     }
     std::set_terminate(on ? onTerminate : std::terminate_handler(nullptr));
