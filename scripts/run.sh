@@ -62,38 +62,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Starts a node peer on a free port reading INPUT, with its output in $work/NAME.out; sets $port.
-# (The input is the command's own: a background job's standard input is /dev/null otherwise.)
-start_peer() {
-  local name=$1 input=$2; shift 2
-  node "$@" --port 0 <"$input" >"$work/$name.out" &
-  pids+=($!)
-  port=""
-  for _ in $(seq 1 200); do
-    port=$(sed -n 's/^listening \([0-9][0-9]*\)$/\1/p' "$work/$name.out")
-    [ -n "$port" ] && break
-    kill -0 "${pids[-1]}" 2>/dev/null || break
-    sleep 0.05
-  done
-  [ -n "$port" ] || { echo "the local $name did not start" >&2; exit 1; }
-}
-
-command -v node >/dev/null 2>&1 || { echo "node is needed for the local game server (scripts/setup.sh)" >&2; exit 1; }
-# The server reads its steering commands (the scripts' "server" lines) from a fifo this script
-# holds open, so that it never sees the end of its input before the run ends.
-mkfifo "$work/server.in"
-exec 3<>"$work/server.in"
-start_peer server "$work/server.in" server/game/server.js "${server_args[@]}"
-game_port=$port
-start_peer channel /dev/null server/pvp/channel.js
-channel_port=$port
-# The client's settings with the local server as its game server and asset host, and the peer's port.
-node -e 'const fs = require("fs"); const s = JSON.parse(fs.readFileSync(process.argv[1], "utf8"));
-         s.serverDomain = s.stagingServerDomain = "127.0.0.1:" + process.argv[2] + "/";
-         s.assetsDownloadBase = "127.0.0.1:" + process.argv[2] + "/assets/dl/";
-         s.channelPort = Number(process.argv[3]);
-         fs.writeFileSync(process.argv[4], JSON.stringify(s));' \
-  "${GAME_SETTINGS:-config/settings.json}" "$game_port" "$channel_port" "$work/settings.json"
+source scripts/local-peers.sh
+start_local_peers "${GAME_SETTINGS:-config/settings.json}"
 export GAME_SETTINGS="$work/settings.json"
 
 common=(--server-commands "$work/server.in" "${clock[@]}")

@@ -130,6 +130,15 @@ void CCBAnimationManager::release()
     CCObject::release();
 }
 
+size_t CCBAnimationManager::steppingCount()
+{
+    size_t n = 0;
+    for (CCBAnimationManager* m : liveOrder()) {
+        n += m->canStep() ? 1 : 0;
+    }
+    return n;
+}
+
 void CCBAnimationManager::ensureTickHook()
 {
     CCDirector* director = CCDirector::sharedDirector();

@@ -128,6 +128,9 @@ public:
     static const std::vector<TimelineSoundRecord>& recordedSounds();
     static void clearRecords();
 
+    // How many live managers have a timeline running that the next tick steps.
+    static size_t steppingCount();
+
     // Makes sure the director steps the live managers (again after a director reset).
     static void ensureTickHook();
 

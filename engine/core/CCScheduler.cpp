@@ -232,6 +232,15 @@ size_t CCScheduler::entryCount() const
     return n;
 }
 
+size_t CCScheduler::activeTimerCount() const
+{
+    size_t n = 0;
+    for (const EntryPtr& e : m_timers) {
+        n += e->dead || isTargetPaused(e->target) ? 0 : 1;
+    }
+    return n;
+}
+
 void CCScheduler::fire(Entry& e, float dt)
 {
     if (e.isUpdate) {

@@ -50,6 +50,8 @@ public:
 
     // Number of live entries (timers and updates), for tests and benchmarks.
     size_t entryCount() const;
+    // Live timers (not per-frame updates) whose target is not paused.
+    size_t activeTimerCount() const;
 
 private:
     struct Entry {

@@ -4,7 +4,8 @@
 //   GET /assets/list                       the asset list: <dir>/list.json with each "size"
 //                                          filled from the pack file
 //   GET /assets/dl/<LANG>/<name>_<NNN>.<ext> part NNN (from 1) of the pack <dir>/<LANG>/<name>.<ext>,
-//                                          1 MiB each; past the end: 404
+//                                          1 MiB each (<dir>/EN/ when LANG has no such pack);
+//                                          past the end: 404
 //   GET /assets/log                        the part paths requested so far, in order
 //   GET /assets/fail/<LANG>/<part name>    the next request of that part is answered 503
 //
@@ -62,7 +63,9 @@ function part(res, lang, name) {
   if (!pack || !/^[A-Z]{2}$/.test(lang) || name.includes("..") || name.includes("/")) {
     return send(res, 404, { error: "no such part" });
   }
-  const file = path.join(dir, lang, pack.file);
+  // A language without packs of its own is served the English ones, as its edition is the English one.
+  const own = path.join(dir, lang, pack.file);
+  const file = fs.existsSync(own) ? own : path.join(dir, "EN", pack.file);
   if (!fs.existsSync(file)) return send(res, 404, { error: "no such pack" });
   const data = fs.readFileSync(file);
   const start = (pack.part - 1) * PART_SIZE;

@@ -2,6 +2,11 @@
 // server does and answers from the fixtures under server/fixtures.
 //
 //   node game/server.js [--port N] [--settings FILE] [--fixtures DIR] [--exit-with-stdin] [--test-mode]
+//                       [--fault-rate R] [--fault-seed S]
+//
+// --fault-rate R (0..1) makes that share of the API requests meet a network fault (game/faults.js:
+// an error the client handles, a reply past its time-out, a dropped connection or a cut reply),
+// drawn from a generator seeded by --fault-seed.
 //
 // Port 0 (the default) picks a free port; once listening it prints "listening PORT". The
 // settings file is the client's (config/settings.json by default): the scrambler offset, the
@@ -21,6 +26,7 @@
 // gone). Tests steer it with one JSON object per line on stdin; each is acknowledged with a line
 // "ok CMD" (or "log [...]" for "log") on stdout:
 //   {"cmd":"delay","path":"load","ms":3000}   answers to the path wait that long
+//   {"cmd":"faults","rate":0.1,"seed":7}      that share of the requests from now on meets a fault
 //   {"cmd":"reorder","count":2}               the next 2 answers go out in reverse order
 //   {"cmd":"fail","path":"load"}              the next request to the path loses its connection
 //   {"cmd":"answer49","path":"load"}          the next request to the path gets result code 49
@@ -256,6 +262,7 @@ const path = require("path");
 const readline = require("readline");
 const zlib = require("zlib");
 const assets = require("./assets");
+const { Faults, faultOption } = require("./faults");
 
 const API_NAME = "quorvath";
 const LOGIN_PATH = "alliance/zep_api/login";
@@ -293,6 +300,7 @@ function parseArgs(argv) {
     else if (argv[i] === "--fixtures") args.fixtures = argv[++i];
     else if (argv[i] === "--exit-with-stdin") args.exitWithStdin = true;
     else if (argv[i] === "--test-mode") args.testMode = true;
+    else if (faultOption(argv, i, args)) i++;
     else throw new Error("unknown argument " + argv[i]);
   }
   return args;
@@ -384,6 +392,7 @@ function main() {
   const devices = new Map(); // user id -> bound device UUID
   const checked = [];
   let steer = emptySteer();
+  const faults = new Faults(args.faultRate, args.faultSeed);
   let held = [];
 
   function send(res, reply) {
@@ -2701,6 +2710,8 @@ function main() {
       if (over) return;
       const out = answer(req, Buffer.concat(chunks));
       out.entry = checked[checked.length - 1];
+      const fault = faults.pick();
+      if (fault) return faults.answerHttp(fault, res, out, write);
       const delay = steer.delay.get(api) || 0;
       if (delay > 0) setTimeout(() => send(res, out), delay);
       else send(res, out);
@@ -2719,7 +2730,8 @@ function main() {
     }
     if (!c || typeof c !== "object") c = {};
     const where = String(c.path);
-    if (c.cmd === "delay") steer.delay.set(where, Number(c.ms) || 0);
+    if (c.cmd === "faults") faults.set(c.rate, c.seed);
+    else if (c.cmd === "delay") steer.delay.set(where, Number(c.ms) || 0);
     else if (c.cmd === "reorder") steer.reorder = Number(c.count) || 0;
     else if (c.cmd === "fail") steer.fail.add(where);
     else if (c.cmd === "answer49") steer.answer49.add(where);

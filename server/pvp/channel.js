@@ -2,6 +2,10 @@
 // event by the message's "uri", from a reply table.
 //
 //   node pvp/channel.js [--port N] [--replies FILE] [--identity UUID[:USERID]]... [--exit-with-stdin]
+//                       [--fault-rate R] [--fault-seed S]
+//
+// --fault-rate R (0..1): that share of the messages meets a fault (game/faults.js) instead of its
+// answer: the connection dropped, the peer's error message, or no answer at all.
 //
 // Port 0 (the default) picks a free port. Once listening it prints "listening PORT".
 // The reply table is a JSON object: uri -> list of replies. A reply is a message object,
@@ -70,6 +74,7 @@ const http = require("http");
 const path = require("path");
 const readline = require("readline");
 const { Server } = require("socket.io");
+const { Faults, faultOption } = require("../game/faults");
 
 // The client's messages are a few levels deep; signing walks the message recursively.
 const MAX_DEPTH = 32;
@@ -101,6 +106,7 @@ function parseArgs(argv) {
       const [uuid, usrId] = String(argv[++i]).split(":");
       args.identities.push({ uuid, usrId: usrId || "" });
     } else if (argv[i] === "--exit-with-stdin") args.exitWithStdin = true;
+    else if (faultOption(argv, i, args)) i++;
     else throw new Error("unknown argument " + argv[i]);
   }
   return args;
@@ -569,6 +575,7 @@ function main() {
   const matching = new Matching(pairing);
   const rematch = new Rematch(pairing);
   const battles = new Battles(pairing);
+  const faults = new Faults(args.faultRate, args.faultSeed);
   const server = http.createServer();
   const io = new Server(server, { transports: ["websocket"], serveClient: false });
 
@@ -607,6 +614,11 @@ function main() {
       pairing.drop(socket);
     });
     socket.on("message", (payload) => {
+      const fault = faults.pick();
+      if (fault) {
+        faults.answerSocket(fault, socket);
+        return;
+      }
       try {
         answer(socket, payload);
       } catch (e) {

@@ -1,8 +1,12 @@
 #include "shell/driver/HeadlessHost.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
+#include <exception>
+#include <initializer_list>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -17,8 +21,12 @@
 #include "engine/core/CCEGLView.h"
 #include "engine/core/CCScene.h"
 #include "engine/core/CCTouchInput.h"
+#include "engine/core/CCAction.h"
+#include "engine/core/CCScheduler.h"
+#include "engine/ccb/CCBAnimationManager.h"
 #include "engine/base/CCMainThreadQueue.h"
 #include "engine/network/CCHttpClient.h"
+#include "engine/network/CurlHttpTransport.h"
 #include "engine/network/HttpTransport.h"
 #include "engine/platform/CCFileUtils.h"
 #include "shell/DeviceServices.h"
@@ -32,11 +40,17 @@
 #include "shell/WebMailViews.h"
 #include "shell/audio/AudioKit.h"
 #include "shell/driver/HostScript.h"
+#include "shell/driver/LateReplies.h"
+#include "shell/driver/RandomPlay.h"
 #include "engine/extensions/CCEditBox.h"
 #include "shell/driver/NamedPress.h"
 #include "shell/driver/ScreenPicture.h"
 #include "shell/driver/ScreenPictureWatch.h"
 #include "shell/driver/Transcript.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 namespace shell {
 
@@ -50,7 +64,8 @@ void settleHttp()
 {
     engine::CCHttpClient* client = engine::CCHttpClient::getInstance();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while ((client->pendingCount() > engine::MainThreadQueue::pending() || engine::MainThreadQueue::working() > 0) &&
+    while ((client->pendingCount() > engine::MainThreadQueue::pending() + LateReplies::held() ||
+            engine::MainThreadQueue::working() > 0) &&
            std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -106,7 +121,8 @@ struct Stage {
     std::string account;     // the login token of every "login ok", or empty for the line's own
 };
 
-bool perform(const HostAction& line, Stage& stage, std::string& error)
+// `shown`: the action's transcript line is written by the caller (a random action's script line).
+bool perform(const HostAction& line, Stage& stage, std::string& error, bool shown = false)
 {
     HostAction a = line;
     if (a.verb == "login" && a.args[0] == "ok" && !stage.account.empty()) {
@@ -115,7 +131,9 @@ bool perform(const HostAction& line, Stage& stage, std::string& error)
     engine::CCApplication* app = stage.app;
     Transcript& t = stage.t;
     std::ostream* server = stage.server;
-    t.add("host", a.describe());
+    if (!shown) {
+        t.add("host", a.describe());
+    }
     const std::vector<std::string>& v = a.args;
     if (a.verb == "press") {
         engine::CCNode* target = findNamedControl(v[0]);
@@ -137,7 +155,8 @@ bool perform(const HostAction& line, Stage& stage, std::string& error)
     } else if (a.verb == "type") {
         const bool named = v.size() == 3;
         engine::CCEditBox* box = findEditBox(named ? v[1] : "");
-        if (!box || !box->typeText(v.back())) {
+        // The text "" types nothing (a script line cannot end in an empty text).
+        if (!box || !box->typeText(v.back() == "\"\"" ? std::string() : v.back())) {
             error = a.where + ": type: no edit box" + (named ? " " + v[1] : "") +
                     " takes input on screen";
             return false;
@@ -246,6 +265,112 @@ bool waitIsOver(const PendingWait& w, Transcript& t)
     return target != nullptr;
 }
 
+// What a random run's failure writes, reachable from the crash handlers.
+struct Findings {
+    RandomPlay* play = nullptr;
+    std::string folder;
+    long long wallClock = 0;
+    std::ostream* out = nullptr;
+    bool written = false;
+};
+Findings g_findings;
+
+// Writes the replay script and the picture once; returns the line that names them.
+std::string writeFindings(const std::string& reason)
+{
+    Findings& f = g_findings;
+    if (!f.play || f.written) {
+        return "";
+    }
+    f.written = true;
+    const std::string base = withSlash(f.folder) + "random-" + std::to_string(f.play->seed());
+    std::ofstream script(base + ".txt");
+    script << "# random play, seed " << f.play->seed() << ", launch " << f.play->launch() << ": " << reason << "\n"
+           << "# its last actions; replay: game_host --script THIS --wall-clock " << f.wallClock
+           << " --account TOKEN, on " << (f.play->launch() > 0 ? "the writable folder that launch found" : "a new writable folder")
+           << "\n"
+           << f.play->replayScript();
+    script.close();
+    std::string error;
+    const bool pictured = ScreenPicture::write(base + ".png", error);
+    return "findings " + base + ".txt" + (pictured ? ", " + base + ".png" : " (no picture: " + error + ")");
+}
+
+void fatal(const std::string& what)
+{
+    const std::string line = writeFindings(what);
+    if (g_findings.out && !line.empty()) {
+        *g_findings.out << "host     " << what << "\nhost     " << line << "\n" << std::flush;
+    }
+}
+
+extern "C" void onSanitizerDeath() { fatal("a sanitizer report (above)"); }
+
+void onSignal(int signal)
+{
+    fatal(std::string("a crash (signal ") + std::to_string(signal) + ")");
+    _exit(1);
+}
+
+void onTerminate()
+{
+    std::string what = "an uncaught exception";
+    if (std::exception_ptr e = std::current_exception()) {
+        try {
+            std::rethrow_exception(e);
+        } catch (const std::exception& x) {
+            what += ": " + std::string(x.what());
+        } catch (...) {
+        }
+    }
+    fatal(what);
+    _exit(1);
+}
+
+void watchForCrashes(bool on)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer reports faults itself (and then calls back); an abort it leaves alone.
+    __sanitizer_set_death_callback(on ? onSanitizerDeath : nullptr);
+    const std::initializer_list<int> signals = {SIGABRT};
+#else
+    const std::initializer_list<int> signals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+#endif
+    for (int signal : signals) {
+        std::signal(signal, on ? onSignal : SIG_DFL);
+    }
+    std::set_terminate(on ? onTerminate : std::terminate_handler(nullptr));
+}
+
+// Whether a frame has anything left to do that the player waits for.
+bool somethingRuns(engine::CCDirector* director)
+{
+    return engine::CCHttpClient::getInstance()->pendingCount() > 0 || director->getNextScene() ||
+           director->getActionManager()->actionCount() > 0 || engine::CCBAnimationManager::steppingCount() > 0 ||
+           director->getScheduler()->activeTimerCount() > 0 || PvpSocket::isLive();
+}
+
+// The next launch of a random run: the same command line without its script, for the time left,
+// with the wall clock where this launch left it.
+std::vector<std::string> relaunchArguments(const HostOptions& o, double elapsed, long long wallClock)
+{
+    std::vector<std::string> out;
+    const std::vector<std::string>& a = o.arguments;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i] == "--script" || a[i] == "--seconds" || a[i] == "--wall-clock" || a[i] == "--launch") {
+            ++i;
+        } else {
+            out.push_back(a[i]);
+        }
+    }
+    std::ostringstream seconds;
+    seconds << std::max(0.0, o.seconds - elapsed);
+    out.insert(out.end(), {"--seconds", seconds.str(), "--wall-clock",
+                           std::to_string(wallClock + static_cast<long long>(elapsed * 1000)), "--launch",
+                           std::to_string(o.launch + 1)});
+    return out;
+}
+
 void setUpEngine(const HostOptions& o)
 {
     engine::CCDirector::resetDirector();
@@ -264,6 +389,7 @@ void setUpEngine(const HostOptions& o)
 bool HostOptions::parse(int argc, const char* const* argv, HostOptions& out, std::string& error)
 {
     HostOptions o;
+    o.arguments.assign(argv, argv + argc);
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto value = [&](std::string& into) {
@@ -298,6 +424,23 @@ bool HostOptions::parse(int argc, const char* const* argv, HostOptions& out, std
             }
         } else if (arg == "--pictures") {
             if (!value(o.picturesFolder)) return false;
+        } else if (arg == "--findings") {
+            if (!value(o.findingsFolder)) return false;
+        } else if (arg == "--random" || arg == "--launch") {
+            std::string number;
+            if (!value(number)) return false;
+            char* end = nullptr;
+            const unsigned long long n = std::strtoull(number.c_str(), &end, 10);
+            if (number.empty() || *end != '\0' || number[0] == '-' || (arg == "--launch" && n > 100000)) {
+                error = arg + " needs a whole number, not " + number;
+                return false;
+            }
+            if (arg == "--random") {
+                o.random = true;
+                o.randomSeed = n;
+            } else {
+                o.launch = static_cast<int>(n);
+            }
         } else if (arg == "--wall-clock") {
             std::string millis;
             if (!value(millis)) return false;
@@ -329,7 +472,10 @@ bool HostOptions::parse(int argc, const char* const* argv, HostOptions& out, std
         return ec ? path : full.string();
     };
     if (o.seconds < 0) {
-        o.seconds = o.scriptPath.empty() ? 5 : 600;
+        o.seconds = o.random ? 120 : o.scriptPath.empty() ? 5 : 600;
+    }
+    if (o.findingsFolder.empty()) {
+        o.findingsFolder = ".";
     }
     o.writablePath = withSlash(o.writablePath.empty() ? folder + "/writable" : absolute(o.writablePath));
     o.resourcePath = withSlash(o.resourcePath.empty() ? folder + "/resources" : absolute(o.resourcePath));
@@ -362,6 +508,16 @@ std::string HostOptions::usage()
            "  --pictures DIR    write a PNG of the screen once each new scene has settled, at each dialog\n"
            "                    that opens and where the run fails, and DIR/index.html showing them\n"
            "  --quest           after the launch, start the saved quest and open its map\n"
+           "  --random SEED     after the script (if any), play random actions drawn from SEED until\n"
+           "                    the ceiling (default 120 s): presses, taps, drags, typing, the back\n"
+           "                    key, background and foreground, a lost socket, a finished activity\n"
+           "                    and a new launch; each is written as a \"random\" line in script form.\n"
+           "                    A stuck screen (nothing to press, nothing running for 60 s), an error\n"
+           "                    line no server fault explains, a crash, a sanitizer report or an\n"
+           "                    uncaught exception exits 1, writing random-SEED.txt (the last 100\n"
+           "                    actions as a script) and random-SEED.png into the findings folder\n"
+           "  --findings DIR    where a random run's failure is written (default: the current folder)\n"
+           "  --launch N        the launches of this random run before this one (set by the relaunch)\n"
            "  --help            this text\n"
            "\n"
            "Script: one action a line, \"TIME ACTION ARGS\", TIME in virtual seconds since launch, or\n"
@@ -373,6 +529,7 @@ std::string HostOptions::usage()
            "                          or on the dialog button titled by the text key NAME (the one on\n"
            "                          top); the run stops with status 1 when there is none\n"
            "  type TEXT               the keyboard types TEXT into the edit box on top and returns\n"
+           "                          (the text \"\" types nothing)\n"
            "  type into NAME TEXT     the same into the top edit box named NAME (a dialog's item id)\n"
            "  down ID X Y, move ID X Y, up ID X Y   one finger of a multi-touch\n"
            "  back, menu              the device keys\n"
@@ -408,7 +565,8 @@ std::string HostOptions::usage()
            "  +1  tap 160 240\n";
 }
 
-int HeadlessHost::run(const HostOptions& o, std::ostream& out, std::unique_ptr<engine::HttpTransport> transport)
+int HeadlessHost::run(const HostOptions& o, std::ostream& out, std::unique_ptr<engine::HttpTransport> transport,
+                      std::vector<std::string>* relaunch)
 {
     HostScript script;
     std::string error;
@@ -425,6 +583,10 @@ int HeadlessHost::run(const HostOptions& o, std::ostream& out, std::unique_ptr<e
             return 2;
         }
         pictures = std::make_unique<ScreenPictureWatch>(o.picturesFolder);
+    }
+    if (o.random && !std::filesystem::create_directories(o.findingsFolder, ec) && ec) {
+        out << "cannot make the findings folder " << o.findingsFolder << ": " << ec.message() << "\n";
+        return 2;
     }
     std::unique_ptr<std::ofstream> server;
     if (!o.serverCommands.empty()) {
@@ -444,14 +606,46 @@ int HeadlessHost::run(const HostOptions& o, std::ostream& out, std::unique_ptr<e
     HostSettings::current() = HostSettings{o.writablePath, o.resourcePath};
 
     Transcript t(out);
-    t.attach(std::move(transport));
+    if (!transport) {
+        transport = std::make_unique<engine::CurlHttpTransport>();
+    }
+    t.attach(std::make_unique<LateReplies>(std::move(transport), [&t](const std::string& url, const std::string& kind) {
+        t.add("fault", url + " " + kind);
+    }));
     // What a run needs to repeat: the library seeds its random numbers from the clock's seconds.
     const long long clock = engine::Clock::wallMillis();
     t.add("host", "wall clock " + std::to_string(clock) + (o.wallClockMillis > 0 ? " (fixed)" : " (the machine's)") +
                       ", random seed " + std::to_string((clock / 1000) & 0x7fffffff));
-    if (pictures) {
-        t.setListener([&pictures](const std::string& kind, const std::string& text) { pictures->heard(kind, text); });
+    std::unique_ptr<RandomPlay> random;
+    std::string randomFailure;  // an error line no server fault explains
+    double lastFault = -1e9;
+    // An error line this soon after a fault (a failed or refused answer, or one the server marked)
+    // is the client handling it.
+    const double kFaultEcho = 10;
+    if (o.random) {
+        random = std::make_unique<RandomPlay>(o.randomSeed, o.launch, o.account.empty() ? "token-random" : o.account);
+        g_findings = Findings{random.get(), o.findingsFolder, clock, &out, false};
+        watchForCrashes(true);
+        t.add("host", "random play, seed " + std::to_string(o.randomSeed) + ", launch " + std::to_string(o.launch));
     }
+    t.setListener([&](const std::string& kind, const std::string& text) {
+        if (pictures) {
+            pictures->heard(kind, text);
+        }
+        if (!random) {
+            return;
+        }
+        const double now = engine::Clock::now();
+        random->heard(kind, text, now);
+        if (kind == "fault" || (kind == "answer" && (text.find(" failed: ") != std::string::npos ||
+                                                     text.find(" 200 (") == std::string::npos))) {
+            lastFault = now;
+        } else if (kind == "error" && randomFailure.empty()) {
+            if (now - lastFault > kFaultEcho) {
+                randomFailure = "an error line with no server fault before it: " + text;
+            }
+        }
+    });
     t.add("host", "writable folder " + o.writablePath);
     t.add("host", "resources " + o.resourcePath);
 
@@ -481,6 +675,7 @@ int HeadlessHost::run(const HostOptions& o, std::ostream& out, std::unique_ptr<e
     WallClock::time_point paceStart = WallClock::now();
     long paceFrame = 0;
     Stage stage{app, t, server.get(), o.account};
+    bool finishedActivity = false;
     std::unique_ptr<PendingWait> wait;
     size_t lastPlayed = 0;  // a wait looks at the lines written since the action before it
     long frame = 0;
@@ -497,6 +692,22 @@ int HeadlessHost::run(const HostOptions& o, std::ostream& out, std::unique_ptr<e
                     wait.reset();
                 }
             } else if (perform(a, stage, failure)) {
+                lastPlayed = t.written();
+            }
+            if (random) {
+                random->played(a, engine::Clock::now());
+            }
+        }
+        if (random && !wait && failure.empty() && script.empty()) {
+            const double now = engine::Clock::now();
+            for (const HostAction& r : random->due(now)) {
+                t.flush();
+                t.add("random", RandomPlay::scriptLine(r, now));
+                random->played(r, now);
+                finishedActivity = finishedActivity || r.verb == "finish";
+                if (!perform(r, stage, failure, true)) {
+                    break;
+                }
                 lastPlayed = t.written();
             }
         }
@@ -534,7 +745,13 @@ int HeadlessHost::run(const HostOptions& o, std::ostream& out, std::unique_ptr<e
                 }
             }
         }
-        if (scripted && script.empty() && !wait && http->pendingCount() == 0 && !director->getNextScene() &&
+        if (random) {
+            failure = randomFailure.empty() ? random->checkStuck(now, somethingRuns(director)) : randomFailure;
+            if (!failure.empty()) {
+                break;
+            }
+        }
+        if (!random && scripted && script.empty() && !wait && http->pendingCount() == 0 && !director->getNextScene() &&
             now - t.lastWriteTime() >= kQuiet) {
             ended = true;
             ++frame;
@@ -547,6 +764,8 @@ int HeadlessHost::run(const HostOptions& o, std::ostream& out, std::unique_ptr<e
             paceFrame = frame + 1;
         }
     }
+    const bool relaunching = random && director->isEnded() && finishedActivity && failure.empty() && relaunch &&
+                             frame < frames;
     if (director->isEnded()) {
         t.add("host", "the director ended");
     } else if (failure.empty() && !ended && (wait || !script.empty())) {
@@ -561,10 +780,21 @@ int HeadlessHost::run(const HostOptions& o, std::ostream& out, std::unique_ptr<e
         if (pictures) {
             t.add("picture", pictures->failure(failure));
         }
+        if (random) {
+            t.add("host", writeFindings(failure));
+        }
     }
     t.add("host", "ran " + std::to_string(frame) + " frames");
+    if (relaunching) {
+        *relaunch = relaunchArguments(o, engine::Clock::now(), clock);
+        t.add("host", "the activity finished: a new launch on the same writable folder");
+    }
     t.finish();
     t.detach();
+    if (random) {
+        watchForCrashes(false);
+        g_findings = Findings{};
+    }
     PvpSocket::shutdown();
     return failure.empty() ? 0 : 1;
 }

@@ -10,10 +10,17 @@
 // frame, and while a socket connection is being made or open, or a wait has used up its virtual limit, the
 // frames keep the wall clock's pace. With a script the run ends once its last line has played
 // and the world has settled (nothing in flight, no scene change pending, five quiet seconds).
+// With --random SEED (RandomPlay) it plays random actions after the script until the ceiling,
+// and fails (status 1) on a stuck screen, an error line that no server fault explains, a
+// sanitizer report, a crash or an uncaught exception: it then writes the seed, the last actions
+// as a script (random-SEED.txt) and a picture of the screen (random-SEED.png) into the findings
+// folder. Replies the local server marks as late are held in virtual time (LateReplies).
 
+#include <cstdint>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/network/HttpTransport.h"
 
@@ -31,6 +38,11 @@ struct HostOptions {
     std::string picturesFolder;  // pictures of each new scene and dialog; created when missing
     bool startQuest = false;     // the quest start after the launch (the library's entry point)
     bool help = false;
+    bool random = false;         // seeded random play (RandomPlay), after the script when there is one
+    uint64_t randomSeed = 0;
+    int launch = 0;              // the launches of a random run before this one
+    std::string findingsFolder;  // where a random run's failure writes its replay and picture
+    std::vector<std::string> arguments;  // the command line as given, for a relaunch
 
     // Reads the command line; false with a message for a bad one. Paths left out default to
     // "writable/" and "resources/" beside the program.
@@ -44,8 +56,11 @@ public:
     // nothing to press, a wait runs out or the ceiling comes before the script's end, 2 for a bad
     // script or a pictures folder that cannot be made). The transport moves the HTTP requests
     // (default: libcurl).
+    // A random run whose activity finished fills `relaunch` (when given) with the command line of
+    // the next launch on the same writable folder, for the program to start in its place.
     static int run(const HostOptions& options, std::ostream& out,
-                   std::unique_ptr<engine::HttpTransport> transport = nullptr);
+                   std::unique_ptr<engine::HttpTransport> transport = nullptr,
+                   std::vector<std::string>* relaunch = nullptr);
 };
 
 } // namespace shell

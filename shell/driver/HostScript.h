@@ -8,7 +8,8 @@
 //   tap X Y                  touch 1 down and up at (X, Y), design points, origin bottom-left
 //   press NAME               a touch on the control or menu item of that member name or dialog
 //                            button title key that lies on top (the run stops when there is none)
-//   type TEXT...             the keyboard types TEXT into the edit box on top and returns
+//   type TEXT...             the keyboard types TEXT into the edit box on top and returns ("":
+//                            nothing)
 //   type into NAME TEXT...   the same into the top edit box of that lookup name (a dialog's
 //                            item id) or inside a node of that name
 //   down ID X Y | move ID X Y | up ID X Y    one finger of a multi-touch

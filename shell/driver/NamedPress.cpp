@@ -8,6 +8,7 @@
 #include "engine/core/CCTouchInput.h"
 #include "engine/extensions/CCControl.h"
 #include "engine/extensions/CCEditBox.h"
+#include "engine/extensions/CCScrollView.h"
 #include "engine/menu/CCMenuItem.h"
 
 namespace shell {
@@ -88,7 +89,36 @@ void searchEditBox(CCNode* node, const std::string& name, bool named, engine::CC
     }
 }
 
+template <class Keep>
+void collect(CCNode* node, Keep keep, std::vector<CCNode*>& out)
+{
+    if (keep(node)) {
+        out.push_back(node);
+    }
+    for (CCNode* child : shownChildren(node)) {
+        collect(child, keep, out);
+    }
+}
+
+template <class Keep>
+std::vector<CCNode*> collectShown(Keep keep)
+{
+    std::vector<CCNode*> out;
+    engine::CCScene* scene = engine::CCDirector::sharedDirector()->getRunningScene();
+    if (scene && scene->isVisible()) {
+        collect(scene, keep, out);
+    }
+    return out;
+}
+
 } // namespace
+
+std::vector<CCNode*> pressableNodes() { return collectShown(isPressable); }
+
+std::vector<CCNode*> shownScrollViews()
+{
+    return collectShown([](CCNode* n) { return dynamic_cast<engine::CCScrollView*>(n) != nullptr; });
+}
 
 engine::CCEditBox* findEditBox(const std::string& name)
 {

@@ -3,6 +3,7 @@
 // name (the member name its scene file binds it to, or a dialog button's title key).
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class CCEditBox;
@@ -21,6 +22,13 @@ engine::CCNode* findNamedControl(const std::string& name);
 // nothing), or null; with a name, the top one among the boxes of that lookup name and those
 // inside a node of that name.
 engine::CCEditBox* findEditBox(const std::string& name = "");
+
+// Every pressable control and menu item on screen (as findNamedControl takes them, named or
+// not), in drawing order: the top one last.
+std::vector<engine::CCNode*> pressableNodes();
+
+// The shown scroll views of the running scene, in drawing order.
+std::vector<engine::CCNode*> shownScrollViews();
 
 // A touch down and up at the node's centre, through the touch dispatcher as a finger's.
 void pressNode(engine::CCNode* node);

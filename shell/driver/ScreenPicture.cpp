@@ -100,7 +100,7 @@ private:
     void drawSelf(CCNode* node);
     void drawChildren(CCNode* node, const std::vector<CCNode*>& children, bool below);
     bool clipChildren(CCNode* node);
-    void transform(CCNode* node);
+    bool transform(CCNode* node);  // false (nothing applied) for a matrix that shows nothing
 
     void drawSprite(CCSprite* sprite);
     void drawNineSlice(CCScale9Sprite* sprite);
@@ -147,12 +147,19 @@ std::string baseName(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-void Painter::transform(CCNode* node)
+bool Painter::transform(CCNode* node)
 {
     CCAffineTransform t = node->nodeToParentTransform();
+    // A node scaled to nothing (a dialog that begins to open) shows nothing, and its matrix would
+    // put the whole drawing into cairo's error state.
+    const double det = double(t.a) * t.d - double(t.b) * t.c;
+    if (!std::isfinite(det) || det == 0 || !std::isfinite(t.tx) || !std::isfinite(t.ty)) {
+        return false;
+    }
     cairo_matrix_t m;
     cairo_matrix_init(&m, t.a, t.b, t.c, t.d, t.tx, t.ty);
     cairo_transform(m_cr, &m);
+    return true;
 }
 
 void Painter::visit(CCNode* node)
@@ -161,7 +168,10 @@ void Painter::visit(CCNode* node)
         return;
     }
     cairo_save(m_cr);
-    transform(node);
+    if (!transform(node)) {
+        cairo_restore(m_cr);
+        return;
+    }
     std::vector<CCNode*> children = inDrawingOrder(node);
     if (clipChildren(node)) {
         drawChildren(node, children, true);
@@ -216,7 +226,9 @@ bool Painter::clipChildren(CCNode* node)
     }
     cairo_matrix_t own;
     cairo_get_matrix(m_cr, &own);
-    transform(stencil);
+    if (!transform(stencil)) {
+        return clip->isInverted();  // an empty stencil
+    }
     if (auto* shapes = dynamic_cast<CCDrawNode*>(stencil)) {
         for (const DrawNodePrimitive& p : shapes->getPrimitives()) {
             if (p.kind != DrawNodePrimitive::Polygon || p.points.empty()) continue;
@@ -555,7 +567,10 @@ void Painter::drawCharacter(CCLabelBMFont* label, CCSprite* character, const std
         return;
     }
     cairo_save(m_cr);
-    transform(character);
+    if (!transform(character)) {
+        cairo_restore(m_cr);
+        return;
+    }
     const CCSize& cell = character->getContentSize();
     double lineHeight = LabelMetrics::bitmapFont(label->getFntFile()).lineHeight;
     textLine(text, 0, cell.height / 2, cell.width, lineHeight * 0.8, kCCTextAlignmentCenter, displayed(character));

@@ -1,6 +1,9 @@
 // The headless host program of the run command.
 
+#include <unistd.h>
+
 #include <iostream>
+#include <vector>
 
 #include "shell/driver/HeadlessHost.h"
 
@@ -16,5 +19,19 @@ int main(int argc, char** argv)
         std::cout << shell::HostOptions::usage();
         return 0;
     }
-    return shell::HeadlessHost::run(options, std::cout);
+    std::vector<std::string> relaunch;
+    const int status = shell::HeadlessHost::run(options, std::cout, nullptr, &relaunch);
+    if (status != 0 || relaunch.empty()) {
+        return status;
+    }
+    // A random run's activity finished: the next launch takes this process's place.
+    std::cout.flush();
+    std::vector<char*> args;
+    for (std::string& a : relaunch) {
+        args.push_back(&a[0]);
+    }
+    args.push_back(nullptr);
+    execv("/proc/self/exe", args.data());
+    std::cerr << "the relaunch could not start\n";
+    return 1;
 }

@@ -686,3 +686,32 @@ TEST_F(ChannelPairingTest, ThePeerDropsTheStateOfFinishedAndAbandonedBattles)
     }
     EXPECT_EQ(state(), R"(state {"codes":0,"matches":0,"random":0,"hosts":0,"pending":0})");
 }
+
+// With a fault rate the peer meets that share of the messages with a fault instead of its
+// answer: its error message, or the connection dropped (the seeds pick which).
+TEST(ChannelFaultsTest, AFaultyPeerAnswersWithItsErrorOrDropsTheConnection)
+{
+    if (!LocalGameServer::nodeAvailable()) {
+        GTEST_SKIP() << "node is not installed";
+    }
+    const struct {
+        const char* seed;
+        std::vector<std::string> events;
+    } cases[] = {{"3", {"error", "error"}}, {"8", {"close"}}};
+    for (const auto& c : cases) {
+        LocalGameServer peer;
+        ASSERT_TRUE(peer.startScript("pvp/channel.js", {"--fault-rate", "1", "--fault-seed", c.seed}));
+        Client client(peer.port());
+        ASSERT_TRUE(client.opened());
+        for (const std::string& expected : c.events) {
+            client.send(R"({"uri":"checkbattlecode","battlecode":"00099999","myinfo":{"userId":20002}})");
+            const std::string event = client.nextEvent();
+            if (expected == "close") {
+                EXPECT_EQ(event, "close") << c.seed;
+            } else {
+                EXPECT_NE(event.find(R"("uri":"error")"), std::string::npos) << c.seed << ": " << event;
+                EXPECT_NE(event.find(R"("resultcode":501)"), std::string::npos) << event;
+            }
+        }
+    }
+}

@@ -165,6 +165,7 @@ TEST(ScreenPictureTest, DrawsEachShownNodeInItsPlaceOrderColourAndClip)
     CCLayerColor* half = colourLayer(kWhite, 40, 20, 140, 150, 0, scene);
     half->setOpacity(128);
     colourLayer(kRed, 40, 40, 140, 200, 0, scene)->setVisible(false);
+    colourLayer(kRed, 40, 40, 140, 200, 0, scene)->setScale(0);  // nothing shows, and the rest is drawn
 
     CCLayerColor* parent = colourLayer(kRed, 40, 40, 240, 40, 0, scene);
     colourLayer(kGreen, 20, 20, 0, 0, -1, parent);

@@ -38,9 +38,14 @@ public:
     std::string script(const std::vector<std::string>& files, const Edits& edits = {},
                        const std::string& name = "script.txt");
 
-    // Starts the host on the script with a ceiling of `seconds` of game time, with its transcript
-    // written to a file of the folder. False when it cannot start (or one still runs).
+    // Starts the host on the script (none when empty) with a ceiling of `seconds` of game time,
+    // with its transcript written to a file of the folder. False when it cannot start (or one
+    // still runs).
     bool start(const std::string& script, int seconds);
+    // More options for the host's command line in the runs that follow (e.g. "--random", "7").
+    void addOptions(std::vector<std::string> options) { m_options = std::move(options); }
+    // A file of this run's folder.
+    std::string file(const std::string& name) const { return m_folder.file(name); }
     // Waits for the running host to end and returns its whole transcript.
     std::string finish();
     // start() then finish(), expecting a clean exit and a transcript without faults (warnings,
@@ -77,6 +82,7 @@ private:
     int m_status = 0;
     std::vector<std::string> m_expectedFaults;
     std::string m_account;
+    std::vector<std::string> m_options;
 };
 
 // Reading a host transcript: lines are "[time] tag     text".

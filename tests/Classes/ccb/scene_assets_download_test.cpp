@@ -12,6 +12,7 @@
 #include "Classes/ccb/SceneTest.h"
 #include "ccb/scene/CCBSceneLoading.h"
 #include "ccb/scene/top/CCBSceneAssetsDownload.h"
+#include "common/CCLocalizedString.h"
 #include "common/KvCommon.h"
 #include "data/KvAssetsManager.h"
 #include "data/KvSaveDataManager.h"
@@ -254,6 +255,23 @@ TEST_F(AssetsDownloadTest, SlideshowPagesWrapAndKeepFivePanels)
     }
     EXPECT_EQ(CCBSceneAssetsDownload::characterOfPage(0), 7);
     EXPECT_EQ(CCBSceneAssetsDownload::characterOfPage(10), 0);
+}
+
+// The texts of the table's lookups live on after the lookups that follow them.
+TEST_F(AssetsDownloadTest, EachCharacterKeepsItsOwnNameAndFlavorText)
+{
+    res.write("builtin/data-en/Localized_en",
+              "\"CCBSCENEASSETSDOWNLOAD_50_0\" = \"Slime\";\n"
+              "\"CCBSCENEASSETSDOWNLOAD_50_1\" = \"A drop of jelly|that bounces.\";\n"
+              "\"CCBSCENEASSETSDOWNLOAD_51_0\" = \"Dragon of the far northern peaks\";\n");
+    setClearFlag(true);
+    http->answer("assets", FakeHttpAnswer::respond(kList));
+    open();
+    run(2);
+    setClearFlag(true);
+    EXPECT_EQ(std::string(scene->getCharacter(0).name), "Slime");
+    EXPECT_EQ(std::string(scene->getCharacter(0).flavor), "A drop of jelly|that bounces.");
+    EXPECT_EQ(std::string(scene->getCharacter(1).name), "Dragon of the far northern peaks");
 }
 
 } // namespace

@@ -21,9 +21,9 @@ class CCBScenePartsAssetsDownload;
 // One slideshow character.
 struct CharacterInfoData {
     int monsterId = 0;
-    const char* name = "";
-    const char* flavor = "";  // "|" stands for a line break
-    bool loaded = false;      // its panel is kept in its page
+    std::string name;
+    std::string flavor;  // "|" stands for a line break
+    bool loaded = false;  // its panel is kept in its page
 };
 
 class CCBSceneAssetsDownload : public CCBSceneLayer,

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Plays the sanitized test tree's host at random against the local game server and the channel
+# peer (each on a free port), and prints what it found.
+#
+#   bash scripts/random-play.sh SEED SECONDS [--faults RATE] [--account TOKEN] [--keep DIR]
+#
+# SECONDS is virtual time. --faults RATE (0..1) makes that share of the server's and the peer's
+# answers meet a network fault, seeded by SEED. --account picks the player (default token-new, a
+# new player; token-main is past the tutorial). The transcript, and on a failure the replay script
+# random-SEED.txt and the picture random-SEED.png, stay in DIR (default: a folder under /tmp
+# that is printed). Exits with the host's status.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seed=${1:?usage: random-play.sh SEED SECONDS [--faults RATE] [--account TOKEN] [--keep DIR]}
+seconds=${2:?the run needs its length in virtual seconds}
+shift 2
+rate=0
+account=token-new
+keep=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --faults) rate="${2:?--faults needs a rate}"; shift 2 ;;
+    --account) account="${2:?--account needs a token}"; shift 2 ;;
+    --keep) keep="${2:?--keep needs a folder}"; shift 2 ;;
+    *) echo "unknown option $1" >&2; exit 2 ;;
+  esac
+done
+
+tree=build/test
+if [ ! -x "$tree/game_host" ]; then
+  bash scripts/setup.sh
+  cmake -S . -B "$tree" -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_DEBUG_TOOLS=ON -DGAME_BUILD_TESTS=ON \
+        -DCMAKE_CXX_FLAGS="-O1 -g" >/dev/null
+fi
+cmake --build "$tree" -j "$(nproc)" --target game_host scene_pack text_pack floor_pack >/dev/null
+
+work=${keep:-$(mktemp -d /tmp/random-play.XXXXXX)}
+mkdir -p "$work"
+pids=()
+cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; done; }
+trap cleanup EXIT
+
+source scripts/local-peers.sh
+start_local_peers config/settings.json --fault-rate "$rate" --fault-seed "$seed"
+
+started=$SECONDS
+status=0
+GAME_SETTINGS="$work/settings.json" "$tree/game_host" --random "$seed" --seconds "$seconds" --account "$account" \
+  --wall-clock 1798329600000 --writable "$work/w" --resources "$tree/resources" \
+  --server-commands "$work/server.in" --findings "$work" >"$work/transcript.txt" 2>&1 || status=$?
+
+echo "seed $seed, $seconds virtual seconds, fault rate $rate, account $account: status $status" \
+     "after $((SECONDS - started)) s of wall time"
+echo "actions $(grep -c '] random ' "$work/transcript.txt" || true)," \
+     "launches $(grep -c 'random play, seed' "$work/transcript.txt" || true)," \
+     "scenes $(grep -o '] scene .*' "$work/transcript.txt" | sort -u | wc -l)," \
+     "faults met $(grep -c '] fault \|failed: ' "$work/transcript.txt" || true)"
+grep -E '\] (warn|error) ' "$work/transcript.txt" | sed 's/^\[[^]]*\] //' | sort | uniq -c | sort -rn | head -20 || true
+if [ "$status" != 0 ]; then
+  grep -E 'stuck|error line|sanitizer|crash|uncaught|findings|ERROR|runtime error' "$work/transcript.txt" | head -20 || true
+  [ -f "$work/random-$seed.txt" ] && { echo "--- replay script $work/random-$seed.txt (tail)"; tail -15 "$work/random-$seed.txt"; }
+fi
+echo "transcript: $work/transcript.txt"
+exit "$status"
