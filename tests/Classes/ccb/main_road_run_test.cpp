@@ -282,8 +282,6 @@ TEST_F(MainRoadRunTest, TheFootersQuestButtonLeadsThroughTheDialsAndHelperSelect
 // the floor; the last floor's result is stepped through to the quest selection.
 TEST_F(MainRoadRunTest, AQuestIsFoughtAndWalkedFromTheDepartureToTheResultAndBackToTheQuestSelection)
 {
-    // The result asks for the map of area 0 (the cleared quest's area is not carried over yet).
-    host->expectFaults({"CCBMapArea000.ccbi"});
     ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 30)).empty());
     const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/quest-road.txt", 100);
     // The scenes from the home page on: the quest selection and helper selection (whose steps the
@@ -364,7 +362,8 @@ TEST_F(MainRoadRunTest, AQuestIsFoughtAndWalkedFromTheDepartureToTheResultAndBac
                          "scene   CCBSceneQuestResult",
                          "result  leaves for CCBSceneQuest.ccbi with SceneAreaSelect",
                          "scene   CCBSceneQuest",
-                         "quest   area dial of world 1: 1, 101; focus 1",
+                         // The settlement names the cleared quest, the last of area 1: area 2 opens.
+                         "quest   area dial of world 1: 1, 2, 101; focus 2",
                      }))
         << transcript;
 }
@@ -390,8 +389,6 @@ TEST_F(MainRoadRunTest, ASecondQuestPlaysInTheSameRunAfterTheFirstOnesResult)
         }
     }
     folder.write("second-quest.txt", second);
-    // The result asks for the map of area 0 (the cleared quest's area is not carried over yet).
-    host->expectFaults({"CCBMapArea000.ccbi"});
     folder.write("two-quests.txt", "0 play " + scripts + "quest-road.txt\n"
                                    "+3 wait scene CCBSceneQuest\n"
                                    "+1 play " + folder.file("second-quest.txt") + "\n"
@@ -414,8 +411,6 @@ TEST_F(MainRoadRunTest, ASecondQuestPlaysInTheSameRunAfterTheFirstOnesResult)
 // the result and back to the quest selection, where the script's last wait ends the run.
 TEST_F(MainRoadRunTest, TheBundledMainRoadPlaysANewPlayerFromLaunchThroughAQuestInOneRun)
 {
-    // The result asks for the map of area 0 (the cleared quest's area is not carried over yet).
-    host->expectFaults({"CCBMapArea000.ccbi"});
     const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 200);
     expectInOrder(road(transcript),
                   {"scene   CCBSceneAgreement", "scene   CCBSceneAttention", "scene   CCBSceneTopLogin",
@@ -540,8 +535,6 @@ TEST_F(MainRoadRunTest, TheShopsGemPurchaseAndOneGemDrawRunThroughTheStagingToTh
 // the staging is skipped to its end and its dialog returns to the base selection.
 TEST_F(MainRoadRunTest, TheMonsterMenusRebirthRoadRunsThroughTheStagingBackToTheBaseSelection)
 {
-    // The sample pack has no motion sheets for the staging's figures.
-    host->expectFaults({"images/motion/MT_000000001_M.plist"});
     ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 30)).empty());
     EXPECT_EQ(server.command(R"({"cmd":"rebirthbox"})"), "ok rebirthbox");
     EXPECT_EQ(server.command(R"({"cmd":"rebirthdone"})"), "ok rebirthdone");
@@ -585,8 +578,6 @@ TEST_F(MainRoadRunTest, TheMonsterMenusRebirthRoadRunsThroughTheStagingBackToThe
 // the staging is skipped to its end and its dialog returns to the base selection.
 TEST_F(MainRoadRunTest, TheMonsterMenusSkillRebirthRoadRunsThroughTheGuideAndStagingBackToTheBaseSelection)
 {
-    // The sample pack has no motion sheets for the staging's figures.
-    host->expectFaults({"images/motion/MT_000000001_M.plist"});
     ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 30)).empty());
     EXPECT_EQ(server.command(R"({"cmd":"skillrebirth"})"), "ok skillrebirth");
     EXPECT_EQ(server.command(R"({"cmd":"rebirthdone"})"), "ok rebirthdone");
@@ -779,6 +770,30 @@ TEST_F(MainRoadRunTest, ThePvpLeagueRoadRunsFromTheLeagueTopThroughTheConfirmati
                   transcript);
 }
 
+// The league top's prize row takes a tap where it is drawn (left of the info panel's button,
+// which lies clear of it): the league road to the league top, then a tap at (100, 230).
+TEST_F(MainRoadRunTest, TheLeagueTopsPrizeRowOpensThePrizeBoxFromATapWhereItIsDrawn)
+{
+    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 34)).empty());
+    std::ifstream leagueFile(std::string(GAME_SOURCE_DIR) + "/resources/scripts/pvp-league.txt");
+    std::string toTheTop;
+    for (std::string line; std::getline(leagueFile, line) && line.rfind("65.0 ", 0) != 0;) {
+        toTheTop += line + "\n";
+    }
+    folder.write("prize-row.txt", toTheTop + "65.0 tap 100 230\n+1 wait scene CCBScenePvpGachaMenu 5\n");
+    const std::string transcript = run(folder.file("prize-row.txt"), 80);
+    std::vector<std::string> scenes;
+    for (const std::string& line : road(transcript)) {
+        if (line.rfind("scene ", 0) == 0) {
+            scenes.push_back(line);
+        }
+    }
+    ASSERT_GE(scenes.size(), 2u) << transcript;
+    EXPECT_EQ(std::vector<std::string>(scenes.end() - 2, scenes.end()),
+              (std::vector<std::string>{"scene   CCBScenePvpDailyBattleMenu", "scene   CCBScenePvpGachaMenu"}))
+        << transcript;
+}
+
 // The first-run script on an empty folder, in one run: the start-up scenes, the name input (which
 // keeps its default name and confirms without an invite code), the story intro and the home page's
 // first lesson; the first tutorial quest from the dial through the built-in helper, the walk, its
@@ -884,8 +899,6 @@ TEST_F(MainRoadRunTest, TheFirstRunPlaysEveryLessonToTheHomePageAndTheNextRunGoe
 // to the other menu, and on to the gem balance of "load/coindata".
 TEST_F(MainRoadRunTest, TheOtherMenuShowsTheFaqPageFromTheHelpMenuAndThenTheGemBalance)
 {
-    // The help page's debug control is named in its scene file for the script alone.
-    host->expectFaults({"member _ccbButtonDebug of CCControlButton not taken"});
     ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 30)).empty());
     const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/other-menu-help.txt", 26);
     const std::vector<std::string> lines = road(transcript);
@@ -920,10 +933,6 @@ protected:
 // menu is tapped, and that "load" is larger than the one before by the added character.
 TEST_F(DebugMenuRoadRunTest, TheDebugMenusResultReloadsAndAnAddedCharacterReachesTheNextLoad)
 {
-    // The debug menu's buttons are named in their scene files for the script alone.
-    host->expectFaults({"member _ccbButtonDebug of CCControlButton not taken",
-                        "member _ccbButtonAddCharacter of CCControlButton not taken",
-                        "member _ccbButtonAllMax of CCControlButton not taken"});
     ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 30)).empty());
     const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/debug-menu.txt", 40);
     const std::vector<std::string> lines = road(transcript);
@@ -1125,8 +1134,6 @@ TEST_F(MainRoadRunTest, ARestartAtEachTutorialStepLandsOnTheScenesOfItsStep)
 // in white; that intro ends in the next battle.
 TEST_F(MainRoadRunTest, AnEndlessWinLeadsThroughTheFinishToTheNextStagesIntro)
 {
-    // The sample pack has no endless battle picture sheet.
-    host->expectFaults({"images/layout/pvp_survival.plist"});
     ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 34)).empty());
     // A stage's battle: its id, the two sides, a rival pup of that level.
     const auto stage = [](int battleId, int rivalLevel) {
