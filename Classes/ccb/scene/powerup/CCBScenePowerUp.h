@@ -15,6 +15,10 @@
 // guide with its tips and leads back to the power-up, the base selection or home; it leaves the
 // scheduler's time scale at 0.8. The staging and result log under "powerup" for the host's
 // transcript.
+// The magic-map twins (`Classes/ccb/scene/powerupmap/`) share their logic with these scenes
+// through `PowerUpSceneBase` (with the static records of `PowerUpRecords`),
+// `PowerUpBaseSelectScreen`, `PowerUpMatSelectScreen` and `PowerUpResultScreen`; each scene keeps
+// its own entry, presses and texts.
 
 #include <picojson.h>
 
