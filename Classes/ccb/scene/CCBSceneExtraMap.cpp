@@ -118,13 +118,7 @@ void CCBSceneExtraMap::setSceneOut(const char* file)
     setTouchEnabled(false);
     setFooterMenuEnabled(false);
     m_nextSceneName = file ? file : "";
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(m_nextSceneName == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                                      : "SceneOut");
-    }
-    if (_ccbCaption) {
-        _ccbCaption->sceneOut();
-    }
+    runSceneOut(m_nextSceneName, _ccbCaption);
 }
 
 void CCBSceneExtraMap::completedAnimationSequenceNamed(const char* name)

@@ -486,11 +486,5 @@ void CCBSceneExtraMapList::onCheckMapCompleted(CCNode* sender, void* response)
         return;
     }
     updateServerData(&reply);
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(m_nextSceneName == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                                      : "SceneOut");
-    }
-    if (_ccbCaption) {
-        _ccbCaption->sceneOut();
-    }
+    runSceneOut(m_nextSceneName, _ccbCaption);
 }

@@ -214,13 +214,7 @@ void CCBSceneInformation::showMessage()
 void CCBSceneInformation::changeScene(const char* file)
 {
     m_nextSceneName = file ? file : "";
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(m_nextSceneName == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                                      : "SceneOut");
-    }
-    if (_ccbCaption) {
-        _ccbCaption->sceneOut();
-    }
+    runSceneOut(m_nextSceneName, _ccbCaption);
     setTouchEnabled(false);
     setKeypadEnabled(false);
 }

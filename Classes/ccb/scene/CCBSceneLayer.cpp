@@ -7,6 +7,7 @@
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/ConnectStatus.h"
 #include "ccb/scene/SceneServices.h"
+#include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
 #include "ccb/sceneparts/CCBScenePartsPopSupport.h"
@@ -385,4 +386,19 @@ void CCBSceneLayer::setTutorialStep(int step)
 void CCBSceneLayer::playSE(const char* name)
 {
     SceneServices::playSE(name);
+}
+
+const char* CCBSceneLayer::sceneOutTimeline(const std::string& next)
+{
+    return next == "CCBSceneQuest.ccbi" ? "SceneOutQuest" : "SceneOut";
+}
+
+void CCBSceneLayer::runSceneOut(const std::string& next, CCBScenePartsCaption* caption)
+{
+    if (engine::CCBAnimationManager* timelines = getAnimationManager()) {
+        timelines->runAnimationsForSequenceNamed(sceneOutTimeline(next));
+    }
+    if (caption) {
+        caption->sceneOut();
+    }
 }

@@ -24,6 +24,7 @@ class CCHttpResponse;
 }
 
 class ConnectStatus;
+class CCBScenePartsCaption;
 class CCBScenePartsFooter;
 class CCBScenePartsHeader;
 class CCBScenePartsPopSupport;
@@ -217,6 +218,9 @@ public:
     virtual bool isViewDateChangeScene();
 
     // ---- Small helpers ----
+    // The out timeline towards the next scene file: "SceneOutQuest" for the quest scene, else
+    // "SceneOut".
+    static const char* sceneOutTimeline(const std::string& next);
     static engine::CCNode* getChildByTagWithLoop(engine::CCNode* node, int tag);
     int getTutorialStep();
     void setTutorialStep(int step);
@@ -252,6 +256,9 @@ protected:
     void resetRunningGame();
     void returnToScene(const char* scene, bool reset);
     void playSE(const char* name);
+    // The leaving's show: the scene's out timeline towards the next file, then the caption's
+    // out (either may be absent).
+    void runSceneOut(const std::string& next, CCBScenePartsCaption* caption);
 
     CCBScenePartsHeader* _ccbHeader = nullptr;  // bound, retained
     CCBScenePartsFooter* _ccbFooter = nullptr;  // bound, retained

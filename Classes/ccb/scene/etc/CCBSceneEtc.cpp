@@ -281,13 +281,7 @@ void CCBSceneEtc::setSeneOut(const char* file)
         _ccbFooter->setMenuItemEnabled(false);
     }
     m_nextScene = file ? file : "";
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(m_nextScene == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                                 : "SceneOut");
-    }
-    if (_ccbCaption) {
-        _ccbCaption->sceneOut();
-    }
+    runSceneOut(m_nextScene, _ccbCaption);
 }
 
 void CCBSceneEtc::pressedBack(CCObject*)

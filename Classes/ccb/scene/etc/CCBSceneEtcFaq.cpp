@@ -126,13 +126,7 @@ void CCBSceneEtcFaq::changeScene(const char* file)
 {
     removeWebView();
     m_nextSceneName = file ? file : "";
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(m_nextSceneName == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                                      : "SceneOut");
-    }
-    if (_ccbCaption) {
-        _ccbCaption->sceneOut();
-    }
+    runSceneOut(m_nextSceneName, _ccbCaption);
     setTouchEnabled(false);
     setKeypadEnabled(false);
 }

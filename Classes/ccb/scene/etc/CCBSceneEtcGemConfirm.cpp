@@ -155,13 +155,7 @@ void CCBSceneEtcGemConfirm::setSeneOut(const char* file, bool atOnce)
     m_nextSceneName = file ? file : "";
     if (atOnce) {
         CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextSceneName.c_str(), nullptr, nullptr);
-    } else if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(m_nextSceneName == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                                      : "SceneOut");
-    }
-    if (_ccbCaption) {
-        _ccbCaption->sceneOut();
-    }
+    } else runSceneOut(m_nextSceneName, _ccbCaption);
 }
 
 void CCBSceneEtcGemConfirm::pressedBack(CCObject*)

@@ -160,13 +160,7 @@ void CCBSceneEtcOption::setSeneOut(const char* file)
         _ccbFooter->setMenuItemEnabled(false);
     }
     m_nextScene = file ? file : "";
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(m_nextScene == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                                 : "SceneOut");
-    }
-    if (_ccbCaption) {
-        _ccbCaption->sceneOut();
-    }
+    runSceneOut(m_nextScene, _ccbCaption);
     if (m_optionNode) {
         m_optionNode->closeOptionDialog();
     }

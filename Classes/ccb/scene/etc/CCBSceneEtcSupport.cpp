@@ -209,13 +209,7 @@ void CCBSceneEtcSupport::setSeneOut(const char* file)
     if (_ccbFooter) {
         _ccbFooter->setMenuItemEnabled(false);
     }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(m_nextSceneName == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                                      : "SceneOut");
-    }
-    if (_ccbCaption) {
-        _ccbCaption->sceneOut();
-    }
+    runSceneOut(m_nextSceneName, _ccbCaption);
 }
 
 void CCBSceneEtcSupport::completedAnimationSequenceNamed(const char* name)

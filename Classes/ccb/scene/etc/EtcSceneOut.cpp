@@ -1,5 +1,6 @@
 #include "ccb/scene/etc/EtcSceneOut.h"
 
+#include "ccb/scene/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "engine/ccb/CCBAnimationManager.h"
@@ -18,7 +19,7 @@ void leaveOnce(bool& leaving, std::string& next, const char* file, CCBSceneParts
     }
     next = file ? file : "";
     if (timelines) {
-        timelines->runAnimationsForSequenceNamed(next == "CCBSceneQuest.ccbi" ? "SceneOutQuest" : "SceneOut");
+        timelines->runAnimationsForSequenceNamed(CCBSceneLayer::sceneOutTimeline(next));
     }
     if (caption) {
         caption->sceneOut();

@@ -251,13 +251,7 @@ void CCBSceneFriends::leave(const std::string& target)
     if (_ccbFooter) {
         _ccbFooter->setMenuItemEnabled(false);
     }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(target == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                           : "SceneOut");
-    }
-    if (_ccbCaption) {
-        _ccbCaption->sceneOut();
-    }
+    runSceneOut(target, _ccbCaption);
 }
 
 void CCBSceneFriends::pressedFooterMenu(CCObject* target)

@@ -83,12 +83,6 @@ CCBSceneFriendsList::~CCBSceneFriendsList()
     for (DialogObj** slot : {&m_messageDialog, &m_deleteDialog, &m_sortDialog}) {
         dropDialog(*slot);
     }
-    CC_SAFE_RELEASE(m_statusParameter);
-    CCObject* members[] = {m_ccbScrollView, _ccbScenePartsPopStatus, _ccbScenePartsPopOkiniStatus,
-                           _ccbLabelHaveCnt, m_ccbScrollBar, _ccbCaption};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
 }
 
 picojson::object CCBSceneFriendsList::createFavoritePostData(int userId, bool release)
@@ -103,23 +97,6 @@ picojson::object CCBSceneFriendsList::createFavoritePostData(int userId, bool re
 int CCBSceneFriendsList::toggledFavorite(int favorite) { return favorite == 0 ? 1 : 0; }
 
 // ---- Scene file ----
-
-bool CCBSceneFriendsList::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
-{
-    if (CCBSceneButtonList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
-        return true;
-    }
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollView", CCBScenePartsListScrollView, m_ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScenePartsPopStatus", CCBScenePartsPopFriendStatus, _ccbScenePartsPopStatus);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScenePartsPopOkiniStatus", CCBScenePartsPopFriendStatus,
-                          _ccbScenePartsPopOkiniStatus);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelHaveCnt", CCLabelBMFont, _ccbLabelHaveCnt);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    MessageManager messages;
-    return setLabel2NodeFromMessageLabel_("_text_FriendNum", "MESSAGE_FRIENDNUM", &messages, pTarget,
-                                          pMemberVariableName, pNode);
-}
 
 SEL_CCControlHandler CCBSceneFriendsList::onResolveCCBCCControlSelector(CCObject* pTarget, const char* pSelectorName)
 {
@@ -145,21 +122,10 @@ void CCBSceneFriendsList::onEnter()
     setAnimationManager(getUserObject(), this);
     m_leaving = false;
     m_ready = false;
-    if (_ccbFooter) {
-        _ccbFooter->registerObserver(this, callfuncO_selector(CCBSceneFriendsList::pressedFooterMenu));
-        _ccbFooter->setAnimation(5);
-        _ccbFooter->setMarqueeText("MS_F_FRIEND_LIST");
-    }
+    enterRows(this, "MS_F_FRIEND_LIST");
     if (CCBScenePartsListFriendList* list = getList()) {
         list->setDelegate(this);
     }
-    for (CCBScenePartsPopFriendStatus* pop : {_ccbScenePartsPopStatus, _ccbScenePartsPopOkiniStatus}) {
-        if (pop) {
-            pop->setDelegate(this);
-            pop->setEnabled(false);
-        }
-    }
-    m_nextTimelineName = "SceneIn";
     if (_ccbCaption) {
         _ccbCaption->setCallbackFunc(this, menu_selector(CCBSceneFriendsList::pressedCaptionBack),
                                      menu_selector(CCBSceneFriendsList::pressedCaptionSort), nullptr);
@@ -172,17 +138,7 @@ void CCBSceneFriendsList::onEnter()
         _ccbCaption->setGuideText("MS_T_FRIEND_LIST");
         _ccbCaption->setGuideVisible(true);
     }
-    if (m_ccbScrollView) {
-        m_ccbScrollView->setDelegate(this);
-        CCSize view = m_ccbScrollView->getViewSize();
-        const float height = CCDirector::sharedDirector()->getWinSize().height;
-        if (height == 480.f) {
-            view.height = 280.f;
-        } else if (height == 512.f) {
-            view.height = 310.f;
-        }
-        m_ccbScrollView->setViewSize(view);
-    }
+    fitRowsView(280.f, 310.f, -1.f);
     setListTouchEnabled(false);
     m_sortTarget = keepSortTarget;
     if (FriendList::is_update()) {
@@ -283,26 +239,13 @@ void CCBSceneFriendsList::sceneInFirst()
         list->reloadContainer();
     }
     sortList();
-    if (m_ccbScrollBar && m_ccbScrollView) {
-        m_ccbScrollBar->init(m_ccbScrollView);
-        m_scrollBarAttached = true;
-    }
+    attachScrollBar();
     updateCountLabel();
     runTimeline("SceneIn");
     m_ready = true;
 }
 
-void CCBSceneFriendsList::updateCountLabel()
-{
-    if (!_ccbLabelHaveCnt) {
-        return;
-    }
-    SavePlayerData player;
-    KvSaveDataManager::sharedSaveDataManager()->getPlayerData(&player);
-    char count[32];
-    std::snprintf(count, sizeof count, "%d / %d", static_cast<int>(m_GuestList.size()), player.friendMax);
-    _ccbLabelHaveCnt->setString(count);
-}
+void CCBSceneFriendsList::updateCountLabel() { showFriendCount(static_cast<int>(m_GuestList.size())); }
 
 void CCBSceneFriendsList::sortList()
 {
@@ -316,20 +259,6 @@ void CCBSceneFriendsList::sortList()
 }
 
 // ---- Switches ----
-
-void CCBSceneFriendsList::runTimeline(const char* name)
-{
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(name);
-    }
-}
-
-void CCBSceneFriendsList::runPopTimeline(CCNode* pop, const char* name)
-{
-    if (auto* manager = pop ? dynamic_cast<CCBAnimationManager*>(pop->getUserObject()) : nullptr) {
-        manager->runAnimationsForSequenceNamed(name);
-    }
-}
 
 void CCBSceneFriendsList::setListTouchEnabled(bool enabled)
 {
@@ -346,13 +275,6 @@ void CCBSceneFriendsList::setFooterEnabled(bool enabled)
 {
     if (_ccbFooter) {
         _ccbFooter->setMenuItemEnabled(enabled);
-    }
-}
-
-void CCBSceneFriendsList::scrollViewDidScroll(CCScrollView* view)
-{
-    if (m_scrollBarAttached && m_ccbScrollBar) {
-        m_ccbScrollBar->scrollViewDidScroll(view);
     }
 }
 
@@ -406,16 +328,8 @@ void CCBSceneFriendsList::clearNewMarks()
 
 void CCBSceneFriendsList::setSeneOut(const char* sceneFile)
 {
-    if (m_leaving) {
+    if (!leaveOnce(sceneFile)) {
         return;
-    }
-    m_leaving = true;
-    const std::string file = sceneFile ? sceneFile : "";
-    CCBSceneButtonList::setSeneOut(file.c_str());
-    runTimeline(file == "CCBSceneQuest.ccbi" ? "SceneOutQuest" : "SceneOut");
-    m_nextSceneName = file;
-    if (_ccbCaption) {
-        _ccbCaption->sceneOut();
     }
     setTouchEnabled(false);
     setListTouchEnabled(false);
@@ -733,11 +647,7 @@ void CCBSceneFriendsList::pressedButtonDetail(CCObject*, CCControlEvent) { runTi
 
 void CCBSceneFriendsList::openStatus(CCDictionary* parameter)
 {
-    CC_SAFE_RELEASE(m_statusParameter);
-    m_statusParameter = parameter;
-    m_statusParameter->retain();
-    m_nextSceneName = kStatusFile;
-    m_nextTimelineName = "SceneIn";
+    keepStatusParameter(parameter);
     setListTouchEnabled(false);
     runTimeline("SceneToStatus");
     playSE("se_00001");

@@ -7,11 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "ccb/scene/CCBSceneButtonList.h"
+#include "ccb/scene/friend/FriendRowsScene.h"
 #include "ccb/sceneparts/CCBScenePartsListFriendList.h"
 #include "ccb/sceneparts/CCBScenePartsPopFriendStatus.h"
 #include "ccb/sceneparts/CCBScenePartsPopStatus.h"
-#include "engine/extensions/CCScrollView.h"
 
 namespace engine {
 class CCDictionary;
@@ -32,10 +31,9 @@ enum FriendTargetButtonList {
     kFriendSortMonsterLevel = 4,
 };
 
-class CCBSceneFriendsList : public CCBSceneButtonList,
+class CCBSceneFriendsList : public FriendRowsScene,
                             public CCBScenePartsListFriendListDelegate,
                             public CCBScenePartsPopFriendStatusDelegate,
-                            public engine::CCScrollViewDelegate,
                             public CCBScenePartsPopStatusDelegate {
 public:
     static const char* const kFile;
@@ -53,8 +51,6 @@ public:
     static int toggledFavorite(int favorite);
 
     // ---- Scene file ----
-    bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
-                                   engine::CCNode* pNode) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject* pTarget,
                                                                const char* pSelectorName) override;
 
@@ -88,9 +84,6 @@ public:
     void pressedButtonMonster(engine::CCObject* sender, engine::CCControlEvent event) override;
     void pressedButtonDetail(engine::CCObject* sender, engine::CCControlEvent event);
 
-    void scrollViewDidScroll(engine::CCScrollView* view) override;
-    void scrollViewDidZoom(engine::CCScrollView* view) override { (void)view; }
-
     // ---- Requests ----
     void onHttpRequestCompleted(engine::CCNode* sender, void* response) override;
     void onHttpRequestFavoriteCompleted(engine::CCNode* sender, void* response);
@@ -121,8 +114,6 @@ private:
     void clearNewMarks();
     void setListTouchEnabled(bool enabled);
     void setFooterEnabled(bool enabled);
-    void runTimeline(const char* name);
-    void runPopTimeline(engine::CCNode* pop, const char* name);
     void closePopUp();
     void openPopUp(CCBScenePartsListButton* row);
     CCBScenePartsPopFriendStatus* favoritePopUp() const;
@@ -137,13 +128,6 @@ private:
     void pressedCaptionBack(engine::CCObject* sender);
     void pressedCaptionSort(engine::CCObject* sender);
 
-    CCBScenePartsListScrollView* m_ccbScrollView = nullptr;  // bound, retained
-    CCBScenePartsPopFriendStatus* _ccbScenePartsPopStatus = nullptr;
-    CCBScenePartsPopFriendStatus* _ccbScenePartsPopOkiniStatus = nullptr;
-    engine::CCLabelBMFont* _ccbLabelHaveCnt = nullptr;
-    CCBScrollbarObj* m_ccbScrollBar = nullptr;
-    CCBScenePartsCaption* _ccbCaption = nullptr;
-
     std::vector<int> m_newFriendIds;  // marked new before the fetch
     int m_selectedUserId = 0;
     bool m_selectedFavorite = false;
@@ -151,10 +135,7 @@ private:
     bool m_listTouch = false;
     bool m_popButtons = false;
     bool m_popShown = false;
-    bool m_leaving = false;
     bool m_sortDialogMode = false;
-    bool m_scrollBarAttached = false;
-    engine::CCDictionary* m_statusParameter = nullptr;  // retained
     DialogObj* m_messageDialog = nullptr;               // one slot for the message dialogs
     DialogObj* m_deleteDialog = nullptr;
     DialogObj* m_sortDialog = nullptr;

@@ -29,7 +29,6 @@
 #include "data/SavePlayerData.h"
 #include "data/StateManager.h"
 #include "engine/base/CCDictionary.h"
-#include "engine/core/CCDirector.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/network/CCHttpResponse.h"
 #include "platform/android/KvMailView.h"
@@ -46,7 +45,6 @@ int CCBSceneFriendsSendMail::keepSortTarget = 0;
 namespace {
 
 const char* const kHubFile = "CCBSceneFriends.ccbi";
-const char* const kStatusFile = "CCBSceneStatus.ccbi";
 const char* const kStrong = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
 const char* const kBlue = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
 constexpr int kCaptionIcon = 14;
@@ -72,12 +70,6 @@ CCBSceneFriendsSendMail::~CCBSceneFriendsSendMail()
     for (DialogObj** slot : {&m_sentDialog, &m_errorDialog, &m_messageDialog, &m_deleteDialog}) {
         dropDialog(*slot);
     }
-    CC_SAFE_RELEASE(m_statusParameter);
-    CCObject* members[] = {m_ccbScrollView, _ccbLabelHaveCnt, m_ccbScrollBar, _ccbCaption, _ccbScenePartsPopStatus,
-                           _ccbScenePartsPopOkiniStatus};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
 }
 
 int CCBSceneFriendsSendMail::countReturns(const std::string& s)
@@ -101,24 +93,6 @@ int CCBSceneFriendsSendMail::countReturns(const std::string& s)
 
 // ---- Scene file ----
 
-bool CCBSceneFriendsSendMail::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
-                                                        CCNode* pNode)
-{
-    if (CCBSceneButtonList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
-        return true;
-    }
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollView", CCBScenePartsListScrollView, m_ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelHaveCnt", CCLabelBMFont, _ccbLabelHaveCnt);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScenePartsPopStatus", CCBScenePartsPopFriendStatus, _ccbScenePartsPopStatus);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScenePartsPopOkiniStatus", CCBScenePartsPopFriendStatus,
-                          _ccbScenePartsPopOkiniStatus);
-    MessageManager messages;
-    return setLabel2NodeFromMessageLabel_("_text_FriendNum", "MESSAGE_FRIENDNUM", &messages, pTarget,
-                                          pMemberVariableName, pNode);
-}
-
 SEL_CCControlHandler CCBSceneFriendsSendMail::onResolveCCBCCControlSelector(CCObject* pTarget, const char* pSelectorName)
 {
     CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedBack:", CCBSceneFriendsSendMail::pressedBack);
@@ -141,21 +115,10 @@ void CCBSceneFriendsSendMail::onEnter()
     setAnimationManager(getUserObject(), this);
     m_leaving = false;
     m_listReady = false;
-    if (_ccbFooter) {
-        _ccbFooter->registerObserver(this, callfuncO_selector(CCBSceneFriendsSendMail::pressedFooterMenu));
-        _ccbFooter->setAnimation(5);
-        _ccbFooter->setMarqueeText("MS_F_FRIEND_MAIL_SEND");
-    }
+    enterRows(this, "MS_F_FRIEND_MAIL_SEND");
     if (CCBScenePartsListFriendsSendMail* list = getList()) {
         list->setDelegate(this);
     }
-    for (CCBScenePartsPopFriendStatus* pop : {_ccbScenePartsPopStatus, _ccbScenePartsPopOkiniStatus}) {
-        if (pop) {
-            pop->setDelegate(this);
-            pop->setEnabled(false);
-        }
-    }
-    m_nextTimelineName = "SceneIn";
     if (_ccbCaption) {
         _ccbCaption->setCallbackFunc(this, menu_selector(CCBSceneFriendsSendMail::pressedCaptionBack), nullptr, nullptr);
         _ccbCaption->setCaptionText(text("CCBSCENEPARTSCAPTION_45_0").c_str());
@@ -168,13 +131,7 @@ void CCBSceneFriendsSendMail::onEnter()
         _ccbCaption->setGuideText("MS_T_FRIEND_MAIL_SEND");
         _ccbCaption->setGuideVisible(true);
     }
-    if (m_ccbScrollView) {
-        m_ccbScrollView->setDelegate(this);
-        CCSize view = m_ccbScrollView->getViewSize();
-        const float height = CCDirector::sharedDirector()->getWinSize().height;
-        view.height = height == 480.f ? 310.f : height == 512.f ? 340.f : 396.f;
-        m_ccbScrollView->setViewSize(view);
-    }
+    fitRowsView(310.f, 340.f, 396.f);
     setListTouchEnabled(false);
     std::setlocale(LC_CTYPE, "ja_JP.UTF-8");  // without that locale nothing changes
     if (FriendList::is_update()) {
@@ -248,10 +205,7 @@ void CCBSceneFriendsSendMail::sceneInFirst()
                    "CCBSCENEFRIENDSSENDMAIL_1007_0", "_message_dialog_none_friends_ok", 240.f);
     } else {
         buildList();
-        if (m_ccbScrollBar && m_ccbScrollView) {
-            m_ccbScrollBar->init(m_ccbScrollView);
-            m_scrollBarReady = true;
-        }
+        attachScrollBar();
         updateCountLabel();
         runTimeline("SceneIn");
         if (CCBScenePartsListFriendsSendMail* list = getList()) {
@@ -268,17 +222,7 @@ void CCBSceneFriendsSendMail::sceneInFirst()
     m_listReady = true;
 }
 
-void CCBSceneFriendsSendMail::updateCountLabel()
-{
-    if (!_ccbLabelHaveCnt) {
-        return;
-    }
-    SavePlayerData player;
-    KvSaveDataManager::sharedSaveDataManager()->getPlayerData(&player);
-    char label[32];
-    std::snprintf(label, sizeof label, "%d / %d", static_cast<int>(m_GuestList.size()), player.friendMax);
-    _ccbLabelHaveCnt->setString(label);
-}
+void CCBSceneFriendsSendMail::updateCountLabel() { showFriendCount(static_cast<int>(m_GuestList.size())); }
 
 // ---- Switches ----
 
@@ -303,45 +247,11 @@ void CCBSceneFriendsSendMail::setListTouchEnabled(bool enabled)
     }
 }
 
-void CCBSceneFriendsSendMail::runTimeline(const char* name)
-{
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(name);
-    }
-}
-
-void CCBSceneFriendsSendMail::runPopTimeline(CCNode* pop, const char* name)
-{
-    if (auto* manager = pop ? dynamic_cast<CCBAnimationManager*>(pop->getUserObject()) : nullptr) {
-        manager->runAnimationsForSequenceNamed(name);
-    }
-}
-
-void CCBSceneFriendsSendMail::scrollViewDidScroll(CCScrollView* view)
-{
-    if (m_scrollBarReady && m_ccbScrollBar) {
-        m_ccbScrollBar->scrollViewDidScroll(view);
-    }
-}
-
 // ---- Leaving ----
 
 void CCBSceneFriendsSendMail::setSeneOut(const char* sceneFile)
 {
-    if (m_leaving) {
-        return;
-    }
-    m_leaving = true;
-    const std::string file = sceneFile ? sceneFile : "";
-    CCBSceneButtonList::setSeneOut(file.c_str());
-    runTimeline(file == "CCBSceneQuest.ccbi" ? "SceneOutQuest" : "SceneOut");
-    m_nextSceneName = file;
-    if (_ccbFooter) {
-        _ccbFooter->setMenuItemEnabled(false);
-    }
-    if (_ccbCaption) {
-        _ccbCaption->sceneOut();
-    }
+    leaveOnce(sceneFile);
 }
 
 void CCBSceneFriendsSendMail::clearNewMarks()
@@ -755,11 +665,7 @@ void CCBSceneFriendsSendMail::onFavoriteCompleted(CCNode*, void* response)
 
 void CCBSceneFriendsSendMail::openStatus(CCDictionary* parameter, bool listOnly)
 {
-    CC_SAFE_RELEASE(m_statusParameter);
-    m_statusParameter = parameter;
-    m_statusParameter->retain();
-    m_nextSceneName = kStatusFile;
-    m_nextTimelineName = "SceneIn";
+    keepStatusParameter(parameter);
     if (listOnly) {
         setListTouchEnabled(false);
     } else {

@@ -6,12 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "ccb/scene/CCBSceneButtonList.h"
+#include "ccb/scene/friend/FriendRowsScene.h"
 #include "ccb/sceneparts/CCBScenePartsListFriendsSendMail.h"
 #include "ccb/sceneparts/CCBScenePartsPopFriendStatus.h"
 #include "ccb/sceneparts/CCBScenePartsPopStatus.h"
 #include "common/GuestUserData.h"
-#include "engine/extensions/CCScrollView.h"
 #include "platform/android/KvMailViewDelegater.h"
 
 namespace engine {
@@ -24,11 +23,10 @@ class CCBScrollbarObj;
 class DialogObj;
 class KvMailView;
 
-class CCBSceneFriendsSendMail : public CCBSceneButtonList,
+class CCBSceneFriendsSendMail : public FriendRowsScene,
                                 public CCBScenePartsListFriendsSendMailDelegate,
                                 public CCBScenePartsPopFriendStatusDelegate,
                                 public CCBScenePartsPopStatusDelegate,
-                                public engine::CCScrollViewDelegate,
                                 public KvMailViewDelegater {
 public:
     static const char* const kFile;
@@ -44,8 +42,6 @@ public:
     static int countReturns(const std::string& text);
 
     // ---- Scene file ----
-    bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
-                                   engine::CCNode* pNode) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject* pTarget,
                                                                const char* pSelectorName) override;
 
@@ -84,9 +80,6 @@ public:
     void pressedButtonBottom(engine::CCObject* sender, engine::CCControlEvent event) override;
     void pressedButtonMonster(engine::CCObject* sender, engine::CCControlEvent event) override;
 
-    void scrollViewDidScroll(engine::CCScrollView* view) override;
-    void scrollViewDidZoom(engine::CCScrollView* view) override { (void)view; }
-
     // ---- The composer ----
     void mailViewPressedSend(std::string text) override;
     void mailViewPressedCancel() override;
@@ -114,8 +107,6 @@ private:
     void buildList();
     void updateCountLabel();
     void clearNewMarks();
-    void runTimeline(const char* name);
-    void runPopTimeline(engine::CCNode* pop, const char* name);
     CCBScenePartsPopFriendStatus* shownPopUp() const;
     void openComposer(CCBScenePartsListButton* row);
     void openPopUp(CCBScenePartsListButton* row);
@@ -126,17 +117,8 @@ private:
     CCBScenePartsListButton* rowOfIcon(engine::CCObject* icon) const;
     void pressedCaptionBack(engine::CCObject* sender);
 
-    CCBScenePartsListScrollView* m_ccbScrollView = nullptr;  // bound, retained
-    engine::CCLabelBMFont* _ccbLabelHaveCnt = nullptr;
-    CCBScrollbarObj* m_ccbScrollBar = nullptr;
-    CCBScenePartsCaption* _ccbCaption = nullptr;
-    CCBScenePartsPopFriendStatus* _ccbScenePartsPopStatus = nullptr;
-    CCBScenePartsPopFriendStatus* _ccbScenePartsPopOkiniStatus = nullptr;
-
     bool m_touch = false;
     bool m_listReady = false;
-    bool m_leaving = false;
-    engine::CCDictionary* m_statusParameter = nullptr;  // retained
     int m_rowIndex = -1;
     int m_friendId = 0;
     int m_recipientId = 0;
@@ -145,7 +127,6 @@ private:
     bool m_requestPending = false;
     bool m_rowErrorOpen = false;  // the too-long refusal is up: its OK stays in the scene
     bool m_popupOpening = false;
-    bool m_scrollBarReady = false;
     KvMailView* m_mailView = nullptr;  // shared, made once
 
     DialogObj* m_sentDialog = nullptr;

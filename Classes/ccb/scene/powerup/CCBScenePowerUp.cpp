@@ -51,10 +51,6 @@
 #include "sprite/CCSpriteMonsterIcon.h"
 #include "data/SaveMonsterFields.h"
 
-PowerUpCompositeData CCBScenePowerUp::m_compositeData;
-PowerUpResultData CCBScenePowerUp::m_compositeResultData;
-int CCBScenePowerUp::s_selectIndex = -1;
-
 namespace {
 
 KvSaveDataManager* save()
@@ -126,20 +122,16 @@ using boundmembers::setShown;
 using boundmembers::setText;
 using engine::ccColor3B;
 
-constexpr int kIconTag = 0;
 constexpr int kLevelLabelTag = 1;
 constexpr int kEmptyMarkTag = 10;
 constexpr int kCursorTag = 100000;
-constexpr IconStyle kSlotIconStyle = 14;
 const ccColor3B kYellow = {255, 255, 0};
 const ccColor3B kRed = {255, 0, 0};
 const ccColor3B kWhite = {255, 255, 255};
 const char* const kStageScene = "interface/scene/CCBScenePowerUpStage.ccbi";
 const char* const kMatSelectScene = "CCBScenePowerUpMatSelect.ccbi";
 const char* const kBaseSelectScene = "CCBScenePowerUpBaseSelect.ccbi";
-const char* const kQuestScene = "CCBSceneQuest.ccbi";
 const char* const kSceneFile = "CCBScenePowerUp.ccbi";
-const char* const kStatusScene = "CCBSceneStatus.ccbi";
 constexpr int kCaptionIcon = 43;
 constexpr int kFooterTab = 2;
 constexpr float kSupportMessageY = 113.f;
@@ -148,7 +140,6 @@ constexpr int kMessageSlots = 28;
 constexpr int kMessageShortGold = 29;
 constexpr int kMessagePowerUpButton = 31;
 const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
-const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
 
 template <class... T>
 void releaseMembers(T*&... members)
@@ -176,103 +167,21 @@ std::string localized(const char* key)
     return CCLocalizedString(key, "");
 }
 
-// The node's child of that tag replaced by the icon (none when null).
-void placeIcon(engine::CCNode* holder, CCSpriteMonsterIcon* icon, SpriteButtonDelegate* delegate)
-{
-    if (!holder) {
-        return;
-    }
-    holder->removeChildByTag(kIconTag, true);
-    if (icon) {
-        icon->setStyle(kSlotIconStyle);
-        icon->setNewEnabled(false);
-        icon->setDelegate(delegate);
-        holder->addChild(icon, 0, kIconTag);
-    }
-}
-
 } // namespace
-
-CCBScenePowerUp::CCBScenePowerUp()
-{
-    if (m_compositeData.initialized == 0) {
-        m_compositeData.initialized = 1;
-        for (int& id : m_compositeData.materialInventoryIds) {
-            id = -1;
-        }
-    }
-}
 
 CCBScenePowerUp::~CCBScenePowerUp()
 {
-    CC_SAFE_RELEASE(m_statusParameter);
-    releaseMembers(_ccbCaption, _ccbSpriteNextExp1, _ccbSpriteNextExp2, _ccbLabelNeedGoldText, _ccbLabelNeedGoldOver);
-    releaseMembers(_ccbMonsterName, _ccbBaseIcon, _ccbNodeMat[0], _ccbNodeMat[1], _ccbNodeMat[2], _ccbNodeMat[3],
-                   _ccbNodeMat[4], _ccbSpriteGaugeExp, _ccbSpriteGaugeExpUp, _ccbLabelHp, _ccbLabelMp, _ccbLabelAtk,
-                   _ccbLabelDef, _ccbLabelSpd, _ccbLabelInt, _ccbLabelLv, _ccbLabelLvMax, _ccbLabelExp,
-                   _ccbLabelNextExp, _ccbMessageExp, _ccbTextExp, _ccbLabelNeedGold, _ccbLabelNeedGoldLeft,
-                   _ccbLabelNeedGoldRight, _ccbButtonPowerUp, _ccbButtonSelect, _ccbRemoveButtons, _ccbAddAllButton,
-                   _ccbBottomWindow, _ccbTutorialArrowNode1, _ccbTutorialArrowNode2);
+    releaseMembers(_ccbLabelNeedGoldOver, _ccbMessageExp, _ccbLabelNeedGoldLeft, _ccbLabelNeedGoldRight,
+                   _ccbAddAllButton, _ccbBottomWindow, _ccbTutorialArrowNode1, _ccbTutorialArrowNode2);
 }
 
 // ---- The static records ----
-
-void CCBScenePowerUp::getCompositeData(PowerUpCompositeData* data)
-{
-    if (data) {
-        *data = m_compositeData;
-    }
-}
 
 void CCBScenePowerUp::setCompositeData(PowerUpCompositeData* data)
 {
     if (data) {
         m_compositeData = *data;
     }
-}
-
-void CCBScenePowerUp::setCompositeData(const PowerUpCompositeData& data)
-{
-    m_compositeData = data;
-}
-
-void CCBScenePowerUp::initCompositeData()
-{
-    m_compositeData.baseInventoryId = -1;
-    for (int& id : m_compositeData.materialInventoryIds) {
-        id = -1;
-    }
-}
-
-int CCBScenePowerUp::getCompositeMaterialNum()
-{
-    int count = 0;
-    for (int id : m_compositeData.materialInventoryIds) {
-        count += id != -1 ? 1 : 0;
-    }
-    return count;
-}
-
-int CCBScenePowerUp::getSelectIndex()
-{
-    return s_selectIndex;
-}
-
-void CCBScenePowerUp::setSelectIndex(int index)
-{
-    s_selectIndex = index;
-}
-
-void CCBScenePowerUp::getCompositeResultData(PowerUpResultData* data)
-{
-    if (data) {
-        *data = m_compositeResultData;
-    }
-}
-
-void CCBScenePowerUp::setCompositeResultData(const PowerUpResultData& data)
-{
-    m_compositeResultData = data;
 }
 
 int CCBScenePowerUp::calcNeedCoin()
@@ -323,14 +232,7 @@ void CCBScenePowerUp::readFirstPowerUpState()
 
 void CCBScenePowerUp::createPostData(picojson::object& body) const
 {
-    body["powerup"] = picojson::value(static_cast<double>(m_compositeData.baseInventoryId));
-    picojson::array materials;
-    for (int id : m_compositeData.materialInventoryIds) {
-        if (id >= 0) {
-            materials.push_back(picojson::value(static_cast<double>(id)));
-        }
-    }
-    body["material"] = picojson::value(materials);
+    putSlots(body, m_compositeData.baseInventoryId, m_compositeData.materialInventoryIds);
     picojson::object player;
     if (isTutorialMode()) {
         player["firstPowerup"] = picojson::value(1.0);
@@ -361,27 +263,8 @@ void CCBScenePowerUp::saveLocalData(KvHttpResponseData* response)
     calcCompositeBaseResultData();
     PowerUpResultData& result = m_compositeResultData;
     const bool tutorial = isTutorialMode();
-    const picojson::object* root = response ? masterdata::asObject(&response->getRoot()) : nullptr;
-    static const picojson::object kEmpty;
-    const picojson::object& reply = root ? *root : kEmpty;
-
-    if (const picojson::object* members = masterdata::asObject(masterdata::find(reply, "powerup"))) {
-        for (const auto& entry : *members) {
-            const picojson::object* member = masterdata::asObject(&entry.second);
-            if (!member) {
-                continue;
-            }
-            const int inventoryId = std::atoi(entry.first.c_str());
-            savemonsterdata record;
-            if (tutorial || !save()->getMonsterDataFromInventoryId(inventoryId, &record, false)) {
-                save()->initMonsterData(&record);
-                record.step = 0;
-            }
-            record.inventoryId = inventoryId;
-            applyMember(*member, record);
-            record.gettime = result.afterData.gettime;
-            save()->setMonsterDataFromInventoryId(inventoryId, &record);
-        }
+    const picojson::object& reply = replyOf(response);
+    if (storeMembers(reply, tutorial, result.afterData, applyMember)) {
         savemonsterdata after;
         if (save()->getMonsterDataFromInventoryId(m_compositeData.baseInventoryId, &after)) {
             result.afterData = after;
@@ -405,15 +288,7 @@ void CCBScenePowerUp::saveLocalData(KvHttpResponseData* response)
 void CCBScenePowerUp::calcCompositeResultData(int success)
 {
     PowerUpResultData& result = m_compositeResultData;
-    if (success == 2) {
-        result.successLevel = 1;
-        result.getExp = static_cast<int>(std::roundf(static_cast<float>(result.getExp) * 1.5f));
-    } else if (success == 3) {
-        result.successLevel = 2;
-        result.getExp = static_cast<int>(std::roundf(static_cast<float>(result.getExp) * 2.f));
-    } else {
-        result.successLevel = 0;
-    }
+    gradeSuccess(success, result.successLevel, result.getExp);
     savemonsterdata& after = result.afterData;
     after.skill_exp += result.getSkillExp;
     float growType = 0.f;
@@ -492,57 +367,22 @@ void CCBScenePowerUp::onHttpRequestCompleted(engine::CCNode* sender, void* respo
 
 // ---- The screen ----
 
-bool CCBScenePowerUp::onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
-                                                engine::CCNode* pNode)
+bool CCBScenePowerUp::assignOwnMember(engine::CCObject* pTarget, const char* pMemberVariableName,
+                                      engine::CCNode* pNode)
 {
-    if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
-        return true;
-    }
-    using engine::CCLabelTTF;
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMonsterName", CCLabelTTF, _ccbMonsterName);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBaseIcon", engine::CCNode, _ccbBaseIcon);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeMat1", engine::CCNode, _ccbNodeMat[0]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeMat2", engine::CCNode, _ccbNodeMat[1]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeMat3", engine::CCNode, _ccbNodeMat[2]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeMat4", engine::CCNode, _ccbNodeMat[3]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeMat5", engine::CCNode, _ccbNodeMat[4]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteGaugeExp", engine::CCScale9Sprite, _ccbSpriteGaugeExp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteGaugeExpUp", engine::CCScale9Sprite, _ccbSpriteGaugeExpUp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelHp", CCLabelTTF, _ccbLabelHp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelMp", CCLabelTTF, _ccbLabelMp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelAtk", CCLabelTTF, _ccbLabelAtk);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelDef", CCLabelTTF, _ccbLabelDef);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelSpd", CCLabelTTF, _ccbLabelSpd);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelInt", CCLabelTTF, _ccbLabelInt);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelLv", CCLabelTTF, _ccbLabelLv);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelLvMax", CCLabelTTF, _ccbLabelLvMax);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelExp", CCLabelTTF, _ccbLabelExp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelNextExp", CCLabelTTF, _ccbLabelNextExp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMessageExp", CCLabelTTF, _ccbMessageExp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTextExp", CCLabelTTF, _ccbTextExp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelNeedGold", engine::CCLabelBMFont, _ccbLabelNeedGold);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbMessageExp", engine::CCLabelTTF, _ccbMessageExp);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelNeedGoldLeft", engine::CCLabelBMFont, _ccbLabelNeedGoldLeft);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelNeedGoldRight", engine::CCLabelBMFont, _ccbLabelNeedGoldRight);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonPowerUp", engine::CCControlButton, _ccbButtonPowerUp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonSelect", engine::CCControlButton, _ccbButtonSelect);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbRemoveButtons", engine::CCNode, _ccbRemoveButtons);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbAddAllButton", engine::CCControlButton, _ccbAddAllButton);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbBottomWindow", engine::CCNode, _ccbBottomWindow);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbTutorialArrowNode1", engine::CCNode, _ccbTutorialArrowNode1);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbTutorialArrowNode2", engine::CCNode, _ccbTutorialArrowNode2);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteNextExp1", engine::CCSprite, _ccbSpriteNextExp1);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteNextExp2", engine::CCSprite, _ccbSpriteNextExp2);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelNeedGoldText", engine::CCLabelBMFont, _ccbLabelNeedGoldText);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelNeedGoldOver", CCBCommonFade, _ccbLabelNeedGoldOver);
-    static const std::pair<const char*, const char*> kCaptions[] = {
+    static const Caption kCaptions[] = {
         {"_text_Lv", "MESSAGE_LEVEL_COLON"}, {"_text_HP", "MESSAGE_HP"},         {"_text_MP", "MESSAGE_MP"},
         {"_text_ATK", "MESSAGE_ATK_COLON"},  {"_text_DEF", "MESSAGE_DEF_COLON"}, {"_text_SPD", "MESSAGE_SPD_COLON"},
         {"_text_INT", "MESSAGE_INT_COLON"}};
-    MessageManager messages;
-    for (const auto& caption : kCaptions) {
-        setLabel2NodeFromMessageLabel_(caption.first, caption.second, &messages, pTarget, pMemberVariableName, pNode);
-    }
+    assignCaptions(kCaptions, pTarget, pMemberVariableName, pNode);
     return true;
 }
 
@@ -595,10 +435,7 @@ void CCBScenePowerUp::onExit()
         engine::CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
         m_touchHandler = false;
     }
-    if (_ccbFooter) {
-        _ccbFooter->unregisterObserver(this);
-    }
-    CCBSceneLayer::onExit();
+    PowerUpSceneBase::onExit();
 }
 
 void CCBScenePowerUp::pressedCaptionBack(engine::CCObject* sender)
@@ -624,7 +461,7 @@ void CCBScenePowerUp::refresh()
 
 void CCBScenePowerUp::refreshTutorial()
 {
-    placeIcon(_ccbBaseIcon, CCSpriteMonsterIcon::createWithId(kTutorialBaseKind), this);
+    placeIcon(_ccbBaseIcon, CCSpriteMonsterIcon::createWithId(kTutorialBaseKind));
     for (int slot = 0; slot < 5; ++slot) {
         setMaterilMonster(slot, m_compositeData.materialInventoryIds[slot]);
     }
@@ -668,49 +505,13 @@ void CCBScenePowerUp::refreshTutorial()
 void CCBScenePowerUp::refreshNormal()
 {
     const int baseId = m_compositeData.baseInventoryId;
-    if (_ccbBaseIcon) {
-        _ccbBaseIcon->removeChildByTag(kIconTag, true);
-        if (baseId != -1) {
-            placeIcon(_ccbBaseIcon, CCSpriteMonsterIcon::createWithInventoryId(baseId, false), this);
-        }
-    }
+    placeBaseIcon(baseId);
     for (int slot = 0; slot < 5; ++slot) {
         setMaterilMonster(slot, m_compositeData.materialInventoryIds[slot]);
     }
-    MonsterParameter base;
-    base.getMonsterParameterFromInventoryId(baseId);
-    engine::CCString* name = base.getName();
-    setText(_ccbMonsterName, name ? name->getCString() : "");
-    const std::pair<engine::CCLabelTTF*, int> stats[] = {
-        {_ccbLabelHp, base.getMaxHP()},    {_ccbLabelMp, base.getMaxMP()},    {_ccbLabelAtk, base.getAttack()},
-        {_ccbLabelDef, base.getDefense()}, {_ccbLabelSpd, base.getSpeed()}, {_ccbLabelInt, base.getIntelli()}};
-    for (const auto& stat : stats) {
-        setText(stat.first, formatInt("%d", stat.second));
-    }
-    setText(_ccbLabelLvMax, messageLabel("MESSAGE_LEVEL_MAX"));
-    const bool belowMax = base.getLevel() < base.getMaxLevel();
-    setShown(_ccbLabelLv, belowMax);
-    setShown(_ccbLabelLvMax, !belowMax);
-    setShown(_ccbLabelNextExp, belowMax);
-    const float grow = base.getGrowType();
-    const float cur = static_cast<float>(base.getExp() - KvCommon::calcNowLvNeedTotalExp(base.getLevel(), grow));
     const int getExp = calcGetExp();
-    if (belowMax) {
-        setText(_ccbLabelLv, formatInt("%d", base.getLevel()));
-        setText(_ccbLabelNextExp, formatInt("%d", KvCommon::calcNextLvNeedTotalExp(base.getLevel(), grow) -
-                                                      base.getExp()));
-        setText(_ccbMessageExp, localized("CCBSCENEPOWERUP_939_0"));
-    } else {
-        if (_ccbLabelLvMax) {
-            _ccbLabelLvMax->setColor(kYellow);
-        }
-        setText(_ccbLabelNextExp, "");
-        setText(_ccbMessageExp, localized("CCBSCENEPOWERUP_930_0"));
-    }
-    setText(_ccbLabelExp, formatInt("%d", base.getExp()));
-    const float need = belowMax ? static_cast<float>(KvCommon::calcNextLvNeedExp(base.getLevel(), grow)) : cur;
-    const float after = belowMax ? cur + static_cast<float>(getExp) : 0.f;
-    powerup_screen::setExpGauges(_ccbSpriteGaugeExp, _ccbSpriteGaugeExpUp, cur, need, after, getExp != 0);
+    const bool belowMax = showBaseColumn(baseId, getExp);
+    setText(_ccbMessageExp, localized(belowMax ? "CCBSCENEPOWERUP_939_0" : "CCBSCENEPOWERUP_930_0"));
     if (_ccbButtonPowerUp) {
         const bool any = getCompositeMaterialNum() > 0;
         _ccbButtonPowerUp->setEnabled(any);
@@ -722,15 +523,6 @@ void CCBScenePowerUp::refreshNormal()
     refreshGold();
 }
 
-
-void CCBScenePowerUp::setRemoveEnabled(int slot, bool enabled)
-{
-    auto* button = _ccbRemoveButtons ? dynamic_cast<engine::CCControl*>(_ccbRemoveButtons->getChildByTag(slot + 1))
-                                     : nullptr;
-    if (button) {
-        button->setEnabled(enabled);
-    }
-}
 
 void CCBScenePowerUp::setMaterilMonster(int slot, int inventoryId)
 {
@@ -747,7 +539,7 @@ void CCBScenePowerUp::setMaterilMonster(int slot, int inventoryId)
         return;
     }
     if (isTutorialMode()) {
-        placeIcon(node, CCSpriteMonsterIcon::createWithId(kTutorialMaterialKind), this);
+        placeIcon(node, CCSpriteMonsterIcon::createWithId(kTutorialMaterialKind));
         setText(level, "Lv:1");
         node->removeChildByTag(kCursorTag, true);
         return;
@@ -755,7 +547,7 @@ void CCBScenePowerUp::setMaterilMonster(int slot, int inventoryId)
     setRemoveEnabled(slot, true);
     savemonsterdata material;
     save()->getMonsterDataFromInventoryId(inventoryId, &material);
-    placeIcon(node, CCSpriteMonsterIcon::createWithInventoryId(inventoryId, false), this);
+    placeIcon(node, CCSpriteMonsterIcon::createWithInventoryId(inventoryId, false));
     setShown(node->getChildByTag(kEmptyMarkTag), false);
     if (level) {
         level->setVisible(true);
@@ -809,17 +601,6 @@ void CCBScenePowerUp::refreshGold()
 
 // ---- Presses, dialogs and leaving ----
 
-engine::SEL_CCControlHandler CCBScenePowerUp::onResolveCCBCCControlSelector(engine::CCObject* pTarget,
-                                                                            const char* pSelectorName)
-{
-    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedBack:", CCBScenePowerUp::pressedBack);
-    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedSelect:", CCBScenePowerUp::pressedSelect);
-    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedPowerUp:", CCBScenePowerUp::pressedPowerUp);
-    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedRemove:", CCBScenePowerUp::pressedRemove);
-    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedIcon:", CCBScenePowerUp::pressedIcon);
-    return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);
-}
-
 void CCBScenePowerUp::setTouchEnabled(bool enabled)
 {
     CCBSceneLayer::setTouchEnabled(enabled);
@@ -854,12 +635,7 @@ void CCBScenePowerUp::setTouchEnabled(bool enabled)
 void CCBScenePowerUp::changeScene(const char* file)
 {
     m_nextSceneName = file ? file : "";
-    if (engine::CCBAnimationManager* timelines = getAnimationManager()) {
-        timelines->runAnimationsForSequenceNamed(m_nextSceneName == kQuestScene ? "SceneOutQuest" : "SceneOut");
-    }
-    if (_ccbCaption) {
-        _ccbCaption->sceneOut();
-    }
+    runSceneOut(m_nextSceneName, _ccbCaption);
     setTouchEnabled(false);
     setKeypadEnabled(false);
     setShown(_ccbTutorialArrowNode1, false);
@@ -955,20 +731,7 @@ void CCBScenePowerUp::pressedPowerUp(engine::CCObject* sender, engine::CCControl
 
 void CCBScenePowerUp::createWarningDialog()
 {
-    if (m_warningDialog) {
-        return;
-    }
-    m_warningDialog = DialogObj::dialogWithFrameNode(this, 1);
-    m_warningDialog->setDelegate(this);
-    m_warningDialog->setPosition(engine::CCPoint(160, 240));
-    m_warningDialog->addItemString(localized("CCBSCENEPOWERUP_1807_0"), engine::kCCTextAlignmentCenter, 0, kYellow,
-                                   "info_1");
-    m_warningDialog->addItemString(localized("CCBSCENEPOWERUP_1810_0"), engine::kCCTextAlignmentLeft, 0, kWhite,
-                                   "info_2");
-    DialogCustomBtnSeting buttons[] = {{"DIALOGITEMTEXT_132_0", "no", kBlueButton},
-                                       {"DIALOGITEMTEXT_131_0", "yes", kStrongButton}};
-    m_warningDialog->addItemButtonGroupSetings(buttons, 2, "button");
-    addChild(m_warningDialog, INT_MAX);
+    PowerUpSceneBase::createWarningDialog("CCBSCENEPOWERUP_1807_0", "CCBSCENEPOWERUP_1810_0");
 }
 
 void CCBScenePowerUp::openAttentionDialog()
@@ -1077,20 +840,6 @@ void CCBScenePowerUp::completedAnimationSequenceNamed(const char* name)
 
 // ---- The icons ----
 
-void CCBScenePowerUp::openStatus(CCSpriteMonsterIcon* icon)
-{
-    CC_SAFE_RELEASE(m_statusParameter);
-    m_statusParameter =
-        CCBSceneStatus::createParameterFromInventoryId(icon->getInventoryId(), kSceneFile, "SceneIdle", false);
-    CC_SAFE_RETAIN(m_statusParameter);
-    m_nextSceneName = kStatusScene;
-    setTouchEnabled(false);
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneToStatus");
-    }
-    playSE("se_00001");
-}
-
 void CCBScenePowerUp::eventLongTimeTouch(engine::CCObject* sender)
 {
     auto* icon = dynamic_cast<CCSpriteMonsterIcon*>(sender);
@@ -1098,7 +847,7 @@ void CCBScenePowerUp::eventLongTimeTouch(engine::CCObject* sender)
         icon->getKind() == CCSpriteMonsterIcon::kKindEmpty) {
         return;
     }
-    openStatus(icon);
+    openStatusPage(icon, kSceneFile);
 }
 
 void CCBScenePowerUp::eventTouchEnd(engine::CCObject* sender, engine::CCTouch* touch)

@@ -15,12 +15,15 @@
 // guide with its tips and leads back to the power-up, the base selection or home; it leaves the
 // scheduler's time scale at 0.8. The staging and result log under "powerup" for the host's
 // transcript.
+// The magic-map twins (`Classes/ccb/scene/powerupmap/`) share their logic with these scenes
+// through `PowerUpSceneBase` (with the static records of `PowerUpRecords`),
+// `PowerUpBaseSelectScreen`, `PowerUpMatSelectScreen` and `PowerUpResultScreen`; each scene keeps
+// its own entry, presses and texts.
 
 #include <picojson.h>
 
 #include "battle/savemonsterdata.h"
-#include "ccb/scene/CCBSceneLayer.h"
-#include "sprite/SpriteButtonDelegate.h"
+#include "ccb/scene/powerup/PowerUpSceneBase.h"
 
 class CCBCommonFade;
 class CCBScenePartsCaption;
@@ -60,7 +63,7 @@ struct PowerUpResultData {
     int getSkillExp = 0;
 };
 
-class CCBScenePowerUp : public CCBSceneLayer, public SpriteButtonDelegate {
+class CCBScenePowerUp : public PowerUpSceneBase, public PowerUpRecords<PowerUpCompositeData, PowerUpResultData> {
 public:
     // The guide monsters of the first power-up.
     static constexpr int kTutorialBaseKind = 110000001;
@@ -68,20 +71,13 @@ public:
     // The saved "first_powerup" once the first power-up is done.
     static constexpr int kFirstPowerUpDone = 100;
 
-    CCBScenePowerUp();
+    CCBScenePowerUp() = default;
     ~CCBScenePowerUp() override;
     CREATE_FUNC(CCBScenePowerUp);
 
-    // ---- The static records ----
-    static void getCompositeData(PowerUpCompositeData* data);
+    // ---- The static records (the rest are the records' own) ----
+    using PowerUpRecords::setCompositeData;
     static void setCompositeData(PowerUpCompositeData* data);
-    static void setCompositeData(const PowerUpCompositeData& data);
-    static void initCompositeData();
-    static int getCompositeMaterialNum();
-    static int getSelectIndex();
-    static void setSelectIndex(int index);
-    static void getCompositeResultData(PowerUpResultData* data);
-    static void setCompositeResultData(const PowerUpResultData& data);
     static int calcNeedCoin();
     static int calcGetExp();
     static int calcGetSkillExp() { return 0; }
@@ -91,8 +87,6 @@ public:
     // up the caption and draws the screen; touch stays off until the scene is idle.
     void onEnter() override;
     void onExit() override;
-    bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
-                                   engine::CCNode* pNode) override;
     // Base icon and stats, the five slots, the experience bars, the material experience and
     // the gold line.
     void refresh();
@@ -101,13 +95,11 @@ public:
     void refreshGold();
 
     // ---- Presses, dialogs and leaving ----
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject* pTarget,
-                                                               const char* pSelectorName) override;
-    void pressedBack(engine::CCObject* sender, engine::CCControlEvent event);
-    void pressedSelect(engine::CCObject* sender, engine::CCControlEvent event);
-    void pressedPowerUp(engine::CCObject* sender, engine::CCControlEvent event);
-    void pressedRemove(engine::CCObject* sender, engine::CCControlEvent event);
-    void pressedIcon(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedBack(engine::CCObject* sender, engine::CCControlEvent event) override;
+    void pressedSelect(engine::CCObject* sender, engine::CCControlEvent event) override;
+    void pressedPowerUp(engine::CCObject* sender, engine::CCControlEvent event) override;
+    void pressedRemove(engine::CCObject* sender, engine::CCControlEvent event) override;
+    void pressedIcon(engine::CCObject* sender, engine::CCControlEvent event) override;
     void pressedFooterMenu(engine::CCObject* target) override;
     void pressedDialogButtonName(const std::string& name) override;
     void keyBackClicked() override;
@@ -155,43 +147,18 @@ protected:
     // m_firstPowerUpState from the saved player.
     void readFirstPowerUpState();
 
+    // The members of this scene's file beyond the twin's.
+    bool assignOwnMember(engine::CCObject* pTarget, const char* pMemberVariableName, engine::CCNode* pNode) override;
+
     int m_firstPowerUpState = 0;
-    bool m_iconEnabled = true;
-    DialogObj* m_warningDialog = nullptr;    // a child of the scene
     DialogObj* m_attentionDialog = nullptr;  // a child of the scene
     CCBScenePartsSupportMessage* m_supportMessage = nullptr;  // a child, made on first use
-    engine::CCDictionary* m_statusParameter = nullptr;        // retained
     bool m_touchHandler = false;
 
-    CCBScenePartsCaption* _ccbCaption = nullptr;
-    engine::CCSprite* _ccbSpriteNextExp1 = nullptr;
-    engine::CCSprite* _ccbSpriteNextExp2 = nullptr;
-    engine::CCLabelBMFont* _ccbLabelNeedGoldText = nullptr;
     CCBCommonFade* _ccbLabelNeedGoldOver = nullptr;
-
-    engine::CCLabelTTF* _ccbMonsterName = nullptr;
-    engine::CCNode* _ccbBaseIcon = nullptr;
-    engine::CCNode* _ccbNodeMat[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
-    engine::CCScale9Sprite* _ccbSpriteGaugeExp = nullptr;
-    engine::CCScale9Sprite* _ccbSpriteGaugeExpUp = nullptr;
-    engine::CCLabelTTF* _ccbLabelHp = nullptr;
-    engine::CCLabelTTF* _ccbLabelMp = nullptr;
-    engine::CCLabelTTF* _ccbLabelAtk = nullptr;
-    engine::CCLabelTTF* _ccbLabelDef = nullptr;
-    engine::CCLabelTTF* _ccbLabelSpd = nullptr;
-    engine::CCLabelTTF* _ccbLabelInt = nullptr;
-    engine::CCLabelTTF* _ccbLabelLv = nullptr;
-    engine::CCLabelTTF* _ccbLabelLvMax = nullptr;
-    engine::CCLabelTTF* _ccbLabelExp = nullptr;
-    engine::CCLabelTTF* _ccbLabelNextExp = nullptr;
     engine::CCLabelTTF* _ccbMessageExp = nullptr;
-    engine::CCLabelTTF* _ccbTextExp = nullptr;
-    engine::CCLabelBMFont* _ccbLabelNeedGold = nullptr;
     engine::CCLabelBMFont* _ccbLabelNeedGoldLeft = nullptr;
     engine::CCLabelBMFont* _ccbLabelNeedGoldRight = nullptr;
-    engine::CCControlButton* _ccbButtonPowerUp = nullptr;
-    engine::CCControlButton* _ccbButtonSelect = nullptr;
-    engine::CCNode* _ccbRemoveButtons = nullptr;
     engine::CCControlButton* _ccbAddAllButton = nullptr;
     engine::CCNode* _ccbBottomWindow = nullptr;
     engine::CCNode* _ccbTutorialArrowNode1 = nullptr;
@@ -201,19 +168,13 @@ private:
     void refreshNormal();
     void refreshTutorial();
     void pressedCaptionBack(engine::CCObject* sender);
-    void openStatus(CCSpriteMonsterIcon* icon);
     bool supportMessageShown() const;
     // The support message part, made and placed on first use.
     CCBScenePartsSupportMessage* supportMessage();
     void registerTutorialTouch();
-    void setRemoveEnabled(int slot, bool enabled);
 
     // The kinds the staging shows, read before the reply changes the save data.
     void gatherStageKinds(int kinds[6]) const;
-
-    static PowerUpCompositeData m_compositeData;
-    static PowerUpResultData m_compositeResultData;
-    static int s_selectIndex;
 };
 
 CCB_DECLARE_LOADER(CCBScenePowerUpLoader, CCBScenePowerUp, engine::CCLayerLoader);

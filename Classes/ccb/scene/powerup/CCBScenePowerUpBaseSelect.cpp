@@ -37,7 +37,6 @@ namespace {
 
 const char* const kSceneFile = "CCBScenePowerUpBaseSelect.ccbi";
 const char* const kPowerUpScene = "CCBScenePowerUp.ccbi";
-const char* const kStatusScene = "CCBSceneStatus.ccbi";
 constexpr int kSortMode = 0;
 constexpr int kSortImageSet = 0;
 constexpr int kCaptionIcon = 2;
@@ -70,57 +69,21 @@ void setButton(CCControlButton* button, bool enabled)
 
 } // namespace
 
-CCBScenePowerUpBaseSelect::~CCBScenePowerUpBaseSelect()
+bool CCBScenePowerUpBaseSelect::isOwnGrid(CCNode* node) const
 {
-    CC_SAFE_RELEASE(m_statusParameter);
-    CCObject* members[] = {_ccbScrollView, _ccbScenePartsPopStatus, _ccbLabelHaveCnt, _ccbCaption, _ccbMessageWindow,
-                           m_ccbScrollBar};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
+    return dynamic_cast<CCBScenePartsPowerUpBaseSelectList*>(node) != nullptr;
 }
 
-SEL_CCControlHandler CCBScenePowerUpBaseSelect::onResolveCCBCCControlSelector(CCObject* pTarget,
-                                                                              const char* pSelectorName)
-{
-    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedClose:", CCBScenePowerUpBaseSelect::pressedClose);
-    return CCBSceneIconList::onResolveCCBCCControlSelector(pTarget, pSelectorName);
-}
+const char* CCBScenePowerUpBaseSelect::sceneFile() const { return kSceneFile; }
 
-bool CCBScenePowerUpBaseSelect::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
-                                                          CCNode* pNode)
+CCBScenePartsPowerUpBaseSelectList* CCBScenePowerUpBaseSelect::getGrid() const
 {
-    if (CCBSceneIconList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
-        return true;
-    }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsPowerUpBaseSelectList, _ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScenePartsPopStatus", CCBScenePartsPopStatus, _ccbScenePartsPopStatus);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelHaveCnt", CCLabelBMFont, _ccbLabelHaveCnt);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMessageWindow", CCNode, _ccbMessageWindow);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
-    MessageManager messages;
-    setLabel2NodeFromMessageLabel_("_text_Number", "MESSAGE_POSSESS_NUM", &messages, pTarget, pMemberVariableName,
-                                   pNode);
-    return true;
+    return static_cast<CCBScenePartsPowerUpBaseSelectList*>(_ccbScrollView);
 }
 
 bool CCBScenePowerUpBaseSelect::isTutorialMode() const
 {
     return m_firstPowerUpState != CCBScenePowerUp::kFirstPowerUpDone;
-}
-
-CCNode* CCBScenePowerUpBaseSelect::getScrollView() { return _ccbScrollView; }
-
-void CCBScenePowerUpBaseSelect::setTouchEnabled(bool enabled)
-{
-    CCBSceneIconList::setTouchEnabled(enabled);
-    if (_ccbScrollView) {
-        _ccbScrollView->setTouchEnabled(enabled);
-    }
-    if (_ccbFooter) {
-        _ccbFooter->setMenuItemEnabled(enabled);
-    }
 }
 
 void CCBScenePowerUpBaseSelect::setFooterEnabled(bool enabled)
@@ -191,50 +154,11 @@ void CCBScenePowerUpBaseSelect::onEnter()
     }
     box_scene::enterGrid(_ccbScrollView, this, kSortMode, isTutorialMode() ? kTutorialListKind : kListKind, 275.f,
                          310.f);
-    if (_ccbScrollView && m_ccbScrollBar) {
-        m_ccbScrollBar->init(_ccbScrollView);
-    }
-    m_scrollBarReady = true;
+    attachScrollBar();
     setTouchEnabled(true);
 }
 
-void CCBScenePowerUpBaseSelect::onExit()
-{
-    if (m_touchHandler) {
-        CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
-        m_touchHandler = false;
-    }
-    if (_ccbFooter) {
-        _ccbFooter->unregisterObserver(this);
-    }
-    CCBSceneIconList::onExit();
-}
-
-void CCBScenePowerUpBaseSelect::pressedCaptionBack(CCObject* sender) { pressedBack(sender, 0); }
-
-void CCBScenePowerUpBaseSelect::pressedCaptionSort(CCObject* sender) { pressedSort(sender, 0); }
-
-void CCBScenePowerUpBaseSelect::pressedClose(CCObject* sender, CCControlEvent event)
-{
-    (void)sender;
-    (void)event;
-    playSE("se_00003");
-}
-
-void CCBScenePowerUpBaseSelect::scrollViewDidScroll(CCScrollView* view)
-{
-    if (m_scrollBarReady && m_ccbScrollBar) {
-        m_ccbScrollBar->scrollViewDidScroll(view);
-    }
-}
-
 // ---- Taps ----
-
-bool CCBScenePowerUpBaseSelect::gridReady() const
-{
-    return _ccbScrollView && _ccbScrollView->isTouchEnabled() && !_ccbScrollView->getMoveFlag() &&
-           !_ccbScrollView->getTouchLockFlag();
-}
 
 void CCBScenePowerUpBaseSelect::eventTouchEnd(CCObject* sender, CCTouch* touch)
 {
@@ -277,21 +201,6 @@ void CCBScenePowerUpBaseSelect::eventLongTimeTouch(CCObject* sender)
     openStatus(icon->getInventoryId());
 }
 
-void CCBScenePowerUpBaseSelect::openStatus(int inventoryId)
-{
-    CC_SAFE_RELEASE(m_statusParameter);
-    m_statusParameter = CCBSceneStatus::createParameterFromInventoryId(inventoryId, kSceneFile, "SceneIdle", false);
-    CC_SAFE_RETAIN(m_statusParameter);
-    m_nextSceneName = kStatusScene;
-    if (_ccbScrollView) {
-        _ccbScrollView->setTouchEnabled(false);
-    }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneToStatus");
-    }
-    playSE("se_00001");
-}
-
 // ---- The pop-up ----
 
 void CCBScenePowerUpBaseSelect::pressedButtonTop(CCObject* sender, CCControlEvent event)
@@ -308,111 +217,13 @@ void CCBScenePowerUpBaseSelect::pressedButtonTop(CCObject* sender, CCControlEven
         }
     } else {
         data.baseInventoryId = m_selectedInventoryId;
-        int* slots = data.materialInventoryIds;
-        for (int slot = 0; slot < 5; ++slot) {
-            if (slots[slot] == m_selectedInventoryId) {
-                for (int later = slot; later < 4; ++later) {
-                    slots[later] = slots[later + 1];
-                }
-                slots[4] = -1;
-                break;
-            }
-        }
+        takeOutOfSlots(data.materialInventoryIds, m_selectedInventoryId);
     }
     CCBScenePowerUp::setCompositeData(&data);
     changeScene(kPowerUpScene);
 }
 
-void CCBScenePowerUpBaseSelect::pressedButtonMiddle(CCObject* sender, CCControlEvent event)
-{
-    (void)sender;
-    (void)event;
-    openStatus(m_selectedInventoryId);
-}
-
-void CCBScenePowerUpBaseSelect::pressedButtonBottom(CCObject* sender, CCControlEvent event)
-{
-    (void)sender;
-    (void)event;
-    playSE("se_00001");
-    if (_ccbScenePartsPopStatus && _ccbScenePartsPopStatus->getAnimationManager()) {
-        _ccbScenePartsPopStatus->getAnimationManager()->runAnimationsForSequenceNamed("ScenePopOut");
-    }
-}
-
-void CCBScenePowerUpBaseSelect::completedPopStatusAnimationSequenceNamed(const char* name)
-{
-    const std::string timeline = name ? name : "";
-    if (timeline != "ScenePopIn" && timeline != "ScenePopOut") {
-        return;
-    }
-    const bool popIn = timeline == "ScenePopIn";
-    if (_ccbScenePartsPopStatus) {
-        _ccbScenePartsPopStatus->setEnabled(popIn);
-    }
-    if (_ccbScrollView) {
-        _ccbScrollView->setTouchEnabled(!popIn);
-    }
-    setButton(dynamic_cast<CCControlButton*>(_ccbSortButton), !popIn);
-    if (_ccbCaption) {
-        _ccbCaption->setBackEnabled(!popIn);
-    }
-    if (_ccbFooter) {
-        _ccbFooter->setMenuItemEnabled(!popIn);
-    }
-}
-
 // ---- Sorting and dialogs ----
-
-void CCBScenePowerUpBaseSelect::pressedSort(CCObject* sender, CCControlEvent event)
-{
-    (void)sender;
-    (void)event;
-    m_sortDialogMode = save()->getSaveOptionData().listArrangement != 0;
-    m_sortDialogFlag = m_sortDialogMode;
-    box_scene::scrollToTop(_ccbScrollView);
-    if (m_sortDialogMode) {
-        openSortDialog();
-        if (_ccbFooter) {
-            _ccbFooter->setMenuItemEnabled(false);
-        }
-        if (_ccbCaption) {
-            _ccbCaption->setEnabled(false);
-        }
-    } else if (_ccbScrollView) {
-        sortToNextTarget(_ccbScrollView, _ccbCaption);
-    }
-    playSE("se_00001");
-}
-
-void CCBScenePowerUpBaseSelect::completeDialogClose(CCObject* dialog)
-{
-    CCBSceneIconList::completeDialogClose(dialog);
-    if (_ccbCaption) {
-        _ccbCaption->setEnabled(true);
-    }
-}
-
-void CCBScenePowerUpBaseSelect::pressedDialogButtonName(const std::string& name)
-{
-    CCBSceneIconList::pressedDialogButtonName(name);
-    if (name == "http_errdig_ok") {
-        playSE("se_00001");
-        if (getAnimationManager()) {
-            getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
-        }
-    } else if (name.compare(0, 12, "dialog_sort_") == 0) {
-        if (_ccbCaption && _ccbScrollView && name != "dialog_sort_close") {
-            _ccbCaption->setToggleImage(kSortImageSet, _ccbScrollView->getSavedSortTarget());
-        }
-        if (_ccbCaption) {
-            _ccbCaption->setBackEnabled(true);
-        }
-        if (_ccbFooter) {
-            _ccbFooter->setMenuItemEnabled(true);
-        }
-    }
-}
 
 void CCBScenePowerUpBaseSelect::keyBackClicked()
 {
@@ -433,51 +244,6 @@ void CCBScenePowerUpBaseSelect::backScene()
     }
 }
 
-void CCBScenePowerUpBaseSelect::pressedFooterMenu(CCObject* target)
-{
-    // The footer posts the file name as a plain character string.
-    if (target) {
-        changeScene(reinterpret_cast<const char*>(target));
-    }
-}
-
-void CCBScenePowerUpBaseSelect::changeScene(const char* file)
-{
-    m_nextSceneName = file ? file : "";
-    if (CCBAnimationManager* timelines = getAnimationManager()) {
-        timelines->runAnimationsForSequenceNamed(m_nextSceneName == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                         : "SceneOut");
-    }
-    if (_ccbScenePartsPopStatus) {
-        if (_ccbScenePartsPopStatus->getAnimationManager()) {
-            _ccbScenePartsPopStatus->getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
-        }
-        _ccbScenePartsPopStatus->setEnabled(false);
-    }
-    setTouchEnabled(false);
-    setKeypadEnabled(false);
-    setButton(dynamic_cast<CCControlButton*>(_ccbSortButton), true);
-    if (_ccbCaption) {
-        _ccbCaption->sceneOut();
-    }
-}
-
-void CCBScenePowerUpBaseSelect::openNextScene()
-{
-    CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextSceneName.c_str(), nullptr, m_statusParameter);
-}
-
-void CCBScenePowerUpBaseSelect::onCheckMonsterCompleted(CCNode* sender, void* response)
-{
-    (void)sender;
-    KvHttpResponseData reply(static_cast<CCHttpResponse*>(response));
-    if (!isResponseError(&reply)) {
-        updateServerData(&reply);
-        box_scene::clearNewMarks();
-    }
-    openNextScene();
-}
-
 void CCBScenePowerUpBaseSelect::completedAnimationSequenceNamed(const char* name)
 {
     if (TutorialManager::sharedTutorialManager()->getFirstPowerUpStep() == 100) {
@@ -491,13 +257,7 @@ void CCBScenePowerUpBaseSelect::completedAnimationSequenceNamed(const char* name
         setTouchEnabled(true);
         initTutorial();
     } else if (timeline == "SceneOut" || timeline == "SceneOutQuest") {
-        if (box_scene::anyNewMonster()) {
-            picojson::object body;
-            httpRequest("box/check_monster", &body, this,
-                        callfuncND_selector(CCBScenePowerUpBaseSelect::onCheckMonsterCompleted));
-        } else {
-            openNextScene();
-        }
+        leaveAfterOut();
     } else if (timeline == "SceneToStatus") {
         openNextScene();
     }

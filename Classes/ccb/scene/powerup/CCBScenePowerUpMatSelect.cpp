@@ -45,7 +45,6 @@ constexpr int kHoldingStep = 29;
 constexpr int kMessageMaterial = 30;
 constexpr float kSupportMessageY = 128.f;
 constexpr float kCloseDelay = 0.5f;
-constexpr float kDragLift = 118.f;
 const ccColor3B kGrey = {128, 128, 128};
 
 KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
@@ -61,42 +60,28 @@ void setCount(CCLabelBMFont* label, const char* format, int value)
 
 } // namespace
 
+CCBScenePowerUpMatSelect::CCBScenePowerUpMatSelect() : PowerUpMatSelectScreen(118.f) {}
+
 CCBScenePowerUpMatSelect::~CCBScenePowerUpMatSelect()
 {
-    CC_SAFE_RELEASE(m_statusParameter);
-    CCObject* members[] = {_ccbCaption,     _ccbScrollView, _ccbLabelNeedCoin, _ccbLabelAddExp,
-                           _ccbButtonOK,    _ccbButtonClear, _ccbLabelClear1,  _ccbLabelOK,
-                           m_ccbScrollBar,  _ccbSpriteScrollLock, _ccbFrame};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
+    CC_SAFE_RELEASE(_ccbLabelClear1);
+    CC_SAFE_RELEASE(_ccbLabelOK);
 }
 
-SEL_CCControlHandler CCBScenePowerUpMatSelect::onResolveCCBCCControlSelector(CCObject* pTarget,
-                                                                             const char* pSelectorName)
+bool CCBScenePowerUpMatSelect::isOwnGrid(CCNode* node) const
 {
-    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedOK:", CCBScenePowerUpMatSelect::pressedOK);
-    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedClear:", CCBScenePowerUpMatSelect::pressedClear);
-    return CCBSceneIconList::onResolveCCBCCControlSelector(pTarget, pSelectorName);
+    return dynamic_cast<CCBScenePartsPowerUpMatSelectList*>(node) != nullptr;
 }
 
-bool CCBScenePowerUpMatSelect::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
-                                                         CCNode* pNode)
+CCBScenePartsPowerUpMatSelectList* CCBScenePowerUpMatSelect::getGrid() const
 {
-    if (CCBSceneIconList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
-        return true;
-    }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsPowerUpMatSelectList, _ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelNeedCoin", CCLabelBMFont, _ccbLabelNeedCoin);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelAddExp", CCLabelBMFont, _ccbLabelAddExp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonOK", CCControlButton, _ccbButtonOK);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonClear", CCControlButton, _ccbButtonClear);
+    return static_cast<CCBScenePartsPowerUpMatSelectList*>(_ccbScrollView);
+}
+
+bool CCBScenePowerUpMatSelect::assignOwnMember(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
+{
     CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelClear1", CCLabelBMFont, _ccbLabelClear1);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelOK", CCLabelBMFont, _ccbLabelOK);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteScrollLock", CCSpriteButtonBase, _ccbSpriteScrollLock);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbFrame", CCNode, _ccbFrame);
     static const std::pair<const char*, const char*> kCaptions[] = {
         {"_text_GetExp", "MESSAGE_SCENE_POWERUP_GETEXP"},
         {"_text_messageGold01", "MESSAGE_SCENE_TUTOPOWERUP_GOLD"},
@@ -111,32 +96,6 @@ bool CCBScenePowerUpMatSelect::onAssignCCBMemberVariable(CCObject* pTarget, cons
 bool CCBScenePowerUpMatSelect::isTutorialMode() const
 {
     return m_firstPowerUpState != CCBScenePowerUp::kFirstPowerUpDone;
-}
-
-const std::vector<int>& CCBScenePowerUpMatSelect::getSelectedTags() const
-{
-    static const std::vector<int> kNone;
-    return _ccbScrollView ? _ccbScrollView->getPickList() : kNone;
-}
-
-CCNode* CCBScenePowerUpMatSelect::getScrollView() { return _ccbScrollView; }
-
-void CCBScenePowerUpMatSelect::setTouchEnabled(bool enabled)
-{
-    CCBSceneIconList::setTouchEnabled(enabled);
-    setButtonEnables(enabled);
-    if (_ccbFooter) {
-        _ccbFooter->setMenuItemEnabled(enabled);
-    }
-}
-
-void CCBScenePowerUpMatSelect::setButtonEnables(bool enabled)
-{
-    for (CCControlButton* button : {_ccbButtonOK, _ccbButtonClear}) {
-        if (button) {
-            button->setTouchEnabled(enabled);
-        }
-    }
 }
 
 void CCBScenePowerUpMatSelect::setFooterEnabled(bool enabled)
@@ -257,17 +216,6 @@ void CCBScenePowerUpMatSelect::onExit()
     CCBSceneIconList::onExit();
 }
 
-void CCBScenePowerUpMatSelect::pressedCaptionBack(CCObject* sender) { pressedBack(sender, 0); }
-
-void CCBScenePowerUpMatSelect::pressedCaptionSort(CCObject* sender) { pressedSort(sender, 0); }
-
-void CCBScenePowerUpMatSelect::scrollViewDidScroll(CCScrollView* view)
-{
-    if (m_scrollBarReady && m_ccbScrollBar) {
-        m_ccbScrollBar->scrollViewDidScroll(view);
-    }
-}
-
 // ---- Picks ----
 
 void CCBScenePowerUpMatSelect::updateMaterialData()
@@ -309,12 +257,6 @@ void CCBScenePowerUpMatSelect::refresh()
     refreshThumbnailCountSprite();
     setCount(_ccbLabelNeedCoin, "%dG", isTutorialMode() ? 0 : CCBScenePowerUp::calcNeedCoin());
     setCount(_ccbLabelAddExp, "%d", CCBScenePowerUp::calcGetExp());
-}
-
-bool CCBScenePowerUpMatSelect::gridReady() const
-{
-    return _ccbScrollView && _ccbScrollView->isTouchEnabled() && !_ccbScrollView->getMoveFlag() &&
-           !_ccbScrollView->getTouchLockFlag();
 }
 
 CCSpriteMonsterIcon* CCBScenePowerUpMatSelect::tutorialIcon() const
@@ -389,112 +331,13 @@ void CCBScenePowerUpMatSelect::eventLongTimeTouch(CCObject* sender)
 
 // ---- The scroll lock and drag picking ----
 
-void CCBScenePowerUpMatSelect::eventTouchBegan(CCObject* sender, CCTouch* touch)
-{
-    if (!isTouchEnabled()) {
-        return;
-    }
-    if (touch && _ccbFrame) {
-        CCPoint origin;
-        for (CCNode* node = _ccbFrame->getParent(); node; node = node->getParent()) {
-            origin = origin + node->getPosition();
-        }
-        CCRect box = _ccbFrame->boundingBox();
-        box.origin = box.origin + origin;
-        if (box.containsPoint(touch->getLocation())) {
-            return;
-        }
-    }
-    // The switch is tagged 1000; a list icon of that tag is a monster, not the switch.
-    auto* node = dynamic_cast<CCNode*>(sender);
-    if (node && node->getTag() == kScrollLockTag && !dynamic_cast<CCSpriteMonsterIcon*>(sender)) {
-        toggleScrollLock();
-    }
-}
-
-void CCBScenePowerUpMatSelect::toggleScrollLock()
-{
-    m_scrollLock = !m_scrollLock;
-    if (_ccbScrollView) {
-        _ccbScrollView->setScrollLock(m_scrollLock);
-    }
-    if (_ccbSpriteScrollLock) {
-        _ccbSpriteScrollLock->setTexture(m_scrollLock ? "images/layout/scroll_button_on.png"
-                                                      : "images/layout/scroll_button_off.png");
-    }
-}
-
-CCSpriteMonsterIcon* CCBScenePowerUpMatSelect::iconAt(const CCPoint& location) const
-{
-    CCArray* icons = _ccbScrollView ? _ccbScrollView->getThumbnailList() : nullptr;
-    if (!icons) {
-        return nullptr;
-    }
-    const float lift = _ccbScrollView->getContentOffset().y + kDragLift;
-    for (unsigned int i = 0; i < icons->count(); ++i) {
-        auto* icon = dynamic_cast<CCSpriteMonsterIcon*>(icons->objectAtIndex(i));
-        if (!icon) {
-            continue;
-        }
-        CCRect box = icon->boundingBox();
-        box.origin.y += lift;
-        if (box.containsPoint(location) && icon->getInventoryId() != m_dragLastId) {
-            return icon;
-        }
-    }
-    return nullptr;
-}
-
 void CCBScenePowerUpMatSelect::ccTouchesBegan(CCSet* touches, CCEvent* event)
 {
     (void)touches;
     (void)event;
 }
 
-void CCBScenePowerUpMatSelect::ccTouchesMoved(CCSet* touches, CCEvent* event)
-{
-    (void)event;
-    auto* touch = touches ? dynamic_cast<CCTouch*>(touches->anyObject()) : nullptr;
-    if (!m_scrollLock || !touch) {
-        return;
-    }
-    CCSpriteMonsterIcon* icon = iconAt(touch->getLocation());
-    if (!icon) {
-        return;
-    }
-    // The first icon is recorded after its toggle: lifting the finger on it is no new tap.
-    const int id = icon->getInventoryId();
-    eventTouchEnd(icon, touch);
-    m_dragLastId = id;
-    if (m_dragFirstId == -1) {
-        m_dragFirstId = id;
-    }
-}
-
-void CCBScenePowerUpMatSelect::ccTouchesEnded(CCSet* touches, CCEvent* event)
-{
-    (void)touches;
-    (void)event;
-    if (m_scrollLock) {
-        m_dragLastId = -1;
-        m_dragFirstId = -1;
-    }
-}
-
 // ---- Buttons ----
-
-void CCBScenePowerUpMatSelect::pressedClear(CCObject* sender, CCControlEvent event)
-{
-    (void)sender;
-    (void)event;
-    const std::vector<int> tags = getSelectedTags();
-    for (int tag : tags) {
-        removeThumbnailCountSprite(tag);
-    }
-    updateMaterialData();
-    refresh();
-    playSE("se_00001");
-}
 
 void CCBScenePowerUpMatSelect::pressedOK(CCObject* sender, CCControlEvent event)
 {
@@ -518,22 +361,6 @@ void CCBScenePowerUpMatSelect::pressedFooterMenu(CCObject* target)
     // The footer posts the file name as a plain character string.
     if (target) {
         changeScene(reinterpret_cast<const char*>(target));
-    }
-}
-
-void CCBScenePowerUpMatSelect::changeScene(const char* file)
-{
-    m_nextSceneName = file ? file : "";
-    if (CCBAnimationManager* timelines = getAnimationManager()) {
-        timelines->runAnimationsForSequenceNamed(m_nextSceneName == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                         : "SceneOut");
-    }
-    setTouchEnabled(false);
-    if (auto* sort = dynamic_cast<CCControlButton*>(_ccbSortButton)) {
-        sort->setEnabled(true);
-    }
-    if (_ccbCaption) {
-        _ccbCaption->sceneOut();
     }
 }
 
@@ -561,14 +388,6 @@ void CCBScenePowerUpMatSelect::pressedSort(CCObject* sender, CCControlEvent even
         _ccbScrollView->setIconParts();
         applySortImage();
         refresh();
-    }
-}
-
-void CCBScenePowerUpMatSelect::completeDialogClose(CCObject* dialog)
-{
-    CCBSceneIconList::completeDialogClose(dialog);
-    if (_ccbCaption) {
-        _ccbCaption->setEnabled(true);
     }
 }
 

@@ -52,7 +52,6 @@ namespace {
 
 const char* const kPowerUpScene = "CCBScenePowerUp.ccbi";
 const char* const kBaseSelectScene = "CCBScenePowerUpBaseSelect.ccbi";
-const char* const kMyPageScene = "CCBSceneMyPage.ccbi";
 const char* const kTipFiles[3] = {"images/layout/tips_levelup_1.png", "images/layout/tips_levelup_2.png",
                                   "images/layout/tips_levelup_3.png"};
 const float kResultTimeScale = 0.8f;
@@ -73,15 +72,6 @@ const int kMaxRankSteps = 64;
 const int kRankAchievementSkill = 10100104;
 const engine::ccColor3B kYellow = {255, 255, 0};
 const engine::ccColor3B kWhite = {255, 255, 255};
-
-const char* const kUpNames[CCBScenePowerUpResult::kStatCount] = {
-    "_ccbSpriteLvUp", "_ccbSpriteHpUp", "_ccbSpriteMpUp", "_ccbSpriteAtkUp",
-    "_ccbSpriteDefUp", "_ccbSpriteSpdUp", "_ccbSpriteIntUp"};
-const char* const kDownNames[CCBScenePowerUpResult::kStatCount - 1] = {
-    "_ccbSpriteHpDw", "_ccbSpriteMpDw", "_ccbSpriteAtkDw", "_ccbSpriteDefDw", "_ccbSpriteSpdDw", "_ccbSpriteIntDw"};
-const char* const kArrowNames[CCBScenePowerUpResult::kStatCount] = {
-    "_ccbNodeArrowLv", "_ccbNodeArrowHp", "_ccbNodeArrowMp", "_ccbNodeArrowAtk",
-    "_ccbNodeArrowDef", "_ccbNodeArrowSpd", "_ccbNodeArrowInt"};
 
 // Support messages of the tips, in order.
 const int kTipMessages[] = {85, 86, 87, 88, 89};
@@ -138,83 +128,18 @@ bool hasNextRank(int id)
 
 CCBScenePowerUpResult::~CCBScenePowerUpResult()
 {
-    releaseMembers(_ccbSpriteUp);
-    releaseMembers(_ccbSpriteDw);
-    releaseMembers(_ccbNodeArrow);
-    for (engine::CCNode** member :
-         {&_ccbNodeMonster, &_ccbNodeSrcStatus, &_ccbNodeDstStatus, &_ccbBaseNode, &_ccbUIDenjuMore,
-          &_ccbUIResultMessage}) {
-        CC_SAFE_RELEASE_NULL(*member);
-    }
-    for (engine::CCLabelBMFont** label :
-         {&_ccbTextNextExp, &_ccbLabelNextExp, &_ccbTextGetExp, &_ccbLabelGetExp, &_ccbMonsterName,
-          &_ccbMonsterNameInSkill, &_ccbLvMessageInSkill, &_ccbResultMessage, &_skillNoticeMessage, &_confirmMessage}) {
-        CC_SAFE_RELEASE_NULL(*label);
-    }
-    for (engine::CCScale9Sprite** bar :
-         {&_ccbSpriteGaugeExpBase, &_ccbSpriteGaugeExp, &_ccbSpriteGaugeExpUp, &_ccbSpriteGaugeExpFrame}) {
-        CC_SAFE_RELEASE_NULL(*bar);
-    }
-    for (engine::CCControlButton** button :
-         {&_ccbButtonContinue, &_ccbButtonChange, &_ccbButtonEnd, &_ccbFullScreenButton}) {
-        CC_SAFE_RELEASE_NULL(*button);
-    }
-    CC_SAFE_RELEASE_NULL(_ccbSuccess);
-    CC_SAFE_RELEASE_NULL(_ccbSkillIcon);
-    CC_SAFE_RELEASE_NULL(_ccbCaption);
-    CC_SAFE_RELEASE_NULL(_ccbNewSkill);
+    CC_SAFE_RELEASE_NULL(_ccbBaseNode);
+    CC_SAFE_RELEASE_NULL(_ccbUIDenjuMore);
+    CC_SAFE_RELEASE_NULL(_confirmMessage);
 }
 
-bool CCBScenePowerUpResult::onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
-                                                      engine::CCNode* pNode)
+bool CCBScenePowerUpResult::assignOwnMember(engine::CCObject* pTarget, const char* pMemberVariableName,
+                                            engine::CCNode* pNode)
 {
-    if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
-        return true;
-    }
-    using engine::CCLabelBMFont;
-    using engine::CCNode;
-    using engine::CCScale9Sprite;
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeMonster", CCNode, _ccbNodeMonster);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeSrcStatus", CCNode, _ccbNodeSrcStatus);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeDstStatus", CCNode, _ccbNodeDstStatus);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBaseNode", CCNode, _ccbBaseNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSuccess", engine::CCSprite, _ccbSuccess);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTextNextExp", CCLabelBMFont, _ccbTextNextExp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelNextExp", CCLabelBMFont, _ccbLabelNextExp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTextGetExp", CCLabelBMFont, _ccbTextGetExp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelGetExp", CCLabelBMFont, _ccbLabelGetExp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteGaugeExpBase", CCScale9Sprite, _ccbSpriteGaugeExpBase);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteGaugeExp", CCScale9Sprite, _ccbSpriteGaugeExp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteGaugeExpUp", CCScale9Sprite, _ccbSpriteGaugeExpUp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteGaugeExpFrame", CCScale9Sprite, _ccbSpriteGaugeExpFrame);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonContinue", engine::CCControlButton, _ccbButtonContinue);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonChange", engine::CCControlButton, _ccbButtonChange);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonEnd", engine::CCControlButton, _ccbButtonEnd);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMonsterName", CCLabelBMFont, _ccbMonsterName);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMonsterNameInSkill", CCLabelBMFont, _ccbMonsterNameInSkill);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLvMessageInSkill", CCLabelBMFont, _ccbLvMessageInSkill);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbUIDenjuMore", CCNode, _ccbUIDenjuMore);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbUIResultMessage", CCNode, _ccbUIResultMessage);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbFullScreenButton", engine::CCControlButton, _ccbFullScreenButton);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbResultMessage", CCLabelBMFont, _ccbResultMessage);
-    CCB_SCENE_MEMBER_GLUE(this, "_skillNoticeMessage", CCLabelBMFont, _skillNoticeMessage);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNewSkill", CCBScenePartsMessageText, _ccbNewSkill);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSkillIcon", engine::CCSprite, _ccbSkillIcon);
-    CCB_SCENE_MEMBER_GLUE(this, "_confirmMessage", CCLabelBMFont, _confirmMessage);
-    return pTarget == this && (bindNamedMember(kUpNames, _ccbSpriteUp, pMemberVariableName, pNode) ||
-                               bindNamedMember(kDownNames, _ccbSpriteDw, pMemberVariableName, pNode) ||
-                               bindNamedMember(kArrowNames, _ccbNodeArrow, pMemberVariableName, pNode));
-}
-
-engine::SEL_CCControlHandler CCBScenePowerUpResult::onResolveCCBCCControlSelector(engine::CCObject* pTarget,
-                                                                                  const char* pSelectorName)
-{
-    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedContinue:", CCBScenePowerUpResult::pressedContinue);
-    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedChange:", CCBScenePowerUpResult::pressedChange);
-    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedEnd:", CCBScenePowerUpResult::pressedEnd);
-    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedNext:", CCBScenePowerUpResult::pressedNext);
-    return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbBaseNode", engine::CCNode, _ccbBaseNode);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbUIDenjuMore", engine::CCNode, _ccbUIDenjuMore);
+    CCB_SCENE_MEMBER_GLUE(this, "_confirmMessage", engine::CCLabelBMFont, _confirmMessage);
+    return false;
 }
 
 // ---- Entry and leaving ----
@@ -265,10 +190,7 @@ void CCBScenePowerUpResult::onExit()
         engine::CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
         m_touchHandler = false;
     }
-    if (_ccbFooter) {
-        _ccbFooter->unregisterObserver(this);
-    }
-    CCBSceneLayer::onExit();
+    PowerUpResultScreen::onExit();
 }
 
 void CCBScenePowerUpResult::completedAnimationSequenceNamed(const char* name)
@@ -309,18 +231,6 @@ void CCBScenePowerUpResult::setTouchEnabled(bool enabled)
     }
     if (firstPowerUpDone()) {
         setKeypadEnabled(enabled);
-    }
-}
-
-void CCBScenePowerUpResult::changeScene(const char* file)
-{
-    m_nextSceneName = file ? file : "";
-    if (engine::CCBAnimationManager* timelines = getAnimationManager()) {
-        timelines->runAnimationsForSequenceNamed("SceneOut");
-    }
-    setTouchEnabled(false);
-    if (_ccbCaption) {
-        _ccbCaption->sceneOut();
     }
 }
 
@@ -564,15 +474,6 @@ void CCBScenePowerUpResult::showRankedSkill()
 
 // ---- Buttons ----
 
-void CCBScenePowerUpResult::setButtonsEnabled(bool enabled)
-{
-    for (engine::CCControlButton* button : {_ccbButtonContinue, _ccbButtonChange, _ccbButtonEnd}) {
-        if (button) {
-            button->setEnabled(enabled);
-        }
-    }
-}
-
 void CCBScenePowerUpResult::takeButtonsAway()
 {
     if (_ccbCaption) {
@@ -641,24 +542,7 @@ void CCBScenePowerUpResult::pressedContinue(engine::CCObject*, engine::CCControl
     } else if (canGrowFurther()) {
         changeScene(kPowerUpScene);
     } else {
-        openInfoDialog();
-    }
-}
-
-void CCBScenePowerUpResult::openInfoDialog()
-{
-    if (!m_infoDialog) {
-        m_infoDialog = createInfoDialog(this, "CCBSCENEPOWERUPRESULT_447_0");
-    }
-    m_infoDialog->open();
-}
-
-void CCBScenePowerUpResult::pressedDialogButtonName(const std::string& name)
-{
-    CCBSceneLayer::pressedDialogButtonName(name);
-    if (name == "ok" && m_infoDialog) {
-        playSE("se_00001");
-        m_infoDialog->close();
+        openInfoDialog("CCBSCENEPOWERUPRESULT_447_0");
     }
 }
 
@@ -681,12 +565,6 @@ void CCBScenePowerUpResult::pressedChange(engine::CCObject*, engine::CCControlEv
     changeScene(kBaseSelectScene);
 }
 
-void CCBScenePowerUpResult::pressedEnd(engine::CCObject*, engine::CCControlEvent)
-{
-    playSE("se_00001");
-    changeScene(kMyPageScene);
-}
-
 void CCBScenePowerUpResult::pressedBack(engine::CCObject*, engine::CCControlEvent)
 {
     playSE("se_00003");
@@ -701,14 +579,6 @@ void CCBScenePowerUpResult::keyBackClicked()
         setKeypadEnabled(true);
     } else {
         pressedBack(nullptr, engine::CCControlEventTouchUpInside);
-    }
-}
-
-void CCBScenePowerUpResult::pressedFooterMenu(engine::CCObject* target)
-{
-    // The footer posts the file name as a plain character string.
-    if (target) {
-        changeScene(reinterpret_cast<const char*>(target));
     }
 }
 

@@ -7,26 +7,12 @@
 #include <vector>
 
 #include "battle/savemonsterdata.h"
-#include "ccb/navi/CCBNaviCharaControler.h"
-#include "ccb/scene/CCBSceneLayer.h"
-#include "ccb/scene/powerup/PowerUpResultParts.h"
+#include "ccb/scene/powerup/PowerUpResultScreen.h"
 #include "data/MasterSkillData.h"
 
-class CCBScenePartsCaption;
-class CCBScenePartsMessageText;
 class CCBScenePartsSupportMessage;
-class CCBStatusDown;
-class CCBStatusUp;
-class DialogObj;
 
-namespace engine {
-class CCControlButton;
-class CCLabelBMFont;
-class CCScale9Sprite;
-class CCSprite;
-}
-
-class CCBScenePowerUpResult : public CCBSceneLayer, public CCBNaviCharaControlerDelegate {
+class CCBScenePowerUpResult : public PowerUpResultScreen {
 public:
     // The seven values of a column, in the tag order of the status labels.
     enum Stat { kLevel, kHp, kMp, kAttack, kDefense, kSpeed, kIntelli, kStatCount };
@@ -38,10 +24,6 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
-                                   engine::CCNode* pNode) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject* pTarget,
-                                                               const char* pSelectorName) override;
     void completedAnimationSequenceNamed(const char* name) override;
     // Also the footer menu, the caption's back button, the continue button and, once the
     // first power-up is done, the keypad.
@@ -54,17 +36,12 @@ public:
     void showReleasedSkill();
 
     // ---- Buttons and leaving ----
-    void pressedNext(engine::CCObject* sender, engine::CCControlEvent event);
-    void pressedContinue(engine::CCObject* sender, engine::CCControlEvent event);
-    void pressedChange(engine::CCObject* sender, engine::CCControlEvent event);
-    void pressedEnd(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedNext(engine::CCObject* sender, engine::CCControlEvent event) override;
+    void pressedContinue(engine::CCObject* sender, engine::CCControlEvent event) override;
+    void pressedChange(engine::CCObject* sender, engine::CCControlEvent event) override;
     void pressedBack(engine::CCObject* sender, engine::CCControlEvent event);
     void keyBackClicked() override;
-    void pressedFooterMenu(engine::CCObject* target) override;
-    void pressedDialogButtonName(const std::string& name) override;
     void completeDialogClose(engine::CCObject* dialog) override;
-    // Remembers the file and plays "SceneOut"; its end opens the file.
-    void changeScene(const char* file);
 
     // ---- The first power-up's tips ----
     void initTutorial();
@@ -77,8 +54,10 @@ public:
     const std::vector<MasterSkillData>& getRankedSkills() const { return m_rankedSkills; }
     bool isAllShown() const { return m_allShown; }
     int getTipIndex() const { return m_tipIndex; }
-    DialogObj* getInfoDialog() const { return m_infoDialog; }
     CCBScenePartsSupportMessage* getSupportMessage() const { return m_supportMessage; }
+
+protected:
+    bool assignOwnMember(engine::CCObject* pTarget, const char* pMemberVariableName, engine::CCNode* pNode) override;
 
 private:
     using Column = powerup_result::Column;
@@ -93,9 +72,7 @@ private:
     void showRankedSkill();
     void takeButtonsAway();
     void bringButtonsBack();
-    void setButtonsEnabled(bool enabled);
     bool canGrowFurther() const;
-    void openInfoDialog();
     void showTip(int index);
 
     int m_firstPowerUpState = 0;
@@ -106,39 +83,10 @@ private:
     int m_tipIndex = 0;
     engine::CCSprite* m_tips[3] = {nullptr, nullptr, nullptr};  // children of the scene
     CCBScenePartsSupportMessage* m_supportMessage = nullptr;   // a child, made on first use
-    DialogObj* m_infoDialog = nullptr;                          // a child, made on first use
     bool m_touchHandler = false;
 
-    engine::CCNode* _ccbNodeMonster = nullptr;
-    engine::CCNode* _ccbNodeSrcStatus = nullptr;
-    engine::CCNode* _ccbNodeDstStatus = nullptr;
     engine::CCNode* _ccbBaseNode = nullptr;
-    CCBStatusUp* _ccbSpriteUp[kStatCount] = {};
-    CCBStatusDown* _ccbSpriteDw[kStatCount - 1] = {};  // from HP on
-    engine::CCNode* _ccbNodeArrow[kStatCount] = {};
-    engine::CCSprite* _ccbSuccess = nullptr;
-    engine::CCLabelBMFont* _ccbTextNextExp = nullptr;
-    engine::CCLabelBMFont* _ccbLabelNextExp = nullptr;
-    engine::CCLabelBMFont* _ccbTextGetExp = nullptr;
-    engine::CCLabelBMFont* _ccbLabelGetExp = nullptr;
-    engine::CCScale9Sprite* _ccbSpriteGaugeExpBase = nullptr;
-    engine::CCScale9Sprite* _ccbSpriteGaugeExp = nullptr;
-    engine::CCScale9Sprite* _ccbSpriteGaugeExpUp = nullptr;
-    engine::CCScale9Sprite* _ccbSpriteGaugeExpFrame = nullptr;
-    engine::CCControlButton* _ccbButtonContinue = nullptr;
-    engine::CCControlButton* _ccbButtonChange = nullptr;
-    engine::CCControlButton* _ccbButtonEnd = nullptr;
-    engine::CCLabelBMFont* _ccbMonsterName = nullptr;
-    CCBScenePartsCaption* _ccbCaption = nullptr;
-    engine::CCLabelBMFont* _ccbMonsterNameInSkill = nullptr;
-    engine::CCLabelBMFont* _ccbLvMessageInSkill = nullptr;
     engine::CCNode* _ccbUIDenjuMore = nullptr;
-    engine::CCNode* _ccbUIResultMessage = nullptr;
-    engine::CCControlButton* _ccbFullScreenButton = nullptr;
-    engine::CCLabelBMFont* _ccbResultMessage = nullptr;
-    engine::CCLabelBMFont* _skillNoticeMessage = nullptr;
-    CCBScenePartsMessageText* _ccbNewSkill = nullptr;
-    engine::CCSprite* _ccbSkillIcon = nullptr;
     engine::CCLabelBMFont* _confirmMessage = nullptr;
 };
 

@@ -38,7 +38,6 @@ namespace {
 
 const char* const kSceneFile = "CCBScenePowerUpBaseSelectMap.ccbi";
 const char* const kPowerUpScene = "CCBScenePowerUpMap.ccbi";
-const char* const kStatusScene = "CCBSceneStatus.ccbi";
 constexpr int kSortMode = 0;
 constexpr int kSortImageSet = 0;
 constexpr int kCaptionIcon = 51;
@@ -50,63 +49,26 @@ constexpr float kTouchBackDelay = 0.1f;
 
 KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
 
-void setButton(CCControlButton* button, bool enabled)
-{
-    if (button) {
-        button->setEnabled(enabled);
-    }
-}
-
 } // namespace
 
-CCBScenePowerUpBaseSelectMap::~CCBScenePowerUpBaseSelectMap()
+bool CCBScenePowerUpBaseSelectMap::isOwnGrid(CCNode* node) const
 {
-    CC_SAFE_RELEASE(m_statusParameter);
-    CCObject* members[] = {_ccbScrollView, _ccbScenePartsPopStatus, _ccbLabelHaveCnt, _ccbCaption, _ccbMessageWindow,
-                           m_ccbScrollBar};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
+    return dynamic_cast<CCBScenePartsPowerUpBaseSelectMapList*>(node) != nullptr;
 }
 
-SEL_CCControlHandler CCBScenePowerUpBaseSelectMap::onResolveCCBCCControlSelector(CCObject* pTarget,
-                                                                                 const char* pSelectorName)
+void CCBScenePowerUpBaseSelectMap::assignMessageLabels(CCObject* pTarget, const char* pMemberVariableName,
+                                                       CCNode* pNode)
 {
-    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedClose:", CCBScenePowerUpBaseSelectMap::pressedClose);
-    return CCBSceneIconList::onResolveCCBCCControlSelector(pTarget, pSelectorName);
-}
-
-bool CCBScenePowerUpBaseSelectMap::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
-                                                             CCNode* pNode)
-{
-    if (CCBSceneIconList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
-        return true;
-    }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsPowerUpBaseSelectMapList, _ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScenePartsPopStatus", CCBScenePartsPopStatus, _ccbScenePartsPopStatus);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelHaveCnt", CCLabelBMFont, _ccbLabelHaveCnt);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMessageWindow", CCNode, _ccbMessageWindow);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
     MessageManager messages;
-    setLabel2NodeFromMessageLabel_("_text_Number", "MESSAGE_POSSESS_NUM", &messages, pTarget, pMemberVariableName,
-                                   pNode);
     setLabel2NodeFromMessageLabel_("_text_Help", "MESSAGE_SCENE_POWERUP_HELP", &messages, pTarget, pMemberVariableName,
                                    pNode);
-    return true;
 }
 
-CCNode* CCBScenePowerUpBaseSelectMap::getScrollView() { return _ccbScrollView; }
+const char* CCBScenePowerUpBaseSelectMap::sceneFile() const { return kSceneFile; }
 
-void CCBScenePowerUpBaseSelectMap::setTouchEnabled(bool enabled)
+CCBScenePartsPowerUpBaseSelectMapList* CCBScenePowerUpBaseSelectMap::getGrid() const
 {
-    CCBSceneIconList::setTouchEnabled(enabled);
-    if (_ccbScrollView) {
-        _ccbScrollView->setTouchEnabled(enabled);
-    }
-    if (_ccbFooter) {
-        _ccbFooter->setMenuItemEnabled(enabled);
-    }
+    return static_cast<CCBScenePartsPowerUpBaseSelectMapList*>(_ccbScrollView);
 }
 
 void CCBScenePowerUpBaseSelectMap::onEnter()
@@ -150,60 +112,16 @@ void CCBScenePowerUpBaseSelectMap::onEnter()
     }
     setCaptionButtonsEnabled(true);
     box_scene::enterGrid(_ccbScrollView, this, kSortMode, kListKind, 275.f, 305.f);
-    if (_ccbScrollView && m_ccbScrollBar) {
-        m_ccbScrollBar->init(_ccbScrollView);
-    }
-    m_scrollBarReady = true;
+    attachScrollBar();
     setTouchEnabled(true);
 }
 
-void CCBScenePowerUpBaseSelectMap::onExit()
-{
-    if (m_touchHandler) {
-        CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
-        m_touchHandler = false;
-    }
-    if (_ccbFooter) {
-        _ccbFooter->unregisterObserver(this);
-    }
-    CCBSceneIconList::onExit();
-}
-
-void CCBScenePowerUpBaseSelectMap::setCaptionButtonsEnabled(bool enabled)
-{
-    if (_ccbCaption) {
-        _ccbCaption->setBackEnabled(enabled);
-    }
-    setButton(dynamic_cast<CCControlButton*>(_ccbSortButton), enabled);
-}
-
-void CCBScenePowerUpBaseSelectMap::pressedCaptionBack(CCObject* sender) { pressedBack(sender, 0); }
-
-void CCBScenePowerUpBaseSelectMap::pressedCaptionSort(CCObject* sender) { pressedSort(sender, 0); }
-
 void CCBScenePowerUpBaseSelectMap::pressedClose(CCObject* sender, CCControlEvent event)
 {
-    (void)sender;
-    (void)event;
-    playSE("se_00003");
+    PowerUpBaseSelectScreen::pressedClose(sender, event);
     if (_ccbMessageWindow) {
         _ccbMessageWindow->setVisible(false);
     }
-}
-
-void CCBScenePowerUpBaseSelectMap::scrollViewDidScroll(CCScrollView* view)
-{
-    if (m_scrollBarReady && m_ccbScrollBar) {
-        m_ccbScrollBar->scrollViewDidScroll(view);
-    }
-}
-
-// ---- Taps ----
-
-bool CCBScenePowerUpBaseSelectMap::gridReady() const
-{
-    return _ccbScrollView && _ccbScrollView->isTouchEnabled() && !_ccbScrollView->getMoveFlag() &&
-           !_ccbScrollView->getTouchLockFlag();
 }
 
 void CCBScenePowerUpBaseSelectMap::eventTouchEnd(CCObject* sender, CCTouch* touch)
@@ -236,21 +154,6 @@ void CCBScenePowerUpBaseSelectMap::eventLongTimeTouch(CCObject* sender)
     openStatus(icon->getInventoryId());
 }
 
-void CCBScenePowerUpBaseSelectMap::openStatus(int inventoryId)
-{
-    CC_SAFE_RELEASE(m_statusParameter);
-    m_statusParameter = CCBSceneStatus::createParameterFromInventoryId(inventoryId, kSceneFile, "SceneIdle", false);
-    CC_SAFE_RETAIN(m_statusParameter);
-    m_nextSceneName = kStatusScene;
-    if (_ccbScrollView) {
-        _ccbScrollView->setTouchEnabled(false);
-    }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneToStatus");
-    }
-    playSE("se_00001");
-}
-
 // ---- The pop-up ----
 
 void CCBScenePowerUpBaseSelectMap::pressedButtonTop(CCObject* sender, CCControlEvent event)
@@ -262,108 +165,13 @@ void CCBScenePowerUpBaseSelectMap::pressedButtonTop(CCObject* sender, CCControlE
         MapPowerUpCompositeData data;
         CCBScenePowerUpMap::getCompositeData(&data);
         data.baseInventoryId = m_selectedInventoryId;
-        int* slots = data.materialInventoryIds;
-        for (int slot = 0; slot < 5; ++slot) {
-            if (slots[slot] == m_selectedInventoryId) {
-                for (int later = slot; later < 4; ++later) {
-                    slots[later] = slots[later + 1];
-                }
-                slots[4] = -1;
-                break;
-            }
-        }
+        takeOutOfSlots(data.materialInventoryIds, m_selectedInventoryId);
         CCBScenePowerUpMap::setCompositeData(data);
     }
     changeScene(kPowerUpScene);
 }
 
-void CCBScenePowerUpBaseSelectMap::pressedButtonMiddle(CCObject* sender, CCControlEvent event)
-{
-    (void)sender;
-    (void)event;
-    openStatus(m_selectedInventoryId);
-}
-
-void CCBScenePowerUpBaseSelectMap::pressedButtonBottom(CCObject* sender, CCControlEvent event)
-{
-    (void)sender;
-    (void)event;
-    playSE("se_00001");
-    if (_ccbScenePartsPopStatus && _ccbScenePartsPopStatus->getAnimationManager()) {
-        _ccbScenePartsPopStatus->getAnimationManager()->runAnimationsForSequenceNamed("ScenePopOut");
-    }
-}
-
-void CCBScenePowerUpBaseSelectMap::completedPopStatusAnimationSequenceNamed(const char* name)
-{
-    const std::string timeline = name ? name : "";
-    if (timeline != "ScenePopIn" && timeline != "ScenePopOut") {
-        return;
-    }
-    const bool popIn = timeline == "ScenePopIn";
-    if (_ccbScenePartsPopStatus) {
-        _ccbScenePartsPopStatus->setEnabled(popIn);
-    }
-    if (_ccbScrollView) {
-        _ccbScrollView->setTouchEnabled(!popIn);
-    }
-    setCaptionButtonsEnabled(!popIn);
-    if (_ccbFooter) {
-        _ccbFooter->setMenuItemEnabled(!popIn);
-    }
-}
-
 // ---- Sorting and dialogs ----
-
-void CCBScenePowerUpBaseSelectMap::pressedSort(CCObject* sender, CCControlEvent event)
-{
-    (void)sender;
-    (void)event;
-    m_sortDialogMode = save()->getSaveOptionData().listArrangement != 0;
-    m_sortDialogFlag = m_sortDialogMode;
-    box_scene::scrollToTop(_ccbScrollView);
-    if (m_sortDialogMode) {
-        openSortDialog();
-        if (_ccbFooter) {
-            _ccbFooter->setMenuItemEnabled(false);
-        }
-        if (_ccbCaption) {
-            _ccbCaption->setEnabled(false);
-        }
-    } else if (_ccbScrollView) {
-        sortToNextTarget(_ccbScrollView, _ccbCaption);
-    }
-    playSE("se_00001");
-}
-
-void CCBScenePowerUpBaseSelectMap::completeDialogClose(CCObject* dialog)
-{
-    CCBSceneIconList::completeDialogClose(dialog);
-    if (_ccbCaption) {
-        _ccbCaption->setEnabled(true);
-    }
-}
-
-void CCBScenePowerUpBaseSelectMap::pressedDialogButtonName(const std::string& name)
-{
-    CCBSceneIconList::pressedDialogButtonName(name);
-    if (name == "http_errdig_ok") {
-        playSE("se_00001");
-        if (getAnimationManager()) {
-            getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
-        }
-    } else if (name.compare(0, 12, "dialog_sort_") == 0) {
-        if (_ccbCaption && _ccbScrollView && name != "dialog_sort_close") {
-            _ccbCaption->setToggleImage(kSortImageSet, _ccbScrollView->getSavedSortTarget());
-        }
-        if (_ccbCaption) {
-            _ccbCaption->setBackEnabled(true);
-        }
-        if (_ccbFooter) {
-            _ccbFooter->setMenuItemEnabled(true);
-        }
-    }
-}
 
 void CCBScenePowerUpBaseSelectMap::keyBackClicked()
 {
@@ -378,53 +186,13 @@ void CCBScenePowerUpBaseSelectMap::backScene()
     changeScene("CCBSceneMonster.ccbi");
 }
 
-void CCBScenePowerUpBaseSelectMap::pressedFooterMenu(CCObject* target)
-{
-    // The footer posts the file name as a plain character string.
-    if (target) {
-        changeScene(reinterpret_cast<const char*>(target));
-    }
-}
-
 void CCBScenePowerUpBaseSelectMap::changeScene(const char* file)
 {
-    m_nextSceneName = file ? file : "";
     TutorialManager* tutorial = TutorialManager::sharedTutorialManager();
-    if (m_nextSceneName != kPowerUpScene && tutorial->getFirstVentureStep() == 1) {
+    if ((file ? std::string(file) : std::string()) != kPowerUpScene && tutorial->getFirstVentureStep() == 1) {
         tutorial->setFirstVentureStep(0);
     }
-    if (CCBAnimationManager* timelines = getAnimationManager()) {
-        timelines->runAnimationsForSequenceNamed(m_nextSceneName == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                         : "SceneOut");
-    }
-    if (_ccbScenePartsPopStatus) {
-        if (_ccbScenePartsPopStatus->getAnimationManager()) {
-            _ccbScenePartsPopStatus->getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
-        }
-        _ccbScenePartsPopStatus->setEnabled(false);
-    }
-    setTouchEnabled(false);
-    setKeypadEnabled(false);
-    setButton(dynamic_cast<CCControlButton*>(_ccbSortButton), true);
-    if (_ccbCaption) {
-        _ccbCaption->sceneOut();
-    }
-}
-
-void CCBScenePowerUpBaseSelectMap::openNextScene()
-{
-    CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextSceneName.c_str(), nullptr, m_statusParameter);
-}
-
-void CCBScenePowerUpBaseSelectMap::onCheckMonsterCompleted(CCNode* sender, void* response)
-{
-    (void)sender;
-    KvHttpResponseData reply(static_cast<CCHttpResponse*>(response));
-    if (!isResponseError(&reply)) {
-        updateServerData(&reply);
-        box_scene::clearNewMarks();
-    }
-    openNextScene();
+    PowerUpBaseSelectScreen::changeScene(file);
 }
 
 void CCBScenePowerUpBaseSelectMap::completedAnimationSequenceNamed(const char* name)
@@ -442,12 +210,8 @@ void CCBScenePowerUpBaseSelectMap::completedAnimationSequenceNamed(const char* n
     } else if (timeline == "SceneOut" || timeline == "SceneOutQuest") {
         if (m_ventureTutorial) {
             onTutorialHttpRequest();
-        } else if (box_scene::anyNewMonster()) {
-            picojson::object body;
-            httpRequest("box/check_monster", &body, this,
-                        callfuncND_selector(CCBScenePowerUpBaseSelectMap::onCheckMonsterCompleted));
         } else {
-            openNextScene();
+            leaveAfterOut();
         }
     } else if (timeline == "SceneToStatus") {
         if (m_ventureTutorial) {

@@ -5,54 +5,32 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneIconList.h"
-#include "ccb/sceneparts/CCBScenePartsPopStatus.h"
+#include "ccb/scene/powerup/PowerUpBaseSelectScreen.h"
 
-namespace engine {
-class CCDictionary;
-class CCLabelBMFont;
-}
-class CCBScenePartsCaption;
 class CCBScenePartsPowerUpBaseSelectMapList;
-class CCBScenePartsSupportMessage;
-class CCBScrollbarObj;
 
-class CCBScenePowerUpBaseSelectMap : public CCBSceneIconList, public CCBScenePartsPopStatusDelegate {
+class CCBScenePowerUpBaseSelectMap : public PowerUpBaseSelectScreen {
 public:
     static constexpr int kListKind = 1500;
     static constexpr int kVentureMessage = 66;
 
     CCBScenePowerUpBaseSelectMap() = default;
-    ~CCBScenePowerUpBaseSelectMap() override;
     CREATE_FUNC(CCBScenePowerUpBaseSelectMap);
 
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject* pTarget,
-                                                               const char* pSelectorName) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
-                                   engine::CCNode* pNode) override;
     void onEnter() override;
-    void onExit() override;
     void completedAnimationSequenceNamed(const char* name) override;
-    void pressedDialogButtonName(const std::string& name) override;
-    void completeDialogClose(engine::CCObject* dialog) override;
     void keyBackClicked() override;
 
-    engine::CCNode* getScrollView() override;
-    void setTouchEnabled(bool enabled) override;
-    void pressedSort(engine::CCObject* sender, engine::CCControlEvent event) override;
     void backScene() override;
-    void pressedFooterMenu(engine::CCObject* target) override;
-    void scrollViewDidScroll(engine::CCScrollView* view) override;
     void eventTouchEnd(engine::CCObject* sender, engine::CCTouch* touch) override;
     void eventLongTimeTouch(engine::CCObject* sender) override;
 
-    void completedPopStatusAnimationSequenceNamed(const char* name) override;
     void pressedButtonTop(engine::CCObject* sender, engine::CCControlEvent event) override;
-    void pressedButtonMiddle(engine::CCObject* sender, engine::CCControlEvent event) override;
-    void pressedButtonBottom(engine::CCObject* sender, engine::CCControlEvent event) override;
-    void pressedClose(engine::CCObject* sender, engine::CCControlEvent event);
+    // The close sound, and the message window hidden.
+    void pressedClose(engine::CCObject* sender, engine::CCControlEvent event) override;
 
-    void changeScene(const char* file);
+    // Leaving for another scene than the map power-up ends the first-venture step 1.
+    void changeScene(const char* file) override;
 
     // ---- The first-venture guide ----
     void initTutorial();
@@ -62,33 +40,19 @@ public:
     void onTutorialHttpRequestCompleted(engine::CCNode* sender, void* response);
 
     bool isVentureTutorial() const { return m_ventureTutorial; }
-    CCBScenePartsPowerUpBaseSelectMapList* getGrid() const { return _ccbScrollView; }
+    CCBScenePartsPowerUpBaseSelectMapList* getGrid() const;
     CCBScenePartsSupportMessage* getSupportMessage() const { return m_supportMessage; }
 
+protected:
+    bool isOwnGrid(engine::CCNode* node) const override;
+    void assignMessageLabels(engine::CCObject* pTarget, const char* pMemberVariableName,
+                             engine::CCNode* pNode) override;
+    const char* sceneFile() const override;
+
 private:
-    void pressedCaptionBack(engine::CCObject* sender);
-    void pressedCaptionSort(engine::CCObject* sender);
-    void openStatus(int inventoryId);
-    bool gridReady() const;
-    void openNextScene();
-    void onCheckMonsterCompleted(engine::CCNode* sender, void* response);
-    void setCaptionButtonsEnabled(bool enabled);
     void tutorialTouchBack(float delta);
 
-    CCBScenePartsPowerUpBaseSelectMapList* _ccbScrollView = nullptr;
-    CCBScenePartsPopStatus* _ccbScenePartsPopStatus = nullptr;
-    engine::CCLabelBMFont* _ccbLabelHaveCnt = nullptr;
-    CCBScenePartsCaption* _ccbCaption = nullptr;
-    engine::CCNode* _ccbMessageWindow = nullptr;
-    CCBScrollbarObj* m_ccbScrollBar = nullptr;
-
-    int m_selectedInventoryId = -1;
-    bool m_scrollBarReady = false;
-    bool m_sortDialogMode = false;
     bool m_ventureTutorial = false;
-    bool m_touchHandler = false;
-    CCBScenePartsSupportMessage* m_supportMessage = nullptr;  // a child, made on first use
-    engine::CCDictionary* m_statusParameter = nullptr;        // retained
 };
 
 CCB_DECLARE_LOADER(CCBScenePowerUpBaseSelectMapLoader, CCBScenePowerUpBaseSelectMap, engine::CCLayerLoader);

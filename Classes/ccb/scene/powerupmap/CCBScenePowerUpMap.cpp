@@ -41,10 +41,6 @@
 #include "sprite/CCSpriteMonsterIcon.h"
 #include "data/SaveMonsterFields.h"
 
-MapPowerUpCompositeData CCBScenePowerUpMap::m_compositeData;
-MapPowerUpResultData CCBScenePowerUpMap::m_compositeResultData;
-int CCBScenePowerUpMap::s_selectIndex = -1;
-
 namespace {
 
 // The highest material rarity between the rarity check and the reply.
@@ -54,11 +50,9 @@ using boundmembers::setShown;
 using boundmembers::setText;
 using engine::ccColor3B;
 
-constexpr int kIconTag = 0;
 constexpr int kLevelLabelTag = 1;
 constexpr int kEmptyMarkTag = 10;
 constexpr int kStageCursorTag = 3000;
-constexpr IconStyle kSlotIconStyle = 14;
 constexpr int kCaptionIcon = 10;
 constexpr int kFooterTab = 2;
 constexpr int kRareMaterial = 4;
@@ -67,9 +61,7 @@ const ccColor3B kWhite = {255, 255, 255};
 const char* const kStageScene = "CCBScenePowerUpMapStage.ccbi";
 const char* const kMatSelectScene = "CCBScenePowerUpMatSelectMap.ccbi";
 const char* const kBaseSelectScene = "CCBScenePowerUpBaseSelectMap.ccbi";
-const char* const kQuestScene = "CCBSceneQuest.ccbi";
 const char* const kSceneFile = "CCBScenePowerUpMap.ccbi";
-const char* const kStatusScene = "CCBSceneStatus.ccbi";
 const char* const kMissingMapPicture = "images/icon/mm/mm_000000.png";
 const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
 const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
@@ -106,23 +98,9 @@ std::string formatInt(const char* format, int value)
     return text;
 }
 
-std::string messageLabel(const char* key)
-{
-    MessageManager messages;
-    engine::CCString* text = messages.getMessageLabelValue(key);
-    return text ? text->getCString() : "";
-}
-
 std::string localized(const char* key)
 {
     return CCLocalizedString(key, "");
-}
-
-template <class... T>
-void releaseMembers(T*&... members)
-{
-    ((members ? members->release() : void()), ...);
-    ((members = nullptr), ...);
 }
 
 const picojson::array* arrayAt(const picojson::object& entry, const char* key)
@@ -153,95 +131,9 @@ void applyMember(const picojson::object& member, savemonsterdata& record, savemo
     savemonster::readPlusValuesKept(member, record);
 }
 
-// The node's icon child replaced; map icons take no delegate.
-void placeIcon(engine::CCNode* holder, CCSpriteMonsterIcon* icon, SpriteButtonDelegate* delegate)
-{
-    if (!holder) {
-        return;
-    }
-    holder->removeChildByTag(kIconTag, true);
-    if (icon) {
-        icon->setStyle(kSlotIconStyle);
-        icon->setNewEnabled(false);
-        icon->setDelegate(delegate);
-        holder->addChild(icon, 0, kIconTag);
-    }
-}
-
 } // namespace
 
-CCBScenePowerUpMap::CCBScenePowerUpMap()
-{
-    if (m_compositeData.initialized == 0) {
-        m_compositeData.initialized = 1;
-        for (int& id : m_compositeData.materialInventoryIds) {
-            id = -1;
-        }
-    }
-}
-
-CCBScenePowerUpMap::~CCBScenePowerUpMap()
-{
-    CC_SAFE_RELEASE(m_statusParameter);
-    releaseMembers(_ccbCaption, _ccbSpriteNextExp1, _ccbSpriteNextExp2, _ccbLabelNeedGoldText, _ccbMonsterName,
-                   _ccbBaseIcon, _ccbNodeMat[0], _ccbNodeMat[1], _ccbNodeMat[2], _ccbNodeMat[3], _ccbNodeMat[4],
-                   _ccbSpriteGaugeExp, _ccbSpriteGaugeExpUp, _ccbLabelHp, _ccbLabelMp, _ccbLabelAtk, _ccbLabelDef,
-                   _ccbLabelSpd, _ccbLabelInt, _ccbLabelLv, _ccbLabelLvMax, _ccbLabelExp, _ccbLabelNextExp,
-                   _ccbTextExp, _ccbLabelNeedGold, _ccbButtonPowerUp, _ccbButtonSelect, _ccbRemoveButtons);
-}
-
 // ---- The static records ----
-
-void CCBScenePowerUpMap::getCompositeData(MapPowerUpCompositeData* data)
-{
-    if (data) {
-        *data = m_compositeData;
-    }
-}
-
-void CCBScenePowerUpMap::setCompositeData(const MapPowerUpCompositeData& data)
-{
-    m_compositeData = data;
-}
-
-void CCBScenePowerUpMap::initCompositeData()
-{
-    m_compositeData.baseInventoryId = -1;
-    for (int& id : m_compositeData.materialInventoryIds) {
-        id = -1;
-    }
-}
-
-int CCBScenePowerUpMap::getCompositeMaterialNum()
-{
-    int count = 0;
-    for (int id : m_compositeData.materialInventoryIds) {
-        count += id != -1 ? 1 : 0;
-    }
-    return count;
-}
-
-int CCBScenePowerUpMap::getSelectIndex()
-{
-    return s_selectIndex;
-}
-
-void CCBScenePowerUpMap::setSelectIndex(int index)
-{
-    s_selectIndex = index;
-}
-
-void CCBScenePowerUpMap::getCompositeResultData(MapPowerUpResultData* data)
-{
-    if (data) {
-        *data = m_compositeResultData;
-    }
-}
-
-void CCBScenePowerUpMap::setCompositeResultData(const MapPowerUpResultData& data)
-{
-    m_compositeResultData = data;
-}
 
 int CCBScenePowerUpMap::calcGetExp()
 {
@@ -269,14 +161,7 @@ int CCBScenePowerUpMap::calcGetExp()
 
 void CCBScenePowerUpMap::createPostData(picojson::object& body) const
 {
-    body["powerup"] = picojson::value(static_cast<double>(m_compositeData.baseInventoryId));
-    picojson::array materials;
-    for (int id : m_compositeData.materialInventoryIds) {
-        if (id >= 0) {
-            materials.push_back(picojson::value(static_cast<double>(id)));
-        }
-    }
-    body["material"] = picojson::value(materials);
+    putSlots(body, m_compositeData.baseInventoryId, m_compositeData.materialInventoryIds);
     body["player"] = picojson::value(picojson::object());
     body["type"] = picojson::value(true);
 }
@@ -316,28 +201,10 @@ void CCBScenePowerUpMap::saveLocalData(KvHttpResponseData* response)
 {
     calcCompositeBaseResultData();
     MapPowerUpResultData& result = m_compositeResultData;
-    const picojson::object* root = response ? masterdata::asObject(&response->getRoot()) : nullptr;
-    static const picojson::object kEmpty;
-    const picojson::object& reply = root ? *root : kEmpty;
-
-    if (const picojson::object* members = masterdata::asObject(masterdata::find(reply, "powerup"))) {
-        for (const auto& entry : *members) {
-            const picojson::object* member = masterdata::asObject(&entry.second);
-            if (!member) {
-                continue;
-            }
-            const int inventoryId = std::atoi(entry.first.c_str());
-            savemonsterdata record;
-            if (!save()->getMonsterDataFromInventoryId(inventoryId, &record, false)) {
-                save()->initMonsterData(&record);
-                record.step = 0;
-            }
-            record.inventoryId = inventoryId;
-            applyMember(*member, record, result.afterData);
-            record.gettime = result.afterData.gettime;
-            save()->setMonsterDataFromInventoryId(inventoryId, &record);
-        }
-    }
+    const picojson::object& reply = replyOf(response);
+    storeMembers(reply, false, result.afterData, [&result](const picojson::object& member, savemonsterdata& record) {
+        applyMember(member, record, result.afterData);
+    });
     if (const picojson::array* removed = arrayAt(reply, "material")) {
         for (const picojson::value& id : *removed) {
             save()->removeExtraQuestData(std::to_string(masterdata::toInt(&id)));
@@ -350,15 +217,7 @@ void CCBScenePowerUpMap::saveLocalData(KvHttpResponseData* response)
 void CCBScenePowerUpMap::calcCompositeResultData(int success)
 {
     MapPowerUpResultData& result = m_compositeResultData;
-    if (success == 2) {
-        result.successLevel = 1;
-        result.getExp = static_cast<int>(std::roundf(static_cast<float>(result.getExp) * 1.5f));
-    } else if (success == 3) {
-        result.successLevel = 2;
-        result.getExp = static_cast<int>(std::roundf(static_cast<float>(result.getExp) * 2.f));
-    } else {
-        result.successLevel = 0;
-    }
+    gradeSuccess(success, result.successLevel, result.getExp);
     savemonsterdata& after = result.afterData;
     after.exp += result.getExp;
     after.skill_exp += result.getSkillExp;
@@ -401,42 +260,10 @@ void CCBScenePowerUpMap::onHttpRequestCompleted(engine::CCNode* sender, void* re
 
 // ---- The screen ----
 
-bool CCBScenePowerUpMap::onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
-                                                   engine::CCNode* pNode)
+bool CCBScenePowerUpMap::assignOwnMember(engine::CCObject* pTarget, const char* pMemberVariableName,
+                                         engine::CCNode* pNode)
 {
-    if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
-        return true;
-    }
-    using engine::CCLabelTTF;
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMonsterName", CCLabelTTF, _ccbMonsterName);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBaseIcon", engine::CCNode, _ccbBaseIcon);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeMat1", engine::CCNode, _ccbNodeMat[0]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeMat2", engine::CCNode, _ccbNodeMat[1]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeMat3", engine::CCNode, _ccbNodeMat[2]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeMat4", engine::CCNode, _ccbNodeMat[3]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeMat5", engine::CCNode, _ccbNodeMat[4]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteGaugeExp", engine::CCScale9Sprite, _ccbSpriteGaugeExp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteGaugeExpUp", engine::CCScale9Sprite, _ccbSpriteGaugeExpUp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelHp", CCLabelTTF, _ccbLabelHp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelMp", CCLabelTTF, _ccbLabelMp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelAtk", CCLabelTTF, _ccbLabelAtk);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelDef", CCLabelTTF, _ccbLabelDef);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelSpd", CCLabelTTF, _ccbLabelSpd);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelInt", CCLabelTTF, _ccbLabelInt);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelLv", CCLabelTTF, _ccbLabelLv);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelLvMax", CCLabelTTF, _ccbLabelLvMax);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelExp", CCLabelTTF, _ccbLabelExp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelNextExp", CCLabelTTF, _ccbLabelNextExp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTextExp", CCLabelTTF, _ccbTextExp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelNeedGold", engine::CCLabelBMFont, _ccbLabelNeedGold);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonPowerUp", engine::CCControlButton, _ccbButtonPowerUp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonSelect", engine::CCControlButton, _ccbButtonSelect);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbRemoveButtons", engine::CCNode, _ccbRemoveButtons);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteNextExp1", engine::CCSprite, _ccbSpriteNextExp1);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteNextExp2", engine::CCSprite, _ccbSpriteNextExp2);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelNeedGoldText", engine::CCLabelBMFont, _ccbLabelNeedGoldText);
-    static const std::pair<const char*, const char*> kCaptions[] = {
+    static const Caption kCaptions[] = {
         {"_text_HP", "MESSAGE_HP"},
         {"_text_HP_colon", "MESSAGE_COLON"},
         {"_text_MP", "MESSAGE_MP"},
@@ -454,10 +281,7 @@ bool CCBScenePowerUpMap::onAssignCCBMemberVariable(engine::CCObject* pTarget, co
         {"_text_Footer01", "MESSAGE_SCENE_POWERUP_NOGOLD"},
         {"_text_Footer02", "MESSAGE_SCENE_POWERUPMAP_GO"},
         {"_text_LastExp", "MESSAGE_LASTEXP"}};
-    MessageManager messages;
-    for (const auto& caption : kCaptions) {
-        setLabel2NodeFromMessageLabel_(caption.first, caption.second, &messages, pTarget, pMemberVariableName, pNode);
-    }
+    assignCaptions(kCaptions, pTarget, pMemberVariableName, pNode);
     return true;
 }
 
@@ -488,14 +312,6 @@ void CCBScenePowerUpMap::onEnter()
     }
 }
 
-void CCBScenePowerUpMap::onExit()
-{
-    if (_ccbFooter) {
-        _ccbFooter->unregisterObserver(this);
-    }
-    CCBSceneLayer::onExit();
-}
-
 void CCBScenePowerUpMap::pressedCaptionBack(engine::CCObject* sender)
 {
     pressedBack(sender, engine::CCControlEventTouchUpInside);
@@ -504,62 +320,18 @@ void CCBScenePowerUpMap::pressedCaptionBack(engine::CCObject* sender)
 void CCBScenePowerUpMap::refresh()
 {
     const int baseId = m_compositeData.baseInventoryId;
-    if (_ccbBaseIcon) {
-        _ccbBaseIcon->removeChildByTag(kIconTag, true);
-        if (baseId != -1) {
-            placeIcon(_ccbBaseIcon, CCSpriteMonsterIcon::createWithInventoryId(baseId, false), this);
-        }
-    }
+    placeBaseIcon(baseId);
     for (int slot = 0; slot < 5; ++slot) {
         setMaterilMonster(slot, m_compositeData.materialInventoryIds[slot]);
     }
-    MonsterParameter base;
-    base.getMonsterParameterFromInventoryId(baseId);
-    engine::CCString* name = base.getName();
-    setText(_ccbMonsterName, name ? name->getCString() : "");
-    const std::pair<engine::CCLabelTTF*, int> stats[] = {
-        {_ccbLabelHp, base.getMaxHP()},    {_ccbLabelMp, base.getMaxMP()},    {_ccbLabelAtk, base.getAttack()},
-        {_ccbLabelDef, base.getDefense()}, {_ccbLabelSpd, base.getSpeed()}, {_ccbLabelInt, base.getIntelli()}};
-    for (const auto& stat : stats) {
-        setText(stat.first, formatInt("%d", stat.second));
-    }
-    setText(_ccbLabelLvMax, messageLabel("MESSAGE_LEVEL_MAX"));
-    const bool belowMax = base.getLevel() < base.getMaxLevel();
-    setShown(_ccbLabelLv, belowMax);
-    setShown(_ccbLabelLvMax, !belowMax);
-    setShown(_ccbLabelNextExp, belowMax);
-    const float grow = base.getGrowType();
-    const float cur = static_cast<float>(base.getExp() - KvCommon::calcNowLvNeedTotalExp(base.getLevel(), grow));
     const int getExp = calcGetExp();
-    if (belowMax) {
-        setText(_ccbLabelLv, formatInt("%d", base.getLevel()));
-        setText(_ccbLabelNextExp,
-                formatInt("%d", KvCommon::calcNextLvNeedTotalExp(base.getLevel(), grow) - base.getExp()));
-    } else {
-        if (_ccbLabelLvMax) {
-            _ccbLabelLvMax->setColor(kYellow);
-        }
-        setText(_ccbLabelNextExp, "");
-    }
-    setText(_ccbLabelExp, formatInt("%d", base.getExp()));
-    const float need = belowMax ? static_cast<float>(KvCommon::calcNextLvNeedExp(base.getLevel(), grow)) : cur;
-    const float after = belowMax ? cur + static_cast<float>(getExp) : 0.f;
-    powerup_screen::setExpGauges(_ccbSpriteGaugeExp, _ccbSpriteGaugeExpUp, cur, need, after, getExp != 0);
+    showBaseColumn(baseId, getExp);
     if (_ccbButtonPowerUp) {
         _ccbButtonPowerUp->setEnabled(getCompositeMaterialNum() > 0);
     }
     setText(_ccbTextExp, formatInt("%d", getExp));
 }
 
-
-void CCBScenePowerUpMap::setRemoveEnabled(int slot, bool enabled)
-{
-    auto* button = _ccbRemoveButtons ? dynamic_cast<engine::CCControl*>(_ccbRemoveButtons->getChildByTag(slot + 1))
-                                     : nullptr;
-    if (button) {
-        button->setEnabled(enabled);
-    }
-}
 
 void CCBScenePowerUpMap::enableFilledRemoves()
 {
@@ -595,17 +367,6 @@ void CCBScenePowerUpMap::setMaterilMonster(int slot, int inventoryId)
 }
 
 // ---- Presses, dialogs and leaving ----
-
-engine::SEL_CCControlHandler CCBScenePowerUpMap::onResolveCCBCCControlSelector(engine::CCObject* pTarget,
-                                                                               const char* pSelectorName)
-{
-    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedBack:", CCBScenePowerUpMap::pressedBack);
-    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedSelect:", CCBScenePowerUpMap::pressedSelect);
-    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedPowerUp:", CCBScenePowerUpMap::pressedPowerUp);
-    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedRemove:", CCBScenePowerUpMap::pressedRemove);
-    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedIcon:", CCBScenePowerUpMap::pressedIcon);
-    return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);
-}
 
 void CCBScenePowerUpMap::setTouchEnabled(bool enabled)
 {
@@ -643,12 +404,7 @@ void CCBScenePowerUpMap::setMatButtonTouchEnabled(bool enabled)
 void CCBScenePowerUpMap::changeScene(const char* file)
 {
     m_nextSceneName = file ? file : "";
-    if (engine::CCBAnimationManager* timelines = getAnimationManager()) {
-        timelines->runAnimationsForSequenceNamed(m_nextSceneName == kQuestScene ? "SceneOutQuest" : "SceneOut");
-    }
-    if (_ccbCaption) {
-        _ccbCaption->sceneOut();
-    }
+    runSceneOut(m_nextSceneName, _ccbCaption);
     setTouchEnabled(false);
     setKeypadEnabled(false);
 }
@@ -727,20 +483,7 @@ void CCBScenePowerUpMap::pressedPowerUp(engine::CCObject* sender, engine::CCCont
 
 void CCBScenePowerUpMap::createWarningDialog()
 {
-    if (m_warningDialog) {
-        return;
-    }
-    m_warningDialog = DialogObj::dialogWithFrameNode(this, 1);
-    m_warningDialog->setDelegate(this);
-    m_warningDialog->setPosition(engine::CCPoint(160, 240));
-    m_warningDialog->addItemString(localized("CCBSCENEPOWERUPMAP_1327_0"), engine::kCCTextAlignmentCenter, 0, kYellow,
-                                   "info_1");
-    m_warningDialog->addItemString(localized("CCBSCENEPOWERUPMAP_1330_0"), engine::kCCTextAlignmentLeft, 0, kWhite,
-                                   "info_2");
-    DialogCustomBtnSeting buttons[] = {{"DIALOGITEMTEXT_132_0", "no", kBlueButton},
-                                       {"DIALOGITEMTEXT_131_0", "yes", kStrongButton}};
-    m_warningDialog->addItemButtonGroupSetings(buttons, 2, "button");
-    addChild(m_warningDialog, INT_MAX);
+    PowerUpSceneBase::createWarningDialog("CCBSCENEPOWERUPMAP_1327_0", "CCBSCENEPOWERUPMAP_1330_0");
 }
 
 void CCBScenePowerUpMap::createConfirmDialog()
@@ -851,16 +594,7 @@ void CCBScenePowerUpMap::eventLongTimeTouch(engine::CCObject* sender)
     if (!isTouchEnabled() || !icon || !icon->isVisible() || icon->getKind() == CCSpriteMonsterIcon::kKindEmpty) {
         return;
     }
-    CC_SAFE_RELEASE(m_statusParameter);
-    m_statusParameter =
-        CCBSceneStatus::createParameterFromInventoryId(icon->getInventoryId(), kSceneFile, "SceneIdle", false);
-    CC_SAFE_RETAIN(m_statusParameter);
-    m_nextSceneName = kStatusScene;
-    setTouchEnabled(false);
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneToStatus");
-    }
-    playSE("se_00001");
+    openStatusPage(icon, kSceneFile);
 }
 
 void CCBScenePowerUpMap::eventTouchEnd(engine::CCObject* sender, engine::CCTouch* touch)

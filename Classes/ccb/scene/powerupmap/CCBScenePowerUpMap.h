@@ -18,8 +18,7 @@
 #include <picojson.h>
 
 #include "ccb/scene/powerup/CCBScenePowerUp.h"
-#include "ccb/scene/CCBSceneLayer.h"
-#include "sprite/SpriteButtonDelegate.h"
+#include "ccb/scene/powerup/PowerUpSceneBase.h"
 
 class CCBScenePartsCaption;
 class CCSpriteMonsterIcon;
@@ -45,21 +44,13 @@ struct MapPowerUpResultData : PowerUpResultData {
     int maxRare = 1;
 };
 
-class CCBScenePowerUpMap : public CCBSceneLayer, public SpriteButtonDelegate {
+class CCBScenePowerUpMap : public PowerUpSceneBase,
+                           public PowerUpRecords<MapPowerUpCompositeData, MapPowerUpResultData> {
 public:
-    CCBScenePowerUpMap();
-    ~CCBScenePowerUpMap() override;
+    CCBScenePowerUpMap() = default;
     CREATE_FUNC(CCBScenePowerUpMap);
 
-    // ---- The static records ----
-    static void getCompositeData(MapPowerUpCompositeData* data);
-    static void setCompositeData(const MapPowerUpCompositeData& data);
-    static void initCompositeData();
-    static int getCompositeMaterialNum();
-    static int getSelectIndex();
-    static void setSelectIndex(int index);
-    static void getCompositeResultData(MapPowerUpResultData* data);
-    static void setCompositeResultData(const MapPowerUpResultData& data);
+    // ---- The static records (the rest are the records' own) ----
     static int calcNeedCoin() { return 0; }
     // Each map adds its "exp", half as much again when its monster shares the base's type;
     // the running total is truncated after every addition.
@@ -68,21 +59,16 @@ public:
 
     // ---- The screen ----
     void onEnter() override;
-    void onExit() override;
-    bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
-                                   engine::CCNode* pNode) override;
     void refresh();
     void setMaterilMonster(int slot, int inventoryId);
     void refreshGold() {}
 
     // ---- Presses, dialogs and leaving ----
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject* pTarget,
-                                                               const char* pSelectorName) override;
-    void pressedBack(engine::CCObject* sender, engine::CCControlEvent event);
-    void pressedSelect(engine::CCObject* sender, engine::CCControlEvent event);
-    void pressedPowerUp(engine::CCObject* sender, engine::CCControlEvent event);
-    void pressedRemove(engine::CCObject* sender, engine::CCControlEvent event);
-    void pressedIcon(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedBack(engine::CCObject* sender, engine::CCControlEvent event) override;
+    void pressedSelect(engine::CCObject* sender, engine::CCControlEvent event) override;
+    void pressedPowerUp(engine::CCObject* sender, engine::CCControlEvent event) override;
+    void pressedRemove(engine::CCObject* sender, engine::CCControlEvent event) override;
+    void pressedIcon(engine::CCObject* sender, engine::CCControlEvent event) override;
     void pressedFooterMenu(engine::CCObject* target) override;
     void pressedDialogButtonName(const std::string& name) override;
     void keyBackClicked() override;
@@ -111,47 +97,17 @@ public:
     void eventLongTimeTouch(engine::CCObject* sender) override;
 
 protected:
-    bool m_iconEnabled = true;
-    DialogObj* m_warningDialog = nullptr;  // a child of the scene
-    DialogObj* m_confirmDialog = nullptr;  // a child of the scene
-    engine::CCDictionary* m_statusParameter = nullptr;  // retained
+    // The captions of this scene's file.
+    bool assignOwnMember(engine::CCObject* pTarget, const char* pMemberVariableName, engine::CCNode* pNode) override;
 
-    CCBScenePartsCaption* _ccbCaption = nullptr;
-    engine::CCSprite* _ccbSpriteNextExp1 = nullptr;
-    engine::CCSprite* _ccbSpriteNextExp2 = nullptr;
-    engine::CCLabelBMFont* _ccbLabelNeedGoldText = nullptr;
-    engine::CCLabelTTF* _ccbMonsterName = nullptr;
-    engine::CCNode* _ccbBaseIcon = nullptr;
-    engine::CCNode* _ccbNodeMat[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
-    engine::CCScale9Sprite* _ccbSpriteGaugeExp = nullptr;
-    engine::CCScale9Sprite* _ccbSpriteGaugeExpUp = nullptr;
-    engine::CCLabelTTF* _ccbLabelHp = nullptr;
-    engine::CCLabelTTF* _ccbLabelMp = nullptr;
-    engine::CCLabelTTF* _ccbLabelAtk = nullptr;
-    engine::CCLabelTTF* _ccbLabelDef = nullptr;
-    engine::CCLabelTTF* _ccbLabelSpd = nullptr;
-    engine::CCLabelTTF* _ccbLabelInt = nullptr;
-    engine::CCLabelTTF* _ccbLabelLv = nullptr;
-    engine::CCLabelTTF* _ccbLabelLvMax = nullptr;
-    engine::CCLabelTTF* _ccbLabelExp = nullptr;
-    engine::CCLabelTTF* _ccbLabelNextExp = nullptr;
-    engine::CCLabelTTF* _ccbTextExp = nullptr;
-    engine::CCLabelBMFont* _ccbLabelNeedGold = nullptr;
-    engine::CCControlButton* _ccbButtonPowerUp = nullptr;
-    engine::CCControlButton* _ccbButtonSelect = nullptr;
-    engine::CCNode* _ccbRemoveButtons = nullptr;
+    DialogObj* m_confirmDialog = nullptr;  // a child of the scene
 
 private:
     void pressedCaptionBack(engine::CCObject* sender);
-    void setRemoveEnabled(int slot, bool enabled);
     // The remove buttons of the filled slots.
     void enableFilledRemoves();
     void cancelPowerUp(DialogObj* dialog);
     void startPowerUp(DialogObj* dialog);
-
-    static MapPowerUpCompositeData m_compositeData;
-    static MapPowerUpResultData m_compositeResultData;
-    static int s_selectIndex;
 };
 
 CCB_DECLARE_LOADER(CCBScenePowerUpMapLoader, CCBScenePowerUpMap, engine::CCLayerLoader);

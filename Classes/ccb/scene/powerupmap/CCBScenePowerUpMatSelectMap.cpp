@@ -33,7 +33,6 @@ constexpr int kSortImageSet = 2;
 constexpr int kCaptionIcon = 51;
 constexpr int kFooterTab = 2;
 constexpr int kScrollLockTag = 1000;
-constexpr float kDragLift = 110.f;
 const ccColor3B kGrey = {128, 128, 128};
 const char* const kSortButtons[] = {"dialog_sort_map_rank", "dialog_sort_map_get_time", "dialog_sort_map_mtype",
                                     "dialog_sort_map_type", "dialog_sort_map_lib"};
@@ -42,70 +41,27 @@ KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
 
 } // namespace
 
-CCBScenePowerUpMatSelectMap::~CCBScenePowerUpMatSelectMap()
+CCBScenePowerUpMatSelectMap::CCBScenePowerUpMatSelectMap() : PowerUpMatSelectScreen(110.f) {}
+
+bool CCBScenePowerUpMatSelectMap::isOwnGrid(CCNode* node) const
 {
-    CC_SAFE_RELEASE(m_statusParameter);
-    CCObject* members[] = {_ccbCaption,     _ccbScrollView, _ccbLabelNeedCoin,    _ccbLabelAddExp, _ccbButtonOK,
-                           _ccbButtonClear, m_ccbScrollBar, _ccbSpriteScrollLock, _ccbFrame};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
+    return dynamic_cast<CCBScenePartsPowerUpMatSelectMapList*>(node) != nullptr;
 }
 
-SEL_CCControlHandler CCBScenePowerUpMatSelectMap::onResolveCCBCCControlSelector(CCObject* pTarget,
-                                                                                const char* pSelectorName)
+CCBScenePartsPowerUpMatSelectMapList* CCBScenePowerUpMatSelectMap::getGrid() const
 {
-    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedOK:", CCBScenePowerUpMatSelectMap::pressedOK);
-    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedClear:", CCBScenePowerUpMatSelectMap::pressedClear);
-    return CCBSceneIconList::onResolveCCBCCControlSelector(pTarget, pSelectorName);
+    return static_cast<CCBScenePartsPowerUpMatSelectMapList*>(_ccbScrollView);
 }
 
-bool CCBScenePowerUpMatSelectMap::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
-                                                            CCNode* pNode)
+bool CCBScenePowerUpMatSelectMap::assignOwnMember(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    if (CCBSceneIconList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
-        return true;
-    }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsPowerUpMatSelectMapList, _ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelNeedCoin", CCLabelBMFont, _ccbLabelNeedCoin);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelAddExp", CCLabelBMFont, _ccbLabelAddExp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonOK", CCControlButton, _ccbButtonOK);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonClear", CCControlButton, _ccbButtonClear);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteScrollLock", CCSpriteButtonBase, _ccbSpriteScrollLock);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbFrame", CCNode, _ccbFrame);
     MessageManager messages;
     setLabel2NodeFromMessageLabel_("_text_GetExp", "MESSAGE_SCENE_POWERUP_GETEXP", &messages, pTarget,
                                    pMemberVariableName, pNode);
     return true;
 }
 
-const std::vector<int>& CCBScenePowerUpMatSelectMap::getSelectedTags() const
-{
-    static const std::vector<int> kNone;
-    return _ccbScrollView ? _ccbScrollView->getPickList() : kNone;
-}
-
-CCNode* CCBScenePowerUpMatSelectMap::getScrollView() { return _ccbScrollView; }
-
-void CCBScenePowerUpMatSelectMap::setTouchEnabled(bool enabled)
-{
-    CCBSceneIconList::setTouchEnabled(enabled);
-    setButtonEnables(enabled);
-    if (_ccbFooter) {
-        _ccbFooter->setMenuItemEnabled(enabled);
-    }
-}
-
-void CCBScenePowerUpMatSelectMap::setButtonEnables(bool enabled)
-{
-    for (CCControlButton* button : {_ccbButtonOK, _ccbButtonClear}) {
-        if (button) {
-            button->setTouchEnabled(enabled);
-        }
-    }
-}
+bool CCBScenePowerUpMatSelectMap::isDraggable(CCSpriteMonsterIcon* icon) const { return icon->getNo() >= 0; }
 
 void CCBScenePowerUpMatSelectMap::applySortImage(int target)
 {
@@ -193,17 +149,6 @@ void CCBScenePowerUpMatSelectMap::onExit()
     CCBSceneIconList::onExit();
 }
 
-void CCBScenePowerUpMatSelectMap::pressedCaptionBack(CCObject* sender) { pressedBack(sender, 0); }
-
-void CCBScenePowerUpMatSelectMap::pressedCaptionSort(CCObject* sender) { pressedSort(sender, 0); }
-
-void CCBScenePowerUpMatSelectMap::scrollViewDidScroll(CCScrollView* view)
-{
-    if (m_scrollBarReady && m_ccbScrollBar) {
-        m_ccbScrollBar->scrollViewDidScroll(view);
-    }
-}
-
 // ---- Picks ----
 
 void CCBScenePowerUpMatSelectMap::updateMaterialData()
@@ -262,12 +207,6 @@ void CCBScenePowerUpMatSelectMap::refresh()
     }
 }
 
-bool CCBScenePowerUpMatSelectMap::gridReady() const
-{
-    return _ccbScrollView && _ccbScrollView->isTouchEnabled() && !_ccbScrollView->getMoveFlag() &&
-           !_ccbScrollView->getTouchLockFlag();
-}
-
 void CCBScenePowerUpMatSelectMap::eventTouchEnd(CCObject* sender, CCTouch* touch)
 {
     (void)touch;
@@ -308,105 +247,7 @@ void CCBScenePowerUpMatSelectMap::eventTouchEnd(CCObject* sender, CCTouch* touch
 
 // ---- The scroll lock and drag picking ----
 
-void CCBScenePowerUpMatSelectMap::eventTouchBegan(CCObject* sender, CCTouch* touch)
-{
-    if (!isTouchEnabled()) {
-        return;
-    }
-    if (touch && _ccbFrame) {
-        CCPoint origin;
-        for (CCNode* node = _ccbFrame->getParent(); node; node = node->getParent()) {
-            origin = origin + node->getPosition();
-        }
-        CCRect box = _ccbFrame->boundingBox();
-        box.origin = box.origin + origin;
-        if (box.containsPoint(touch->getLocation())) {
-            return;
-        }
-    }
-    auto* node = dynamic_cast<CCNode*>(sender);
-    if (node && node->getTag() == kScrollLockTag && !dynamic_cast<CCSpriteMonsterIcon*>(sender)) {
-        toggleScrollLock();
-    }
-}
-
-void CCBScenePowerUpMatSelectMap::toggleScrollLock()
-{
-    m_scrollLock = !m_scrollLock;
-    if (_ccbScrollView) {
-        _ccbScrollView->setScrollLock(m_scrollLock);
-    }
-    if (_ccbSpriteScrollLock) {
-        _ccbSpriteScrollLock->setTexture(m_scrollLock ? "images/layout/scroll_button_on.png"
-                                                      : "images/layout/scroll_button_off.png");
-    }
-}
-
-CCSpriteMonsterIcon* CCBScenePowerUpMatSelectMap::iconAt(const CCPoint& location) const
-{
-    CCArray* icons = _ccbScrollView ? _ccbScrollView->getThumbnailList() : nullptr;
-    if (!icons) {
-        return nullptr;
-    }
-    const float lift = _ccbScrollView->getContentOffset().y + kDragLift;
-    for (unsigned int i = 0; i < icons->count(); ++i) {
-        auto* icon = dynamic_cast<CCSpriteMonsterIcon*>(icons->objectAtIndex(i));
-        if (!icon || icon->getNo() < 0) {
-            continue;
-        }
-        CCRect box = icon->boundingBox();
-        box.origin.y += lift;
-        if (box.containsPoint(location) && icon->getInventoryId() != m_dragLastId) {
-            return icon;
-        }
-    }
-    return nullptr;
-}
-
-void CCBScenePowerUpMatSelectMap::ccTouchesMoved(CCSet* touches, CCEvent* event)
-{
-    (void)event;
-    auto* touch = touches ? dynamic_cast<CCTouch*>(touches->anyObject()) : nullptr;
-    if (!m_scrollLock || !touch) {
-        return;
-    }
-    CCSpriteMonsterIcon* icon = iconAt(touch->getLocation());
-    if (!icon) {
-        return;
-    }
-    // The first icon is recorded after its toggle: lifting the finger on it is no new tap.
-    const int id = icon->getInventoryId();
-    eventTouchEnd(icon, touch);
-    m_dragLastId = id;
-    if (m_dragFirstId == -1) {
-        m_dragFirstId = id;
-    }
-}
-
-void CCBScenePowerUpMatSelectMap::ccTouchesEnded(CCSet* touches, CCEvent* event)
-{
-    (void)touches;
-    (void)event;
-    if (m_scrollLock) {
-        m_dragLastId = -1;
-        m_dragFirstId = -1;
-    }
-}
-
 // ---- Buttons ----
-
-void CCBScenePowerUpMatSelectMap::pressedClear(CCObject* sender, CCControlEvent event)
-{
-    (void)sender;
-    (void)event;
-    const std::vector<int> tags = getSelectedTags();
-    for (int tag : tags) {
-        removeThumbnailCountSprite(tag);
-    }
-    updateMaterialData();
-    refresh();
-    playSE("se_00001");
-}
 
 void CCBScenePowerUpMatSelectMap::pressedOK(CCObject* sender, CCControlEvent event)
 {
@@ -433,22 +274,6 @@ void CCBScenePowerUpMatSelectMap::pressedFooterMenu(CCObject* target)
     }
 }
 
-void CCBScenePowerUpMatSelectMap::changeScene(const char* file)
-{
-    m_nextSceneName = file ? file : "";
-    if (CCBAnimationManager* timelines = getAnimationManager()) {
-        timelines->runAnimationsForSequenceNamed(m_nextSceneName == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                         : "SceneOut");
-    }
-    setTouchEnabled(false);
-    if (auto* sort = dynamic_cast<CCControlButton*>(_ccbSortButton)) {
-        sort->setEnabled(true);
-    }
-    if (_ccbCaption) {
-        _ccbCaption->sceneOut();
-    }
-}
-
 // ---- Sorting and dialogs ----
 
 void CCBScenePowerUpMatSelectMap::pressedSort(CCObject* sender, CCControlEvent event)
@@ -469,14 +294,6 @@ void CCBScenePowerUpMatSelectMap::pressedSort(CCObject* sender, CCControlEvent e
     } else if (_ccbScrollView) {
         applySortImage(_ccbScrollView->toggleListExtraMap());
         refresh();
-    }
-}
-
-void CCBScenePowerUpMatSelectMap::completeDialogClose(CCObject* dialog)
-{
-    CCBSceneIconList::completeDialogClose(dialog);
-    if (_ccbCaption) {
-        _ccbCaption->setEnabled(true);
     }
 }
 

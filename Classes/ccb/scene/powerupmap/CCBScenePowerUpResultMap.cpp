@@ -37,7 +37,6 @@ namespace {
 
 const char* const kPowerUpMapScene = "CCBScenePowerUpMap.ccbi";
 const char* const kBaseSelectMapScene = "CCBScenePowerUpBaseSelectMap.ccbi";
-const char* const kMyPageScene = "CCBSceneMyPage.ccbi";
 const char* const kBackground = "images/layout/bg_magicmap_quest.png";
 const float kResultTimeScale = 0.8f;
 const float kResultMessageWidth = 0.9f;  // of the design width
@@ -46,14 +45,6 @@ const int kCaptionIcon = 10;
 const int kFooterTab = 2;
 const int kVentureGuideStep = 1;
 const int kVentureGuideOver = -1;
-
-const char* const kUpNames[kStatCount] = {"_ccbSpriteLvUp",  "_ccbSpriteHpUp",  "_ccbSpriteMpUp", "_ccbSpriteAtkUp",
-                                          "_ccbSpriteDefUp", "_ccbSpriteSpdUp", "_ccbSpriteIntUp"};
-const char* const kDownNames[kStatCount - 1] = {"_ccbSpriteHpDw",  "_ccbSpriteMpDw",  "_ccbSpriteAtkDw",
-                                                "_ccbSpriteDefDw", "_ccbSpriteSpdDw", "_ccbSpriteIntDw"};
-const char* const kArrowNames[kStatCount] = {"_ccbNodeArrowLv",  "_ccbNodeArrowHp",  "_ccbNodeArrowMp",
-                                             "_ccbNodeArrowAtk", "_ccbNodeArrowDef", "_ccbNodeArrowSpd",
-                                             "_ccbNodeArrowInt"};
 
 MapPowerUpResultData resultData()
 {
@@ -78,84 +69,18 @@ std::string messageLabel(const char* key)
 
 CCBScenePowerUpResultMap::~CCBScenePowerUpResultMap()
 {
-    releaseMembers(_ccbSpriteUp);
-    releaseMembers(_ccbSpriteDw);
-    releaseMembers(_ccbNodeArrow);
-    for (engine::CCNode** member :
-         {&_ccbNodeMonster, &_ccbNodeSrcStatus, &_ccbNodeDstStatus, &_ccbUIQuestComplete, &_ccbUIResultMessage}) {
-        CC_SAFE_RELEASE_NULL(*member);
-    }
-    for (engine::CCLabelBMFont** label :
-         {&_ccbTextNextExp, &_ccbLabelNextExp, &_ccbTextGetExp, &_ccbLabelGetExp, &_ccbMonsterName,
-          &_ccbMonsterNameInSkill, &_ccbLvMessageInSkill, &_ccbResultMessage, &_skillNoticeMessage,
-          &_ccbConfirmMessage}) {
-        CC_SAFE_RELEASE_NULL(*label);
-    }
-    for (engine::CCScale9Sprite** bar :
-         {&_ccbSpriteGaugeExpBase, &_ccbSpriteGaugeExp, &_ccbSpriteGaugeExpUp, &_ccbSpriteGaugeExpFrame}) {
-        CC_SAFE_RELEASE_NULL(*bar);
-    }
-    for (engine::CCControlButton** button :
-         {&_ccbButtonContinue, &_ccbButtonChange, &_ccbButtonEnd, &_ccbFullScreenButton}) {
-        CC_SAFE_RELEASE_NULL(*button);
-    }
-    for (engine::CCSprite** sprite : {&_ccbNodeBg, &_ccbSuccess, &_ccbSkillIcon}) {
-        CC_SAFE_RELEASE_NULL(*sprite);
-    }
-    CC_SAFE_RELEASE_NULL(_ccbCaption);
-    CC_SAFE_RELEASE_NULL(_ccbNewSkill);
+    CC_SAFE_RELEASE_NULL(_ccbNodeBg);
+    CC_SAFE_RELEASE_NULL(_ccbUIQuestComplete);
+    CC_SAFE_RELEASE_NULL(_ccbConfirmMessage);
 }
 
-bool CCBScenePowerUpResultMap::onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
-                                                         engine::CCNode* pNode)
+bool CCBScenePowerUpResultMap::assignOwnMember(engine::CCObject* pTarget, const char* pMemberVariableName,
+                                               engine::CCNode* pNode)
 {
-    if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
-        return true;
-    }
-    using engine::CCLabelBMFont;
-    using engine::CCNode;
-    using engine::CCScale9Sprite;
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeMonster", CCNode, _ccbNodeMonster);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeSrcStatus", CCNode, _ccbNodeSrcStatus);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeDstStatus", CCNode, _ccbNodeDstStatus);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeBg", engine::CCSprite, _ccbNodeBg);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSuccess", engine::CCSprite, _ccbSuccess);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTextNextExp", CCLabelBMFont, _ccbTextNextExp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelNextExp", CCLabelBMFont, _ccbLabelNextExp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTextGetExp", CCLabelBMFont, _ccbTextGetExp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelGetExp", CCLabelBMFont, _ccbLabelGetExp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteGaugeExpBase", CCScale9Sprite, _ccbSpriteGaugeExpBase);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteGaugeExp", CCScale9Sprite, _ccbSpriteGaugeExp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteGaugeExpUp", CCScale9Sprite, _ccbSpriteGaugeExpUp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteGaugeExpFrame", CCScale9Sprite, _ccbSpriteGaugeExpFrame);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonContinue", engine::CCControlButton, _ccbButtonContinue);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonChange", engine::CCControlButton, _ccbButtonChange);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonEnd", engine::CCControlButton, _ccbButtonEnd);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMonsterName", CCLabelBMFont, _ccbMonsterName);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMonsterNameInSkill", CCLabelBMFont, _ccbMonsterNameInSkill);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLvMessageInSkill", CCLabelBMFont, _ccbLvMessageInSkill);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbUIQuestComplete", CCNode, _ccbUIQuestComplete);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbUIResultMessage", CCNode, _ccbUIResultMessage);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbFullScreenButton", engine::CCControlButton, _ccbFullScreenButton);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbResultMessage", CCLabelBMFont, _ccbResultMessage);
-    CCB_SCENE_MEMBER_GLUE(this, "_skillNoticeMessage", CCLabelBMFont, _skillNoticeMessage);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNewSkill", CCBScenePartsMessageText, _ccbNewSkill);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSkillIcon", engine::CCSprite, _ccbSkillIcon);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbConfirmMessage", CCLabelBMFont, _ccbConfirmMessage);
-    return pTarget == this && (bindNamedMember(kUpNames, _ccbSpriteUp, pMemberVariableName, pNode) ||
-                               bindNamedMember(kDownNames, _ccbSpriteDw, pMemberVariableName, pNode) ||
-                               bindNamedMember(kArrowNames, _ccbNodeArrow, pMemberVariableName, pNode));
-}
-
-engine::SEL_CCControlHandler CCBScenePowerUpResultMap::onResolveCCBCCControlSelector(engine::CCObject* pTarget,
-                                                                                     const char* pSelectorName)
-{
-    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedContinue:", CCBScenePowerUpResultMap::pressedContinue);
-    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedChange:", CCBScenePowerUpResultMap::pressedChange);
-    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedEnd:", CCBScenePowerUpResultMap::pressedEnd);
-    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedNext:", CCBScenePowerUpResultMap::pressedNext);
-    return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbUIQuestComplete", engine::CCNode, _ccbUIQuestComplete);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbConfirmMessage", engine::CCLabelBMFont, _ccbConfirmMessage);
+    return false;
 }
 
 // ---- Entry and leaving ----
@@ -192,14 +117,6 @@ void CCBScenePowerUpResultMap::onEnter()
     CriManager::sharedCriManager()->playADXBGM("bg_0023", true, 1.0f);
 }
 
-void CCBScenePowerUpResultMap::onExit()
-{
-    if (_ccbFooter) {
-        _ccbFooter->unregisterObserver(this);
-    }
-    CCBSceneLayer::onExit();
-}
-
 void CCBScenePowerUpResultMap::completedAnimationSequenceNamed(const char* name)
 {
     CCBSceneLayer::completedAnimationSequenceNamed(name);
@@ -233,18 +150,6 @@ void CCBScenePowerUpResultMap::setTouchEnabled(bool enabled)
         _ccbButtonContinue->setTouchEnabled(enabled);
     }
     setKeypadEnabled(enabled);
-}
-
-void CCBScenePowerUpResultMap::changeScene(const char* file)
-{
-    m_nextSceneName = file ? file : "";
-    if (engine::CCBAnimationManager* timelines = getAnimationManager()) {
-        timelines->runAnimationsForSequenceNamed("SceneOut");
-    }
-    setTouchEnabled(false);
-    if (_ccbCaption) {
-        _ccbCaption->sceneOut();
-    }
 }
 
 // ---- The screen ----
@@ -377,15 +282,6 @@ void CCBScenePowerUpResultMap::showReleasedSkill()
 
 // ---- Buttons ----
 
-void CCBScenePowerUpResultMap::setButtonsEnabled(bool enabled)
-{
-    for (engine::CCControlButton* button : {_ccbButtonContinue, _ccbButtonChange, _ccbButtonEnd}) {
-        if (button) {
-            button->setEnabled(enabled);
-        }
-    }
-}
-
 void CCBScenePowerUpResultMap::takeButtonsAway()
 {
     if (_ccbCaption) {
@@ -440,24 +336,7 @@ void CCBScenePowerUpResultMap::pressedContinue(engine::CCObject*, engine::CCCont
     if (after.value[kLevel] < after.maxLevel) {
         changeScene(kPowerUpMapScene);
     } else {
-        openInfoDialog();
-    }
-}
-
-void CCBScenePowerUpResultMap::openInfoDialog()
-{
-    if (!m_infoDialog) {
-        m_infoDialog = createInfoDialog(this, "CCBSCENEPOWERUPRESULTMAP_393_0");
-    }
-    m_infoDialog->open();
-}
-
-void CCBScenePowerUpResultMap::pressedDialogButtonName(const std::string& name)
-{
-    CCBSceneLayer::pressedDialogButtonName(name);
-    if (name == "ok" && m_infoDialog) {
-        playSE("se_00001");
-        m_infoDialog->close();
+        openInfoDialog("CCBSCENEPOWERUPRESULTMAP_393_0");
     }
 }
 
@@ -480,12 +359,6 @@ void CCBScenePowerUpResultMap::pressedChange(engine::CCObject*, engine::CCContro
     changeScene(kBaseSelectMapScene);
 }
 
-void CCBScenePowerUpResultMap::pressedEnd(engine::CCObject*, engine::CCControlEvent)
-{
-    playSE("se_00001");
-    changeScene(kMyPageScene);
-}
-
 void CCBScenePowerUpResultMap::pressedBack(engine::CCObject*, engine::CCControlEvent)
 {
     playSE("se_00003");
@@ -500,12 +373,4 @@ void CCBScenePowerUpResultMap::pressedCaptionBack(engine::CCObject*)
 void CCBScenePowerUpResultMap::keyBackClicked()
 {
     pressedBack(nullptr, engine::CCControlEventTouchUpInside);
-}
-
-void CCBScenePowerUpResultMap::pressedFooterMenu(engine::CCObject* target)
-{
-    // The footer posts the file name as a plain character string.
-    if (target) {
-        changeScene(reinterpret_cast<const char*>(target));
-    }
 }

@@ -120,13 +120,7 @@ void CCBScenePvpCampaignInfo::leave(const std::string& target)
     if (_ccbFooter) {
         _ccbFooter->setMenuItemEnabled(false);
     }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(target == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                           : "SceneOut");
-    }
-    if (_ccbCaption) {
-        _ccbCaption->sceneOut();
-    }
+    runSceneOut(target, _ccbCaption);
 }
 
 void CCBScenePvpCampaignInfo::completedAnimationSequenceNamed(const char* name)

@@ -723,13 +723,7 @@ void CCBScenePvpCampainReward::setSceneOut(const std::string& file)
     }
     m_leaving = true;
     setKeypadEnabled(false);
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(file == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                         : "SceneOut");
-    }
     m_nextScene = file;
-    if (_ccbCaption) {
-        _ccbCaption->sceneOut();
-    }
+    runSceneOut(file, _ccbCaption);
     setTouchEnabled(false);
 }

@@ -719,14 +719,8 @@ void CCBScenePvpDailyBattleMenu::leave(const std::string& file)
     }
     m_leaving = true;
     setKeypadEnabled(false);
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(file == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                         : "SceneOut");
-    }
     m_nextScene = file;
-    if (_ccbCaption) {
-        _ccbCaption->sceneOut();
-    }
+    runSceneOut(file, _ccbCaption);
     setTouchEnabled(false);
 }
 

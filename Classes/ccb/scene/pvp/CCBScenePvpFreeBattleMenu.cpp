@@ -374,13 +374,7 @@ void CCBScenePvpFreeBattleMenu::pressedFooterMenu(CCObject* target)
     if (_ccbFooter) {
         _ccbFooter->setMenuItemEnabled(false);
     }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(m_nextScene == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                                 : "SceneOut");
-    }
-    if (_ccbCaption) {
-        _ccbCaption->sceneOut();
-    }
+    runSceneOut(m_nextScene, _ccbCaption);
 }
 
 void CCBScenePvpFreeBattleMenu::completedAnimationSequenceNamed(const char* name)

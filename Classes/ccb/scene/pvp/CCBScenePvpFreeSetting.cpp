@@ -175,13 +175,7 @@ void CCBScenePvpFreeSetting::setSeneOut(const char* sceneFile)
     }
     m_leaving = true;
     m_nextScene = sceneFile ? sceneFile : "";
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(m_nextScene == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                                 : "SceneOut");
-    }
-    if (_ccbCaption) {
-        _ccbCaption->sceneOut();
-    }
+    runSceneOut(m_nextScene, _ccbCaption);
     setTouchEnabled(false);
     setFooterEnabled(false);
 }

@@ -240,14 +240,8 @@ void CCBScenePvpGachaDetail::pressedFooterMenu(CCObject* target)
 void CCBScenePvpGachaDetail::leave(const std::string& file)
 {
     setKeypadEnabled(false);
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(file == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                         : "SceneOut");
-    }
     m_nextScene = file;
-    if (_ccbCaption) {
-        _ccbCaption->sceneOut();
-    }
+    runSceneOut(file, _ccbCaption);
     if (_ccbDetailButton) {
         _ccbDetailButton->sceneOut();
     }

@@ -433,13 +433,7 @@ void CCBScenePvpRealTimeBattleMenu::changeScene(const char* file)
     if (_ccbFooter) {
         _ccbFooter->setMenuItemEnabled(false);
     }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(m_nextScene == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                                 : "SceneOut");
-    }
-    if (_ccbCaption) {
-        _ccbCaption->sceneOut();
-    }
+    runSceneOut(m_nextScene, _ccbCaption);
 }
 
 void CCBScenePvpRealTimeBattleMenu::completedAnimationSequenceNamed(const char* name)

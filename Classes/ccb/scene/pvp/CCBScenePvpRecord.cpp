@@ -495,14 +495,8 @@ void CCBScenePvpRecord::setSceneOut(const std::string& file)
     }
     m_leaving = true;
     setKeypadEnabled(false);
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(file == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                         : "SceneOut");
-    }
     m_nextScene = file;
-    if (_ccbCaption) {
-        _ccbCaption->sceneOut();
-    }
+    runSceneOut(file, _ccbCaption);
     setTouchEnabled(false);
 }
 

@@ -117,14 +117,8 @@ void PvpLeaguePage::pressedFooterMenu(CCObject* target)
 void PvpLeaguePage::setSceneOut(const std::string& file)
 {
     setKeypadEnabled(false);
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(file == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                         : "SceneOut");
-    }
     m_nextScene = file;
-    if (_ccbCaption) {
-        _ccbCaption->sceneOut();
-    }
+    runSceneOut(file, _ccbCaption);
     if (_ccbDetailButton) {
         _ccbDetailButton->sceneOut();
     }

@@ -642,13 +642,7 @@ void PvpRealTimeMatchingScene::changeScene(const char* file)
     if (_ccbFooter) {
         _ccbFooter->setMenuItemEnabled(false);
     }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(m_nextScene == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                                 : "SceneOut");
-    }
-    if (_ccbCaption) {
-        _ccbCaption->sceneOut();
-    }
+    runSceneOut(m_nextScene, _ccbCaption);
 }
 
 void PvpRealTimeMatchingScene::completedAnimationSequenceNamed(const char* name)

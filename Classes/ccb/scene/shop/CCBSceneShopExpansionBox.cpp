@@ -7,7 +7,6 @@
 #include "ccb/scene/ConnectStatus.h"
 #include "ccb/scene/shop/CCBSceneShopExpansionMap.h"
 #include "ccb/scene/shop/ShopGemPayment.h"
-#include "ccb/scene/shop/ShopSceneFlow.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"
@@ -20,18 +19,14 @@
 #include "data/KvSaveDataManager.h"
 #include "data/MasterCoinCostData.h"
 #include "data/SavePlayerData.h"
-#include "engine/core/CCDirector.h"
 #include "engine/network/CCHttpResponse.h"
 
 using namespace engine;
 
 namespace {
 
-const char* const kMallScene = "CCBSceneShopMall.ccbi";
 const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
 const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
-constexpr int kFooterTab = 3;
-constexpr int kDialogZ = 1073741823;
 const ccColor3B kTitleColour = {255, 240, 0};
 
 KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
@@ -66,7 +61,7 @@ const CCBSceneShopExpansionBox::Variant kMap = {
 CCBSceneShopExpansionBox::CCBSceneShopExpansionBox() : CCBSceneShopExpansionBox(kBox) {}
 
 CCBSceneShopExpansionBox::CCBSceneShopExpansionBox(const Variant& variant)
-    : CCBScenePaymentLayer(variant.paymentTag), m_variant(variant)
+    : ShopGemPage(variant.paymentTag), m_variant(variant)
 {
 }
 
@@ -74,56 +69,14 @@ CCBSceneShopExpansionMap::CCBSceneShopExpansionMap() : CCBSceneShopExpansionBox(
 
 CCBSceneShopExpansionBox::~CCBSceneShopExpansionBox()
 {
-    CC_SAFE_RELEASE(_ccbCaption);
-    CC_SAFE_RELEASE(m_status);
     CC_SAFE_RELEASE(m_expansionDialog);
-    CC_SAFE_RELEASE(m_shopDialog);
-}
-
-SEL_CCControlHandler CCBSceneShopExpansionBox::onResolveCCBCCControlSelector(CCObject* pTarget,
-                                                                            const char* pSelectorName)
-{
-    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedBack:", CCBSceneShopExpansionBox::pressedBack);
-    return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);
-}
-
-bool CCBSceneShopExpansionBox::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
-                                                         CCNode* pNode)
-{
-    if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
-        return true;
-    }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    return false;
 }
 
 void CCBSceneShopExpansionBox::onEnter()
 {
     CCBSceneLayer::onEnter();
-    setKeypadEnabled(true);
-    if (!m_status) {
-        m_status = ConnectStatus::create();
-        m_status->retain();
-    }
     CriManager::sharedCriManager()->playADXBGM("bg_0023", true, 1.f);
-    setAnimationManager(getUserObject(), this);
-    if (_ccbFooter) {
-        _ccbFooter->registerObserver(this, callfuncO_selector(CCBSceneShopExpansionBox::pressedFooterMenu));
-        _ccbFooter->setMarqueeText(m_variant.marquee);
-        _ccbFooter->setAnimation(kFooterTab);
-    }
-    if (_ccbCaption) {
-        _ccbCaption->setCallbackFunc(this, menu_selector(CCBSceneShopExpansionBox::pressedCaptionBack), nullptr,
-                                     nullptr);
-        _ccbCaption->setCaptionText(CCLocalizedString(m_variant.caption, ""));
-        _ccbCaption->setBackVisible(true);
-        _ccbCaption->setBackEnabled(true);
-        _ccbCaption->setSortVisible(false);
-        _ccbCaption->sceneIn();
-        _ccbCaption->setCaptionIcon(m_variant.captionIcon);
-        _ccbCaption->setGuideText(m_variant.guide);
-        _ccbCaption->setGuideVisible(true);
-    }
+    enterPage({m_variant.marquee, m_variant.caption, m_variant.captionIcon, m_variant.guide});
     const SavePlayerData p = player();
     m_capacity = m_variant.capacity(p);
     m_totalGems = p.stone + p.fstone;
@@ -132,14 +85,6 @@ void CCBSceneShopExpansionBox::onEnter()
     } else {
         openFullDialog();
     }
-}
-
-void CCBSceneShopExpansionBox::onExit()
-{
-    if (_ccbFooter) {
-        _ccbFooter->unregisterObserver(this);
-    }
-    CCBSceneLayer::onExit();
 }
 
 int CCBSceneShopExpansionBox::price() const
@@ -151,33 +96,10 @@ int CCBSceneShopExpansionBox::price() const
 
 // ---- Dialogs ----
 
-DialogObj* CCBSceneShopExpansionBox::newDialog(bool atCentre)
-{
-    dropDialog(m_sceneDialog);
-    m_sceneDialog = DialogObj::dialogWithFrameNode(this, 1, kDialogAnimeSlideFromRight);
-    m_sceneDialog->retain();
-    m_sceneDialog->setDelegate(this);
-    const CCSize win = CCDirector::sharedDirector()->getWinSize();
-    m_sceneDialog->setPosition(atCentre ? CCPoint(win.width / 2, win.height / 2) : CCPoint(160.f, 240.f));
-    return m_sceneDialog;
-}
-
-void CCBSceneShopExpansionBox::addOkButton(DialogObj* dialog, const char* buttonName)
-{
-    DialogCustomBtnSeting buttons[] = {{"OK", buttonName, kStrongButton}};
-    dialog->addItemButtonGroupSetings(buttons, 1, "button");
-    addChild(dialog, kDialogZ);
-    dialog->open();
-}
-
 void CCBSceneShopExpansionBox::openExpansionDialog()
 {
     if (!m_expansionDialog) {
-        m_expansionDialog = DialogObj::dialogWithFrameNode(this, 1, kDialogAnimeSlideFromRight);
-        m_expansionDialog->retain();
-        m_expansionDialog->setDelegate(this);
-        const CCSize win = CCDirector::sharedDirector()->getWinSize();
-        m_expansionDialog->setPosition(CCPoint(win.width / 2, win.height / 2));
+        newPageDialog(m_expansionDialog);
         m_expansionDialog->addItemString(CCLocalizedString(m_variant.title, ""), kTitleColour, "title");
         m_expansionDialog->addItemString(
             text(m_variant.priceText, {static_cast<double>(QuorvathCommon::calcViewCoins(price()))}), ccWHITE, "info_1");
@@ -197,29 +119,17 @@ void CCBSceneShopExpansionBox::openFullDialog()
     if (m_sceneDialog) {
         return;
     }
-    DialogObj* dialog = newDialog(m_variant.fullAtCentre);
+    DialogObj* dialog = newPageDialog(m_sceneDialog, m_variant.fullAtCentre);
     dialog->addItemString(CCLocalizedString(m_variant.fullText, ""), ccWHITE, "info_1");
     dialog->addItemString(text("DIALOGITEMTEXT_112_0", {int64_t{m_capacity}}), ccWHITE, "info_2");
-    addOkButton(dialog, "boxShopBoxExpansionFull_ok");
+    showWithOkButton(dialog, "boxShopBoxExpansionFull_ok");
 }
 
 void CCBSceneShopExpansionBox::openNotEnoughDialog()
 {
-    DialogObj* dialog = newDialog(true);
+    DialogObj* dialog = newPageDialog(m_sceneDialog);
     dialog->addItemString(CCLocalizedString("DIALOGITEMTEXT_54_0", ""), ccWHITE, "info_1");
-    addOkButton(dialog, "boxShopGoGemShop_ok");
-}
-
-void CCBSceneShopExpansionBox::openPaymentErrorDialog()
-{
-    dropDialog(m_shopDialog);
-    m_shopDialog = DialogObj::dialogWithFrameNode(this, 1, kDialogAnimeSlideFromRight);
-    m_shopDialog->retain();
-    m_shopDialog->setDelegate(this);
-    const CCSize win = CCDirector::sharedDirector()->getWinSize();
-    m_shopDialog->setPosition(CCPoint(win.width / 2, win.height / 2));
-    m_shopDialog->addItemString(CCLocalizedString("DIALOGITEMTEXT_69_0", ""), ccWHITE, "info_1");
-    addOkButton(m_shopDialog, "buttonGemPurchaseError");
+    showWithOkButton(dialog, "boxShopGoGemShop_ok");
 }
 
 void CCBSceneShopExpansionBox::paymentCompleted() { setSceneOut(kMallScene); }
@@ -294,9 +204,9 @@ void CCBSceneShopExpansionBox::onExpansionCompleted(CCNode*, void* response)
     save()->setPlayerData(&p);
     m_capacity = before + kStep;
     m_totalGems = p.stone + p.fstone;
-    DialogObj* dialog = newDialog(true);
+    DialogObj* dialog = newPageDialog(m_sceneDialog);
     dialog->addItemString(text(m_variant.successText, {int64_t{before}, int64_t{before + kStep}}), ccWHITE, "info_1");
-    addOkButton(dialog, "boxShopExpansionSuccess_ok");
+    showWithOkButton(dialog, "boxShopExpansionSuccess_ok");
     setInputEnabled(true);
     m_status->setFlag(false);
     m_status->setError(false);
@@ -313,63 +223,4 @@ void CCBSceneShopExpansionBox::setInputEnabled(bool enabled)
     if (_ccbFooter) {
         _ccbFooter->setMenuItemEnabled(enabled);
     }
-}
-
-// ---- Leaving ----
-
-void CCBSceneShopExpansionBox::setSceneOut(const char* file)
-{
-    if (m_leaving || !file) {
-        return;
-    }
-    m_leaving = true;
-    setTouchEnabled(false);
-    m_nextSceneName = file;
-    if (_ccbFooter) {
-        _ccbFooter->setMenuItemEnabled(false);
-    }
-    const char* timeline = shopflow::outTimeline(file, kMallScene);
-    if (_ccbCaption) {
-        _ccbCaption->sceneOut();
-    }
-    dropDialog(m_sceneDialog);
-    if (CCBAnimationManager* timelines = getAnimationManager()) {
-        timelines->runAnimationsForSequenceNamed(timeline);
-    }
-}
-
-void CCBSceneShopExpansionBox::completedAnimationSequenceNamed(const char* name)
-{
-    CCBSceneLayer::completedAnimationSequenceNamed(name);
-    const std::string timeline = name ? name : "";
-    if (!shopflow::openAfterOut(timeline, m_nextSceneName) && (timeline == "SceneIn" || timeline == "SceneInShop") &&
-        _ccbFooter) {
-        _ccbFooter->setMenuItemEnabled(true);
-    }
-}
-
-void CCBSceneShopExpansionBox::pressedCaptionBack(CCObject* sender)
-{
-    pressedBack(sender, CCControlEventTouchUpInside);
-}
-
-void CCBSceneShopExpansionBox::pressedBack(CCObject*, CCControlEvent)
-{
-    if (m_leaving) {
-        return;
-    }
-    playSE("se_00003");
-    setKeypadEnabled(false);
-    setSceneOut(kMallScene);
-}
-
-void CCBSceneShopExpansionBox::keyBackClicked() { pressedBack(nullptr, CCControlEventTouchUpInside); }
-
-void CCBSceneShopExpansionBox::pressedFooterMenu(CCObject* target)
-{
-    if (!target || m_leaving) {
-        return;
-    }
-    // The footer posts the file name as a plain character string.
-    setSceneOut(reinterpret_cast<const char*>(target));
 }

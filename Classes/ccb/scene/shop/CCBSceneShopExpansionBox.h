@@ -6,14 +6,12 @@
 
 #include <string>
 
-#include "ccb/scene/CCBScenePaymentLayer.h"
+#include "ccb/scene/shop/ShopGemPage.h"
 
-class CCBScenePartsCaption;
-class ConnectStatus;
 class DialogObj;
 struct SavePlayerData;
 
-class CCBSceneShopExpansionBox : public CCBScenePaymentLayer {
+class CCBSceneShopExpansionBox : public ShopGemPage {
 public:
     // What the box and the map expansion differ in.
     struct Variant {
@@ -39,18 +37,8 @@ public:
     ~CCBSceneShopExpansionBox() override;
     CREATE_FUNC(CCBSceneShopExpansionBox);
 
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject* pTarget,
-                                                               const char* pSelectorName) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
-                                   engine::CCNode* pNode) override;
     void onEnter() override;
-    void onExit() override;
-    void completedAnimationSequenceNamed(const char* name) override;
-
     void pressedDialogButtonName(const std::string& name) override;
-    void pressedBack(engine::CCObject* sender, engine::CCControlEvent event);
-    void keyBackClicked() override;
-    void pressedFooterMenu(engine::CCObject* target) override;
 
     // What tests read.
     DialogObj* getExpansionDialog() const { return m_expansionDialog; }
@@ -60,30 +48,21 @@ public:
 
 protected:
     explicit CCBSceneShopExpansionBox(const Variant& variant);
-    void openPaymentErrorDialog() override;
     void paymentCompleted() override;
 
 private:
     int price() const;
-    DialogObj* newDialog(bool atCentre);
-    void addOkButton(DialogObj* dialog, const char* buttonName);
     void openExpansionDialog();
     void openFullDialog();
     void openNotEnoughDialog();
     void pressedExpansionOk();
     void onExpansionCompleted(engine::CCNode* sender, void* response);
     void setInputEnabled(bool enabled);
-    void setSceneOut(const char* file);
-    void pressedCaptionBack(engine::CCObject* sender);
 
     const Variant& m_variant;
-    CCBScenePartsCaption* _ccbCaption = nullptr;
-    ConnectStatus* m_status = nullptr;  // retained
     DialogObj* m_expansionDialog = nullptr;  // made once, retained
-    DialogObj* m_shopDialog = nullptr;
     int m_capacity = 0;
     int m_totalGems = 0;
-    bool m_leaving = false;
 };
 
 CCB_DECLARE_LOADER(CCBSceneShopExpansionBoxLoader, CCBSceneShopExpansionBox, engine::CCLayerLoader);

@@ -42,7 +42,6 @@ constexpr int kCaptionIcon = 39;
 constexpr int kGuideCaptionIcon = 56;
 constexpr int kFooterTab = 2;
 constexpr int kClearParameter = 2;
-constexpr int kCursorTag = 100;
 constexpr int kUnusableMonsterType = 8;
 constexpr int kGuideStarted = 10;
 
@@ -55,12 +54,20 @@ bool isGuideStep(int step) { return step == 10 || step == 20 || step == 30; }
 
 CCBSceneStepUpBaseSelect::~CCBSceneStepUpBaseSelect()
 {
-    CC_SAFE_RELEASE(m_statusParameter);
-    CCObject* members[] = {_ccbScrollView, _ccbScenePartsPopStatus, _ccbLabelHaveCnt, _ccbCaption, _ccbMessageWindow,
-                           m_ccbScrollBar};
+    CCObject* members[] = {_ccbScenePartsPopStatus, _ccbLabelHaveCnt, _ccbMessageWindow};
     for (CCObject* member : members) {
         CC_SAFE_RELEASE(member);
     }
+}
+
+bool CCBSceneStepUpBaseSelect::isOwnGrid(CCNode* node) const
+{
+    return dynamic_cast<CCBScenePartsStepUpBaseSelectList*>(node) != nullptr;
+}
+
+CCBScenePartsStepUpBaseSelectList* CCBSceneStepUpBaseSelect::getGrid() const
+{
+    return static_cast<CCBScenePartsStepUpBaseSelectList*>(_ccbScrollView);
 }
 
 SEL_CCControlHandler CCBSceneStepUpBaseSelect::onResolveCCBCCControlSelector(CCObject* pTarget,
@@ -70,35 +77,15 @@ SEL_CCControlHandler CCBSceneStepUpBaseSelect::onResolveCCBCCControlSelector(CCO
     return CCBSceneIconList::onResolveCCBCCControlSelector(pTarget, pSelectorName);
 }
 
-bool CCBSceneStepUpBaseSelect::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
-                                                         CCNode* pNode)
+bool CCBSceneStepUpBaseSelect::assignOwnMember(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    if (CCBSceneIconList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
-        return true;
-    }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsStepUpBaseSelectList, _ccbScrollView);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbScenePartsPopStatus", CCBScenePartsPopStatus, _ccbScenePartsPopStatus);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelHaveCnt", CCLabelBMFont, _ccbLabelHaveCnt);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbMessageWindow", CCNode, _ccbMessageWindow);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
     MessageManager messages;
     setLabel2NodeFromMessageLabel_("_text_PossessNum", "MESSAGE_POSSESS_NUM", &messages, pTarget, pMemberVariableName,
                                    pNode);
     return true;
-}
-
-CCNode* CCBSceneStepUpBaseSelect::getScrollView() { return _ccbScrollView; }
-
-void CCBSceneStepUpBaseSelect::setTouchEnabled(bool enabled)
-{
-    CCBSceneIconList::setTouchEnabled(enabled);
-    if (_ccbScrollView) {
-        _ccbScrollView->setTouchEnabled(enabled);
-    }
-    if (_ccbFooter && !m_isGuide) {
-        _ccbFooter->setMenuItemEnabled(enabled);
-    }
 }
 
 void CCBSceneStepUpBaseSelect::onEnter()
@@ -148,8 +135,7 @@ void CCBSceneStepUpBaseSelect::onEnter()
         _ccbCaption->sceneIn();
     }
     if (m_isGuide) {
-        m_guideMessageId = _ccbScrollView && _ccbScrollView->getNormalIconCount() == 0 ? kGuideMessageNoBase
-                                                                                      : kGuideMessage;
+        m_guideMessageId = getGrid() && getGrid()->getNormalIconCount() == 0 ? kGuideMessageNoBase : kGuideMessage;
         box_scene::scrollToTop(_ccbScrollView);
         if (_ccbScrollView) {
             _ccbScrollView->sortList(kGuideSortTarget);
@@ -168,23 +154,8 @@ void CCBSceneStepUpBaseSelect::onEnter()
             _ccbCaption->setBackVisible(true);
         }
     }
-    if (_ccbScrollView && m_ccbScrollBar) {
-        m_ccbScrollBar->init(_ccbScrollView);
-    }
-    m_scrollBarReady = true;
+    attachScrollBar();
     setTouchEnabled(false);
-}
-
-void CCBSceneStepUpBaseSelect::onExit()
-{
-    if (m_touchHandler) {
-        CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
-        m_touchHandler = false;
-    }
-    if (_ccbFooter) {
-        _ccbFooter->unregisterObserver(this);
-    }
-    CCBSceneIconList::onExit();
 }
 
 void CCBSceneStepUpBaseSelect::markGuideIcons()
@@ -201,26 +172,9 @@ void CCBSceneStepUpBaseSelect::markGuideIcons()
 
 void CCBSceneStepUpBaseSelect::pressedCaptionBack(CCObject* sender) { pressedBack(sender, 0); }
 
-void CCBSceneStepUpBaseSelect::pressedCaptionSort(CCObject* sender) { pressedSort(sender, 0); }
-
 void CCBSceneStepUpBaseSelect::pressedClose(CCObject*, CCControlEvent) { playSE("se_00003"); }
 
-void CCBSceneStepUpBaseSelect::scrollViewDidScroll(CCScrollView* view)
-{
-    if (m_scrollBarReady && m_ccbScrollBar) {
-        m_ccbScrollBar->scrollViewDidScroll(view);
-    }
-}
-
 // ---- Taps ----
-
-bool CCBSceneStepUpBaseSelect::gridReady() const
-{
-    return _ccbScrollView && _ccbScrollView->isTouchEnabled() && !_ccbScrollView->getMoveFlag() &&
-           !_ccbScrollView->getTouchLockFlag();
-}
-
-bool CCBSceneStepUpBaseSelect::guideMessageShown() const { return m_supportMessage && m_supportMessage->isVisible(); }
 
 void CCBSceneStepUpBaseSelect::eventTouchEnd(CCObject* sender, CCTouch*)
 {
@@ -258,18 +212,7 @@ void CCBSceneStepUpBaseSelect::eventLongTimeTouch(CCObject* sender)
     if (!isTouchEnabled() || m_isGuide || !icon || !gridReady() || icon->getKind() == CCSpriteMonsterIcon::kKindRemove) {
         return;
     }
-    CC_SAFE_RELEASE(m_statusParameter);
-    m_statusParameter =
-        CCBSceneStatus::createParameterFromInventoryId(icon->getInventoryId(), kSceneFile, "SceneIdle", false);
-    CC_SAFE_RETAIN(m_statusParameter);
-    m_nextSceneName = "CCBSceneStatus.ccbi";
-    if (_ccbScrollView) {
-        _ccbScrollView->setTouchEnabled(false);
-    }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneToStatus");
-    }
-    playSE("se_00001");
+    openStatusPage(icon->getInventoryId(), kSceneFile);
 }
 
 // ---- Sorting and dialogs ----
@@ -287,14 +230,6 @@ void CCBSceneStepUpBaseSelect::pressedSort(CCObject*, CCControlEvent)
         sortToNextTarget(_ccbScrollView, _ccbCaption);
     }
     playSE("se_00001");
-}
-
-void CCBSceneStepUpBaseSelect::completeDialogClose(CCObject* dialog)
-{
-    CCBSceneIconList::completeDialogClose(dialog);
-    if (_ccbCaption) {
-        _ccbCaption->setEnabled(true);
-    }
 }
 
 void CCBSceneStepUpBaseSelect::pressedDialogButtonName(const std::string& name)
@@ -407,23 +342,7 @@ void CCBSceneStepUpBaseSelect::completedAnimationSequenceNamed(const char* name)
 
 void CCBSceneStepUpBaseSelect::startGuide()
 {
-    if (!m_touchHandler) {
-        CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, 0, false);
-        m_touchHandler = true;
-    }
-    if (_ccbCaption) {
-        _ccbCaption->setBackEnabled(false);
-        _ccbCaption->setEnabled(false);
-    }
-    if (!m_supportMessage) {
-        const float y = _ccbLabelHaveCnt ? _ccbLabelHaveCnt->getPositionY() + 70.f : 70.f;
-        m_supportMessage = powerup_guide::createSupportMessage(this, y);
-    }
-    if (m_supportMessage) {
-        m_supportMessage->showMessage(static_cast<SUPPORT_MESSAGE>(m_guideMessageId));
-        m_supportMessage->setVisible(true);
-    }
-    guide()->setFirstStepupStep(kGuideStarted);
+    StepUpSelectScreen::startGuide(_ccbLabelHaveCnt ? _ccbLabelHaveCnt->getPositionY() + 70.f : 70.f, kGuideStarted);
 }
 
 bool CCBSceneStepUpBaseSelect::ccTouchBegan(CCTouch*, CCEvent*)
@@ -436,17 +355,6 @@ bool CCBSceneStepUpBaseSelect::ccTouchBegan(CCTouch*, CCEvent*)
         _ccbCaption->setBackEnabled(true);
         _ccbCaption->setEnabled(true);
     }
-    if (_ccbScrollView) {
-        CCSpriteMonsterIcon* icon =
-            _ccbScrollView->getThumbnailByTag(_ccbScrollView->getTagByInventoryId(CCBSceneStepUp::kGuideBaseInventoryId));
-        if (icon) {
-            const CCSize size = icon->getContentSize();
-            powerup_guide::addCursor(icon, kCursorTag, CCSize(size.width + 6.f, size.height + 6.f),
-                                     CCPoint(size.width / 2.f, 0.f), 180.f);
-            if (size.width < 200.f) {
-                icon->setZOrder(100);
-            }
-        }
-    }
+    pointAtGuideIcon(CCBSceneStepUp::kGuideBaseInventoryId);
     return false;
 }

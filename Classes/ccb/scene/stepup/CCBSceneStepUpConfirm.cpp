@@ -375,13 +375,7 @@ void CCBSceneStepUpConfirm::changeScene(const char* file)
 {
     m_nextSceneName = file ? file : "";
     show(getChildByTag(kCursorTag), false);
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(m_nextSceneName == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                                   : "SceneOut");
-    }
-    if (_ccbCaption) {
-        _ccbCaption->sceneOut();
-    }
+    runSceneOut(m_nextSceneName, _ccbCaption);
     setTouchEnabled(false);
     show(_ccbTutorialArrowNode1, false);
     show(_ccbTutorialArrowNode2, false);

@@ -31,7 +31,6 @@ constexpr int kGuideSortTarget = 1;
 constexpr int kCaptionIcon = 39;
 constexpr int kGuideCaptionIcon = 56;
 constexpr int kFooterTab = 2;
-constexpr int kCursorTag = 100;
 constexpr int kGuideStep = 30;
 constexpr float kCloseDelay = 0.5f;
 
@@ -42,38 +41,17 @@ bool isGuideStep(int step) { return step == 10 || step == 20 || step == 30; }
 
 } // namespace
 
-CCBSceneStepUpMatSelect::~CCBSceneStepUpMatSelect()
+bool CCBSceneStepUpMatSelect::isOwnGrid(CCNode* node) const
 {
-    CC_SAFE_RELEASE(m_statusParameter);
-    CC_SAFE_RELEASE(_ccbCaption);
-    CC_SAFE_RELEASE(_ccbScrollView);
-    CC_SAFE_RELEASE(m_ccbScrollBar);
+    return dynamic_cast<CCBScenePartsStepUpMatSelectList*>(node) != nullptr;
 }
 
-bool CCBSceneStepUpMatSelect::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
-                                                        CCNode* pNode)
+CCBScenePartsStepUpMatSelectList* CCBSceneStepUpMatSelect::getGrid() const
 {
-    if (CCBSceneIconList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
-        return true;
-    }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsStepUpMatSelectList, _ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
-    return false;
+    return static_cast<CCBScenePartsStepUpMatSelectList*>(_ccbScrollView);
 }
 
-CCNode* CCBSceneStepUpMatSelect::getScrollView() { return _ccbScrollView; }
-
-void CCBSceneStepUpMatSelect::setTouchEnabled(bool enabled)
-{
-    CCBSceneIconList::setTouchEnabled(enabled);
-    if (_ccbScrollView) {
-        _ccbScrollView->setTouchEnabled(enabled);
-    }
-    if (_ccbFooter && !m_isGuide) {
-        _ccbFooter->setMenuItemEnabled(enabled);
-    }
-}
+bool CCBSceneStepUpMatSelect::assignOwnMember(CCObject*, const char*, CCNode*) { return false; }
 
 void CCBSceneStepUpMatSelect::onEnter()
 {
@@ -130,45 +108,13 @@ void CCBSceneStepUpMatSelect::onEnter()
                                      menu_selector(CCBSceneStepUpMatSelect::pressedCaptionSort), nullptr);
         _ccbCaption->setBackVisible(true);
     }
-    if (_ccbScrollView && m_ccbScrollBar) {
-        m_ccbScrollBar->init(_ccbScrollView);
-    }
-    m_scrollBarReady = true;
+    attachScrollBar();
     setTouchEnabled(false);
-}
-
-void CCBSceneStepUpMatSelect::onExit()
-{
-    if (m_touchHandler) {
-        CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
-        m_touchHandler = false;
-    }
-    if (_ccbFooter) {
-        _ccbFooter->unregisterObserver(this);
-    }
-    CCBSceneIconList::onExit();
 }
 
 void CCBSceneStepUpMatSelect::pressedCaptionBack(CCObject*) { pressedBackStep(); }
 
-void CCBSceneStepUpMatSelect::pressedCaptionSort(CCObject* sender) { pressedSort(sender, 0); }
-
-void CCBSceneStepUpMatSelect::scrollViewDidScroll(CCScrollView* view)
-{
-    if (m_scrollBarReady && m_ccbScrollBar) {
-        m_ccbScrollBar->scrollViewDidScroll(view);
-    }
-}
-
 // ---- Taps ----
-
-bool CCBSceneStepUpMatSelect::gridReady() const
-{
-    return _ccbScrollView && _ccbScrollView->isTouchEnabled() && !_ccbScrollView->getMoveFlag() &&
-           !_ccbScrollView->getTouchLockFlag();
-}
-
-bool CCBSceneStepUpMatSelect::guideMessageShown() const { return m_supportMessage && m_supportMessage->isVisible(); }
 
 void CCBSceneStepUpMatSelect::eventTouchEnd(CCObject* sender, CCTouch*)
 {
@@ -205,16 +151,7 @@ void CCBSceneStepUpMatSelect::eventLongTimeTouch(CCObject* sender)
         return;
     }
     CCSpriteMonsterIcon::saveNewIconShow(icon);
-    CC_SAFE_RELEASE(m_statusParameter);
-    m_statusParameter =
-        CCBSceneStatus::createParameterFromInventoryId(icon->getInventoryId(), kSceneFile, "SceneIdle", false);
-    CC_SAFE_RETAIN(m_statusParameter);
-    m_nextSceneName = "CCBSceneStatus.ccbi";
-    _ccbScrollView->setTouchEnabled(false);
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneToStatus");
-    }
-    playSE("se_00001");
+    openStatusPage(icon->getInventoryId(), kSceneFile);
 }
 
 // ---- Sorting and dialogs ----
@@ -235,14 +172,6 @@ void CCBSceneStepUpMatSelect::pressedSort(CCObject*, CCControlEvent)
         sortToNextTarget(_ccbScrollView, _ccbCaption);
     }
     playSE("se_00001");
-}
-
-void CCBSceneStepUpMatSelect::completeDialogClose(CCObject* dialog)
-{
-    CCBSceneIconList::completeDialogClose(dialog);
-    if (_ccbCaption) {
-        _ccbCaption->setEnabled(true);
-    }
 }
 
 void CCBSceneStepUpMatSelect::pressedDialogButtonName(const std::string& name)
@@ -336,23 +265,7 @@ void CCBSceneStepUpMatSelect::completedAnimationSequenceNamed(const char* name)
 
 void CCBSceneStepUpMatSelect::startGuide()
 {
-    if (!m_touchHandler) {
-        CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, 0, false);
-        m_touchHandler = true;
-    }
-    if (_ccbCaption) {
-        _ccbCaption->setBackEnabled(false);
-        _ccbCaption->setEnabled(false);
-    }
-    if (!m_supportMessage) {
-        const float y = (_ccbFooter ? _ccbFooter->getPositionY() : 0.f) + 150.f;
-        m_supportMessage = powerup_guide::createSupportMessage(this, y);
-    }
-    if (m_supportMessage) {
-        m_supportMessage->showMessage(static_cast<SUPPORT_MESSAGE>(m_guideMessageId));
-        m_supportMessage->setVisible(true);
-    }
-    guide()->setFirstStepupStep(kGuideStep);
+    StepUpSelectScreen::startGuide((_ccbFooter ? _ccbFooter->getPositionY() : 0.f) + 150.f, kGuideStep);
 }
 
 bool CCBSceneStepUpMatSelect::ccTouchBegan(CCTouch*, CCEvent*)
@@ -377,17 +290,5 @@ void CCBSceneStepUpMatSelect::closeGuideMessage(float)
         _ccbCaption->setEnabled(true);
     }
     setTouchEnabled(true);
-    if (!_ccbScrollView) {
-        return;
-    }
-    CCSpriteMonsterIcon* icon =
-        _ccbScrollView->getThumbnailByTag(_ccbScrollView->getTagByInventoryId(CCBSceneStepUp::kGuideMaterialInventoryId));
-    if (icon) {
-        const CCSize size = icon->getContentSize();
-        powerup_guide::addCursor(icon, kCursorTag, CCSize(size.width + 6.f, size.height + 6.f),
-                                 CCPoint(size.width / 2.f, 0.f), 180.f);
-        if (size.width < 200.f) {
-            icon->setZOrder(100);
-        }
-    }
+    pointAtGuideIcon(CCBSceneStepUp::kGuideMaterialInventoryId);
 }

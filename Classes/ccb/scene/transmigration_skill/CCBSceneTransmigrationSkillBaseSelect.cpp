@@ -611,13 +611,7 @@ void CCBSceneTransmigrationSkillBaseSelect::pressedFooterMenu(CCObject* target)
 void CCBSceneTransmigrationSkillBaseSelect::changeScene(const char* file)
 {
     m_nextSceneName = file ? file : "";
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(m_nextSceneName == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                                   : "SceneOut");
-    }
-    if (_ccbCaption) {
-        _ccbCaption->sceneOut();
-    }
+    runSceneOut(m_nextSceneName, _ccbCaption);
     setTouchEnabled(false);
 }
 

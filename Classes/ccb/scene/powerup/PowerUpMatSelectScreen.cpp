@@ -1,0 +1,228 @@
+#include "ccb/scene/powerup/PowerUpMatSelectScreen.h"
+
+#include <cstring>
+
+#include "ccb/obj/CCBScrollbarObj.h"
+#include "ccb/sceneparts/CCBScenePartsCaption.h"
+#include "ccb/sceneparts/CCBScenePartsFooter.h"
+#include "ccb/sceneparts/CCBScenePartsIconListView.h"
+#include "engine/base/CCArray.h"
+#include "engine/base/CCDictionary.h"
+#include "engine/core/CCTouch.h"
+#include "engine/extensions/CCControlButton.h"
+#include "engine/labels/CCLabelBMFont.h"
+#include "sprite/CCSpriteButtonBase.h"
+#include "sprite/CCSpriteMonsterIcon.h"
+
+using namespace engine;
+
+PowerUpMatSelectScreen::~PowerUpMatSelectScreen()
+{
+    CC_SAFE_RELEASE(m_statusParameter);
+    CCObject* members[] = {_ccbCaption,     _ccbScrollView, _ccbLabelNeedCoin,    _ccbLabelAddExp, _ccbButtonOK,
+                           _ccbButtonClear, m_ccbScrollBar, _ccbSpriteScrollLock, _ccbFrame};
+    for (CCObject* member : members) {
+        CC_SAFE_RELEASE(member);
+    }
+}
+
+SEL_CCControlHandler PowerUpMatSelectScreen::onResolveCCBCCControlSelector(CCObject* pTarget,
+                                                                           const char* pSelectorName)
+{
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedOK:", PowerUpMatSelectScreen::pressedOK);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedClear:", PowerUpMatSelectScreen::pressedClear);
+    return CCBSceneIconList::onResolveCCBCCControlSelector(pTarget, pSelectorName);
+}
+
+bool PowerUpMatSelectScreen::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
+                                                       CCNode* pNode)
+{
+    if (CCBSceneIconList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
+        return true;
+    }
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
+    if (pTarget == this && std::strcmp(pMemberVariableName, "_ccbScrollView") == 0) {
+        if (!bindRetainedMember<CCBScenePartsIconListView>(_ccbScrollView, isOwnGrid(pNode) ? pNode : nullptr)) {
+            CCBSceneHandler::logBindingError(__FILE__, __func__, __LINE__);
+            return false;
+        }
+        return true;
+    }
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelNeedCoin", CCLabelBMFont, _ccbLabelNeedCoin);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelAddExp", CCLabelBMFont, _ccbLabelAddExp);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonOK", CCControlButton, _ccbButtonOK);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonClear", CCControlButton, _ccbButtonClear);
+    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteScrollLock", CCSpriteButtonBase, _ccbSpriteScrollLock);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbFrame", CCNode, _ccbFrame);
+    return assignOwnMember(pTarget, pMemberVariableName, pNode);
+}
+
+const std::vector<int>& PowerUpMatSelectScreen::getSelectedTags() const
+{
+    static const std::vector<int> kNone;
+    return _ccbScrollView ? _ccbScrollView->getPickList() : kNone;
+}
+
+CCNode* PowerUpMatSelectScreen::getScrollView() { return _ccbScrollView; }
+
+void PowerUpMatSelectScreen::setTouchEnabled(bool enabled)
+{
+    CCBSceneIconList::setTouchEnabled(enabled);
+    setButtonEnables(enabled);
+    if (_ccbFooter) {
+        _ccbFooter->setMenuItemEnabled(enabled);
+    }
+}
+
+void PowerUpMatSelectScreen::setButtonEnables(bool enabled)
+{
+    for (CCControlButton* button : {_ccbButtonOK, _ccbButtonClear}) {
+        if (button) {
+            button->setTouchEnabled(enabled);
+        }
+    }
+}
+
+void PowerUpMatSelectScreen::pressedCaptionBack(CCObject* sender) { pressedBack(sender, 0); }
+
+void PowerUpMatSelectScreen::pressedCaptionSort(CCObject* sender) { pressedSort(sender, 0); }
+
+void PowerUpMatSelectScreen::scrollViewDidScroll(CCScrollView* view)
+{
+    if (m_scrollBarReady && m_ccbScrollBar) {
+        m_ccbScrollBar->scrollViewDidScroll(view);
+    }
+}
+
+bool PowerUpMatSelectScreen::gridReady() const
+{
+    return _ccbScrollView && _ccbScrollView->isTouchEnabled() && !_ccbScrollView->getMoveFlag() &&
+           !_ccbScrollView->getTouchLockFlag();
+}
+
+// ---- The scroll lock and drag picking ----
+
+void PowerUpMatSelectScreen::eventTouchBegan(CCObject* sender, CCTouch* touch)
+{
+    if (!isTouchEnabled()) {
+        return;
+    }
+    if (touch && _ccbFrame) {
+        CCPoint origin;
+        for (CCNode* node = _ccbFrame->getParent(); node; node = node->getParent()) {
+            origin = origin + node->getPosition();
+        }
+        CCRect box = _ccbFrame->boundingBox();
+        box.origin = box.origin + origin;
+        if (box.containsPoint(touch->getLocation())) {
+            return;
+        }
+    }
+    // The switch is tagged 1000; a list icon of that tag is a monster, not the switch.
+    auto* node = dynamic_cast<CCNode*>(sender);
+    if (node && node->getTag() == kScrollLockTag && !dynamic_cast<CCSpriteMonsterIcon*>(sender)) {
+        toggleScrollLock();
+    }
+}
+
+void PowerUpMatSelectScreen::toggleScrollLock()
+{
+    m_scrollLock = !m_scrollLock;
+    if (_ccbScrollView) {
+        _ccbScrollView->setScrollLock(m_scrollLock);
+    }
+    if (_ccbSpriteScrollLock) {
+        _ccbSpriteScrollLock->setTexture(m_scrollLock ? "images/layout/scroll_button_on.png"
+                                                      : "images/layout/scroll_button_off.png");
+    }
+}
+
+CCSpriteMonsterIcon* PowerUpMatSelectScreen::iconAt(const CCPoint& location) const
+{
+    CCArray* icons = _ccbScrollView ? _ccbScrollView->getThumbnailList() : nullptr;
+    if (!icons) {
+        return nullptr;
+    }
+    const float lift = _ccbScrollView->getContentOffset().y + m_dragLift;
+    for (unsigned int i = 0; i < icons->count(); ++i) {
+        auto* icon = dynamic_cast<CCSpriteMonsterIcon*>(icons->objectAtIndex(i));
+        if (!icon || !isDraggable(icon)) {
+            continue;
+        }
+        CCRect box = icon->boundingBox();
+        box.origin.y += lift;
+        if (box.containsPoint(location) && icon->getInventoryId() != m_dragLastId) {
+            return icon;
+        }
+    }
+    return nullptr;
+}
+
+void PowerUpMatSelectScreen::ccTouchesMoved(CCSet* touches, CCEvent* event)
+{
+    (void)event;
+    auto* touch = touches ? dynamic_cast<CCTouch*>(touches->anyObject()) : nullptr;
+    if (!m_scrollLock || !touch) {
+        return;
+    }
+    CCSpriteMonsterIcon* icon = iconAt(touch->getLocation());
+    if (!icon) {
+        return;
+    }
+    // The first icon is recorded after its toggle: lifting the finger on it is no new tap.
+    const int id = icon->getInventoryId();
+    eventTouchEnd(icon, touch);
+    m_dragLastId = id;
+    if (m_dragFirstId == -1) {
+        m_dragFirstId = id;
+    }
+}
+
+void PowerUpMatSelectScreen::ccTouchesEnded(CCSet* touches, CCEvent* event)
+{
+    (void)touches;
+    (void)event;
+    if (m_scrollLock) {
+        m_dragLastId = -1;
+        m_dragFirstId = -1;
+    }
+}
+
+// ---- Buttons and leaving ----
+
+void PowerUpMatSelectScreen::pressedClear(CCObject* sender, CCControlEvent event)
+{
+    (void)sender;
+    (void)event;
+    const std::vector<int> tags = getSelectedTags();
+    for (int tag : tags) {
+        removeThumbnailCountSprite(tag);
+    }
+    updateMaterialData();
+    refresh();
+    playSE("se_00001");
+}
+
+void PowerUpMatSelectScreen::changeScene(const char* file)
+{
+    m_nextSceneName = file ? file : "";
+    if (CCBAnimationManager* timelines = getAnimationManager()) {
+        timelines->runAnimationsForSequenceNamed(sceneOutTimeline(m_nextSceneName));
+    }
+    setTouchEnabled(false);
+    if (auto* sort = dynamic_cast<CCControlButton*>(_ccbSortButton)) {
+        sort->setEnabled(true);
+    }
+    if (_ccbCaption) {
+        _ccbCaption->sceneOut();
+    }
+}
+
+void PowerUpMatSelectScreen::completeDialogClose(CCObject* dialog)
+{
+    CCBSceneIconList::completeDialogClose(dialog);
+    if (_ccbCaption) {
+        _ccbCaption->setEnabled(true);
+    }
+}
