@@ -50,7 +50,7 @@ CCBScenePartsHeader::~CCBScenePartsHeader()
     if (_ccbLayerHeader && _ccbLayerHeader->getDelegate() == this) {
         _ccbLayerHeader->setDelegate(nullptr);
     }
-    header_strip::releaseSlots(header_strip::stripSlots(this));
+    releaseMemberSlots(header_strip::stripSlots(this));
     CC_SAFE_RELEASE(_ccbStatusInfoLeft);
     CC_SAFE_RELEASE(_ccbLeftOutFrame);
     CC_SAFE_RELEASE(_ccbLeftLabelLevel);
@@ -61,7 +61,7 @@ CCBScenePartsHeader::~CCBScenePartsHeader()
 bool CCBScenePartsHeader::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
     if (pTarget == this) {
-        const int bound = header_strip::bindSlot(header_strip::stripSlots(this), pMemberVariableName, pNode);
+        const int bound = bindMemberSlot(header_strip::stripSlots(this), pMemberVariableName, pNode);
         if (bound >= 0) {
             return bound == 1;
         }

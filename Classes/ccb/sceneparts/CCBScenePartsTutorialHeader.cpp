@@ -45,7 +45,7 @@ CCBScenePartsTutorialHeader::~CCBScenePartsTutorialHeader()
     if (_ccbLayerHeader && _ccbLayerHeader->getDelegate() == this) {
         _ccbLayerHeader->setDelegate(nullptr);
     }
-    header_strip::releaseSlots(header_strip::stripSlots(this));
+    releaseMemberSlots(header_strip::stripSlots(this));
     CC_SAFE_RELEASE(_ccbMarkCoin);
     CC_SAFE_RELEASE(_ccbMarkGold);
 }
@@ -54,7 +54,7 @@ bool CCBScenePartsTutorialHeader::onAssignCCBMemberVariable(CCObject* pTarget, c
                                                             CCNode* pNode)
 {
     if (pTarget == this) {
-        const int bound = header_strip::bindSlot(header_strip::stripSlots(this), pMemberVariableName, pNode);
+        const int bound = bindMemberSlot(header_strip::stripSlots(this), pMemberVariableName, pNode);
         if (bound >= 0) {
             return bound == 1;
         }

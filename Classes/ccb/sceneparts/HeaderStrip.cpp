@@ -1,7 +1,6 @@
 #include "ccb/sceneparts/HeaderStrip.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "ccb/obj/CCBCountNumObj.h"
 #include "ccb/obj/CCBGaugeBarObj.h"
@@ -129,27 +128,6 @@ void finishEntry(CCNode* header, TouchLayer* touch, TouchLayerDelegate* delegate
     SavePlayerData player;
     if (KvSaveDataManager::sharedSaveDataManager()->getPlayerData(&player)) {
         setText(name, player.name);
-    }
-}
-
-int bindSlot(const std::vector<PopMemberSlot>& slots, const char* name, CCNode* node)
-{
-    for (const PopMemberSlot& slot : slots) {
-        if (name && std::strcmp(slot.name, name) == 0) {
-            if (slot.bind(slot.field, node)) {
-                return 1;
-            }
-            CCBSceneHandler::logBindingError(__FILE__, __func__, __LINE__);
-            return 0;
-        }
-    }
-    return -1;
-}
-
-void releaseSlots(const std::vector<PopMemberSlot>& slots)
-{
-    for (const PopMemberSlot& slot : slots) {
-        slot.release(slot.field);
     }
 }
 

@@ -74,9 +74,4 @@ std::vector<PopMemberSlot> stripSlots(Header* h)
     };
 }
 
-// Binds the node to the slot of that name: 1 bound, 0 a node of the wrong kind (logged, the
-// member left empty), -1 no slot of that name.
-int bindSlot(const std::vector<PopMemberSlot>& slots, const char* name, engine::CCNode* node);
-void releaseSlots(const std::vector<PopMemberSlot>& slots);
-
 } // namespace header_strip

@@ -38,6 +38,11 @@ PopMemberSlot popMember(const char* name, T*& field)
     return PopMemberSlot{name, &field, bind, release};
 }
 
+// Binds the node to the slot of that name: 1 bound, 0 a node of the wrong kind (logged, the
+// member left empty), -1 no slot of that name.
+int bindMemberSlot(const std::vector<PopMemberSlot>& slots, const char* name, engine::CCNode* node);
+void releaseMemberSlots(const std::vector<PopMemberSlot>& slots);
+
 class PopStatusPart : public engine::CCNode, public CCBSceneHandler {
 public:
     void onEnter() override;
