@@ -39,7 +39,8 @@ bool CCBScenePartySelect::onAssignCCBMemberVariable(CCObject* pTarget, const cha
     if (CCBSceneIconList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    return bindPickerMember(pTarget, pMemberVariableName, pNode) == 1;
+    CCB_SLOTS_MEMBER_GLUE(this, pickerSlots());
+    return false;
 }
 
 void CCBScenePartySelect::onEnter()

@@ -1,44 +1,25 @@
 #include "ccb/scene/PartyPickerScene.h"
 
-#include <vector>
-
 #include "ccb/obj/CCBScrollbarObj.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsPartySelectList.h"
-#include "ccb/sceneparts/PopStatusPart.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/ccb/CCBAnimationManager.h"
 #include "engine/labels/CCLabelBMFont.h"
 
 using namespace engine;
 
-namespace {
-
-std::vector<PopMemberSlot> pickerSlots(CCBScenePartsPartySelectList*& list, CCBScenePartsPopCompStatus*& pop,
-                                       CCLabelBMFont*& count, CCBScrollbarObj*& bar, CCBScenePartsCaption*& caption)
-{
-    return {popMember("_ccbScrollView", list), popMember("_ccbScenePartsPopStatus", pop),
-            popMember("_ccbLabelHaveCnt", count), popMember("m_ccbScrollBar", bar),
-            popMember("_ccbCaption", caption)};
-}
-
-} // namespace
-
 PartyPickerScene::~PartyPickerScene()
 {
     CC_SAFE_RELEASE(m_statusParameter);
-    releaseMemberSlots(pickerSlots(_ccbScrollView, _ccbScenePartsPopStatus, _ccbLabelHaveCnt, m_ccbScrollBar,
-                                   _ccbCaption));
+    releaseMemberSlots(pickerSlots());
 }
 
-int PartyPickerScene::bindPickerMember(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
+std::vector<PopMemberSlot> PartyPickerScene::pickerSlots()
 {
-    if (pTarget != this) {
-        return -1;
-    }
-    return bindMemberSlot(
-        pickerSlots(_ccbScrollView, _ccbScenePartsPopStatus, _ccbLabelHaveCnt, m_ccbScrollBar, _ccbCaption),
-        pMemberVariableName, pNode);
+    return {popMember("_ccbScrollView", _ccbScrollView), popMember("_ccbScenePartsPopStatus", _ccbScenePartsPopStatus),
+            popMember("_ccbLabelHaveCnt", _ccbLabelHaveCnt), popMember("m_ccbScrollBar", m_ccbScrollBar),
+            popMember("_ccbCaption", _ccbCaption)};
 }
 
 SEL_CCControlHandler PartyPickerScene::onResolveCCBCCControlSelector(CCObject* pTarget, const char* pSelectorName)

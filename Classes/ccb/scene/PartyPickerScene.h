@@ -4,8 +4,11 @@
 // list, the pop-up's timelines, the caption's back and sort, and the status parameter they
 // hand the status scene. Each picker keeps its own class, entry, touches and ways out.
 
+#include <vector>
+
 #include "ccb/scene/CCBSceneIconList.h"
 #include "ccb/sceneparts/CCBScenePartsPopCompStatus.h"
+#include "ccb/sceneparts/PopStatusPart.h"
 
 namespace engine {
 class CCDictionary;
@@ -32,9 +35,8 @@ public:
 protected:
     PartyPickerScene() = default;
 
-    // Binds the members both pickers have: 1 bound, 0 a node of the wrong kind (logged, the
-    // member left empty), -1 not one of them.
-    int bindPickerMember(engine::CCObject* pTarget, const char* pMemberVariableName, engine::CCNode* pNode);
+    // The members both pickers bind from their scene files, by name and kind.
+    std::vector<PopMemberSlot> pickerSlots();
     void pressedCaptionBack(engine::CCObject* sender);
     void pressedCaptionSort(engine::CCObject* sender);
     void runPopTimeline(const char* name);

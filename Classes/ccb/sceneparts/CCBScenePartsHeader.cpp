@@ -60,12 +60,7 @@ CCBScenePartsHeader::~CCBScenePartsHeader()
 
 bool CCBScenePartsHeader::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    if (pTarget == this) {
-        const int bound = bindMemberSlot(header_strip::stripSlots(this), pMemberVariableName, pNode);
-        if (bound >= 0) {
-            return bound == 1;
-        }
-    }
+    CCB_SLOTS_MEMBER_GLUE(this, header_strip::stripSlots(this));
     CCB_SCENE_MEMBER_GLUE(this, "_ccbStatusInfoLeft", CCNode, _ccbStatusInfoLeft);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbLeftOutFrame", CCScale9Sprite, _ccbLeftOutFrame);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbLeftLabelLevel", CCLabelBMFont, _ccbLeftLabelLevel);

@@ -53,12 +53,7 @@ CCBScenePartsTutorialHeader::~CCBScenePartsTutorialHeader()
 bool CCBScenePartsTutorialHeader::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                             CCNode* pNode)
 {
-    if (pTarget == this) {
-        const int bound = bindMemberSlot(header_strip::stripSlots(this), pMemberVariableName, pNode);
-        if (bound >= 0) {
-            return bound == 1;
-        }
-    }
+    CCB_SLOTS_MEMBER_GLUE(this, header_strip::stripSlots(this));
     CCB_SCENE_MEMBER_GLUE(this, "_ccbMarkCoin", CCNode, _ccbMarkCoin);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbMarkGold", CCNode, _ccbMarkGold);
     return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);

@@ -36,12 +36,7 @@ int bindMemberSlot(const std::vector<PopMemberSlot>& slots, const char* name, CC
 {
     for (const PopMemberSlot& slot : slots) {
         if (name && std::strcmp(slot.name, name) == 0) {
-            if (slot.bind(slot.field, node)) {
-                return 1;
-            }
-            // A node of the wrong kind leaves the member empty.
-            CCBSceneHandler::logBindingError(__FILE__, __func__, __LINE__);
-            return 0;
+            return slot.bind(slot.field, node) ? 1 : 0;
         }
     }
     return -1;
@@ -56,10 +51,12 @@ void releaseMemberSlots(const std::vector<PopMemberSlot>& slots)
 
 bool PopStatusPart::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    if (pTarget != this || !pMemberVariableName) {
+    if (!pMemberVariableName) {
         return false;
     }
-    return bindMemberSlot(memberSlots(), pMemberVariableName, pNode) == 1;
+    // A node of the wrong kind leaves the member empty.
+    CCB_SLOTS_MEMBER_GLUE(this, memberSlots());
+    return false;
 }
 
 void PopStatusPart::releaseMembers(const std::vector<PopMemberSlot>& slots) { releaseMemberSlots(slots); }

@@ -139,10 +139,7 @@ bool CCBScenePvpFriendsList::onAssignCCBMemberVariable(CCObject* pTarget, const 
     if (CCBSceneButtonList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    const int bound = bindListMember(pTarget, pMemberVariableName, pNode);
-    if (bound >= 0) {
-        return bound == 1;
-    }
+    CCB_SLOTS_MEMBER_GLUE(this, listSlots());
     CCB_SCENE_MEMBER_GLUE(this, "_backGround", CCSprite, _backGround);
     MessageManager messages;
     return setLabel2NodeFromMessageLabel_("_text_FriendNum", "MESSAGE_FRIENDNUM", &messages, pTarget,

@@ -44,10 +44,7 @@ bool CCBScenePvpPartySelect::onAssignCCBMemberVariable(CCObject* pTarget, const 
     if (CCBSceneIconList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    const int bound = bindPickerMember(pTarget, pMemberVariableName, pNode);
-    if (bound >= 0) {
-        return bound == 1;
-    }
+    CCB_SLOTS_MEMBER_GLUE(this, pickerSlots());
     if (pTarget == this && std::string(pMemberVariableName) == "_text_PossessNum") {
         MessageManager messages;
         return setLabel2NodeFromMessageLabel_("_text_PossessNum", "MESSAGE_POSSESS_NUM", &messages, pTarget,

@@ -6,40 +6,22 @@
 #include "ccb/scene/CCBSceneStatus.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsListScrollView.h"
-#include "ccb/sceneparts/PopStatusPart.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/menu/CCMenuItem.h"
 
 using namespace engine;
 
-namespace {
-
-std::vector<PopMemberSlot> listSlots(CCBScenePartsListScrollView*& view, CCLabelBMFont*& count,
-                                     CCBScrollbarObj*& bar, CCBScenePartsCaption*& caption, CCNode*& root,
-                                     CCMenuItem*& reload)
-{
-    return {popMember("m_ccbScrollView", view), popMember("_ccbLabelHaveCnt", count),
-            popMember("m_ccbScrollBar", bar),   popMember("_ccbCaption", caption),
-            popMember("_friendRoot", root),     popMember("_ccbReloadButton", reload)};
-}
-
-} // namespace
-
 PvpRivalListScene::~PvpRivalListScene()
 {
     CC_SAFE_RELEASE(m_nextSceneParameter);
-    releaseMemberSlots(
-        listSlots(m_ccbScrollView, _ccbLabelHaveCnt, m_ccbScrollBar, _ccbCaption, _friendRoot, _ccbReloadButton));
+    releaseMemberSlots(listSlots());
 }
 
-int PvpRivalListScene::bindListMember(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
+std::vector<PopMemberSlot> PvpRivalListScene::listSlots()
 {
-    if (pTarget != this) {
-        return -1;
-    }
-    return bindMemberSlot(
-        listSlots(m_ccbScrollView, _ccbLabelHaveCnt, m_ccbScrollBar, _ccbCaption, _friendRoot, _ccbReloadButton),
-        pMemberVariableName, pNode);
+    return {popMember("m_ccbScrollView", m_ccbScrollView), popMember("_ccbLabelHaveCnt", _ccbLabelHaveCnt),
+            popMember("m_ccbScrollBar", m_ccbScrollBar),   popMember("_ccbCaption", _ccbCaption),
+            popMember("_friendRoot", _friendRoot),         popMember("_ccbReloadButton", _ccbReloadButton)};
 }
 
 CCBScenePartsListPvpFriendList* PvpRivalListScene::getList() const { return pvprivallist::listOf(m_ccbScrollView); }

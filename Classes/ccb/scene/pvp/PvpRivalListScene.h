@@ -4,8 +4,11 @@
 // button's state, the status view of the chosen rival and the small dialog and timeline steps.
 // Each list keeps its own class, requests, dialogs and ways out; its scene file is data.
 
+#include <vector>
+
 #include "ccb/scene/CCBSceneButtonList.h"
 #include "ccb/sceneparts/CCBScenePartsListPvpFriendList.h"
+#include "ccb/sceneparts/PopStatusPart.h"
 #include "engine/extensions/CCScrollView.h"
 
 class CCBScenePartsCaption;
@@ -43,9 +46,8 @@ public:
 protected:
     explicit PvpRivalListScene(const char* file) : m_file(file) {}
 
-    // Binds the members both lists have: 1 bound, 0 a node of the wrong kind (logged, the
-    // member left empty), -1 not one of them.
-    int bindListMember(engine::CCObject* pTarget, const char* pMemberVariableName, engine::CCNode* pNode);
+    // The members both lists bind from their scene files, by name and kind.
+    std::vector<PopMemberSlot> listSlots();
     static void closeDialog(DialogObj* dialog);
     void showReloadButton(bool shown, bool enabled);
     void runTimeline(const char* name);
