@@ -85,7 +85,8 @@
 // A dungeon run ("dungeon" of replies.json: the floors' save objects in order and a resumed
 // run with an interrupted battle): "dungeon/start" answers the first floor and a fresh session
 // key; "dungeon/returnfloor" and "dungeon/finish" the next floor (after the last one a
-// "dungeon_result" with the body's gold and experience, and a player block whose experience
+// "dungeon_result" with the departure's "area_id" and "quest_id", the body's gold and
+// experience, and a player block whose experience
 // and gold go on from the user's earlier finishes); "dungeon/escape" a "dungeon_result"
 // marked escaped. Each progress request must carry the run's
 // "session_key", "init_flag" 1 and a "stair" that decodes to 90920000 + k; the next floor's
@@ -1933,7 +1934,7 @@ function main() {
     }
     const floors = questFloors || dungeon.floors;
     if (!floors.length) return refusal(entry, 404, 0, "no dungeon fixture");
-    const key = startRun(userId, 0, floors);
+    const key = startRun(userId, 0, floors, dungeonBody);
     return { body: { result_code: 1, servertime, dungeon_save: floors[0], session_key: key } };
   }
 
@@ -2005,7 +2006,7 @@ function main() {
       if (!floors.length) return refusal(entry, 404, 0, "no dungeon fixture");
       const mapWhy = mapKeyRefusal(body);
       if (mapWhy) return refusal(entry, 400, 0, mapWhy);
-      const key = startRun(userId, 0, floors);
+      const key = startRun(userId, 0, floors, body.dungeon);
       if ("mapkeyid" in body && body.mapkeyid !== -1) runs.get(userId).mapKey = body.mapkeyid;
       return { body: { result_code: 1, servertime, dungeon_save: floors[0], session_key: key } };
     }
@@ -2016,14 +2017,14 @@ function main() {
       const next = run.floor + 1;
       if (api === "dungeon/escape" || next >= run.floors.length) {
         runs.delete(userId);
-        const result = Object.assign(dungeonResult(body, api === "dungeon/escape", userId), finishVariant());
+        const result = Object.assign(run.quest, dungeonResult(body, api === "dungeon/escape", userId), finishVariant());
         if (run.mapKey !== undefined && api !== "dungeon/escape") result.mapkeyid = run.mapKey;
         if (run.tutorialQuest && api === "dungeon/finish") Object.assign(result, tutorialClear(run.tutorialQuest, userId));
         return { body: { result_code: 1, servertime, dungeon_result: result } };
       }
       // The next floor begins where the party left this one: its save names the exit taken.
       const nextSave = Object.assign({}, run.floors[next], { stair: body.dungeon_save.stair });
-      const nextKey = startRun(userId, next, run.floors);
+      const nextKey = startRun(userId, next, run.floors, run.quest);
       if (run.mapKey !== undefined) runs.get(userId).mapKey = run.mapKey;  // the map stays with the run
       return { body: { result_code: 1, servertime, dungeon_save: nextSave, session_key: nextKey } };
     }
@@ -2636,9 +2637,14 @@ function main() {
       player: { before_exp: beforeExp, after_exp: beforeExp + gainedExp, after_gold: afterGold } };
   }
 
-  function startRun(userId, floor, floors) {
+  // A run remembers the area and quest its departure named, which its settlement carries back.
+  function startRun(userId, floor, floors, dungeonBody) {
     const key = crypto.randomBytes(8).toString("hex");
-    runs.set(userId, { key, floor, floors: floors || dungeon.floors });
+    const quest = {};
+    for (const name of ["area_id", "quest_id"]) {
+      if (dungeonBody && Number.isInteger(dungeonBody[name])) quest[name] = dungeonBody[name];
+    }
+    runs.set(userId, { key, floor, floors: floors || dungeon.floors, quest });
     return key;
   }
 
