@@ -8,6 +8,7 @@
 #include "battle/pvp/PvpSetupManager.h"
 #include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogObj.h"
+#include "ccb/dialog/DialogSlot.h"
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBScenePartyAllSelect.h"
 #include "ccb/scene/CCBSceneStatus.h"
@@ -30,6 +31,8 @@
 #include "sprite/CCSpriteMonsterIcon.h"
 
 using namespace engine;
+using dialog_slot::closeDialog;
+using dialog_slot::isOpen;
 
 namespace {
 
@@ -534,26 +537,7 @@ void CCBSceneParty::setFooterEnabled(bool enabled)
 
 DialogObj* CCBSceneParty::newDialog(DialogObj*& slot, int z)
 {
-    if (slot) {
-        slot->setDelegate(nullptr);
-        slot->removeFromParentAndCleanup(true);
-        CC_SAFE_RELEASE_NULL(slot);
-    }
-    slot = DialogObj::dialogWithFrameNode(this, 1);
-    slot->retain();
-    slot->setDelegate(this);
-    slot->setPosition(CCPoint(160.f, 240.f));
-    addChild(slot, z);
-    return slot;
-}
-
-bool CCBSceneParty::isOpen(const DialogObj* dialog) { return dialog && dialog->isOpen(); }
-
-void CCBSceneParty::closeDialog(DialogObj* dialog)
-{
-    if (isOpen(dialog)) {
-        dialog->close();
-    }
+    return dialog_slot::renew(slot, this, this, z);
 }
 
 void CCBSceneParty::createSkillResetDialog()

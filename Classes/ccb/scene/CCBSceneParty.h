@@ -146,8 +146,6 @@ private:
     // A dialog of a title, text lines and the buttons "<prefix>_no" and "<prefix>_yes", opened.
     void openChoiceDialog(DialogObj*& slot, const char* title, const std::vector<std::string>& lines,
                           const std::string& prefix);
-    void closeDialog(DialogObj* dialog);
-    static bool isOpen(const DialogObj* dialog);
 
     engine::CCNode* _ccbNodePanel = nullptr;  // bound, retained
     engine::CCLayerColor* _ccbLayerBlack = nullptr;

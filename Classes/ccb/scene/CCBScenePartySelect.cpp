@@ -30,38 +30,18 @@ constexpr int kSortImageSet = 0;
 constexpr int kSortMode = 0;
 constexpr int kListKind = 100;
 
-
 } // namespace
 
-CCBScenePartySelect::~CCBScenePartySelect()
-{
-    CC_SAFE_RELEASE(m_statusParameter);
-    CCObject* members[] = {_ccbScrollView, _ccbScenePartsPopStatus, _ccbLabelHaveCnt, m_ccbScrollBar, _ccbCaption};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
-}
-
-SEL_CCControlHandler CCBScenePartySelect::onResolveCCBCCControlSelector(CCObject* pTarget, const char* pSelectorName)
-{
-    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedSort:", CCBScenePartySelect::pressedSort);
-    return CCBSceneIconList::onResolveCCBCCControlSelector(pTarget, pSelectorName);
-}
+CCBScenePartySelect::~CCBScenePartySelect() = default;
 
 bool CCBScenePartySelect::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
     if (CCBSceneIconList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsPartySelectList, _ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScenePartsPopStatus", CCBScenePartsPopCompStatus, _ccbScenePartsPopStatus);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelHaveCnt", CCLabelBMFont, _ccbLabelHaveCnt);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
+    CCB_SLOTS_MEMBER_GLUE(this, pickerSlots());
     return false;
 }
-
-CCNode* CCBScenePartySelect::getScrollView() { return _ccbScrollView; }
 
 void CCBScenePartySelect::onEnter()
 {
@@ -109,22 +89,6 @@ void CCBScenePartySelect::setTouchEnabled(bool enabled)
     CCBSceneIconList::setTouchEnabled(enabled);
     if (_ccbScrollView) {
         _ccbScrollView->setTouchEnabled(enabled);
-    }
-}
-
-void CCBScenePartySelect::scrollViewDidScroll(CCScrollView* view)
-{
-    if (m_scrollBarReady && m_ccbScrollBar) {
-        m_ccbScrollBar->scrollViewDidScroll(view);
-    }
-}
-
-void CCBScenePartySelect::runPopTimeline(const char* name)
-{
-    if (auto* manager = _ccbScenePartsPopStatus
-                            ? dynamic_cast<CCBAnimationManager*>(_ccbScenePartsPopStatus->getUserObject())
-                            : nullptr) {
-        manager->runAnimationsForSequenceNamed(name);
     }
 }
 
@@ -220,14 +184,6 @@ void CCBScenePartySelect::pressedButtonTop(CCObject* sender, CCControlEvent even
     backScene();
 }
 
-void CCBScenePartySelect::pressedButtonBottom(CCObject* sender, CCControlEvent event)
-{
-    (void)sender;
-    (void)event;
-    playSE("se_00003");
-    runPopTimeline("ScenePopOut");
-}
-
 void CCBScenePartySelect::pressedButtonMonsterSrc(CCObject* sender, CCControlEvent event)
 {
     (void)sender;
@@ -264,10 +220,6 @@ void CCBScenePartySelect::pressedSort(CCObject* sender, CCControlEvent event)
     }
 }
 
-void CCBScenePartySelect::pressedCaptionBack(CCObject* sender) { pressedBack(sender, 0); }
-
-void CCBScenePartySelect::pressedCaptionSort(CCObject* sender) { pressedSort(sender, 0); }
-
 void CCBScenePartySelect::pressedDialogButtonName(const std::string& name)
 {
     CCBSceneIconList::pressedDialogButtonName(name);
@@ -287,14 +239,6 @@ void CCBScenePartySelect::pressedDialogButtonName(const std::string& name)
     }
     if (_ccbScrollView) {
         _ccbScrollView->setTouchEnabled(true);
-    }
-}
-
-void CCBScenePartySelect::completeDialogClose(CCObject* dialog)
-{
-    CCBSceneIconList::completeDialogClose(dialog);
-    if (_ccbCaption) {
-        _ccbCaption->setEnabled(true);
     }
 }
 

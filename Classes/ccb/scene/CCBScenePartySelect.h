@@ -1,42 +1,30 @@
 #pragma once
 // The single-slot picker: the member at one position of the party on screen, chosen through
 // a comparison pop-up against the current member.
+// The bound parts, the scroll bar, the pop-up's timelines and the caption are the pickers'
+// shared steps (PartyPickerScene).
 
 #include <string>
 
-#include "ccb/scene/CCBSceneIconList.h"
-#include "ccb/sceneparts/CCBScenePartsPopCompStatus.h"
+#include "ccb/scene/PartyPickerScene.h"
 
-namespace engine {
-class CCDictionary;
-class CCLabelBMFont;
-}
-class CCBScenePartsCaption;
-class CCBScenePartsPartySelectList;
-class CCBScrollbarObj;
-
-class CCBScenePartySelect : public CCBSceneIconList, public CCBScenePartsPopCompStatusDelegate {
+class CCBScenePartySelect : public PartyPickerScene {
 public:
     CCBScenePartySelect() = default;
     ~CCBScenePartySelect() override;
     CREATE_FUNC(CCBScenePartySelect);
 
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject* pTarget,
-                                                               const char* pSelectorName) override;
     bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
                                    engine::CCNode* pNode) override;
     void onEnter() override;
     void onExit() override;
     void completedAnimationSequenceNamed(const char* name) override;
     void pressedDialogButtonName(const std::string& name) override;
-    void completeDialogClose(engine::CCObject* dialog) override;
     void setTouchEnabled(bool enabled) override;
     void keyBackClicked() override;
 
-    engine::CCNode* getScrollView() override;
     void pressedSort(engine::CCObject* sender, engine::CCControlEvent event) override;
     void backScene() override;
-    void scrollViewDidScroll(engine::CCScrollView* view) override;
 
     void eventTouchBegan(engine::CCObject* sender, engine::CCTouch* touch) override;
     void eventTouchEnd(engine::CCObject* sender, engine::CCTouch* touch) override;
@@ -44,33 +32,19 @@ public:
 
     void completedPopStatusAnimationSequenceNamed(const char* name) override;
     void pressedButtonTop(engine::CCObject* sender, engine::CCControlEvent event) override;
-    void pressedButtonBottom(engine::CCObject* sender, engine::CCControlEvent event) override;
     void pressedButtonMonsterSrc(engine::CCObject* sender, engine::CCControlEvent event) override;
     void pressedButtonMonsterDst(engine::CCObject* sender, engine::CCControlEvent event) override;
 
-    CCBScenePartsPartySelectList* getList() const { return _ccbScrollView; }
-    CCBScenePartsPopCompStatus* getPop() const { return _ccbScenePartsPopStatus; }
     int getCandidate() const { return m_candidate; }
 
 private:
-    void pressedCaptionBack(engine::CCObject* sender);
-    void pressedCaptionSort(engine::CCObject* sender);
     void openStatus(int inventoryId);
-    void runPopTimeline(const char* name);
     void openNextScene();
     void onCheckMonsterCompleted(engine::CCNode* sender, void* response);
 
-    CCBScenePartsPartySelectList* _ccbScrollView = nullptr;  // bound, retained
-    CCBScenePartsPopCompStatus* _ccbScenePartsPopStatus = nullptr;
-    engine::CCLabelBMFont* _ccbLabelHaveCnt = nullptr;
-    CCBScrollbarObj* m_ccbScrollBar = nullptr;
-    CCBScenePartsCaption* _ccbCaption = nullptr;
 
     int m_candidate = -1;
-    bool m_touchOnFooter = false;
     bool m_leaveWithPop = false;
-    bool m_scrollBarReady = false;
-    engine::CCDictionary* m_statusParameter = nullptr;  // retained
 };
 
 CCB_DECLARE_LOADER(CCBScenePartySelectLoader, CCBScenePartySelect, engine::CCLayerLoader);

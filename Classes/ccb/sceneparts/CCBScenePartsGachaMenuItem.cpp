@@ -3,51 +3,33 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "ccb/dialog/DialogFrameObj.h"
 #include "ccb/obj/CCBObjIconBadge.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsButtonDetail.h"
 #include "ccb/sceneparts/CCBScenePartsButtonFukubiki.h"
 #include "ccb/sceneparts/CCBScenePartsButtonPercent.h"
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
+#include "ccb/sceneparts/GachaMenuRowParts.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
 #include "common/KvCommon.h"
 #include "data/DungeonClearInfo.h"
-#include "data/GachaLayoutElementData.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/base/CCValue.h"
 #include "engine/extensions/CCControlButton.h"
-#include "engine/extensions/CCScale9Sprite.h"
 #include "engine/labels/CCLabelBMFont.h"
-#include "engine/sprites/CCSprite.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr int kSharpFrameType = 1;  // "interface/dialog/CCBDialogSharpObj.ccbi"
 constexpr float kBannerOverlapBase = 51.f;
 const ccColor3B kWhite{255, 255, 255};
 const ccColor3B kYellow{255, 255, 0};
 const ccColor3B kBlack{0, 0, 0};
 
-template <class T>
-T* readButton(const char* file)
-{
-    return dynamic_cast<T*>(CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(file));
-}
-
-float buttonWidth(CCBScenePartsSimpleButton* button)
-{
-    return button && button->getButtonObj() ? button->getButtonObj()->getContentSize().width : 0.f;
-}
-
-float buttonHeight(CCBScenePartsSimpleButton* button)
-{
-    return button && button->getButtonObj() ? button->getButtonObj()->getContentSize().height : 0.f;
-}
+using gacha_row::buttonSize;
+using gacha_row::readPart;
 
 std::string localized(const char* key)
 {
@@ -62,10 +44,7 @@ int64_t timeOf(const std::string& text)
 
 CCLabelBMFont* addLabel(CCNode* parent, const std::string& text, const ccColor3B& colour)
 {
-    CCLabelBMFont* label = CCLabelBMFont::create(text.c_str(), localized("LANGUAGEFONT_M").c_str());
-    label->setColor(colour);
-    parent->addChild(label);
-    return label;
+    return gacha_row::addLabel(parent, text, "LANGUAGEFONT_M", colour);
 }
 
 } // namespace
@@ -95,14 +74,8 @@ void CCBScenePartsGachaMenuItem::readFields(CCDictionary* dict)
 float CCBScenePartsGachaMenuItem::make(CCDictionary* dict)
 {
     setUserInfo(dict);
-    m_frame = DialogFrameObj::readFrameType(kSharpFrameType);
-    if (m_frame) {
-        m_frame->setPosition(CCPoint(0.f, 0.f));
-        addChild(m_frame);
-        m_frameSprite = m_frame->getFrameObj();
-    }
-    m_content = CCNode::create();
-    addChild(m_content, 1);
+    const gacha_row::Layout layout{m_frame, m_frameSprite, m_content, m_bannerWidth, m_bannerHeight, m_detailWidth};
+    gacha_row::addFrame(this, layout);
     if (!dict) {
         return -kBannerOverlapBase;
     }
@@ -112,47 +85,15 @@ float CCBScenePartsGachaMenuItem::make(CCDictionary* dict)
     auto* events = dynamic_cast<CCArray*>(dict->objectForKey("event"));
     auto* event = events && events->count() > 0 ? dynamic_cast<CCDictionary*>(events->objectAtIndex(0)) : nullptr;
     if (event) {
-        CCSprite* banner =
-            GachaLayoutElementData::getLayoutImageFromKey(event->stringForKey("layoutId"),
-                                                          event->stringForKey("bannerFileName"));
-        if (!banner) {
-            banner = CCSprite::create(m_bannerPath.c_str());
-        }
-        if (!banner) {
-            banner = CCSprite::create(m_buttonType == 0 ? "images/layout/banner_friend_01.png"
-                                                        : "images/layout/banner_rare_01.png");
-        }
-        if (banner) {
-            m_bannerWidth = banner->getContentSize().width;
-            m_bannerHeight = banner->getContentSize().height;
-            banner->setPosition(CCPoint(0.f, 4.f - m_bannerHeight / 2));
-            m_content->addChild(banner);
-        }
-        cursor = -m_bannerHeight;
-        if (auto* detail = readButton<CCBScenePartsButtonDetail>("interface/sceneparts/CCBScenePartsButtonDetail.ccbi")) {
-            m_detailWidth = buttonWidth(detail);
-            detail->setDelegate(this);
-            detail->setAnchorPoint(CCPoint(0.f, 0.f));
-            detail->setPosition(CCPoint(145.f - m_detailWidth - 10.f, 10.f - m_bannerHeight));
-            detail->setUserTag(kDetailTag);
-            m_content->addChild(detail);
-            m_detailButton = detail;
-        }
-        cursor = addNotes(event, cursor);
+        gacha_row::placeBanner(layout, event, m_bannerPath,
+                               m_buttonType == 0 ? "images/layout/banner_friend_01.png"
+                                                 : "images/layout/banner_rare_01.png");
+        m_detailButton = gacha_row::placeDetail(layout, this, kDetailTag);
+        cursor = addNotes(event, -m_bannerHeight);
     }
     cursor = addDrawButton(cursor);
     cursor = addRatesButton(cursor);
-
-    const float c = cursor - (m_frameSprite ? m_frameSprite->getInsetBottom() : 0.f);
-    if (m_frameSprite) {
-        m_frameSprite->setPreferredSize(CCSize(m_bannerWidth, -(c + m_bannerHeight - kBannerOverlapBase)));
-    }
-    if (m_frame) {
-        m_frame->setPositionY(-(m_bannerHeight - kBannerOverlapBase) / 2);
-    }
-    m_content->setPositionY(-c / 2);
-    setContentSize(CCSize(291.f, 25.f - c));
-    return m_bannerHeight - kBannerOverlapBase;
+    return gacha_row::fitFrame(this, layout, cursor);
 }
 
 float CCBScenePartsGachaMenuItem::addNotes(CCDictionary* event, float cursor)
@@ -197,7 +138,7 @@ float CCBScenePartsGachaMenuItem::addNotes(CCDictionary* event, float cursor)
 
 float CCBScenePartsGachaMenuItem::addDrawButton(float cursor)
 {
-    auto* draw = readButton<CCBScenePartsButtonFukubiki>("interface/sceneparts/CCBScenePartsButtonFukubiki.ccbi");
+    auto* draw = readPart<CCBScenePartsButtonFukubiki>("interface/sceneparts/CCBScenePartsButtonFukubiki.ccbi");
     if (!draw) {
         return cursor;
     }
@@ -206,7 +147,7 @@ float CCBScenePartsGachaMenuItem::addDrawButton(float cursor)
     draw->setDelegate(this);
     draw->runAnimationsForSequenceNamed("SceneIdle", 0.f);
     draw->setUserTag(kDrawTag);
-    const float height = buttonHeight(draw);
+    const float height = buttonSize(draw).height;
     draw->setPositionY(cursor - 2.f - height / 2);
     m_content->addChild(draw);
     m_drawButton = draw;
@@ -225,7 +166,7 @@ float CCBScenePartsGachaMenuItem::addRatesButton(float cursor)
     if (m_buttonType != 1 || m_oddsFile.empty()) {
         return cursor;
     }
-    auto* rates = readButton<CCBScenePartsButtonPercent>("interface/sceneparts/CCBScenePartsButtonPercent.ccbi");
+    auto* rates = readPart<CCBScenePartsButtonPercent>("interface/sceneparts/CCBScenePartsButtonPercent.ccbi");
     if (!rates) {
         return cursor;
     }
@@ -233,7 +174,7 @@ float CCBScenePartsGachaMenuItem::addRatesButton(float cursor)
     rates->setDelegate(this);
     rates->runAnimationsForSequenceNamed("SceneIdle", 0.f);
     rates->setUserTag(kRatesTag);
-    const float height = buttonHeight(rates);
+    const float height = buttonSize(rates).height;
     rates->setPositionY(cursor - 16.f - height / 2);
     rates->setVisible(false);
     m_content->addChild(rates);
@@ -256,21 +197,9 @@ void CCBScenePartsGachaMenuItem::pressedListButton(CCBScenePartsListButton* butt
     if (!m_delegate || !button) {
         return;
     }
-    CCDictionary* dict = CCDictionary::create();
-    dict->setObject(CCInteger::create(button->getUserTag()), "buttonTag");
-    dict->setObject(CCInteger::create(m_buttonType), "buttonType");
-    if (m_buttonType == 2) {
-        for (int i = 0; i < 3; ++i) {
-            dict->setObject(CCInteger::create(m_stepGem[i]), "step" + std::to_string(i + 1) + "_gem");
-        }
-    }
-    dict->setObject(CCInteger::create(m_cost), "cost");
-    dict->setObject(CCString::create(m_buttonName), "buttonName");
-    dict->setObject(CCString::create(m_bannerPath), "bannerFileName");
-    dict->setObject(CCString::create(m_description), "description");
-    dict->setObject(CCString::create(m_gachaId), "gachaid");
-    dict->setObject(CCString::create(m_oddsFile), "oddsfile");
-    dict->setObject(CCString::create(m_percentPageText), "percent_page_text");
+    CCDictionary* dict = gacha_row::pressDictionary(
+        button->getUserTag(), {m_buttonType, m_cost, m_buttonName, m_bannerPath, m_description, m_gachaId, m_oddsFile,
+                               m_percentPageText, m_buttonType == 2 ? m_stepGem : nullptr});
     dict->setObject(CCString::create(m_remainCountText), "remainCount");
     dict->setObject(CCString::create(m_nextValidTime), "next_valid_time");
     dict->setObject(CCInteger::create(m_leftFreeTimes), "left_free_times");

@@ -50,22 +50,7 @@ CCBScenePartsHeader::~CCBScenePartsHeader()
     if (_ccbLayerHeader && _ccbLayerHeader->getDelegate() == this) {
         _ccbLayerHeader->setDelegate(nullptr);
     }
-    CC_SAFE_RELEASE(_ccbFrame);
-    CC_SAFE_RELEASE(_ccbLabelUsrName);
-    CC_SAFE_RELEASE(_ccbLabelLevel);
-    CC_SAFE_RELEASE(_ccbLabelGold);
-    CC_SAFE_RELEASE(_ccbLabelCoin);
-    CC_SAFE_RELEASE(_ccbLabelStaminaCrt);
-    CC_SAFE_RELEASE(_ccbLabelStaminaMax);
-    CC_SAFE_RELEASE(_ccbLabelHealTimeNode);
-    CC_SAFE_RELEASE(_ccbLabelHealTimeMin);
-    CC_SAFE_RELEASE(_ccbLabelHealTimeSec);
-    CC_SAFE_RELEASE(_ccbSpriteHealTime);
-    CC_SAFE_RELEASE(_ccbSpriteExpGaugeBase);
-    CC_SAFE_RELEASE(_ccbSpriteExpGauge);
-    CC_SAFE_RELEASE(_ccbSpriteStaminaGaugeBase);
-    CC_SAFE_RELEASE(_ccbSpriteStaminaGauge);
-    CC_SAFE_RELEASE(_ccbLayerHeader);
+    releaseMemberSlots(header_strip::stripSlots(this));
     CC_SAFE_RELEASE(_ccbStatusInfoLeft);
     CC_SAFE_RELEASE(_ccbLeftOutFrame);
     CC_SAFE_RELEASE(_ccbLeftLabelLevel);
@@ -75,22 +60,7 @@ CCBScenePartsHeader::~CCBScenePartsHeader()
 
 bool CCBScenePartsHeader::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbFrame", CCSprite, _ccbFrame);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelUsrName", CCLabelBMFont, _ccbLabelUsrName);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelLevel", CCLabelBMFont, _ccbLabelLevel);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelGold", CCBCountNumObj, _ccbLabelGold);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelCoin", CCLabelBMFont, _ccbLabelCoin);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelStaminaCrt", CCBCountNumObj, _ccbLabelStaminaCrt);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelStaminaMax", CCLabelBMFont, _ccbLabelStaminaMax);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelHealTimeNode", CCNode, _ccbLabelHealTimeNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelHealTimeMin", CCLabelBMFont, _ccbLabelHealTimeMin);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelHealTimeSec", CCLabelBMFont, _ccbLabelHealTimeSec);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteHealTime", CCLabelBMFont, _ccbSpriteHealTime);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteExpGaugeBase", CCScale9Sprite, _ccbSpriteExpGaugeBase);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteExpGauge", CCBGaugeBarObj, _ccbSpriteExpGauge);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteStaminaGaugeBase", CCScale9Sprite, _ccbSpriteStaminaGaugeBase);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteStaminaGauge", CCBGaugeBarObj, _ccbSpriteStaminaGauge);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLayerHeader", TouchLayer, _ccbLayerHeader);
+    CCB_SLOTS_MEMBER_GLUE(this, header_strip::stripSlots(this));
     CCB_SCENE_MEMBER_GLUE(this, "_ccbStatusInfoLeft", CCNode, _ccbStatusInfoLeft);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbLeftOutFrame", CCScale9Sprite, _ccbLeftOutFrame);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbLeftLabelLevel", CCLabelBMFont, _ccbLeftLabelLevel);

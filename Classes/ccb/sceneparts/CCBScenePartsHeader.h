@@ -8,6 +8,7 @@
 
 #include "ccb/CCBNodeFactory.h"
 #include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/sceneparts/HeaderStrip.h"
 #include "ccb/sceneparts/TouchLayer.h"
 #include "data/SavePlayerData.h"
 #include "engine/core/CCNode.h"
@@ -63,6 +64,9 @@ public:
     static float expFraction(int rank, int exp);
 
 private:
+    template <class Header>
+    friend std::vector<PopMemberSlot> header_strip::stripSlots(Header* h);
+
     // The save's player record with the clock's stamina, while live updates are on.
     static void refreshShownRecord();
     void updateExpGauge();

@@ -1,52 +1,32 @@
 #include "ccb/sceneparts/CCBScenePartsPvpGachaMenuItem.h"
 
 #include "battle/pvp/PvpGachaManager.h"
-#include "ccb/dialog/DialogFrameObj.h"
 #include "ccb/obj/CCBObjIconBadge.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsButtonDetail.h"
 #include "ccb/sceneparts/CCBScenePartsButtonFukubiki.h"
 #include "ccb/sceneparts/CCBScenePartsButtonPvpFukubikiReset.h"
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
+#include "ccb/sceneparts/GachaMenuRowParts.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
-#include "data/GachaLayoutElementData.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/base/CCValue.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "engine/labels/CCLabelBMFont.h"
-#include "engine/sprites/CCSprite.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr int kSharpFrameType = 1;  // "interface/dialog/CCBDialogSharpObj.ccbi"
-constexpr float kBannerOverlapBase = 51.f;
 const ccColor3B kWhite{255, 255, 255};
 const ccColor3B kYellow{255, 255, 0};
 const ccColor3B kBlack{0, 0, 0};
 
-template <class T>
-T* readPart(const char* file)
-{
-    return dynamic_cast<T*>(CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(file));
-}
-
-CCSize buttonSize(CCBScenePartsSimpleButton* button)
-{
-    return button && button->getButtonObj() ? button->getButtonObj()->getContentSize() : CCSize();
-}
-
-CCLabelBMFont* addLabel(CCNode* parent, const std::string& text, const char* fontKey, const ccColor3B& colour)
-{
-    CCLabelBMFont* label = CCLabelBMFont::create(text.c_str(), CCLocalizedString(fontKey, ""));
-    label->setColor(colour);
-    parent->addChild(label);
-    return label;
-}
+using gacha_row::addLabel;
+using gacha_row::buttonSize;
+using gacha_row::readPart;
 
 } // namespace
 
@@ -70,14 +50,8 @@ void CCBScenePartsPvpGachaMenuItem::readFields(CCDictionary* dict)
 float CCBScenePartsPvpGachaMenuItem::make(CCDictionary* dict)
 {
     setUserInfo(dict);
-    m_frame = DialogFrameObj::readFrameType(kSharpFrameType);
-    if (m_frame) {
-        m_frame->setPosition(CCPoint(0.f, 0.f));
-        addChild(m_frame);
-        m_frameSprite = m_frame->getFrameObj();
-    }
-    m_content = CCNode::create();
-    addChild(m_content, 1);
+    const gacha_row::Layout layout{m_frame, m_frameSprite, m_content, m_bannerWidth, m_bannerHeight, m_detailWidth};
+    gacha_row::addFrame(this, layout);
     if (dict) {
         readFields(dict);
     }
@@ -86,45 +60,15 @@ float CCBScenePartsPvpGachaMenuItem::make(CCDictionary* dict)
     auto* events = dict ? dynamic_cast<CCArray*>(dict->objectForKey("event")) : nullptr;
     auto* event = events && events->count() > 0 ? dynamic_cast<CCDictionary*>(events->objectAtIndex(0)) : nullptr;
     if (event) {
-        CCSprite* banner = GachaLayoutElementData::getLayoutImageFromKey(event->stringForKey("layoutId"),
-                                                                         event->stringForKey("bannerFileName"));
-        if (!banner) {
-            banner = CCSprite::create(m_bannerPath.c_str());
-        }
-        if (!banner) {
-            banner = CCSprite::create(kDefaultBanner);
-        }
-        if (banner) {
-            m_bannerWidth = banner->getContentSize().width;
-            m_bannerHeight = banner->getContentSize().height;
-            banner->setPosition(CCPoint(0.f, -(m_bannerHeight / 2 - 4.f)));
-            m_content->addChild(banner);
-            m_banner = banner;
-        }
-        if (auto* detail = readPart<CCBScenePartsButtonDetail>("interface/sceneparts/CCBScenePartsButtonDetail.ccbi")) {
-            m_detailWidth = buttonSize(detail).width;
-            detail->setDelegate(this);
-            detail->setAnchorPoint(CCPoint(0.f, 0.f));
-            detail->setPosition(CCPoint(145.f - m_detailWidth - 10.f, -m_bannerHeight + 10.f));
-            detail->setUserTag(kDetailTag);
-            detail->setVisible(false);
-            m_content->addChild(detail);
-            m_detailButton = detail;
+        m_banner = gacha_row::placeBanner(layout, event, m_bannerPath, kDefaultBanner);
+        m_detailButton = gacha_row::placeDetail(layout, this, kDetailTag);
+        if (m_detailButton) {
+            m_detailButton->setVisible(false);
         }
         y = addNotes(event, -m_bannerHeight);
     }
     y = addButtons(y);
-
-    const float e = y - (m_frameSprite ? m_frameSprite->getInsetBottom() : 0.f);
-    if (m_frameSprite) {
-        m_frameSprite->setPreferredSize(CCSize(m_bannerWidth, -(e + m_bannerHeight - kBannerOverlapBase)));
-    }
-    if (m_frame) {
-        m_frame->setPositionY(-(m_bannerHeight - kBannerOverlapBase) / 2);
-    }
-    m_content->setPositionY(-e / 2);
-    setContentSize(CCSize(291.f, 25.f - e));
-    return m_bannerHeight - kBannerOverlapBase;
+    return gacha_row::fitFrame(this, layout, y);
 }
 
 float CCBScenePartsPvpGachaMenuItem::addNotes(CCDictionary* event, float y)
@@ -219,16 +163,9 @@ void CCBScenePartsPvpGachaMenuItem::pressedListButton(CCBScenePartsListButton* b
     if (!m_delegate || !button) {
         return;
     }
-    CCDictionary* dict = CCDictionary::create();
-    dict->setObject(CCInteger::create(button->getUserTag()), "buttonTag");
-    dict->setObject(CCInteger::create(m_buttonType), "buttonType");
-    dict->setObject(CCInteger::create(m_cost), "cost");
-    dict->setObject(CCString::create(m_buttonName), "buttonName");
-    dict->setObject(CCString::create(m_bannerPath), "bannerFileName");
-    dict->setObject(CCString::create(m_description), "description");
-    dict->setObject(CCString::create(m_gachaId), "gachaid");
-    dict->setObject(CCString::create(m_oddsFile), "oddsfile");
-    dict->setObject(CCString::create(m_percentPageText), "percent_page_text");
+    CCDictionary* dict =
+        gacha_row::pressDictionary(button->getUserTag(), {m_buttonType, m_cost, m_buttonName, m_bannerPath,
+                                                          m_description, m_gachaId, m_oddsFile, m_percentPageText});
     dict->setObject(CCString::create(m_remainCount), "remainCount");
     if (CCDictionary* info = button->getUserInfo()) {
         if (CCObject* layout = info->objectForKey("layoutId")) {

@@ -9,6 +9,7 @@
 
 #include "ccb/CCBNodeFactory.h"
 #include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/sceneparts/HeaderStrip.h"
 #include "ccb/sceneparts/TouchLayer.h"
 #include "data/SavePlayerData.h"
 #include "engine/core/CCNode.h"
@@ -71,6 +72,9 @@ public:
     bool getdispGoldFlag() const { return m_dispGold; }
 
 private:
+    template <class Header>
+    friend std::vector<PopMemberSlot> header_strip::stripSlots(Header* h);
+
     static void refreshShownRecord();
     static void markWithCursor(engine::CCNode* mark);
     static void clearMark(engine::CCNode* mark);

@@ -3,12 +3,18 @@
 // stamina's heal time. Each header keeps its own shown record and last shown values.
 
 #include <string>
+#include <vector>
 
+#include "ccb/sceneparts/PopStatusPart.h"
 #include "data/SavePlayerData.h"
 
 namespace engine {
 class CCLabelBMFont;
 class CCNode;
+}
+namespace engine {
+class CCScale9Sprite;
+class CCSprite;
 }
 class CCBCountNumObj;
 class CCBGaugeBarObj;
@@ -42,5 +48,30 @@ void setCounters(CCBCountNumObj* stamina, int staminaValue, int* lastStamina, CC
 // layer's delegate and the header's per-frame update, and the player's name.
 void finishEntry(engine::CCNode* header, TouchLayer* touch, TouchLayerDelegate* delegate, bool* reEnter,
                  engine::CCLabelBMFont* name);
+
+// The members both headers bind from their scene files, by name and kind (a header befriends
+// this to list its own).
+template <class Header>
+std::vector<PopMemberSlot> stripSlots(Header* h)
+{
+    return {
+        popMember("_ccbFrame", h->_ccbFrame),
+        popMember("_ccbLabelUsrName", h->_ccbLabelUsrName),
+        popMember("_ccbLabelLevel", h->_ccbLabelLevel),
+        popMember("_ccbLabelGold", h->_ccbLabelGold),
+        popMember("_ccbLabelCoin", h->_ccbLabelCoin),
+        popMember("_ccbLabelStaminaCrt", h->_ccbLabelStaminaCrt),
+        popMember("_ccbLabelStaminaMax", h->_ccbLabelStaminaMax),
+        popMember("_ccbLabelHealTimeNode", h->_ccbLabelHealTimeNode),
+        popMember("_ccbLabelHealTimeMin", h->_ccbLabelHealTimeMin),
+        popMember("_ccbLabelHealTimeSec", h->_ccbLabelHealTimeSec),
+        popMember("_ccbSpriteHealTime", h->_ccbSpriteHealTime),
+        popMember("_ccbSpriteExpGaugeBase", h->_ccbSpriteExpGaugeBase),
+        popMember("_ccbSpriteExpGauge", h->_ccbSpriteExpGauge),
+        popMember("_ccbSpriteStaminaGaugeBase", h->_ccbSpriteStaminaGaugeBase),
+        popMember("_ccbSpriteStaminaGauge", h->_ccbSpriteStaminaGauge),
+        popMember("_ccbLayerHeader", h->_ccbLayerHeader),
+    };
+}
 
 } // namespace header_strip

@@ -32,30 +32,34 @@ void PopStatusPart::onExit()
     CCNode::onExit();
 }
 
-bool PopStatusPart::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
+int bindMemberSlot(const std::vector<PopMemberSlot>& slots, const char* name, CCNode* node)
 {
-    if (pTarget != this || !pMemberVariableName) {
-        return false;
-    }
-    for (const PopMemberSlot& slot : memberSlots()) {
-        if (std::strcmp(slot.name, pMemberVariableName) == 0) {
-            if (slot.bind(slot.field, pNode)) {
-                return true;
-            }
-            // A node of the wrong kind leaves the member empty.
-            CCBSceneHandler::logBindingError(__FILE__, __func__, __LINE__);
-            return false;
+    for (const PopMemberSlot& slot : slots) {
+        if (name && std::strcmp(slot.name, name) == 0) {
+            return slot.bind(slot.field, node) ? 1 : 0;
         }
     }
-    return false;
+    return -1;
 }
 
-void PopStatusPart::releaseMembers(const std::vector<PopMemberSlot>& slots)
+void releaseMemberSlots(const std::vector<PopMemberSlot>& slots)
 {
     for (const PopMemberSlot& slot : slots) {
         slot.release(slot.field);
     }
 }
+
+bool PopStatusPart::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
+{
+    if (!pMemberVariableName) {
+        return false;
+    }
+    // A node of the wrong kind leaves the member empty.
+    CCB_SLOTS_MEMBER_GLUE(this, memberSlots());
+    return false;
+}
+
+void PopStatusPart::releaseMembers(const std::vector<PopMemberSlot>& slots) { releaseMemberSlots(slots); }
 
 void PopStatusPart::addParamAndSkillSlots(std::vector<PopMemberSlot>& slots, CCLabelBMFont* (&params)[6],
                                           CCLabelBMFont* (&names)[4], CCSprite* (&icons)[4])

@@ -38,6 +38,25 @@ PopMemberSlot popMember(const char* name, T*& field)
     return PopMemberSlot{name, &field, bind, release};
 }
 
+// Binds the node to the slot of that name: 1 bound, 0 a node of the wrong kind (the member left
+// empty), -1 no slot of that name.
+int bindMemberSlot(const std::vector<PopMemberSlot>& slots, const char* name, engine::CCNode* node);
+void releaseMemberSlots(const std::vector<PopMemberSlot>& slots);
+
+// Inside onAssignCCBMemberVariable: when the target matches and a slot has the name, binds the
+// node by the table and returns; a node of the wrong kind is logged at error level with the
+// caller's file, function and line, and the member stays empty.
+#define CCB_SLOTS_MEMBER_GLUE(TARGET, SLOTS)                                                 \
+    if (pTarget == (TARGET)) {                                                               \
+        const int bound_ = bindMemberSlot((SLOTS), pMemberVariableName, pNode);              \
+        if (bound_ == 0) {                                                                   \
+            CCBSceneHandler::logBindingError(__FILE__, __func__, __LINE__);                  \
+        }                                                                                    \
+        if (bound_ >= 0) {                                                                   \
+            return bound_ == 1;                                                              \
+        }                                                                                    \
+    }
+
 class PopStatusPart : public engine::CCNode, public CCBSceneHandler {
 public:
     void onEnter() override;

@@ -3,18 +3,18 @@
 // as many as the points pay for (up to ten), and the free draws with a live countdown. A draw
 // asks whether the server is alive, runs the new-assets check, sends "gacha/exec", stores the
 // maps and the points left and opens the friend staging. There is nothing to pay with gems.
+// Touch, leaving and the scene timelines are the draw scenes' shared steps (GachaDrawScene).
 
 #include <string>
 
 #include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scene/gacha/GachaDrawScene.h"
 
 namespace engine {
 class CCLabelBMFont;
 }
 
-class CCBScenePartsCaption;
-
-class CCBSceneGachaFriend : public CCBSceneLayer {
+class CCBSceneGachaFriend : public GachaDrawScene<CCBSceneLayer> {
 public:
     CCBSceneGachaFriend() = default;
     ~CCBSceneGachaFriend() override;
@@ -30,14 +30,10 @@ public:
                                                                const char* pSelectorName) override;
     void onEnter() override;
     void onExit() override;
-    void completedAnimationSequenceNamed(const char* name) override;
     void pressedDialogButtonName(const std::string& name) override;
     void pressedBack(engine::CCObject* sender);
     void pressedBack(engine::CCObject* sender, engine::CCControlEvent) { pressedBack(sender); }
     void keyBackClicked() override { pressedBack(nullptr); }
-    void pressedFooterMenu(engine::CCObject* target) override;
-    void setTouchEnabled(bool enabled) override;
-    void setSeneOut(const char* file);
     // The countdown refresh, every second while it is scheduled.
     void setLeftTime(float dt);
 
@@ -52,7 +48,6 @@ public:
     engine::CCLabelBMFont* getFreeLine() const { return m_freeLine; }
     engine::CCLabelBMFont* getCountdownLine() const { return m_countdownLine; }
     bool isCountingDown() const { return m_countdown; }
-    bool isLeaving() const { return m_leaving; }
 
     static int sNextFreeSeconds;
 
@@ -66,7 +61,6 @@ private:
     void readFreeDraws();
 
     engine::CCNode* m_ccbDialogNode = nullptr;
-    CCBScenePartsCaption* _ccbCaption = nullptr;
 
     int m_buttonType = 0;
     int m_cost = 0;
@@ -81,9 +75,7 @@ private:
     int m_drawCount = 0;
     bool m_isDrawing = false;
     bool m_isRequesting = false;
-    bool m_leaving = false;
     bool m_countdown = false;
-    DialogObj* m_drawDialog = nullptr;
     DialogObj* m_confirmDialog = nullptr;
     engine::CCLabelBMFont* m_freeLine = nullptr;       // held by the draw dialog
     engine::CCLabelBMFont* m_countdownLine = nullptr;  // held by the draw dialog

@@ -4,11 +4,13 @@
 // whether the server is alive, runs the new-assets check, sends "gacha/exec", stores the maps
 // and the new gems and opens the gem staging. Too few gems start the publisher payment
 // under tag 6, which comes back to the gacha menu.
+// Touch, leaving and the scene timelines are the draw scenes' shared steps (GachaDrawScene).
 
 #include <cstdint>
 #include <string>
 
 #include "ccb/scene/CCBScenePaymentLayer.h"
+#include "ccb/scene/gacha/GachaDrawScene.h"
 #include "ccb/sceneparts/TouchLayer.h"
 
 namespace engine {
@@ -17,12 +19,10 @@ class CCDictionary;
 class CCLabelBMFont;
 }
 
-class CCBScenePartsCaption;
-
-class CCBSceneGachaRareWarrior : public CCBScenePaymentLayer, public TouchLayerDelegate {
+class CCBSceneGachaRareWarrior : public GachaDrawScene<CCBScenePaymentLayer>, public TouchLayerDelegate {
 public:
     // The campaign and box draws are this scene under their own payment tag.
-    explicit CCBSceneGachaRareWarrior(int payTag = AndroidPay::kTagGachaRareWarrior) : CCBScenePaymentLayer(payTag) {}
+    explicit CCBSceneGachaRareWarrior(int payTag = AndroidPay::kTagGachaRareWarrior) : GachaDrawScene(payTag) {}
     ~CCBSceneGachaRareWarrior() override;
     CREATE_FUNC(CCBSceneGachaRareWarrior);
 
@@ -35,14 +35,10 @@ public:
                                                                const char* pSelectorName) override;
     void onEnter() override;
     void onExit() override;
-    void completedAnimationSequenceNamed(const char* name) override;
     void pressedDialogButtonName(const std::string& name) override;
     virtual void pressedBack(engine::CCObject* sender);
     void pressedBack(engine::CCObject* sender, engine::CCControlEvent) { pressedBack(sender); }
     void keyBackClicked() override { pressedBack(nullptr); }
-    void pressedFooterMenu(engine::CCObject* target) override;
-    void setTouchEnabled(bool enabled) override;
-    virtual void setSeneOut(const char* file);
     // The countdown refresh, every second while a future free draw is shown.
     virtual void setLeftTime(float dt);
 
@@ -57,7 +53,6 @@ public:
     DialogObj* getPaymentErrorDialog() const { return m_errorDialog; }
     engine::CCLabelBMFont* getFreeLine() const { return m_freeLine; }
     engine::CCLabelBMFont* getCountdownLine() const { return m_countdownLine; }
-    bool isLeaving() const { return m_leaving; }
 
     static int sNextFreeSeconds;
 
@@ -82,7 +77,6 @@ protected:
 
     engine::CCControlButton* m_ccbBackButton = nullptr;
     engine::CCNode* m_ccbDialogNode = nullptr;
-    CCBScenePartsCaption* _ccbCaption = nullptr;
 
     int m_cost = 0;
     std::string m_buttonName;
@@ -96,9 +90,7 @@ protected:
     int m_drawCount = 0;
     bool m_isDrawing = false;
     bool m_isRequesting = false;
-    bool m_leaving = false;
     bool m_countdown = false;
-    DialogObj* m_drawDialog = nullptr;
     DialogObj* m_confirmDialog = nullptr;
     DialogObj* m_errorDialog = nullptr;
     engine::CCLabelBMFont* m_freeLine = nullptr;       // held by the draw dialog

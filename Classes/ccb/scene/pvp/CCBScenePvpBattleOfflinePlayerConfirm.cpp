@@ -12,6 +12,7 @@
 #include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogItemTextObj.h"
 #include "ccb/dialog/DialogObj.h"
+#include "ccb/dialog/DialogSlot.h"
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneStatus.h"
 #include "ccb/scene/pvp/PvpPartyPager.h"
@@ -37,6 +38,8 @@
 #include "sprite/CCSpriteButtonBase.h"
 
 using namespace engine;
+using dialog_slot::closeDialog;
+using dialog_slot::isOpen;
 
 const char* const CCBScenePvpBattleOfflinePlayerConfirm::kFile = "pvp/CCBScenePvpBattleOfflinePlayerConfirm.ccbi";
 
@@ -811,15 +814,6 @@ void CCBScenePvpBattleOfflinePlayerConfirm::pressedFooterMenu(CCObject* target)
 }
 
 // ---- Dialogs ----
-
-bool CCBScenePvpBattleOfflinePlayerConfirm::isOpen(const DialogObj* dialog) { return dialog && dialog->isOpen(); }
-
-void CCBScenePvpBattleOfflinePlayerConfirm::closeDialog(DialogObj* dialog)
-{
-    if (isOpen(dialog)) {
-        dialog->close();
-    }
-}
 
 DialogObj* CCBScenePvpBattleOfflinePlayerConfirm::openDialogIn(DialogObj*& slot)
 {

@@ -159,8 +159,6 @@ private:
     void placeByHeight(DialogObj* dialog, float y480, float y568, float y512);
     // Opens it with input off and the panels in confirm mode.
     void showDialog(DialogObj* dialog);
-    void closeDialog(DialogObj* dialog);
-    static bool isOpen(const DialogObj* dialog);
     void openPartyConfirmDialog();
     void openInvalidPartyDialog();
     void openTicketWarningDialog_();

@@ -9,6 +9,7 @@
 #include "battle/pvpbattledata.h"
 #include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogObj.h"
+#include "ccb/dialog/DialogSlot.h"
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneStatus.h"
 #include "ccb/scene/pvp/PvpChannelWatch.h"
@@ -34,6 +35,8 @@
 #include "engine/network/CCHttpResponse.h"
 
 using namespace engine;
+using dialog_slot::closeDialog;
+using dialog_slot::isOpen;
 
 const char* const CCBScenePvpBattlePlayerConfirm::kFile = "pvp/CCBScenePvpBattlePlayerConfirm.ccbi";
 
@@ -540,15 +543,6 @@ void CCBScenePvpBattlePlayerConfirm::pressedFooterMenu(CCObject* target)
 }
 
 // ---- Dialogs ----
-
-bool CCBScenePvpBattlePlayerConfirm::isOpen(const DialogObj* dialog) { return dialog && dialog->isOpen(); }
-
-void CCBScenePvpBattlePlayerConfirm::closeDialog(DialogObj* dialog)
-{
-    if (isOpen(dialog)) {
-        dialog->close();
-    }
-}
 
 DialogObj* CCBScenePvpBattlePlayerConfirm::openDialogIn(DialogObj*& slot)
 {

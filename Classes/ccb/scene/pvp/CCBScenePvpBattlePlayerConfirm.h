@@ -135,8 +135,6 @@ private:
     DialogObj* openDialogIn(DialogObj*& slot);
     // Opens it with input off and the panels in confirm mode.
     void showDialog(DialogObj* dialog);
-    static bool isOpen(const DialogObj* dialog);
-    static void closeDialog(DialogObj* dialog);
     void openConfirmDialog();
     void openPartyConfirmDialog();
     void openReselectDialog();

@@ -1,10 +1,6 @@
 #include "ccb/scene/pvp/CCBScenePvpEndlessBattleCondition.h"
 
 #include "battle/pvp/PvpEndlessBattleInfoManager.h"
-#include "ccb/scene/CCBSceneManager.h"
-#include "ccb/sceneparts/CCBScenePartsCaption.h"
-#include "ccb/sceneparts/CCBScenePartsFooter.h"
-#include "data/KvHttpClient.h"
 #include "engine/base/CCValue.h"
 
 using namespace engine;
@@ -15,25 +11,13 @@ const char* const kDetail = "pvp/CCBScenePvpEndlessDetailMenu.ccbi";
 const char* const kConfirm = "pvp/CCBScenePvpBattleOfflinePlayerConfirm.ccbi";
 constexpr int kConfirmParameter = 10;
 constexpr int kCaptionIcon = 95;
-constexpr float kPopUpDrop = 20.f;
 
 } // namespace
-
-CCBScenePvpEndlessBattleCondition::~CCBScenePvpEndlessBattleCondition()
-{
-    if (_ccbPopCondition && _ccbPopCondition->getDelegate() == this) {
-        _ccbPopCondition->setDelegate(nullptr);
-    }
-    CC_SAFE_RELEASE(_ccbCaption);
-    CC_SAFE_RELEASE(_ccbPopCondition);
-}
 
 bool CCBScenePvpEndlessBattleCondition::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                                   CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbPopCondition", CCBScenePartsPopPvpEndlessBattleCondition, _ccbPopCondition);
-    return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
+    return assignConditionMember(pTarget, pMemberVariableName, pNode);
 }
 
 SEL_CCControlHandler CCBScenePvpEndlessBattleCondition::onResolveCCBCCControlSelector(CCObject* pTarget,
@@ -54,25 +38,16 @@ void CCBScenePvpEndlessBattleCondition::onEnter()
     if (getAnimationManager()) {
         getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
     }
-    if (_ccbFooter) {
-        _ccbFooter->registerObserver(this, callfuncO_selector(CCBScenePvpEndlessBattleCondition::pressedFooterMenu));
-        _ccbFooter->setAnimation(CCBScenePartsFooter::kPvp);
-        _ccbFooter->setMarqueeText("MS_F_PVP_ENDLESS_SELECTED_BATTLE");
-    }
+    enterFooter(callfuncO_selector(CCBScenePvpEndlessBattleCondition::pressedFooterMenu),
+                "MS_F_PVP_ENDLESS_SELECTED_BATTLE");
     initCaption();
-    if (_ccbPopCondition) {
-        _ccbPopCondition->setPositionY(_ccbPopCondition->getPositionY() - kPopUpDrop);
-        _ccbPopCondition->setButtonsEnabled(true);
-        _ccbPopCondition->scenePopIn();
-    }
+    dropPopIn(true);
     setTouchEnabled(false);
 }
 
 void CCBScenePvpEndlessBattleCondition::onExit()
 {
-    if (_ccbFooter) {
-        _ccbFooter->unregisterObserver(this);
-    }
+    exitFooter();
     CCBSceneLayer::onExit();
 }
 
@@ -92,41 +67,18 @@ void CCBScenePvpEndlessBattleCondition::initCaption()
                                  nullptr);
 }
 
-void CCBScenePvpEndlessBattleCondition::setTouchEnabled(bool enabled)
-{
-    CCBSceneLayer::setTouchEnabled(enabled);
-    if (_ccbFooter) {
-        _ccbFooter->setMenuItemEnabled(enabled);
-    }
-    if (_ccbCaption) {
-        _ccbCaption->setBackButtonEnabled(enabled);
-    }
-}
+void CCBScenePvpEndlessBattleCondition::setTouchEnabled(bool enabled) { switchTouch(enabled); }
 
 void CCBScenePvpEndlessBattleCondition::completedPopPvpEndlessBattleConditionAnimationSequenceNamed(const char* name)
 {
-    const std::string timeline = name ? name : "";
-    if (timeline == "ScenePopPreOut") {
-        if (_ccbPopCondition) {
-            _ccbPopCondition->scenePopOut();
-        }
-        if (_ccbCaption) {
-            _ccbCaption->sceneOut();
-        }
-        m_preOut = true;
-    } else if (timeline == "ScenePopOut") {
+    if (popTimelineEnded(name)) {
         httpRequestPvpEndlessBattleCondition();
     }
 }
 
 void CCBScenePvpEndlessBattleCondition::httpRequestPvpEndlessBattleCondition()
 {
-    if (_ccbCaption) {
-        _ccbCaption->setBackButtonEnabled(false);
-    }
-    if (_ccbFooter) {
-        _ccbFooter->setMenuItemEnabled(false);
-    }
+    switchMenus(false);
     PvpEndlessBattleInfoManager* endless = PvpEndlessBattleInfoManager::getInstance();
     if (endless && _ccbPopCondition) {
         endless->startBattleNum = _ccbPopCondition->getStartCount();
@@ -140,24 +92,7 @@ void CCBScenePvpEndlessBattleCondition::setSceneOut(const std::string& file)
         return;
     }
     m_leaving = true;
-    setTouchEnabled(false);
-    setKeypadEnabled(false);
-    m_nextScene = file;
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(file == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                         : "SceneOut");
-    }
-    if (!m_preOut) {
-        if (_ccbCaption) {
-            _ccbCaption->sceneOut();
-        }
-        if (_ccbPopCondition) {
-            _ccbPopCondition->scenePopOut();
-        }
-    }
-    if (_ccbPopCondition) {
-        _ccbPopCondition->setDelegate(nullptr);
-    }
+    leaveFor(file);
 }
 
 void CCBScenePvpEndlessBattleCondition::pressedBack(CCObject*, CCControlEvent)
@@ -168,7 +103,7 @@ void CCBScenePvpEndlessBattleCondition::pressedBack(CCObject*, CCControlEvent)
 
 void CCBScenePvpEndlessBattleCondition::keyBackClicked()
 {
-    if (KvHttpClient::sharedKvHttpClient()->getPhpRequestStat() == 1) {
+    if (requestRunning()) {
         return;
     }
     pressedBack(nullptr, 0);
@@ -183,41 +118,15 @@ void CCBScenePvpEndlessBattleCondition::pressedFooterMenu(CCObject* target)
 
 void CCBScenePvpEndlessBattleCondition::completedAnimationSequenceNamed(const char* name)
 {
-    CCBSceneLayer::completedAnimationSequenceNamed(name);
-    if (isOpenDateChangedDialog()) {
+    if (inTimelineEnded(name)) {
         return;
     }
     const std::string timeline = name ? name : "";
-    if (timeline == "SceneIn") {
-        setTouchEnabled(true);
-    } else if (timeline == "SceneIdle") {
-        setKeypadEnabled(true);
-    } else if (timeline == "SceneOut") {
-        if (m_nextScene == kConfirm) {
-            CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextScene.c_str(), nullptr,
-                                                                CCInteger::create(kConfirmParameter));
-        } else {
-            CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextScene.c_str(), nullptr, nullptr);
-        }
+    if (timeline == "SceneOut") {
+        openNext(m_nextScene == kConfirm ? CCInteger::create(kConfirmParameter) : nullptr);
     } else if (timeline == "SceneOutQuest") {
-        CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextScene.c_str(), nullptr, nullptr);
+        openNext();
     }
 }
 
-void CCBScenePvpEndlessBattleCondition::pressedDialogButtonName(const std::string& name)
-{
-    CCBSceneLayer::pressedDialogButtonName(name);
-    if (name == "http_errdig_ok") {
-        closeConnectionErrorDialog();
-        playSE("se_00001");
-        if (_ccbCaption) {
-            _ccbCaption->setBackButtonEnabled(true);
-        }
-        if (_ccbFooter) {
-            _ccbFooter->setMenuItemEnabled(true);
-        }
-        if (_ccbPopCondition) {
-            _ccbPopCondition->scenePopIn();
-        }
-    }
-}
+void CCBScenePvpEndlessBattleCondition::pressedDialogButtonName(const std::string& name) { dialogButtonPressed(name); }

@@ -1,21 +1,20 @@
 #pragma once
 // Where an endless run begins: hosts the block picker; OK stores the starting battle number
 // and opens the party confirmation, back returns to the event's detail.
+// The caption, the pop-up and the leaving are the condition scenes' shared steps (PvpConditionScene).
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scene/pvp/PvpConditionScene.h"
 #include "ccb/sceneparts/CCBScenePartsPopPvpEndlessBattleCondition.h"
 
-class CCBScenePartsCaption;
-
-class CCBScenePvpEndlessBattleCondition : public CCBSceneLayer,
-                                          public CCBScenePartsPopPvpEndlessBattleConditionDelegate {
+class CCBScenePvpEndlessBattleCondition
+    : public PvpConditionScene<CCBScenePartsPopPvpEndlessBattleCondition,
+                               CCBScenePartsPopPvpEndlessBattleConditionDelegate> {
 public:
     static constexpr const char* kFile = "pvp/CCBScenePvpEndlessBattleCondition.ccbi";
 
-    CCBScenePvpEndlessBattleCondition() = default;
-    ~CCBScenePvpEndlessBattleCondition() override;
+    CCBScenePvpEndlessBattleCondition() : PvpConditionScene(&CCBScenePartsCaption::setBackButtonEnabled) {}
     CREATE_FUNC(CCBScenePvpEndlessBattleCondition);
 
     bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
@@ -37,16 +36,11 @@ public:
     void pressedBackCaption(engine::CCObject* sender) { pressedBack(sender, 0); }
     void httpRequestPvpEndlessBattleCondition();
 
-    CCBScenePartsPopPvpEndlessBattleCondition* getPopUp() const { return _ccbPopCondition; }
     bool isPreOut() const { return m_preOut; }
     const std::string& getNextScene() const { return m_nextScene; }
 
 private:
-    CCBScenePartsCaption* _ccbCaption = nullptr;  // bound members, retained
-    bool m_preOut = false;
-    CCBScenePartsPopPvpEndlessBattleCondition* _ccbPopCondition = nullptr;
     bool m_leaving = false;
-    std::string m_nextScene;
 };
 
 CCB_DECLARE_LOADER(CCBScenePvpEndlessBattleConditionLoader, CCBScenePvpEndlessBattleCondition, engine::CCLayerLoader);

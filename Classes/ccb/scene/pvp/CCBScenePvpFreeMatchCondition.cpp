@@ -1,36 +1,20 @@
 #include "ccb/scene/pvp/CCBScenePvpFreeMatchCondition.h"
 
 #include "battle/pvp/PvpSetupManager.h"
-#include "ccb/scene/CCBSceneManager.h"
-#include "ccb/sceneparts/CCBScenePartsCaption.h"
-#include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"
-#include "data/KvHttpClient.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr int kCaptionIcon = 74;
-constexpr float kPopUpDrop = 20.f;
 
 } // namespace
-
-CCBScenePvpFreeMatchCondition::~CCBScenePvpFreeMatchCondition()
-{
-    if (_ccbPopCondition && _ccbPopCondition->getDelegate() == this) {
-        _ccbPopCondition->setDelegate(nullptr);
-    }
-    CC_SAFE_RELEASE(_ccbCaption);
-    CC_SAFE_RELEASE(_ccbPopCondition);
-}
 
 bool CCBScenePvpFreeMatchCondition::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                               CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbPopCondition", CCBScenePartsPopPvpFreeMatchCondition, _ccbPopCondition);
-    return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
+    return assignConditionMember(pTarget, pMemberVariableName, pNode);
 }
 
 SEL_CCControlHandler CCBScenePvpFreeMatchCondition::onResolveCCBCCControlSelector(CCObject* pTarget,
@@ -51,11 +35,7 @@ void CCBScenePvpFreeMatchCondition::onEnter()
     if (getAnimationManager()) {
         getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
     }
-    if (_ccbFooter) {
-        _ccbFooter->registerObserver(this, callfuncO_selector(CCBScenePvpFreeMatchCondition::pressedFooterMenu));
-        _ccbFooter->setAnimation(CCBScenePartsFooter::kPvp);
-        _ccbFooter->setMarqueeText("MS_F_PVP_FREE_BATTLE_MENU");
-    }
+    enterFooter(callfuncO_selector(CCBScenePvpFreeMatchCondition::pressedFooterMenu), "MS_F_PVP_FREE_BATTLE_MENU");
     if (_ccbCaption) {
         _ccbCaption->setCallbackFunc(this, menu_selector(CCBScenePvpFreeMatchCondition::pressedCaptionBack), nullptr,
                                      nullptr);
@@ -66,56 +46,28 @@ void CCBScenePvpFreeMatchCondition::onEnter()
         _ccbCaption->setGuideText("MS_T_PVP_FREE_BATTLE_CONDITION_SEARCH");
         _ccbCaption->setGuideVisible(true);
     }
-    if (_ccbPopCondition) {
-        _ccbPopCondition->setPositionY(_ccbPopCondition->getPositionY() - kPopUpDrop);
-        _ccbPopCondition->scenePopIn();
-    }
+    dropPopIn(false);
     setTouchEnabled(false);
 }
 
 void CCBScenePvpFreeMatchCondition::onExit()
 {
-    if (_ccbFooter) {
-        _ccbFooter->unregisterObserver(this);
-    }
+    exitFooter();
     CCBSceneLayer::onExit();
 }
 
-void CCBScenePvpFreeMatchCondition::setTouchEnabled(bool enabled)
-{
-    CCBSceneLayer::setTouchEnabled(enabled);
-    if (_ccbFooter) {
-        _ccbFooter->setMenuItemEnabled(enabled);
-    }
-    if (_ccbCaption) {
-        _ccbCaption->setBackEnabled(enabled);
-    }
-}
+void CCBScenePvpFreeMatchCondition::setTouchEnabled(bool enabled) { switchTouch(enabled); }
 
 void CCBScenePvpFreeMatchCondition::completedPopPvpFreeMatchConditionAnimationSequenceNamed(const char* name)
 {
-    const std::string timeline = name ? name : "";
-    if (timeline == "ScenePopPreOut") {
-        if (_ccbPopCondition) {
-            _ccbPopCondition->scenePopOut();
-        }
-        if (_ccbCaption) {
-            _ccbCaption->sceneOut();
-        }
-        m_preOut = true;
-    } else if (timeline == "ScenePopOut") {
+    if (popTimelineEnded(name)) {
         httpRequestPvpFreeMatchCondition();
     }
 }
 
 void CCBScenePvpFreeMatchCondition::httpRequestPvpFreeMatchCondition()
 {
-    if (_ccbCaption) {
-        _ccbCaption->setBackEnabled(false);
-    }
-    if (_ccbFooter) {
-        _ccbFooter->setMenuItemEnabled(false);
-    }
+    switchMenus(false);
     PvpSetupManager* pvp = PvpSetupManager::getInstance();
     if (pvp && _ccbPopCondition) {
         int* condition = pvp->freeMatchCondition;
@@ -129,27 +81,7 @@ void CCBScenePvpFreeMatchCondition::httpRequestPvpFreeMatchCondition()
     setSceneOut(kRivalList);
 }
 
-void CCBScenePvpFreeMatchCondition::setSceneOut(const char* sceneFile)
-{
-    setTouchEnabled(false);
-    setKeypadEnabled(false);
-    m_nextScene = sceneFile ? sceneFile : "";
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(m_nextScene == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                                 : "SceneOut");
-    }
-    if (!m_preOut) {
-        if (_ccbCaption) {
-            _ccbCaption->sceneOut();
-        }
-        if (_ccbPopCondition) {
-            _ccbPopCondition->scenePopOut();
-        }
-    }
-    if (_ccbPopCondition) {
-        _ccbPopCondition->setDelegate(nullptr);
-    }
-}
+void CCBScenePvpFreeMatchCondition::setSceneOut(const char* sceneFile) { leaveFor(sceneFile ? sceneFile : ""); }
 
 void CCBScenePvpFreeMatchCondition::pressedBack(CCObject*, CCControlEvent)
 {
@@ -159,7 +91,7 @@ void CCBScenePvpFreeMatchCondition::pressedBack(CCObject*, CCControlEvent)
 
 void CCBScenePvpFreeMatchCondition::keyBackClicked()
 {
-    if (KvHttpClient::sharedKvHttpClient()->getPhpRequestStat() == 1) {
+    if (requestRunning()) {
         return;
     }
     pressedBack(nullptr, 0);
@@ -173,34 +105,13 @@ void CCBScenePvpFreeMatchCondition::pressedFooterMenu(CCObject* target)
 
 void CCBScenePvpFreeMatchCondition::completedAnimationSequenceNamed(const char* name)
 {
-    CCBSceneLayer::completedAnimationSequenceNamed(name);
-    if (isOpenDateChangedDialog()) {
+    if (inTimelineEnded(name)) {
         return;
     }
     const std::string timeline = name ? name : "";
-    if (timeline == "SceneIn") {
-        setTouchEnabled(true);
-    } else if (timeline == "SceneIdle") {
-        setKeypadEnabled(true);
-    } else if (timeline == "SceneOut" || timeline == "SceneOutQuest") {
-        CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextScene.c_str(), nullptr, nullptr);
+    if (timeline == "SceneOut" || timeline == "SceneOutQuest") {
+        openNext();
     }
 }
 
-void CCBScenePvpFreeMatchCondition::pressedDialogButtonName(const std::string& name)
-{
-    CCBSceneLayer::pressedDialogButtonName(name);
-    if (name == "http_errdig_ok") {
-        closeConnectionErrorDialog();
-        playSE("se_00001");
-        if (_ccbCaption) {
-            _ccbCaption->setBackEnabled(true);
-        }
-        if (_ccbFooter) {
-            _ccbFooter->setMenuItemEnabled(true);
-        }
-        if (_ccbPopCondition) {
-            _ccbPopCondition->scenePopIn();
-        }
-    }
-}
+void CCBScenePvpFreeMatchCondition::pressedDialogButtonName(const std::string& name) { dialogButtonPressed(name); }

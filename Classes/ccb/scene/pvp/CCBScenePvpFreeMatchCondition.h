@@ -2,21 +2,20 @@
 // Free match condition: hosts the condition pop-up; its OK writes the chosen limits into the
 // PvP state's free-match condition and opens the rival list. Back returns to the free battle
 // menu; leaving any other way first forgets the pop-up, so that no condition is written.
+// The caption, the pop-up and the leaving are the condition scenes' shared steps (PvpConditionScene).
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scene/pvp/PvpConditionScene.h"
 #include "ccb/sceneparts/CCBScenePartsPopPvpFreeMatchCondition.h"
 
-class CCBScenePartsCaption;
-
-class CCBScenePvpFreeMatchCondition : public CCBSceneLayer, public CCBScenePartsPopPvpFreeMatchConditionDelegate {
+class CCBScenePvpFreeMatchCondition
+    : public PvpConditionScene<CCBScenePartsPopPvpFreeMatchCondition, CCBScenePartsPopPvpFreeMatchConditionDelegate> {
 public:
     static constexpr const char* kRivalList = "pvp/CCBScenePvpFriendsList.ccbi";
     static constexpr const char* kBack = "pvp/CCBScenePvpFreeBattleMenu.ccbi";
 
-    CCBScenePvpFreeMatchCondition() = default;
-    ~CCBScenePvpFreeMatchCondition() override;
+    CCBScenePvpFreeMatchCondition() : PvpConditionScene(&CCBScenePartsCaption::setBackEnabled) {}
     CREATE_FUNC(CCBScenePvpFreeMatchCondition);
 
     bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
@@ -37,14 +36,6 @@ public:
     void pressedBack(engine::CCObject* sender, engine::CCControlEvent event);
     void pressedCaptionBack(engine::CCObject* sender) { pressedBack(sender, 0); }
     void httpRequestPvpFreeMatchCondition();
-
-    CCBScenePartsPopPvpFreeMatchCondition* getPopUp() const { return _ccbPopCondition; }
-
-private:
-    CCBScenePartsCaption* _ccbCaption = nullptr;  // bound, retained
-    bool m_preOut = false;
-    CCBScenePartsPopPvpFreeMatchCondition* _ccbPopCondition = nullptr;  // bound, retained
-    std::string m_nextScene;
 };
 
 CCB_DECLARE_LOADER(CCBScenePvpFreeMatchConditionLoader, CCBScenePvpFreeMatchCondition, engine::CCLayerLoader);

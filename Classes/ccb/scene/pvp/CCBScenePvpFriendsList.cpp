@@ -121,19 +121,14 @@ CCBScenePvpFriendsList::confirmInfoData readSide(const picojson::object& root, c
 
 } // namespace
 
-CCBScenePvpFriendsList::CCBScenePvpFriendsList() = default;
+CCBScenePvpFriendsList::CCBScenePvpFriendsList() : PvpRivalListScene(kFile) {}
 
 CCBScenePvpFriendsList::~CCBScenePvpFriendsList()
 {
     for (DialogObj** slot : {&m_noticeDialog, &m_changedLeaderDialog, &m_ticketWarningDialog, &m_versusDialog}) {
         dropDialog(*slot);
     }
-    CC_SAFE_RELEASE(m_nextSceneParameter);
-    CCObject* members[] = {m_ccbScrollView, _ccbLabelHaveCnt, m_ccbScrollBar, _ccbCaption,
-                           _friendRoot,     _ccbReloadButton, _backGround};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
+    CC_SAFE_RELEASE(_backGround);
 }
 
 // ---- Scene file ----
@@ -144,12 +139,7 @@ bool CCBScenePvpFriendsList::onAssignCCBMemberVariable(CCObject* pTarget, const 
     if (CCBSceneButtonList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollView", CCBScenePartsListScrollView, m_ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelHaveCnt", CCLabelBMFont, _ccbLabelHaveCnt);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_friendRoot", CCNode, _friendRoot);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbReloadButton", CCMenuItem, _ccbReloadButton);
+    CCB_SLOTS_MEMBER_GLUE(this, listSlots());
     CCB_SCENE_MEMBER_GLUE(this, "_backGround", CCSprite, _backGround);
     MessageManager messages;
     return setLabel2NodeFromMessageLabel_("_text_FriendNum", "MESSAGE_FRIENDNUM", &messages, pTarget,
@@ -169,10 +159,6 @@ SEL_MenuHandler CCBScenePvpFriendsList::onResolveCCBCCMenuItemSelector(CCObject*
     CCB_SELECTORRESOLVER_CCMENUITEM_GLUE(this, "pressedReload:", CCBScenePvpFriendsList::pressedReload);
     return CCBSceneButtonList::onResolveCCBCCMenuItemSelector(pTarget, pSelectorName);
 }
-
-CCBScenePartsListPvpFriendList* CCBScenePvpFriendsList::getList() const { return pvprivallist::listOf(m_ccbScrollView); }
-
-CCNode* CCBScenePvpFriendsList::getScrollViewContainer() { return getList(); }
 
 int CCBScenePvpFriendsList::battleKind() const { return m_pvp ? m_pvp->battleKind : 2; }
 
@@ -514,14 +500,6 @@ void CCBScenePvpFriendsList::reloadTimer(float)
     }
 }
 
-void CCBScenePvpFriendsList::showReloadButton(bool shown, bool enabled)
-{
-    if (_ccbReloadButton) {
-        _ccbReloadButton->setVisible(shown);
-        _ccbReloadButton->setEnabled(enabled);
-    }
-}
-
 void CCBScenePvpFriendsList::selectFriendList(CCBScenePartsListButton* row)
 {
     CCBSceneButtonList::pressedListButton(row);
@@ -558,18 +536,6 @@ void CCBScenePvpFriendsList::selectFriendList(CCBScenePartsListButton* row)
         setTouchEnabled(true);
         setListTouchEnabled(true);
     }
-}
-
-void CCBScenePvpFriendsList::scrollViewDidScroll(CCScrollView* view)
-{
-    if (m_scrollBarReady && m_ccbScrollBar) {
-        m_ccbScrollBar->scrollViewDidScroll(view);
-    }
-}
-
-void CCBScenePvpFriendsList::saveScrollState()
-{
-    pvprivallist::saveScroll(m_ccbScrollView);
 }
 
 // ---- League confirmation and start ----
@@ -687,13 +653,6 @@ void CCBScenePvpFriendsList::onStartReply(CCNode*, void* response)
 }
 
 // ---- Dialogs ----
-
-void CCBScenePvpFriendsList::closeDialog(DialogObj* dialog)
-{
-    if (dialog && dialog->isOpen()) {
-        dialog->close();
-    }
-}
 
 DialogObj* CCBScenePvpFriendsList::placedDialog(DialogObj*& slot, bool centred)
 {
@@ -979,17 +938,6 @@ void CCBScenePvpFriendsList::pressedFooterMenu(CCObject* target)
 
 void CCBScenePvpFriendsList::pressedButtonDetail(CCObject*, CCControlEvent) { runTimeline("SceneOut"); }
 
-void CCBScenePvpFriendsList::pressedButtonMonster(CCObject*, CCControlEvent)
-{
-    CC_SAFE_RELEASE(m_nextSceneParameter);
-    m_nextSceneParameter = CCBSceneStatus::createParameterFromFriendId(m_rivalUserId, kFile, "SceneIdle");
-    CC_SAFE_RETAIN(m_nextSceneParameter);
-    m_nextSceneName = "CCBSceneStatus.ccbi";
-    playSE("se_00001");
-    setListTouchEnabled(false);
-    runTimeline("SceneToStatus");
-}
-
 void CCBScenePvpFriendsList::thumbnailTapEvent(CCObject* sender, CCTouch* touch) { thumbnailLongTapEvent(sender, touch); }
 
 void CCBScenePvpFriendsList::thumbnailLongTapEvent(CCObject* sender, CCTouch* touch)
@@ -1014,13 +962,6 @@ void CCBScenePvpFriendsList::thumbnailLongTapEvent(CCObject* sender, CCTouch* to
 }
 
 // ---- Timelines and touch ----
-
-void CCBScenePvpFriendsList::runTimeline(const char* name)
-{
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(name);
-    }
-}
 
 void CCBScenePvpFriendsList::completedAnimationSequenceNamed(const char* name)
 {
@@ -1074,8 +1015,3 @@ void CCBScenePvpFriendsList::setTouchEnabled(bool enabled)
     setListTouchEnabled(enabled);
 }
 
-void CCBScenePvpFriendsList::setListTouchEnabled(bool enabled)
-{
-    pvprivallist::setTouch(m_ccbScrollView, enabled);
-    m_listTouchOn = enabled;
-}

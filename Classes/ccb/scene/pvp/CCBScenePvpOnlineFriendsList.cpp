@@ -92,12 +92,7 @@ CCBScenePvpOnlineFriendsList::~CCBScenePvpOnlineFriendsList()
          {&m_noFriendsDialog, &m_partyConfirmDialog, &m_matchingFailDialog, &m_messageDialog, &m_sortDialog}) {
         dropDialog(*slot);
     }
-    CC_SAFE_RELEASE(m_nextSceneParameter);
-    CCObject* members[] = {m_ccbScrollView, _ccbLabelHaveCnt, m_ccbScrollBar, _ccbCaption,
-                           _friendRoot,     _ccbReloadButton, _backGround};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
+    CC_SAFE_RELEASE(_backGround);
 }
 
 // ---- Scene file ----
@@ -108,12 +103,7 @@ bool CCBScenePvpOnlineFriendsList::onAssignCCBMemberVariable(CCObject* pTarget, 
     if (CCBSceneButtonList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollView", CCBScenePartsListScrollView, m_ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelHaveCnt", CCLabelBMFont, _ccbLabelHaveCnt);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_friendRoot", CCNode, _friendRoot);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbReloadButton", CCMenuItem, _ccbReloadButton);
+    CCB_SLOTS_MEMBER_GLUE(this, listSlots());
     CCB_SCENE_MEMBER_GLUE(this, "_backGround", CCNode, _backGround);
     MessageManager messages;
     return setLabel2NodeFromMessageLabel_("_text_FriendNum", "MESSAGE_FRIENDNUM", &messages, pTarget,
@@ -135,10 +125,6 @@ SEL_MenuHandler CCBScenePvpOnlineFriendsList::onResolveCCBCCMenuItemSelector(CCO
     CCB_SELECTORRESOLVER_CCMENUITEM_GLUE(this, "pressedReload:", CCBScenePvpOnlineFriendsList::pressedReload);
     return CCBSceneButtonList::onResolveCCBCCMenuItemSelector(pTarget, pSelectorName);
 }
-
-CCBScenePartsListPvpFriendList* CCBScenePvpOnlineFriendsList::getList() const { return pvprivallist::listOf(m_ccbScrollView); }
-
-CCNode* CCBScenePvpOnlineFriendsList::getScrollViewContainer() { return getList(); }
 
 bool CCBScenePvpOnlineFriendsList::isKind11() const { return session() && session()->battleKind == kOnlineKind; }
 
@@ -472,14 +458,6 @@ void CCBScenePvpOnlineFriendsList::tick(float)
     }
 }
 
-void CCBScenePvpOnlineFriendsList::showReloadButton(bool shown, bool enabled)
-{
-    if (_ccbReloadButton) {
-        _ccbReloadButton->setVisible(shown);
-        _ccbReloadButton->setEnabled(enabled);
-    }
-}
-
 void CCBScenePvpOnlineFriendsList::selectFriendList(CCBScenePartsListButton* row)
 {
     PvpSetupManager* const pvp = session();
@@ -520,18 +498,6 @@ void CCBScenePvpOnlineFriendsList::selectFriendList(CCBScenePartsListButton* row
     openPartyConfirmDialog_();
 }
 
-void CCBScenePvpOnlineFriendsList::scrollViewDidScroll(CCScrollView* view)
-{
-    if (m_scrollBarReady && m_ccbScrollBar) {
-        m_ccbScrollBar->scrollViewDidScroll(view);
-    }
-}
-
-void CCBScenePvpOnlineFriendsList::saveScrollState()
-{
-    pvprivallist::saveScroll(m_ccbScrollView);
-}
-
 void CCBScenePvpOnlineFriendsList::showList_(const char* sound)
 {
     playSE(sound);
@@ -548,13 +514,6 @@ void CCBScenePvpOnlineFriendsList::showList_(const char* sound)
 }
 
 // ---- Dialogs ----
-
-void CCBScenePvpOnlineFriendsList::closeDialog(DialogObj* dialog)
-{
-    if (dialog && dialog->isOpen()) {
-        dialog->close();
-    }
-}
 
 void CCBScenePvpOnlineFriendsList::openNoFriendsDialog()
 {
@@ -764,17 +723,6 @@ void CCBScenePvpOnlineFriendsList::pressedButtonDetail(CCObject*, CCControlEvent
     }
 }
 
-void CCBScenePvpOnlineFriendsList::pressedButtonMonster(CCObject*, CCControlEvent)
-{
-    CC_SAFE_RELEASE(m_nextSceneParameter);
-    m_nextSceneParameter = CCBSceneStatus::createParameterFromFriendId(m_rivalUserId, kFile, "SceneIdle");
-    CC_SAFE_RETAIN(m_nextSceneParameter);
-    m_nextSceneName = kStatusScene;
-    playSE("se_00001");
-    setListTouchEnabled(false);
-    runTimeline("SceneToStatus");
-}
-
 void CCBScenePvpOnlineFriendsList::thumbnailLongTapEvent(CCObject* sender, CCTouch* touch)
 {
     if (!m_listTouchOn || (touch && isTouchSortButton(touch)) || (m_ccbScrollView && m_ccbScrollView->getMoveFlag())) {
@@ -798,13 +746,6 @@ void CCBScenePvpOnlineFriendsList::thumbnailLongTapEvent(CCObject* sender, CCTou
 }
 
 // ---- Timelines and touch ----
-
-void CCBScenePvpOnlineFriendsList::runTimeline(const char* name)
-{
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(name);
-    }
-}
 
 void CCBScenePvpOnlineFriendsList::completedAnimationSequenceNamed(const char* name)
 {
@@ -849,12 +790,6 @@ void CCBScenePvpOnlineFriendsList::setTouchEnabled(bool enabled)
         _ccbFooter->setMenuItemEnabledForButton(enabled && session());
     }
     setListTouchEnabled(enabled);
-}
-
-void CCBScenePvpOnlineFriendsList::setListTouchEnabled(bool enabled)
-{
-    pvprivallist::setTouch(m_ccbScrollView, enabled);
-    m_listTouchOn = enabled;
 }
 
 void CCBScenePvpOnlineFriendsList::update(float)

@@ -3,6 +3,7 @@
 // It asks the game server for the channel, asks the channel for the waiting hosts, shows them
 // as rows and, once the player confirmed one, runs the hand-shake with that host up to the
 // versus intro. The reload is usable again 10 s after the last one.
+// The list's members, touch and status view are the rival lists' shared steps (PvpRivalListScene).
 
 #include <picojson.h>
 
@@ -10,26 +11,17 @@
 #include <vector>
 
 #include "battle/pvpbattledata.h"
-#include "ccb/scene/CCBSceneButtonList.h"
-#include "ccb/sceneparts/CCBScenePartsListPvpFriendList.h"
+#include "ccb/scene/pvp/PvpRivalListScene.h"
 #include "data/GameWebSocket.h"
-#include "engine/extensions/CCScrollView.h"
 
-class CCBScenePartsCaption;
-class CCBScenePartsListScrollView;
-class CCBScrollbarObj;
 class DialogItemTextObj;
 class DialogObj;
 class PvpSetupManager;
 namespace engine {
-class CCLabelBMFont;
-class CCMenuItem;
 class CCSprite;
 }
 
-class CCBScenePvpOnlineFriendsList : public CCBSceneButtonList,
-                                     public CCBScenePartsListPvpFriendListDelegate,
-                                     public engine::CCScrollViewDelegate,
+class CCBScenePvpOnlineFriendsList : public PvpRivalListScene,
                                      public GameWebSocket::Delegate {
 public:
     static const char* const kFile;
@@ -39,7 +31,7 @@ public:
     static const char* const kBattleStartFile;
     static constexpr float kStartDelay = 0.5f;
 
-    CCBScenePvpOnlineFriendsList() = default;
+    CCBScenePvpOnlineFriendsList() : PvpRivalListScene(kFile) {}
     ~CCBScenePvpOnlineFriendsList() override;
     CREATE_FUNC(CCBScenePvpOnlineFriendsList);
 
@@ -62,20 +54,10 @@ public:
     void setSeneOut(const char* sceneFile) override;
 
     // The list part's rows.
-    engine::CCNode* getScrollViewContainer() override;
     void selectFriendList(CCBScenePartsListButton* row) override;
     void pressedButtonDetail(engine::CCObject* sender, engine::CCControlEvent event);
-    void pressedButtonMonster(engine::CCObject* sender, engine::CCControlEvent event);
     void thumbnailTapEvent(engine::CCObject*, engine::CCTouch*) override {}
     void thumbnailLongTapEvent(engine::CCObject* sender, engine::CCTouch* touch) override;
-    void eventTouchBegan(engine::CCObject*) override {}
-    void eventTouchEnd(engine::CCObject*) override {}
-    void eventTouchMoved(engine::CCObject*) override {}
-    void eventLongTimeTouch(engine::CCObject*) override {}
-    void scrollViewDidScroll(engine::CCScrollView* view) override;
-    void scrollViewDidZoom(engine::CCScrollView*) override {}
-    bool getIsFriendSelected() const { return m_friendSelected; }
-    void setIsFriendSelected(bool selected) { m_friendSelected = selected; }
 
     // GameWebSocket::Delegate
     void onOpen() override;
@@ -86,7 +68,6 @@ public:
     void pressedBack(engine::CCObject* sender, engine::CCControlEvent event);
     void pressedReload(engine::CCObject* sender);
     void tick(float dt);
-    void setListTouchEnabled(bool enabled);
 
     // Requests and their completions.
     void onHttpRequestCompletedGetQuickBattleInfo(engine::CCNode* sender, void* response);
@@ -118,14 +99,11 @@ public:
     static picojson::object createBattleInfo();
 
     // ---- What tests read ----
-    CCBScenePartsListPvpFriendList* getList() const;
-    engine::CCMenuItem* getReloadButton() const { return _ccbReloadButton; }
     DialogObj* getNoFriendsDialog() const { return m_noFriendsDialog; }
     DialogObj* getPartyConfirmDialog() const { return m_partyConfirmDialog; }
     DialogObj* getMatchingFailDialog() const { return m_matchingFailDialog; }
     DialogObj* getMessageDialog() const { return m_messageDialog; }
     DialogObj* getSortDialog() const { return m_sortDialog; }
-    bool isReady() const { return m_ready; }
     int getRivalUserId() const { return m_rivalUserId; }
     int getLowestLevel() const { return m_lowestLevel; }
     int getDefenderLeaderLevel() const { return m_defenderLeaderLevel; }
@@ -149,28 +127,12 @@ private:
     void sendBattlePrepareCompleted_();
     void startBattleOnce_(float dt);
     void showList_(const char* sound);
-    void closeDialog(DialogObj* dialog);
-    void showReloadButton(bool shown, bool enabled);
-    void runTimeline(const char* name);
-    void saveScrollState();
     void leaveDelegate();
     void pressedCaptionBack(engine::CCObject* sender);
     bool isKind11() const;
 
-    CCBScenePartsListScrollView* m_ccbScrollView = nullptr;  // bound, retained
-    engine::CCLabelBMFont* _ccbLabelHaveCnt = nullptr;
-    CCBScrollbarObj* m_ccbScrollBar = nullptr;
-    CCBScenePartsCaption* _ccbCaption = nullptr;
-    engine::CCNode* _friendRoot = nullptr;
-    engine::CCMenuItem* _ccbReloadButton = nullptr;
     engine::CCNode* _backGround = nullptr;
 
-    bool m_ready = false;
-    bool m_touchOn = false;
-    bool m_listTouchOn = false;
-    bool m_leaving = false;
-    bool m_friendSelected = false;
-    bool m_scrollBarReady = false;
     bool m_requestInProcess = false;
     bool m_startScheduled = false;
     DialogObj* m_noFriendsDialog = nullptr;  // retained
@@ -181,7 +143,6 @@ private:
     DialogItemTextObj* m_messageTitle = nullptr;  // items of the message dialog
     DialogItemTextObj* m_messageText = nullptr;
     bool m_popupTouch = false;
-    int m_rivalUserId = 0;
     int m_rivalRow = 0;
     int m_defenderLeaderSerialId = 0;
     int m_defenderLeaderLevel = 0;
@@ -193,7 +154,6 @@ private:
     int m_assessmentValue = 0;
     std::vector<int> m_matchedIds;
     long long m_reloadTime = 0;
-    engine::CCObject* m_nextSceneParameter = nullptr;  // retained
 };
 
 CCB_DECLARE_LOADER(CCBScenePvpOnlineFriendsListLoader, CCBScenePvpOnlineFriendsList, engine::CCLayerLoader);

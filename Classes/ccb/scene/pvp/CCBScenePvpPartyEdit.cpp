@@ -10,6 +10,7 @@
 #include "battle/pvp/PvpSetupManager.h"
 #include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogObj.h"
+#include "ccb/dialog/DialogSlot.h"
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneStatus.h"
 #include "ccb/scene/pvp/CCBScenePvpPartyAllSelect.h"
@@ -34,6 +35,8 @@
 #include "engine/sprites/CCSprite.h"
 
 using namespace engine;
+using dialog_slot::closeDialog;
+using dialog_slot::isOpen;
 
 const char* const CCBScenePvpPartyEdit::kFile = "pvp/CCBScenePvpPartyEdit.ccbi";
 const char* const CCBScenePvpPartyEdit::kTopMenu = "pvp/CCBScenePvpTrialMenu.ccbi";
@@ -909,26 +912,7 @@ bool CCBScenePvpPartyEdit::checkChanged()
 
 DialogObj* CCBScenePvpPartyEdit::newDialog(DialogObj*& slot, int z)
 {
-    if (slot) {
-        slot->setDelegate(nullptr);
-        slot->removeFromParentAndCleanup(true);
-        CC_SAFE_RELEASE_NULL(slot);
-    }
-    slot = DialogObj::dialogWithFrameNode(this, 1);
-    slot->retain();
-    slot->setDelegate(this);
-    slot->setPosition(CCPoint(160.f, 240.f));
-    addChild(slot, z);
-    return slot;
-}
-
-bool CCBScenePvpPartyEdit::isOpen(const DialogObj* dialog) { return dialog && dialog->isOpen(); }
-
-void CCBScenePvpPartyEdit::closeDialog(DialogObj* dialog)
-{
-    if (isOpen(dialog)) {
-        dialog->close();
-    }
+    return dialog_slot::renew(slot, this, this, z);
 }
 
 void CCBScenePvpPartyEdit::createResetDialog()

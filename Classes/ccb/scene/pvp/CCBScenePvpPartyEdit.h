@@ -151,8 +151,6 @@ private:
     void lockForDialog();
     void unlockAfterDialog();
     void createResetDialog();
-    void closeDialog(DialogObj* dialog);
-    static bool isOpen(const DialogObj* dialog);
     void setFooterLocked(bool locked);
     void beginChooser();
     void keepConfirmAfterChooser(bool changed);

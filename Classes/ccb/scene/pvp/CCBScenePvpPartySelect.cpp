@@ -36,17 +36,7 @@ constexpr float kListHeight = 280.f;
 
 CCBScenePvpPartySelect::~CCBScenePvpPartySelect()
 {
-    CC_SAFE_RELEASE(m_statusParameter);
-    for (CCObject* member : std::initializer_list<CCObject*>{_ccbScrollView, _ccbScenePartsPopStatus, _ccbLabelHaveCnt,
-                                                             m_ccbScrollBar, _ccbCaption, _text_PossessNum}) {
-        CC_SAFE_RELEASE(member);
-    }
-}
-
-SEL_CCControlHandler CCBScenePvpPartySelect::onResolveCCBCCControlSelector(CCObject* pTarget, const char* pSelectorName)
-{
-    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedSort:", CCBScenePvpPartySelect::pressedSort);
-    return CCBSceneIconList::onResolveCCBCCControlSelector(pTarget, pSelectorName);
+    CC_SAFE_RELEASE(_text_PossessNum);
 }
 
 bool CCBScenePvpPartySelect::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
@@ -54,11 +44,7 @@ bool CCBScenePvpPartySelect::onAssignCCBMemberVariable(CCObject* pTarget, const 
     if (CCBSceneIconList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsPartySelectList, _ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScenePartsPopStatus", CCBScenePartsPopCompStatus, _ccbScenePartsPopStatus);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelHaveCnt", CCLabelBMFont, _ccbLabelHaveCnt);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
+    CCB_SLOTS_MEMBER_GLUE(this, pickerSlots());
     if (pTarget == this && std::string(pMemberVariableName) == "_text_PossessNum") {
         MessageManager messages;
         return setLabel2NodeFromMessageLabel_("_text_PossessNum", "MESSAGE_POSSESS_NUM", &messages, pTarget,
@@ -66,8 +52,6 @@ bool CCBScenePvpPartySelect::onAssignCCBMemberVariable(CCObject* pTarget, const 
     }
     return false;
 }
-
-CCNode* CCBScenePvpPartySelect::getScrollView() { return _ccbScrollView; }
 
 void CCBScenePvpPartySelect::onEnter()
 {
@@ -120,22 +104,6 @@ void CCBScenePvpPartySelect::setTouchEnabled(bool enabled)
     CCBSceneIconList::setTouchEnabled(enabled);
     if (_ccbScrollView) {
         _ccbScrollView->setTouchEnabled(enabled);
-    }
-}
-
-void CCBScenePvpPartySelect::scrollViewDidScroll(CCScrollView* view)
-{
-    if (m_scrollBarReady && m_ccbScrollBar) {
-        m_ccbScrollBar->scrollViewDidScroll(view);
-    }
-}
-
-void CCBScenePvpPartySelect::runPopTimeline(const char* name)
-{
-    if (auto* manager = _ccbScenePartsPopStatus
-                            ? dynamic_cast<CCBAnimationManager*>(_ccbScenePartsPopStatus->getUserObject())
-                            : nullptr) {
-        manager->runAnimationsForSequenceNamed(name);
     }
 }
 
@@ -233,12 +201,6 @@ void CCBScenePvpPartySelect::pressedButtonTop(CCObject*, CCControlEvent)
     backScene();
 }
 
-void CCBScenePvpPartySelect::pressedButtonBottom(CCObject*, CCControlEvent)
-{
-    playSE("se_00003");
-    runPopTimeline("ScenePopOut");
-}
-
 void CCBScenePvpPartySelect::pressedButtonMonsterSrc(CCObject*, CCControlEvent)
 {
     playSE("se_00001");
@@ -268,10 +230,6 @@ void CCBScenePvpPartySelect::pressedSort(CCObject*, CCControlEvent)
     }
 }
 
-void CCBScenePvpPartySelect::pressedCaptionBack(CCObject* sender) { pressedBack(sender, 0); }
-
-void CCBScenePvpPartySelect::pressedCaptionSort(CCObject* sender) { pressedSort(sender, 0); }
-
 void CCBScenePvpPartySelect::pressedDialogButtonName(const std::string& name)
 {
     CCBSceneIconList::pressedDialogButtonName(name);
@@ -291,14 +249,6 @@ void CCBScenePvpPartySelect::pressedDialogButtonName(const std::string& name)
         if (_ccbScrollView) {
             _ccbScrollView->setTouchEnabled(true);
         }
-    }
-}
-
-void CCBScenePvpPartySelect::completeDialogClose(CCObject* dialog)
-{
-    CCBSceneIconList::completeDialogClose(dialog);
-    if (_ccbCaption) {
-        _ccbCaption->setEnabled(true);
     }
 }
 

@@ -1,0 +1,74 @@
+#pragma once
+// What the two rival list scenes share: the bound members of their scroll view, list part,
+// caption and reload button, the touch of the list, the kept scroll position, the reload
+// button's state, the status view of the chosen rival and the small dialog and timeline steps.
+// Each list keeps its own class, requests, dialogs and ways out; its scene file is data.
+
+#include <vector>
+
+#include "ccb/scene/CCBSceneButtonList.h"
+#include "ccb/sceneparts/CCBScenePartsListPvpFriendList.h"
+#include "ccb/sceneparts/PopStatusPart.h"
+#include "engine/extensions/CCScrollView.h"
+
+class CCBScenePartsCaption;
+class CCBScenePartsListScrollView;
+class CCBScrollbarObj;
+class DialogObj;
+namespace engine {
+class CCLabelBMFont;
+class CCMenuItem;
+}
+
+class PvpRivalListScene : public CCBSceneButtonList,
+                          public CCBScenePartsListPvpFriendListDelegate,
+                          public engine::CCScrollViewDelegate {
+public:
+    ~PvpRivalListScene() override;
+
+    engine::CCNode* getScrollViewContainer() override;
+    // The status view of the chosen rival, back to this list.
+    void pressedButtonMonster(engine::CCObject* sender, engine::CCControlEvent event);
+    void eventTouchBegan(engine::CCObject*) override {}
+    void eventTouchEnd(engine::CCObject*) override {}
+    void eventTouchMoved(engine::CCObject*) override {}
+    void eventLongTimeTouch(engine::CCObject*) override {}
+    void scrollViewDidScroll(engine::CCScrollView* view) override;
+    void scrollViewDidZoom(engine::CCScrollView*) override {}
+    bool getIsFriendSelected() const { return m_friendSelected; }
+    void setIsFriendSelected(bool selected) { m_friendSelected = selected; }
+    void setListTouchEnabled(bool enabled);
+
+    CCBScenePartsListPvpFriendList* getList() const;
+    engine::CCMenuItem* getReloadButton() const { return _ccbReloadButton; }
+    bool isReady() const { return m_ready; }
+
+protected:
+    explicit PvpRivalListScene(const char* file) : m_file(file) {}
+
+    // The members both lists bind from their scene files, by name and kind.
+    std::vector<PopMemberSlot> listSlots();
+    static void closeDialog(DialogObj* dialog);
+    void showReloadButton(bool shown, bool enabled);
+    void runTimeline(const char* name);
+    void saveScrollState();
+
+    CCBScenePartsListScrollView* m_ccbScrollView = nullptr;  // bound, retained
+    engine::CCLabelBMFont* _ccbLabelHaveCnt = nullptr;
+    CCBScrollbarObj* m_ccbScrollBar = nullptr;
+    CCBScenePartsCaption* _ccbCaption = nullptr;
+    engine::CCNode* _friendRoot = nullptr;
+    engine::CCMenuItem* _ccbReloadButton = nullptr;
+
+    bool m_ready = false;
+    bool m_touchOn = false;
+    bool m_listTouchOn = false;
+    bool m_leaving = false;
+    bool m_friendSelected = false;
+    bool m_scrollBarReady = false;
+    int m_rivalUserId = 0;
+    engine::CCObject* m_nextSceneParameter = nullptr;  // retained
+
+private:
+    const char* m_file;  // this list's scene file, where the status view returns
+};
