@@ -67,6 +67,13 @@ const char* const kMemberNames[] = {
 const int kLargeSize = 3;
 const float kGaugeX = 28.f;
 const float kSlotWidth = 51.f;
+// Rows of a member's column in the status strip: HP gauge, MP gauge (from the strip's height)
+// and the level label, whose maximum-level form splits around the column.
+const float kHpGaugeDrop = 14.f;
+const float kMpGaugeDrop = 4.f;
+const float kLevelY = 9.f;
+const float kLevelPrefixLeft = 10.f;
+const float kLevelMaximumRight = 8.f;
 const float kEnemyGaugeDrop = 20.f;
 const int kEnglish = 0;
 const int kDoubleSpeedRank = 5;
@@ -477,16 +484,17 @@ void CCBSceneBattle::createFriendsInfo()
             continue;
         }
         const float x = kGaugeX + kSlotWidth * static_cast<float>(slot);
+        const float height = status->getContentSize().height;
         CCSpriteGage* hp = CCSpriteGage::create();
         hp->initHP(record.max_hp, false, false);
         hp->fixHP(record.now_hp);
-        hp->setPositionX(x);
+        hp->setPosition(CCPoint(x, height - kHpGaugeDrop));
         status->addChild(hp);
         c->setHpGage(hp);
         CCSpriteGage* mp = CCSpriteGage::create();
         mp->initMP(record.max_mp);
         mp->fixMP(record.now_mp);
-        mp->setPositionX(x);
+        mp->setPosition(CCPoint(x, height / 2.f - kMpGaugeDrop));
         status->addChild(mp);
         c->setMpGage(mp);
 
@@ -497,17 +505,27 @@ void CCBSceneBattle::createFriendsInfo()
 
 void CCBSceneBattle::addLevelLabel(CCNode* status, float x, const savemonsterdata& record)
 {
+    placeLevelLabel(status, x, record, CCLocalizedString("CCBSCENEBATTLE_3373_0", ""), nullptr);
+}
+
+void CCBSceneBattle::placeLevelLabel(CCNode* status, float x, const savemonsterdata& record,
+                                     const std::string& maximumText, const ccColor3B* maximumColour)
+{
     const std::string font = CCLocalizedString("LANGUAGEFONT_S", "");
-    auto label = [&](const std::string& text) {
+    const bool atMaximum = record.lv >= KvCommon::getRealMaxLevel(record);
+    auto label = [&](const std::string& text, float at) {
         CCLabelTTF* l = CCLabelTTF::create(text.c_str(), font.c_str(), 12.f);
-        l->setPositionX(x);
+        l->setPosition(CCPoint(at, kLevelY));
+        if (atMaximum && maximumColour) {
+            l->setColor(*maximumColour);
+        }
         status->addChild(l);
     };
-    if (record.lv >= KvCommon::getRealMaxLevel(record)) {
-        label("Lv:");
-        label(CCLocalizedString("CCBSCENEBATTLE_3373_0", ""));
+    if (atMaximum) {
+        label("Lv:", x - kLevelPrefixLeft);
+        label(maximumText, x + kLevelMaximumRight);
     } else {
-        label(levelText(record.lv));
+        label(levelText(record.lv), x);
     }
 }
 

@@ -163,6 +163,10 @@ protected:
     virtual void layoutForWindowHeight();
     // A party member's level under its gauges in column x of the status strip.
     virtual void addLevelLabel(engine::CCNode* status, float x, const savemonsterdata& record);
+    // The level label at the column's foot; at the maximum level "Lv:" left of the column and
+    // the maximum text right of it, both in the colour given (none keeps the label's own).
+    static void placeLevelLabel(engine::CCNode* status, float x, const savemonsterdata& record,
+                                const std::string& maximumText, const engine::ccColor3B* maximumColour);
     // "Lv:" and the level, three places wide below 10 and two from 10.
     static std::string levelText(int level);
     void updateAlbumData();

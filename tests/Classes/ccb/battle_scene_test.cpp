@@ -107,6 +107,7 @@ protected:
             thumbnail->addChild(CCSpriteQuestIcon::create(), 0, slot);
         }
         status = CCNode::create();
+        status->setContentSize(CCSize(320.f, 52.f));
         for (const auto& [name, node] : {std::pair{"_thumbnail", thumbnail}, std::pair{"_status", status}}) {
             battle->addChild(node);
             EXPECT_TRUE(battle->onAssignCCBMemberVariable(battle, name, node));
@@ -246,6 +247,50 @@ TEST_F(BattleSceneTest, ThePartyKeepsItsSlotsAndLevelLabels)
     EXPECT_EQ(texts[4], "Lv:10");
     // A single enemy kind gets no letter.
     EXPECT_EQ(character(2000)->getAppendName(), "");
+}
+
+// Each member's column of the 52-point strip: HP gauge 14 below its top, MP gauge 4 below its
+// middle, level at 9; at the maximum "Lv:" 10 left of the column and the maximum text 8 right.
+// Nothing in the strip overlaps anything else, digits included.
+TEST_F(BattleSceneTest, TheStatusStripLaysEachColumnOutWithoutOverlap)
+{
+    writeStrings("\"CCBSCENEBATTLE_3373_0\" = \"MAX\";\n");
+    open({enemy(kGoblin, 1)});
+    EXPECT_FLOAT_EQ(character(1000)->getHpGage()->getPositionY(), 38.f);
+    EXPECT_FLOAT_EQ(character(1000)->getMpGage()->getPositionY(), 22.f);
+    std::vector<CCRect> boxes;
+    std::vector<CCPoint> levelAt;
+    for (CCNode* child : statusChildren()) {
+        boxes.push_back(child->boundingBox());
+        if (auto* gauge = dynamic_cast<CCSpriteGage*>(child); gauge && gauge->getDigits()) {
+            const CCRect own = gauge->boundingBox();
+            CCRect digits = gauge->getDigits()->boundingBox();
+            digits.origin = CCPoint(own.origin.x + digits.origin.x, own.origin.y + digits.origin.y);
+            boxes.push_back(digits);
+        }
+        if (dynamic_cast<CCLabelTTF*>(child)) {
+            levelAt.push_back(child->getPosition());
+        }
+    }
+    ASSERT_EQ(levelAt.size(), 5u);
+    const float third = 28.f + 153.f;  // the third member, in slot 3, is at its maximum level
+    EXPECT_EQ((std::vector<float>{levelAt[2].x, levelAt[3].x}), (std::vector<float>{third - 10.f, third + 8.f}));
+    for (const CCPoint& at : levelAt) {
+        EXPECT_FLOAT_EQ(at.y, 9.f);
+    }
+    auto overlap = [](const CCRect& a, const CCRect& b) {
+        return a.getMinX() < b.getMaxX() && b.getMinX() < a.getMaxX() && a.getMinY() < b.getMaxY() &&
+               b.getMinY() < a.getMaxY();
+    };
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        EXPECT_GE(boxes[i].getMinY(), 0.f) << i;
+        EXPECT_LE(boxes[i].getMaxY(), 52.f) << i;
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+            // Neighbouring bars are wider than a column and may touch; nothing else may.
+            const bool bars = boxes[i].size.height == CCSpriteGage::kBarHeight && boxes[j].size.height == CCSpriteGage::kBarHeight;
+            EXPECT_TRUE(bars || !overlap(boxes[i], boxes[j])) << i << " and " << j;
+        }
+    }
 }
 
 TEST_F(BattleSceneTest, TheBattleStartsAfterOneSecondAndASecondEntryBuildsNothing)

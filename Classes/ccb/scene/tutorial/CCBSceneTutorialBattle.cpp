@@ -27,7 +27,6 @@ constexpr int kPhaseGold = 5;
 constexpr int kPhaseInput = 1;
 constexpr int kSelectByTap = 12;
 constexpr float kNavigatorDelay = 1.f;
-constexpr float kLevelY = 9.f;
 
 } // namespace
 
@@ -113,22 +112,8 @@ void CCBSceneTutorialBattle::createFriendsInfo()
 
 void CCBSceneTutorialBattle::addLevelLabel(CCNode* status, float x, const savemonsterdata& record)
 {
-    const std::string font = CCLocalizedString("LANGUAGEFONT_S", "");
-    const bool atMaximum = record.lv >= KvCommon::getRealMaxLevel(record);
-    auto label = [&](const std::string& text, float at) {
-        CCLabelTTF* l = CCLabelTTF::create(text.c_str(), font.c_str(), 12.f);
-        l->setPosition(CCPoint(at, kLevelY));
-        if (atMaximum) {
-            l->setColor(ccc3(255, 255, 0));
-        }
-        status->addChild(l);
-    };
-    if (atMaximum) {
-        label("Lv:", x - 10.f);
-        label(CCLocalizedString("CCBSCENETUTORIALBATTLE_543_0", ""), x + 8.f);
-    } else {
-        label(levelText(record.lv), x);
-    }
+    const ccColor3B yellow = ccc3(255, 255, 0);
+    placeLevelLabel(status, x, record, CCLocalizedString("CCBSCENETUTORIALBATTLE_543_0", ""), &yellow);
 }
 
 bool CCBSceneTutorialBattle::isShortDesign()
