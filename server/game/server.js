@@ -84,14 +84,25 @@
 //
 // A dungeon run ("dungeon" of replies.json: the floors' save objects in order and a resumed
 // run with an interrupted battle): "dungeon/start" answers the first floor and a fresh session
-// key; "dungeon/returnfloor" and "dungeon/finish" the next floor (after the last one a
-// "dungeon_result" with the body's gold and experience, and a player block whose experience
-// and gold go on from the user's earlier finishes); "dungeon/escape" a "dungeon_result"
-// marked escaped. Each progress request must carry the run's
+// key; a departure (its body names "select_party") pays the quest's stamina first and answers
+// the stamina left ("apiexecutedstamina", "staminaheal_time"). "dungeon/returnfloor" and
+// "dungeon/finish" answer the next floor, "dungeon/escape" a "dungeon_result" marked escaped,
+// and the progress request of the last floor a "dungeon_result". The server counts the run's
+// drops (state.js): every floor it hands out carries the totals so far as "drop_exp" and
+// "drop_gold", the departure's helper as the party's "friend" and the members' HP and MP as the
+// posted copy left them. The settlement grants the drops (none on an escape) and the helper's
+// friend points (10 from a friend, else 5) to the player state and answers the whole player
+// block before and after and the helper ("help"). Each progress request must carry the run's
 // "session_key", "init_flag" 1 and a "stair" that decodes to 90920000 + k; the next floor's
 // save carries that "stair" back, so that floor starts at the entry of the exit taken. After
 // the stdin command "resume", a "load" whose "cmd" names "temporarysavedata" gets the resumed
 // run there, under the key of the run in progress when there is one.
+//
+// The player state (state.js): experience, rank, gold, gems, friend points and places and the
+// stamina, from the save fixture's player on, as the requests change them; the "load" saves
+// carry them (with "staminaheal_time"). Stamina comes back one point per 600 seconds of the
+// server's clock, which the stdin command {"cmd":"clock","advance":N} moves on by N seconds.
+// {"cmd":"player","usrId":"100000001"} answers "player" and that player's save record.
 //
 // "load" checks its body ("cmd" a list of names; "client_type", "count" and "receive_time"
 // numbers and "mail_id" and "shortage_file" texts when present) and answers the sections
@@ -114,7 +125,10 @@
 // save, the master quests and the helpers fixture before the run starts; a bare one (the host's
 // direct quest start) starts the run as it is. "update/stamina_heal" checks its item, app id and
 // account fields and answers the posted gems as paid; the balance request answers the save's gems
-// plus "addcoin", marked as a first payment. "load/syn_zep_balance" answers the save's paid and
+// plus "addcoin", marked as a first payment. The publisher's stand-in (the host's "pay") tells the
+// server of a payment with the stdin command {"cmd":"publisherpay","token":T,"gems":N} (T a login
+// token of the "accounts" fixture): the gems count once, whether that or the "addcoin" of the
+// client's balance request comes first, and also when the client never asks. "load/syn_zep_balance" answers the save's paid and
 // free gems as "coin" and "fcoin"; "tool/checkalive" answers a plain success.
 // "gacha/exec" ({"gacha": "rare", "count" 1 or 10, "gachaid" a text and the gem-paid account
 // fields) answers "count" maps of the "gacha_exec" fixture of replies.json (its "maps" serial ids
@@ -255,6 +269,7 @@ const path = require("path");
 const readline = require("readline");
 const zlib = require("zlib");
 const assets = require("./assets");
+const { createPlayers } = require("./state");
 
 const API_NAME = "quorvath";
 const LOGIN_PATH = "alliance/zep_api/login";
@@ -354,7 +369,6 @@ function main() {
   let gachaMenuLayout = null;
   const exitScramble = Number(settings.exitNumberScramble) || 0;
   const runs = new Map(); // user id -> { key, floor, floors } of the dungeon run
-  const settled = new Map(); // user id -> { exp, gold } the finished runs added to the save fixture
   let questFloors = null; // the floors of the fixture chosen by "quest"
   let gameDay = 0;
   const bonusDays = new Map(); // user id -> the game day whose login bonus was delivered
@@ -372,7 +386,7 @@ function main() {
   const skillRebirth = (replies && replies.skill_rebirth) || {};
   const skillRebirthGuideDone = new Set(); // user ids whose skill-rebirth guide flag is stored
   let powerUpSuccess = 1; // the "success" of the power-up answers, from the stdin "powerup"
-  const gemsOf = new Map(); // user id -> { paid, free } gems, from the save fixture on
+  const players = createPlayers({ savedata, master }); // user id -> the player as the requests left it
   let nextMapKey = 0; // the inventory id of the next drawn map
   const clearedTotals = new Set(); // user ids whose PvP totals "pvp/battle/resetTotalResult" cleared
 
@@ -487,7 +501,7 @@ function main() {
     if (steer.result.has(entry.api)) {
       const told = steer.result.get(entry.api);
       steer.result.delete(entry.api);
-      return { body: Object.assign({ servertime: Math.floor(Date.now() / 1000) }, told.fields, { result_code: told.code }) };
+      return { body: Object.assign({ servertime: players.now() }, told.fields, { result_code: told.code }) };
     }
     return reply(entry, body, userId, req.url);
   }
@@ -540,8 +554,8 @@ function main() {
     const flags = {};
     if (mapKeyGuideDone.has(userId)) flags.first_get_map_key = 1;
     if (skillRebirthGuideDone.has(userId)) flags.first_transmigration_skill = 1;
-    // The gems as purchases and draws left them.
-    if (gemsOf.has(userId)) Object.assign(flags, { stone: gemsOf.get(userId).paid, fstone: gemsOf.get(userId).free });
+    // Experience, rank, gold, gems, friend points and stamina as the requests left them.
+    Object.assign(flags, players.saveFields(userId));
     // The parties a tutorial "box/changeparty" stored, with their selected slot.
     const parties = tutorialParties.get(userId);
     if (parties) flags.teamSlot = parties.teamSlot;
@@ -1766,16 +1780,12 @@ function main() {
   // ---- Test mode: the developer tools' test and data-editing paths ----
   const TEST_PATHS = ["update/add_data", "update/add_randomdata", "update/debug_stamina_heal"];
   const isTestPath = (api) => api.startsWith("test/") || TEST_PATHS.includes(api);
-  const testStamina = new Map(); // user id -> stamina set by "update/debug_stamina_heal"
   const testMonsters = new Map(); // user id -> {"%04d" id: monster record} set or added by "update/add_data"
 
   // The save of a later "load" with what the test paths changed.
   function withTestEdits(userId, save) {
     if (!save || !save.player) return save;
     let out = save;
-    if (testStamina.has(userId)) {
-      out = Object.assign({}, out, { player: Object.assign({}, out.player, { stamina: testStamina.get(userId) }) });
-    }
     if (testMonsters.has(userId)) {
       out = Object.assign({}, out, { monster: Object.assign({}, out.monster || {}, testMonsters.get(userId)) });
     }
@@ -1832,7 +1842,7 @@ function main() {
       if (!Number.isInteger(stamina) || stamina < 0 || stamina > 999) {
         return refusal(entry, 400, 0, "new_stamina is not 0 to 999");
       }
-      testStamina.set(userId, stamina);
+      players.setStamina(userId, stamina);
       return { body: { result_code: 1, servertime, apiexecutedstamina: stamina } };
     }
     const menuAnswer = debugMenuReply(entry, body, userId, servertime);
@@ -1933,13 +1943,13 @@ function main() {
     }
     const floors = questFloors || dungeon.floors;
     if (!floors.length) return refusal(entry, 404, 0, "no dungeon fixture");
-    const key = startRun(userId, 0, floors);
-    return { body: { result_code: 1, servertime, dungeon_save: floors[0], session_key: key } };
+    const key = startRun(userId, 0, floors, { helper: help, quest: dungeonBody });
+    return { body: { result_code: 1, servertime, dungeon_save: runFloor(runs.get(userId), floors[0]), session_key: key } };
   }
 
   function reply(entry, body, userId, url) {
     const api = entry.api;
-    const servertime = Math.floor(Date.now() / 1000);
+    const servertime = players.now();
     const testAnswer = testModeReply(entry, body, userId, servertime);
     if (testAnswer) return testAnswer;
     if (api === LOGIN_PATH) return login(url, servertime);
@@ -1974,7 +1984,10 @@ function main() {
         out.savedata = withTestEdits(userId, out.savedata);
         out.savedata = asOtherPlayer(userId, out.savedata);
       }
-      if (cmd.includes("savedata")) addSkillRebirthValues(out);
+      if (cmd.includes("savedata")) {
+        addSkillRebirthValues(out);
+        out.staminaheal_time = players.healTime(userId);
+      }
       addNotices(out, cmd);
       delete out.temporarysavedata;
       if (cmd.includes("temporarysavedata") && steer.resume && dungeon.resume) {
@@ -1996,7 +2009,8 @@ function main() {
     }
     const tutorialStart = tutorialQuestStart(entry, body, userId, servertime);
     if (tutorialStart) return tutorialStart;
-    if (api === "dungeon/start" && body.select_party !== undefined) {
+    const departure = api === "dungeon/start" && body.select_party !== undefined;
+    if (departure) {
       const why = departureRefusal(body, userId);
       if (why) return refusal(entry, 400, 0, why);
     }
@@ -2005,26 +2019,34 @@ function main() {
       if (!floors.length) return refusal(entry, 404, 0, "no dungeon fixture");
       const mapWhy = mapKeyRefusal(body);
       if (mapWhy) return refusal(entry, 400, 0, mapWhy);
-      const key = startRun(userId, 0, floors);
+      if (departure && !players.spendStamina(userId, body.dungeon.stamina_cost)) {
+        return refusal(entry, 400, 0, "not enough stamina");
+      }
+      const key = startRun(userId, 0, floors, { helper: departure ? body.help : null, quest: departure ? body.dungeon : null });
       if ("mapkeyid" in body && body.mapkeyid !== -1) runs.get(userId).mapKey = body.mapkeyid;
-      return { body: { result_code: 1, servertime, dungeon_save: floors[0], session_key: key } };
+      return { body: Object.assign({ result_code: 1, servertime, dungeon_save: runFloor(runs.get(userId), floors[0]),
+        session_key: key }, departure ? staminaFields(userId) : {}) };
     }
     if (PROGRESS_PATHS.includes(api)) {
       const run = runs.get(userId);
       const why = progressRefusal(body, run);
       if (why) return refusal(entry, 400, 0, why);
       const next = run.floor + 1;
+      const drops = players.floorDrops(body.dungeon_save, api !== "dungeon/escape" && next >= run.floors.length);
+      run.exp += drops.exp;
+      run.gold += drops.gold;
       if (api === "dungeon/escape" || next >= run.floors.length) {
         runs.delete(userId);
-        const result = Object.assign(dungeonResult(body, api === "dungeon/escape", userId), finishVariant());
+        const result = dungeonResult(run, api === "dungeon/escape", userId);
         if (run.mapKey !== undefined && api !== "dungeon/escape") result.mapkeyid = run.mapKey;
         if (run.tutorialQuest && api === "dungeon/finish") Object.assign(result, tutorialClear(run.tutorialQuest, userId));
         return { body: { result_code: 1, servertime, dungeon_result: result } };
       }
-      // The next floor begins where the party left this one: its save names the exit taken.
-      const nextSave = Object.assign({}, run.floors[next], { stair: body.dungeon_save.stair });
-      const nextKey = startRun(userId, next, run.floors);
-      if (run.mapKey !== undefined) runs.get(userId).mapKey = run.mapKey;  // the map stays with the run
+      // The next floor begins where the party left this one: its save names the exit taken, and
+      // the party goes on as the posted copy left it.
+      const nextKey = startRun(userId, next, run.floors, run);
+      const nextSave = Object.assign(runFloor(run, run.floors[next], body.dungeon_save.party),
+        { stair: body.dungeon_save.stair });
       return { body: { result_code: 1, servertime, dungeon_save: nextSave, session_key: nextKey } };
     }
     const battle = battleReply(entry, body, userId, servertime);
@@ -2226,11 +2248,7 @@ function main() {
 
   // A player's gems as the server keeps them: the save fixture's, then purchases and draws.
   function gemBalance(userId) {
-    if (!gemsOf.has(userId)) {
-      const player = (savedata && savedata.player) || {};
-      gemsOf.set(userId, { paid: player.stone || 0, free: player.fstone || 0 });
-    }
-    return gemsOf.get(userId);
+    return players.of(userId).gems;
   }
 
   // count new owned maps of the serial ids in turn (map 1 when none are given).
@@ -2560,7 +2578,7 @@ function main() {
         return refusal(entry, 400, 0, "balance fields");
       }
       const gems = gemBalance(entry.userId);
-      gems.paid += body.addcoin;
+      if (body.addcoin > 0) players.paymentReported(entry.userId, body.addcoin);
       return { body: { result_code: 1, servertime, balance: { point: gems.paid + gems.free, total_free: gems.free }, first_payment: true } };
     }
     return null;
@@ -2617,28 +2635,83 @@ function main() {
     return out;
   }
 
-  // The quest's settlement: the gold and experience the client counted, the escape marked.
-  // The player block goes on from the save fixture and what the user's earlier finishes added:
-  // experience and gold grow by the run's drops (not on an escape); rank, stamina and gems are
-  // left out, so the client keeps its own.
-  function dungeonResult(body, escaped, userId) {
-    const save = body.dungeon_save || {};
-    const gold = Number.isInteger(save.drop_gold) ? save.drop_gold : 0;
-    const exp = Number.isInteger(save.drop_exp) ? save.drop_exp : 0;
-    const base = (savedata && savedata.player) || {};
-    const earlier = settled.get(userId) || { exp: 0, gold: 0 };
-    const beforeExp = Number(base.exp || 0) + earlier.exp;
-    const beforeGold = Number(base.coin || 0) + earlier.gold;
-    const gainedExp = escaped ? 0 : Math.max(0, exp);
-    const afterGold = escaped ? beforeGold : Math.min(GOLD_CAP, beforeGold + Math.max(0, gold));
-    settled.set(userId, { exp: earlier.exp + gainedExp, gold: afterGold - Number(base.coin || 0) });
-    return { drop_gold: gold, escaped: escaped ? 1 : 0,
-      player: { before_exp: beforeExp, after_exp: beforeExp + gainedExp, after_gold: afterGold } };
+  // The quest's settlement: the departure's area and quest, the run's drops as the server counted
+  // them, granted unless the run was escaped, the player block before and after and the helper. A
+  // "dungeon_results" variant of the stdin command "finish" is laid over it, and the player
+  // record follows what was answered.
+  function dungeonResult(run, escaped, userId) {
+    const result = { drop_gold: escaped ? 0 : run.gold, escaped: escaped ? 1 : 0 };
+    if (run.quest) Object.assign(result, { area_id: run.quest.area_id, quest_id: run.quest.quest_id });
+    const helper = run.helper;
+    const friendPt = !escaped && helper ? (helper.friendFlag === 1 ? 10 : 5) : 0;
+    result.player = players.settle(userId, escaped ? {} : { exp: run.exp, gold: run.gold, friendPt });
+    if (helper) {
+      const leader = helper.leader || {};
+      result.help = { usrId: helper.usrId, friendFlag: helper.friendFlag, friend_active: leader.friend_active || 0,
+        friend_nm: leader.friend_nm || "", friend_lv: leader.friend_lv || 0 };
+    }
+    const variant = finishVariant();
+    for (const key of ["player", "help"]) {
+      if (variant[key]) variant[key] = Object.assign({}, result[key], variant[key]);
+    }
+    Object.assign(result, variant);
+    players.follow(userId, result.player);
+    return result;
   }
 
-  function startRun(userId, floor, floors) {
+  // A floor of the run as the server hands it out: the run's totals so far, the helper chosen
+  // at the departure in the party, and the party's members as the last posted copy left them.
+  function runFloor(run, floor, postedParty) {
+    const save = Object.assign({}, floor, { drop_exp: run.exp, drop_gold: run.gold });
+    const party = Object.assign({}, floor.party);
+    if (postedParty && typeof postedParty === "object") {
+      for (const [key, member] of Object.entries(postedParty)) {
+        if (party[key] && member && typeof member === "object") {
+          party[key] = Object.assign({}, party[key], pick(member, ["hp", "mp", "dead_flag"]));
+        }
+      }
+    }
+    if (run.helper) party.friend = helperMember(run.helper, postedParty && postedParty.friend);
+    save.party = party;
+    return save;
+  }
+  const pick = (from, keys) => Object.fromEntries(keys.filter((k) => k in from).map((k) => [k, from[k]]));
+
+  // The party's "friend" of a departure's helper: its leader's kind, level, plus values, step
+  // and skills, full HP and MP of its kind at that level (the client corrects them on the first
+  // floor), or as the last posted copy left them.
+  function helperMember(helper, posted) {
+    const leader = helper.leader || {};
+    const kind = (((masterData || {}).character || {}).monster_data || {})[String(leader.serialid)] || {};
+    const level = Number(leader.lv) || 1;
+    const grown = (low, high) => {
+      const span = Math.max(1, (Number(kind.max_level) || 1) - 1);
+      return Math.round(Number(low || 0) + (Number(high || low || 0) - Number(low || 0)) * Math.min(1, (level - 1) / span));
+    };
+    const member = { usrId: helper.usrId, serialid: leader.serialid, lv: level };
+    for (const key of ["hpPlus", "mpPlus", "atkPlus", "defPlus", "spdPlus", "intPlus", "step"]) {
+      member[key] = Number(leader[key]) || 0;
+    }
+    member.friendFlag = helper.friendFlag;
+    member.hp = grown(kind.default_hp, kind.max_hp) + member.hpPlus;
+    member.mp = grown(kind.default_mp, kind.max_mp) + member.mpPlus;
+    member.skill_ids = Array.isArray(leader.skill_ids) ? leader.skill_ids.slice(0, 4) : [0, 0, 0, 0];
+    if (posted && typeof posted === "object") Object.assign(member, pick(posted, ["hp", "mp", "dead_flag"]));
+    return member;
+  }
+
+  // The stamina a departure left, with its base time.
+  function staminaFields(userId) {
+    return { apiexecutedstamina: players.stamina(userId), staminaheal_time: players.healTime(userId) };
+  }
+
+  // A run's floor under a fresh key; a next floor goes on with the run's totals, helper and map.
+  function startRun(userId, floor, floors, from) {
     const key = crypto.randomBytes(8).toString("hex");
-    runs.set(userId, { key, floor, floors: floors || dungeon.floors });
+    const carried = from || {};
+    runs.set(userId, { key, floor, floors: floors || dungeon.floors, exp: carried.exp || 0, gold: carried.gold || 0,
+      helper: carried.helper || null, quest: carried.quest || null, mapKey: carried.mapKey,
+      tutorialQuest: carried.tutorialQuest });
     return key;
   }
 
@@ -2811,6 +2884,23 @@ function main() {
       tutorialSteps.set(userId, c.step);
       if (c.step >= TUTORIAL_QUESTS[99990101].to) joinTutorialMonsters(userId, TUTORIAL_QUESTS[99990101].joins);
       if (c.step >= 75) firstGachaStates.set(userId, 100);
+    }
+    else if (c.cmd === "clock") players.advance(c.advance);
+    else if (c.cmd === "publisherpay") {
+      const account = ((replies && replies.accounts) || {})[String(c.token)];
+      if (!account || !Number.isInteger(c.gems) || c.gems <= 0) {
+        process.stdout.write("error no such account or payment\n");
+        return;
+      }
+      players.paymentCredited(String(account.usrId), c.gems);
+    }
+    else if (c.cmd === "player") {
+      if (!/^[0-9]+$/.test(String(c.usrId))) {
+        process.stdout.write("error no such player\n");
+        return;
+      }
+      process.stdout.write("player " + JSON.stringify(playerSave(String(c.usrId)).player) + "\n");
+      return;
     }
     else if (c.cmd === "tutorialsteps") {
       process.stdout.write("tutorialsteps " + JSON.stringify(Object.fromEntries(tutorialSteps)) + "\n");
