@@ -100,9 +100,16 @@
 //
 // The player state (state.js): experience, rank, gold, gems, friend points and places and the
 // stamina, from the save fixture's player on, as the requests change them; the "load" saves
-// carry them (with "staminaheal_time"). Stamina comes back one point per 600 seconds of the
+// carry them (with "staminaheal_time"), and the box as the requests left it: without the
+// monsters sold or used up as materials, the items and maps used up, sold or skipped, and with
+// the power-up's experience, the step-up's and the skill rebirth's new values of their bases.
+// Every gold an answer states (power-up, step-up, rebirths, sales, skips, evolution, box draws)
+// becomes the player's gold. "update/stamina_heal" takes coin cost record 1 of the master data,
+// free gems first, fills the stamina and answers the gems left; "dungeon/retry" takes its cost
+// from the kept gems. Stamina comes back one point per 600 seconds of the
 // server's clock, which the stdin command {"cmd":"clock","advance":N} moves on by N seconds.
-// {"cmd":"player","usrId":"100000001"} answers "player" and that player's save record.
+// {"cmd":"player","usrId":"100000001"} answers "player" and that player's state as its next "load"
+// save would carry it: "player", "monster", "item", "magicmap", "team" and "friend".
 //
 // "load" checks its body ("cmd" a list of names; "client_type", "count" and "receive_time"
 // numbers and "mail_id" and "shortage_file" texts when present) and answers the sections
@@ -124,7 +131,7 @@
 // A departure's "dungeon/start" (its body carries "select_party") is checked against the fixture
 // save, the master quests and the helpers fixture before the run starts; a bare one (the host's
 // direct quest start) starts the run as it is. "update/stamina_heal" checks its item, app id and
-// account fields and answers the posted gems as paid; the balance request answers the save's gems
+// account fields and answers the gems left (below); the balance request answers the player's gems
 // plus "addcoin", marked as a first payment. The publisher's stand-in (the host's "pay") tells the
 // server of a payment with the stdin command {"cmd":"publisherpay","token":T,"gems":N} (T a login
 // token of the "accounts" fixture): the gems count once, whether that or the "addcoin" of the
@@ -156,7 +163,7 @@
 // the stdin "result" command).
 // "dungeon/stepanime" ({"stepanime": a list of area id texts}) answers a plain success.
 // "gacha/exec" with {"gacha": "friend", "count" 1 to 10, "gachaid"} and no gem-paid field pays the
-// "gacha_friend_exec" fixture's "cost" a draw in friend points (the save's "friendPt" on) and
+// "gacha_friend_exec" fixture's "cost" a draw in friend points (the player's friend points) and
 // answers "count" maps of its "maps" in turn and "after_friendpt". A gem body naming the gacha id
 // of the "gacha_campaign_exec" fixture answers one of its maps, its "next_valid_time" and
 // "remain_count"; one naming the "gacha_box_exec" fixture's answers its "prizes" in turn as
@@ -177,27 +184,27 @@
 // "box/powerup" ({"powerup" an owned inventory id, "material" one to five other owned ids,
 // "player" {}}) answers the base with the materials' experience added (master "exp" times
 // level, half as much again for the base's type, then times 1.5 for "success" 2 and 2 for 3),
-// "gold" the fixture coin less base level x 100 per material, the used ids as "material" and
+// "gold" the player's gold less base level x 100 per material, the used ids as "material" and
 // the "success" of the stdin command {"cmd":"powerup","success":N} (1 without it); a material
 // used before is refused. "box/tutorialPowerup" ({"powerup": -1, "material": [0], "player":
-// {"firstPowerup": 1}}) answers the guide's first monster and the fixture coin.
+// {"firstPowerup": 1}}) answers the guide's first monster and the player's gold.
 // The stdin command {"cmd":"powerupbox"} marks the first power-up done ("first_powerup" 100) in
 // later "load" answers and adds two level-1 monsters in no team, 0011 and 0012, to the box.
 // "box/stepup" ({"skill" up to four skill ids, "stepup" an owned inventory id, "material" another
 // owned id of the same kind, used once, "player" {}; the base below the last step record)
 // answers the base one step up at level 1 with experience 0, each plus value raised by 5 x its
 // new step, the "skill" list as sent with no state changes, the material's id, and "gold" the
-// fixture coin less rarity x new step x 100 (at least 0). "box/tutorialStepup" ({"stepup": 9998,
+// player's gold less rarity x new step x 100 (at least 0). "box/tutorialStepup" ({"stepup": 9998,
 // "material": 9999, "player" {}}) answers the guide's monster at step 1 with "key_id" 7 and the
-// fixture coin. The stdin command {"cmd":"ownmonster","id":"%04d","monster":{...}} adds a
+// player's gold. The stdin command {"cmd":"ownmonster","id":"%04d","monster":{...}} adds a
 // monster to the box.
 // "box/transmigration" ({"transmigration": {"inventoryid" an owned monster at its kind's
 // maximum level with a rebirth record, "skill" up to four skill ids}, "material" one owned id per
 // material of the record, each of the material's number, none of them the base}) answers the new
 // monster (the record's "trans_id" at level 1 with the posted skills, under the next free
-// inventory id), its library state 2 and "gold" the fixture coin less 200 x its rarity; the base
+// inventory id), its library state 2 and "gold" the player's gold less 200 x its rarity; the base
 // and the materials are used up. "box/tutorialTransmigration" (no keys of its own) answers the
-// guide's reborn monster and the fixture coin. The stdin command {"cmd":"rebirthbox"} adds the
+// guide's reborn monster and the player's gold. The stdin command {"cmd":"rebirthbox"} adds the
 // "rebirth_box" fixture of replies.json: its monsters join the box and its rebirth records the
 // master data, which later "tool/resource" answers then serve.
 // The stdin command {"cmd":"tutorialsteps"} answers "tutorialsteps" and a JSON object of the
@@ -225,8 +232,8 @@
 //
 // The battle: "dungeon/set_speed" ({"viewer_id" a text, "speed" 1, 2 or 4}) answers a plain
 // success. "dungeon/retry" must carry the run's "session_key", "retryFlag" and "rebirth_flag"
-// as "0" or "1" and "uid" and "access_token" texts; it answers the player's gems, those of
-// savedata.json less the "retry" fixture's cost of replies.json (code 82 and others come from
+// as "0" or "1" and "uid" and "access_token" texts; it answers the player's gems less the
+// "retry" fixture's cost of replies.json (code 82 and others come from
 // the stdin "result" command). "payment_android/cancel" answers a plain success;
 // "update/registerBirth" ({"birth" eight digits, the day "01"}) answers the "age_group" of
 // that birth (1 below 16, 2 below 19, else 3).
@@ -240,7 +247,7 @@
 // owned ids for the base's recipe in master "transmigration_skill_data", none used before and not
 // the base}) answers the base reborn as its own kind with those skills, its level halved (rounded
 // up) unless the campaign runs or a material's number is the second of a special-egg pair, and
-// "player.gold" the fixture coin less the gold of the kind's rarity. The stdin command
+// "player.gold" the player's gold less the gold of the kind's rarity. The stdin command
 // {"cmd":"skillrebirth"} adds the fixture's "box" monsters to the box.
 //
 // "box/evolution" ({"evolution": {"%04d" an owned character: its evolved record with "serialid"
@@ -560,10 +567,38 @@ function main() {
     const parties = tutorialParties.get(userId);
     if (parties) flags.teamSlot = parties.teamSlot;
     const joined = joinedMonsters.get(userId);
-    if (!Object.keys(flags).length && !joined) return savedata;
     const save = Object.assign({}, savedata, { player: Object.assign({}, savedata.player, flags) });
     if (parties) save.team = parties.team;
     if (joined) save.monster = Object.assign({}, savedata.monster, joined);
+    return withBoxChanges(userId, save);
+  }
+
+  // The box as the requests left it: sold and used-up monsters, items and maps taken out, the
+  // monsters a power-up, step-up or skill rebirth changed with their new values.
+  const monsterEdits = new Map(); // user id -> {"%04d" id: changed fields}
+  function editMonster(userId, id, fields) {
+    const key = String(id).padStart(4, "0");
+    const edits = monsterEdits.get(userId) || {};
+    edits[key] = Object.assign({}, edits[key], fields);
+    monsterEdits.set(userId, edits);
+  }
+  function withBoxChanges(userId, save) {
+    const without = (section, gone) => {
+      if (!save[section] || !gone || !gone.size) return;
+      save[section] = Object.fromEntries(Object.entries(save[section]).filter(([id]) => !gone.has(id)));
+    };
+    const pad = (ids) => ids && new Set([...ids].map((id) => String(id).padStart(4, "0")));
+    without("monster", soldMonsters.get(userId));
+    without("monster", pad(usedMaterials.get(userId)));
+    without("item", evolvedItems.get(userId));
+    without("magicmap", usedMaps.get(userId) && new Set([...usedMaps.get(userId)].map(String)));
+    const edits = monsterEdits.get(userId) || {};
+    if (save.monster && Object.keys(edits).length) {
+      save.monster = Object.assign({}, save.monster);
+      for (const [id, fields] of Object.entries(edits)) {
+        if (save.monster[id]) save.monster[id] = Object.assign({}, save.monster[id], fields);
+      }
+    }
     return save;
   }
 
@@ -1348,6 +1383,7 @@ function main() {
       }
       ids.forEach((id) => sold.add(id));
       soldMonsters.set(userId, sold);
+      players.of(userId).coin = money;
       return { body: { result_code: 1, servertime, gold: money, character: ids } };
     }
     if (api === "box/check_monster") return { body: { result_code: 1, servertime } };
@@ -1368,7 +1404,7 @@ function main() {
   function powerUpReply(entry, body, userId, servertime) {
     const api = entry.api;
     const owned = (savedata && savedata.monster) || {};
-    const coin = Number((savedata && savedata.player && savedata.player.coin) || 0);
+    const coin = players.of(userId).coin;
     const key = (id) => String(id).padStart(4, "0");
     if (api === "box/tutorialPowerup") {
       const material = body.material;
@@ -1413,6 +1449,8 @@ function main() {
       favorite: baseMonster.favorite || 0,
     };
     const gold = Math.max(0, coin - Number(baseMonster.lv || 1) * 100 * ids.length);
+    players.of(userId).coin = gold;
+    editMonster(userId, base, { exp: after.exp });
     return { body: { result_code: 1, servertime, success: powerUpSuccess, gold, material: ids, powerup: { [String(base)]: after } } };
   }
 
@@ -1421,7 +1459,7 @@ function main() {
     const api = entry.api;
     if (api !== "box/stepup" && api !== "box/tutorialStepup") return null;
     const owned = (savedata && savedata.monster) || {};
-    const coin = Number((savedata && savedata.player && savedata.player.coin) || 0);
+    const coin = players.of(userId).coin;
     if (!body.player || typeof body.player !== "object" || Object.keys(body.player).length) {
       return refusal(entry, 400, 0, "player is not an empty object");
     }
@@ -1454,6 +1492,9 @@ function main() {
     used.add(material);
     usedMaterials.set(userId, used);
     const plus = (name) => Number(baseMonster[name] || 0) + 5 * step;
+    players.of(userId).coin = Math.max(0, coin - rarity * step * 100);
+    editMonster(userId, base, { step, lv: 1, exp: 0, hpPlus: plus("hpPlus"), mpPlus: plus("mpPlus"),
+      atkPlus: plus("atkPlus"), defPlus: plus("defPlus"), spdPlus: plus("spdPlus"), intPlus: plus("intPlus") });
     return { body: { result_code: 1, servertime, success: 1, aftersteplv: step, lv: 1, exp: 0,
       hpPlus: plus("hpPlus"), mpPlus: plus("mpPlus"), atkPlus: plus("atkPlus"), defPlus: plus("defPlus"),
       spdPlus: plus("spdPlus"), intPlus: plus("intPlus"), material,
@@ -1465,7 +1506,7 @@ function main() {
   function rebirthReply(entry, body, userId, servertime) {
     const api = entry.api;
     const owned = (savedata && savedata.monster) || {};
-    const coin = Number((savedata && savedata.player && savedata.player.coin) || 0);
+    const coin = players.of(userId).coin;
     const key = (id) => String(id).padStart(4, "0");
     const kinds = (masterData && masterData.character && masterData.character.monster_data) || {};
     const nextId = () => Math.max(0, ...Object.keys(owned).map(Number)) + 1;
@@ -1506,6 +1547,7 @@ function main() {
     [request.inventoryid, ...ids].forEach((id) => used.add(id));
     usedMaterials.set(userId, used);
     const gold = Math.max(0, coin - 200 * Number(target.rarity || 0));
+    players.of(userId).coin = gold;
     return {
       body: {
         result_code: 1, servertime, player: { gold }, monsterLibrary: { [String(record.trans_id)]: { state: 2 } },
@@ -1548,6 +1590,7 @@ function main() {
     }
     for (const id of materials) used.add(id);
     evolvedItems.set(userId, used);
+    players.of(userId).coin = player.money;
     return { body: { result_code: 1, servertime } };
   }
 
@@ -1605,7 +1648,7 @@ function main() {
     const keepLevel = Number(skillRebirth.campaign || 0) === 1 || egg;
     const rarity = String((kinds[String(base.serialid)] || {}).rarity || 0);
     const gold = Object.values(skillRebirth.gold || {}).find((g) => String(g.rank) === rarity);
-    const coin = Number((savedata && savedata.player && savedata.player.coin) || 0);
+    const coin = players.of(userId).coin;
     ids.forEach((id) => used.add(id));
     usedMaterials.set(userId, used);
     const reborn = {
@@ -1620,8 +1663,10 @@ function main() {
       nick_name: base.nick_name || "",
       skills,
     };
+    players.of(userId).coin = Math.max(0, coin - Number((gold && gold.cost) || 0));
+    editMonster(userId, request.inventoryid, { lv: reborn.lv, exp: 0 });
     return { body: { result_code: 1, servertime, transmigration: { [String(request.inventoryid)]: reborn },
-      player: { gold: Math.max(0, coin - Number((gold && gold.cost) || 0)) } } };
+      player: { gold: players.of(userId).coin } } };
   }
 
   // The "dungeon_results" variant the stdin command "finish" chose, once; none: no keys.
@@ -1666,7 +1711,7 @@ function main() {
     const api = entry.api;
     const maps = (savedata && savedata.magicmap) || {};
     const kinds = (masterData && masterData.scenario && masterData.scenario.extra_data) || {};
-    const coin = Number((savedata && savedata.player && savedata.player.coin) || 0);
+    const coin = players.of(userId).coin;
     const used = usedMaps.get(userId) || new Set();
     const usable = (ids) => new Set(ids).size === ids.length && ids.every((id) => maps[String(id)] && !used.has(String(id)));
     if (api === "box/sell_map") {
@@ -1680,6 +1725,7 @@ function main() {
       if (money !== Math.min(coin + worth, 9999999)) return refusal(entry, 400, 0, "player.money is not the sale's gold");
       ids.forEach((id) => used.add(id));
       usedMaps.set(userId, used);
+      players.of(userId).coin = money;
       return { body: { result_code: 1, servertime, gold: money, extramap: ids } };
     }
     if (api === "box/skip_map") {
@@ -1692,6 +1738,7 @@ function main() {
       ids.forEach((id) => used.add(String(id)));
       usedMaps.set(userId, used);
       const monsters = ((replies && replies.skip_map && replies.skip_map.monsterdata) || []).slice(0, ids.length);
+      players.of(userId).coin = coin - 500 * ids.length;
       return { body: { result_code: 1, servertime, monsterdata: monsters, skip_map: ids, gold: coin - 500 * ids.length } };
     }
     if (api === "firsttutorial/update_first_extra_map_skip_flg") {
@@ -2282,8 +2329,6 @@ function main() {
 
   // The friend-point, campaign and box draws: a friend body, or a gem body naming the gacha id of
   // the "gacha_campaign_exec" or "gacha_box_exec" fixture; null for the gem draw.
-  const friendPointsOf = new Map(); // user id -> friend points, from the save fixture on
-  const goldOf = new Map();         // user id -> gold, from the save fixture on
   const boxDraws = new Map();       // user id -> box prizes drawn so far
   const keysOf = new Map();         // user id + key serial id -> map keys won
   function drawVariantReply(entry, body, userId, servertime) {
@@ -2296,12 +2341,12 @@ function main() {
       if (!isInt(body.count) || body.count < 1 || body.count > 10) return refusal(entry, 400, 0, "count is not 1 to 10");
       if (typeof body.gachaid !== "string" || body.gachaid === "") return refusal(entry, 400, 0, "gachaid");
       const fixture = (replies && replies.gacha_friend_exec) || {};
-      if (!friendPointsOf.has(userId)) friendPointsOf.set(userId, ((savedata && savedata.player) || {}).friendPt || 0);
+      const player = players.of(userId);
       const price = (Number(fixture.cost) || 0) * body.count;
-      if (friendPointsOf.get(userId) < price) return refusal(entry, 400, 0, "not enough friend points");
-      friendPointsOf.set(userId, friendPointsOf.get(userId) - price);
+      if (player.friendPt < price) return refusal(entry, 400, 0, "not enough friend points");
+      player.friendPt -= price;
       return { body: { result_code: 1, servertime, info: { stage: 1 }, magicmap: newMaps(body.count, fixture.maps, servertime),
-        next_valid_time: "", left_free_times: 0, summary: { after_friendpt: friendPointsOf.get(userId) } } };
+        next_valid_time: "", left_free_times: 0, summary: { after_friendpt: player.friendPt } } };
     }
     const kind = body.gachaid === campaign.gachaid ? campaign : body.gachaid === box.gachaid ? box : null;
     if (!kind || typeof body.gachaid !== "string" || body.gachaid === "") return null;
@@ -2320,11 +2365,10 @@ function main() {
     const drawn = boxDraws.get(userId) || 0;
     boxDraws.set(userId, drawn + 1);
     const prize = prizes[drawn % prizes.length];
-    if (!goldOf.has(userId)) goldOf.set(userId, ((savedata && savedata.player) || {}).coin || 0);
-    if (prize.type === 1) goldOf.set(userId, goldOf.get(userId) + prize.count);
+    if (prize.type === 1) players.of(userId).coin = Math.min(9999999, players.of(userId).coin + prize.count);
     if (prize.type === 6) gemBalance(userId).free += prize.count;
     summary.after_fcoin = gems.free;
-    summary.after_gold = goldOf.get(userId);
+    summary.after_gold = players.of(userId).coin;
     const out = { result_code: 1, servertime, info: { stage: 1 }, next_valid_time: "", left_free_times: 0,
       info_item: { type: prize.type, serialid: prize.serialid || 0, count: prize.count }, summary };
     if (prize.type === 7) out.magicmap = newMaps(1, [prize.serialid], servertime);
@@ -2571,7 +2615,13 @@ function main() {
           !isInt(body.platform)) {
         return refusal(entry, 400, 0, "account fields");
       }
-      return { body: { result_code: 1, servertime, player: { coin, fcoin: 0 } } };
+      // The refill costs coin cost record 1, free gems first, and fills the stamina.
+      const cost = Number(((((master || {}).user || {}).coin_cost_data || {})["1"] || {}).cost) || 0;
+      if (!payGems(entry.userId, cost)) return refusal(entry, 400, 0, "not enough gems");
+      const gems = gemBalance(entry.userId);
+      players.setStamina(entry.userId, players.of(entry.userId).staminaMax);
+      return { body: { result_code: 1, servertime, player: { coin: gems.paid, fcoin: gems.free },
+        apiexecutedstamina: players.stamina(entry.userId), staminaheal_time: players.healTime(entry.userId) } };
     }
     if (entry.api === "alliance/zep_balance/get_zep_balance_android") {
       if (!isInt(body.addcoin) || typeof body.access_token !== "string" || body.client_type !== 2) {
@@ -2587,10 +2637,6 @@ function main() {
   // The battle's requests: speed, revival, the gem purchase's cancel, the birth.
   function battleReply(entry, body, userId, servertime) {
     const api = entry.api;
-    const gems = () => {
-      const player = (savedata && savedata.player) || {};
-      return { paid: player.stone || 0, free: player.fstone || 0 };
-    };
     if (api === "dungeon/set_speed") {
       if (typeof body.viewer_id !== "string") return refusal(entry, 400, 0, "viewer_id is not a text");
       if (![1, 2, 4].includes(body.speed)) return refusal(entry, 400, 0, "speed");
@@ -2606,10 +2652,11 @@ function main() {
         if (typeof body[key] !== "string") return refusal(entry, 400, 0, key + " is not a text");
       }
       const cost = ((replies && replies.retry) || {}).cost || 0;
-      const owned = gems();
-      const free = Math.max(0, owned.free - cost);
-      const paid = owned.paid - Math.max(0, cost - owned.free);
-      return { body: { result_code: 1, servertime, player: { coin: paid, fcoin: free } } };
+      // The revival is paid from the kept gems, free gems first.
+      const owned = gemBalance(userId);
+      owned.paid -= Math.max(0, cost - owned.free);
+      owned.free = Math.max(0, owned.free - cost);
+      return { body: { result_code: 1, servertime, player: { coin: owned.paid, fcoin: owned.free } } };
     }
     if (api === "payment_android/cancel") return { body: { result_code: 1, servertime } };
     if (api === "update/registerBirth") {
@@ -2899,7 +2946,9 @@ function main() {
         process.stdout.write("error no such player\n");
         return;
       }
-      process.stdout.write("player " + JSON.stringify(playerSave(String(c.usrId)).player) + "\n");
+      const save = withTestEdits(String(c.usrId), withTutorialStep(String(c.usrId), playerSave(String(c.usrId))));
+      process.stdout.write("player " + JSON.stringify(pick(save || {}, ["player", "monster", "item", "magicmap", "team",
+        "friend"])) + "\n");
       return;
     }
     else if (c.cmd === "tutorialsteps") {
