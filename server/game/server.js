@@ -102,7 +102,12 @@
 // stamina, from the save fixture's player on, as the requests change them; the "load" saves
 // carry them (with "staminaheal_time"), and the box as the requests left it: without the
 // monsters sold or used up as materials, the items and maps used up, sold or skipped, and with
-// the power-up's experience, the step-up's and the skill rebirth's new values of their bases.
+// the power-up's experience, the step-up's and the skill rebirth's new values of their bases, and
+// with the monsters, items and maps of the mail rewards taken ("friend/readmail" of an unread
+// notice, "friend/receive_all_mail"), whose gold, friend points and free gems ("coin") join the
+// player too. The friend lists ("load/friendlist", the mailbox's, the home load's "friendlist")
+// and the save's "friend" section lose the friends "friend/delete" named; an accepted request
+// ("friend/reply" "1") adds its sender to the lists.
 // Every gold an answer states (power-up, step-up, rebirths, sales, skips, evolution, box draws)
 // becomes the player's gold. "update/stamina_heal" takes coin cost record 1 of the master data,
 // free gems first, fills the stamina and answers the gems left; "dungeon/retry" takes its cost
@@ -582,7 +587,12 @@ function main() {
     edits[key] = Object.assign({}, edits[key], fields);
     monsterEdits.set(userId, edits);
   }
+  const boxAdds = new Map(); // user id -> { monster, item, magicmap } records that mails gave
   function withBoxChanges(userId, save) {
+    const added = boxAdds.get(userId);
+    for (const section of ["monster", "item", "magicmap"]) {
+      if (added && Object.keys(added[section]).length) save[section] = Object.assign({}, save[section], added[section]);
+    }
     const without = (section, gone) => {
       if (!save[section] || !gone || !gone.size) return;
       save[section] = Object.fromEntries(Object.entries(save[section]).filter(([id]) => !gone.has(id)));
@@ -592,6 +602,8 @@ function main() {
     without("monster", pad(usedMaterials.get(userId)));
     without("item", evolvedItems.get(userId));
     without("magicmap", usedMaps.get(userId) && new Set([...usedMaps.get(userId)].map(String)));
+    const gone = friendChanges.has(userId) ? friendChanges.get(userId).removed : null;
+    without("friend", gone);
     const edits = monsterEdits.get(userId) || {};
     if (save.monster && Object.keys(edits).length) {
       save.monster = Object.assign({}, save.monster);
@@ -993,7 +1005,7 @@ function main() {
     const api = entry.api;
     if (api === "load/friendlist") {
       const friends = (replies && replies.friends) || {};
-      return { body: { result_code: 1, servertime, friendlist: friends.friendlist || {} } };
+      return { body: { result_code: 1, servertime, friendlist: friendsOf(entry.userId, friends.friendlist) } };
     }
     if (api === "friend/favorite") {
       const friend = body.friend;
@@ -1183,6 +1195,43 @@ function main() {
     const ids = mail && typeof mail === "object" ? mail.mail_id : null;
     return Array.isArray(ids) && ids.length && ids.every((id) => typeof id === "string") ? ids : null;
   }
+  // A mail's reward joins the player's state: gold, friend points, free gems ("coin"), and the
+  // monsters, items and maps it carries join the box.
+  function grantMailReward(userId, reward) {
+    const player = players.of(userId);
+    if (Number.isInteger(reward.gold)) player.coin = Math.min(GOLD_CAP, player.coin + Math.max(0, reward.gold));
+    if (Number.isInteger(reward.friendpt)) player.friendPt = Math.min(10000, player.friendPt + Math.max(0, reward.friendpt));
+    if (Number.isInteger(reward.coin)) player.gems.free += Math.max(0, reward.coin);
+    const added = boxAdds.get(userId) || { monster: {}, item: {}, magicmap: {} };
+    for (const [from, to] of [["monster", "monster"], ["item", "item"], ["magic_map", "magicmap"]]) {
+      if (reward[from] && typeof reward[from] === "object") Object.assign(added[to], JSON.parse(JSON.stringify(reward[from])));
+    }
+    boxAdds.set(userId, added);
+  }
+
+  // The player's friends: a friend list of the fixtures less the friends deleted, with the
+  // requests accepted.
+  const friendChanges = new Map(); // user id -> { removed: Set of user ids, added: {id: record} }
+  function friendChangesOf(userId) {
+    if (!friendChanges.has(userId)) friendChanges.set(userId, { removed: new Set(), added: {} });
+    return friendChanges.get(userId);
+  }
+  function befriend(userId, record) {
+    const changes = friendChangesOf(userId);
+    changes.removed.delete(String(record.usrId));
+    changes.added[String(record.usrId)] = record;
+  }
+  function unfriend(userId, friendId) {
+    const changes = friendChangesOf(userId);
+    changes.removed.add(String(friendId));
+    delete changes.added[String(friendId)];
+  }
+  function friendsOf(userId, list) {
+    const changes = friendChangesOf(userId);
+    const kept = Object.entries(list || {}).filter(([id]) => !changes.removed.has(id));
+    return Object.assign(Object.fromEntries(kept), changes.added);
+  }
+
   function mailReply(entry, body, servertime) {
     const api = entry.api;
     const rewards = ((replies && replies.mails) || {}).rewards || {};
@@ -1191,7 +1240,7 @@ function main() {
       if (body.count !== 200) return refusal(entry, 400, 0, "count is not 200");
       const box = mailboxOf(entry.userId);
       return { body: { result_code: 1, servertime, count: Object.keys(box.mails).length, maillist: box.mails,
-                       friendlist: friends } };
+                       friendlist: friendsOf(entry.userId, friends) } };
     }
     if (api === "friend/readmail" || api === "friend/protect") {
       const mail = body.mail;
@@ -1207,7 +1256,10 @@ function main() {
       box.mails[id].newmail = 0;
       box.rewarded.add(id);
       const reply = { result_code: 1, servertime };
-      if (first && box.mails[id].reward && rewards[id]) reply.reward = rewards[id];
+      if (first && box.mails[id].reward && rewards[id]) {
+        reply.reward = rewards[id];
+        grantMailReward(entry.userId, rewards[id]);
+      }
       return { body: reply };
     }
     if (api === "friend/deletemail" || api === "friend/rewardlist" || api === "friend/receive_all_mail") {
@@ -1224,6 +1276,7 @@ function main() {
         if (api === "friend/receive_all_mail") {
           box.mails[id].newmail = 0;
           box.rewarded.add(id);
+          grantMailReward(entry.userId, given[id]);
         }
       }
       return { body: { result_code: 1, servertime, rewards: given } };
@@ -1237,7 +1290,9 @@ function main() {
       const box = mailboxOf(entry.userId);
       for (const id of Object.keys(box.mails)) {
         const m = box.mails[id];
-        if (m.type === 3 && m.user && m.user.usrId === friend.usrId) delete box.mails[id];
+        if (m.type !== 3 || !m.user || m.user.usrId !== friend.usrId) continue;
+        if (friend.reply === "1") befriend(entry.userId, Object.assign({}, m.user, { friend: 1, newfriend: 1 }));
+        delete box.mails[id];
       }
       return { body: { result_code: 1, servertime } };
     }
@@ -2024,6 +2079,7 @@ function main() {
       if (!sessions.has(userId)) sessions.set(userId, crypto.randomBytes(16).toString("hex"));
       const out = { result_code: 1, servertime, sid: sessions.get(userId), resource: replies.resource || 0 };
       for (const section of cmd) out[section] = loadSection(section);
+      if (cmd.includes("friendlist")) out.friendlist = friendsOf(userId, out.friendlist);
       if (cmd.includes("loginbonus")) out.loginbonus = loginBonus(userId);
       if (cmd.includes("gachalayout") && firstDrawLayout(userId)) out.gachalayout = firstDrawLayout(userId);
       if (cmd.includes("savedata")) {
@@ -2150,6 +2206,7 @@ function main() {
       if (!friend || typeof friend !== "object" || !Number.isInteger(friend.usrId)) {
         return refusal(entry, 400, 0, "friend usrId is not a number");
       }
+      unfriend(userId, friend.usrId);
       return { body: { result_code: 1, servertime } };
     }
     if (api === "gacha/getgachalayout") return gachaLayoutReply(entry, body, userId, servertime);
