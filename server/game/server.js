@@ -1368,7 +1368,8 @@ function main() {
   // "pvp/gacha/exec_box_reset" and "pvp/load/get_summary_rewards", each with "viewer_id" the
   // user id as a string, "box_gacha_id" the fixture box's id and "box_no" 1. The box of the
   // "pvp_gacha_box" fixture and the player's points are kept per user: a draw takes the cost
-  // of each prize from the points and draws the undrawn prizes in key order (refused with
+  // of each prize from the points and draws the undrawn prizes in key order, whose gold (type 1)
+  // and friend points (type 2) join the player unless they are letters (refused with
   // result code 400 when the points or the prizes run short); a reset puts every prize back.
   // Result codes 94 to 96 come from the stdin "result" command. Null for other paths.
   const prizeBoxes = new Map(); // user id -> { points, drawn: { key: count } }
@@ -1410,6 +1411,11 @@ function main() {
     left.slice(0, times).forEach((k, i) => {
       box.drawn[k] = (box.drawn[k] || 0) + 1;
       const r = rewards[k];
+      // Gold and friend points join the player at once (a letter's prize comes by mail).
+      const player = players.of(userId);
+      const num = Math.max(0, Number(r.number) || 0);
+      if (!r.is_letter && r.reward_type === 1) player.coin = Math.min(GOLD_CAP, player.coin + num);
+      if (!r.is_letter && r.reward_type === 2) player.friendPt = Math.min(10000, player.friendPt + num);
       drawn[String(i + 1).padStart(2, "0")] = {
         name: r.name, type: r.reward_type, id: r.reward_id, num: r.number, count: 1,
         prize_order: r.prize_order, is_letter: r.is_letter || 0,
