@@ -2148,7 +2148,10 @@ function main() {
         runs.delete(userId);
         const result = dungeonResult(run, api === "dungeon/escape", userId);
         if (run.mapKey !== undefined && api !== "dungeon/escape") result.mapkeyid = run.mapKey;
-        if (run.tutorialQuest && api === "dungeon/finish") Object.assign(result, tutorialClear(run.tutorialQuest, userId));
+        if (run.tutorialQuest && api === "dungeon/finish") {
+          Object.assign(result, tutorialClear(run.tutorialQuest, userId));
+          players.follow(userId, result.player);  // the player record says what the clear answered
+        }
         return { body: { result_code: 1, servertime, dungeon_result: result } };
       }
       // The next floor begins where the party left this one: its save names the exit taken, and
