@@ -13,6 +13,15 @@
 # transcript line then starts with "A " or "B ". --debug-tools builds and runs the tree with the
 # developer tools (build/run-debug-tools) instead; the debug menu's script
 # (resources/scripts/debug-menu.txt) needs it. Other options go to game_host (--help).
+#
+# The bundled road: `resources/scripts/main-road.txt`, which `scripts/run.sh` plays when no script
+# is named: `home-road.txt` (launch to the home page against the local server, whose asset packs
+# live in `server/fixtures/assets`, and the PvP top menu), then `quest-from-home.txt` (a quest to
+# its result and back to the quest selection). The run command starts the game server (its stdin a
+# fifo the script's `server` lines write to) and the channel peer on free ports, a fresh writable
+# folder unless `--writable DIR`, a fixed wall clock unless `--clock now`, and with `--with B.txt` a
+# second host ("token-second" through `--account`); `tests/Classes/ccb/main_road_run_test.cpp` runs
+# the roads.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -4,6 +4,9 @@
 // and ends with it; without the file or the timeline it ends after a fixed time. Either way the
 // end delegate hears motionEnded(motion). A touchable figure reports touches that begin and end
 // on it to its touch delegate.
+//
+// Battle figures: A figure (`BattleCharacterAnim`) plays the timelines of its scene file when the
+// file exists, else timed motions.
 
 #include <string>
 

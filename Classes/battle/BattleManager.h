@@ -5,6 +5,11 @@
 // sequence: each step ends on ticked time (a motion, an effect or a short wait) and the next one
 // runs from that callback; the scene hears of it through BattleSequenceDelegate. The PvP and raid
 // managers derive from it and override its virtual steps.
+//
+// Every chance is drawn from RandomGenerator in a fixed order, so a seed and the same commands give
+// the same battle; after each turn the battle is saved to "D101.bin". The variants' notes: the raid
+// (RaidBattleManager.h), the manual PvP battle and the PvP managers (pvp/PvpSetupManager.h), the
+// round battle and its replay (PvpBattleRealTimeManager.h).
 
 #include <functional>
 #include <string>

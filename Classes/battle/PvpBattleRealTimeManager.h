@@ -6,6 +6,18 @@
 // seed and the two exchange only each round's commands over the real-time channel. Every round
 // posts its action log. There is no loop: each step runs from a motion or effect callback or a
 // one-shot timer, and the channel watchdog from the per-frame update.
+//
+// The PvP round battle: The round variant (`PvpBattleRealTimeManager`) gathers the whole party's
+// commands first (the scene answers `battleNextActionEvent`; the player's command forms only record
+// while `collectsCommands` holds), then plays the round from the action records: against a stored
+// party it saves "P001.bin" and posts "pvp/battle/write_pvp_action_log" at each round's start, in a
+// live battle it becomes the channel's delegate, sends its "battle" message and starts once the
+// rival's round is merged; its per-frame update reports the channel watchdog. It takes a rival-left
+// notice only when "user" is the rival's id, treats a round or retirement id that is not an integer
+// as a broken exchange (the battle error), and stops where it is once its own channel closes
+// (outcome `kChannelLost`: no round alone, no result sent). The replay
+// (`PvpBattleRealTimeReplayManager`) feeds the rounds of `PvpReplayInfoManager` into the same
+// records.
 
 #include <picojson.h>
 

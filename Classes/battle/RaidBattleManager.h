@@ -1,8 +1,13 @@
 #pragma once
-// The raid battle: the party fights with a back row of reserve members that the scene swaps in
+// the party fights with a back row of reserve members that the scene swaps in
 // when the front falls, every combatant's tension scales its normal attack, a battle lasts at
 // most seven rounds, and the whole battle is saved to the raid side file after every action.
 // Everything it does not replace is the quest battle's behaviour.
+//
+// The raid battle: The raid variant (`RaidBattleManager`, put in the slot by its own
+// `createBattleManager`) replaces the outcome check, the round step and the per-action save
+// ("R101.bin"); the scene swaps a back-row member in on `battleLoseEvent` with
+// `setBattleInfoReflesh`.
 
 #include <vector>
 

@@ -3,6 +3,15 @@
 // keys (for the error tables, codes and reasons in decimal) to strings. A backslash followed
 // by n in a text is a line break. Each table is read once and kept while its file stays
 // unchanged; absent keys give null.
+//
+// The sample pack's texts and pages: `resources/texts/**` (the message table
+// `Published-iOS-EN/data-en/QuorvathMessage.plist`, which `MessageManager` reads once and keeps,
+// like its other tables, while the file stays unchanged; the local news page `html/info.html`, the
+// built-in FAQ and web-view pages `html/faq.html` and the kinds of `g_webViewFile`, the help menu's
+// tips table `Published-iOS-EN/data-en/tips_data.plist`, scrambled as `TipsData` reads it), copied
+// as they are into `build/<tree>/resources/`. The local server's stdin command `notices` adds the
+// "notices" fixture of `replies.json` (news item, helpers, new mail, attention) to the next "load"
+// answers; its news packages live in `server/fixtures/news`.
 
 #include <string>
 

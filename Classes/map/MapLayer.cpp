@@ -189,6 +189,42 @@ bool MapLayer::init()
     m_touchStatus = TOUCH_STATUS_IDLE;
     m_idleCountdown = kIdleFrames;
 
+    createLayers();
+    events()->initialize(this, m_stageId);
+    createRoomBatches();
+    int start = chooseStartRoom();
+    m_nowRoom = m_prevRoom = m_destRoom = start;
+    m_nowIndex = m_prevIndex = getRoomIndexFromRoomNo(start);
+    layOutRooms();
+    placeBoxes();
+
+    m_beaten.clear();
+    m_idleCountdown = kIdleFrames;
+    m_partyWindow = CCSprite::create(kPartyWindowFile);
+    if (m_partyWindow == nullptr) {
+        m_partyWindow = CCSprite::create();
+    }
+    m_partyWindow->setPosition(kPartyWindowPosition);
+    m_statusLayer->addChild(m_partyWindow);
+    m_touchStatus = TOUCH_STATUS_IDLE;
+    m_roomHome = m_roomLayer->getPosition();
+    setStage(ToolManager::sharedToolManager()->getTools());
+    changeCharacterByStatus(0.1f, true);
+    m_touchViewPoint = CCPoint();
+    events()->setEventTriggerInit();
+
+    resumeBattleAtStartUp();
+    for (size_t i = 0; i < m_roomList.size(); ++i) {
+        const MAP_ROOM& r = m_roomList[i];
+        if (r.stageId == m_stageId && isEnemyRoom(r.eventId)) {
+            setEnemy(r.roomNo, getRoomIndexFromRoomNo(r.roomNo));
+        }
+    }
+    return true;
+}
+
+void MapLayer::createLayers()
+{
     float lift = 128.f - screenShift();
     m_charaLayer = CCLayer::create();
     m_charaLayer->setContentSize(kLayerSize);
@@ -201,8 +237,10 @@ bool MapLayer::init()
     m_statusLayer = CCLayer::create();
     m_statusLayer->setVisible(false);
     addChild(m_statusLayer, kStatusLayerZ);
-    events()->initialize(this, m_stageId);
+}
 
+void MapLayer::createRoomBatches()
+{
     // One batch per room picture of the stage.
     for (const MAP_ROOM& r : m_roomList) {
         if (r.stageId != m_stageId ||
@@ -219,33 +257,37 @@ bool MapLayer::init()
             m_roomLayer->addChild(batch, kRoomZ);
         }
     }
+}
 
+int MapLayer::chooseStartRoom()
+{
     // The start room: the saved one, else the entry matching the last stair, else the start.
-    int start = 0;
     if (dungeon()->isStartUpDungeon() && dungeon()->getNowRoomNo() > 0) {
-        start = dungeon()->getNowRoomNo();
-    } else {
+        return dungeon()->getNowRoomNo();
+    }
+    int start = 0;
+    for (const MAP_ROOM& r : m_roomList) {
+        if (r.stageId == m_stageId && isStartEntry(r.eventId)) {
+            start = r.roomNo;
+            break;
+        }
+    }
+    if (start == 0) {
         for (const MAP_ROOM& r : m_roomList) {
-            if (r.stageId == m_stageId && isStartEntry(r.eventId)) {
+            if (r.stageId == m_stageId && isStartEvent(r.eventId)) {
                 start = r.roomNo;
                 break;
             }
         }
-        if (start == 0) {
-            for (const MAP_ROOM& r : m_roomList) {
-                if (r.stageId == m_stageId && isStartEvent(r.eventId)) {
-                    start = r.roomNo;
-                    break;
-                }
-            }
-        }
-        if (start != 0) {
-            dungeon()->setRoomStatus(start);
-        }
     }
-    m_nowRoom = m_prevRoom = m_destRoom = start;
-    m_nowIndex = m_prevIndex = getRoomIndexFromRoomNo(start);
+    if (start != 0) {
+        dungeon()->setRoomStatus(start);
+    }
+    return start;
+}
 
+void MapLayer::layOutRooms()
+{
     // The rooms on their grid.
     for (const MAP_ROOM& r : m_roomList) {
         if (r.stageId != m_stageId) {
@@ -281,7 +323,10 @@ bool MapLayer::init()
             extra->setPosition(extra->getPosition() + offset);
         }
     }
+}
 
+void MapLayer::placeBoxes()
+{
     for (const MAP_TREASURE_BOX& b : m_boxRecords) {
         if (b.stageId != m_stageId) {
             continue;
@@ -300,38 +345,20 @@ bool MapLayer::init()
             box->opened();
         }
     }
+}
 
-    m_beaten.clear();
-    m_idleCountdown = kIdleFrames;
-    m_partyWindow = CCSprite::create(kPartyWindowFile);
-    if (m_partyWindow == nullptr) {
-        m_partyWindow = CCSprite::create();
+void MapLayer::resumeBattleAtStartUp()
+{
+    if (!dungeon()->isStartUpDungeon() || !dungeon()->isStartUpBattle()) {
+        return;
     }
-    m_partyWindow->setPosition(kPartyWindowPosition);
-    m_statusLayer->addChild(m_partyWindow);
-    m_touchStatus = TOUCH_STATUS_IDLE;
-    m_roomHome = m_roomLayer->getPosition();
-    setStage(ToolManager::sharedToolManager()->getTools());
-    changeCharacterByStatus(0.1f, true);
-    m_touchViewPoint = CCPoint();
-    events()->setEventTriggerInit();
-
-    if (dungeon()->isStartUpDungeon() && dungeon()->isStartUpBattle()) {
-        m_mapState = 5;
-        int serial = dungeon()->getLastBattleMonsterIndex();
-        for (const MAP_ENEMY_GROUP& g : m_enemyGroups) {
-            if (g.boxFlag == 1 && serial > 0 && g.slots[0].enemy.serial == serial) {
-                m_battleSerial = serial;
-            }
+    m_mapState = 5;
+    int serial = dungeon()->getLastBattleMonsterIndex();
+    for (const MAP_ENEMY_GROUP& g : m_enemyGroups) {
+        if (g.boxFlag == 1 && serial > 0 && g.slots[0].enemy.serial == serial) {
+            m_battleSerial = serial;
         }
     }
-    for (size_t i = 0; i < m_roomList.size(); ++i) {
-        const MAP_ROOM& r = m_roomList[i];
-        if (r.stageId == m_stageId && isEnemyRoom(r.eventId)) {
-            setEnemy(r.roomNo, getRoomIndexFromRoomNo(r.roomNo));
-        }
-    }
-    return true;
 }
 
 void MapLayer::setStage(CCArray* tools)
@@ -895,46 +922,76 @@ void MapLayer::update(float dt)
         m_encountAllowed = false;
     }
     bool delaying = ev->getState() == 1;
-    EventTriggerData waiting = ev->getEventTriggerData();
     if (!delaying && isTriggerWaiting()) {
-        switch (waiting.first) {
-        case EVENT_TRIGGER_ROOMIN:
-            ev->setEventTriggerRoomIn(getEventIDFromNowRoomNo(), m_nowRoom);
-            break;
-        case EVENT_TRIGGER_TAPTILE:
-            ev->setEventTriggerTapTile(waiting.values[0], waiting.values[1], waiting.values[2]);
-            break;
-        case EVENT_TRIGGER_GETDOORKEY:
-            ev->setEventTriggerGetDoorKey(96101002, m_nowRoom);
-            break;
-        case EVENT_TRIGGER_GETTREASUREKEY:
-            ev->setEventTriggerGetTreasureKey(96101001, m_nowRoom);
-            break;
-        case EVENT_TRIGGER_GETITEM:
-            ev->setEventTriggerGetItem(waiting.values[0], m_nowRoom);
-            break;
-        case EVENT_TRIGGER_ROOMCENTER:
-            ev->setEventTriggerRoomCenter(96000000 + m_nowRoom);
-            break;
-        default:
-            break;
-        }
+        raiseWaitingTrigger();
     }
     if (!delaying && m_arrived) {
-        ev->setEventTriggerRoomCenter(96000000 + m_nowRoom);
-        ev->setEventTriggerPitFall(-1, m_nowRoom);
-        ev->setEventTriggerStairRoomIn(96000000 + m_nowRoom);
-        if (m_encountPending) {
-            m_encountAllowed = true;
-        } else {
-            saveLocally();
-        }
-        m_slideEntry = false;
-        m_arrived = false;
-        m_prevRoom = m_nowRoom;
-        m_prevIndex = m_nowIndex;
+        arriveInRoom();
     }
+    showPartyWindowWhenIdle();
+    if (m_destRoom != m_nowRoom) {
+        m_entryPending = true;
+    } else if (m_entryPending) {
+        ev->onNewRoom();
+        Log::writef(LogLevel::Info, "map", "room %d entered", m_nowRoom);
+        ev->setEventTriggerRoomIn(getEventIDFromNowRoomNo(), m_nowRoom);
+        ev->setEventTriggerPitFall(getEventIDFromNowRoomNo(), m_nowRoom);
+        m_entryPending = false;
+    }
+    if (dungeon()->getBattleFinish()) {
+        backFromBattle();
+    }
+    stepMapState(delaying);
+    m_touchEnded = false;
+}
 
+void MapLayer::raiseWaitingTrigger()
+{
+    EventManager* ev = events();
+    EventTriggerData waiting = ev->getEventTriggerData();
+    switch (waiting.first) {
+    case EVENT_TRIGGER_ROOMIN:
+        ev->setEventTriggerRoomIn(getEventIDFromNowRoomNo(), m_nowRoom);
+        break;
+    case EVENT_TRIGGER_TAPTILE:
+        ev->setEventTriggerTapTile(waiting.values[0], waiting.values[1], waiting.values[2]);
+        break;
+    case EVENT_TRIGGER_GETDOORKEY:
+        ev->setEventTriggerGetDoorKey(96101002, m_nowRoom);
+        break;
+    case EVENT_TRIGGER_GETTREASUREKEY:
+        ev->setEventTriggerGetTreasureKey(96101001, m_nowRoom);
+        break;
+    case EVENT_TRIGGER_GETITEM:
+        ev->setEventTriggerGetItem(waiting.values[0], m_nowRoom);
+        break;
+    case EVENT_TRIGGER_ROOMCENTER:
+        ev->setEventTriggerRoomCenter(96000000 + m_nowRoom);
+        break;
+    default:
+        break;
+    }
+}
+
+void MapLayer::arriveInRoom()
+{
+    EventManager* ev = events();
+    ev->setEventTriggerRoomCenter(96000000 + m_nowRoom);
+    ev->setEventTriggerPitFall(-1, m_nowRoom);
+    ev->setEventTriggerStairRoomIn(96000000 + m_nowRoom);
+    if (m_encountPending) {
+        m_encountAllowed = true;
+    } else {
+        saveLocally();
+    }
+    m_slideEntry = false;
+    m_arrived = false;
+    m_prevRoom = m_nowRoom;
+    m_prevIndex = m_nowIndex;
+}
+
+void MapLayer::showPartyWindowWhenIdle()
+{
     // The party window shows after 120 idle frames.
     --m_idleCountdown;
     CCBSceneQuestMap* host = questMap();
@@ -959,38 +1016,32 @@ void MapLayer::update(float dt)
             host->setStatusButton(false);
         }
     }
+}
 
-    if (m_destRoom != m_nowRoom) {
-        m_entryPending = true;
-    } else if (m_entryPending) {
-        ev->onNewRoom();
-        Log::writef(LogLevel::Info, "map", "room %d entered", m_nowRoom);
-        ev->setEventTriggerRoomIn(getEventIDFromNowRoomNo(), m_nowRoom);
-        ev->setEventTriggerPitFall(getEventIDFromNowRoomNo(), m_nowRoom);
-        m_entryPending = false;
+void MapLayer::backFromBattle()
+{
+    events()->setEventTriggerEnemyDown(95100000 + getNowRoomNo(m_nowRoom));
+    saveLocally();
+    if (CCBSceneQuestMap* host = questMap()) {
+        host->setTouchEnabled(true);
     }
-
-    if (dungeon()->getBattleFinish()) {
-        ev->setEventTriggerEnemyDown(95100000 + getNowRoomNo(m_nowRoom));
-        saveLocally();
-        if (host != nullptr) {
-            host->setTouchEnabled(true);
-        }
-        dungeon()->setBattleFinish(false);
-        if (m_leader != nullptr) {
-            m_leader->setMotionState(0);
-        }
-        for (BaseMapChara* f : m_followers) {
-            f->setMotionState(0);
-        }
+    dungeon()->setBattleFinish(false);
+    if (m_leader != nullptr) {
+        m_leader->setMotionState(0);
     }
+    for (BaseMapChara* f : m_followers) {
+        f->setMotionState(0);
+    }
+}
 
+void MapLayer::stepMapState(bool delaying)
+{
     switch (m_mapState) {
     case 0:
         initEncounter();
         scheduleOnce(schedule_selector(MapLayer::doEndFadeIn), 1.f);
         m_mapState = 1;
-        if (host != nullptr) {
+        if (CCBSceneQuestMap* host = questMap()) {
             host->mapFadeInStart();
         }
         break;
@@ -1022,7 +1073,6 @@ void MapLayer::update(float dt)
     default:
         break;
     }
-    m_touchEnded = false;
 }
 
 void MapLayer::finishFloor(bool dungeonFinished)

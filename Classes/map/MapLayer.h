@@ -3,6 +3,17 @@
 // enemies standing in rooms, and the party's HP/MP window. Drags scroll the character and room
 // layers together under the leader; gliding and slide floors carry the party from room to
 // room. The event scripts act on the floor through the operations at the end.
+//
+// A floor on screen: `CCBSceneQuestMap` builds the `MapLayer` into its "_mapLayer" place and hands
+// it the clipped `MiniMapLayer`. The layer copies the floor from `PlayingDungeonManager`, lays the
+// rooms out on their grid around the start room and runs one frame update a frame (events, room
+// changes, triggers, the party window). A drag scrolls the character and room layers together under
+// the leader; crossing a side glides both in 8-point steps whose callbacks mark the room visited,
+// update the mini map and check slide and damage floors; the arrival raises the room triggers and
+// saves "D101.bin" (the mini map saves "C001.bin"). The host's `--quest` starts the saved quest
+// through the library's `startQuest` entry point, and the map logs its floor, fade-in and rooms
+// under the tag "map" for the transcript (`tests/Classes/map/MapLayerTest.h` builds floors for
+// tests).
 
 #include <map>
 #include <string>
@@ -359,6 +370,32 @@ protected:
     void markVisited(int roomNo);
     void glide(const engine::CCPoint& layerShift, const engine::CCPoint& leaderShift, MAP_DIRECTION_TYPE direction,
                bool countsAsStep);
+    // The steps of moveToBothLayer: the leader's entry point when the destination room's entry
+    // tile slides (true, leaderTo set), the 8-point glide steps of the three layers (returns the
+    // step time), the inertia's last slide, and the party's motions for the glide.
+    bool slideEntryPoint(int dest, MAP_DIRECTION_TYPE direction, const engine::CCPoint& charaTarget,
+                         engine::CCPoint& leaderTo);
+    float addGlideSteps(engine::CCArray* charaSeq, engine::CCArray* roomSeq, engine::CCArray* leaderSeq,
+                        const engine::CCPoint& charaTarget, const engine::CCPoint& roomTarget,
+                        const engine::CCPoint& leaderTo, float duration);
+    void addInertiaSlide(engine::CCArray* charaSeq, engine::CCArray* roomSeq, engine::CCArray* leaderSeq,
+                         float stepTime);
+    void setGlideMotions(MAP_DIRECTION_TYPE direction, bool defaultDuration);
+    // The steps of init: the three layers, one batch per room picture, the start room, the rooms
+    // on their grid around it, the boxes, and a battle resumed at start-up.
+    void createLayers();
+    void createRoomBatches();
+    int chooseStartRoom();
+    void layOutRooms();
+    void placeBoxes();
+    void resumeBattleAtStartUp();
+    // The steps of update: a waiting trigger raised again, the arrival in a room, the party
+    // window after the idle frames, the return from a battle, and the map's own state.
+    void raiseWaitingTrigger();
+    void arriveInRoom();
+    void showPartyWindowWhenIdle();
+    void backFromBattle();
+    void stepMapState(bool delaying);
     void turnLeader(int facing);
     void setFacing(BaseMapChara* chara, int facing);
     int slideDirectionAt(const engine::CCPoint& charaLayerPoint);

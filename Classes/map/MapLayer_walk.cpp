@@ -445,38 +445,7 @@ void MapLayer::moveToBothLayer(const CCPoint& charaTarget, const CCPoint& roomTa
     m_encountPending = isEncount(dest);
 
     CCPoint leaderTo = leaderTarget;
-    bool slideEntry = false;
-    RoomSprite* destSprite = roomSpriteAt(dest);
-    if (direction != MAP_DIRECTION_NONE && destSprite != nullptr) {
-        CCPoint c = roomCentre(m_nowIndex);
-        CCSize corrected = destSprite->getCorrectSize();
-        float w = windowWidth() / 2 + corrected.width + 16.f;
-        float h = m_roomHeight / 2 + corrected.height + 16.f;
-        CCPoint entry = c;
-        switch (direction) {
-        case MAP_DIRECTION_RIGHT:
-            entry.x += w;
-            break;
-        case MAP_DIRECTION_LEFT:
-            entry.x -= w;
-            break;
-        case MAP_DIRECTION_DOWN:
-            entry.y -= h;
-            break;
-        case MAP_DIRECTION_UP:
-            entry.y += h;
-            break;
-        default:
-            break;
-        }
-        int pendingRoom = -1;
-        int pendingDirection = 0;
-        if (destSprite->getMoveDirection(m_tiles, m_tileInfo, entry + charaTarget, pendingRoom, pendingDirection) !=
-            0) {
-            leaderTo = entry;
-            slideEntry = true;
-        }
-    }
+    bool slideEntry = slideEntryPoint(dest, direction, charaTarget, leaderTo);
     m_slideEntry = slideEntry;
     m_charaTarget = charaTarget;
     m_leaderTarget = leaderTo;
@@ -485,65 +454,19 @@ void MapLayer::moveToBothLayer(const CCPoint& charaTarget, const CCPoint& roomTa
     if (defaultDuration) {
         duration = inertia ? 0.1f : 0.2f;
     }
-    CCPoint charaFrom = m_charaLayer->getPosition();
-    CCPoint roomFrom = m_roomLayer->getPosition();
-    CCPoint leaderFrom = m_leader != nullptr ? m_leader->getPosition() : CCPoint();
-    CCPoint way = leaderTo - leaderFrom;
-    int n = static_cast<int>(std::fabs(way.x != 0.f ? way.x : way.y) / 8.f);
-    int steps = std::max(n, 1);
-    float stepTime = duration / static_cast<float>(steps);
     CCArray* charaSeq = CCArray::create();
     CCArray* roomSeq = CCArray::create();
     CCArray* leaderSeq = CCArray::create();
-    for (int k = 1; k <= steps; ++k) {
-        float f = static_cast<float>(k) / static_cast<float>(steps);
-        bool last = k == steps;
-        charaSeq->addObject(CCMoveTo::create(stepTime, last ? charaTarget : charaFrom + (charaTarget - charaFrom) * f));
-        roomSeq->addObject(CCMoveTo::create(stepTime, last ? roomTarget : roomFrom + (roomTarget - roomFrom) * f));
-        leaderSeq->addObject(CCMoveTo::create(stepTime, last ? leaderTo : leaderFrom + way * f));
-        charaSeq->addObject(CCCallFunc::create(this, callfunc_selector(MapLayer::moveToBothLayerFuncBlank)));
-        roomSeq->addObject(CCCallFunc::create(this, callfunc_selector(MapLayer::moveToBothLayerFuncBlank)));
-        leaderSeq->addObject(CCCallFunc::create(this, callfunc_selector(MapLayer::moveToBothLayerFuncMove)));
-    }
+    float stepTime = addGlideSteps(charaSeq, roomSeq, leaderSeq, charaTarget, roomTarget, leaderTo, duration);
     charaSeq->addObject(CCCallFunc::create(this, callfunc_selector(MapLayer::moveToBothLayerFuncBase)));
     roomSeq->addObject(CCCallFunc::create(
         this, slideEntry ? callfunc_selector(MapLayer::moveToBothLayerFuncBackTrue)
                          : callfunc_selector(MapLayer::moveToBothLayerFuncBackFalse)));
     leaderSeq->addObject(CCCallFunc::create(this, callfunc_selector(MapLayer::moveToBothLayerFuncChara)));
     if (inertia) {
-        RoomSprite* room = currentRoomSprite();
-        if (room == nullptr || room->getMovableTiles().empty()) {
-            charaSeq->addObject(CCMoveBy::create(stepTime, m_inertia));
-            roomSeq->addObject(CCMoveBy::create(stepTime, m_inertia));
-            leaderSeq->addObject(CCMoveBy::create(stepTime, CCPoint() - m_inertia));
-        } else {
-            if (m_inertia.x != 0.f) {
-                m_inertia.x = m_inertia.x > 0 ? 16.f : -16.f;
-            }
-            if (m_inertia.y != 0.f) {
-                m_inertia.y = m_inertia.y > 0 ? 16.f : -16.f;
-            }
-        }
-        leaderSeq->addObject(CCCallFunc::create(this, callfunc_selector(MapLayer::moveToBothLayerFuncR)));
-        if (m_leader != nullptr) {
-            changeDirectionAnim(m_leader, m_leader->getPosition() - m_inertia);
-        }
+        addInertiaSlide(charaSeq, roomSeq, leaderSeq, stepTime);
     }
-    if (m_leader != nullptr) {
-        if (defaultDuration) {
-            m_leader->setMotionState(3);
-            if (facingOf(direction) >= 0) {
-                m_leader->turnTo(facingOf(direction));
-            }
-        } else {
-            m_leader->stopAllActions();
-            m_leader->setMotionState(5);
-            for (BaseMapChara* f : m_followers) {
-                f->stopAllActions();
-                f->setMotionState(5);
-            }
-        }
-    }
+    setGlideMotions(direction, defaultDuration);
     m_charaLayer->stopAllActions();
     m_roomLayer->stopAllActions();
     if (m_leader != nullptr) {
@@ -566,6 +489,107 @@ void MapLayer::moveToBothLayer(const CCPoint& charaTarget, const CCPoint& roomTa
     } else if (!slideEntry) {
         m_leaderEndPending = false;
         m_endCounter = 0;
+    }
+}
+
+bool MapLayer::slideEntryPoint(int dest, MAP_DIRECTION_TYPE direction, const CCPoint& charaTarget,
+                               CCPoint& leaderTo)
+{
+    RoomSprite* destSprite = roomSpriteAt(dest);
+    if (direction == MAP_DIRECTION_NONE || destSprite == nullptr) {
+        return false;
+    }
+    CCPoint c = roomCentre(m_nowIndex);
+    CCSize corrected = destSprite->getCorrectSize();
+    float w = windowWidth() / 2 + corrected.width + 16.f;
+    float h = m_roomHeight / 2 + corrected.height + 16.f;
+    CCPoint entry = c;
+    switch (direction) {
+    case MAP_DIRECTION_RIGHT:
+        entry.x += w;
+        break;
+    case MAP_DIRECTION_LEFT:
+        entry.x -= w;
+        break;
+    case MAP_DIRECTION_DOWN:
+        entry.y -= h;
+        break;
+    case MAP_DIRECTION_UP:
+        entry.y += h;
+        break;
+    default:
+        break;
+    }
+    int pendingRoom = -1;
+    int pendingDirection = 0;
+    if (destSprite->getMoveDirection(m_tiles, m_tileInfo, entry + charaTarget, pendingRoom, pendingDirection) == 0) {
+        return false;
+    }
+    leaderTo = entry;
+    return true;
+}
+
+float MapLayer::addGlideSteps(CCArray* charaSeq, CCArray* roomSeq, CCArray* leaderSeq, const CCPoint& charaTarget,
+                              const CCPoint& roomTarget, const CCPoint& leaderTo, float duration)
+{
+    CCPoint charaFrom = m_charaLayer->getPosition();
+    CCPoint roomFrom = m_roomLayer->getPosition();
+    CCPoint leaderFrom = m_leader != nullptr ? m_leader->getPosition() : CCPoint();
+    CCPoint way = leaderTo - leaderFrom;
+    int n = static_cast<int>(std::fabs(way.x != 0.f ? way.x : way.y) / 8.f);
+    int steps = std::max(n, 1);
+    float stepTime = duration / static_cast<float>(steps);
+    for (int k = 1; k <= steps; ++k) {
+        float f = static_cast<float>(k) / static_cast<float>(steps);
+        bool last = k == steps;
+        charaSeq->addObject(CCMoveTo::create(stepTime, last ? charaTarget : charaFrom + (charaTarget - charaFrom) * f));
+        roomSeq->addObject(CCMoveTo::create(stepTime, last ? roomTarget : roomFrom + (roomTarget - roomFrom) * f));
+        leaderSeq->addObject(CCMoveTo::create(stepTime, last ? leaderTo : leaderFrom + way * f));
+        charaSeq->addObject(CCCallFunc::create(this, callfunc_selector(MapLayer::moveToBothLayerFuncBlank)));
+        roomSeq->addObject(CCCallFunc::create(this, callfunc_selector(MapLayer::moveToBothLayerFuncBlank)));
+        leaderSeq->addObject(CCCallFunc::create(this, callfunc_selector(MapLayer::moveToBothLayerFuncMove)));
+    }
+    return stepTime;
+}
+
+void MapLayer::addInertiaSlide(CCArray* charaSeq, CCArray* roomSeq, CCArray* leaderSeq, float stepTime)
+{
+    RoomSprite* room = currentRoomSprite();
+    if (room == nullptr || room->getMovableTiles().empty()) {
+        charaSeq->addObject(CCMoveBy::create(stepTime, m_inertia));
+        roomSeq->addObject(CCMoveBy::create(stepTime, m_inertia));
+        leaderSeq->addObject(CCMoveBy::create(stepTime, CCPoint() - m_inertia));
+    } else {
+        if (m_inertia.x != 0.f) {
+            m_inertia.x = m_inertia.x > 0 ? 16.f : -16.f;
+        }
+        if (m_inertia.y != 0.f) {
+            m_inertia.y = m_inertia.y > 0 ? 16.f : -16.f;
+        }
+    }
+    leaderSeq->addObject(CCCallFunc::create(this, callfunc_selector(MapLayer::moveToBothLayerFuncR)));
+    if (m_leader != nullptr) {
+        changeDirectionAnim(m_leader, m_leader->getPosition() - m_inertia);
+    }
+}
+
+void MapLayer::setGlideMotions(MAP_DIRECTION_TYPE direction, bool defaultDuration)
+{
+    if (m_leader == nullptr) {
+        return;
+    }
+    if (defaultDuration) {
+        m_leader->setMotionState(3);
+        if (facingOf(direction) >= 0) {
+            m_leader->turnTo(facingOf(direction));
+        }
+    } else {
+        m_leader->stopAllActions();
+        m_leader->setMotionState(5);
+        for (BaseMapChara* f : m_followers) {
+            f->stopAllActions();
+            f->setMotionState(5);
+        }
     }
 }
 

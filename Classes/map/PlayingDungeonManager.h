@@ -2,6 +2,10 @@
 // The running dungeon: which quest, area and floor is played, the floor's rooms, tiles,
 // enemies and boxes, what the player did on it, the run's totals that go back to the server
 // and the snapshot of an interrupted battle. No drawing, no engine objects.
+//
+// A dungeon floor's events: `PlayingDungeonManager` (`Classes/map`) holds the running dungeon's
+// state; `EventManager` runs the floor's scripts one command a frame and acts on the floor through
+// the `MapLayer` operations (tests use `tests/support/RecordingMapLayer.h`).
 
 #include <string>
 #include <vector>
@@ -162,6 +166,23 @@ public:
 private:
     // Rooms, tiles, enemy groups, monster events, boxes, treasures, tools and enemies met.
     void clearFloorLists();
+    // The steps of deserializeDungeonSaveData, in the order it takes them.
+    void readRunTotals(const picojson::object& save);
+    bool loadFloorFile(picojson::value& parsed);
+    void readFloorLook(const picojson::object& file);
+    void resetFloorState();
+    void readFloorRooms(const picojson::object& file);
+    void readEventCommands(const picojson::object& file);
+    void restoreTools(const picojson::object& save);
+    void readLiveRooms(const picojson::object& floor);
+    void addEnemyGroup(const picojson::object& source, int room, int tile, int boxFlag, int& serial);
+    // The party's members and helper; returns the helper's user id (0 without one).
+    int readParty(const picojson::object& save, bool firstLoad);
+    int readHelper(const picojson::object& helper, const std::vector<savemonsterdata>& members,
+                   std::vector<int>& leaderSkills, bool firstLoad);
+    void storeQuestInfo(int friendId);
+    void readBattleSave(const picojson::object& save);
+    void readProgress(const picojson::object& save);
 
     int m_nextFloorId = 0;
     int m_questId = 0;

@@ -283,10 +283,38 @@ savemonsterdata PlayingDungeonManager::setMyMonsterData(int inventoryId, const p
 bool PlayingDungeonManager::deserializeDungeonSaveData()
 {
     picojson::object& save = m_saveJson;
-    BattleManager* battle = BattleManager::sharedBattleManager();
-    KvSaveDataManager* data = KvSaveDataManager::sharedSaveDataManager();
-    EventManager* events = EventManager::sharedEventManager();
+    readRunTotals(save);
 
+    const picojson::object* floorPtr = objectAt(save, "floor");
+    picojson::object floor = floorPtr ? *floorPtr : picojson::object();
+    m_nextFloorId = intAt(floor, "next_floor_id");
+    m_questId = intAt(floor, "quest_id");
+    m_areaId = intAt(floor, "area_id");
+    bool firstLoad = intAt(save, "init_flag") != 1;
+    save["init_flag"] = picojson::value(1.0);
+    m_variationId = intAt(floor, "variation_id");
+
+    picojson::value parsed;
+    if (!loadFloorFile(parsed)) {
+        return false;
+    }
+    const picojson::object& file = parsed.get<picojson::object>();
+    readFloorLook(file);
+    resetFloorState();
+    readFloorRooms(file);
+    readEventCommands(file);
+    restoreTools(save);
+    readLiveRooms(floor);
+    int friendId = readParty(save, firstLoad);
+    storeQuestInfo(friendId);
+    readBattleSave(save);
+    readProgress(save);
+    return true;
+}
+
+void PlayingDungeonManager::readRunTotals(const picojson::object& save)
+{
+    BattleManager* battle = BattleManager::sharedBattleManager();
     m_addFriendPt = intAt(save, "add_friendPt");
     int dropExp = intAt(save, "drop_exp");
     m_rateExp = doubleAt(save, "rate_exp");
@@ -302,16 +330,10 @@ bool PlayingDungeonManager::deserializeDungeonSaveData()
     battle->setTotalGetExp(dropExp);
     battle->setTotalGetGold(dropGold);
     battle->setRebirthCount(intAt(save, "rebirth_count"));
+}
 
-    const picojson::object* floorPtr = objectAt(save, "floor");
-    picojson::object floor = floorPtr ? *floorPtr : picojson::object();
-    m_nextFloorId = intAt(floor, "next_floor_id");
-    m_questId = intAt(floor, "quest_id");
-    m_areaId = intAt(floor, "area_id");
-    bool firstLoad = intAt(save, "init_flag") != 1;
-    save["init_flag"] = picojson::value(1.0);
-    m_variationId = intAt(floor, "variation_id");
-
+bool PlayingDungeonManager::loadFloorFile(picojson::value& parsed)
+{
     // Floor file: the download cache, then "local" (on a search path, else at the resource
     // root, where the bundle keeps it), then the unpacked expansion archive.
     engine::CCFileUtils* files = engine::CCFileUtils::sharedFileUtils();
@@ -333,23 +355,26 @@ bool PlayingDungeonManager::deserializeDungeonSaveData()
         return false;
     }
     std::vector<unsigned char> text;
-    picojson::value parsed;
-    if (bytes.size() <= kFloorPrefix ||
-        !engine::ZipUtils::inflateMemory(bytes.data() + kFloorPrefix, bytes.size() - kFloorPrefix, text) ||
-        !JsonUtil::parse(reinterpret_cast<const char*>(text.data()),
-                         reinterpret_cast<const char*>(text.data()) + text.size(), parsed) ||
-        !parsed.is<picojson::object>()) {
-        return false;
-    }
-    const picojson::object& file = parsed.get<picojson::object>();
+    return bytes.size() > kFloorPrefix &&
+           engine::ZipUtils::inflateMemory(bytes.data() + kFloorPrefix, bytes.size() - kFloorPrefix, text) &&
+           JsonUtil::parse(reinterpret_cast<const char*>(text.data()),
+                           reinterpret_cast<const char*>(text.data()) + text.size(), parsed) &&
+           parsed.is<picojson::object>();
+}
 
+void PlayingDungeonManager::readFloorLook(const picojson::object& file)
+{
     m_bgImage = stringAt(file, "battle_bg_image");
     m_bossBgImage = has(file, "boss_battle_bg_image") ? stringAt(file, "boss_battle_bg_image") : m_bgImage;
     m_battleBgm = stringAt(file, "battle_bgm");
     m_bossBattleBgm = stringAt(file, "boss_bgm");
     m_questBgm = stringAt(file, "floor_bgm");
     m_stages = {MAP_STAGE{m_variationId, intAt(file, "longRoomCountMAX"), intAt(file, "wideRoomCountMAX")}};
+}
 
+void PlayingDungeonManager::resetFloorState()
+{
+    EventManager* events = EventManager::sharedEventManager();
     clearFloorLists();
     events->clearEventInfoList();
     events->setEventCommandDataList({});
@@ -357,91 +382,112 @@ bool PlayingDungeonManager::deserializeDungeonSaveData()
     m_virtualRoom = 0;
     m_startUpDungeon = false;
     m_startUpBattle = false;
+}
 
-    if (const picojson::object* rooms = objectAt(file, "room")) {
-        for (const auto& entry : *rooms) {
-            if (!entry.second.is<picojson::object>()) {
+void PlayingDungeonManager::readFloorRooms(const picojson::object& file)
+{
+    const picojson::object* rooms = objectAt(file, "room");
+    if (rooms == nullptr) {
+        return;
+    }
+    for (const auto& entry : *rooms) {
+        if (!entry.second.is<picojson::object>()) {
+            continue;
+        }
+        const picojson::object& r = entry.second.get<picojson::object>();
+        MAP_ROOM room;
+        room.stageId = m_variationId;
+        room.roomNo = static_cast<int>(std::strtol(entry.first.c_str(), nullptr, 10));
+        room.eventId = intAt(r, "eventID");
+        room.movable = intAt(r, "movable");
+        room.imageId = intAt(r, "imageID");
+        for (int i = 0; i < 5; ++i) {
+            room.messageNo[i] = intAt(r, keyOf("messageNo_%d", i));
+        }
+        room.state = intAt(r, "state");
+        m_rooms.push_back(room);
+        const picojson::object* tiles = objectAt(r, "room_tile");
+        for (const auto& tile : tiles ? *tiles : picojson::object()) {
+            if (!tile.second.is<picojson::object>()) {
                 continue;
             }
-            const picojson::object& r = entry.second.get<picojson::object>();
-            MAP_ROOM room;
-            room.stageId = m_variationId;
-            room.roomNo = static_cast<int>(std::strtol(entry.first.c_str(), nullptr, 10));
-            room.eventId = intAt(r, "eventID");
-            room.movable = intAt(r, "movable");
-            room.imageId = intAt(r, "imageID");
-            for (int i = 0; i < 5; ++i) {
-                room.messageNo[i] = intAt(r, keyOf("messageNo_%d", i));
-            }
-            room.state = intAt(r, "state");
-            m_rooms.push_back(room);
-            const picojson::object* tiles = objectAt(r, "room_tile");
-            for (const auto& tile : tiles ? *tiles : picojson::object()) {
-                if (!tile.second.is<picojson::object>()) {
+            for (const auto& image : tile.second.get<picojson::object>()) {
+                if (!image.second.is<picojson::object>()) {
                     continue;
                 }
-                for (const auto& image : tile.second.get<picojson::object>()) {
-                    if (!image.second.is<picojson::object>()) {
-                        continue;
-                    }
-                    const picojson::object& t = image.second.get<picojson::object>();
-                    m_roomTiles.push_back(MAP_ROOM_TILE{m_variationId, room.roomNo,
-                                                        static_cast<int>(std::strtol(tile.first.c_str(), nullptr, 10)),
-                                                        static_cast<int>(std::strtol(image.first.c_str(), nullptr, 10)),
-                                                        intAt(t, "type"), intAt(t, "z_index"), 0});
-                }
+                const picojson::object& t = image.second.get<picojson::object>();
+                m_roomTiles.push_back(MAP_ROOM_TILE{m_variationId, room.roomNo,
+                                                    static_cast<int>(std::strtol(tile.first.c_str(), nullptr, 10)),
+                                                    static_cast<int>(std::strtol(image.first.c_str(), nullptr, 10)),
+                                                    intAt(t, "type"), intAt(t, "z_index"), 0});
             }
         }
     }
+}
 
-    if (const picojson::array* commands = arrayAt(file, "event_command")) {
-        std::vector<EVENT_COMMAND_DATA> list;
-        for (const picojson::value& v : *commands) {
-            const picojson::object empty;
-            const picojson::object& c = v.is<picojson::object>() ? v.get<picojson::object>() : empty;
-            EVENT_COMMAND_DATA command;
-            command.code = decimalAt(c, "command");
-            for (int i = 0; i < 6; ++i) {
-                command.arg[i] = decimalAt(c, keyOf("arg%d", i + 1).c_str());
-            }
-            list.push_back(command);
-        }
-        events->setEventCommandDataList(list);
+void PlayingDungeonManager::readEventCommands(const picojson::object& file)
+{
+    const picojson::array* commands = arrayAt(file, "event_command");
+    if (commands == nullptr) {
+        return;
     }
+    std::vector<EVENT_COMMAND_DATA> list;
+    for (const picojson::value& v : *commands) {
+        const picojson::object empty;
+        const picojson::object& c = v.is<picojson::object>() ? v.get<picojson::object>() : empty;
+        EVENT_COMMAND_DATA command;
+        command.code = decimalAt(c, "command");
+        for (int i = 0; i < 6; ++i) {
+            command.arg[i] = decimalAt(c, keyOf("arg%d", i + 1).c_str());
+        }
+        list.push_back(command);
+    }
+    EventManager::sharedEventManager()->setEventCommandDataList(list);
+}
 
+void PlayingDungeonManager::restoreTools(const picojson::object& save)
+{
     // The bag is emptied and refilled from the floor's tools; the records end as {held "unit",
     // used "use"}.
     ToolManager* bag = ToolManager::sharedToolManager();
     bag->resetTools();
-    if (const picojson::object* items = objectAt(save, "item")) {
-        for (const auto& item : *items) {
-            if (!item.second.is<picojson::object>()) {
-                continue;
-            }
-            const picojson::object& t = item.second.get<picojson::object>();
-            bag->restoreTool(static_cast<int>(std::strtol(item.first.c_str(), nullptr, 10)), intAt(t, "unit"),
-                             intAt(t, "use"));
-        }
+    const picojson::object* items = objectAt(save, "item");
+    if (items == nullptr) {
+        return;
     }
-
-    int serial = 1;
-    auto buildGroup = [&](const picojson::object& source, int room, int tile, int boxFlag) {
-        MAP_ENEMY_GROUP group;
-        group.groupId = intAt(source, "enemyGroupID");
-        const picojson::object* enemies = objectAt(source, "enemy");
-        for (int k = 1; k <= kSlotCount; ++k) {
-            const picojson::object* e = enemies ? objectAt(*enemies, keyOf("enemy_id%d", k)) : nullptr;
-            group.slots[k - 1].enemy = e ? createMapEnemy(*e) : createInitMapEnemy();
-            if (e) {
-                group.slots[k - 1].enemy.serial = serial++;
-            }
-            group.slots[k - 1].slotNo = k;
+    for (const auto& item : *items) {
+        if (!item.second.is<picojson::object>()) {
+            continue;
         }
-        group.roomNo = room;
-        group.boxTileIndex = tile;
-        group.boxFlag = boxFlag;
-        m_enemyGroups.push_back(group);
-    };
+        const picojson::object& t = item.second.get<picojson::object>();
+        bag->restoreTool(static_cast<int>(std::strtol(item.first.c_str(), nullptr, 10)), intAt(t, "unit"),
+                         intAt(t, "use"));
+    }
+}
+
+void PlayingDungeonManager::addEnemyGroup(const picojson::object& source, int room, int tile, int boxFlag,
+                                          int& serial)
+{
+    MAP_ENEMY_GROUP group;
+    group.groupId = intAt(source, "enemyGroupID");
+    const picojson::object* enemies = objectAt(source, "enemy");
+    for (int k = 1; k <= kSlotCount; ++k) {
+        const picojson::object* e = enemies ? objectAt(*enemies, keyOf("enemy_id%d", k)) : nullptr;
+        group.slots[k - 1].enemy = e ? createMapEnemy(*e) : createInitMapEnemy();
+        if (e) {
+            group.slots[k - 1].enemy.serial = serial++;
+        }
+        group.slots[k - 1].slotNo = k;
+    }
+    group.roomNo = room;
+    group.boxTileIndex = tile;
+    group.boxFlag = boxFlag;
+    m_enemyGroups.push_back(group);
+}
+
+void PlayingDungeonManager::readLiveRooms(const picojson::object& floor)
+{
+    int serial = 1;
     const picojson::object* liveRooms = objectAt(floor, "room");
     for (const auto& entry : liveRooms ? *liveRooms : picojson::object()) {
         if (!entry.second.is<picojson::object>()) {
@@ -457,7 +503,7 @@ bool PlayingDungeonManager::deserializeDungeonSaveData()
             const picojson::object& box = b.second.get<picojson::object>();
             int tile = static_cast<int>(std::strtol(b.first.c_str(), nullptr, 10));
             if (has(box, "enemy")) {
-                buildGroup(box, roomNo, tile, 1);
+                addEnemyGroup(box, roomNo, tile, 1, serial);
             }
             MAP_TREASURE_BOX record;
             record.stageId = m_variationId;
@@ -472,7 +518,7 @@ bool PlayingDungeonManager::deserializeDungeonSaveData()
             m_boxes.push_back(record);
         }
         if (const picojson::object* enemy = objectAt(r, "enemy")) {
-            buildGroup(*enemy, roomNo, 0, 0);
+            addEnemyGroup(*enemy, roomNo, 0, 0, serial);
             MAP_MONSTER_EVENT event;
             event.stageId = m_variationId;
             event.roomNo = roomNo;
@@ -484,80 +530,99 @@ bool PlayingDungeonManager::deserializeDungeonSaveData()
             m_monsterEvents.push_back(event);
         }
     }
+}
 
-    int friendId = 0;
-    if (const picojson::object* party = objectAt(save, "party")) {
-        std::vector<savemonsterdata> members;
-        std::vector<int> leaderSkills;
-        for (int i = 0; i < kSlotCount; ++i) {
-            const picojson::object* member = objectAt(*party, keyOf("member%d", i));
-            if (member == nullptr) {
-                continue;
-            }
-            savemonsterdata m = setMyMonsterData(intAt(*member, "key_id"), *member);
-            if (m.serialid > 0) {
-                members.push_back(m);
-            }
-            if (i == 0) {
-                addLeaderSkill(m.serialid, leaderSkills);
-            }
+int PlayingDungeonManager::readParty(const picojson::object& save, bool firstLoad)
+{
+    const picojson::object* party = objectAt(save, "party");
+    if (party == nullptr) {
+        return 0;
+    }
+    KvSaveDataManager* data = KvSaveDataManager::sharedSaveDataManager();
+    std::vector<savemonsterdata> members;
+    std::vector<int> leaderSkills;
+    for (int i = 0; i < kSlotCount; ++i) {
+        const picojson::object* member = objectAt(*party, keyOf("member%d", i));
+        if (member == nullptr) {
+            continue;
         }
-        // No cap without a party.
-        int cap = 0;
-        if (!members.empty()) {
-            long sum = 0;
-            for (const savemonsterdata& m : members) {
-                sum += m.lv;
-            }
-            cap = static_cast<int>((sum + static_cast<long>(members.size()) - 1) / static_cast<long>(members.size()));
+        savemonsterdata m = setMyMonsterData(intAt(*member, "key_id"), *member);
+        if (m.serialid > 0) {
+            members.push_back(m);
         }
-        if (const picojson::object* helper = objectAt(*party, "friend")) {
-            friendId = intAt(*helper, "usrId");
-            battle->setSupportFriendID(friendId);
-            std::string key = std::to_string(friendId);
-            SaveFriendData f;
-            data->getFriendData(key, &f, true);
-            f.leader.serialid = intAt(*helper, "serialid");
-            f.leader.lv = intAt(*helper, "lv");
-            readPlusValues(*helper, f.leader);
-            f.leader.step = intAt(*helper, "step");
-            f.leader.friendType = intAt(*helper, "friendFlag");
-            data->setFriendData(friendId, &f);
-            data->getFriendData(key, &f, true);
-            f.leader.now_hp = intAt(*helper, "hp");
-            f.leader.now_mp = intAt(*helper, "mp");
-            readSkillIds(*helper, f.leader.skill);
-            if (!members.empty() && cap < f.leader.lv) {
-                f.leader.lv = cap;
-                data->setFriendData(friendId, &f);
-                SaveFriendData capped;
-                data->getFriendData(key, &capped, true);
-                capped.leader.now_hp = f.leader.now_hp;
-                capped.leader.now_mp = f.leader.now_mp;
-                for (int i = 0; i < 4; ++i) {
-                    capped.leader.skill[i] = f.leader.skill[i];
-                }
-                f = capped;
-            }
-            data->setFriendData(friendId, &f);
-            // Only a friend's helper lends its leader skill.
-            if (f.leader.friendType == 1) {
-                addLeaderSkill(f.leader.serialid, leaderSkills);
-            }
-            if (firstLoad) {
-                correctWithLeaderSkills(leaderSkills, f.leader, members);
-                data->setFriendData(friendId, &f);
-            }
-        }
-        // A run starts with the party's HP and MP as the leader skills make them.
-        if (firstLoad) {
-            for (savemonsterdata& m : members) {
-                correctWithLeaderSkills(leaderSkills, m, members);
-                data->setMonsterDataFromInventoryId(m.inventoryId, &m);
-            }
+        if (i == 0) {
+            addLeaderSkill(m.serialid, leaderSkills);
         }
     }
+    int friendId = 0;
+    if (const picojson::object* helper = objectAt(*party, "friend")) {
+        friendId = readHelper(*helper, members, leaderSkills, firstLoad);
+    }
+    // A run starts with the party's HP and MP as the leader skills make them.
+    if (firstLoad) {
+        for (savemonsterdata& m : members) {
+            correctWithLeaderSkills(leaderSkills, m, members);
+            data->setMonsterDataFromInventoryId(m.inventoryId, &m);
+        }
+    }
+    return friendId;
+}
 
+int PlayingDungeonManager::readHelper(const picojson::object& helper, const std::vector<savemonsterdata>& members,
+                                      std::vector<int>& leaderSkills, bool firstLoad)
+{
+    KvSaveDataManager* data = KvSaveDataManager::sharedSaveDataManager();
+    // The helper's level is capped at the party's average, rounded up; no cap without a party.
+    int cap = 0;
+    if (!members.empty()) {
+        long sum = 0;
+        for (const savemonsterdata& m : members) {
+            sum += m.lv;
+        }
+        cap = static_cast<int>((sum + static_cast<long>(members.size()) - 1) / static_cast<long>(members.size()));
+    }
+    int friendId = intAt(helper, "usrId");
+    BattleManager::sharedBattleManager()->setSupportFriendID(friendId);
+    std::string key = std::to_string(friendId);
+    SaveFriendData f;
+    data->getFriendData(key, &f, true);
+    f.leader.serialid = intAt(helper, "serialid");
+    f.leader.lv = intAt(helper, "lv");
+    readPlusValues(helper, f.leader);
+    f.leader.step = intAt(helper, "step");
+    f.leader.friendType = intAt(helper, "friendFlag");
+    data->setFriendData(friendId, &f);
+    data->getFriendData(key, &f, true);
+    f.leader.now_hp = intAt(helper, "hp");
+    f.leader.now_mp = intAt(helper, "mp");
+    readSkillIds(helper, f.leader.skill);
+    if (!members.empty() && cap < f.leader.lv) {
+        f.leader.lv = cap;
+        data->setFriendData(friendId, &f);
+        SaveFriendData capped;
+        data->getFriendData(key, &capped, true);
+        capped.leader.now_hp = f.leader.now_hp;
+        capped.leader.now_mp = f.leader.now_mp;
+        for (int i = 0; i < 4; ++i) {
+            capped.leader.skill[i] = f.leader.skill[i];
+        }
+        f = capped;
+    }
+    data->setFriendData(friendId, &f);
+    // Only a friend's helper lends its leader skill.
+    if (f.leader.friendType == 1) {
+        addLeaderSkill(f.leader.serialid, leaderSkills);
+    }
+    if (firstLoad) {
+        correctWithLeaderSkills(leaderSkills, f.leader, members);
+        data->setFriendData(friendId, &f);
+    }
+    return friendId;
+}
+
+void PlayingDungeonManager::storeQuestInfo(int friendId)
+{
+    KvSaveDataManager* data = KvSaveDataManager::sharedSaveDataManager();
     SavePlayerData player;
     data->getPlayerData(&player);
     SaveQuestInfoData info;
@@ -567,20 +632,30 @@ bool PlayingDungeonManager::deserializeDungeonSaveData()
     info.team = player.teamSlot;
     info.selectFriend = friendId;
     data->setQuestInfoData(&info);
+}
 
-    if (const picojson::object* battleSave = objectAt(save, "battle_save")) {
-        m_startUpBattle = true;
-        m_lastMove = intAt(*battleSave, "lastMoveCharaIndex");
-        m_nowTurn = intAt(*battleSave, "nowTurn");
-        std::vector<CONTINUE_CHARACTER_DATA> list;
-        for (int i = 0; const picojson::object* m = objectAt(*battleSave, keyOf("member%d", i)); ++i) {
-            list.push_back(readCombatant(*m, true, m_nowTurn));
-        }
-        for (int i = 0; const picojson::object* e = objectAt(*battleSave, keyOf("enemy%d", i)); ++i) {
-            list.push_back(readCombatant(*e, false, m_nowTurn));
-        }
-        m_continue = list;
+void PlayingDungeonManager::readBattleSave(const picojson::object& save)
+{
+    const picojson::object* battleSave = objectAt(save, "battle_save");
+    if (battleSave == nullptr) {
+        return;
     }
+    m_startUpBattle = true;
+    m_lastMove = intAt(*battleSave, "lastMoveCharaIndex");
+    m_nowTurn = intAt(*battleSave, "nowTurn");
+    std::vector<CONTINUE_CHARACTER_DATA> list;
+    for (int i = 0; const picojson::object* m = objectAt(*battleSave, keyOf("member%d", i)); ++i) {
+        list.push_back(readCombatant(*m, true, m_nowTurn));
+    }
+    for (int i = 0; const picojson::object* e = objectAt(*battleSave, keyOf("enemy%d", i)); ++i) {
+        list.push_back(readCombatant(*e, false, m_nowTurn));
+    }
+    m_continue = list;
+}
+
+void PlayingDungeonManager::readProgress(const picojson::object& save)
+{
+    EventManager* events = EventManager::sharedEventManager();
     if (has(save, "nowRoomNo")) {
         m_nowRoom = intAt(save, "nowRoomNo");
     }
@@ -608,7 +683,6 @@ bool PlayingDungeonManager::deserializeDungeonSaveData()
             }
         }
     }
-    return true;
 }
 
 void PlayingDungeonManager::seriarizePartyStatus(const std::string& memberKey, int inventoryId,

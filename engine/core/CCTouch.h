@@ -3,6 +3,12 @@
 // equal priorities in registration order); a claimed touch's moves and end go only to the
 // delegates that claimed it, and a swallowing claimant hides it from the rest. Standard
 // delegates then get the unswallowed touches all at once.
+//
+// Touch dispatch (`engine/core/CCTouch.cpp`): handlers sort by priority, then by arrival (oldest
+// first). A delegate may be registered once as a standard and once as a targeted one (a scene whose
+// touch is on and that claims single touches for a guide); removal drops both. An icon registered
+// before its list hears its touch end first, so a tap check asks whether the finger moved the list
+// (`isTouchMoved`), not whether a finger is down (`isDragging`).
 
 #include <memory>
 #include <vector>

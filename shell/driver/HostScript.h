@@ -40,6 +40,32 @@
 //                            fields with "cmd" set to CMD
 //   play FILE                the lines of another script (a path relative to this one's
 //                            folder), their times counted from this line's
+//
+// The host's scripts: any file given with `--script` (`scripts/run.sh --script FILE`); the verbs
+// are in `shell/driver/HostScript.h` and in `game_host --help`. `type into NAME TEXT` fills the
+// edit box of that lookup name (a dialog edit box is named by its item id) where plain `type TEXT`
+// fills the one on top. `pvp recruit` and `pvp join` open the real-time battle menu's own
+// battle-code dialogs, which no list button opens, through the library's `pvpCodeEntry` (battle
+// style 2 and the side set first). `press NAME` finds a control by the member name its scene file
+// binds (or a dialog button by its title key); a host test writes its script into a temporary
+// folder and reads the transcript (`tests/shell/host_test.cpp`,
+// `tests/Classes/ccb/host_dialogs_test.cpp`). Two players at once (the second logs in with
+// "token-second") fight by battle code in `tests/Classes/ccb/realtime_run_test.cpp`; every run test
+// that starts the channel peer sits in a suite named "...ChannelRunTest"; the peer listens on a
+// free port, which each host gets as "channelPort" in its settings. Frames run flat out on the
+// virtual clock; a frame waits while HTTP transfers are in flight or the library's work on another
+// thread holds a `MainThreadQueue::Working` (up to 10 s of wall time), so a script's times see the
+// same frames under any load; while a socket connection is being made or open, or a wait has passed
+// its virtual limit, frames keep the wall clock's pace. The script's waits (`wait
+// scene|dialog|press|line`) hold its later lines and move them on; it ends once played and settled
+// (status 1 naming the first unplayed line when `--seconds` comes first). `HostRun` hands the host
+// the server's stdin as descriptor 3 for `server` lines (and plays in real time when it is given
+// the channel peer: those two-player scripts are timetables), and `--wall-clock MS` fixes the
+// game's wall clock (and so the launch's random seed), which the run tests pass so their battles
+// repeat. The growth, quest and shop runs of `main_road_run_test.cpp` send the local server stdin
+// commands first ("powerupbox", "stepupbox", "rebirthbox", "rebirthdone", "skillrebirth",
+// "ownmonster", "gachamenu") and play `resources/scripts/*.txt`. A list that a drag must scroll is
+// dragged by a margin where no button lies (the monster menu at x 10).
 
 #include <string>
 #include <vector>

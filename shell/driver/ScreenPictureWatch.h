@@ -6,6 +6,11 @@
 // named by what they show: 007-CCBSceneQuestMap.png, 008-dialog-Connection_error.png,
 // 012-failure.png; index.html beside them shows them all with the transcript time and line
 // each belongs to.
+//
+// Pictures of the screen: `--pictures DIR` (`shell/driver/ScreenPictureWatch`: a PNG once a new
+// scene's entry has settled, at each dialog whose "opened" line the transcript hands on, and where
+// a run fails, with `index.html`) and the script verb `picture FILE`, drawn with cairo by
+// `shell/driver/ScreenPicture` (a picture without its file as a box in a colour of its name).
 
 #include <string>
 #include <vector>

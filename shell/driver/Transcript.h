@@ -6,6 +6,10 @@
 // No secret goes in: request URLs lose their query, and the arguments and results of the
 // cipher, login-token and receipt calls, and the script's login tokens and mail texts, are
 // shown only by their size.
+//
+// The transcript and the log: the transcript takes the log lines it shows, warnings and errors of
+// every tag among them, so stderr carries only the rest; the run tests' `HostRun::run` fails on any
+// warning, error or unreadable file that the test does not expect.
 
 #include <functional>
 #include <memory>

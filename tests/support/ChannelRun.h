@@ -2,6 +2,8 @@
 // The fixture of the run tests that start the channel peer: one local game server and the peer,
 // each on its own free port. A host of such a test gets the peer's port in its settings
 // (HostRun(server, peer.port())).
+// It is the base of every "...ChannelRunTest" suite; a host gets the peer's port as the setting
+// "channelPort".
 
 #include <gtest/gtest.h>
 

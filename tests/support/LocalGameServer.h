@@ -1,6 +1,16 @@
 #pragma once
 // The local game server (server/game/server.js) as a child process of one test: started on a
 // free loopback port, steered through its command lines, stopped with the test.
+//
+// The local server's answers: `server/fixtures` (`replies.json`, `master.json`, `savedata.json`). A
+// test starts the server with `LocalGameServer` (another fixtures folder with `--fixtures`) and
+// steers it with stdin commands (`delay`, `fail`, `result`, `log`, ..., listed at the top of
+// `server/game/server.js`; `quest` picks the "quest_full" fixture for the next "dungeon/start",
+// `newday` starts a game day whose first "load" carries the login bonus, `pvpvariant` makes a PvP
+// path answer a variant of the "pvp_variants" fixture: endless events, finish messages, campaign
+// bonuses, the one-round league start of `pvp-league.txt`'s battle, and the real-time starts: three
+// rounds ("short"), a lone defender who falls in round one ("decisive", "decisive_skill" with a
+// listed skill) and another seed for the defender).
 
 #include <sys/types.h>
 

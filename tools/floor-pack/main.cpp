@@ -3,6 +3,15 @@
 // ("local/X/dungeon/area_5/7.json" -> "local/X/dungeon/area_5/7.bin"): a 4-byte prefix, then
 // the zlib stream of the JSON text. A floor that is not a JSON object stops the build with a
 // one-line error.
+//
+// The sample pack's dungeon: `resources/floors/**.json` (one floor each, at the path its floor file
+// takes below the pack, e.g. `local/Published-iOS-EN/dungeon/area_5/7.json`), built by `floor-pack`
+// into `.bin` floor files, and `resources/images/**` (room pictures, tile sheets, box pictures)
+// copied as they are. They are the floors the local server's `dungeon` fixture hands out, and (area
+// 999) the two tutorial quests' floors of its `tutorial_first` and `tutorial_second` fixtures,
+// which the tutorial map tests walk; `tests/Classes/map/sample_pack_test.cpp` checks that each
+// loads and finds every picture it names. Tests write their own floors with
+// `tests/support/TestFloorFile.h`.
 
 #include <zlib.h>
 

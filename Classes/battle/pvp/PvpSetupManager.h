@@ -2,6 +2,23 @@
 // The PvP session: the battle being chosen, prepared, fought, replayed or resumed, with both
 // sides' users and teams, the player's five PvP parties, the menus' lists and rules, the
 // running battle's flags and the event layouts of the PvP top menu.
+//
+// The PvP session and its managers: The manual PvP variant (`PvpBattleManualManager`) seeds from
+// `PvpSetupManager`, lets tactics 4 and 5 go to the scene and the rest to the AI, and archives each
+// round's actions and check log in the PvP singletons of `Classes/battle/pvp` (each null until its
+// `createInstance`). The PvP session (`PvpSetupManager`) holds kind, style, rules, both users and
+// teams and the player's five PvP parties; its static `s_UsingInventoryIds` outlives it. The action
+// log (`PvpActionInfoManager`) addresses records by side and party index and writes the round and
+// whole-battle bodies; the check log (`PvpCSLogManager`) is filled by the engine's hooks while
+// `BattleManager::s_IsPvpBattle` is set. Rewards, the rank league and the menus' event layouts
+// (enabled at the session's `serverTime`) sit beside them. The condition pickers' `SceneServices`
+// hooks step the session's timer and level limit. The session builds the PvP request bodies into
+// the caller's body and reads the replies back (`PvpSetupManager_request.cpp`,
+// `PvpSetupManager_reply.cpp`); the endless run (`PvpEndlessBattleInfoManager`) keeps its events
+// and the party's state between rounds; the guide lines (`PvpMessageManager`) are a static list.
+// `PvpRetryManager` writes the whole PvP state into "P001.bin" (through the twin "P002.bin" while a
+// battle runs) and reads it back whole before it rebuilds any manager; no scene calls its read side
+// yet.
 
 #include <picojson.h>
 

@@ -4,6 +4,21 @@
 // the escape); the battle ends by popping back to the same dungeon scene, or leaves the quest
 // through the retire. Command input, the battle menu, the revival and the gem purchase in
 // battle are the scene's own.
+//
+// An encounter on the floor: `MapLayer` (`MapLayer_battle.cpp`) meets an attacking group, a box
+// monster or a script's battle, fills `BattleManager` with at most five `STAGE_INFO` and pushes
+// `EncounterLayer`, which asks the scene manager for "CCBSceneBattle.ccbi"; on the way back the map
+// raises the room's after-battle trigger. `CCBSceneBattle` builds the battlers (party tags 1000 +
+// slot, enemies 2000 + position), starts `BattleManager` a second later, answers its
+// `BattleSequenceDelegate` calls and pops back once (a leaving flag), or retires with
+// "dungeon/escape" into the result or the home page. Command input, the battle menu and the back
+// key are in `CCBSceneBattle_command.cpp`; the revival panel's requests ("dungeon/retry"), the gem
+// purchase (`AndroidPay` slot 0, the balance request), the age check and the dialog buttons (a
+// failed request's "http_errdig_ok" by its path) in `CCBSceneBattle_revival.cpp`. A stair or
+// pitfall goes through `CCBSceneQuestMap`'s confirmation and progress requests to the next floor
+// (`SetLastUseStair` names its entry room); the last floor's clear plays the clear part, deletes
+// the run's side files and opens the result scene. `TutorialMapLayer` overrides the moments of the
+// tutorial quests (`CCBSceneTutorialQuestMap` makes it through `newMapLayer`).
 
 #include <string>
 #include <vector>
@@ -288,6 +303,14 @@ private:
     void hideDescriptions();
     void showMessageWindow(bool visible);
     void promptActor(int message);
+    // The steps of pressedCommand, one a command; second is the second command bar.
+    void commandAttack(bool second);
+    void commandDefend();
+    void commandAutomatic();
+    void openSkillList(bool second);
+    void openItemList(bool second);
+    void commandTactics();
+    void closeSecondCommands();
     // The menu's and the retire confirmation's buttons.
     void menuButtonsEnabled(bool enable);
     void confirmButtonsEnabled(bool enable);

@@ -248,170 +248,194 @@ void CCBSceneBattle::pressedCommand(CCObject* sender, CCControlEvent)
         Log::writef(LogLevel::Info, battle_nodes::kLogTag, "command: %s", kCommandNames[tag % 100]);
     }
     manager()->hideEnemyName();
-    BattleCharacter* a = actor();
+    // Tags 0 to 5 are the command bar's buttons; 100, 101, 103 and 104 the same commands on the
+    // second bar ("_commandF"), which closes as its command opens.
+    const bool second = tag == 100 || tag == 101 || tag == 103 || tag == 104;
+    if (second) {
+        show(member("_commandF"), false);
+    }
     switch (tag) {
     case 0:
     case 100:
-        if (tag == 100) {
-            show(member("_commandF"), false);
-        }
-        manager()->setMessage(kMessageAttackTarget);
-        setEnabledCommandButton(false, false);
-        m_selectMode = kModeAttack;
-        setTargetWindow(kKindEnemies, tag == 0, nullptr);
+        commandAttack(second);
         break;
     case 1:
     case 101:
-        if (tag == 101) {
-            show(member("_commandF"), false);
-        }
-        promptActor(kMessageDefend);
-        m_battlePhase = 0;
-        setEnabledCommandButton(false, false);
-        manager()->commandDefenseSelected();
+        commandDefend();
         break;
-    case 2: {
-        setEnabledCommandButton(false, false);
-        CCNode* command = member("_command");
-        enable(command ? command->getChildByTag(5) : nullptr, true);
-        show(member("_commandPanelMask"), false);
-        m_battlePhase = 0;
-        manager()->commandSetAI(m_tactic);
-        KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
-        save->getSaveOptionData().battleTactic = m_tactic;
-        save->saveOptionData();
-        show(member("_tacticsChange"), false);
-        show(member("_tacticsOff"), true);
+    case 2:
+        commandAutomatic();
         break;
-    }
     case 3:
-    case 103: {
-        const bool second = tag == 103;
-        if (second) {
-            show(member("_commandF"), false);
-        }
-        CCBScenePartsCommonWindow* w = listWindow(second ? "_ccbSkillWindowF" : "_ccbSkillWindow");
-        if (w) {
-            w->initListSkill();
-        }
-        manager()->setMessage(kMessageChooseSkill);
-        bool listed = false;
-        const savemonsterdata record = a ? a->getParam() : savemonsterdata();
-        for (int slot = 0; a && slot < 4; ++slot) {
-            const int id = record.skill[slot];
-            if (id <= 0) {
-                continue;
-            }
-            const BATTLE_SKILL_PARAMETER skill = SkillManager::sharedSkillManager()->getSkillParam(id);
-            if (skill.notListed) {
-                continue;
-            }
-            const bool allMp = skill.master.process_id_1 == kMpAllProcess || skill.master.process_id_2 == kMpAllProcess;
-            const int cost = allMp ? record.now_mp : skillCost(skill, a);
-            const int useType = a->getUseSkillType(id);
-            const bool usable = record.now_mp >= cost && useType == 0;
-            CCSpriteButtonSkill* entry = CCSpriteButtonSkill::create();
-            if (second) {
-                entry->initializeSmallButton(id, usable, cost, useType);
-                entry->setContentSize(CCSize(62.f, 48.f));
-            } else {
-                entry->initializeNormalButton(id, usable, cost, useType);
-                entry->setContentSize(CCSize(65.f, 53.f));
-            }
-            setData(entry, slot);
-            if (w) {
-                w->addListSkill(entry);
-                w->setListSkillTag(entry, slot);
-            }
-            listed = true;
-        }
-        if (w) {
-            const std::string title = second || !a ? std::string() : a->getDisplayName();
-            const CCSize size = second ? CCSize(64.f, 50.f) : CCSize(67.f, 55.f);
-            w->initWithSkillwindow(4, size, title.c_str(), !listed);
-            w->setCallback(this, callfuncN_selector(CCBSceneBattle::usedSkill));
-        }
-        setEnabledCommandButton(false, false);
-        if (w) {
-            w->setVisible(true);
-            w->setEnabled(true);
-        }
+    case 103:
+        openSkillList(second);
         break;
-    }
     case 4:
-    case 104: {
-        const bool second = tag == 104;
-        if (second) {
-            show(member("_commandF"), false);
-        }
-        manager()->setMessage(kMessageChooseItem);
-        CCBScenePartsCommonWindow* w = listWindow(second ? "_ccbItemWindowF" : "_ccbItemWindow");
-        if (w) {
-            w->initListItem();
-        }
-        const CCSize size = second ? CCSize(66.f, 56.f) : CCSize(70.f, 96.f);
-        int added = 0;
-        m_tools = ToolManager::sharedToolManager()->getToolIds();
-        for (size_t i = 0; i < m_tools.size(); ++i) {
-            const TOOL_PARAM param = ToolManager::sharedToolManager()->getToolParam(m_tools[i]);
-            if (param.usageClass == 3) {
-                continue;
-            }
-            CCSpriteItemIcon* entry = CCSpriteItemIcon::create();
-            if (second) {
-                entry->initializeSmallButton(m_tools[i]);
-            } else {
-                entry->initializeNormalButton(m_tools[i]);
-            }
-            entry->setContentSize(size);
-            setData(entry, static_cast<int>(i));
-            if (w) {
-                w->addListItem(entry);
-            }
-            ++added;
-        }
-        if (added == 0) {
-            manager()->setMessage(kMessageNoItem);
-        }
-        if (w) {
-            w->initWithItemWindow(4, size, second ? "" : CCLocalizedString("CCBSCENEBATTLE_2270_0", ""), this);
-            w->setCallback(this, callfuncN_selector(CCBSceneBattle::usedItem));
-        }
-        setEnabledCommandButton(false, false);
-        if (w) {
-            w->setVisible(true);
-            w->setEnabled(true);
-        }
+    case 104:
+        openItemList(second);
         break;
-    }
     case 5:
-        if (visible(member("_tacticsChange"))) {
-            if (CCBScenePartsTacticsChange* panel = tacticsPanel()) {
-                panel->setVisible(true);
-                panel->setEnabled(true);
-                panel->setSelectedButton(m_tactic);
-            }
-        } else {
-            if (m_battlePhase == 0 || m_battlePhase == 3) {
-                manager()->commandSetAI(kManualTactic);
-            }
-            show(member("_tacticsChange"), true);
-            show(member("_tacticsOff"), false);
-        }
-        setEnabledCommandButton(false, false);
+        commandTactics();
         break;
     case kCloseTag:
-        playSE("se_00003");
-        setEnabledCommandButton(false, false);
-        show(member("_commandF"), false);
-        hideDescriptions();
-        showMessageWindow(true);
-        m_touchUsed = false;
+        closeSecondCommands();
         return;
     default:
         break;
     }
     playSE("se_00001");
+}
+
+void CCBSceneBattle::commandAttack(bool second)
+{
+    manager()->setMessage(kMessageAttackTarget);
+    setEnabledCommandButton(false, false);
+    m_selectMode = kModeAttack;
+    setTargetWindow(kKindEnemies, !second, nullptr);
+}
+
+void CCBSceneBattle::commandDefend()
+{
+    promptActor(kMessageDefend);
+    m_battlePhase = 0;
+    setEnabledCommandButton(false, false);
+    manager()->commandDefenseSelected();
+}
+
+void CCBSceneBattle::commandAutomatic()
+{
+    setEnabledCommandButton(false, false);
+    CCNode* command = member("_command");
+    enable(command ? command->getChildByTag(5) : nullptr, true);
+    show(member("_commandPanelMask"), false);
+    m_battlePhase = 0;
+    manager()->commandSetAI(m_tactic);
+    KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
+    save->getSaveOptionData().battleTactic = m_tactic;
+    save->saveOptionData();
+    show(member("_tacticsChange"), false);
+    show(member("_tacticsOff"), true);
+}
+
+void CCBSceneBattle::openSkillList(bool second)
+{
+    BattleCharacter* a = actor();
+    CCBScenePartsCommonWindow* w = listWindow(second ? "_ccbSkillWindowF" : "_ccbSkillWindow");
+    if (w) {
+        w->initListSkill();
+    }
+    manager()->setMessage(kMessageChooseSkill);
+    bool listed = false;
+    const savemonsterdata record = a ? a->getParam() : savemonsterdata();
+    for (int slot = 0; a && slot < 4; ++slot) {
+        const int id = record.skill[slot];
+        if (id <= 0) {
+            continue;
+        }
+        const BATTLE_SKILL_PARAMETER skill = SkillManager::sharedSkillManager()->getSkillParam(id);
+        if (skill.notListed) {
+            continue;
+        }
+        const bool allMp = skill.master.process_id_1 == kMpAllProcess || skill.master.process_id_2 == kMpAllProcess;
+        const int cost = allMp ? record.now_mp : skillCost(skill, a);
+        const int useType = a->getUseSkillType(id);
+        const bool usable = record.now_mp >= cost && useType == 0;
+        CCSpriteButtonSkill* entry = CCSpriteButtonSkill::create();
+        if (second) {
+            entry->initializeSmallButton(id, usable, cost, useType);
+            entry->setContentSize(CCSize(62.f, 48.f));
+        } else {
+            entry->initializeNormalButton(id, usable, cost, useType);
+            entry->setContentSize(CCSize(65.f, 53.f));
+        }
+        setData(entry, slot);
+        if (w) {
+            w->addListSkill(entry);
+            w->setListSkillTag(entry, slot);
+        }
+        listed = true;
+    }
+    if (w) {
+        const std::string title = second || !a ? std::string() : a->getDisplayName();
+        const CCSize size = second ? CCSize(64.f, 50.f) : CCSize(67.f, 55.f);
+        w->initWithSkillwindow(4, size, title.c_str(), !listed);
+        w->setCallback(this, callfuncN_selector(CCBSceneBattle::usedSkill));
+    }
+    setEnabledCommandButton(false, false);
+    if (w) {
+        w->setVisible(true);
+        w->setEnabled(true);
+    }
+}
+
+void CCBSceneBattle::openItemList(bool second)
+{
+    manager()->setMessage(kMessageChooseItem);
+    CCBScenePartsCommonWindow* w = listWindow(second ? "_ccbItemWindowF" : "_ccbItemWindow");
+    if (w) {
+        w->initListItem();
+    }
+    const CCSize size = second ? CCSize(66.f, 56.f) : CCSize(70.f, 96.f);
+    int added = 0;
+    m_tools = ToolManager::sharedToolManager()->getToolIds();
+    for (size_t i = 0; i < m_tools.size(); ++i) {
+        const TOOL_PARAM param = ToolManager::sharedToolManager()->getToolParam(m_tools[i]);
+        if (param.usageClass == 3) {
+            continue;
+        }
+        CCSpriteItemIcon* entry = CCSpriteItemIcon::create();
+        if (second) {
+            entry->initializeSmallButton(m_tools[i]);
+        } else {
+            entry->initializeNormalButton(m_tools[i]);
+        }
+        entry->setContentSize(size);
+        setData(entry, static_cast<int>(i));
+        if (w) {
+            w->addListItem(entry);
+        }
+        ++added;
+    }
+    if (added == 0) {
+        manager()->setMessage(kMessageNoItem);
+    }
+    if (w) {
+        w->initWithItemWindow(4, size, second ? "" : CCLocalizedString("CCBSCENEBATTLE_2270_0", ""), this);
+        w->setCallback(this, callfuncN_selector(CCBSceneBattle::usedItem));
+    }
+    setEnabledCommandButton(false, false);
+    if (w) {
+        w->setVisible(true);
+        w->setEnabled(true);
+    }
+}
+
+void CCBSceneBattle::commandTactics()
+{
+    if (visible(member("_tacticsChange"))) {
+        if (CCBScenePartsTacticsChange* panel = tacticsPanel()) {
+            panel->setVisible(true);
+            panel->setEnabled(true);
+            panel->setSelectedButton(m_tactic);
+        }
+    } else {
+        if (m_battlePhase == 0 || m_battlePhase == 3) {
+            manager()->commandSetAI(kManualTactic);
+        }
+        show(member("_tacticsChange"), true);
+        show(member("_tacticsOff"), false);
+    }
+    setEnabledCommandButton(false, false);
+}
+
+void CCBSceneBattle::closeSecondCommands()
+{
+    playSE("se_00003");
+    setEnabledCommandButton(false, false);
+    show(member("_commandF"), false);
+    hideDescriptions();
+    showMessageWindow(true);
+    m_touchUsed = false;
 }
 
 // ---- Skill and item choice ----

@@ -2,6 +2,20 @@
 // Magic-map list: the sortable grid of owned maps. A tap starts the map's quest through the
 // helper selection; the skip button opens the skip. Every exit first reports the maps' new
 // marks as seen with "box/check_map"; the first exit asked for wins.
+//
+// The magic maps: `CCBSceneExtraMapList` (an icon-list scene, list kind 900) writes a tapped map's
+// quest into the saved quest info with its inventory id, sets the helper selection's way back to
+// itself and leaves for the helper selection; every exit first clears the maps' new marks and sends
+// "box/check_map". `CCBSceneExtraMap` is the two-button menu (no scene opens it).
+// `CCBSceneExtraMapSellSelect` (the sale, "box/sell_map", list kind 900) reopens itself after a
+// sale; `CCBSceneExtraMapSkipSelect` derives from it (its hooks: selection, limit, gold, texts,
+// tap) and writes the skip's static slots `CCBSceneExtraMapSkip::m_compositeData` freely or, after
+// a slot button (`getSelectIndex`), one slot per tap. `CCBSceneExtraMapSkip` sends "box/skip_map"
+// after its out timeline and leaves the obtained monsters in `getCharacterData` for
+// `CCBSceneExtraMapSkipResult`'s cards. The expedition road (`CCBSceneExtraMapMonsterSelect` with
+// `g_mapId`, `CCBSceneSendMonsterStart`, `CCBSceneSendMonsterResult`) ends on the start's
+// "SceneSave": no request sends an expedition, and the start's reply handler is reached only by
+// tests. The local server's stdin command `extramaps` adds maps of several kinds to its save.
 
 #include <string>
 

@@ -1,6 +1,20 @@
 #pragma once
 // Loading scene: downloads the master data ("master.bin"), sends the central "load" request
 // and routes to the next scene.
+//
+// After the load: `CCBSceneLoading` routes by what the "load" answer left: from tutorial step 100,
+// a pending login bonus (`CCBSceneLoginBonus::checkLoginBonusData`) opens `CCBSceneLoginBonus`,
+// whose "SceneOut" returns to the loading scene, which loads again (the server hands the day's
+// rewards only once a game day, so the second load goes on); then a running dungeon resumes on its
+// floor; otherwise the news page (`CCBSceneInformation`), the support history, the pop-up notices
+// (`CCBScenePopUpInformation`) or the home page (`CCBSceneMyPage`), each of the first three passing
+// on to the next that applies. The boot's first login opens `CCBSceneChooseLanguage` before the
+// asset download; the classic title (`CCBSceneTop`), the logo splashes and the title screen are
+// reachable by scene file name only, as are the home loading scene (`CCBSceneHome`: its own "load",
+// the gacha layout and news package downloads, the quest top by default) and the first-launch road
+// (`CCBSceneFirstUserName` -> `CCBSceneFirstRecommendRegion` -> `CCBSceneFirstRegion` ->
+// `CCBSceneFirstConfirm`, whose two carousels share `CCBSceneFirstCarousel` and end with
+// "update/new_player").
 
 #include <cstdint>
 #include <string>

@@ -2,6 +2,14 @@
 // The monster menu: a scrollable column of eight buttons (box, sale, skill rebirth, rebirth,
 // power-up with maps, step-up, power-up, party), each leading away by the out timeline. The
 // column's position is kept across a trip to a menu target, not across a footer jump.
+//
+// Monster menus and teams: `CCBSceneMonster` (the eight-button menu; its static content offset
+// returns after a menu trip, not a footer jump) and `CCBSceneWarrior` (the older menu with the
+// tutorial stops 20, 25 and 34) only leave for other scenes. `CCBSceneTeam` edits a static working
+// copy of the five "team" slots (read back by `getLocalTeamData`, reloaded on an entry with Int 1)
+// and saves it with "box/changeparty" on any exit but the picker and the status page.
+// `CCBSceneQuestStartCheck` shows the teams as pages, saves the page as "teamSlot" on every exit
+// and reports `AreaStepAnime`'s list with "dungeon/stepanime" before the area story.
 
 #include <string>
 

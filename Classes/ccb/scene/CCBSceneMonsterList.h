@@ -1,6 +1,11 @@
 #pragma once
 // Monster box list: the sortable grid of owned monsters; a tap opens the monster's status
 // page. Leaving for anything else first reports the new monsters as seen.
+//
+// The monster box: `CCBSceneMonsterList` (the box) and `CCBSceneWarriorSellSelect` (the sale,
+// "box/sell") share `BoxSceneSteps` (grid entry, the kept scroll position, new marks with
+// "box/check_monster" on leaving) and open the status page with `CCBSceneStatus`'s parameter
+// factories, which `CCBSceneStatus::chooseMonster` reads back.
 
 #include <string>
 

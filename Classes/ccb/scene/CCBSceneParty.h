@@ -1,5 +1,12 @@
 #pragma once
 // Party editing and local party data.
+//
+// Party editing: `CCBSceneParty` edits a working copy of the five saved parties held in its statics
+// (`m_localPartyData`, `m_nSlot`, the change mark), which survive the trips to
+// `CCBScenePartySelect`, `CCBScenePartyAllSelect` and the status page; a fresh entry (integer
+// parameter 1) reloads it. Other screens ask `checkMemberByInventoryId`, which reads the saved
+// parties. The save is "box/changeparty" after "SceneSave"; its reply also refreshes
+// `PvpSetupManager::s_UsingInventoryIds` through a PvP session made and deleted for it.
 
 #include <string>
 #include <vector>

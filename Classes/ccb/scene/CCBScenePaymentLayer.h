@@ -4,6 +4,23 @@
 // copies it into the player's gems. Each paying scene supplies its failure dialog and where
 // it goes once the balance is stored. Leaving the scene empties its slot (the scene base's
 // cleanup, at the latest the receiver's destructor), so a late outcome is dropped.
+//
+// Buying gems: Every paying scene derives from `CCBScenePaymentLayer` with its own tag: it waits in
+// that `AndroidPay` slot, takes the outcome on the next frame, asks for the balance
+// ("alliance/zep_balance/get_zep_balance_android") and stores the gems; leaving empties the slot,
+// so a late outcome is dropped. `CCBSceneShop` (tag 4, `Classes/ccb/scene/shop/`) is the shop menu,
+// which syncs the balance on publisher builds and opens `CCBSceneGacha`
+// (`Classes/ccb/scene/gacha/`, the draw menu over `GachaLayoutDataManager`) after
+// "gacha/getgachalayout". The gacha menu's banner opens `CCBSceneGachaInfo` (featured monsters on a
+// `CCScrollLayer` with wrap copies); `CCBSceneGachaRareResult` shares the map result's play-now
+// road (`CCBSceneGachaFriendResult::preparePlayNow`). The battle's revival purchase keeps its own
+// slot-0 flow (`CCBSceneBattle_revival.cpp`), whose outcome codes and timing differ. The draws:
+// `CCBSceneGachaRareWarrior` (gems, tag 6) is the base of `CCBSceneGachaCampaign` (tag 14: step
+// prices, a remaining count, free-draw kind 3) and `CCBSceneGachaBox` (tag 7: one prize a draw, the
+// refill "gacha/box_gacha_reset", `CCBSceneGachaBoxResult` for gold, gems and map keys);
+// `CCBSceneGachaFriend` (friend points, free-draw kind 1) stands alone. `GachaDrawParts` holds what
+// they share (formatted texts, the countdown, the assets check, the reply's result and free-draw
+// state).
 
 #include "ccb/scene/CCBSceneLayer.h"
 #include "platform/android/AndroidPay.h"

@@ -263,19 +263,9 @@ SEL_CCControlHandler CCBSceneQuest::onResolveCCBCCControlSelector(CCObject* pTar
 
 // ---- Small switches ----
 
-void CCBSceneQuest::runTimeline(const char* name)
-{
-    if (CCBAnimationManager* timelines = getAnimationManager()) {
-        timelines->runAnimationsForSequenceNamed(name);
-    }
-}
+void CCBSceneQuest::runTimeline(const char* name) { runSceneTimeline(this, name); }
 
-bool CCBSceneQuest::timelineRunning(const char* name) const
-{
-    CCBAnimationManager* timelines = getAnimationManager();
-    const char* running = timelines ? timelines->getRunningSequenceName() : nullptr;
-    return running && std::strcmp(running, name) == 0;
-}
+bool CCBSceneQuest::timelineRunning(const char* name) const { return sceneTimelineRunning(this, name); }
 
 void CCBSceneQuest::setFooterButtons(bool enabled)
 {
@@ -326,37 +316,114 @@ void CCBSceneQuest::switchDialControls(bool on, CCScrollView* view, CCControlBut
 void CCBSceneQuest::switchDialMenuEnable(bool on)
 {
     switchDialControls(on, _ccbScrollView, _ccbDialButtonOn, _ccbDialButtonOff, _ccbDialBtnSprite, _ccbForcusButton);
-    if (_ccbDialArrowUp) {
-        _ccbDialArrowUp->setVisible(on);
-    }
-    if (_ccbDialArrowDown) {
-        _ccbDialArrowDown->setVisible(on);
-    }
+    setDialArrowsVisible(_ccbDialArrowUp, _ccbDialArrowDown, on);
 }
 
 void CCBSceneQuest::updateDialArrow()
 {
-    if (!_ccbDialArrowUp || !_ccbDialArrowDown) {
-        return;
-    }
     int index = 0;
     if (m_state == kStateAreaDial || m_state == kStateAreaDialIdle) {
         index = s_questSelection.areaIndex;
     } else if (m_state == kStateQuestDial || m_state == kStateQuestDialIdle) {
         index = s_questSelection.questIndex;
     } else if (m_state == kStateCloseArea) {
-        _ccbDialArrowUp->setVisible(false);
-        _ccbDialArrowDown->setVisible(false);
+        showDialArrows(_ccbDialArrowUp, _ccbDialArrowDown, 0, 0);
         return;
     }
-    const int count = m_dial ? m_dial->getRowCount() : 0;
-    if (count <= 1) {
-        _ccbDialArrowUp->setVisible(false);
-        _ccbDialArrowDown->setVisible(false);
+    showDialArrows(_ccbDialArrowUp, _ccbDialArrowDown, m_dial ? m_dial->getRowCount() : 0, index);
+}
+
+// ---- The dial's steps shared with the tutorial copy ----
+
+void CCBSceneQuest::runSceneTimeline(CCBSceneLayer* scene, const char* name)
+{
+    if (CCBAnimationManager* timelines = scene->getAnimationManager()) {
+        timelines->runAnimationsForSequenceNamed(name);
+    }
+}
+
+bool CCBSceneQuest::sceneTimelineRunning(const CCBSceneLayer* scene, const char* name)
+{
+    CCBAnimationManager* timelines = scene->getAnimationManager();
+    const char* running = timelines ? timelines->getRunningSequenceName() : nullptr;
+    return running && std::strcmp(running, name) == 0;
+}
+
+void CCBSceneQuest::dialArrowsFor(int rows, int focus, bool* up, bool* down)
+{
+    *up = rows > 1 && focus > 0;
+    *down = rows > 1 && focus < rows - 1;
+}
+
+void CCBSceneQuest::showDialArrows(CCBQuestMenuArrow* up, CCBQuestMenuArrow* down, int rows, int focus)
+{
+    if (!up || !down) {
         return;
     }
-    _ccbDialArrowUp->setVisible(index > 0);
-    _ccbDialArrowDown->setVisible(index < count - 1);
+    bool showUp = false;
+    bool showDown = false;
+    dialArrowsFor(rows, focus, &showUp, &showDown);
+    up->setVisible(showUp);
+    down->setVisible(showDown);
+}
+
+void CCBSceneQuest::setDialArrowsVisible(CCBQuestMenuArrow* up, CCBQuestMenuArrow* down, bool visible)
+{
+    if (up) {
+        up->setVisible(visible);
+    }
+    if (down) {
+        down->setVisible(visible);
+    }
+}
+
+void CCBSceneQuest::turnDialRows(CCBSceneLayer* scene, CCBScenePartsQuestMenuDial* dial, bool on)
+{
+    if (dial) {
+        if (on) {
+            dial->runAnimationMenuIn();
+        } else {
+            dial->runAnimationMenuOut();
+        }
+    }
+    runSceneTimeline(scene, on ? "SceneDialMenuOn" : "SceneDialMenuOff");
+}
+
+void CCBSceneQuest::startCursorSpin(CCBScenePartsQuestMenuDial* dial, bool& spinning, float& lastDialY)
+{
+    if (spinning) {
+        return;
+    }
+    spinning = true;
+    if (dial) {
+        lastDialY = dial->getPositionY();
+    }
+}
+
+void CCBSceneQuest::stopCursorSpin(CCNode* cursor, bool& spinning, bool& stopping, CCObject* target,
+                                   SEL_CallFuncN stopped)
+{
+    if (!spinning || !cursor) {
+        return;
+    }
+    spinning = false;
+    stopping = true;
+    swingBackCursor(cursor, CCCallFuncN::create(target, stopped));
+}
+
+void CCBSceneQuest::runDialLeaveStep(CCBSceneLayer* scene, CCBScenePartsCaption* caption,
+                                     CCBScenePartsQuestMenuDial* dial, bool& leaving)
+{
+    if (caption) {
+        caption->sceneOut();
+    }
+    if (dial) {
+        dial->runAnimationMenuOut();
+    }
+    if (!leaving) {
+        leaving = true;
+        runSceneTimeline(scene, "SceneOut");
+    }
 }
 
 float CCBSceneQuest::cursorAngleFor(float dialY, float focusedRowY)
@@ -595,29 +662,25 @@ void CCBSceneQuest::createPartyObject()
     m_cursor->setPosition(CCPointZero);
 }
 
-namespace {
-
-// Reads the map file into the slot (retained), replacing the map it held, and adds it to the
-// view node at that depth; the slot is null when the file holds no map of that class.
-template <class Map>
-void replaceMap(Map*& slot, const char* path, CCNode* view, int z)
+void CCBSceneQuest::dropMap(CCNode* map)
 {
-    if (slot) {
-        slot->removeFromParentAndCleanup(true);
-        CC_SAFE_RELEASE_NULL(slot);
-    }
-    slot = dynamic_cast<Map*>(CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(path));
-    if (!slot) {
-        return;
-    }
-    slot->retain();
-    slot->setAnchorPoint(CCPointZero);
-    if (view) {
-        view->addChild(slot, z);
-    }
+    map->removeFromParentAndCleanup(true);
+    map->release();
 }
 
-} // namespace
+CCNode* CCBSceneQuest::readMap(const char* path)
+{
+    return CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(path);
+}
+
+void CCBSceneQuest::placeMap(CCNode* map, CCNode* view, int z)
+{
+    map->retain();
+    map->setAnchorPoint(CCPointZero);
+    if (view) {
+        view->addChild(map, z);
+    }
+}
 
 void CCBSceneQuest::createWorldMap()
 {
@@ -954,43 +1017,112 @@ void CCBSceneQuest::update(float dt)
     followCursor();
 }
 
+// States 0 to 12 play the release of a newly opened warp area, area or quest; 13 to 26 build,
+// idle and close the two dials; 27 walks the party off to the tutorial draw; 28 leaves.
 void CCBSceneQuest::stepState(float dt)
 {
-    CCBScenePartsQuestMenu* row = nullptr;
     switch (m_state) {
     case 0:
+    case 1:
+    case 2:
+        stepWarpAreaRelease();
+        break;
+    case 3:
+    case 4:
+        stepNewAreaRelease();
+        break;
+    case 5:
+    case 6:
+    case 7:
+    case 10:
+    case 11:
+    case 12:
+        stepRowRelease();
+        break;
+    case 8:
+    case 9:
+        stepNewQuestRelease();
+        break;
+    case kStateAreaDial:
+    case 14:
+    case 15:
+        stepAreaDial();
+        break;
+    case kStateAreaDialIdle:
+    case kStateQuestDialIdle:
+        followDial(dt);
+        break;
+    case kStateOpenArea:
+    case 18:
+    case 19:
+    case kStateCloseArea:
+    case 25:
+    case 26:
+        stepDialChange();
+        break;
+    case kStateQuestDial:
+    case 21:
+    case 22:
+        stepQuestDial();
+        break;
+    case 27:
+        updateWalkers();
+        if (!m_party || !m_party->isMoving()) {
+            m_nextSceneName = "CCBSceneTutorialGacha.ccbi";
+            setSceneOut(m_nextSceneName.c_str());
+            m_state = kStateLeave;
+        }
+        break;
+    case kStateLeave:
+        runDialLeaveStep(this, _ccbCaption, m_dial, m_leaving);
+        m_state = kStateIdle;
+        break;
+    default:
+        break;
+    }
+}
+
+void CCBSceneQuest::stepWarpAreaRelease()
+{
+    if (m_state == 0) {
         runTimeline("SceneReleaseInWorld");
         playSE("se_00138");
         m_state = 1;
-        break;
-    case 1:
+    } else if (m_state == 1) {
         if (!timelineRunning("SceneReleaseInWorld")) {
             m_state = 2;
         }
-        break;
-    case 2:
+    } else {
         setAreaState(kWarpWorldArea, kStateNew);
         m_dialTouchEnabled = true;
         setFooterButtons(true);
         m_state = kStateAreaDialIdle;
-        break;
-    case 3:
+    }
+}
+
+void CCBSceneQuest::stepNewAreaRelease()
+{
+    if (m_state == 3) {
         if (m_worldMap) {
             m_worldMap->runActionNewAreaOpen(s_questSelection.areaId + 1);
         }
         m_state = 4;
-        break;
-    case 4:
-        if (!m_worldMap || !m_worldMap->isBusy()) {
-            setAreaState(s_questSelection.areaId + 1, kStateNew);
-            runTimeline("SceneReleaseInArea");
-            m_state = 5;
-        }
-        break;
+    } else if (!m_worldMap || !m_worldMap->isBusy()) {
+        setAreaState(s_questSelection.areaId + 1, kStateNew);
+        runTimeline("SceneReleaseInArea");
+        m_state = 5;
+    }
+}
+
+// 5 to 7 for a new area's row, 10 to 12 for a new quest's: the release timeline ends, the dial
+// snaps to the row, the row plays in, then the dial idles.
+void CCBSceneQuest::stepRowRelease()
+{
+    const bool area = m_state < 10;
+    const int index = (area ? s_questSelection.areaIndex : s_questSelection.questIndex) + 1;
+    switch (area ? m_state : m_state - 5) {
     case 5:
-    case 10:
-        if (!timelineRunning(m_state == 5 ? "SceneReleaseInArea" : "SceneReleaseInQuest")) {
-            const int index = (m_state == 5 ? s_questSelection.areaIndex : s_questSelection.questIndex) + 1;
+        if (!timelineRunning(area ? "SceneReleaseInArea" : "SceneReleaseInQuest")) {
             if (m_dial && _ccbScrollView) {
                 m_dial->fitScrollView(_ccbScrollView, m_dial->getFocusMenuIndex(index), true);
             }
@@ -998,11 +1130,10 @@ void CCBSceneQuest::stepState(float dt)
         }
         break;
     case 6:
-    case 11:
         if (!_ccbScrollView || !_ccbScrollView->getMoveFlag()) {
             playSE("se_00138");
-            const int index = (m_state == 6 ? s_questSelection.areaIndex : s_questSelection.questIndex) + 1;
-            if (m_dial && (row = m_dial->getFocusMenuIndex(index))) {
+            CCBScenePartsQuestMenu* row = m_dial ? m_dial->getFocusMenuIndex(index) : nullptr;
+            if (row) {
                 row->setVisible(true);
                 row->runAnimationMenuIn();
             }
@@ -1010,36 +1141,40 @@ void CCBSceneQuest::stepState(float dt)
             m_state += 1;
         }
         break;
-    case 7:
-    case 12: {
-        const int index = (m_state == 7 ? s_questSelection.areaIndex : s_questSelection.questIndex) + 1;
+    default:
         if (!m_dial || !m_dial->isAnimation(index)) {
             m_dialUpdates = true;
-            m_state = m_state == 7 ? 15 : 22;
+            m_state = area ? 15 : 22;
         }
         break;
     }
-    case 8:
-        if (m_dial && m_areaMap && (row = m_dial->getFocusMenuIndex(s_questSelection.questIndex + 1))) {
+}
+
+void CCBSceneQuest::stepNewQuestRelease()
+{
+    if (m_state == 8) {
+        CCBScenePartsQuestMenu* row =
+            m_dial && m_areaMap ? m_dial->getFocusMenuIndex(s_questSelection.questIndex + 1) : nullptr;
+        if (row) {
             m_areaMap->runActionQuestOpen(row->m_id);
         }
         schedule(schedule_selector(CCBSceneQuest::questOpenSound), 0.08f);
         m_state = 9;
-        break;
-    case 9:
-        if (!m_areaMap || m_areaMap->isDottedLineEnd()) {
-            unschedule(schedule_selector(CCBSceneQuest::questOpenSound));
-            if (!m_areaMap || !m_areaMap->isBusy()) {
-                runTimeline("SceneReleaseInQuest");
-                m_state = 10;
-            }
+    } else if (!m_areaMap || m_areaMap->isDottedLineEnd()) {
+        unschedule(schedule_selector(CCBSceneQuest::questOpenSound));
+        if (!m_areaMap || !m_areaMap->isBusy()) {
+            runTimeline("SceneReleaseInQuest");
+            m_state = 10;
         }
-        break;
-    case kStateAreaDial:
+    }
+}
+
+void CCBSceneQuest::stepAreaDial()
+{
+    if (m_state == kStateAreaDial) {
         buildAreaDial();
         m_state = 14;
-        break;
-    case 14:
+    } else if (m_state == 14) {
         if (!m_dial || !m_dial->isAnimation(s_questSelection.areaIndex)) {
             if (m_warpReleasePending) {
                 m_warpReleasePending = false;
@@ -1051,32 +1186,40 @@ void CCBSceneQuest::stepState(float dt)
                 m_state = 15;
             }
         }
-        break;
-    case 15:
+    } else {
         m_state = kStateAreaDialIdle;
         areaDialReady();
-        break;
-    case kStateAreaDialIdle:
-    case kStateQuestDialIdle:
-        followDial(dt);
-        break;
-    case kStateOpenArea:
-        openTappedArea();
-        m_state = 18;
-        break;
-    case 18:
-        if ((!m_dial || !m_dial->isAnimation(m_dial->getFocusIndex())) && m_focusDone) {
-            m_state = 19;
+    }
+}
+
+// 17 to 19 open the tapped area, 24 to 26 close it: the change, a wait for the rows and the
+// map's focus, then the other dial.
+void CCBSceneQuest::stepDialChange()
+{
+    const bool open = m_state < kStateCloseArea;
+    const int first = open ? kStateOpenArea : kStateCloseArea;
+    if (m_state == first) {
+        if (open) {
+            openTappedArea();
+        } else {
+            closeAreaView();
         }
-        break;
-    case 19:
-        m_state = kStateQuestDial;
-        break;
-    case kStateQuestDial:
+        m_state = first + 1;
+    } else if (m_state == first + 1) {
+        if ((!m_dial || !m_dial->isAnimation(m_dial->getFocusIndex())) && m_focusDone) {
+            m_state = first + 2;
+        }
+    } else {
+        m_state = open ? kStateQuestDial : kStateAreaDial;
+    }
+}
+
+void CCBSceneQuest::stepQuestDial()
+{
+    if (m_state == kStateQuestDial) {
         buildQuestDial();
         m_state = 21;
-        break;
-    case 21:
+    } else if (m_state == 21) {
         if (!m_dial || !m_dial->isAnimation(s_questSelection.questIndex)) {
             if (m_newQuestOpened) {
                 m_newQuestOpened = false;
@@ -1085,46 +1228,9 @@ void CCBSceneQuest::stepState(float dt)
                 m_state = 22;
             }
         }
-        break;
-    case 22:
+    } else {
         m_state = kStateQuestDialIdle;
         questDialReady();
-        break;
-    case kStateCloseArea:
-        closeAreaView();
-        m_state = 25;
-        break;
-    case 25:
-        if ((!m_dial || !m_dial->isAnimation(m_dial->getFocusIndex())) && m_focusDone) {
-            m_state = 26;
-        }
-        break;
-    case 26:
-        m_state = kStateAreaDial;
-        break;
-    case 27:
-        updateWalkers();
-        if (!m_party || !m_party->isMoving()) {
-            m_nextSceneName = "CCBSceneTutorialGacha.ccbi";
-            setSceneOut(m_nextSceneName.c_str());
-            m_state = kStateLeave;
-        }
-        break;
-    case kStateLeave:
-        if (_ccbCaption) {
-            _ccbCaption->sceneOut();
-        }
-        if (m_dial) {
-            m_dial->runAnimationMenuOut();
-        }
-        if (!m_leaving) {
-            m_leaving = true;
-            runTimeline("SceneOut");
-        }
-        m_state = kStateIdle;
-        break;
-    default:
-        break;
     }
 }
 
@@ -1472,14 +1578,8 @@ void CCBSceneQuest::followCursor()
 
 void CCBSceneQuest::scrollViewDidTouchMode(CCScrollView*)
 {
-    if (m_state != kStateAreaDialIdle && m_state != kStateQuestDialIdle) {
-        return;
-    }
-    if (!m_cursorSpinning) {
-        m_cursorSpinning = true;
-        if (m_dial) {
-            m_lastDialY = m_dial->getPositionY();
-        }
+    if (m_state == kStateAreaDialIdle || m_state == kStateQuestDialIdle) {
+        startCursorSpin(m_dial, m_cursorSpinning, m_lastDialY);
     }
 }
 
@@ -1488,12 +1588,8 @@ void CCBSceneQuest::scrollViewDidStopScroll(CCScrollView* view)
     if (m_dial) {
         m_dial->fitScrollView(view);
     }
-    if (!m_cursorSpinning || !_ccbDialCursor) {
-        return;
-    }
-    m_cursorSpinning = false;
-    m_cursorStopping = true;
-    swingBackCursor(_ccbDialCursor, CCCallFuncN::create(this, callfuncN_selector(CCBSceneQuest::cursorStopDone)));
+    stopCursorSpin(_ccbDialCursor, m_cursorSpinning, m_cursorStopping, this,
+                   callfuncN_selector(CCBSceneQuest::cursorStopDone));
 }
 
 void CCBSceneQuest::cursorStopDone(CCNode*) { m_cursorStopping = false; }
@@ -1507,17 +1603,11 @@ void CCBSceneQuest::pressedDialButton(CCObject* sender, CCControlEvent)
     const int tag = node ? node->getTag() : -1;
     if (tag == 0) {
         switchDialMenuEnable(true);
-        if (m_dial) {
-            m_dial->runAnimationMenuIn();
-        }
-        runTimeline("SceneDialMenuOn");
+        turnDialRows(this, m_dial, true);
         updateDialArrow();
     } else if (tag == 1) {
         switchDialMenuEnable(false);
-        if (m_dial) {
-            m_dial->runAnimationMenuOut();
-        }
-        runTimeline("SceneDialMenuOff");
+        turnDialRows(this, m_dial, false);
     }
     playSE("se_00001");
 }

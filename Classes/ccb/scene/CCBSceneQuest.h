@@ -3,6 +3,16 @@
 // quests, the release animations of newly opened areas and quests, the warp between worlds,
 // and the dialogs, tickets and pop-ups of the dial (CCBSceneQuest_dialogs.cpp). A state number
 // advanced each frame drives the scene; the selection outlives it in s_questSelection.
+//
+// Choosing a quest: The footer's Quest button opens `CCBSceneQuest`, which on entry marks what the
+// saved progress has opened (state 9) and then runs a numbered state a frame: release timelines,
+// the area dial over the world map (`CCBQuestWorld`), the zoom into an area map (`CCBQuestArea`)
+// with its quest dial, the warp between worlds 1 and 3. The selection lives in
+// `CCBSceneQuest::s_questSelection` and, per world and area, in `StateManager`; a tapped quest is
+// written to the saved quest info and the scene leaves for "CCBSceneQuestFriendsHelp.ccbi". Its
+// dialogs, the ticket request "dungeon/openticketquest" and the mission window are in
+// `CCBSceneQuest_dialogs.cpp`. It logs its releases, dials, taps and departure under "quest", which
+// the host's transcript shows.
 
 #include <picojson.h>
 
@@ -124,6 +134,42 @@ public:
     // truncated in single precision.
     static int staminaCostOf(int staminaCost, int areaId);
 
+    // ---- The dial's steps that the tutorial copy (CCBSceneTutorialQuest) shares ----
+    static void runSceneTimeline(CCBSceneLayer* scene, const char* name);
+    static bool sceneTimelineRunning(const CCBSceneLayer* scene, const char* name);
+    // Arrows of a dial of that many rows focused at the index: both hidden with one row.
+    static void dialArrowsFor(int rows, int focus, bool* up, bool* down);
+    // Both arrows set by that rule; nothing without both.
+    static void showDialArrows(CCBQuestMenuArrow* up, CCBQuestMenuArrow* down, int rows, int focus);
+    static void setDialArrowsVisible(CCBQuestMenuArrow* up, CCBQuestMenuArrow* down, bool visible);
+    // The dial's rows in or out, with the scene's "SceneDialMenuOn" or "SceneDialMenuOff".
+    static void turnDialRows(CCBSceneLayer* scene, CCBScenePartsQuestMenuDial* dial, bool on);
+    // A drag on the dial starts the pointer's spin, from the dial's position.
+    static void startCursorSpin(CCBScenePartsQuestMenuDial* dial, bool& spinning, float& lastDialY);
+    // A stopped scroll swings a spun pointer back; `stopped` runs on the target as it settles.
+    static void stopCursorSpin(engine::CCNode* cursor, bool& spinning, bool& stopping, engine::CCObject* target,
+                               engine::SEL_CallFuncN stopped);
+    // Reads the map file into the slot (retained) in place of the map it held, and adds it to the
+    // view node at that depth; the slot is null when the file holds no map of that class.
+    template <class Map>
+    static void replaceMap(Map*& slot, const char* path, engine::CCNode* view, int z)
+    {
+        if (slot) {
+            dropMap(slot);
+            slot = nullptr;
+        }
+        slot = dynamic_cast<Map*>(readMap(path));
+        if (slot) {
+            placeMap(slot, view, z);
+        }
+    }
+    static void dropMap(engine::CCNode* map);
+    static engine::CCNode* readMap(const char* path);
+    static void placeMap(engine::CCNode* map, engine::CCNode* view, int z);
+    // The leaving step: caption and rows out, "SceneOut" once.
+    static void runDialLeaveStep(CCBSceneLayer* scene, CCBScenePartsCaption* caption,
+                                 CCBScenePartsQuestMenuDial* dial, bool& leaving);
+
     // ---- Dialogs, tickets, pop-ups (CCBSceneQuest_dialogs.cpp) ----
     void openStaminaHealDialog(const char* title, const char* text, const char* buttonName);
     void openInventoryOverDialog();
@@ -182,6 +228,14 @@ private:
     void enterAreaView();
     void applyProgressRelease();
     void stepState(float dt);
+    // The steps of stepState, each over a run of states.
+    void stepWarpAreaRelease();
+    void stepNewAreaRelease();
+    void stepRowRelease();
+    void stepNewQuestRelease();
+    void stepAreaDial();
+    void stepDialChange();
+    void stepQuestDial();
     void buildAreaDial();
     void areaDialReady();
     void openTappedArea();

@@ -3,6 +3,15 @@
 // player sorts them, looks at a helper's leader, deletes a friend or chooses one helper, whose
 // choice is stored for the departure. The list is fetched from the server, or shown from the
 // cache when it is fresh enough.
+//
+// Choosing a helper: `CCBSceneQuestFriendsHelp` (pop-ups, deletion and dialogs in
+// `CCBSceneQuestFriendsHelp_popup.cpp`) fetches "load/userfriendlist" from the end of its
+// "SceneDataLoad" timeline, or shows `FriendHelpList`'s cache when it is fresh; the rows live in
+// `CCBScenePartsListFriendHelp`. Trips to the status page are pushes with "scenePop" 1, so the same
+// instance enters again and restores its pop-up without a fetch. The choose button stores the
+// helper (`chooseHelper`) and leaves for "CCBSceneQuestStart.ccbi"; back follows
+// `QuestFriendsHelpSubInfo` ("gacha/getgachalayout" first for the gacha result). It logs the
+// fetched list and the chosen helper under "helper".
 
 #include <cstdint>
 #include <string>

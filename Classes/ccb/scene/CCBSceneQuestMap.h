@@ -1,6 +1,15 @@
 #pragma once
 // Dungeon scene: hosts the floor's map layer in its "_mapLayer" place and the switches the
 // layer turns while the party walks (footer, menu and status buttons, its own touches).
+//
+// On the floor's menus: `CCBSceneQuestMap`'s footer, zoom and map menu refuse input while the floor
+// fades in, the party auto-moves or a script runs; its four requests (`floorClear`, `floorReturn`,
+// `dungeonClear`, `dungeonRetire`) go one at a time, a failed one is sent again from the error
+// dialog's OK, and code 50 resets the run into the loading scene. Its command half
+// (`CCBSceneQuestMapCommand.cpp`) runs tactics, field skills and carried items over
+// `CCBScenePartsCommandMenu`: a choice waits 1.0 s for its effect and 1.0 s more for its result
+// pop-up (tag 50), the party and "D101.bin" are written before the result shows, and the success
+// roll and spread draw from `engine::Random::arc4random` (tests seed it).
 
 #include <string>
 #include <utility>

@@ -575,25 +575,9 @@ void CCBSceneQuestResult::update(float dt)
 void CCBSceneQuestResult::runStep()
 {
     switch (m_step) {
-    case 1: {
-        m_step = 2;
-        addHeaderGold(DungeonClearInfo::totalCoin - m_missionGold - m_header.coin, 0, 0);
-        if (!Achievement::getRetire()) {
-            SaveFriendData helper;
-            if (save()->getFriendData(number(DungeonClearInfo::friendId), &helper, true)) {
-                Achievement::getAchievementTypeData.push_back(helper.leader.serialid);
-            }
-            Achievement::unlockAchievementQuest(DungeonClearInfo::questId);
-            Achievement::sendAchievement();
-            Achievement::sendAchievementSkill();
-            Achievement::sendAchievementType();
-        }
-        // Last: no gold ends the count at once, and its end moves step 2 on.
-        if (m_ccbLabelGetCoin) {
-            m_ccbLabelGetCoin->setActionAddNumber(DungeonClearInfo::getCoin, kCountSeconds);
-        }
+    case 1:
+        startGoldCount();
         break;
-    }
     case 3:
         startGauge();
         break;
@@ -601,41 +585,19 @@ void CCBSceneQuestResult::runStep()
         openFirstClearOrGoldLimit();
         break;
     case 8:
-        setHeaderLive();
-        buildMemberPanels();
-        m_step = 57;
-        if (getAnimationManager()) {
-            getAnimationManager()->runAnimationsForSequenceNamed("SceneMemberExp");
-        }
+        showMemberPanels();
         break;
     case 9:
         memberLevelUp();
         break;
     case 11:
-        for (CCBScenePartsButtonMember* panel : m_panels) {
-            panel->stopAllAnimations();
-        }
-        for (size_t i = 0; i < m_panels.size(); ++i) {
-            savemonsterdata monster;
-            save()->getMonsterDataFromInventoryId(m_panels[i]->getInventoryId(), &monster, false);
-            if (monster.lv > monster.before_lv) {
-                m_panels[i]->showLevelUp(nullptr);
-            }
-        }
-        stopGaugeSound();
-        m_step = 13;
+        endMemberGauges();
         break;
     case 13:
         showMemberStats();
         break;
     case 14:
-        for (CCBScenePartsButtonMember* panel : m_panels) {
-            panel->showStatus(nullptr);
-        }
-        m_step = 55;
-        if (getAnimationManager()) {
-            getAnimationManager()->runAnimationsForSequenceNamed("SceneMemberStatus");
-        }
+        showMemberStatus();
         break;
     case 15:
         showSkillNews();
@@ -646,17 +608,9 @@ void CCBSceneQuestResult::runStep()
         }
         m_step = 56;
         break;
-    case 17: {
-        hideMessage();
-        const bool any = DungeonClearInfo::getCharacterData && DungeonClearInfo::getCharacterData->count() > 0;
-        writeMessageLines({{text(any ? m_texts->monsters : m_texts->noMonsters), ccWHITE}});
-        m_step = 57;
-        m_cardsNext = any ? 18 : 19;
-        if (getAnimationManager()) {
-            getAnimationManager()->runAnimationsForSequenceNamed("SceneGetMonsters");
-        }
+    case 17:
+        showMonstersGot();
         break;
-    }
     case 18:
         if (m_cards.empty() && m_cardWait <= 0.f) {
             showCards();
@@ -682,15 +636,7 @@ void CCBSceneQuestResult::runStep()
         }
         break;
     case 33:
-        hideMessage();
-        m_missionIds = clearedMissions();
-        m_missionIndex = 0;
-        if (m_missionIds.empty()) {
-            m_step = 35;
-        } else {
-            showMission();
-            m_step = 34;
-        }
+        startMissions();
         break;
     case 35:
         m_step = 36;
@@ -710,13 +656,7 @@ void CCBSceneQuestResult::runStep()
         }
         break;
     case 41:
-        if (QuorvathCommon::isReleaseNewWorldQuest(DungeonClearInfo::questId) && DungeonClearInfo::firstClearFlag) {
-            createAreaMap(QuorvathCommon::getReleaseNewWorldQuestId(), true);
-            m_step = 61;
-        } else {
-            hideMessage();
-            m_step = 62;
-        }
+        releaseNewWorldOrGoOn();
         break;
     case 61:
         if (!m_areaMap || !m_areaMap->isBusy()) {
@@ -725,13 +665,7 @@ void CCBSceneQuestResult::runStep()
         }
         break;
     case 62:
-        MapLayer::bTipsDisp = DungeonClearInfo::tipsDisp;
-        if (MapLayer::bTipsDisp) {
-            openTipPanel();
-            m_step = 63;
-        } else {
-            m_step = 59;
-        }
+        openTipPanelOrGoOn();
         break;
     case 59:
         showSupportMessage();
@@ -742,6 +676,110 @@ void CCBSceneQuestResult::runStep()
         break;
     default:
         break;
+    }
+}
+
+void CCBSceneQuestResult::startGoldCount()
+{
+    m_step = 2;
+    addHeaderGold(DungeonClearInfo::totalCoin - m_missionGold - m_header.coin, 0, 0);
+    if (!Achievement::getRetire()) {
+        SaveFriendData helper;
+        if (save()->getFriendData(number(DungeonClearInfo::friendId), &helper, true)) {
+            Achievement::getAchievementTypeData.push_back(helper.leader.serialid);
+        }
+        Achievement::unlockAchievementQuest(DungeonClearInfo::questId);
+        Achievement::sendAchievement();
+        Achievement::sendAchievementSkill();
+        Achievement::sendAchievementType();
+    }
+    // Last: no gold ends the count at once, and its end moves step 2 on.
+    if (m_ccbLabelGetCoin) {
+        m_ccbLabelGetCoin->setActionAddNumber(DungeonClearInfo::getCoin, kCountSeconds);
+    }
+}
+
+void CCBSceneQuestResult::showMemberPanels()
+{
+    setHeaderLive();
+    buildMemberPanels();
+    m_step = 57;
+    if (getAnimationManager()) {
+        getAnimationManager()->runAnimationsForSequenceNamed("SceneMemberExp");
+    }
+}
+
+void CCBSceneQuestResult::endMemberGauges()
+{
+    for (CCBScenePartsButtonMember* panel : m_panels) {
+        panel->stopAllAnimations();
+    }
+    for (size_t i = 0; i < m_panels.size(); ++i) {
+        savemonsterdata monster;
+        save()->getMonsterDataFromInventoryId(m_panels[i]->getInventoryId(), &monster, false);
+        if (monster.lv > monster.before_lv) {
+            m_panels[i]->showLevelUp(nullptr);
+        }
+    }
+    stopGaugeSound();
+    m_step = 13;
+}
+
+void CCBSceneQuestResult::showMemberStatus()
+{
+    for (CCBScenePartsButtonMember* panel : m_panels) {
+        panel->showStatus(nullptr);
+    }
+    m_step = 55;
+    if (getAnimationManager()) {
+        getAnimationManager()->runAnimationsForSequenceNamed("SceneMemberStatus");
+    }
+}
+
+void CCBSceneQuestResult::showMonstersGot()
+{
+    hideMessage();
+    const bool any = DungeonClearInfo::getCharacterData && DungeonClearInfo::getCharacterData->count() > 0;
+    writeMessageLines({{text(any ? m_texts->monsters : m_texts->noMonsters), ccWHITE}});
+    m_step = 57;
+    m_cardsNext = any ? 18 : 19;
+    if (getAnimationManager()) {
+        getAnimationManager()->runAnimationsForSequenceNamed("SceneGetMonsters");
+    }
+}
+
+void CCBSceneQuestResult::startMissions()
+{
+    hideMessage();
+    m_missionIds = clearedMissions();
+    m_missionIndex = 0;
+    if (m_missionIds.empty()) {
+        m_step = 35;
+    } else {
+        showMission();
+        m_step = 34;
+    }
+}
+
+void CCBSceneQuestResult::releaseNewWorldOrGoOn()
+{
+    if (QuorvathCommon::isReleaseNewWorldQuest(DungeonClearInfo::questId) && DungeonClearInfo::firstClearFlag) {
+        createAreaMap(QuorvathCommon::getReleaseNewWorldQuestId(), true);
+        m_step = 61;
+    } else {
+        hideMessage();
+        m_step = 62;
+    }
+}
+
+void CCBSceneQuestResult::openTipPanelOrGoOn()
+{
+    MapLayer::bTipsDisp = DungeonClearInfo::tipsDisp;
+    if (MapLayer::bTipsDisp) {
+        openTipPanel();
+        m_step = 63;
+    } else {
+        m_step = 59;
     }
 }
 

@@ -4,6 +4,20 @@
 // cleared, the helper's friend points with the friend request, a new world, a tip and a
 // support message, step by step on the Next button; then the next scene. Everything comes
 // from DungeonClearInfo and the save data.
+//
+// After the quest: `CCBSceneQuestResult` reads only `DungeonClearInfo` (filled from the
+// "dungeon_result" of the last "dungeon/finish" or "dungeon/escape") and the save. Its per-frame
+// `update` runs a numbered step (0 to 63) that the Next button, timeline ends, counters, gauges and
+// cards move on: gold, the experience gauge with rank-ups, the member panels, the cards (a new
+// monster pushes its status page and the same instance comes back at step 20), the cleared
+// missions, the friend-point dialog with "friend/request", the tip panel, and the next scene. The
+// header shows a fixed copy of the player until the member panels (step 8). The local server's
+// stdin command `finish` picks a settlement variant of `replies.json`; its own player block goes on
+// from the save fixture and the user's earlier finishes (experience and gold only). A settlement
+// without "dungeon_result" or its "player" block is refused whole (the map and battle scenes show
+// the error dialog); a key a reply does not carry keeps the saved value (`JsonRead::numOr`), as in
+// every reader that writes the save; sums and differences of server numbers go through
+// `ServerNumbers` (wide, clamped, caps for gold and friend points, negative grants refused).
 
 #include <string>
 #include <vector>
@@ -126,6 +140,15 @@ protected:
 
     // The steps and their parts.
     virtual void runStep();
+    // The longer steps of runStep.
+    void startGoldCount();
+    void showMemberPanels();
+    void endMemberGauges();
+    void showMemberStatus();
+    void showMonstersGot();
+    void startMissions();
+    void releaseNewWorldOrGoOn();
+    void openTipPanelOrGoOn();
     // The fixed record shown by the header; redrawn when asked.
     virtual void showHeaderRecord(bool redraw);
     // The header follows the save again.

@@ -4,6 +4,17 @@
 // messages and "dungeon/start"; its answer replaces this scene by the dungeon scene. Too
 // little stamina leads to the heal with gems and from there to the gem purchase. Its party
 // panels' slot icons and arrows report their touches to it.
+//
+// Departing: `CCBSceneQuestStart` shows the saved selection's quest on its area map and the five
+// parties as `CCScrollLayer` pages (`m_localPartyData`, `m_nSlot`; a party departs only where
+// `CCBSceneQuestFriendsHelp::s_bSelectEnablePT` holds 1). Start asks about a level correction,
+// plays the story (message 79) and sends "dungeon/start", whose body
+// `CCBSceneQuestStart::createPostData(map, DungeonStartForm)` builds for both departing scenes;
+// `CCBSceneQuestMission` (the mission list, opened with the corrected level as its parameter) uses
+// the form with the friend list searched first. The answer fills `PlayingDungeonManager`, restarts
+// the mission record and, after the fade, replaces the scene with "CCBSceneQuestMap.ccbi". Codes 9
+// and 6, the stamina heal ("update/stamina_heal") and the gem purchase (tag 13) are in
+// `CCBSceneQuestStart_dialogs.cpp`; the publisher's app and item ids are settings.
 
 #include <picojson.h>
 

@@ -1,6 +1,13 @@
 #pragma once
 // Status-scene parameters: the dictionary every opener of the status and library scenes
 // builds, the monster it names and the way back it names.
+//
+// Status and album pages: `CCBSceneStatus` and `CCBSceneLibrary` bind their members by name into
+// `status_pages::Nodes` and share `StatusPages` (the paged panel of description, skills, properties
+// and resistance pages with its dots and arrows, the kind's icons, skill names). The status page
+// adds "box/favorite", "box/nick_name_change" and its own "box/sell" (handing the sold tag back to
+// the sale list), reports a new mark seen on leaving and, while a PvP session exists, takes the
+// real-time channel's "error" messages. Both go back by `CCBSceneStatus::goBack`.
 
 #include <string>
 

@@ -2,6 +2,9 @@
 // The base of the character-thumbnail list scenes: the sort button, which opens the sort
 // dialog or sorts the list again, the toggle images of the chosen sort target and the dialog
 // that chooses it. A subclass binds its list and returns it from getScrollView.
+//
+// Thumbnail lists: `CCBSceneThumbnailList` is the base of the character-thumbnail lists: the sort
+// button, the toggle images of the saved target and one sort dialog at a time.
 
 #include <string>
 

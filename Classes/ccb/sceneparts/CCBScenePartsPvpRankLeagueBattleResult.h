@@ -4,6 +4,13 @@
 // in, the points gained or lost, the points still needed for the next league, the progress
 // gauge, and the win-chain and campaign lines in a one-, two- or three-row layout. Its button
 // hands the press on to the result scene.
+//
+// League result and real-time reward parts: `CCBScenePartsPvpRankLeagueBattleResult` counts the
+// league points from its scene update once its win or lose mark (`PvpEffectPart`) has come in,
+// moves its chain, campaign and point blocks into the one-, two- or three-row slots, and hands
+// "pressed;" to its owner `CCBScenePvpRankLeagueBattleResult`; the ranking pop-up
+// (`CCBScenePartsPvpRankingBattleResult::make`) is built in code. The three real-time reward parts
+// share `PvpRealTimeRewardPart` (campaign, texts, source path) and fill on entry.
 
 #include "ccb/CCBNodeFactory.h"
 #include "ccb/scene/CCBSceneHandler.h"

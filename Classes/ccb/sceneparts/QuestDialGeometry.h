@@ -2,6 +2,13 @@
 // The bent, snapping column shared by the quest menu dial and the quest dial list: rows a
 // fixed spacing apart from y 90, the focus line at height 90 of the scroll view, the focused
 // row scaled by its distance from the line and every row slid along a circle.
+//
+// The quest dials (`Classes/ccb/sceneparts`): `CCBScenePartsQuestMenuDial` (rows of
+// `CCBScenePartsQuestMenu`) and `CCBScenePartsListQuestDial` (rows of
+// `CCBScenePartsButtonQuestDial`, entries handed over with `setEntries`) are the containers of
+// their scene's scroll view; the bent column, focus scale and snaps they share live in
+// `QuestDialGeometry`. The host ticks them with `update` / `myUpdate` and snaps with
+// `fitScrollView` when its view stops.
 
 #include <vector>
 

@@ -4,6 +4,17 @@
 // The class also keeps the switches the loading scene takes from its reply. The list offset
 // survives a trip to a row's page, not a footer exit. The debug buttons stay hidden and off;
 // their selectors exist only in builds with the debug tools.
+//
+// The other menu: `CCBSceneEtc` lists sixteen rows (`CCBScenePartsListEtc`) and keeps the load
+// reply's switches in its statics; its list offset returns after a row's page, not a footer exit.
+// The announcements row sends "load/information" and hands the page to `CCBSceneInformation`'s
+// statics; the web-page rows open `CCBSceneWebView` with an integer. The pages: invite sharing
+// (`CCBSceneFriendsInvite`, "campaign/publish_invite_code", the share texts through
+// `DataTextFormat`), campaign codes (`CCBSceneCodeInput`, "campaign/redeem"), the name
+// (`CCBSceneEtcNameChange`), the options panel in a scroll view (`CCBSceneEtcOption`) and the pause
+// message with the log-out (`CCBSceneEtcInterruption`). The hub's debug selectors exist only with
+// the CMake option `GAME_DEBUG_TOOLS` (on in the test tree, off in the run tree);
+// `release_config_tests` builds the hub without it.
 
 #include <string>
 

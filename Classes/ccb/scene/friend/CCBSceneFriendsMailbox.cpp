@@ -1020,16 +1020,7 @@ void CCBSceneFriendsMailbox::pressedDialogButtonName(const std::string& name)
 {
     CCBSceneButtonList::pressedDialogButtonName(name);
     if (name == "_button_mail_ok") {
-        playSE("se_00001");
-        closeDialog(m_dialog);
-        m_msgBoxScrollBar = nullptr;
-        m_openDialog = kDialogNone;
-        if (m_pendingPath == "friend/readmail") {
-            m_pendingPath.clear();
-            setSceneStart();
-        }
-        setTouchEnabled(true, false);
-        setKeypadEnabled(true);
+        closeLetter();
     } else if (name == "_button_mail_delete") {
         if (m_rowProtect != 0) {
             return;
@@ -1043,31 +1034,9 @@ void CCBSceneFriendsMailbox::pressedDialogButtonName(const std::string& name)
         m_openDialog = kDialogNone;
         openComposer();
     } else if (name == "_button_mail_protect" || name == "_button_mail_protectcancel") {
-        const bool protect = name == "_button_mail_protect";
-        setTouchEnabled(false, false);
-        playSE("se_00001");
-        closeDialog(m_dialog);
-        MailData* mail = mailAt(m_rowIndex);
-        if (mail) {
-            mail->protect = protect ? 1 : 0;
-        }
-        setKeypadEnabled(false);
-        picojson::object body;
-        body["mail_id"] = picojson::value(textValue(m_row, "mail_id"));
-        body["protect"] = picojson::value(static_cast<double>(protect ? 2 : 1));
-        sendRequest("friend/protect", mailBody(body), callfuncND_selector(CCBSceneFriendsMailbox::onProtectCompleted));
-        setSceneStart();
-        setTouchEnabled(false, false);
+        protectLetter(name == "_button_mail_protect");
     } else if (name == "_button_delete_check_ok") {
-        playSE("se_00002");
-        closeDialog(m_dialog);
-        setKeypadEnabled(false);
-        setTouchEnabled(false, false);
-        m_deleteIds = {m_currentMailId};
-        m_allDelete = false;
-        picojson::object body;
-        body["mail_id"] = idArray(m_deleteIds);
-        sendRequest("friend/deletemail", mailBody(body), callfuncND_selector(CCBSceneFriendsMailbox::onDeleteCompleted));
+        deleteLetter();
     } else if (name == "_button_delete_check_no") {
         playSE("se_00003");
         closeDialog(m_dialog);
@@ -1075,47 +1044,14 @@ void CCBSceneFriendsMailbox::pressedDialogButtonName(const std::string& name)
         setSceneStart();
         setTouchEnabled(true, false);
     } else if (name == "_button_alldelete_yes") {
-        playSE("se_00002");
-        closeDialog(m_dialog);
-        m_openDialog = kDialogNone;
-        setKeypadEnabled(false);
-        m_deleteIds.clear();
-        for (const MailData& mail : m_MailList) {
-            if (mail.newmail == 0 && mail.protect == 0) {
-                m_deleteIds.push_back(mail.mail_id);
-            }
-        }
-        if (m_deleteIds.empty()) {
-            openMessageDialog(kMessageNothingToDelete);
-            return;
-        }
-        m_allDelete = true;
-        setTouchEnabled(false, false);
-        picojson::object body;
-        body["mail_id"] = idArray(m_deleteIds);
-        sendRequest("friend/deletemail", mailBody(body), callfuncND_selector(CCBSceneFriendsMailbox::onDeleteCompleted));
+        deleteAllRead();
     } else if (name == "_button_alldelete_no") {
         playSE("se_00003");
         closeDialog(m_dialog);
         m_openDialog = kDialogNone;
         setTouchEnabled(true, false);
     } else if (name == "_button_allreveive_yes") {
-        playSE("se_00002");
-        closeDialog(m_dialog);
-        m_openDialog = kDialogNone;
-        setKeypadEnabled(false);
-        const std::vector<std::string> ids = unreadRewardIds();
-        if (ids.empty()) {
-            openMessageDialog(kMessageNothingToReceive);
-            return;
-        }
-        reloadList();
-        setTouchEnabled(false, false);
-        picojson::object body;
-        body["mail_id"] = idArray(ids);
-        sendRequest("friend/receive_all_mail", mailBody(body),
-                    callfuncND_selector(CCBSceneFriendsMailbox::onReceiveAllCompleted));
-        openMessageDialog(kMessageReceiving);
+        receiveAll();
     } else if (name == "_button_allreveive_no") {
         playSE("se_00003");
         setKeypadEnabled(true);
@@ -1123,23 +1059,7 @@ void CCBSceneFriendsMailbox::pressedDialogButtonName(const std::string& name)
         m_openDialog = kDialogNone;
         setTouchEnabled(true, false);
     } else if (name == "_button_request_ok") {
-        if (m_openDialog != kDialogAccept && m_openDialog != kDialogDecline) {
-            return;
-        }
-        playSE("se_00001");
-        closeDialog(m_dialog);
-        setKeypadEnabled(false);
-        setTouchEnabled(false, false);
-        m_acceptRequest = m_openDialog == kDialogAccept;
-        if (!m_acceptRequest && m_dialog) {
-            m_dialog->setDelegate(nullptr);
-        }
-        picojson::object friendBody;
-        friendBody["usrId"] = picojson::value(static_cast<double>(m_otherUserId));
-        friendBody["reply"] = picojson::value(m_acceptRequest ? "1" : "2");
-        picojson::object body;
-        body["friend"] = picojson::value(friendBody);
-        sendRequest("friend/reply", body, callfuncND_selector(CCBSceneFriendsMailbox::onReplyCompleted));
+        answerRequest();
     } else if (name == "_button_request_no") {
         playSE("se_00001");
         closeDialog(m_dialog);
@@ -1150,18 +1070,7 @@ void CCBSceneFriendsMailbox::pressedDialogButtonName(const std::string& name)
         setTouchEnabled(true, false);
         setKeypadEnabled(true);
     } else if (name == "_button_message_ok") {
-        playSE("se_00001");
-        dropDialog(m_messageDialog);
-        m_summary.clear();
-        m_openDialog = kDialogNone;
-        setTouchEnabled(true, false);
-        setKeypadEnabled(true);
-        if (m_reloadAfterMessage) {
-            m_reloadAfterMessage = false;
-            CCBSceneManager::sharedCCBSceneManager()->openScene(kFile, nullptr, nullptr);
-        } else if (m_MailList.empty()) {
-            openNoMailDialog();
-        }
+        closeMessage();
     } else if (name == "_button_message_max_ok") {
         playSE("se_00001");
         closeDialog(m_maxDialog);
@@ -1182,6 +1091,131 @@ void CCBSceneFriendsMailbox::pressedDialogButtonName(const std::string& name)
     } else if (name == "http_errdig_ok") {
         playSE("se_00001");
         setSeneOut(kHubFile);
+    }
+}
+
+void CCBSceneFriendsMailbox::closeLetter()
+{
+    playSE("se_00001");
+    closeDialog(m_dialog);
+    m_msgBoxScrollBar = nullptr;
+    m_openDialog = kDialogNone;
+    if (m_pendingPath == "friend/readmail") {
+        m_pendingPath.clear();
+        setSceneStart();
+    }
+    setTouchEnabled(true, false);
+    setKeypadEnabled(true);
+}
+
+void CCBSceneFriendsMailbox::protectLetter(bool protect)
+{
+    setTouchEnabled(false, false);
+    playSE("se_00001");
+    closeDialog(m_dialog);
+    MailData* mail = mailAt(m_rowIndex);
+    if (mail) {
+        mail->protect = protect ? 1 : 0;
+    }
+    setKeypadEnabled(false);
+    picojson::object body;
+    body["mail_id"] = picojson::value(textValue(m_row, "mail_id"));
+    body["protect"] = picojson::value(static_cast<double>(protect ? 2 : 1));
+    sendRequest("friend/protect", mailBody(body), callfuncND_selector(CCBSceneFriendsMailbox::onProtectCompleted));
+    setSceneStart();
+    setTouchEnabled(false, false);
+}
+
+void CCBSceneFriendsMailbox::deleteLetter()
+{
+    playSE("se_00002");
+    closeDialog(m_dialog);
+    setKeypadEnabled(false);
+    setTouchEnabled(false, false);
+    m_deleteIds = {m_currentMailId};
+    m_allDelete = false;
+    picojson::object body;
+    body["mail_id"] = idArray(m_deleteIds);
+    sendRequest("friend/deletemail", mailBody(body), callfuncND_selector(CCBSceneFriendsMailbox::onDeleteCompleted));
+}
+
+void CCBSceneFriendsMailbox::deleteAllRead()
+{
+    playSE("se_00002");
+    closeDialog(m_dialog);
+    m_openDialog = kDialogNone;
+    setKeypadEnabled(false);
+    m_deleteIds.clear();
+    for (const MailData& mail : m_MailList) {
+        if (mail.newmail == 0 && mail.protect == 0) {
+            m_deleteIds.push_back(mail.mail_id);
+        }
+    }
+    if (m_deleteIds.empty()) {
+        openMessageDialog(kMessageNothingToDelete);
+        return;
+    }
+    m_allDelete = true;
+    setTouchEnabled(false, false);
+    picojson::object body;
+    body["mail_id"] = idArray(m_deleteIds);
+    sendRequest("friend/deletemail", mailBody(body), callfuncND_selector(CCBSceneFriendsMailbox::onDeleteCompleted));
+}
+
+void CCBSceneFriendsMailbox::receiveAll()
+{
+    playSE("se_00002");
+    closeDialog(m_dialog);
+    m_openDialog = kDialogNone;
+    setKeypadEnabled(false);
+    const std::vector<std::string> ids = unreadRewardIds();
+    if (ids.empty()) {
+        openMessageDialog(kMessageNothingToReceive);
+        return;
+    }
+    reloadList();
+    setTouchEnabled(false, false);
+    picojson::object body;
+    body["mail_id"] = idArray(ids);
+    sendRequest("friend/receive_all_mail", mailBody(body),
+                callfuncND_selector(CCBSceneFriendsMailbox::onReceiveAllCompleted));
+    openMessageDialog(kMessageReceiving);
+}
+
+void CCBSceneFriendsMailbox::answerRequest()
+{
+    if (m_openDialog != kDialogAccept && m_openDialog != kDialogDecline) {
+        return;
+    }
+    playSE("se_00001");
+    closeDialog(m_dialog);
+    setKeypadEnabled(false);
+    setTouchEnabled(false, false);
+    m_acceptRequest = m_openDialog == kDialogAccept;
+    if (!m_acceptRequest && m_dialog) {
+        m_dialog->setDelegate(nullptr);
+    }
+    picojson::object friendBody;
+    friendBody["usrId"] = picojson::value(static_cast<double>(m_otherUserId));
+    friendBody["reply"] = picojson::value(m_acceptRequest ? "1" : "2");
+    picojson::object body;
+    body["friend"] = picojson::value(friendBody);
+    sendRequest("friend/reply", body, callfuncND_selector(CCBSceneFriendsMailbox::onReplyCompleted));
+}
+
+void CCBSceneFriendsMailbox::closeMessage()
+{
+    playSE("se_00001");
+    dropDialog(m_messageDialog);
+    m_summary.clear();
+    m_openDialog = kDialogNone;
+    setTouchEnabled(true, false);
+    setKeypadEnabled(true);
+    if (m_reloadAfterMessage) {
+        m_reloadAfterMessage = false;
+        CCBSceneManager::sharedCCBSceneManager()->openScene(kFile, nullptr, nullptr);
+    } else if (m_MailList.empty()) {
+        openNoMailDialog();
     }
 }
 

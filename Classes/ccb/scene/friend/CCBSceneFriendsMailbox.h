@@ -176,6 +176,14 @@ private:
     void runTimeline(const char* name);
     void closeDialog(DialogObj*& slot);
     void closeMessageWindows();
+    // The longer answers of pressedDialogButtonName.
+    void closeLetter();
+    void protectLetter(bool protect);
+    void deleteLetter();
+    void deleteAllRead();
+    void receiveAll();
+    void answerRequest();
+    void closeMessage();
     void openNoMailDialog();
     void openComposer();
     void readRow(engine::CCDictionary* row, int type);

@@ -2,6 +2,19 @@
 // Power-up scene: the base monster, five material slots, the gold cost and the experience
 // preview. The selection and the last outcome live in static records that the selection,
 // staging and result scenes and the monster lists read.
+//
+// The power-up: `CCBScenePowerUp` keeps the chosen base and materials in its static
+// `PowerUpCompositeData`, which the power-up grids read, sends "box/powerup" after "SceneSave" and
+// replaces itself with the staging scene. `CCBScenePowerUpBaseSelect` writes the base (compacting
+// the slots when the base was a material) and `CCBScenePowerUpMatSelect` the materials (five picks
+// with badges, or one slot named by `getSelectIndex`); the first-power-up guide runs across the
+// three through `TutorialManager`'s power-up step, with `PowerUpGuide` for its message part and
+// cursors. `CCBScenePowerUpStage` plays the record as animations on ticked time and fades to the
+// result. `CCBScenePowerUpResult` reads the result record (before and after columns, the bar,
+// learned and ranked skills one per tap), sends the queued achievements, ends the first-power-up
+// guide with its tips and leads back to the power-up, the base selection or home; it leaves the
+// scheduler's time scale at 0.8. The staging and result log under "powerup" for the host's
+// transcript.
 
 #include <picojson.h>
 

@@ -2,6 +2,18 @@
 // Magic-map power-up scene: a base monster and up to five owned magic maps as material. The
 // selection and the last outcome live in static records of their own that the map selection,
 // staging and result scenes read. No gold is spent.
+//
+// The magic-map power-up (`Classes/ccb/scene/powerupmap/`) is its twin with
+// records of its own (`MapPowerUpCompositeData`, `MapPowerUpResultData` with `maxRare`):
+// `CCBScenePowerUpBaseSelectMap` (list kind 1500, the first-venture guide and
+// "firsttutorial/update_first_venture_flg") -> `CCBScenePowerUpMap` (owned maps as material, no
+// gold, a confirmation or the rare-map warning, "box/mappowerup"; it levels the result's after
+// record itself) <-> `CCBScenePowerUpMatSelectMap` (list kind 900) -> `CCBScenePowerUpMapStage`,
+// which gets the maps' kinds through `setMaterialMapId` and the success kind as its scene
+// parameter, and passes that on to the result, `CCBScenePowerUpResultMap` (the skills the new level
+// released, no tutorial). `PowerUpScreen` holds what both power-ups draw alike (the experience
+// bars, the material lists' scroll state), `PowerUpResultParts` what both result screens show alike
+// (columns, marks, bars, the learned-skill sentence, the info dialog).
 
 #include <picojson.h>
 

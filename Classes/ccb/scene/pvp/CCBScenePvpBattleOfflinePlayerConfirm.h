@@ -4,6 +4,17 @@
 // rules of the battle kind, and "next" then goes on to matching, spends league tickets, asks
 // the server to confirm the battle against a stored party, or starts it (after the endless
 // entry fee), writes the resume file and opens the versus intro.
+//
+// The offline pre-battle confirmation: `CCBScenePvpBattleOfflinePlayerConfirm` shows the five PvP
+// parties of its class-wide copy (`m_localPartyData`, `m_nSlot`; the integer parameter 10 reloads
+// them from the session, a status-page trip keeps them) as `CCBScenePartsPvpPartySelectPanel` pages
+// of a `CCScrollLayer`, with a still panel in "_ccbNodePanel" while it enters and leaves. The party
+// rules of the battle kind enable "next", which goes on to matching (kinds 1, 10, 11), spends
+// league tickets ("pvp/battle/enterLeagueBattle", kinds 5 and 6), confirms the rival
+// ("pvp/battle/confirmBattle", kinds 2 to 4) or starts at once (7; 9 after the entry fee). The
+// start request follows "SceneSave" by battle style; its reply is applied, "P001.bin" written and
+// the versus intro opened with 1234; "changed_leader" and "changed_party" open their dialogs
+// instead. The local game server checks the start bodies and answers them from its fixtures.
 
 #include <string>
 

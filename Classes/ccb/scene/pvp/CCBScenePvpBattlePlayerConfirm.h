@@ -5,6 +5,16 @@
 // battle on the server and sends its id, the defender starts on that id, and "battleready"
 // opens the versus intro. A watchdog ends the session when the channel fails or the whole
 // confirmation takes longer than a minute.
+//
+// The real-time pre-battle confirmation: `CCBScenePvpBattlePlayerConfirm` pages the five parties of
+// its own class-wide copy with the same pager helpers (`pvpparty`, PvpPartyPager.h) as the offline
+// confirmation. In battle style 2 "next" announces the party ("deckselected"); the rival's
+// "rivaldeckselected" leads to "pvp/battle/confirmBattle" and the party dialog; both answers
+// ("battleconfirm" / "rivalbattleconfirm", checked against the session's battle tag) let the
+// attacker run "SceneSave" and "pvp/battle/startBattleRealTime", then "sendbattleid"; the defender
+// starts "...Sub" on "receivebattleid"; "battleready" opens the versus intro. A refusal opens the
+// re-select dialog and drops the queued requests. The per-frame watchdog ends the session on an
+// overdue ping, a closed channel, the rival's 120 s action wait or 60 s after entry.
 
 #include <picojson.h>
 

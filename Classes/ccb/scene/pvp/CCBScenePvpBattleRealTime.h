@@ -4,6 +4,35 @@
 // with their icons, gauges and labels, hands them to the manager and starts the first round (or
 // goes straight to the result of a battle that was decided before it opened). The manager then
 // drives the rounds and reports back through the battle sequence callbacks.
+//
+// The PvP battle scene and the roads into a real-time battle: The battle scene
+// (`CCBScenePvpBattleRealTime`) builds everything on its first entry only: a new round manager in
+// the battle slot, both teams from the session as combatants (party tags 1000 + i, rivals 2000 + i
+// in their drawing order), then the first command a second later, or the result at once for a
+// battle decided before it opened (a retirement, an endless stage won already). Its tactics bar and
+// member window are `CCBScenePartsPvpBattleTacticsChange` and `CCBScenePartsPvpTargetListWindow`.
+// The battle's end (`CCBScenePvpBattleRealTime_finish.cpp`) sends the finish request of the battle
+// kind (a live battle only after the channel's "battleResult"), then for the offline kinds 2 to 8
+// the check log of every round, which the round manager keeps round by round
+// (`PvpCSLogManager::keepRound`); the reply's effects on the session, league, endless run and
+// resume file come before the jingle and effects, and the touch after both opens the next scene
+// with a 0.5 s fade. A failed finish offers a retry. Once the battle manager hands the channel
+// back, the scene's channel side (`CCBScenePvpBattleRealTime_channel.cpp`) reads "battleResult" and
+// the recorded failures, watches the connection each frame, and owns the connection and battle
+// error dialogs and the leaving rule; the channel peer relays each round's "battle" between the
+// pair and compares their status lists ("statuserror"; one message per side and round counts, a
+// repeat is dropped), and the game server keeps one record per real-time battle id and refuses a
+// result from outside the battle or naming a second winner (result code 90). The peer treats input
+// as hostile (plain objects only, typed ids, rounds and tags, a code belongs to its holder, bounded
+// state per socket, finished battles' state dropped) and closes sockets on its own shutdown without
+// announcing a departure. After a random or condition battle the closing touch offers the rematch
+// (`CCBScenePvpBattleRealTime_rematch.cpp`), which the peer pairs again under a new tag and the
+// server starts on a new seed. The roads into a real-time battle all meet the channel through
+// `PvpChannelWatch` (connect, watchdog, footer states, new-battle reset): the battle menu's code
+// dialogs and the battle-code host and joiner on `PvpRealTimeMatchingScene`;
+// `CCBScenePvpRealTimeMatchingMenu` and `CCBScenePvpRealTimeMatching` for random and condition
+// matching; `CCBScenePvpOnlineFriendsList` for joining a waiting condition host; each ends in the
+// versus intro, through `CCBScenePvpBattlePlayerConfirm` for style 2.
 
 #include <string>
 

@@ -2,6 +2,11 @@
 // Versus intro: both leaders with their name plates, the versus timeline of the battle kind,
 // then the battle scene of the battle style. In a real-time battle it keeps listening to the
 // channel and only records what it hears; the battle scene acts on it.
+//
+// The versus intro (`CCBScenePvpBattleStart`, `Classes/ccb/scene/pvp`) reads only
+// the session: it places one leader a frame, then the plates and the versus timeline of the battle
+// kind, and opens the battle scene of the battle style; in a real-time battle it is the channel's
+// delegate but only records retirements and errors for the battle scene.
 
 #include <string>
 

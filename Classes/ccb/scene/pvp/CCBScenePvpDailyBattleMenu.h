@@ -4,6 +4,20 @@
 // battle history). The league battle starts from the info panel's button; a rank-up battle
 // from its row. A ranking event that has ended plays its result effects and a navigator
 // message before the menu is built. Loads the PvP session and the league state it lacks.
+//
+// League menus: `CCBScenePvpRankLeagueBattleMenu` (league top or free battles; its static content
+// offset returns once after a row's trip) and the league top `CCBScenePvpDailyBattleMenu` lay out
+// their large-button rows through `pvpmenu` (`scene/pvp/PvpMenuList.h`). The league top loads the
+// PvP session it lacks and "pvp/load/getLeagueBattleInfo" once per league state
+// (`PvpRankLeagueInfoManager::getFirstUpdate`), places the league info panel and, by ranking stage,
+// the code-built ranking panel, and starts kinds 6 and 7 into the offline confirmation. The effect
+// parts share `PvpEffectPart` (a "SceneIn" and its finished flag). The league help and ranking
+// pages derive from `PvpLeaguePage` (caption, two-tab `CCBScenePartsPvpBarButtons` with a silent
+// flag for owners' own selections, one list item, the exits). The ranking page asks
+// "pvp/ranking/getRankingList" once per visit and hands the three rankings to the code-built
+// `CCBScenePartsPvpRankingShowPanel`, which rebuilds itself on each change of its own bar or
+// previous-ranking button and has the page lay its list out again; both code-built ranking panels
+// take their nodes from `pvppanel` (`sceneparts/PvpPanelNodes.h`).
 
 #include <string>
 

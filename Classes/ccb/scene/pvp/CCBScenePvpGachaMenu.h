@@ -3,6 +3,14 @@
 // empty or reset. Loads the league state and the box summary it lacks, refuses to show the
 // box while the magic-map box is full, and offers draws by what the points and the stock
 // allow. A draw leads to the draw stage; a reset rebuilds the scene from the stored state.
+//
+// The prize box: The league top's box row opens `CCBScenePvpGachaMenu`, which keeps what it learns
+// in `PvpGachaManager` (its contents and last draw are static lists that outlive it) and lays the
+// box out through `CCBScenePartsListPvpGacha` (the contents panel and the code-built box row). A
+// draw answered by "pvp/gacha/execbox" goes through the capsule stage to `CCBScenePvpGachaResult`,
+// which adds the gold and friend points not sent by letter to the save; its right button sets the
+// retry flag that reopens the menu's draw dialog, and an emptied box is reset from there. The local
+// game server keeps each user's box and points ("pvp_gacha_box").
 
 #include <string>
 

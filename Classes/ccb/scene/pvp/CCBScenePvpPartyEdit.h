@@ -4,6 +4,17 @@
 // unused skills chosen per member, and all five saved at once with the party on screen as the
 // selected one. The edit buffer is class-wide, so it outlives the scene while the pickers and
 // the status scene are open.
+//
+// PvP party editing: `CCBScenePvpPartyEdit` edits the five PvP parties of the session in its
+// class-wide edit buffer (`m_localPvpPartyEditData`, the slot on screen, the server's slot and
+// three change flags), which survives the trips to `CCBScenePvpPartySelect`,
+// `CCBScenePvpPartyAllSelect` (the party editor's whole-box picker with the PvP hooks) and the
+// status page; the integer parameter 10 starts a fresh edit from `PvpSetupManager`. Each page's
+// `CCBScenePartsPvpPartyEditPanel` shows a party and switches the whole row of panels between its
+// member, tactic and unused-skill buttons; the two choosers (`CCBScenePartsPvpTacticsChange`,
+// `CCBScenePartsPvpUnUsedSkill`) report back to the editor. The save is "pvp/party/changeparty"
+// after "SceneSave"; its success writes the buffer into the session. The local game server keeps
+// the saved parties per user and answers them to the next "pvp/party/get_party_list".
 
 #include <string>
 #include <vector>

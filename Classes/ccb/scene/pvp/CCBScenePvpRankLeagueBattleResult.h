@@ -3,6 +3,14 @@
 // counts the points; then tap by tap the notice that a rank-up battle has opened and the
 // ranking result slide in, and the scene leaves for the campaign rewards when any are left,
 // otherwise (the PvP session dropped) for the league menu.
+//
+// League result scenes: `CCBScenePvpBattleResultPromoteIn` (after a rank-up battle) fades the rank
+// emblem in "SceneUp" or keeps it in "SceneStay", then the PvP guide
+// (`CCBScenePartsSupportMessage`, messages 72 and 73) pages on taps.
+// `CCBScenePvpRankLeagueBattleResult` walks its tap steps over the league result panel: the rank-up
+// notice, the ranking pop-up sliding in where the panel was, then leaving. Both leave for
+// "pvp/CCBScenePvpCampainReward.ccbi" while rewards are left, else they drop `PvpRewardManager` and
+// `PvpSetupManager` and open the league menu. Taps act only once the scene's touches are on.
 
 #include <string>
 

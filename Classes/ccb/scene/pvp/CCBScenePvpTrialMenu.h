@@ -4,6 +4,17 @@
 // battles, endless battles while any are open, the record) under an optional campaign banner.
 // On the first visits the navigator explains PvP, then endless battles, before the menu is
 // usable; until then only party editing is enabled.
+//
+// The PvP top menu: The footer's PvP tab opens `CCBScenePvpTrialMenu`, which loads the PvP session
+// ("pvp/load/getPvpInfo" with the saved "first_pvp", the party list, the endless events), rebuilds
+// the PvP managers and lays out its `CCBObjButtonXL` rows under the campaign banner row
+// (`CCBScenePartsPvpCampaignMenuItem`). Before the PvP explanation (first-PvP state 20) only party
+// editing is enabled; the navigator's last page saves the next state and sends it. The banner leads
+// to `CCBScenePvpCampaignInfo`; the record row to `CCBScenePvpRecord`, whose panel
+// (`CCBScenePartsPvpRecord`) shows the totals under the display flags kept in the option record
+// (`SaveOptionData::pvpRecordFilter`); a reset or a change of flags reopens the scene. The menu
+// logs its rows, navigator pages and readiness under "pvp". The local server answers these paths
+// from its fixtures and clears a player's totals on "pvp/battle/resetTotalResult".
 
 #include <string>
 #include <vector>

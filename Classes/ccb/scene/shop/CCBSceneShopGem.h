@@ -2,6 +2,21 @@
 // Gem product list: the store's gem products, the purchase age confirmation pop-up with its
 // birth request, and the two legal notices in the web view. A pressed product goes with the
 // player's age group to the purchase scene.
+//
+// Shop pages: `CCBSceneShopGem` lists the store products and carries the age pop-up
+// ("update/registerBirth"); `CCBSceneShopGemPurchase` is a `MyStoreHandler`:
+// "payment_android/start", the store purchase, then on a store success with its notification
+// "payment_android/finish" and a save reload, or "payment_android/cancel". The host's `store paid`
+// completes the purchase the scene asked of the store stand-in (its notification with a receipt,
+// then the purchased code). `CCBSceneShopMall` opens stamina recovery, box and map expansion by
+// button position; those three (`CCBScenePaymentLayer`, tags 10, 9, 11) send gem-paid requests
+// built by `shopgems::paidBody` and take the price locally with `shopgems::deduct`;
+// `CCBSceneShopExpansionMap` is the box scene over another variant; `CCBSceneShopExpansionFriend`
+// sends the gem shop when gems are short. The medal pages (`CCBSceneShopMedalExchange`, its
+// confirmation, completion and map-box-full notice) share their entry and scene changes through
+// `shopflow::medalEntry`, `medalOutTimeline` and `medalTimelineEnded`; the local server answers
+// "medal/item_list" and "medal/exchange" from the "medal_exchange" fixture and shows the medals
+// left in later "load" saves.
 
 #include <string>
 

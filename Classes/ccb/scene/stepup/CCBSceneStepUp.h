@@ -2,6 +2,16 @@
 // Step-up: the records and formulas (the pair in preparation, the last outcome, the gold cost
 // and parameter gains) and the screen where the player checks the pair on the status page,
 // picks the kept skills on the skill page, confirms and sends the request.
+//
+// The step-up chain (`Classes/ccb/scene/stepup/`) keeps its pair in
+// `CCBSceneStepUp`'s statics (`StepUpCompositeData`, the formulas the panels also use):
+// `CCBSceneStepUpBaseSelect` -> `CCBSceneStepUpConfirm` -> `CCBSceneStepUpMatSelect` ->
+// "CCBSceneStepUp.ccbi"; its guide adds the monsters 9998 and 9999 to the save and removes only
+// what it added. `CCBSceneStepUp` (records in CCBSceneStepUp.cpp, the screen in
+// CCBSceneStepUpScreen.cpp) switches its status page, skill page and confirmation by timelines,
+// sends "box/stepup" (or "box/tutorialStepup") after "SceneSave", writes the reply and the result
+// record and opens `CCBSceneStepUpStage` (kinds in `s_CompositeData`), which taps through to
+// `CCBSceneStepUpResult`; growth replies' "skill_state" are read by `skillstatereply::apply`.
 
 #include <string>
 #include <vector>

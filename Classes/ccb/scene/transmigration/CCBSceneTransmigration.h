@@ -2,6 +2,14 @@
 // Rebirth scene: the base beside the kind it becomes, one slot per required material, the
 // gold cost and what is still missing; then the skills to keep, a confirmation and
 // "box/transmigration". Also the first-rebirth tutorial's main screen.
+//
+// The rebirth chain (`Classes/ccb/scene/transmigration/`) keeps the base and
+// five material slots in `CCBSceneTransmigration`'s static `TransmigrationCompositeData`:
+// `CCBSceneTransmigrationBaseSelect` (grid or rows) -> `CCBSceneTransmigration` (automatic pick,
+// enable code, kept skills, "box/transmigration") <-> `CCBSceneTransmigrationMatSelect` (one slot
+// per visit) -> `CCBSceneTransmigrationStage`, which reads `s_SerialId` and fades back to the base
+// selection. The server's stdin command "rebirthbox" adds a rebirth-ready box and its two-material
+// record, which the server's "tool/resource" master file then carries too.
 
 #include <map>
 #include <string>

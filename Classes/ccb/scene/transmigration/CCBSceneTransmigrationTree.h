@@ -2,6 +2,9 @@
 // Rebirth tree: the read-only line of one monster and every kind it is reborn into, each with
 // the materials of that step. A long press on an icon shows the kind's pop-up; back pops the
 // scene.
+//
+// The rebirth tree: `CCBSceneTransmigrationTree` (pushed by the status and album pages) shows
+// `TransmigrationTreeList`'s line read-only, with the kind pop-up on a long press.
 
 #include "ccb/scene/CCBSceneButtonList.h"
 #include "ccb/sceneparts/CCBScenePartsListTransmigrationTree.h"

@@ -6,6 +6,14 @@
 // sends "box/transmigration_skill" and the reply opens the staging.
 // The class holds the chain's records: the composite (base and material slots), the monster
 // ids of the materials used, the base's inventory id and the slot tapped last.
+//
+// The skill-rebirth chain (`Classes/ccb/scene/transmigration_skill/`): the
+// base selection keeps the load reply's open rank, campaign value and special-egg pairs in its
+// statics and runs the first-visit guide; `CCBSceneTransmigrationSkill` holds
+// `TransmigrationSkillCompositeData` (the base, written on its entry, and five slots filled by
+// `CCBSceneTransmigrationSkillMatSelect`), the preview, the skill view (the paged list of material
+// and lower-stage skills) and "box/transmigration_skill"; `CCBSceneTransmigrationSkillStage` reads
+// the used materials' monster ids and the base's, then returns to the base selection.
 
 #include <map>
 #include <string>

@@ -2,6 +2,12 @@
 // Tutorial rare-draw staging: the drawn map's frame and monster, "intro" then "idle", a tap
 // for the silver or gold reveal by rarity, the rank timeline, then the tutorial draw result.
 // Entering marks the draw lesson as at its result.
+//
+// The draw lesson's reveal: `CCBSceneTutorialGachaRareStage` (reveal and
+// rank timeline by the drawn map's rarity, "first_gacha_state" 30) ->
+// `CCBSceneTutorialGachaRareResult` (jingle wait, pages "MS_GACHA1_%02d", the seventh tap writes
+// the map's quest into the quest record) -> the tutorial helper selection. `CCBSceneTutorialStatus`
+// is a status page only a scene file names.
 
 #include <string>
 

@@ -1,6 +1,24 @@
 #pragma once
 // Name input and invite code: the first tutorial scene. Everything happens in dialogs; the skip
 // button instead walks the tutorial step to its end, one "update/tutorial" per step.
+//
+// The tutorial's start: Below step 100 the loading scene's `TutorialCheck` opens the scene of the
+// stored step; `CCBSceneTutorialNameInput::getNextTutorial` is the chain of steps.
+// `CCBSceneTutorialNameInput` sends the name and the invite code (its skip button walks the step to
+// 100 with one "update/tutorial" each), `CCBSceneTutorialIntro` pages through "MS_INTRO1_%02d" and
+// stores step 11. `CCBSceneTutorialMyPage` is the hub between lessons (steps 11, 30, 31, 70, 75,
+// 100): navigator pages over the party, then a footer button unlocked and framed, or the next step
+// sent. The tutorial header and footer (`CCBScenePartsTutorialHeader`,
+// `CCBScenePartsTutorialFooter`) are the lessons' copies of the bars; the header shares its gauges,
+// live record and heal time with the main header through `header_strip` (`HeaderStrip.h`). Tutorial
+// requests log the step they carry under "tutorial", which the host's transcript shows;
+// `resources/scripts/first-run.txt` plays a new account from launch through both tutorial quests,
+// the party lesson and the home-page lessons to the normal home page (about 310 s of game time).
+// The local server keeps each user's step as the requests carry it, answers without one, and
+// reports them on its stdin command "tutorialsteps"; "tutorialmonsters" lists the monsters a
+// tutorial clear added to each user's box, which later saves carry; "tutorialstep" puts a player at
+// a step of the chain as if it had played up to it (from 30 on with the first quest's joined
+// monster), and a new account's save holds its starter alone in party 0000.
 
 #include <string>
 

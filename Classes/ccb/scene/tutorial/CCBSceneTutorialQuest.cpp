@@ -160,18 +160,11 @@ SEL_CCControlHandler CCBSceneTutorialQuest::onResolveCCBCCControlSelector(CCObje
 
 // ---- Small switches ----
 
-void CCBSceneTutorialQuest::runTimeline(const char* name)
-{
-    if (CCBAnimationManager* timelines = getAnimationManager()) {
-        timelines->runAnimationsForSequenceNamed(name);
-    }
-}
+void CCBSceneTutorialQuest::runTimeline(const char* name) { CCBSceneQuest::runSceneTimeline(this, name); }
 
 bool CCBSceneTutorialQuest::timelineRunning(const char* name) const
 {
-    CCBAnimationManager* timelines = getAnimationManager();
-    const char* running = timelines ? timelines->getRunningSequenceName() : nullptr;
-    return running && std::strcmp(running, name) == 0;
+    return CCBSceneQuest::sceneTimelineRunning(this, name);
 }
 
 void CCBSceneTutorialQuest::setFooterEnabled(bool enabled)
@@ -191,20 +184,13 @@ void CCBSceneTutorialQuest::setDialTouch(bool enabled)
 
 void CCBSceneTutorialQuest::arrowsFor(int rows, int focus, bool* up, bool* down)
 {
-    *up = rows > 1 && focus > 0;
-    *down = rows > 1 && focus < rows - 1;
+    CCBSceneQuest::dialArrowsFor(rows, focus, up, down);
 }
 
 void CCBSceneTutorialQuest::updateArrows()
 {
-    if (!_ccbDialArrowUp || !_ccbDialArrowDown) {
-        return;
-    }
-    bool up = false;
-    bool down = false;
-    arrowsFor(m_dial ? m_dial->getRowCount() : 0, m_dial ? m_dial->getFocusIndex() : 0, &up, &down);
-    _ccbDialArrowUp->setVisible(up);
-    _ccbDialArrowDown->setVisible(down);
+    CCBSceneQuest::showDialArrows(_ccbDialArrowUp, _ccbDialArrowDown, m_dial ? m_dial->getRowCount() : 0,
+                                  m_dial ? m_dial->getFocusIndex() : 0);
 }
 
 void CCBSceneTutorialQuest::switchDial(bool on)
@@ -214,12 +200,7 @@ void CCBSceneTutorialQuest::switchDial(bool on)
     if (on) {
         updateArrows();
     } else {
-        if (_ccbDialArrowUp) {
-            _ccbDialArrowUp->setVisible(false);
-        }
-        if (_ccbDialArrowDown) {
-            _ccbDialArrowDown->setVisible(false);
-        }
+        CCBSceneQuest::setDialArrowsVisible(_ccbDialArrowUp, _ccbDialArrowDown, false);
     }
 }
 
@@ -254,12 +235,7 @@ void CCBSceneTutorialQuest::onEnter()
         _ccbCaption->setCaptionIcon(46);
     }
     m_state = 0;
-    if (_ccbDialArrowUp) {
-        _ccbDialArrowUp->setVisible(false);
-    }
-    if (_ccbDialArrowDown) {
-        _ccbDialArrowDown->setVisible(false);
-    }
+    CCBSceneQuest::setDialArrowsVisible(_ccbDialArrowUp, _ccbDialArrowDown, false);
     scheduleUpdate();
 }
 
@@ -276,37 +252,15 @@ void CCBSceneTutorialQuest::onExit()
     CCBSceneLayer::onExit();
 }
 
-namespace {
-
-template <class Map>
-void replaceMap(Map*& slot, const char* path, CCNode* view, int z)
-{
-    if (slot) {
-        slot->removeFromParentAndCleanup(true);
-        CC_SAFE_RELEASE_NULL(slot);
-    }
-    slot = dynamic_cast<Map*>(CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(path));
-    if (!slot) {
-        return;
-    }
-    slot->retain();
-    slot->setAnchorPoint(CCPointZero);
-    if (view) {
-        view->addChild(slot, z);
-    }
-}
-
-} // namespace
-
 void CCBSceneTutorialQuest::createMaps(bool area)
 {
     char path[64];
     if (area) {
         std::snprintf(path, sizeof path, "interface/worldmap/CCBMapArea%03d.ccbi", m_areaId);
-        replaceMap(m_areaMap, path, _ccbWorldViewNode, 1);
+        CCBSceneQuest::replaceMap(m_areaMap, path, _ccbWorldViewNode, 1);
     } else {
         std::snprintf(path, sizeof path, "interface/worldmap/CCBMapWorld%02d.ccbi", 1);
-        replaceMap(m_worldMap, path, _ccbWorldViewNode, 2);
+        CCBSceneQuest::replaceMap(m_worldMap, path, _ccbWorldViewNode, 2);
     }
     if (area && m_areaMap && getTutorialStep() == 40) {
         m_areaMap->runActionSceneIdle(CCBScenePartsTutorialQuestMenuDial::kSecondQuest);
@@ -374,30 +328,9 @@ void CCBSceneTutorialQuest::buildDial(int mode)
 
 void CCBSceneTutorialQuest::update(float dt)
 {
-    CCBScenePartsQuestMenu* row = nullptr;
     switch (m_state) {
     case 0:
-        buildDial(0);
-        if (m_dial && (row = m_dial->getFocusMenuIndex(0))) {
-            m_focusLocation = row->m_locationId;
-        }
-        if (_ccbScrollView) {
-            _ccbScrollView->setContentOffset(CCPoint(0.f, m_savedOffset), false);
-        }
-        if (_ccbCaption) {
-            _ccbCaption->setCaptionText("CCBSCENEPARTSCAPTION_18_0");
-            _ccbCaption->sceneIn();
-        }
-        if (m_party && m_worldMap && !m_party->getParent()) {
-            m_worldMap->addChild(m_party, 10);
-        }
-        if (m_party && m_worldMap) {
-            if (CCBQuestPointDataObj* point = m_worldMap->findLocationPoint(m_focusLocation)) {
-                m_party->jump(point->getPosition());
-            }
-        }
-        moveViewLocation(m_focusLocation, 0.f, kOverview);
-        switchDial(true);
+        showAreaDial();
         m_state = 1;
         break;
     case 1:
@@ -418,70 +351,17 @@ void CCBSceneTutorialQuest::update(float dt)
     case kStateQuestIdle:
         followDial(dt);
         break;
-    case kStateOpenArea: {
-        if (m_dial) {
-            m_savedIndex = m_dial->getFocusIndex();
-            m_dial->runAnimationMenuOut();
-        }
-        if (_ccbScrollView) {
-            m_savedOffset = _ccbScrollView->getContentOffset().y;
-        }
-        if (_ccbCaption) {
-            _ccbCaption->sceneOut();
-        }
-        runTimeline("SceneQuestSelect");
-        m_dialMode = 1;
-        createMaps(true);
-        if (m_areaMap) {
-            const CCPoint centre = m_areaMap->getCenterPoint();
-            const CCSize win = CCDirector::sharedDirector()->getWinSize();
-            m_areaMap->setScale(kOverview);
-            m_areaMap->setPosition(CCPoint((win.width - 80.f) / 2 - kOverview * centre.x,
-                                           (win.height - 120.f) / 2 - kOverview * centre.y));
-        }
-        SaveAreaData area;
-        if (save()->getAreaData(m_areaId, &area) && area.state == 9) {
-            area.state = 1;
-            save()->setAreaData(m_areaId, &area);
-        }
-        m_focusDone = !m_worldMap;
-        if (m_worldMap) {
-            m_worldMap->stopAllActions();
-            m_worldMap->runAction(CCSequence::create(
-                CCSpawn::create(CCFadeOut::create(0.5f), CCScaleTo::create(0.5f, 2.f), nullptr),
-                CCCallFuncN::create(this, callfuncN_selector(CCBSceneTutorialQuest::fadeDone)), nullptr));
-        }
-        if (_ccbMapCursor) {
-            _ccbMapCursor->setVisible(false);
-        }
-        CCSpriteFrameCache::sharedSpriteFrameCache()->removeUnusedSpriteFrames();
-        CCTextureCache::sharedTextureCache()->removeUnusedTextures();
+    case kStateOpenArea:
+        openArea();
         m_state = 5;
         break;
-    }
     case 5:
         if ((!m_dial || !m_dial->isAnimation(m_savedIndex)) && m_focusDone) {
             m_state = 7;
         }
         break;
     case 7:
-        if (!m_phaseOuter) {
-            m_phaseOuter = new TexturePhaseOuter(CCTextureCache::sharedTextureCache());
-            m_phaseOuter->setPhaseList(const_cast<const char**>(CCBSceneQuest::kWorldTextures),
-                                       CCBSceneQuest::kWorldTextureCount);
-            m_phaseOuter->phaseOut(this);
-        }
-        if (m_worldMap) {
-            m_worldMap->setVisible(false);
-        }
-        buildDial(1);
-        if (_ccbCaption) {
-            _ccbCaption->setCaptionText(m_areaName.c_str());
-            _ccbCaption->sceneIn();
-        }
-        if (m_dial && _ccbScrollView) {
-            m_dial->fitScrollView(_ccbScrollView, m_dial->getFocusMenuIndex(m_dial->getRowCount() - 1), false);
-        }
+        showQuestDial();
         m_state = 8;
         break;
     case 8:
@@ -490,28 +370,11 @@ void CCBSceneTutorialQuest::update(float dt)
         }
         break;
     case 9:
-        if (_ccbMapCursor) {
-            _ccbMapCursor->setVisible(true);
-        }
-        if (m_party && m_areaMap) {
-            m_party->removeFromParentAndCleanup(false);
-            m_areaMap->addChild(m_party, 10);
-        }
-        setTouchEnabled(true);
-        setDialTouch(true);
+        questDialReady();
         m_state = kStateQuestIdle;
         break;
     case kStateLeave:
-        if (_ccbCaption) {
-            _ccbCaption->sceneOut();
-        }
-        if (m_dial) {
-            m_dial->runAnimationMenuOut();
-        }
-        if (!m_leaving) {
-            m_leaving = true;
-            runTimeline("SceneOut");
-        }
+        CCBSceneQuest::runDialLeaveStep(this, _ccbCaption, m_dial, m_leaving);
         m_state = kStateIdle;
         break;
     default:
@@ -523,6 +386,107 @@ void CCBSceneTutorialQuest::update(float dt)
             CCBSceneQuest::followDialCursor(_ccbDialCursor, m_dial, _ccbScrollView, m_lastDialY);
         }
     }
+}
+
+void CCBSceneTutorialQuest::showAreaDial()
+{
+    buildDial(0);
+    CCBScenePartsQuestMenu* row = m_dial ? m_dial->getFocusMenuIndex(0) : nullptr;
+    if (row) {
+        m_focusLocation = row->m_locationId;
+    }
+    if (_ccbScrollView) {
+        _ccbScrollView->setContentOffset(CCPoint(0.f, m_savedOffset), false);
+    }
+    if (_ccbCaption) {
+        _ccbCaption->setCaptionText("CCBSCENEPARTSCAPTION_18_0");
+        _ccbCaption->sceneIn();
+    }
+    if (m_party && m_worldMap && !m_party->getParent()) {
+        m_worldMap->addChild(m_party, 10);
+    }
+    if (m_party && m_worldMap) {
+        if (CCBQuestPointDataObj* point = m_worldMap->findLocationPoint(m_focusLocation)) {
+            m_party->jump(point->getPosition());
+        }
+    }
+    moveViewLocation(m_focusLocation, 0.f, kOverview);
+    switchDial(true);
+}
+
+void CCBSceneTutorialQuest::openArea()
+{
+    if (m_dial) {
+        m_savedIndex = m_dial->getFocusIndex();
+        m_dial->runAnimationMenuOut();
+    }
+    if (_ccbScrollView) {
+        m_savedOffset = _ccbScrollView->getContentOffset().y;
+    }
+    if (_ccbCaption) {
+        _ccbCaption->sceneOut();
+    }
+    runTimeline("SceneQuestSelect");
+    m_dialMode = 1;
+    createMaps(true);
+    if (m_areaMap) {
+        const CCPoint centre = m_areaMap->getCenterPoint();
+        const CCSize win = CCDirector::sharedDirector()->getWinSize();
+        m_areaMap->setScale(kOverview);
+        m_areaMap->setPosition(CCPoint((win.width - 80.f) / 2 - kOverview * centre.x,
+                                       (win.height - 120.f) / 2 - kOverview * centre.y));
+    }
+    SaveAreaData area;
+    if (save()->getAreaData(m_areaId, &area) && area.state == 9) {
+        area.state = 1;
+        save()->setAreaData(m_areaId, &area);
+    }
+    m_focusDone = !m_worldMap;
+    if (m_worldMap) {
+        m_worldMap->stopAllActions();
+        m_worldMap->runAction(CCSequence::create(
+            CCSpawn::create(CCFadeOut::create(0.5f), CCScaleTo::create(0.5f, 2.f), nullptr),
+            CCCallFuncN::create(this, callfuncN_selector(CCBSceneTutorialQuest::fadeDone)), nullptr));
+    }
+    if (_ccbMapCursor) {
+        _ccbMapCursor->setVisible(false);
+    }
+    CCSpriteFrameCache::sharedSpriteFrameCache()->removeUnusedSpriteFrames();
+    CCTextureCache::sharedTextureCache()->removeUnusedTextures();
+}
+
+void CCBSceneTutorialQuest::showQuestDial()
+{
+    if (!m_phaseOuter) {
+        m_phaseOuter = new TexturePhaseOuter(CCTextureCache::sharedTextureCache());
+        m_phaseOuter->setPhaseList(const_cast<const char**>(CCBSceneQuest::kWorldTextures),
+                                   CCBSceneQuest::kWorldTextureCount);
+        m_phaseOuter->phaseOut(this);
+    }
+    if (m_worldMap) {
+        m_worldMap->setVisible(false);
+    }
+    buildDial(1);
+    if (_ccbCaption) {
+        _ccbCaption->setCaptionText(m_areaName.c_str());
+        _ccbCaption->sceneIn();
+    }
+    if (m_dial && _ccbScrollView) {
+        m_dial->fitScrollView(_ccbScrollView, m_dial->getFocusMenuIndex(m_dial->getRowCount() - 1), false);
+    }
+}
+
+void CCBSceneTutorialQuest::questDialReady()
+{
+    if (_ccbMapCursor) {
+        _ccbMapCursor->setVisible(true);
+    }
+    if (m_party && m_areaMap) {
+        m_party->removeFromParentAndCleanup(false);
+        m_areaMap->addChild(m_party, 10);
+    }
+    setTouchEnabled(true);
+    setDialTouch(true);
 }
 
 void CCBSceneTutorialQuest::followDial(float dt)
@@ -552,11 +516,8 @@ void CCBSceneTutorialQuest::followDial(float dt)
 
 void CCBSceneTutorialQuest::scrollViewDidTouchMode(CCScrollView*)
 {
-    if ((m_state == kStateAreaIdle || m_state == kStateQuestIdle) && !m_cursorSpinning) {
-        m_cursorSpinning = true;
-        if (m_dial) {
-            m_lastDialY = m_dial->getPositionY();
-        }
+    if (m_state == kStateAreaIdle || m_state == kStateQuestIdle) {
+        CCBSceneQuest::startCursorSpin(m_dial, m_cursorSpinning, m_lastDialY);
     }
 }
 
@@ -570,13 +531,8 @@ void CCBSceneTutorialQuest::scrollViewDidStopScroll(CCScrollView* view)
         m_zoomLocation = row->m_locationId;
         moveViewLocation(m_zoomLocation, 0.4f, kCloseUp);
     }
-    if (!m_cursorSpinning || !_ccbDialCursor) {
-        return;
-    }
-    m_cursorSpinning = false;
-    m_cursorStopping = true;
-    CCBSceneQuest::swingBackCursor(
-        _ccbDialCursor, CCCallFuncN::create(this, callfuncN_selector(CCBSceneTutorialQuest::cursorStopDone)));
+    CCBSceneQuest::stopCursorSpin(_ccbDialCursor, m_cursorSpinning, m_cursorStopping, this,
+                                  callfuncN_selector(CCBSceneTutorialQuest::cursorStopDone));
 }
 
 void CCBSceneTutorialQuest::cursorStopDone(CCNode*) { m_cursorStopping = false; }
@@ -590,18 +546,9 @@ void CCBSceneTutorialQuest::pressedDialButton(CCObject* sender, CCControlEvent)
     }
     auto* node = dynamic_cast<CCNode*>(sender);
     const int tag = node ? node->getTag() : -1;
-    if (tag == 0) {
-        switchDial(true);
-        if (m_dial) {
-            m_dial->runAnimationMenuIn();
-        }
-        runTimeline("SceneDialMenuOn");
-    } else if (tag == 1) {
-        switchDial(false);
-        if (m_dial) {
-            m_dial->runAnimationMenuOut();
-        }
-        runTimeline("SceneDialMenuOff");
+    if (tag == 0 || tag == 1) {
+        switchDial(tag == 0);
+        CCBSceneQuest::turnDialRows(this, m_dial, tag == 0);
     }
     playSE("se_00001");
 }

@@ -2,7 +2,19 @@
 // Tutorial quest dial: the world map with a dial of the tutorial area, then the area map with a
 // dial of the step's quest, the stamina checks against the quest's cost with their dialogs and
 // the gem heal, and the way on to the tutorial helper selection. A state number advanced each
-// frame drives the scene.
+// frame drives the scene. What the dial does as the quest selection's does (timelines, arrows, the
+// pointer's spin, the dial button, the leaving step) comes from CCBSceneQuest's shared statics;
+// the states, the map moves and the stamina dialogs are this scene's own.
+//
+// The quest lessons (steps 20 and 40): `CCBSceneTutorialQuest` (the dial of area
+// 999) -> `CCBSceneTutorialQuestFriendsHelp` (the built-in helper of `getTutorialFriendList` in a
+// one-row `CCBScenePartsTutorialListFriendList`, navigator pages at 20) ->
+// `CCBSceneTutorialQuestStart` (the team slot's `CCBScenePartsTutorialQuestPartyPanel`, an inert
+// pager, "dungeon/start", white fade once the music stopped) -> `CCBSceneTutorialQuestMap` (the
+// floor's `TutorialQuestSequenceDelegate`: navigator kinds, the lesson's command bar, the revival
+// after the fall, 20 -> 30 and 40 -> 70 at the clear). Both scenes before the dungeon place the
+// area map through `tutorialmap::addAreaMap`. The local server answers the tutorial quests'
+// "dungeon/start" with their floors and their finish with a clear, moving its own step.
 
 #include <string>
 
@@ -80,6 +92,12 @@ private:
     void setDialTouch(bool enabled);
     void buildDial(int mode);
     void updateArrows();
+    // The steps of update: the area dial over the world map, the move into the area, the
+    // quest dial over the area map, and the quest dial taking touches.
+    void showAreaDial();
+    void openArea();
+    void showQuestDial();
+    void questDialReady();
     void followDial(float dt);
     void createMaps(bool area);
     void switchDial(bool on);
