@@ -1,10 +1,11 @@
 #pragma once
-// The sample pack's help scene and the control it binds to "pressedDebug:".
+// The sample pack's help scene and its debug control (titled "D", bound to "pressedDebug:").
 
 #include <string>
 
 #include "ccb/scene/CCBSceneManager.h"
 #include "engine/core/CCDirector.h"
+#include "engine/base/CCValue.h"
 #include "engine/core/CCScene.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/platform/CCFileUtils.h"
@@ -12,18 +13,21 @@
 
 namespace ccb_test {
 
-// The node of that lookup name below the node, or null.
-inline engine::CCNode* findLookupName(engine::CCNode* node, const std::string& name)
+// The control button of that title below the node, or null.
+inline engine::CCControlButton* findTitledButton(engine::CCNode* node, const std::string& title)
 {
     if (!node) {
         return nullptr;
     }
-    if (node->getLookupName() == name) {
-        return node;
+    if (auto* button = dynamic_cast<engine::CCControlButton*>(node)) {
+        engine::CCString* shown = button->getTitleForState(engine::CCControlStateNormal);
+        if (shown && shown->getCString() == title) {
+            return button;
+        }
     }
     engine::CCArray* children = node->getChildren();
     for (unsigned int i = 0; children && i < children->count(); ++i) {
-        if (engine::CCNode* found = findLookupName(static_cast<engine::CCNode*>(children->objectAtIndex(i)), name)) {
+        if (auto* found = findTitledButton(static_cast<engine::CCNode*>(children->objectAtIndex(i)), title)) {
             return found;
         }
     }
@@ -39,8 +43,7 @@ bool pressHelpDebugControl(Host& host, const std::string& ownFiles)
     CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneEtcAdvice.ccbi", "SceneIn", nullptr);
     host.tick();
     host.advance(1.2f);
-    auto* control = dynamic_cast<engine::CCControlButton*>(
-        findLookupName(host.director()->getRunningScene(), "_ccbButtonDebug"));
+    engine::CCControlButton* control = findTitledButton(host.director()->getRunningScene(), "D");
     if (!control) {
         return false;
     }

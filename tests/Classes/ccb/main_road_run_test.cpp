@@ -362,6 +362,7 @@ TEST_F(MainRoadRunTest, AQuestIsFoughtAndWalkedFromTheDepartureToTheResultAndBac
                          "scene   CCBSceneQuestResult",
                          "result  leaves for CCBSceneQuest.ccbi with SceneAreaSelect",
                          "scene   CCBSceneQuest",
+                         // The settlement names the cleared quest, the last of area 1: area 2 opens.
                          "quest   area dial of world 1: 1, 2, 101; focus 2",
                      }))
         << transcript;
@@ -567,8 +568,6 @@ TEST_F(MainRoadRunTest, APaymentFinishedAfterThePlayerLeftTheShopStillReachesThe
 // the staging is skipped to its end and its dialog returns to the base selection.
 TEST_F(MainRoadRunTest, TheMonsterMenusRebirthRoadRunsThroughTheStagingBackToTheBaseSelection)
 {
-    // The sample pack has no motion sheets for the staging's figures.
-    host->expectFaults({"images/motion/MT_000000001_M.plist"});
     ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 30)).empty());
     EXPECT_EQ(server.command(R"({"cmd":"rebirthbox"})"), "ok rebirthbox");
     EXPECT_EQ(server.command(R"({"cmd":"rebirthdone"})"), "ok rebirthdone");
@@ -612,8 +611,6 @@ TEST_F(MainRoadRunTest, TheMonsterMenusRebirthRoadRunsThroughTheStagingBackToThe
 // the staging is skipped to its end and its dialog returns to the base selection.
 TEST_F(MainRoadRunTest, TheMonsterMenusSkillRebirthRoadRunsThroughTheGuideAndStagingBackToTheBaseSelection)
 {
-    // The sample pack has no motion sheets for the staging's figures.
-    host->expectFaults({"images/motion/MT_000000001_M.plist"});
     ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 30)).empty());
     EXPECT_EQ(server.command(R"({"cmd":"skillrebirth"})"), "ok skillrebirth");
     EXPECT_EQ(server.command(R"({"cmd":"rebirthdone"})"), "ok rebirthdone");
@@ -806,6 +803,30 @@ TEST_F(MainRoadRunTest, ThePvpLeagueRoadRunsFromTheLeagueTopThroughTheConfirmati
                   transcript);
 }
 
+// The league top's prize row takes a tap where it is drawn (left of the info panel's button,
+// which lies clear of it): the league road to the league top, then a tap at (100, 230).
+TEST_F(MainRoadRunTest, TheLeagueTopsPrizeRowOpensThePrizeBoxFromATapWhereItIsDrawn)
+{
+    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 34)).empty());
+    std::ifstream leagueFile(std::string(GAME_SOURCE_DIR) + "/resources/scripts/pvp-league.txt");
+    std::string toTheTop;
+    for (std::string line; std::getline(leagueFile, line) && line.rfind("65.0 ", 0) != 0;) {
+        toTheTop += line + "\n";
+    }
+    folder.write("prize-row.txt", toTheTop + "65.0 tap 100 230\n+1 wait scene CCBScenePvpGachaMenu 5\n");
+    const std::string transcript = run(folder.file("prize-row.txt"), 80);
+    std::vector<std::string> scenes;
+    for (const std::string& line : road(transcript)) {
+        if (line.rfind("scene ", 0) == 0) {
+            scenes.push_back(line);
+        }
+    }
+    ASSERT_GE(scenes.size(), 2u) << transcript;
+    EXPECT_EQ(std::vector<std::string>(scenes.end() - 2, scenes.end()),
+              (std::vector<std::string>{"scene   CCBScenePvpDailyBattleMenu", "scene   CCBScenePvpGachaMenu"}))
+        << transcript;
+}
+
 // The first-run script on an empty folder, in one run: the start-up scenes, the name input (which
 // keeps its default name and confirms without an invite code), the story intro and the home page's
 // first lesson; the first tutorial quest from the dial through the built-in helper, the walk, its
@@ -911,8 +932,6 @@ TEST_F(MainRoadRunTest, TheFirstRunPlaysEveryLessonToTheHomePageAndTheNextRunGoe
 // to the other menu, and on to the gem balance of "load/coindata".
 TEST_F(MainRoadRunTest, TheOtherMenuShowsTheFaqPageFromTheHelpMenuAndThenTheGemBalance)
 {
-    // The help page's debug control is named in its scene file for the script alone.
-    host->expectFaults({"member _ccbButtonDebug of CCControlButton not taken"});
     ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 30)).empty());
     const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/other-menu-help.txt", 26);
     const std::vector<std::string> lines = road(transcript);
@@ -947,10 +966,6 @@ protected:
 // menu is tapped, and that "load" is larger than the one before by the added character.
 TEST_F(DebugMenuRoadRunTest, TheDebugMenusResultReloadsAndAnAddedCharacterReachesTheNextLoad)
 {
-    // The debug menu's buttons are named in their scene files for the script alone.
-    host->expectFaults({"member _ccbButtonDebug of CCControlButton not taken",
-                        "member _ccbButtonAddCharacter of CCControlButton not taken",
-                        "member _ccbButtonAllMax of CCControlButton not taken"});
     ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 30)).empty());
     const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/debug-menu.txt", 40);
     const std::vector<std::string> lines = road(transcript);
@@ -1152,8 +1167,6 @@ TEST_F(MainRoadRunTest, ARestartAtEachTutorialStepLandsOnTheScenesOfItsStep)
 // in white; that intro ends in the next battle.
 TEST_F(MainRoadRunTest, AnEndlessWinLeadsThroughTheFinishToTheNextStagesIntro)
 {
-    // The sample pack has no endless battle picture sheet.
-    host->expectFaults({"images/layout/pvp_survival.plist"});
     ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 34)).empty());
     // A stage's battle: its id, the two sides, a rival pup of that level.
     const auto stage = [](int battleId, int rivalLevel) {

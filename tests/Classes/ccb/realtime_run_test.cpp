@@ -69,7 +69,7 @@ TEST_F(RealTimeChannelRunTest, TheBattleCodeHostRegistersTheServersCodeWithTheCh
 // The second player joins by code: the host's road with the second player's login and the join
 // row, whose party confirmation leads straight to the code input.
 const HostRun::Edits kJoinerEdits = {{"token-main", "token-second"},
-                                     {"61.0 tap 320 622", "61.0 tap 320 558"},
+                                     {"61.0 tap 170 597", "61.0 tap 170 533"},
                                      {"64.0 tap 160 58\n", ""}};
 
 // Both sides confirm the rival; the battle scene asks its first command at about 78 s.

@@ -1,0 +1,180 @@
+#!/usr/bin/env python3
+"""Draws the sample pack's plain pictures, sprite sheets and sound banks.
+
+    python3 tools/sample-art/draw.py
+
+Writes, below resources/: the minimap pieces (images/quest/minimap/), the rebirth motion sheet
+(images/motion/), the endless battle's digit sheet (images/layout/), the dialog frame
+(scenes/Published-iOS-EN/images/dialog/), the sound banks (sound/: cue sheets, one
+"name,category,milliseconds[,loop]" a line) and the asset pack the local server hands out
+(server/fixtures/assets/EN/pack_a.zip: a read-me and the downloaded sound bank). The files are
+committed; the build copies them as they are. Run it again after changing a picture here.
+"""
+import os
+import re
+import struct
+import zipfile
+import zlib
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+
+
+def png(path, width, height, pixel):
+    """A PNG of width x height whose pixel(x, y) (y from the top) is (r, g, b, a)."""
+    rows = b"".join(b"\0" + b"".join(bytes(pixel(x, y)) for x in range(width)) for y in range(height))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    data = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
+    write(path, data)
+
+
+def write(path, data):
+    full = os.path.join(ROOT, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "wb") as out:
+        out.write(data if isinstance(data, bytes) else data.encode())
+
+
+def box(fill, border, width=1):
+    """A filled box with a border of that width."""
+    def pixel(w, h):
+        def at(x, y):
+            edge = x < width or y < width or x >= w - width or y >= h - width
+            return border if edge else fill
+        return at
+    return pixel
+
+
+def shape(path, w, h, fill, border, width=1):
+    png(path, w, h, box(fill, border, width)(w, h))
+
+
+def sheet(folder, name, frames, cell, colour_of):
+    """A sprite sheet NAME.plist/NAME.png below FOLDER: the frames side by side, each a box."""
+    w, h = cell
+    count = len(frames)
+
+    def pixel(x, y):
+        fill, border = colour_of(x // w)
+        inner = x % w
+        edge = inner < 1 or y < 1 or inner >= w - 1 or y >= h - 1
+        return border if edge else fill
+
+    png(os.path.join(folder, name + ".png"), w * count, h, pixel)
+    entries = "".join(
+        "<key>%s</key>\n<dict>\n<key>frame</key><string>{{%d,0},{%d,%d}}</string>\n"
+        "<key>offset</key><string>{0,0}</string>\n<key>rotated</key><false/>\n"
+        "<key>sourceSize</key><string>{%d,%d}</string>\n</dict>\n" % (f, i * w, w, h, w, h)
+        for i, f in enumerate(frames))
+    write(os.path.join(folder, name + ".plist"),
+          '<?xml version="1.0" encoding="UTF-8"?>\n<plist version="1.0">\n<dict>\n<key>frames</key>\n<dict>\n' +
+          entries + "</dict>\n<key>metadata</key>\n<dict>\n<key>format</key><integer>2</integer>\n"
+          "<key>textureFileName</key><string>%s.png</string>\n</dict>\n</dict>\n</plist>\n" % name)
+
+
+ROOM = (70, 110, 150, 255)
+ROOM_EDGE = (200, 220, 240, 255)
+ROAD = (180, 190, 200, 255)
+
+
+def minimap():
+    folder = "resources/images/quest/minimap/"
+    shape(folder + "minimap_room.png", 18, 18, ROOM, ROOM_EDGE)
+    shape(folder + "minimap_room_boss.png", 18, 18, (150, 50, 50, 255), (240, 180, 180, 255))
+    shape(folder + "minimap_road.png", 4, 8, ROAD, ROAD)
+    shape(folder + "minimap_icon_point.png", 10, 10, (240, 200, 60, 255), (255, 255, 255, 255))
+    shape(folder + "icon_map_base.png", 7, 7, ROOM, ROOM_EDGE)
+    shape(folder + "icon_map_point2.png", 5, 5, (240, 200, 60, 255), (255, 255, 255, 255))
+    shape(folder + "icon_road_1.png", 2, 4, ROAD, ROAD)
+    # Corridors: a room-sized floor of each shape, and the stubs towards each side.
+    for n in range(1, 14):
+        shape(folder + "icon_road_%d_m.png" % n, 18, 18, (90, 90, 100, 255), ROAD)
+        shape(folder + "icon_road_%d_s.png" % n, 7, 7, (90, 90, 100, 255), ROAD)
+    shape(folder + "icon_road_1_m.png", 4, 8, ROAD, ROAD)
+    shape(folder + "icon_road_2_m.png", 8, 4, ROAD, ROAD)
+    shape(folder + "icon_road_1_s.png", 2, 3, ROAD, ROAD)
+    shape(folder + "icon_road_2_s.png", 3, 2, ROAD, ROAD)
+    marks = {"icon_steps_down": (60, 200, 90, 255), "icon_steps_up": (60, 160, 220, 255),
+             "icon_pitfall": (200, 90, 40, 255)}
+    for name, colour in marks.items():
+        shape(folder + name + "_m.png", 12, 12, colour, (255, 255, 255, 255))
+        shape(folder + name + "_s.png", 5, 5, colour, colour)
+
+
+def sheets():
+    # The rebirth stage's material motion: frame 36 of the first monster kind's motion.
+    sheet("resources/images/motion", "MT_000000001_M", ["MT_000000001_M_36.png"], (48, 48),
+          lambda i: ((120, 90, 160, 255), (220, 200, 240, 255)))
+    # The endless battle's round digits 0 to 9.
+    sheet("resources/images/layout", "pvp_survival", ["int_survival_%d.png" % d for d in range(10)], (16, 22),
+          lambda i: ((60 + 18 * i, 70, 120, 255), (230, 230, 240, 255)))
+
+
+def dialog_frame():
+    """The dialogs' nine-slice frame: a dark blue panel with a light double border."""
+    w = h = 30
+
+    def pixel(x, y):
+        d = min(x, y, w - 1 - x, h - 1 - y)
+        corner = min(x, w - 1 - x) < 3 and min(y, h - 1 - y) < 3 and (min(x, w - 1 - x) + min(y, h - 1 - y)) < 3
+        if corner:
+            return (0, 0, 0, 0)
+        if d < 2:
+            return (200, 210, 235, 255)
+        if d < 3:
+            return (40, 50, 90, 255)
+        if d < 4:
+            return (140, 160, 210, 255)
+        return (25, 35, 70, 255)
+
+    png("resources/scenes/Published-iOS-EN/images/dialog/dialog_frame.png", w, h, pixel)
+
+
+def cues():
+    """Every cue name the library plays, from its sources."""
+    names = set()
+    for folder in ("Classes", "lib"):
+        for base, _, files in os.walk(os.path.join(ROOT, folder)):
+            for f in files:
+                if f.endswith((".cpp", ".h")):
+                    with open(os.path.join(base, f), encoding="utf-8", errors="replace") as src:
+                        names.update(re.findall(r'"((?:se|bg|me)_\d+)"', src.read()))
+    return sorted(names)
+
+
+def banks():
+    """Background music loops (category 0); sound effects and jingles are short (category 1)."""
+    def line(name):
+        if name.startswith("bg_"):
+            return "%s,0,60000,loop\n" % name
+        return "%s,1,%d\n" % (name, 1000 if name.startswith("me_") else 200)
+
+    everything = cues()
+    first = [n for n in everything if n.startswith("se_") or n in ("bg_0001", "bg_0002", "bg_0003", "bg_0004")]
+    rest = [n for n in everything if n not in first]
+    head = "# Cue sheet of the sample pack (tools/sample-art/draw.py): name,category,milliseconds[,loop]\n"
+    folder = "resources/sound/"
+    write(folder + "quorvath.acf", "# Sound settings of the sample pack: no categories beyond the cues' own.\n")
+    write(folder + "preinstall.acb", head + "".join(line(n) for n in first))
+    write(folder + "preinstall.awb", "")
+    download = head + "".join(line(n) for n in rest)
+    write(folder + "download_000.acb", download)
+    write(folder + "download_000.awb", "")
+    # The asset pack: the download bank where the game's cache keeps it.
+    out = os.path.join(ROOT, "server/fixtures/assets/EN/pack_a.zip")
+    with zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED) as z:
+        stamp = (2026, 12, 27, 9, 22, 0)
+        for name, data in (("pack_a/readme.txt", "The first asset pack of the local game server.\n"),
+                           ("Published-iOS/sound/Android/download_000.acb", download),
+                           ("Published-iOS/sound/Android/download_000.awb", "")):
+            z.writestr(zipfile.ZipInfo(name, stamp), data)
+
+
+if __name__ == "__main__":
+    minimap()
+    sheets()
+    dialog_frame()
+    banks()
