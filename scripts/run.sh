@@ -9,19 +9,22 @@
 # new server knows only what that run's client saved). Without --script the bundled main road
 # plays. The wall clock is fixed (so the random seed is too, and a run repeats exactly) unless
 # --clock now or --wall-clock MS is given. --with SCRIPT starts a second host beside the first,
-# with its own writable folder and the second test account, for the two-player scripts; each
+# with its own writable folder and the second test account, for the two-player scripts (both at
+# the wall clock's pace: their scripts meet in wall time); each
 # transcript line then starts with "A " or "B ". --debug-tools builds and runs the tree with the
-# developer tools (build/run-debug-tools) instead; the debug menu's script
-# (resources/scripts/debug-menu.txt) needs it. Other options go to game_host (--help).
+# developer tools (build/run-debug-tools) and the local server in its test mode instead; the debug
+# menu's script (resources/scripts/debug-menu.txt) needs it. Other options go to game_host (--help).
 #
 # The bundled road: `resources/scripts/main-road.txt`, which `scripts/run.sh` plays when no script
 # is named: `home-road.txt` (launch to the home page against the local server, whose asset packs
-# live in `server/fixtures/assets`, and the PvP top menu), then `quest-from-home.txt` (a quest to
-# its result and back to the quest selection). The run command starts the game server (its stdin a
-# fifo the script's `server` lines write to) and the channel peer on free ports, a fresh writable
-# folder unless `--writable DIR`, a fixed wall clock unless `--clock now`, and with `--with B.txt` a
-# second host ("token-second" through `--account`); `tests/Classes/ccb/main_road_run_test.cpp` runs
-# the roads.
+# live in `server/fixtures/assets`, and the PvP top menu), then `parts/quest-from-home.txt` (a quest
+# to its result and back to the quest selection). Every script of `resources/scripts/` plays alone
+# from a new player (the shared roads it starts with and the `server` set-up it needs are its own
+# lines; `parts/` holds pieces other scripts play); `bundled_scripts_run_test.cpp` plays each. The
+# run command starts the game server (its stdin a fifo the script's `server` lines write to) and the
+# channel peer on free ports, a fresh writable folder unless `--writable DIR`, a fixed wall clock
+# unless `--clock now`, and with `--with B.txt` a second host ("token-second" through `--account`),
+# both then at the wall clock's pace; `tests/Classes/ccb/main_road_run_test.cpp` runs the roads.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -29,6 +32,7 @@ writable=""
 second=""
 tree=build/run
 debug_tools=OFF
+server_args=()
 clock=(--wall-clock 1798329600000)
 script=(--script resources/scripts/main-road.txt)
 host_args=()
@@ -41,7 +45,7 @@ while [ $# -gt 0 ]; do
       clock=(); shift 2 ;;
     --wall-clock) clock=(--wall-clock "${2:?--wall-clock needs a time}"); shift 2 ;;
     --script) script=(--script "${2:?--script needs a file}"); shift 2 ;;
-    --debug-tools) tree=build/run-debug-tools; debug_tools=ON; shift ;;
+    --debug-tools) tree=build/run-debug-tools; debug_tools=ON; server_args=(--test-mode); shift ;;
     *) host_args+=("$1"); shift ;;
   esac
 done
@@ -58,10 +62,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Starts a node peer on a free port with its output in $work/NAME.out; sets $port.
+# Starts a node peer on a free port reading INPUT, with its output in $work/NAME.out; sets $port.
+# (The input is the command's own: a background job's standard input is /dev/null otherwise.)
 start_peer() {
-  local name=$1; shift
-  node "$@" --port 0 >"$work/$name.out" &
+  local name=$1 input=$2; shift 2
+  node "$@" --port 0 <"$input" >"$work/$name.out" &
   pids+=($!)
   port=""
   for _ in $(seq 1 200); do
@@ -78,9 +83,9 @@ command -v node >/dev/null 2>&1 || { echo "node is needed for the local game ser
 # holds open, so that it never sees the end of its input before the run ends.
 mkfifo "$work/server.in"
 exec 3<>"$work/server.in"
-start_peer server server/game/server.js <"$work/server.in"
+start_peer server "$work/server.in" server/game/server.js "${server_args[@]}"
 game_port=$port
-start_peer channel server/pvp/channel.js </dev/null
+start_peer channel /dev/null server/pvp/channel.js
 channel_port=$port
 # The client's settings with the local server as its game server and asset host, and the peer's port.
 node -e 'const fs = require("fs"); const s = JSON.parse(fs.readFileSync(process.argv[1], "utf8"));
@@ -98,11 +103,13 @@ if [ -z "$second" ]; then
   exit "$status"
 fi
 
-# Two hosts side by side, each transcript line marked with its host.
+# Two hosts side by side, each transcript line marked with its host. Their scripts are
+# timetables that meet in wall time, so both keep the wall clock's pace.
 play() {
   local mark=$1; shift
   { "$tree"/game_host "$@" 2>&1; echo $? >"$work/$mark.status"; } | sed -u "s/^/$mark /"
 }
+common+=(--realtime)
 play A "${common[@]}" --writable "${writable:-$work/a}" "${script[@]}" "${host_args[@]}" &
 first=$!
 play B "${common[@]}" --writable "$work/b" --account token-second --script "$second" "${host_args[@]}" &

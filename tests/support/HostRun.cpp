@@ -71,7 +71,18 @@ std::string HostRun::script(const std::vector<std::string>& files, const Edits& 
     for (const std::string& file : files) {
         const std::string part = readFile(file);
         EXPECT_FALSE(part.empty()) << file;
-        text += part + (part.empty() || part.back() == '\n' ? "" : "\n");
+        // A "play" line names its file relative to its own script's folder, not this run's.
+        const std::string folder = file.substr(0, file.rfind('/') + 1);
+        std::istringstream lines(part);
+        for (std::string line; std::getline(lines, line);) {
+            const size_t verb = line.find(" play ");
+            const size_t name = line.find_first_not_of(' ', verb + 6);
+            if (line.rfind("#", 0) != 0 && verb != std::string::npos && name != std::string::npos &&
+                line[name] != '/' && line.find_first_not_of(" .+0123456789") == verb + 1) {
+                line.insert(name, folder);
+            }
+            text += line + "\n";
+        }
     }
     for (const auto& [from, to] : edits) {
         EXPECT_NE(text.find(from), std::string::npos) << from;
@@ -99,6 +110,9 @@ bool HostRun::start(const std::string& script, int seconds)
     }
     if (m_realTime) {
         args.push_back("--realtime");
+    }
+    if (!m_account.empty()) {
+        args.insert(args.end(), {"--account", m_account});
     }
     std::vector<char*> argv;
     for (std::string& a : args) {

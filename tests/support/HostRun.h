@@ -32,8 +32,9 @@ public:
     static std::string settingsFor(const LocalGameServer& server, int channelPort = 0);
     using Edits = std::vector<std::pair<std::string, std::string>>;
     // One script of the files' lines (their times stay as they are) with each `from` replaced by
-    // its `to` (another player's token, another row), written into this run's folder under
-    // `name`; returns its path. Every `from` must occur.
+    // its `to` (another row, a line left out), written into this run's folder under `name`;
+    // returns its path. Every `from` must occur. The files' "play" lines keep naming the files
+    // beside them; edits reach only the files' own lines.
     std::string script(const std::vector<std::string>& files, const Edits& edits = {},
                        const std::string& name = "script.txt");
 
@@ -45,6 +46,11 @@ public:
     // start() then finish(), expecting a clean exit and a transcript without faults (warnings,
     // errors, files that cannot be read) other than those holding an expected fragment.
     std::string run(const std::string& script, int seconds);
+    // Whether the later runs keep the wall clock's pace. By default those with the channel peer
+    // do: the two-player scripts are timetables whose sides meet in wall time.
+    void realTime(bool on) { m_realTime = on; }
+    // Every "login ok" of the later runs logs in with this token (another player's).
+    void account(std::string token) { m_account = std::move(token); }
     // The fragments of the faults a road makes on purpose, for the runs that follow.
     void expectFaults(std::vector<std::string> fragments) { m_expectedFaults = std::move(fragments); }
     // Waits (at most `seconds` of wall time) until the transcript holds `text` at or after the
@@ -70,6 +76,7 @@ private:
     pid_t m_pid = -1;
     int m_status = 0;
     std::vector<std::string> m_expectedFaults;
+    std::string m_account;
 };
 
 // Reading a host transcript: lines are "[time] tag     text".

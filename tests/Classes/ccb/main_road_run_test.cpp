@@ -155,7 +155,7 @@ TEST_F(MainRoadRunTest, FromAnEmptyFolderToTheHomePageAndThePvpMenuThenAgainFrom
 // messages are tapped through to the list before the caption's back button leaves.
 TEST_F(MainRoadRunTest, TheNoticesOfTheLoadLeadThroughTheirScenes)
 {
-    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 30)).empty());
+    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 34)).empty());
     const auto after = [](const std::vector<std::string>& lines, const std::string& from) {
         auto at = std::find(lines.begin(), lines.end(), from);
         return at == lines.end() ? std::vector<std::string>() : std::vector<std::string>(at, lines.end());
@@ -192,7 +192,7 @@ TEST_F(MainRoadRunTest, TheNoticesOfTheLoadLeadThroughTheirScenes)
 // road ends on the home page.
 TEST_F(MainRoadRunTest, ANewDaysLoginBonusIsShownOnceOnTheWayHome)
 {
-    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 30)).empty());
+    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 34)).empty());
     EXPECT_EQ(server.command(R"({"cmd":"newday"})"), "ok newday");
     std::string script = "1.0 press _ccMornetLogin\n1.5 login ok token-main 1\n";
     for (int i = 0; i < 16; ++i) {
@@ -241,7 +241,7 @@ TEST_F(MainRoadRunTest, ANewAccountChoosesALanguageAndEntersTheTutorial)
 // departure's party pages.
 TEST_F(MainRoadRunTest, TheFootersQuestButtonLeadsThroughTheDialsAndHelperSelectionToTheDeparture)
 {
-    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 30)).empty());
+    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 34)).empty());
     folder.write("quest.txt", "1.0 press _ccMornetLogin\n1.5 login ok token-main 1\n7.0 tap 80 30\n"
                               "9.5 tap 195 150\n12.0 tap 195 150\n15.0 tap 100 306\n16.0 tap 160 140\n");
     const std::string transcript = run(folder.file("quest.txt"), 17);
@@ -282,8 +282,7 @@ TEST_F(MainRoadRunTest, TheFootersQuestButtonLeadsThroughTheDialsAndHelperSelect
 // the floor; the last floor's result is stepped through to the quest selection.
 TEST_F(MainRoadRunTest, AQuestIsFoughtAndWalkedFromTheDepartureToTheResultAndBackToTheQuestSelection)
 {
-    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 30)).empty());
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/quest-road.txt", 115);
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/quest-road.txt", 130);
     // The scenes from the home page on: the quest selection and helper selection (whose steps the
     // footer's Quest button run checks), the departure, both floors with a battle each, the result.
     std::vector<std::string> scenes;
@@ -392,9 +391,8 @@ TEST_F(MainRoadRunTest, AQuestIsFoughtAndWalkedFromTheDepartureToTheResultAndBac
 // departure is not refused for stamina and its dungeon plays to the result too.
 TEST_F(MainRoadRunTest, ASecondQuestPlaysInTheSameRunAfterTheFirstOnesResult)
 {
-    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 30)).empty());
     const std::string scripts = std::string(GAME_SOURCE_DIR) + "/resources/scripts/";
-    std::ifstream questFile(scripts + "quest-from-home.txt");
+    std::ifstream questFile(scripts + "parts/quest-from-home.txt");
     const std::string quest((std::istreambuf_iterator<char>(questFile)), std::istreambuf_iterator<char>());
     // The second quest: the quest's actions from the area dial on (the result already leads to
     // the quest selection).
@@ -414,7 +412,7 @@ TEST_F(MainRoadRunTest, ASecondQuestPlaysInTheSameRunAfterTheFirstOnesResult)
                                    "+3 wait scene CCBSceneQuest\n"
                                    "+1 play " + folder.file("second-quest.txt") + "\n"
                                    "+3 wait scene CCBSceneQuest\n");
-    const std::string transcript = run(folder.file("two-quests.txt"), 205);
+    const std::string transcript = run(folder.file("two-quests.txt"), 222);
     auto count = [&transcript](const std::string& what) {
         size_t n = 0;
         for (size_t at = transcript.find(what); at != std::string::npos; at = transcript.find(what, at + 1)) {
@@ -451,11 +449,8 @@ TEST_F(MainRoadRunTest, TheBundledMainRoadPlaysANewPlayerFromLaunchThroughAQuest
 // the base selection.
 TEST_F(MainRoadRunTest, TheMonsterMenusPowerUpRoadRunsThroughTheStagingToTheResultAndHome)
 {
-    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 30)).empty());
-    EXPECT_EQ(server.command(R"({"cmd":"powerupbox"})"), "ok powerupbox");
-    EXPECT_EQ(server.command(R"({"cmd":"powerup","success":2})"), "ok powerup");
     const std::string transcript =
-        run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/monster-powerup.txt", 33);
+        run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/monster-powerup.txt", 50);
     const std::vector<std::string> lines = road(transcript);
     const auto from = std::find(lines.begin(), lines.end(), "scene   CCBSceneMyPage");
     ASSERT_NE(from, lines.end()) << transcript;
@@ -484,9 +479,7 @@ TEST_F(MainRoadRunTest, TheMonsterMenusPowerUpRoadRunsThroughTheStagingToTheResu
 // "box/stepup", then the staging and the result, and End goes home.
 TEST_F(MainRoadRunTest, TheMonsterMenusStepUpRoadRunsThroughTheStagingToTheResultAndHome)
 {
-    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 30)).empty());
-    EXPECT_EQ(server.command(R"({"cmd":"stepupbox"})"), "ok stepupbox");
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/monster-stepup.txt", 38);
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/monster-stepup.txt", 55);
     const std::vector<std::string> lines = road(transcript);
     const auto from = std::find(lines.begin(), lines.end(), "scene   CCBSceneMyPage");
     ASSERT_NE(from, lines.end()) << transcript;
@@ -519,9 +512,7 @@ TEST_F(MainRoadRunTest, TheMonsterMenusStepUpRoadRunsThroughTheStagingToTheResul
 // "gacha/exec"), its staging and the map result.
 TEST_F(MainRoadRunTest, TheShopsGemPurchaseAndOneGemDrawRunThroughTheStagingToTheMapResult)
 {
-    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 30)).empty());
-    EXPECT_EQ(server.command(R"({"cmd":"gachamenu"})"), "ok gachamenu");
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/shop-gacha.txt", 30);
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/shop-gacha.txt", 47);
     const std::vector<std::string> lines = road(transcript);
     const auto from = std::find(lines.begin(), lines.end(), "scene   CCBSceneShop");
     ASSERT_NE(from, lines.end()) << transcript;
@@ -568,10 +559,7 @@ TEST_F(MainRoadRunTest, APaymentFinishedAfterThePlayerLeftTheShopStillReachesThe
 // the staging is skipped to its end and its dialog returns to the base selection.
 TEST_F(MainRoadRunTest, TheMonsterMenusRebirthRoadRunsThroughTheStagingBackToTheBaseSelection)
 {
-    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 30)).empty());
-    EXPECT_EQ(server.command(R"({"cmd":"rebirthbox"})"), "ok rebirthbox");
-    EXPECT_EQ(server.command(R"({"cmd":"rebirthdone"})"), "ok rebirthdone");
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/monster-rebirth.txt", 39);
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/monster-rebirth.txt", 56);
     const std::vector<std::string> lines = road(transcript);
     const auto from = std::find(lines.begin(), lines.end(), "scene   CCBSceneMyPage");
     ASSERT_NE(from, lines.end()) << transcript;
@@ -611,16 +599,8 @@ TEST_F(MainRoadRunTest, TheMonsterMenusRebirthRoadRunsThroughTheStagingBackToThe
 // the staging is skipped to its end and its dialog returns to the base selection.
 TEST_F(MainRoadRunTest, TheMonsterMenusSkillRebirthRoadRunsThroughTheGuideAndStagingBackToTheBaseSelection)
 {
-    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 30)).empty());
-    EXPECT_EQ(server.command(R"({"cmd":"skillrebirth"})"), "ok skillrebirth");
-    EXPECT_EQ(server.command(R"({"cmd":"rebirthdone"})"), "ok rebirthdone");
-    EXPECT_EQ(server.command(R"({"cmd":"ownmonster","id":"0012","monster":{"serialid":100000003,"lv":20,"exp":9000,)"
-                             R"("step":0,"name":"Rock Golem","skill1":101010001,"skill2":0,"skill3":0,"skill4":0,)"
-                             R"("favorite":0,"getnew":1,"gettime":1767225000,"max_hp":400,"max_mp":40,"atk":90,)"
-                             R"("def":90,"spd":30,"int":20,"nick_name":""}})"),
-              "ok ownmonster");
     const std::string transcript =
-        run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/monster-skill-rebirth.txt", 36);
+        run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/monster-skill-rebirth.txt", 53);
     const std::vector<std::string> lines = road(transcript);
     const auto from = std::find(lines.begin(), lines.end(), "scene   CCBSceneMyPage");
     ASSERT_NE(from, lines.end()) << transcript;
@@ -661,8 +641,7 @@ TEST_F(MainRoadRunTest, TheMonsterMenusSkillRebirthRoadRunsThroughTheGuideAndSta
 // "friend/readmail", whose reward reaches the save data, before back returns to the hub.
 TEST_F(MainRoadRunTest, TheMailboxAndTheFriendListAreReachedFromTheFriendsHubAndLeadBackToIt)
 {
-    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 30)).empty());
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/friends-mail.txt", 24);
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/friends-mail.txt", 41);
     const std::vector<std::string> lines = road(transcript);
     const auto from = std::find(lines.begin(), lines.end(), "scene   CCBSceneMyPage");
     ASSERT_NE(from, lines.end()) << transcript;
@@ -693,8 +672,7 @@ TEST_F(MainRoadRunTest, TheMailboxAndTheFriendListAreReachedFromTheFriendsHubAnd
 // the present's OK back to the other menu.
 TEST_F(MainRoadRunTest, TheOtherMenuPublishesTheInviteCodeAndRedeemsACampaignCode)
 {
-    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 30)).empty());
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/other-menu.txt", 30);
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/other-menu.txt", 47);
     const std::vector<std::string> lines = road(transcript);
     const auto from = std::find(lines.begin(), lines.end(), "scene   CCBSceneMyPage");
     ASSERT_NE(from, lines.end()) << transcript;
@@ -724,8 +702,7 @@ TEST_F(MainRoadRunTest, TheOtherMenuPublishesTheInviteCodeAndRedeemsACampaignCod
 // on screen, and the editor returns to the menu, which loads the parties again.
 TEST_F(MainRoadRunTest, ThePvpPartyEditorFillsThePartiesThroughTheWholeBoxPickerAndConfirmsThem)
 {
-    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 34)).empty());
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/pvp-party.txt", 53);
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/pvp-party.txt", 70);
     const std::vector<std::string> lines = road(transcript);
     const auto from = std::find(lines.begin(), lines.end(), "scene   CCBScenePvpTrialMenu");
     ASSERT_NE(from, lines.end()) << transcript;
@@ -768,10 +745,15 @@ TEST_F(MainRoadRunTest, ThePvpPartyEditorFillsThePartiesThroughTheWholeBoxPicker
 // resume file, the versus intro and the battle scene's first command follow.
 TEST_F(MainRoadRunTest, ThePvpLeagueRoadRunsFromTheLeagueTopThroughTheConfirmationToTheBattle)
 {
-    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 34)).empty());
     ASSERT_EQ(startBattleReply(8, 901), "ok result");
     // The road stops at the battle's first command: the ceiling comes before the script's end.
-    ASSERT_TRUE(host->start(std::string(GAME_SOURCE_DIR) + "/resources/scripts/pvp-league.txt", 92));
+    // The script without the server's one-round "league" start, which it sets itself.
+    const HostRun::Edits withoutTheVariant = {
+        {"0    server pvpvariant {\"path\":\"pvp/battle/startBattle\",\"name\":\"league\"}\n", ""},
+        {"0    server pvpvariant {\"path\":\"pvp/battle/finishBattle\",\"name\":\"league\"}\n", ""}};
+    ASSERT_TRUE(host->start(host->script({std::string(GAME_SOURCE_DIR) + "/resources/scripts/pvp-league.txt"},
+                                         withoutTheVariant),
+                            109));
     const std::string transcript = host->finish();
     EXPECT_EQ(host->exitStatus(), 1) << transcript;
     const std::vector<std::string> lines = road(transcript);
@@ -932,8 +914,7 @@ TEST_F(MainRoadRunTest, TheFirstRunPlaysEveryLessonToTheHomePageAndTheNextRunGoe
 // to the other menu, and on to the gem balance of "load/coindata".
 TEST_F(MainRoadRunTest, TheOtherMenuShowsTheFaqPageFromTheHelpMenuAndThenTheGemBalance)
 {
-    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 30)).empty());
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/other-menu-help.txt", 26);
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/other-menu-help.txt", 43);
     const std::vector<std::string> lines = road(transcript);
     const auto from = std::find(lines.begin(), lines.end(), "scene   CCBSceneMyPage");
     ASSERT_NE(from, lines.end()) << transcript;
@@ -966,8 +947,7 @@ protected:
 // menu is tapped, and that "load" is larger than the one before by the added character.
 TEST_F(DebugMenuRoadRunTest, TheDebugMenusResultReloadsAndAnAddedCharacterReachesTheNextLoad)
 {
-    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 30)).empty());
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/debug-menu.txt", 40);
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/debug-menu.txt", 57);
     const std::vector<std::string> lines = road(transcript);
     const auto from = std::find(lines.begin(), lines.end(), "scene   CCBSceneEtcAdvice");
     ASSERT_NE(from, lines.end()) << transcript;
@@ -1004,9 +984,7 @@ TEST_F(DebugMenuRoadRunTest, TheDebugMenusResultReloadsAndAnAddedCharacterReache
 // check log and the loss staging, whose touch returns to the free battle menu.
 TEST_F(MainRoadRunTest, TheFreeBattleRoadShowsTheHistoryAndPlaysAQuickBattleToItsEndAndBackToTheMenu)
 {
-    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 34)).empty());
-    ASSERT_EQ(startBattleReply(3, 902), "ok result");
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/pvp-free.txt", 108);
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/pvp-free.txt", 125);
     const std::vector<std::string> lines = road(transcript);
     const auto from = std::find(lines.begin(), lines.end(), "scene   CCBScenePvpRankLeagueBattleMenu");
     ASSERT_NE(from, lines.end()) << transcript;
@@ -1044,12 +1022,12 @@ TEST_F(MainRoadRunTest, TheFreeBattleRoadShowsTheHistoryAndPlaysAQuickBattleToIt
 // pages to the drawn map quest's helper selection and its departure.
 TEST_F(MainRoadRunTest, TheFirstDrawLessonRunsFromTheRouterThroughTheDrawToTheDrawnMapsQuestStart)
 {
-    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 30)).empty());
-    EXPECT_EQ(server.command(R"({"cmd":"firstgacha"})"), "ok firstgacha");
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/first-gacha.txt", 36);
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/first-gacha.txt", 52);
     const std::vector<std::string> lines = road(transcript);
-    const auto from = std::find(lines.begin(), lines.end(), "scene   CCBSceneLoading");
-    ASSERT_NE(from, lines.end()) << transcript;
+    // From the loading after the second asset update, the first with the lesson's save.
+    const auto last = std::find(lines.rbegin(), lines.rend(), "scene   CCBSceneLoading");
+    ASSERT_NE(last, lines.rend()) << transcript;
+    const auto from = std::prev(last.base());
     EXPECT_EQ(std::vector<std::string>(from, lines.end()),
               (std::vector<std::string>{"scene   CCBSceneLoading", "request tool/resource", "request load",
                                         "scene   CCBSceneTutorialGacha",
@@ -1077,10 +1055,7 @@ TEST_F(MainRoadRunTest, TheFirstDrawLessonRunsFromTheRouterThroughTheDrawToTheDr
 // reply's campaign bonuses, and its OK returns to the league top.
 TEST_F(MainRoadRunTest, TheLeagueBattlePlaysToItsEndThroughTheResultAndTheRewardsBackToTheLeagueTop)
 {
-    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 34)).empty());
-    ASSERT_EQ(server.command(R"({"cmd":"pvpvariant","path":"pvp/battle/startBattle","name":"league"})"), "ok pvpvariant");
-    ASSERT_EQ(server.command(R"({"cmd":"pvpvariant","path":"pvp/battle/finishBattle","name":"league"})"), "ok pvpvariant");
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/pvp-league.txt", 120);
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/pvp-league.txt", 137);
     const std::vector<std::string> lines = road(transcript);
     const auto from = std::find(lines.begin(), lines.end(), "scene   CCBScenePvpBattleRealTime");
     ASSERT_NE(from, lines.end()) << transcript;
@@ -1167,25 +1142,7 @@ TEST_F(MainRoadRunTest, ARestartAtEachTutorialStepLandsOnTheScenesOfItsStep)
 // in white; that intro ends in the next battle.
 TEST_F(MainRoadRunTest, AnEndlessWinLeadsThroughTheFinishToTheNextStagesIntro)
 {
-    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 34)).empty());
-    // A stage's battle: its id, the two sides, a rival pup of that level.
-    const auto stage = [](int battleId, int rivalLevel) {
-        const std::string level = std::to_string(rivalLevel);
-        return R"("final_round":10,"adjust_hp":100,"pvp_battle_history":{"seed":1234,"battle_id":)" +
-               std::to_string(battleId) + R"(,"attacker_id":10001,"defender_id":0},)"
-               R"("atk_user_info":{"name":"Rin","rank":12},"atk_party_info":{"0004":{"leader":3,"strategy0":0}},)"
-               R"("atk_monster_data":{"3":{"serialid":100000002,"lv":15}},)"
-               R"("def_user_info":{"name":"Tower","rank":)" + level +
-               R"(},"def_party_info":{"0000":{"leader":7,"strategy0":1}},)"
-               R"("def_monster_data":{"7":{"serialid":100000001,"lv":)" + level + "}}";
-    };
-    ASSERT_EQ(server.command(R"({"cmd":"result","path":"pvp/battle/startBattleEndless","code":1,"fields":{)" +
-                             stage(920, 1) + "}}"),
-              "ok result");
-    ASSERT_EQ(server.command(R"({"cmd":"result","path":"pvp/battle/finishBattleEndless","code":1,"fields":{)"
-                             R"("battle_no":2,"win_chain":1,"highest_win_chain":1,)" + stage(921, 2) + "}}"),
-              "ok result");
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/pvp-endless.txt", 106);
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/pvp-endless.txt", 123);
     const std::vector<std::string> lines = road(transcript);
     const auto from = std::find(lines.begin(), lines.end(), "scene   CCBScenePvpEndlessBattleMenu");
     ASSERT_NE(from, lines.end()) << transcript;

@@ -47,7 +47,7 @@ std::vector<double> timesOf(const std::string& transcript, const std::string& te
 }
 
 // The two-player runs last until both are in the battle scene (virtual seconds from launch).
-constexpr int kToTheBattle = 95;
+constexpr int kToTheBattle = 112;
 
 class MatchingChannelRunTest : public testing_support::ChannelRun {
 protected:
@@ -59,6 +59,7 @@ protected:
         }
         first = std::make_unique<HostRun>(server, peer.port());
         second = std::make_unique<HostRun>(server, peer.port());
+        second->account("token-second");
     }
     void TearDown() override
     {
@@ -67,31 +68,20 @@ protected:
         ChannelRun::TearDown();
     }
 
-    // Both players' first roads at once: the main player and the second (token-second).
-    void firstRoads()
-    {
-        HostRun& a = *first;
-        HostRun& b = *second;
-        ASSERT_TRUE(a.start(scriptPath("home-road.txt"), 34));
-        ASSERT_TRUE(b.start(b.script({scriptPath("home-road.txt")}, kSecond), 34));
-        EXPECT_FALSE(road(a.finish()).empty());
-        EXPECT_FALSE(road(b.finish()).empty());
-    }
-    // Each player's road from the home page (the menu road, then its own files: script names, or
-    // paths), played at once.
+    // Each player's road (its files: script names, or paths), played at once.
     void playBoth(const std::vector<std::string>& roadA, const std::vector<std::string>& roadB, int seconds)
     {
         HostRun& a = *first;
         HostRun& b = *second;
         auto files = [](const std::vector<std::string>& names) {
-            std::vector<std::string> out = {scriptPath("pvp-realtime-menu.txt")};
+            std::vector<std::string> out;
             for (const std::string& name : names) {
                 out.push_back(name.rfind('/', 0) == 0 ? name : scriptPath(name));
             }
             return out;
         };
         const std::string sa = a.script(files(roadA));
-        const std::string sb = b.script(files(roadB), kSecond);
+        const std::string sb = b.script(files(roadB));
         ASSERT_TRUE(a.start(sa, seconds));
         ASSERT_TRUE(b.start(sb, seconds));
         ta = a.finish();
@@ -99,7 +89,6 @@ protected:
         EXPECT_EQ(a.exitStatus(), 0) << ta;
         EXPECT_EQ(b.exitStatus(), 0) << tb;
     }
-    const HostRun::Edits kSecond = {{"token-main", "token-second"}};
     std::unique_ptr<HostRun> first, second;  // made once the server listens
     std::string ta, tb;  // the two transcripts of the last playBoth
 };
@@ -110,10 +99,8 @@ protected:
 TEST_F(MatchingChannelRunTest, ALoneRandomClientWidensItsSearchTwiceAndIsBackInTheConfirmationAfterAMinute)
 {
     HostRun& host = *first;
-    ASSERT_FALSE(road(host.run(scriptPath("home-road.txt"), 34)).empty());
-    const std::string transcript = host.run(host.script({scriptPath("pvp-realtime-menu.txt"), scriptPath("pvp-random-match.txt"),
-                                                         scriptPath("pvp-random-nobody.txt")}),
-                                            138);
+    host.realTime(false);  // alone: nothing to meet
+    const std::string transcript = host.run(scriptPath("pvp-random-nobody.txt"), 155);
     const std::vector<std::string> lines = road(transcript);
     const auto from = std::find(lines.begin(), lines.end(), "scene   CCBScenePvpRealTimeMatchingMenu");
     ASSERT_NE(from, lines.end()) << transcript;
@@ -151,7 +138,7 @@ size_t countOf(const std::string& text, const std::string& part)
 }
 
 // The condition pair's run lasts until both have left the battle (virtual seconds from launch).
-constexpr int kConditionToTheEnd = 113;
+constexpr int kConditionToTheEnd = 130;
 // The rematch offer that the closing touch after a random or condition battle opens on both sides.
 const char* const kRematchOffer = "dialog  opened \"Rematch\" [No -> rebattle_no] [Yes -> rebattle_yes]";
 // The server's start in which the attacker's four members fell the defender's one in round 1.
@@ -164,16 +151,13 @@ const char* const kBattleMenu = "scene   CCBScenePvpRealTimeBattleMenu";
 // list, where the waiting host is the one row. The host's success dialog starts by itself and
 // sends "optionmatchingattackerok" as it leaves; the joiner, which has no success dialog, opens
 // the versus intro on the peer's "optionmatchingattackergobattle". The joiner attacks with the
-// server's "decisive" party, whose rival falls in round 1: both played that one round with equal
-// statuses, the joiner won (1) and the host lost (2), and both finishes name the joiner. Both get
-// the rematch offer; the joiner declines it, the host leaves by the cancelled dialog, and both
-// go to the real-time battle menu.
+// server's "decisive" party (the host's script sets it), whose rival falls in round 1: both
+// played that one round with equal statuses, the joiner won (1) and the host lost (2), and both
+// finishes name the joiner. Both get the rematch offer; the joiner declines it, the host leaves by
+// the cancelled dialog, and both go to the real-time battle menu.
 TEST_F(MatchingChannelRunTest, AConditionHostIsJoinedThroughTheRivalsListAndBothFightToAResult)
 {
-    firstRoads();
-    ASSERT_EQ(server.command(kDecisive), "ok pvpvariant");
-    playBoth({"pvp-condition-host.txt", "pvp-condition-fight.txt", "pvp-rematch-cancelled.txt"},
-             {"pvp-condition-join.txt", "pvp-condition-fight.txt", "pvp-rematch-decline.txt"}, kConditionToTheEnd);
+    playBoth({"pvp-condition-host.txt"}, {"pvp-condition-join.txt"}, kConditionToTheEnd);
     const std::vector<std::string> host = road(ta);
     const std::vector<std::string> joiner = road(tb);
     expectInOrder(host,
@@ -205,14 +189,17 @@ TEST_F(MatchingChannelRunTest, AConditionHostIsJoinedThroughTheRivalsListAndBoth
     EXPECT_EQ(countOf(ta, "\"uri\":\"battlerequestcancel\""), 0u) << ta;
     EXPECT_EQ(countOf(ta, "\"result\":2,\"uri\":\"battleResult\""), 1u) << ta;
     EXPECT_EQ(countOf(tb, "\"result\":1,\"uri\":\"battleResult\""), 1u) << tb;
-    // The joiner's intro follows the host's go signal (by half a second; the two clocks started
-    // together but run in two processes).
-    const std::vector<double> ok = timesOf(ta, "\"uri\":\"optionmatchingattackerok\"");
+    // The host sends its go signal once; the peer's answer to it closes the joiner's waiting
+    // dialog, and the joiner's intro follows that by the start's half-second delay (both in the
+    // joiner's own time: the two hosts' clocks are not comparable).
+    EXPECT_EQ(timesOf(ta, "\"uri\":\"optionmatchingattackerok\"").size(), 1u) << ta;
     const std::vector<double> intro = timesOf(tb, "scene   CCBScenePvpBattleStart");
-    ASSERT_EQ(ok.size(), 1u) << ta;
+    const std::vector<double> closed = timesOf(tb, "dialog  closed (untitled)");
     ASSERT_EQ(intro.size(), 1u) << tb;
-    EXPECT_GT(intro[0] - ok[0], 0.3) << tb;
-    EXPECT_LT(intro[0] - ok[0], 1.5) << tb;
+    const auto go = std::find_if(closed.rbegin(), closed.rend(), [&intro](double t) { return t <= intro[0]; });
+    ASSERT_NE(go, closed.rend()) << tb;
+    EXPECT_GT(intro[0] - *go, 0.4) << tb;
+    EXPECT_LT(intro[0] - *go, 1.0) << tb;
     const std::string log = peer.command(R"({"cmd":"log"})");
     for (const char* uri : {"registeroptionmatching", "getoptionmatchinglist", "enteroptionmatching",
                             "optionmatchingattackerok"}) {
@@ -238,9 +225,8 @@ TEST_F(MatchingChannelRunTest, AConditionHostIsJoinedThroughTheRivalsListAndBoth
 // success dialog, which starts the battle by itself, to the versus intro and the battle.
 TEST_F(MatchingChannelRunTest, TwoRandomRegistrantsArePairedAndBothEnterTheBattle)
 {
-    firstRoads();
     testing_support::TempDir tails;
-    tails.write("battle.txt", "68 wait scene CCBScenePvpBattleRealTime\n");
+    tails.write("battle.txt", "85 wait scene CCBScenePvpBattleRealTime\n");
     playBoth({"pvp-random-match.txt", tails.file("battle.txt")}, {"pvp-random-match.txt", tails.file("battle.txt")},
              kToTheBattle);
     int attackers = 0;
@@ -269,11 +255,11 @@ TEST_F(MatchingChannelRunTest, TwoRandomRegistrantsArePairedAndBothEnterTheBattl
 
 // The random pair's battles are fought on the "decisive" start. Random rules give no command time,
 // so each side's round goes out by the AI as the battle opens; the first battle's result comes
-// about 84 s after launch. After the first result: the closing touch, which opens the rematch
+// about 101 s after launch. After the first result: the closing touch, which opens the rematch
 // offer on both sides.
-const std::string kClosingTouch = "95.0 tap 160 240\n";
+const std::string kClosingTouch = "112.0 tap 160 240\n";
 // Accepting the offer; the second battle's closing touch opens the next one.
-const std::string kAccept = kClosingTouch + "96.0 press Yes\n115.0 tap 160 240\n+1 wait scene CCBScenePvpRealTimeBattleMenu\n";
+const std::string kAccept = kClosingTouch + "113.0 wait press Yes\n132.0 tap 160 240\n+1 wait scene CCBScenePvpRealTimeBattleMenu\n";
 
 // The SocketIOemit lines of the transcript whose message has that "uri".
 std::vector<std::string> emitted(const std::string& transcript, const std::string& uri)
@@ -325,13 +311,13 @@ struct AfterTheBattle {
 void PrintTo(const AfterTheBattle& v, std::ostream* os) { *os << v.id; }
 
 const AfterTheBattle kAfterTheBattle[] = {
-    // B declines; A's offer is covered by the cancelled dialog, whose OK leaves (pressed a few
-    // seconds after B's No: the two hosts' clocks start apart by up to the second's launch).
-    {"Declined", kClosingTouch + "100.0 press OK\n", kClosingTouch + "96.0 press No\n", 105, 1, 1,
+    // B declines; A's offer is covered by the cancelled dialog, whose OK A presses once B's
+    // decline has arrived.
+    {"Declined", kClosingTouch + "113.0 wait press OK\n", kClosingTouch + "113.0 wait press No\n", 122, 1, 1,
      {kRematchOffer, kCancelled, kBattleMenu}, {kRematchOffer, kBattleMenu}},
     // Both accept and fight again on a new battle id and seed; the second offer is left
     // unanswered, and after 30 s both go on as after a normal battle.
-    {"Accepted", kAccept, kAccept, 150, 2, 0, {kRematchOffer, kBattleMenu}, {kRematchOffer, kBattleMenu}},
+    {"Accepted", kAccept, kAccept, 167, 2, 0, {kRematchOffer, kBattleMenu}, {kRematchOffer, kBattleMenu}},
 };
 
 class RandomPairChannelRunTest : public MatchingChannelRunTest,
@@ -346,7 +332,6 @@ TEST_P(RandomPairChannelRunTest, FightsToTheResultAndLeaves)
 {
     const AfterTheBattle& v = GetParam();
     ASSERT_EQ(server.command(kDecisive), "ok pvpvariant");
-    firstRoads();
     testing_support::TempDir tails;
     tails.write("a.txt", v.tailA);
     tails.write("b.txt", v.tailB);

@@ -27,16 +27,8 @@ using testing_support::transcript::road;
 
 std::string scriptPath(const std::string& name) { return std::string(GAME_SOURCE_DIR) + "/resources/scripts/" + name; }
 
-// One battle for both start replies: the first player (user 10001) attacks with a sprite
-// (box monster 3), the second (20002) defends with a pup; the fixture's start names
-// monsters the master data lacks.
-const char* const kStart = R"({"final_round":10,"pvp_battle_history":{"seed":1234,"battle_id":7101,)"
-                           R"("attacker_id":10001,"defender_id":20002},"atk_user_info":{"name":"Rowan",)"
-                           R"("rank":12},"atk_party_info":{"0000":{"leader":3,"strategy0":0}},"atk_monster_data":)"
-                           R"({"3":{"serialid":100000002,"lv":15}},"def_user_info":{"name":"Mira","rank":20},)"
-                           R"("def_party_info":{"0000":{"leader":7,"strategy0":0}},"def_monster_data":)"
-                           R"({"7":{"serialid":100000001,"lv":10}}})";
-
+// The host's script gives both start replies one battle: the first player (user 10001) attacks
+// with a sprite, the second (20002) defends with a pup.
 class BattleMenuCodeChannelRunTest : public testing_support::ChannelRun {
 protected:
     // The peer's record of its paired battles.
@@ -56,29 +48,20 @@ protected:
 
 TEST_F(BattleMenuCodeChannelRunTest, TwoHostsMeetThroughTheMenusCodeDialogsAndFightToComplementaryResults)
 {
-    const HostRun::Edits second = {{"token-main", "token-second"}};
     HostRun a(server, peer.port());
     HostRun b(server, peer.port());
-    ASSERT_TRUE(a.start(scriptPath("home-road.txt"), 34));
-    ASSERT_TRUE(b.start(b.script({scriptPath("home-road.txt")}, second), 34));
-    ASSERT_FALSE(road(a.finish()).empty());
-    ASSERT_FALSE(road(b.finish()).empty());
+    b.account("token-second");
 
-    for (const char* path : {"pvp/battle/startBattleRealTime", "pvp/battle/startBattleRealTimeSub"}) {
-        ASSERT_EQ(server.command(std::string(R"({"cmd":"result","code":1,"path":")") + path + R"(","fields":)" + kStart +
-                                 "}"),
-                  "ok result");
-    }
-    // The scripts' round taps go on to 156 s; the runs are cut at 130 s, back on the PvP top menu,
+    // The scripts' round taps go on to 173 s; the runs are cut at 147 s, back on the PvP top menu,
     // so both end at that ceiling with their later lines unplayed.
-    ASSERT_TRUE(a.start(a.script({scriptPath("pvp-menu-code-host.txt")}), 130));
-    ASSERT_TRUE(b.start(b.script({scriptPath("pvp-menu-code-join.txt")}, second), 130));
+    ASSERT_TRUE(a.start(scriptPath("pvp-menu-code-host.txt"), 147));
+    ASSERT_TRUE(b.start(scriptPath("pvp-menu-code-join.txt"), 147));
     const std::string host = a.finish();
     const std::string joiner = b.finish();
     EXPECT_EQ(a.exitStatus(), 1) << host;
     EXPECT_EQ(b.exitStatus(), 1) << joiner;
     for (const std::string* t : {&host, &joiner}) {
-        EXPECT_NE(t->find("was not played: the run reached its ceiling of 130 seconds first"), std::string::npos) << *t;
+        EXPECT_NE(t->find("was not played: the run reached its ceiling of 147 seconds first"), std::string::npos) << *t;
     }
 
     // Neither road passes the battle-code matching scenes: the menu's own dialogs lead straight

@@ -38,8 +38,8 @@ class RealTimeChannelRunTest : public testing_support::ChannelRun {};
 TEST_F(RealTimeChannelRunTest, TheBattleCodeHostRegistersTheServersCodeWithTheChannelAndShowsIt)
 {
     HostRun host(server, peer.port());
-    ASSERT_FALSE(road(host.run(scriptPath("home-road.txt"), 34)).empty());
-    const std::string transcript = host.run(scriptPath("pvp-realtime-host.txt"), 71);
+    host.realTime(false);  // alone: nothing to meet
+    const std::string transcript = host.run(scriptPath("pvp-realtime-host.txt"), 88);
     const std::vector<std::string> lines = road(transcript);
     const auto from = std::find(lines.begin(), lines.end(), "scene   CCBScenePvpRealTimeBattleMenu");
     ASSERT_NE(from, lines.end()) << transcript;
@@ -66,14 +66,15 @@ TEST_F(RealTimeChannelRunTest, TheBattleCodeHostRegistersTheServersCodeWithTheCh
     EXPECT_NE(log.find("{\"uri\":\"requestbattlecode\",\"accepted\":true}"), std::string::npos) << log;
 }
 
-// The second player joins by code: the host's road with the second player's login and the join
-// row, whose party confirmation leads straight to the code input.
-const HostRun::Edits kJoinerEdits = {{"token-main", "token-second"},
-                                     {"61.0 tap 170 597", "61.0 tap 170 533"},
-                                     {"64.0 tap 160 58\n", ""}};
+// The second player joins by code: the host's road with the join row, whose party confirmation
+// leads straight to the code input.
+const HostRun::Edits kJoinerEdits = {{"78.0 tap 170 597", "78.0 tap 170 533"}, {"81.0 tap 160 58\n", ""}};
+// The tails below count their times as the road after an earlier first road did; the first road
+// of the same run puts this much before them.
+constexpr int kFirstRoad = 17;
 
-// Both sides confirm the rival; the battle scene asks its first command at about 78 s.
-const char* const kConfirm = "74.0 press Fight\n";
+// Both sides confirm the rival once its confirmation has come; the battle scene asks its first command at about 78 s after an earlier first road (kFirstRoad more in one run).
+const char* const kConfirm = "74.0 wait press Fight\n";
 // A's first round, one command of each kind: the first member defends by a drag of its icon
 // below the bar, the second attacks the rival chosen in the target list, the third gives its
 // listed skill (the skill list's only entry) to the rival chosen there, the fourth defends by the
@@ -155,7 +156,7 @@ int resultSent(const std::string& transcript)
     return result == std::string::npos ? -1 : std::atoi(transcript.c_str() + result + 9);
 }
 
-// Two players, A (the main player) and B (the second one), each after the first road.
+// Two players, A (the main player) and B (the second one), each on its own first road.
 class TwoPlayerChannelRunTest : public RealTimeChannelRunTest {
 protected:
     void SetUp() override
@@ -166,10 +167,7 @@ protected:
         }
         a = std::make_unique<HostRun>(server, peer.port());
         b = std::make_unique<HostRun>(server, peer.port());
-        ASSERT_TRUE(a->start(scriptPath("home-road.txt"), 34));
-        ASSERT_TRUE(b->start(b->script({scriptPath("home-road.txt")}, {{"token-main", "token-second"}}), 34));
-        ASSERT_FALSE(road(a->finish()).empty());
-        ASSERT_FALSE(road(b->finish()).empty());
+        b->account("token-second");
         ASSERT_EQ(server.command(R"({"cmd":"pvpvariant","path":"pvp/battle/startBattleRealTime","name":"short"})"),
                   "ok pvpvariant");
     }
@@ -180,14 +178,23 @@ protected:
         RealTimeChannelRunTest::TearDown();
     }
 
-    // A recruits, B joins by code; each script goes on with its tail.
+    // A recruits, B joins by code; each script goes on with its tail (`seconds` as the tails count).
     void start(const std::string& tailA, const std::string& tailB, int seconds)
     {
-        tails.write("a.txt", tailA);
-        tails.write("b.txt", tailB);
-        ASSERT_TRUE(a->start(a->script({scriptPath("pvp-realtime-host.txt"), tails.file("a.txt")}), seconds));
-        ASSERT_TRUE(b->start(b->script({scriptPath("pvp-realtime-host.txt"), tails.file("b.txt")}, kJoinerEdits),
-                             seconds));
+        ASSERT_TRUE(a->start(a->script({scriptPath("pvp-realtime-host.txt"), tail("a", tailA)}), seconds + kFirstRoad));
+        startB(tailB, seconds);
+    }
+    void startB(const std::string& tailB, int seconds)
+    {
+        ASSERT_TRUE(b->start(b->script({scriptPath("pvp-realtime-host.txt"), tail("b", tailB)}, kJoinerEdits),
+                             seconds + kFirstRoad));
+    }
+    // A tail file played after the first road.
+    std::string tail(const std::string& name, const std::string& text)
+    {
+        tails.write(name + "-lines.txt", text);
+        tails.write(name + ".txt", std::to_string(kFirstRoad) + " play " + name + "-lines.txt\n");
+        return tails.file(name + ".txt");
     }
 
     // The peer's record of the one battle it paired.
@@ -304,9 +311,8 @@ TEST_P(VariantChannelRunTest, PlaysToItsEnd)
         ASSERT_EQ(server.command(v.serverCommand), "ok pvpvariant");
     }
     if (v.tailA.empty()) {
-        tails.write("b.txt", v.tailB);  // B alone
-        ASSERT_TRUE(b->start(b->script({scriptPath("pvp-realtime-host.txt"), tails.file("b.txt")}, kJoinerEdits),
-                             v.seconds));
+        b->realTime(false);  // B alone: nothing to meet
+        startB(v.tailB, v.seconds);
     } else {
         start(v.tailA, v.tailB, v.seconds);
     }
