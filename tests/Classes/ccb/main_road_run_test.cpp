@@ -543,12 +543,12 @@ TEST_F(MainRoadRunTest, TheShopsGemPurchaseAndOneGemDrawRunThroughTheStagingToTh
 // the publisher has told the server, so the shop's next balance shows the 500 gems, counted once.
 TEST_F(MainRoadRunTest, APaymentFinishedAfterThePlayerLeftTheShopStillReachesTheBalance)
 {
-    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 30)).empty());
-    folder.write("left.txt", "1.0 press _ccMornetLogin\n1.5 login ok token-main 1\n8.0 press _ccbButtonShop\n"
-                             "10.0 press _ccbButton\n10.2 back\n10.5 pay 500\n+1 wait scene CCBSceneMyPage\n"
-                             "+1 press _ccbButtonShop\n+1 press _ccbButton\n+1 pay 500\n+2 wait scene CCBSceneShop\n");
+    folder.write("left.txt", "0 play " + std::string(GAME_SOURCE_DIR) + "/resources/scripts/to-home.txt\n"
+                             "25.0 press _ccbButtonShop\n27.0 press _ccbButton\n27.2 back\n27.5 pay 500\n"
+                             "+1 wait scene CCBSceneMyPage\n+1 press _ccbButtonShop\n+1 press _ccbButton\n"
+                             "+1 pay 500\n+2 wait scene CCBSceneShop\n");
     host->expectFaults({"payment result for tag -1 dropped: no scene in its slot"});  // the app's side
-    const std::string transcript = run(folder.file("left.txt"), 30);
+    const std::string transcript = run(folder.file("left.txt"), 45);
     const std::string player = server.command(R"({"cmd":"player","usrId":"100000001"})");
     EXPECT_NE(player.find(R"("stone":1005)"), std::string::npos) << player << "\n" << transcript;
 }
