@@ -90,15 +90,37 @@
 //
 // A dungeon run ("dungeon" of replies.json: the floors' save objects in order and a resumed
 // run with an interrupted battle): "dungeon/start" answers the first floor and a fresh session
-// key; "dungeon/returnfloor" and "dungeon/finish" the next floor (after the last one a
-// "dungeon_result" with the departure's "area_id" and "quest_id", the body's gold and
-// experience, and a player block whose experience
-// and gold go on from the user's earlier finishes); "dungeon/escape" a "dungeon_result"
-// marked escaped. Each progress request must carry the run's
+// key; a departure (its body names "select_party") pays the quest's stamina first and answers
+// the stamina left ("apiexecutedstamina", "staminaheal_time"). "dungeon/returnfloor" and
+// "dungeon/finish" answer the next floor, "dungeon/escape" a "dungeon_result" marked escaped,
+// and the progress request of the last floor a "dungeon_result". The server counts the run's
+// drops (state.js): every floor it hands out carries the totals so far as "drop_exp" and
+// "drop_gold", the departure's helper as the party's "friend" and the members' HP and MP as the
+// posted copy left them. The settlement grants the drops (none on an escape) and the helper's
+// friend points (10 from a friend, else 5) to the player state and answers the whole player
+// block before and after and the helper ("help"). Each progress request must carry the run's
 // "session_key", "init_flag" 1 and a "stair" that decodes to 90920000 + k; the next floor's
 // save carries that "stair" back, so that floor starts at the entry of the exit taken. After
 // the stdin command "resume", a "load" whose "cmd" names "temporarysavedata" gets the resumed
 // run there, under the key of the run in progress when there is one.
+//
+// The player state (state.js): experience, rank, gold, gems, friend points and places and the
+// stamina, from the save fixture's player on, as the requests change them; the "load" saves
+// carry them (with "staminaheal_time"), and the box as the requests left it: without the
+// monsters sold or used up as materials, the items and maps used up, sold or skipped, and with
+// the power-up's experience, the step-up's and the skill rebirth's new values of their bases, and
+// with the monsters, items and maps of the mail rewards taken ("friend/readmail" of an unread
+// notice, "friend/receive_all_mail"), whose gold, friend points and free gems ("coin") join the
+// player too. The friend lists ("load/friendlist", the mailbox's, the home load's "friendlist")
+// and the save's "friend" section lose the friends "friend/delete" named; an accepted request
+// ("friend/reply" "1") adds its sender to the lists.
+// Every gold an answer states (power-up, step-up, rebirths, sales, skips, evolution, box draws)
+// becomes the player's gold. "update/stamina_heal" takes coin cost record 1 of the master data,
+// free gems first, fills the stamina and answers the gems left; "dungeon/retry" takes its cost
+// from the kept gems. Stamina comes back one point per 600 seconds of the
+// server's clock, which the stdin command {"cmd":"clock","advance":N} moves on by N seconds.
+// {"cmd":"player","usrId":"100000001"} answers "player" and that player's state as its next "load"
+// save would carry it: "player", "monster", "item", "magicmap", "team" and "friend".
 //
 // "load" checks its body ("cmd" a list of names; "client_type", "count" and "receive_time"
 // numbers and "mail_id" and "shortage_file" texts when present) and answers the sections
@@ -120,8 +142,11 @@
 // A departure's "dungeon/start" (its body carries "select_party") is checked against the fixture
 // save, the master quests and the helpers fixture before the run starts; a bare one (the host's
 // direct quest start) starts the run as it is. "update/stamina_heal" checks its item, app id and
-// account fields and answers the posted gems as paid; the balance request answers the save's gems
-// plus "addcoin", marked as a first payment. "load/syn_zep_balance" answers the save's paid and
+// account fields and answers the gems left (below); the balance request answers the player's gems
+// plus "addcoin", marked as a first payment. The publisher's stand-in (the host's "pay") tells the
+// server of a payment with the stdin command {"cmd":"publisherpay","token":T,"gems":N} (T a login
+// token of the "accounts" fixture): the gems count once, whether that or the "addcoin" of the
+// client's balance request comes first, and also when the client never asks. "load/syn_zep_balance" answers the save's paid and
 // free gems as "coin" and "fcoin"; "tool/checkalive" answers a plain success.
 // "gacha/exec" ({"gacha": "rare", "count" 1 or 10, "gachaid" a text and the gem-paid account
 // fields) answers "count" maps of the "gacha_exec" fixture of replies.json (its "maps" serial ids
@@ -149,7 +174,7 @@
 // the stdin "result" command).
 // "dungeon/stepanime" ({"stepanime": a list of area id texts}) answers a plain success.
 // "gacha/exec" with {"gacha": "friend", "count" 1 to 10, "gachaid"} and no gem-paid field pays the
-// "gacha_friend_exec" fixture's "cost" a draw in friend points (the save's "friendPt" on) and
+// "gacha_friend_exec" fixture's "cost" a draw in friend points (the player's friend points) and
 // answers "count" maps of its "maps" in turn and "after_friendpt". A gem body naming the gacha id
 // of the "gacha_campaign_exec" fixture answers one of its maps, its "next_valid_time" and
 // "remain_count"; one naming the "gacha_box_exec" fixture's answers its "prizes" in turn as
@@ -170,27 +195,27 @@
 // "box/powerup" ({"powerup" an owned inventory id, "material" one to five other owned ids,
 // "player" {}}) answers the base with the materials' experience added (master "exp" times
 // level, half as much again for the base's type, then times 1.5 for "success" 2 and 2 for 3),
-// "gold" the fixture coin less base level x 100 per material, the used ids as "material" and
+// "gold" the player's gold less base level x 100 per material, the used ids as "material" and
 // the "success" of the stdin command {"cmd":"powerup","success":N} (1 without it); a material
 // used before is refused. "box/tutorialPowerup" ({"powerup": -1, "material": [0], "player":
-// {"firstPowerup": 1}}) answers the guide's first monster and the fixture coin.
+// {"firstPowerup": 1}}) answers the guide's first monster and the player's gold.
 // The stdin command {"cmd":"powerupbox"} marks the first power-up done ("first_powerup" 100) in
 // later "load" answers and adds two level-1 monsters in no team, 0011 and 0012, to the box.
 // "box/stepup" ({"skill" up to four skill ids, "stepup" an owned inventory id, "material" another
 // owned id of the same kind, used once, "player" {}; the base below the last step record)
 // answers the base one step up at level 1 with experience 0, each plus value raised by 5 x its
 // new step, the "skill" list as sent with no state changes, the material's id, and "gold" the
-// fixture coin less rarity x new step x 100 (at least 0). "box/tutorialStepup" ({"stepup": 9998,
+// player's gold less rarity x new step x 100 (at least 0). "box/tutorialStepup" ({"stepup": 9998,
 // "material": 9999, "player" {}}) answers the guide's monster at step 1 with "key_id" 7 and the
-// fixture coin. The stdin command {"cmd":"ownmonster","id":"%04d","monster":{...}} adds a
+// player's gold. The stdin command {"cmd":"ownmonster","id":"%04d","monster":{...}} adds a
 // monster to the box.
 // "box/transmigration" ({"transmigration": {"inventoryid" an owned monster at its kind's
 // maximum level with a rebirth record, "skill" up to four skill ids}, "material" one owned id per
 // material of the record, each of the material's number, none of them the base}) answers the new
 // monster (the record's "trans_id" at level 1 with the posted skills, under the next free
-// inventory id), its library state 2 and "gold" the fixture coin less 200 x its rarity; the base
+// inventory id), its library state 2 and "gold" the player's gold less 200 x its rarity; the base
 // and the materials are used up. "box/tutorialTransmigration" (no keys of its own) answers the
-// guide's reborn monster and the fixture coin. The stdin command {"cmd":"rebirthbox"} adds the
+// guide's reborn monster and the player's gold. The stdin command {"cmd":"rebirthbox"} adds the
 // "rebirth_box" fixture of replies.json: its monsters join the box and its rebirth records the
 // master data, which later "tool/resource" answers then serve.
 // The stdin command {"cmd":"tutorialsteps"} answers "tutorialsteps" and a JSON object of the
@@ -218,8 +243,8 @@
 //
 // The battle: "dungeon/set_speed" ({"viewer_id" a text, "speed" 1, 2 or 4}) answers a plain
 // success. "dungeon/retry" must carry the run's "session_key", "retryFlag" and "rebirth_flag"
-// as "0" or "1" and "uid" and "access_token" texts; it answers the player's gems, those of
-// savedata.json less the "retry" fixture's cost of replies.json (code 82 and others come from
+// as "0" or "1" and "uid" and "access_token" texts; it answers the player's gems less the
+// "retry" fixture's cost of replies.json (code 82 and others come from
 // the stdin "result" command). "payment_android/cancel" answers a plain success;
 // "update/registerBirth" ({"birth" eight digits, the day "01"}) answers the "age_group" of
 // that birth (1 below 16, 2 below 19, else 3).
@@ -233,7 +258,7 @@
 // owned ids for the base's recipe in master "transmigration_skill_data", none used before and not
 // the base}) answers the base reborn as its own kind with those skills, its level halved (rounded
 // up) unless the campaign runs or a material's number is the second of a special-egg pair, and
-// "player.gold" the fixture coin less the gold of the kind's rarity. The stdin command
+// "player.gold" the player's gold less the gold of the kind's rarity. The stdin command
 // {"cmd":"skillrebirth"} adds the fixture's "box" monsters to the box.
 //
 // "box/evolution" ({"evolution": {"%04d" an owned character: its evolved record with "serialid"
@@ -263,6 +288,7 @@ const readline = require("readline");
 const zlib = require("zlib");
 const assets = require("./assets");
 const { Faults, faultOption } = require("./faults");
+const { createPlayers } = require("./state");
 
 const API_NAME = "quorvath";
 const LOGIN_PATH = "alliance/zep_api/login";
@@ -363,7 +389,6 @@ function main() {
   let gachaMenuLayout = null;
   const exitScramble = Number(settings.exitNumberScramble) || 0;
   const runs = new Map(); // user id -> { key, floor, floors } of the dungeon run
-  const settled = new Map(); // user id -> { exp, gold } the finished runs added to the save fixture
   let questFloors = null; // the floors of the fixture chosen by "quest"
   let gameDay = 0;
   const bonusDays = new Map(); // user id -> the game day whose login bonus was delivered
@@ -381,7 +406,7 @@ function main() {
   const skillRebirth = (replies && replies.skill_rebirth) || {};
   const skillRebirthGuideDone = new Set(); // user ids whose skill-rebirth guide flag is stored
   let powerUpSuccess = 1; // the "success" of the power-up answers, from the stdin "powerup"
-  const gemsOf = new Map(); // user id -> { paid, free } gems, from the save fixture on
+  const players = createPlayers({ savedata, master }); // user id -> the player as the requests left it
   let nextMapKey = 0; // the inventory id of the next drawn map
   const clearedTotals = new Set(); // user ids whose PvP totals "pvp/battle/resetTotalResult" cleared
 
@@ -497,7 +522,7 @@ function main() {
     if (steer.result.has(entry.api)) {
       const told = steer.result.get(entry.api);
       steer.result.delete(entry.api);
-      return { body: Object.assign({ servertime: Math.floor(Date.now() / 1000) }, told.fields, { result_code: told.code }) };
+      return { body: Object.assign({ servertime: players.now() }, told.fields, { result_code: told.code }) };
     }
     return reply(entry, body, userId, req.url);
   }
@@ -550,16 +575,51 @@ function main() {
     const flags = {};
     if (mapKeyGuideDone.has(userId)) flags.first_get_map_key = 1;
     if (skillRebirthGuideDone.has(userId)) flags.first_transmigration_skill = 1;
-    // The gems as purchases and draws left them.
-    if (gemsOf.has(userId)) Object.assign(flags, { stone: gemsOf.get(userId).paid, fstone: gemsOf.get(userId).free });
+    // Experience, rank, gold, gems, friend points and stamina as the requests left them.
+    Object.assign(flags, players.saveFields(userId));
     // The parties a tutorial "box/changeparty" stored, with their selected slot.
     const parties = tutorialParties.get(userId);
     if (parties) flags.teamSlot = parties.teamSlot;
     const joined = joinedMonsters.get(userId);
-    if (!Object.keys(flags).length && !joined) return savedata;
     const save = Object.assign({}, savedata, { player: Object.assign({}, savedata.player, flags) });
     if (parties) save.team = parties.team;
     if (joined) save.monster = Object.assign({}, savedata.monster, joined);
+    return withBoxChanges(userId, save);
+  }
+
+  // The box as the requests left it: sold and used-up monsters, items and maps taken out, the
+  // monsters a power-up, step-up or skill rebirth changed with their new values.
+  const monsterEdits = new Map(); // user id -> {"%04d" id: changed fields}
+  function editMonster(userId, id, fields) {
+    const key = String(id).padStart(4, "0");
+    const edits = monsterEdits.get(userId) || {};
+    edits[key] = Object.assign({}, edits[key], fields);
+    monsterEdits.set(userId, edits);
+  }
+  const boxAdds = new Map(); // user id -> { monster, item, magicmap } records that mails gave
+  function withBoxChanges(userId, save) {
+    const added = boxAdds.get(userId);
+    for (const section of ["monster", "item", "magicmap"]) {
+      if (added && Object.keys(added[section]).length) save[section] = Object.assign({}, save[section], added[section]);
+    }
+    const without = (section, gone) => {
+      if (!save[section] || !gone || !gone.size) return;
+      save[section] = Object.fromEntries(Object.entries(save[section]).filter(([id]) => !gone.has(id)));
+    };
+    const pad = (ids) => ids && new Set([...ids].map((id) => String(id).padStart(4, "0")));
+    without("monster", soldMonsters.get(userId));
+    without("monster", pad(usedMaterials.get(userId)));
+    without("item", evolvedItems.get(userId));
+    without("magicmap", usedMaps.get(userId) && new Set([...usedMaps.get(userId)].map(String)));
+    const gone = friendChanges.has(userId) ? friendChanges.get(userId).removed : null;
+    without("friend", gone);
+    const edits = monsterEdits.get(userId) || {};
+    if (save.monster && Object.keys(edits).length) {
+      save.monster = Object.assign({}, save.monster);
+      for (const [id, fields] of Object.entries(edits)) {
+        if (save.monster[id]) save.monster[id] = Object.assign({}, save.monster[id], fields);
+      }
+    }
     return save;
   }
 
@@ -954,7 +1014,7 @@ function main() {
     const api = entry.api;
     if (api === "load/friendlist") {
       const friends = (replies && replies.friends) || {};
-      return { body: { result_code: 1, servertime, friendlist: friends.friendlist || {} } };
+      return { body: { result_code: 1, servertime, friendlist: friendsOf(entry.userId, friends.friendlist) } };
     }
     if (api === "friend/favorite") {
       const friend = body.friend;
@@ -1144,6 +1204,43 @@ function main() {
     const ids = mail && typeof mail === "object" ? mail.mail_id : null;
     return Array.isArray(ids) && ids.length && ids.every((id) => typeof id === "string") ? ids : null;
   }
+  // A mail's reward joins the player's state: gold, friend points, free gems ("coin"), and the
+  // monsters, items and maps it carries join the box.
+  function grantMailReward(userId, reward) {
+    const player = players.of(userId);
+    if (Number.isInteger(reward.gold)) player.coin = Math.min(GOLD_CAP, player.coin + Math.max(0, reward.gold));
+    if (Number.isInteger(reward.friendpt)) player.friendPt = Math.min(10000, player.friendPt + Math.max(0, reward.friendpt));
+    if (Number.isInteger(reward.coin)) player.gems.free += Math.max(0, reward.coin);
+    const added = boxAdds.get(userId) || { monster: {}, item: {}, magicmap: {} };
+    for (const [from, to] of [["monster", "monster"], ["item", "item"], ["magic_map", "magicmap"]]) {
+      if (reward[from] && typeof reward[from] === "object") Object.assign(added[to], JSON.parse(JSON.stringify(reward[from])));
+    }
+    boxAdds.set(userId, added);
+  }
+
+  // The player's friends: a friend list of the fixtures less the friends deleted, with the
+  // requests accepted.
+  const friendChanges = new Map(); // user id -> { removed: Set of user ids, added: {id: record} }
+  function friendChangesOf(userId) {
+    if (!friendChanges.has(userId)) friendChanges.set(userId, { removed: new Set(), added: {} });
+    return friendChanges.get(userId);
+  }
+  function befriend(userId, record) {
+    const changes = friendChangesOf(userId);
+    changes.removed.delete(String(record.usrId));
+    changes.added[String(record.usrId)] = record;
+  }
+  function unfriend(userId, friendId) {
+    const changes = friendChangesOf(userId);
+    changes.removed.add(String(friendId));
+    delete changes.added[String(friendId)];
+  }
+  function friendsOf(userId, list) {
+    const changes = friendChangesOf(userId);
+    const kept = Object.entries(list || {}).filter(([id]) => !changes.removed.has(id));
+    return Object.assign(Object.fromEntries(kept), changes.added);
+  }
+
   function mailReply(entry, body, servertime) {
     const api = entry.api;
     const rewards = ((replies && replies.mails) || {}).rewards || {};
@@ -1152,7 +1249,7 @@ function main() {
       if (body.count !== 200) return refusal(entry, 400, 0, "count is not 200");
       const box = mailboxOf(entry.userId);
       return { body: { result_code: 1, servertime, count: Object.keys(box.mails).length, maillist: box.mails,
-                       friendlist: friends } };
+                       friendlist: friendsOf(entry.userId, friends) } };
     }
     if (api === "friend/readmail" || api === "friend/protect") {
       const mail = body.mail;
@@ -1168,7 +1265,10 @@ function main() {
       box.mails[id].newmail = 0;
       box.rewarded.add(id);
       const reply = { result_code: 1, servertime };
-      if (first && box.mails[id].reward && rewards[id]) reply.reward = rewards[id];
+      if (first && box.mails[id].reward && rewards[id]) {
+        reply.reward = rewards[id];
+        grantMailReward(entry.userId, rewards[id]);
+      }
       return { body: reply };
     }
     if (api === "friend/deletemail" || api === "friend/rewardlist" || api === "friend/receive_all_mail") {
@@ -1185,6 +1285,7 @@ function main() {
         if (api === "friend/receive_all_mail") {
           box.mails[id].newmail = 0;
           box.rewarded.add(id);
+          grantMailReward(entry.userId, given[id]);
         }
       }
       return { body: { result_code: 1, servertime, rewards: given } };
@@ -1198,7 +1299,9 @@ function main() {
       const box = mailboxOf(entry.userId);
       for (const id of Object.keys(box.mails)) {
         const m = box.mails[id];
-        if (m.type === 3 && m.user && m.user.usrId === friend.usrId) delete box.mails[id];
+        if (m.type !== 3 || !m.user || m.user.usrId !== friend.usrId) continue;
+        if (friend.reply === "1") befriend(entry.userId, Object.assign({}, m.user, { friend: 1, newfriend: 1 }));
+        delete box.mails[id];
       }
       return { body: { result_code: 1, servertime } };
     }
@@ -1274,7 +1377,8 @@ function main() {
   // "pvp/gacha/exec_box_reset" and "pvp/load/get_summary_rewards", each with "viewer_id" the
   // user id as a string, "box_gacha_id" the fixture box's id and "box_no" 1. The box of the
   // "pvp_gacha_box" fixture and the player's points are kept per user: a draw takes the cost
-  // of each prize from the points and draws the undrawn prizes in key order (refused with
+  // of each prize from the points and draws the undrawn prizes in key order, whose gold (type 1)
+  // and friend points (type 2) join the player unless they are letters (refused with
   // result code 400 when the points or the prizes run short); a reset puts every prize back.
   // Result codes 94 to 96 come from the stdin "result" command. Null for other paths.
   const prizeBoxes = new Map(); // user id -> { points, drawn: { key: count } }
@@ -1316,6 +1420,11 @@ function main() {
     left.slice(0, times).forEach((k, i) => {
       box.drawn[k] = (box.drawn[k] || 0) + 1;
       const r = rewards[k];
+      // Gold and friend points join the player at once (a letter's prize comes by mail).
+      const player = players.of(userId);
+      const num = Math.max(0, Number(r.number) || 0);
+      if (!r.is_letter && r.reward_type === 1) player.coin = Math.min(GOLD_CAP, player.coin + num);
+      if (!r.is_letter && r.reward_type === 2) player.friendPt = Math.min(10000, player.friendPt + num);
       drawn[String(i + 1).padStart(2, "0")] = {
         name: r.name, type: r.reward_type, id: r.reward_id, num: r.number, count: 1,
         prize_order: r.prize_order, is_letter: r.is_letter || 0,
@@ -1344,6 +1453,7 @@ function main() {
       }
       ids.forEach((id) => sold.add(id));
       soldMonsters.set(userId, sold);
+      players.of(userId).coin = money;
       return { body: { result_code: 1, servertime, gold: money, character: ids } };
     }
     if (api === "box/check_monster") return { body: { result_code: 1, servertime } };
@@ -1364,7 +1474,7 @@ function main() {
   function powerUpReply(entry, body, userId, servertime) {
     const api = entry.api;
     const owned = (savedata && savedata.monster) || {};
-    const coin = Number((savedata && savedata.player && savedata.player.coin) || 0);
+    const coin = players.of(userId).coin;
     const key = (id) => String(id).padStart(4, "0");
     if (api === "box/tutorialPowerup") {
       const material = body.material;
@@ -1409,6 +1519,8 @@ function main() {
       favorite: baseMonster.favorite || 0,
     };
     const gold = Math.max(0, coin - Number(baseMonster.lv || 1) * 100 * ids.length);
+    players.of(userId).coin = gold;
+    editMonster(userId, base, { exp: after.exp });
     return { body: { result_code: 1, servertime, success: powerUpSuccess, gold, material: ids, powerup: { [String(base)]: after } } };
   }
 
@@ -1417,7 +1529,7 @@ function main() {
     const api = entry.api;
     if (api !== "box/stepup" && api !== "box/tutorialStepup") return null;
     const owned = (savedata && savedata.monster) || {};
-    const coin = Number((savedata && savedata.player && savedata.player.coin) || 0);
+    const coin = players.of(userId).coin;
     if (!body.player || typeof body.player !== "object" || Object.keys(body.player).length) {
       return refusal(entry, 400, 0, "player is not an empty object");
     }
@@ -1450,6 +1562,9 @@ function main() {
     used.add(material);
     usedMaterials.set(userId, used);
     const plus = (name) => Number(baseMonster[name] || 0) + 5 * step;
+    players.of(userId).coin = Math.max(0, coin - rarity * step * 100);
+    editMonster(userId, base, { step, lv: 1, exp: 0, hpPlus: plus("hpPlus"), mpPlus: plus("mpPlus"),
+      atkPlus: plus("atkPlus"), defPlus: plus("defPlus"), spdPlus: plus("spdPlus"), intPlus: plus("intPlus") });
     return { body: { result_code: 1, servertime, success: 1, aftersteplv: step, lv: 1, exp: 0,
       hpPlus: plus("hpPlus"), mpPlus: plus("mpPlus"), atkPlus: plus("atkPlus"), defPlus: plus("defPlus"),
       spdPlus: plus("spdPlus"), intPlus: plus("intPlus"), material,
@@ -1461,7 +1576,7 @@ function main() {
   function rebirthReply(entry, body, userId, servertime) {
     const api = entry.api;
     const owned = (savedata && savedata.monster) || {};
-    const coin = Number((savedata && savedata.player && savedata.player.coin) || 0);
+    const coin = players.of(userId).coin;
     const key = (id) => String(id).padStart(4, "0");
     const kinds = (masterData && masterData.character && masterData.character.monster_data) || {};
     const nextId = () => Math.max(0, ...Object.keys(owned).map(Number)) + 1;
@@ -1502,6 +1617,7 @@ function main() {
     [request.inventoryid, ...ids].forEach((id) => used.add(id));
     usedMaterials.set(userId, used);
     const gold = Math.max(0, coin - 200 * Number(target.rarity || 0));
+    players.of(userId).coin = gold;
     return {
       body: {
         result_code: 1, servertime, player: { gold }, monsterLibrary: { [String(record.trans_id)]: { state: 2 } },
@@ -1544,6 +1660,7 @@ function main() {
     }
     for (const id of materials) used.add(id);
     evolvedItems.set(userId, used);
+    players.of(userId).coin = player.money;
     return { body: { result_code: 1, servertime } };
   }
 
@@ -1601,7 +1718,7 @@ function main() {
     const keepLevel = Number(skillRebirth.campaign || 0) === 1 || egg;
     const rarity = String((kinds[String(base.serialid)] || {}).rarity || 0);
     const gold = Object.values(skillRebirth.gold || {}).find((g) => String(g.rank) === rarity);
-    const coin = Number((savedata && savedata.player && savedata.player.coin) || 0);
+    const coin = players.of(userId).coin;
     ids.forEach((id) => used.add(id));
     usedMaterials.set(userId, used);
     const reborn = {
@@ -1616,8 +1733,10 @@ function main() {
       nick_name: base.nick_name || "",
       skills,
     };
+    players.of(userId).coin = Math.max(0, coin - Number((gold && gold.cost) || 0));
+    editMonster(userId, request.inventoryid, { lv: reborn.lv, exp: 0 });
     return { body: { result_code: 1, servertime, transmigration: { [String(request.inventoryid)]: reborn },
-      player: { gold: Math.max(0, coin - Number((gold && gold.cost) || 0)) } } };
+      player: { gold: players.of(userId).coin } } };
   }
 
   // The "dungeon_results" variant the stdin command "finish" chose, once; none: no keys.
@@ -1662,7 +1781,7 @@ function main() {
     const api = entry.api;
     const maps = (savedata && savedata.magicmap) || {};
     const kinds = (masterData && masterData.scenario && masterData.scenario.extra_data) || {};
-    const coin = Number((savedata && savedata.player && savedata.player.coin) || 0);
+    const coin = players.of(userId).coin;
     const used = usedMaps.get(userId) || new Set();
     const usable = (ids) => new Set(ids).size === ids.length && ids.every((id) => maps[String(id)] && !used.has(String(id)));
     if (api === "box/sell_map") {
@@ -1676,6 +1795,7 @@ function main() {
       if (money !== Math.min(coin + worth, 9999999)) return refusal(entry, 400, 0, "player.money is not the sale's gold");
       ids.forEach((id) => used.add(id));
       usedMaps.set(userId, used);
+      players.of(userId).coin = money;
       return { body: { result_code: 1, servertime, gold: money, extramap: ids } };
     }
     if (api === "box/skip_map") {
@@ -1688,6 +1808,7 @@ function main() {
       ids.forEach((id) => used.add(String(id)));
       usedMaps.set(userId, used);
       const monsters = ((replies && replies.skip_map && replies.skip_map.monsterdata) || []).slice(0, ids.length);
+      players.of(userId).coin = coin - 500 * ids.length;
       return { body: { result_code: 1, servertime, monsterdata: monsters, skip_map: ids, gold: coin - 500 * ids.length } };
     }
     if (api === "firsttutorial/update_first_extra_map_skip_flg") {
@@ -1776,16 +1897,12 @@ function main() {
   // ---- Test mode: the developer tools' test and data-editing paths ----
   const TEST_PATHS = ["update/add_data", "update/add_randomdata", "update/debug_stamina_heal"];
   const isTestPath = (api) => api.startsWith("test/") || TEST_PATHS.includes(api);
-  const testStamina = new Map(); // user id -> stamina set by "update/debug_stamina_heal"
   const testMonsters = new Map(); // user id -> {"%04d" id: monster record} set or added by "update/add_data"
 
   // The save of a later "load" with what the test paths changed.
   function withTestEdits(userId, save) {
     if (!save || !save.player) return save;
     let out = save;
-    if (testStamina.has(userId)) {
-      out = Object.assign({}, out, { player: Object.assign({}, out.player, { stamina: testStamina.get(userId) }) });
-    }
     if (testMonsters.has(userId)) {
       out = Object.assign({}, out, { monster: Object.assign({}, out.monster || {}, testMonsters.get(userId)) });
     }
@@ -1842,7 +1959,7 @@ function main() {
       if (!Number.isInteger(stamina) || stamina < 0 || stamina > 999) {
         return refusal(entry, 400, 0, "new_stamina is not 0 to 999");
       }
-      testStamina.set(userId, stamina);
+      players.setStamina(userId, stamina);
       return { body: { result_code: 1, servertime, apiexecutedstamina: stamina } };
     }
     const menuAnswer = debugMenuReply(entry, body, userId, servertime);
@@ -1943,13 +2060,13 @@ function main() {
     }
     const floors = questFloors || dungeon.floors;
     if (!floors.length) return refusal(entry, 404, 0, "no dungeon fixture");
-    const key = startRun(userId, 0, floors, dungeonBody);
-    return { body: { result_code: 1, servertime, dungeon_save: floors[0], session_key: key } };
+    const key = startRun(userId, 0, floors, { helper: help, quest: dungeonBody });
+    return { body: { result_code: 1, servertime, dungeon_save: runFloor(runs.get(userId), floors[0]), session_key: key } };
   }
 
   function reply(entry, body, userId, url) {
     const api = entry.api;
-    const servertime = Math.floor(Date.now() / 1000);
+    const servertime = players.now();
     const testAnswer = testModeReply(entry, body, userId, servertime);
     if (testAnswer) return testAnswer;
     if (api === LOGIN_PATH) return login(url, servertime);
@@ -1977,6 +2094,7 @@ function main() {
       if (!sessions.has(userId)) sessions.set(userId, crypto.randomBytes(16).toString("hex"));
       const out = { result_code: 1, servertime, sid: sessions.get(userId), resource: replies.resource || 0 };
       for (const section of cmd) out[section] = loadSection(section);
+      if (cmd.includes("friendlist")) out.friendlist = friendsOf(userId, out.friendlist);
       if (cmd.includes("loginbonus")) out.loginbonus = loginBonus(userId);
       if (cmd.includes("gachalayout") && firstDrawLayout(userId)) out.gachalayout = firstDrawLayout(userId);
       if (cmd.includes("savedata")) {
@@ -1984,7 +2102,10 @@ function main() {
         out.savedata = withTestEdits(userId, out.savedata);
         out.savedata = asOtherPlayer(userId, out.savedata);
       }
-      if (cmd.includes("savedata")) addSkillRebirthValues(out);
+      if (cmd.includes("savedata")) {
+        addSkillRebirthValues(out);
+        out.staminaheal_time = players.healTime(userId);
+      }
       addNotices(out, cmd);
       delete out.temporarysavedata;
       if (cmd.includes("temporarysavedata") && steer.resume && dungeon.resume) {
@@ -2006,7 +2127,8 @@ function main() {
     }
     const tutorialStart = tutorialQuestStart(entry, body, userId, servertime);
     if (tutorialStart) return tutorialStart;
-    if (api === "dungeon/start" && body.select_party !== undefined) {
+    const departure = api === "dungeon/start" && body.select_party !== undefined;
+    if (departure) {
       const why = departureRefusal(body, userId);
       if (why) return refusal(entry, 400, 0, why);
     }
@@ -2015,26 +2137,37 @@ function main() {
       if (!floors.length) return refusal(entry, 404, 0, "no dungeon fixture");
       const mapWhy = mapKeyRefusal(body);
       if (mapWhy) return refusal(entry, 400, 0, mapWhy);
-      const key = startRun(userId, 0, floors, body.dungeon);
+      if (departure && !players.spendStamina(userId, body.dungeon.stamina_cost)) {
+        return refusal(entry, 400, 0, "not enough stamina");
+      }
+      const key = startRun(userId, 0, floors, { helper: departure ? body.help : null, quest: departure ? body.dungeon : null });
       if ("mapkeyid" in body && body.mapkeyid !== -1) runs.get(userId).mapKey = body.mapkeyid;
-      return { body: { result_code: 1, servertime, dungeon_save: floors[0], session_key: key } };
+      return { body: Object.assign({ result_code: 1, servertime, dungeon_save: runFloor(runs.get(userId), floors[0]),
+        session_key: key }, departure ? staminaFields(userId) : {}) };
     }
     if (PROGRESS_PATHS.includes(api)) {
       const run = runs.get(userId);
       const why = progressRefusal(body, run);
       if (why) return refusal(entry, 400, 0, why);
       const next = run.floor + 1;
+      const drops = players.floorDrops(body.dungeon_save, api !== "dungeon/escape" && next >= run.floors.length);
+      run.exp += drops.exp;
+      run.gold += drops.gold;
       if (api === "dungeon/escape" || next >= run.floors.length) {
         runs.delete(userId);
-        const result = Object.assign(run.quest, dungeonResult(body, api === "dungeon/escape", userId), finishVariant());
+        const result = dungeonResult(run, api === "dungeon/escape", userId);
         if (run.mapKey !== undefined && api !== "dungeon/escape") result.mapkeyid = run.mapKey;
-        if (run.tutorialQuest && api === "dungeon/finish") Object.assign(result, tutorialClear(run.tutorialQuest, userId));
+        if (run.tutorialQuest && api === "dungeon/finish") {
+          Object.assign(result, tutorialClear(run.tutorialQuest, userId));
+          players.follow(userId, result.player);  // the player record says what the clear answered
+        }
         return { body: { result_code: 1, servertime, dungeon_result: result } };
       }
-      // The next floor begins where the party left this one: its save names the exit taken.
-      const nextSave = Object.assign({}, run.floors[next], { stair: body.dungeon_save.stair });
-      const nextKey = startRun(userId, next, run.floors, run.quest);
-      if (run.mapKey !== undefined) runs.get(userId).mapKey = run.mapKey;  // the map stays with the run
+      // The next floor begins where the party left this one: its save names the exit taken, and
+      // the party goes on as the posted copy left it.
+      const nextKey = startRun(userId, next, run.floors, run);
+      const nextSave = Object.assign(runFloor(run, run.floors[next], body.dungeon_save.party),
+        { stair: body.dungeon_save.stair });
       return { body: { result_code: 1, servertime, dungeon_save: nextSave, session_key: nextKey } };
     }
     const battle = battleReply(entry, body, userId, servertime);
@@ -2091,6 +2224,7 @@ function main() {
       if (!friend || typeof friend !== "object" || !Number.isInteger(friend.usrId)) {
         return refusal(entry, 400, 0, "friend usrId is not a number");
       }
+      unfriend(userId, friend.usrId);
       return { body: { result_code: 1, servertime } };
     }
     if (api === "gacha/getgachalayout") return gachaLayoutReply(entry, body, userId, servertime);
@@ -2236,11 +2370,7 @@ function main() {
 
   // A player's gems as the server keeps them: the save fixture's, then purchases and draws.
   function gemBalance(userId) {
-    if (!gemsOf.has(userId)) {
-      const player = (savedata && savedata.player) || {};
-      gemsOf.set(userId, { paid: player.stone || 0, free: player.fstone || 0 });
-    }
-    return gemsOf.get(userId);
+    return players.of(userId).gems;
   }
 
   // count new owned maps of the serial ids in turn (map 1 when none are given).
@@ -2274,8 +2404,6 @@ function main() {
 
   // The friend-point, campaign and box draws: a friend body, or a gem body naming the gacha id of
   // the "gacha_campaign_exec" or "gacha_box_exec" fixture; null for the gem draw.
-  const friendPointsOf = new Map(); // user id -> friend points, from the save fixture on
-  const goldOf = new Map();         // user id -> gold, from the save fixture on
   const boxDraws = new Map();       // user id -> box prizes drawn so far
   const keysOf = new Map();         // user id + key serial id -> map keys won
   function drawVariantReply(entry, body, userId, servertime) {
@@ -2288,12 +2416,12 @@ function main() {
       if (!isInt(body.count) || body.count < 1 || body.count > 10) return refusal(entry, 400, 0, "count is not 1 to 10");
       if (typeof body.gachaid !== "string" || body.gachaid === "") return refusal(entry, 400, 0, "gachaid");
       const fixture = (replies && replies.gacha_friend_exec) || {};
-      if (!friendPointsOf.has(userId)) friendPointsOf.set(userId, ((savedata && savedata.player) || {}).friendPt || 0);
+      const player = players.of(userId);
       const price = (Number(fixture.cost) || 0) * body.count;
-      if (friendPointsOf.get(userId) < price) return refusal(entry, 400, 0, "not enough friend points");
-      friendPointsOf.set(userId, friendPointsOf.get(userId) - price);
+      if (player.friendPt < price) return refusal(entry, 400, 0, "not enough friend points");
+      player.friendPt -= price;
       return { body: { result_code: 1, servertime, info: { stage: 1 }, magicmap: newMaps(body.count, fixture.maps, servertime),
-        next_valid_time: "", left_free_times: 0, summary: { after_friendpt: friendPointsOf.get(userId) } } };
+        next_valid_time: "", left_free_times: 0, summary: { after_friendpt: player.friendPt } } };
     }
     const kind = body.gachaid === campaign.gachaid ? campaign : body.gachaid === box.gachaid ? box : null;
     if (!kind || typeof body.gachaid !== "string" || body.gachaid === "") return null;
@@ -2312,11 +2440,10 @@ function main() {
     const drawn = boxDraws.get(userId) || 0;
     boxDraws.set(userId, drawn + 1);
     const prize = prizes[drawn % prizes.length];
-    if (!goldOf.has(userId)) goldOf.set(userId, ((savedata && savedata.player) || {}).coin || 0);
-    if (prize.type === 1) goldOf.set(userId, goldOf.get(userId) + prize.count);
+    if (prize.type === 1) players.of(userId).coin = Math.min(9999999, players.of(userId).coin + prize.count);
     if (prize.type === 6) gemBalance(userId).free += prize.count;
     summary.after_fcoin = gems.free;
-    summary.after_gold = goldOf.get(userId);
+    summary.after_gold = players.of(userId).coin;
     const out = { result_code: 1, servertime, info: { stage: 1 }, next_valid_time: "", left_free_times: 0,
       info_item: { type: prize.type, serialid: prize.serialid || 0, count: prize.count }, summary };
     if (prize.type === 7) out.magicmap = newMaps(1, [prize.serialid], servertime);
@@ -2563,14 +2690,20 @@ function main() {
           !isInt(body.platform)) {
         return refusal(entry, 400, 0, "account fields");
       }
-      return { body: { result_code: 1, servertime, player: { coin, fcoin: 0 } } };
+      // The refill costs coin cost record 1, free gems first, and fills the stamina.
+      const cost = Number(((((master || {}).user || {}).coin_cost_data || {})["1"] || {}).cost) || 0;
+      if (!payGems(entry.userId, cost)) return refusal(entry, 400, 0, "not enough gems");
+      const gems = gemBalance(entry.userId);
+      players.setStamina(entry.userId, players.of(entry.userId).staminaMax);
+      return { body: { result_code: 1, servertime, player: { coin: gems.paid, fcoin: gems.free },
+        apiexecutedstamina: players.stamina(entry.userId), staminaheal_time: players.healTime(entry.userId) } };
     }
     if (entry.api === "alliance/zep_balance/get_zep_balance_android") {
       if (!isInt(body.addcoin) || typeof body.access_token !== "string" || body.client_type !== 2) {
         return refusal(entry, 400, 0, "balance fields");
       }
       const gems = gemBalance(entry.userId);
-      gems.paid += body.addcoin;
+      if (body.addcoin > 0) players.paymentReported(entry.userId, body.addcoin);
       return { body: { result_code: 1, servertime, balance: { point: gems.paid + gems.free, total_free: gems.free }, first_payment: true } };
     }
     return null;
@@ -2579,10 +2712,6 @@ function main() {
   // The battle's requests: speed, revival, the gem purchase's cancel, the birth.
   function battleReply(entry, body, userId, servertime) {
     const api = entry.api;
-    const gems = () => {
-      const player = (savedata && savedata.player) || {};
-      return { paid: player.stone || 0, free: player.fstone || 0 };
-    };
     if (api === "dungeon/set_speed") {
       if (typeof body.viewer_id !== "string") return refusal(entry, 400, 0, "viewer_id is not a text");
       if (![1, 2, 4].includes(body.speed)) return refusal(entry, 400, 0, "speed");
@@ -2598,10 +2727,11 @@ function main() {
         if (typeof body[key] !== "string") return refusal(entry, 400, 0, key + " is not a text");
       }
       const cost = ((replies && replies.retry) || {}).cost || 0;
-      const owned = gems();
-      const free = Math.max(0, owned.free - cost);
-      const paid = owned.paid - Math.max(0, cost - owned.free);
-      return { body: { result_code: 1, servertime, player: { coin: paid, fcoin: free } } };
+      // The revival is paid from the kept gems, free gems first.
+      const owned = gemBalance(userId);
+      owned.paid -= Math.max(0, cost - owned.free);
+      owned.free = Math.max(0, owned.free - cost);
+      return { body: { result_code: 1, servertime, player: { coin: owned.paid, fcoin: owned.free } } };
     }
     if (api === "payment_android/cancel") return { body: { result_code: 1, servertime } };
     if (api === "update/registerBirth") {
@@ -2627,33 +2757,83 @@ function main() {
     return out;
   }
 
-  // The quest's settlement: the gold and experience the client counted, the escape marked.
-  // The player block goes on from the save fixture and what the user's earlier finishes added:
-  // experience and gold grow by the run's drops (not on an escape); rank, stamina and gems are
-  // left out, so the client keeps its own.
-  function dungeonResult(body, escaped, userId) {
-    const save = body.dungeon_save || {};
-    const gold = Number.isInteger(save.drop_gold) ? save.drop_gold : 0;
-    const exp = Number.isInteger(save.drop_exp) ? save.drop_exp : 0;
-    const base = (savedata && savedata.player) || {};
-    const earlier = settled.get(userId) || { exp: 0, gold: 0 };
-    const beforeExp = Number(base.exp || 0) + earlier.exp;
-    const beforeGold = Number(base.coin || 0) + earlier.gold;
-    const gainedExp = escaped ? 0 : Math.max(0, exp);
-    const afterGold = escaped ? beforeGold : Math.min(GOLD_CAP, beforeGold + Math.max(0, gold));
-    settled.set(userId, { exp: earlier.exp + gainedExp, gold: afterGold - Number(base.coin || 0) });
-    return { drop_gold: gold, escaped: escaped ? 1 : 0,
-      player: { before_exp: beforeExp, after_exp: beforeExp + gainedExp, after_gold: afterGold } };
+  // The quest's settlement: the departure's area and quest, the run's drops as the server counted
+  // them, granted unless the run was escaped, the player block before and after and the helper. A
+  // "dungeon_results" variant of the stdin command "finish" is laid over it, and the player
+  // record follows what was answered.
+  function dungeonResult(run, escaped, userId) {
+    const result = { drop_gold: escaped ? 0 : run.gold, escaped: escaped ? 1 : 0 };
+    if (run.quest) Object.assign(result, { area_id: run.quest.area_id, quest_id: run.quest.quest_id });
+    const helper = run.helper;
+    const friendPt = !escaped && helper ? (helper.friendFlag === 1 ? 10 : 5) : 0;
+    result.player = players.settle(userId, escaped ? {} : { exp: run.exp, gold: run.gold, friendPt });
+    if (helper) {
+      const leader = helper.leader || {};
+      result.help = { usrId: helper.usrId, friendFlag: helper.friendFlag, friend_active: leader.friend_active || 0,
+        friend_nm: leader.friend_nm || "", friend_lv: leader.friend_lv || 0 };
+    }
+    const variant = finishVariant();
+    for (const key of ["player", "help"]) {
+      if (variant[key]) variant[key] = Object.assign({}, result[key], variant[key]);
+    }
+    Object.assign(result, variant);
+    players.follow(userId, result.player);
+    return result;
   }
 
-  // A run remembers the area and quest its departure named, which its settlement carries back.
-  function startRun(userId, floor, floors, dungeonBody) {
-    const key = crypto.randomBytes(8).toString("hex");
-    const quest = {};
-    for (const name of ["area_id", "quest_id"]) {
-      if (dungeonBody && Number.isInteger(dungeonBody[name])) quest[name] = dungeonBody[name];
+  // A floor of the run as the server hands it out: the run's totals so far, the helper chosen
+  // at the departure in the party, and the party's members as the last posted copy left them.
+  function runFloor(run, floor, postedParty) {
+    const save = Object.assign({}, floor, { drop_exp: run.exp, drop_gold: run.gold });
+    const party = Object.assign({}, floor.party);
+    if (postedParty && typeof postedParty === "object") {
+      for (const [key, member] of Object.entries(postedParty)) {
+        if (party[key] && member && typeof member === "object") {
+          party[key] = Object.assign({}, party[key], pick(member, ["hp", "mp", "dead_flag"]));
+        }
+      }
     }
-    runs.set(userId, { key, floor, floors: floors || dungeon.floors, quest });
+    if (run.helper) party.friend = helperMember(run.helper, postedParty && postedParty.friend);
+    save.party = party;
+    return save;
+  }
+  const pick = (from, keys) => Object.fromEntries(keys.filter((k) => k in from).map((k) => [k, from[k]]));
+
+  // The party's "friend" of a departure's helper: its leader's kind, level, plus values, step
+  // and skills, full HP and MP of its kind at that level (the client corrects them on the first
+  // floor), or as the last posted copy left them.
+  function helperMember(helper, posted) {
+    const leader = helper.leader || {};
+    const kind = (((masterData || {}).character || {}).monster_data || {})[String(leader.serialid)] || {};
+    const level = Number(leader.lv) || 1;
+    const grown = (low, high) => {
+      const span = Math.max(1, (Number(kind.max_level) || 1) - 1);
+      return Math.round(Number(low || 0) + (Number(high || low || 0) - Number(low || 0)) * Math.min(1, (level - 1) / span));
+    };
+    const member = { usrId: helper.usrId, serialid: leader.serialid, lv: level };
+    for (const key of ["hpPlus", "mpPlus", "atkPlus", "defPlus", "spdPlus", "intPlus", "step"]) {
+      member[key] = Number(leader[key]) || 0;
+    }
+    member.friendFlag = helper.friendFlag;
+    member.hp = grown(kind.default_hp, kind.max_hp) + member.hpPlus;
+    member.mp = grown(kind.default_mp, kind.max_mp) + member.mpPlus;
+    member.skill_ids = Array.isArray(leader.skill_ids) ? leader.skill_ids.slice(0, 4) : [0, 0, 0, 0];
+    if (posted && typeof posted === "object") Object.assign(member, pick(posted, ["hp", "mp", "dead_flag"]));
+    return member;
+  }
+
+  // The stamina a departure left, with its base time.
+  function staminaFields(userId) {
+    return { apiexecutedstamina: players.stamina(userId), staminaheal_time: players.healTime(userId) };
+  }
+
+  // A run's floor under a fresh key; a next floor goes on with the run's totals, helper and map.
+  function startRun(userId, floor, floors, from) {
+    const key = crypto.randomBytes(8).toString("hex");
+    const carried = from || {};
+    runs.set(userId, { key, floor, floors: floors || dungeon.floors, exp: carried.exp || 0, gold: carried.gold || 0,
+      helper: carried.helper || null, quest: carried.quest || null, mapKey: carried.mapKey,
+      tutorialQuest: carried.tutorialQuest });
     return key;
   }
 
@@ -2829,6 +3009,25 @@ function main() {
       tutorialSteps.set(userId, c.step);
       if (c.step >= TUTORIAL_QUESTS[99990101].to) joinTutorialMonsters(userId, TUTORIAL_QUESTS[99990101].joins);
       if (c.step >= 75) firstGachaStates.set(userId, 100);
+    }
+    else if (c.cmd === "clock") players.advance(c.advance);
+    else if (c.cmd === "publisherpay") {
+      const account = ((replies && replies.accounts) || {})[String(c.token)];
+      if (!account || !Number.isInteger(c.gems) || c.gems <= 0) {
+        process.stdout.write("error no such account or payment\n");
+        return;
+      }
+      players.paymentCredited(String(account.usrId), c.gems);
+    }
+    else if (c.cmd === "player") {
+      if (!/^[0-9]+$/.test(String(c.usrId))) {
+        process.stdout.write("error no such player\n");
+        return;
+      }
+      const save = withTestEdits(String(c.usrId), withTutorialStep(String(c.usrId), playerSave(String(c.usrId))));
+      process.stdout.write("player " + JSON.stringify(pick(save || {}, ["player", "monster", "item", "magicmap", "team",
+        "friend"])) + "\n");
+      return;
     }
     else if (c.cmd === "tutorialsteps") {
       process.stdout.write("tutorialsteps " + JSON.stringify(Object.fromEntries(tutorialSteps)) + "\n");

@@ -29,6 +29,7 @@
 #include "engine/network/CurlHttpTransport.h"
 #include "engine/network/HttpTransport.h"
 #include "engine/platform/CCFileUtils.h"
+#include "engine/support/JsonParse.h"
 #include "shell/DeviceServices.h"
 #include "shell/EntryPoints.h"
 #include "shell/HostSettings.h"
@@ -192,6 +193,13 @@ bool perform(const HostAction& line, Stage& stage, std::string& error, bool show
         if (v[0] == "fail") {
             PublisherSdk::firePayFail();
         } else {
+            // The publisher credits the game server as well as telling the app.
+            if (server) {
+                picojson::object paid{{"cmd", picojson::value("publisherpay")},
+                                      {"token", picojson::value(PublisherSdk::state().loginToken)},
+                                      {"gems", picojson::value(static_cast<double>(integer(v[0])))}};
+                *server << picojson::value(paid).serialize() << "\n" << std::flush;
+            }
             PublisherSdk::firePayFinished(integer(v[0]));
         }
     } else if (a.verb == "store" && v[0] == "paid") {
@@ -535,7 +543,8 @@ std::string HostOptions::usage()
            "  back, menu              the device keys\n"
            "  background, foreground  the app leaves the screen, and comes back and becomes active\n"
            "  login ok TOKEN PLATFORM, login fail   the publisher SDK's login result\n"
-           "  pay GEMS, pay fail      the publisher SDK's payment result\n"
+           "  pay GEMS, pay fail      the publisher SDK's payment result (a payment also reaches the\n"
+           "                          local server's commands as \"publisherpay\")\n"
            "  store CODE              the store's result code\n"
            "  store paid              the store completes the purchase asked for, with its receipt\n"
            "  music on, music off     another app plays music, or stops\n"

@@ -475,6 +475,13 @@ TEST_F(SaleEndToEndTest, TwoMonstersAreSoldAndTheNewGoldIsKept)
     EXPECT_EQ(save()->getMonsterDataNum(), 15);
     savemonsterdata gone;
     EXPECT_FALSE(save()->getMonsterDataFromInventoryId(4, &gone, false));
+    // The server's state agrees: the gold of the sale, the two monsters out of its box.
+    const std::string state = server.command(R"({"cmd":"player","usrId":"10001"})");
+    EXPECT_NE(state.find(R"("coin":2000,)"), std::string::npos) << state;
+    for (const char* sold : {R"("0004":)", R"("0006":)"}) {
+        EXPECT_EQ(state.find(sold), std::string::npos) << sold << "\n" << state;
+    }
+    EXPECT_NE(state.find(R"("0003":)"), std::string::npos) << state;
 }
 
 class BoxListTest : public SceneTest {

@@ -172,6 +172,32 @@ TEST_F(DungeonEndToEndTest, TheLastFloorsResultCarriesTheChosenVariant)
     }
 }
 
+// The settlement's player block carries every field the result reads, so that nothing the
+// client saved is left to a missing key: the save fixture's player with nothing gained (no enemy
+// was defeated).
+TEST_F(DungeonEndToEndTest, TheSettlementCarriesTheWholePlayerBlock)
+{
+    ASSERT_TRUE(runBothFloors(""));
+    const picojson::value& result = answers.back().getRoot().get("dungeon_result");
+    ASSERT_TRUE(result.get("player").is<picojson::object>());
+    const picojson::object& player = result.get("player").get<picojson::object>();
+    const std::vector<std::pair<const char*, double>> fields = {
+        {"before_exp", 4310}, {"after_exp", 4310}, {"before_rank", 12}, {"after_rank", 12}, {"stamina", 18},
+        {"staminaMax", 24}, {"before_fcoin", 2}, {"after_fcoin", 2}, {"before_friendPt", 350},
+        {"after_friendPt", 350}, {"after_gold", 15200}, {"coin", 5}, {"friendMax", 20}};
+    for (const auto& [key, value] : fields) {
+        auto it = player.find(key);
+        ASSERT_NE(it, player.end()) << key;
+        EXPECT_EQ(it->second.get<double>(), value) << key;
+    }
+    SavePlayerData saved;
+    save()->getPlayerData(&saved);
+    EXPECT_EQ(saved.stamina, 18);
+    EXPECT_EQ(saved.rank, 12);
+    EXPECT_EQ(saved.coin, 15200);
+    DungeonClearInfo::clear();
+}
+
 // A last floor whose boss escaped: the run counted no gold and no experience, and the server's
 // settlement of nothing still lets the sample pack's result step on, Next by Next, to the quest
 // selection.

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "Classes/ccb/SceneServerTest.h"
 #include "battle/savemonsterdata.h"
 #include "ccb/dialog/DialogObj.h"
@@ -125,6 +129,44 @@ TEST_F(FriendsServerTest, ReceiveAllTakesEveryRewardKindOfTheServersNotices)
     ASSERT_TRUE(save->getExtraQuestData(51, &map));
     EXPECT_EQ(map.serialid, 1);
     EXPECT_EQ(QuestTicketDataList::getQuestTicketCount("1"), 2);
+    // The server's state took the same rewards, so a later load keeps them.
+    const std::string state = server.command(R"({"cmd":"player","usrId":"10001"})");
+    for (const char* kept : {R"("coin":15220,)", R"("friendPt":370,)", R"("fstone":7,)", R"("0031":{"serialid":"100000002")",
+                             R"("0041":{"serialid":"IT0001")", R"("0051":{"serialid":"1")"}) {
+        EXPECT_NE(state.find(kept), std::string::npos) << kept << "\n" << state;
+    }
+}
+
+// The friend list follows the player's answers: a deleted friend leaves it, an accepted request
+// joins it.
+TEST_F(FriendsServerTest, ADeletedFriendLeavesTheListAndAnAcceptedRequestJoinsIt)
+{
+    writeScene("CCBSceneRunProbe.ccbi");
+    TestScene* probe = runScene("CCBSceneRunProbe.ccbi");
+    ASSERT_NE(probe, nullptr);
+    size_t answered = 0;
+    probe->onAnswer = [&answered](const KvHttpResponseData&) { ++answered; };
+    picojson::object deleted{{"friend", picojson::value(picojson::object{{"usrId", picojson::value(20003.0)}})}};
+    picojson::object accepted{{"friend", picojson::value(picojson::object{{"usrId", picojson::value(30005.0)},
+                                                                          {"reply", picojson::value("1")}})}};
+    picojson::object listed{{"count", picojson::value(200.0)}};
+    for (const auto& [path, body] : {std::pair<const char*, picojson::object*>{"load/maillist", &listed},
+                                     {"friend/delete", &deleted}, {"friend/reply", &accepted}}) {
+        const size_t before = answered;
+        ASSERT_EQ(probe->httpRequest(path, body, probe, callfuncND_selector(TestScene::onReply)), 1) << path;
+        ASSERT_TRUE(waitFor([&] { return answered > before; })) << path;
+    }
+    auto* list = open<CCBSceneFriendsList>(CCBSceneFriendsList::kFile);
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(waitFor([&] { return list->isReady() || list->isConnectionErrorDialogOpen(); }));
+    std::vector<int> ids;
+    for (const auto& guest : CCBSceneFriendsList::m_GuestList) {
+        ids.push_back(guest.userId);
+    }
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (std::vector<int>{20002, 20004, 30005}));
+    const std::string state = server.command(R"({"cmd":"player","usrId":"10001"})");
+    EXPECT_EQ(state.find(R"("20003":)"), std::string::npos) << state;
 }
 
 // The server's 200 mails: the bulk buttons wait for the limit dialog, which comes when the idle

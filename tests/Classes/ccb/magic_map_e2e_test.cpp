@@ -217,7 +217,11 @@ TEST_F(MagicMapRoadTest, TheMapsQuestDepartsWithItsKeyAndTheResultLeadsOnByTheMa
         int ticks = 0;
         ASSERT_TRUE(waitFor([&] {
             if (auto* result = running<CCBSceneQuestResult>(); result && ++ticks % 4 == 0) {
-                result->pressedNext(nullptr, 0);
+                if (openDialogs(result).empty()) {
+                    result->pressedNext(nullptr, 0);
+                } else {
+                    result->pressedDialogButtonName("friend_point_ok");  // the helper's friend points
+                }
             }
             return current() == c.next;
         })) << current() << " step " << (running<CCBSceneQuestResult>() ? running<CCBSceneQuestResult>()->getStep() : -1);

@@ -282,7 +282,7 @@ TEST_F(MainRoadRunTest, TheFootersQuestButtonLeadsThroughTheDialsAndHelperSelect
 // the floor; the last floor's result is stepped through to the quest selection.
 TEST_F(MainRoadRunTest, AQuestIsFoughtAndWalkedFromTheDepartureToTheResultAndBackToTheQuestSelection)
 {
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/quest-road.txt", 117);
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/quest-road.txt", 130);
     // The scenes from the home page on: the quest selection and helper selection (whose steps the
     // footer's Quest button run checks), the departure, both floors with a battle each, the result.
     std::vector<std::string> scenes;
@@ -365,6 +365,25 @@ TEST_F(MainRoadRunTest, AQuestIsFoughtAndWalkedFromTheDepartureToTheResultAndBac
                          "quest   area dial of world 1: 1, 2, 101; focus 2",
                      }))
         << transcript;
+    // The server handed the second floor the first one's drops, so the last finish posts both
+    // floors' drops with the chosen helper in the party; the player's state gained them, paid
+    // the quest's stamina and the helper's friend points.
+    const std::string log = server.command(R"({"cmd":"log"})");
+    const size_t lastFinish = log.rfind(R"("api":"dungeon/finish")");
+    ASSERT_NE(lastFinish, std::string::npos) << log;
+    const std::string finish = log.substr(lastFinish, log.find(R"(,{"api":)", lastFinish) - lastFinish);
+    for (const char* posted : {R"("drop_exp":80)", R"("drop_gold":160)", R"("serialid":100000002,)",
+                               R"("step":0,"usrId":20004})"}) {
+        EXPECT_NE(finish.find(posted), std::string::npos) << posted << "\n" << finish;
+    }
+    const std::string player = server.command(R"({"cmd":"player","usrId":"100000001"})");
+    for (const char* field : {R"("exp":4390)", R"("coin":15360)", R"("stamina":15)", R"("friendPt":360)"}) {
+        EXPECT_NE(player.find(field), std::string::npos) << field << "\n" << player;
+    }
+    // Twenty minutes of the server's clock later, two points have come back.
+    EXPECT_EQ(server.command(R"({"cmd":"clock","advance":1200})"), "ok clock");
+    const std::string later = server.command(R"({"cmd":"player","usrId":"100000001"})");
+    EXPECT_NE(later.find(R"("stamina":17)"), std::string::npos) << later;
 }
 
 // After the first quest's result the same run departs again from the quest selection it leads
@@ -382,7 +401,9 @@ TEST_F(MainRoadRunTest, ASecondQuestPlaysInTheSameRunAfterTheFirstOnesResult)
     for (std::string line; std::getline(lines, line);) {
         char* rest = nullptr;
         const double at = std::strtod(line.c_str(), &rest);
-        if (rest != line.c_str() && at >= 2.5) {
+        if (line.rfind('+', 0) == 0) {
+            second += line + "\n";  // after the line before
+        } else if (rest != line.c_str() && at >= 2.5) {
             second += std::to_string(at - 2.5) + rest + "\n";
         }
     }
@@ -458,8 +479,6 @@ TEST_F(MainRoadRunTest, TheMonsterMenusPowerUpRoadRunsThroughTheStagingToTheResu
 // "box/stepup", then the staging and the result, and End goes home.
 TEST_F(MainRoadRunTest, TheMonsterMenusStepUpRoadRunsThroughTheStagingToTheResultAndHome)
 {
-    // The local server's master data has no step-up record for a monster never stepped up.
-    host->expectFaults({"no step-up record for step 0"});
     const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/monster-stepup.txt", 55);
     const std::vector<std::string> lines = road(transcript);
     const auto from = std::find(lines.begin(), lines.end(), "scene   CCBSceneMyPage");
@@ -518,6 +537,20 @@ TEST_F(MainRoadRunTest, TheShopsGemPurchaseAndOneGemDrawRunThroughTheStagingToTh
     // The server heard one rare draw of the layout's gem draw.
     const std::string log = server.command(R"({"cmd":"log"})");
     EXPECT_NE(log.find(R"("count":1,"gacha":"rare","gachaid":"g1")"), std::string::npos) << log;
+}
+
+// A payment whose result arrives after the player left the paying scene: the app drops it, but
+// the publisher has told the server, so the shop's next balance shows the 500 gems, counted once.
+TEST_F(MainRoadRunTest, APaymentFinishedAfterThePlayerLeftTheShopStillReachesTheBalance)
+{
+    folder.write("left.txt", "0 play " + std::string(GAME_SOURCE_DIR) + "/resources/scripts/to-home.txt\n"
+                             "25.0 press _ccbButtonShop\n27.0 press _ccbButton\n27.2 back\n27.5 pay 500\n"
+                             "+1 wait scene CCBSceneMyPage\n+1 press _ccbButtonShop\n+1 press _ccbButton\n"
+                             "+1 pay 500\n+2 wait scene CCBSceneShop\n");
+    host->expectFaults({"payment result for tag -1 dropped: no scene in its slot"});  // the app's side
+    const std::string transcript = run(folder.file("left.txt"), 45);
+    const std::string player = server.command(R"({"cmd":"player","usrId":"100000001"})");
+    EXPECT_NE(player.find(R"("stone":1005)"), std::string::npos) << player << "\n" << transcript;
 }
 
 // With the first rebirth done and the rebirth fixture in the box, the monster menu's rebirth

@@ -647,6 +647,17 @@ TEST_F(PowerUpRoadTest, BaseMaterialsAndPowerUpReachTheServer)
     savemonsterdata gone;
     EXPECT_FALSE(save()->getMonsterDataFromInventoryId(2, &gone, false));
     EXPECT_FALSE(save()->getMonsterDataFromInventoryId(3, &gone, false));
+    // The server's state agrees: the gold paid, the base's experience, the materials gone.
+    const std::string state = server.command(R"({"cmd":"player","usrId":"10001"})");
+    for (const char* kept : {R"("coin":13600,)", R"("exp":6940,)"}) {
+        EXPECT_NE(state.find(kept), std::string::npos) << kept << "\n" << state;
+    }
+    const size_t box = state.find(R"("monster":)");
+    const std::string monsters = state.substr(box, state.find(R"("item":)") - box);
+    EXPECT_NE(monsters.find(R"("0001":)"), std::string::npos) << state;
+    for (const char* used : {R"("0002":)", R"("0003":)"}) {
+        EXPECT_EQ(monsters.find(used), std::string::npos) << used << "\n" << state;
+    }
 }
 
 TEST_F(PowerUpRoadTest, TutorialRoadSendsTheGuidePowerUp)

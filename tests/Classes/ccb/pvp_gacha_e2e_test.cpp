@@ -137,6 +137,12 @@ TEST_F(PrizeBoxRoadTest, DrawsEmptyTheBoxWhichIsResetAndDrawnAgain)
     EXPECT_EQ(PvpGachaManager::getInstance()->getContentLeftNum(), 2);
     EXPECT_EQ(player().coin, before.coin + 1000);
     EXPECT_EQ(player().friendPt, before.friendPt + 20);
+    // The server's state took the same prizes.
+    const std::string state = server.command(R"({"cmd":"player","usrId":"10001"})");
+    for (const std::string& kept : {"\"coin\":" + std::to_string(before.coin + 1000) + ",",
+                                   "\"friendPt\":" + std::to_string(before.friendPt + 20) + ","}) {
+        EXPECT_NE(state.find(kept), std::string::npos) << kept << "\n" << state;
+    }
 
     const std::string log = server.command("{\"cmd\":\"log\"}");
     for (const char* path : {"pvp/gacha/get_summary", "pvp/gacha/execbox", "pvp/gacha/exec_box_reset"}) {

@@ -1,0 +1,186 @@
+// The players as the local server keeps them: one record per user, started from the save
+// fixture's player and changed by the requests, and the accounting of a quest run.
+//
+// A record holds the experience and rank, gold, paid and free gems, friend points and places,
+// and the stamina as points at a base time: the stamina now is those points plus one per
+// STAMINA_SECONDS since the base, at most the maximum. The server's clock is the wall clock
+// moved on by `advance` (the stdin command "clock"), so that a test sees stamina come back
+// without waiting. `saveFields` is what a "load" save's player carries of the record, and
+// `settle` the player block of a quest's settlement.
+//
+// A publisher payment counts once, whether the publisher or the client's balance request tells
+// of it first (`paymentCredited`, `paymentReported`).
+//
+// A run's drops are counted by the server from the floors it handed out: each enemy that the
+// posted progress copy marks defeated (result 1) adds its master "drop_exp" and "drop_gold",
+// and the bag's gold items count on the last floor.
+"use strict";
+
+const STAMINA_SECONDS = 600;
+const GOLD_CAP = 9999999;
+const FRIEND_POINT_CAP = 10000;
+const GOLD_ITEM = 900504;
+const GOLD_ITEM_VALUE = 100;
+const DEFEATED = 1;
+
+const int = (v, fallback = 0) => (Number.isInteger(v) ? v : fallback);
+
+function createPlayers({ savedata, master }) {
+  const fixture = (savedata && savedata.player) || {};
+  const ranks = ((master && master.user) || {}).user_rank_exp || {};
+  const enemies = ((master && master.scenario) || {}).enemy_data || {};
+  const records = new Map();
+  let offset = 0;
+
+  const now = () => Math.floor(Date.now() / 1000) + offset;
+  const rankRecord = (rank) => ranks["UR" + String(rank).padStart(6, "0")];
+
+  function of(userId) {
+    if (!records.has(userId)) {
+      records.set(userId, {
+        exp: int(fixture.exp),
+        rank: int(fixture.rank, 1),
+        coin: int(fixture.coin),
+        gems: { paid: int(fixture.stone), free: int(fixture.fstone) },
+        friendPt: int(fixture.friendPt),
+        friendMax: int(fixture.friendMax),
+        staminaMax: int(fixture.staminaMax),
+        staminaPoints: int(fixture.stamina),
+        staminaBase: now(),
+        payments: { publisher: [], client: [] },  // payments one side told of and the other not yet
+      });
+    }
+    return records.get(userId);
+  }
+
+  function stamina(userId) {
+    const p = of(userId);
+    const grown = p.staminaPoints + Math.floor(Math.max(0, now() - p.staminaBase) / STAMINA_SECONDS);
+    return Math.min(Math.max(p.staminaPoints, p.staminaMax), grown);
+  }
+
+  // The stamina becomes n from now on; a point under way keeps its time.
+  function setStamina(userId, n) {
+    const p = of(userId);
+    const t = now();
+    const current = stamina(userId);
+    if (current < p.staminaMax) p.staminaBase += Math.floor(Math.max(0, t - p.staminaBase) / STAMINA_SECONDS) * STAMINA_SECONDS;
+    else p.staminaBase = t;
+    p.staminaPoints = Math.max(0, n);
+  }
+
+  // Takes the cost from the stamina; false (nothing taken) when there is too little.
+  function spendStamina(userId, cost) {
+    const current = stamina(userId);
+    if (!Number.isInteger(cost) || cost < 0 || current < cost) return false;
+    setStamina(userId, current - cost);
+    return true;
+  }
+
+  // Rank after gaining experience: each next rank whose record's total experience is reached.
+  function rankFor(rank, exp) {
+    let r = rank;
+    for (let next = rankRecord(r + 1); next && exp >= int(next.accumulate_exp, Infinity); next = rankRecord(r + 1)) r++;
+    return r;
+  }
+
+  // Grants a settlement's gains and answers its player block, before and after.
+  function settle(userId, gains) {
+    const p = of(userId);
+    const before = { exp: p.exp, rank: p.rank, friendPt: p.friendPt, fcoin: p.gems.free };
+    p.exp += Math.max(0, int(gains.exp));
+    p.coin = Math.min(GOLD_CAP, p.coin + Math.max(0, int(gains.gold)));
+    p.friendPt = Math.min(FRIEND_POINT_CAP, p.friendPt + Math.max(0, int(gains.friendPt)));
+    p.rank = rankFor(p.rank, p.exp);
+    if (p.rank !== before.rank) {
+      const record = rankRecord(p.rank);
+      p.staminaMax = int(record.max_stamina_num, p.staminaMax);
+      p.friendMax = int(record.max_friend_num, p.friendMax);
+      setStamina(userId, p.staminaMax);
+    }
+    return {
+      before_exp: before.exp, after_exp: p.exp, before_rank: before.rank, after_rank: p.rank,
+      stamina: stamina(userId), staminaMax: p.staminaMax, before_fcoin: before.fcoin, after_fcoin: p.gems.free,
+      before_friendPt: before.friendPt, after_friendPt: p.friendPt, after_gold: p.coin, coin: p.gems.paid,
+      friendMax: p.friendMax,
+    };
+  }
+
+  // A settlement block as answered (a steering variant may have changed it): the record follows
+  // its after values, so that later saves say what the client stored.
+  function follow(userId, block) {
+    const p = of(userId);
+    if (Number.isInteger(block.after_exp)) p.exp = block.after_exp;
+    if (Number.isInteger(block.after_rank)) p.rank = block.after_rank;
+    if (Number.isInteger(block.after_gold)) p.coin = block.after_gold;
+    if (Number.isInteger(block.after_friendPt)) p.friendPt = block.after_friendPt;
+    if (Number.isInteger(block.after_fcoin)) p.gems.free = block.after_fcoin;
+  }
+
+  // The base of the stamina a reply states: the start of the point under way (now when full).
+  function healTime(userId) {
+    const p = of(userId);
+    const t = now();
+    return stamina(userId) >= p.staminaMax ? t : t - (Math.max(0, t - p.staminaBase) % STAMINA_SECONDS);
+  }
+
+  // The player fields of a "load" save that the record keeps.
+  function saveFields(userId) {
+    const p = of(userId);
+    return { exp: p.exp, rank: p.rank, coin: p.coin, stone: p.gems.paid, fstone: p.gems.free, friendPt: p.friendPt,
+      friendMax: p.friendMax, stamina: stamina(userId), staminaMax: p.staminaMax };
+  }
+
+  // The experience and gold a posted progress copy's floor dropped: its defeated enemies, and
+  // on the run's last floor the bag's gold items.
+  function floorDrops(save, lastFloor) {
+    const out = { exp: 0, gold: 0 };
+    const count = (holder) => {
+      const group = holder && typeof holder === "object" ? holder.enemy : null;
+      for (const e of Object.values(group && typeof group === "object" ? group : {})) {
+        if (!e || e.result !== DEFEATED) continue;
+        const record = enemies[String(e.enemy_id)] || {};
+        out.exp += Math.max(0, int(record.drop_exp));
+        out.gold += Math.max(0, int(record.drop_gold));
+      }
+    };
+    const rooms = (save && save.floor && save.floor.room) || {};
+    for (const room of Object.values(typeof rooms === "object" ? rooms : {})) {
+      if (!room || typeof room !== "object") continue;
+      count(room.enemy);
+      for (const box of Object.values(room.treasure_box && typeof room.treasure_box === "object" ? room.treasure_box : {})) {
+        count(box);
+      }
+    }
+    const gold = save && save.item && save.item[String(GOLD_ITEM)];
+    if (lastFloor && gold) out.gold += Math.max(0, int(gold.unit)) * GOLD_ITEM_VALUE;
+    return out;
+  }
+
+  // A publisher payment reaches the server twice: from the publisher (its stand-in's stdin
+  // command) and as the "addcoin" of the client's next balance request, which a client that left
+  // the paying scene never sends. Whichever comes first adds the gems; the other, of the same
+  // amount, is matched to it and adds nothing.
+  const credit = (userId, gems, mine, theirs) => {
+    const p = of(userId);
+    const pending = p.payments[theirs];
+    const at = pending.indexOf(gems);
+    if (at >= 0) {
+      pending.splice(at, 1);
+      return;
+    }
+    p.gems.paid += gems;
+    p.payments[mine].push(gems);
+  };
+
+  return {
+    now,
+    paymentCredited: (userId, gems) => credit(userId, gems, "publisher", "client"),
+    paymentReported: (userId, gems) => credit(userId, gems, "client", "publisher"),
+    advance: (seconds) => { offset += Math.max(0, int(seconds)); },
+    of, stamina, setStamina, spendStamina, settle, follow, saveFields, floorDrops,
+    healTime,
+  };
+}
+
+module.exports = { createPlayers, STAMINA_SECONDS };
