@@ -150,7 +150,7 @@ TEST_F(MasterUserTest, RanksAndDrawOdds)
     MasterUserRankExpData rank;
     ASSERT_TRUE(master()->getUserRankExpData("UR000002", &rank));
     EXPECT_EQ(rank.max_stamina_num, 21);
-    EXPECT_EQ(master()->getUserRankExpDataNum(), 3);
+    EXPECT_EQ(master()->getUserRankExpDataNum(), 13);
 
     MasterCoinGachaOddsData coin;
     ASSERT_TRUE(master()->getCoinGachaOddsData(1, &coin));
