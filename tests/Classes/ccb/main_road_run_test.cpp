@@ -384,6 +384,12 @@ TEST_F(MainRoadRunTest, AQuestIsFoughtAndWalkedFromTheDepartureToTheResultAndBac
     EXPECT_EQ(server.command(R"({"cmd":"clock","advance":1200})"), "ok clock");
     const std::string later = server.command(R"({"cmd":"player","usrId":"100000001"})");
     EXPECT_NE(later.find(R"("stamina":17)"), std::string::npos) << later;
+    // The result's friend-point dialog tells of the helper's points in words of its own.
+    expectInOrder(said(transcript, "dialog  opened (untitled) [OK -> friend_point_ok]"),
+                  {"dialog  says \"Your helper earned you friend points.\"",
+                   "dialog  says \"This player is your friend.\"", "dialog  says \"10 friend points gained.\"",
+                   "dialog  says \"Your friend points:\"", "dialog  says \"360/10000\""},
+                  transcript);
 }
 
 // After the first quest's result the same run departs again from the quest selection it leads
