@@ -166,6 +166,17 @@ TEST_F(RebirthRoadTest, BaseSlotsSkillsAndTheRequestUpdateTheSave)
     save()->getPlayerData(&player);
     EXPECT_EQ(player.coin, 15200 - 600);
     EXPECT_EQ(CCBSceneTransmigrationStage::s_SerialId, 100000002);
+    // The server's box agrees: the reborn monster under the same id with the kept skills, the base
+    // and the materials gone.
+    const std::string state = server.command(R"({"cmd":"player","usrId":"10001"})");
+    const size_t at = state.find(R"("0023":{"serialid":100000003,"lv":1,"exp":0)");
+    ASSERT_NE(at, std::string::npos) << state;
+    const std::string record = state.substr(at, state.find('}', at) - at);
+    EXPECT_NE(record.find(R"("skill1":101010001,"skill2":102050001,"skill3":-1)"), std::string::npos) << record;
+    for (const char* gone : {R"("0020":)", R"("0021":)", R"("0022":)"}) {
+        EXPECT_EQ(state.find(gone), std::string::npos) << gone << "\n" << state;
+    }
+    EXPECT_NE(state.find(R"("coin":14600,)"), std::string::npos) << state;
 
     // The staging's dialog, then a touch back to the base selection.
     auto* stage = reach<CCBSceneTransmigrationStage>();
