@@ -7,8 +7,9 @@
 # SECONDS is virtual time. --faults RATE (0..1) makes that share of the server's and the peer's
 # answers meet a network fault, seeded by SEED. --account picks the player (default token-new, a
 # new player; token-main is past the tutorial). The transcript, and on a failure the replay script
-# random-SEED.txt and the picture random-SEED.png, stay in DIR (default: a folder under /tmp
-# that is printed). Exits with the host's status.
+# random-SEED.txt, the picture random-SEED.png and random-SEED-writable/ (the writable folder as
+# the failing launch found it, which the replay starts from with --writable-from), stay in DIR
+# (default: a folder under /tmp that is printed). Exits with the host's status.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seed=${1:?usage: random-play.sh SEED SECONDS [--faults RATE] [--account TOKEN] [--keep DIR]}
