@@ -57,29 +57,32 @@ TEST(SaveCheckTest, EachDifferenceNamesItsField)
         bool client;  // the edit is the client's, else the server's
         const char* from;
         const char* to;
-        const char* named;
+        std::vector<std::string> named;
     } cases[] = {
-        {true, "\"coin\":15360", "\"coin\":15240", "gold: client 15240, server 15360"},
-        {false, "\"stone\":5", "\"stone\":6", "paid gems: client 5, server 6"},
-        {false, "\"fstone\":2", "\"fstone\":0", "free gems: client 2, server 0"},
-        {true, "\"stamina\":15", "\"stamina\":17", "stamina: client 17, server 15"},
-        {false, "\"exp\":4390", "\"exp\":4310", "exp: client 4390, server 4310"},
-        {false, "\"rank\":12", "\"rank\":\"13\"", "rank: client 12, server 13"},
-        {true, "\"friendPt\":360", "\"friendPt\":350", "friend points: client 350, server 360"},
-        {true, "\"lv\":8", "\"lv\":9", "monster 0001 lv: client 9, server 8"},
-        {false, "\"step\":0", "\"step\":1", "monster 0001 step: client 0, server 1"},
-        {false, "\"0001\":{", "\"0002\":{", "monster 0001: client has it, server does not"},
-        {true, "\"0001\":{", "\"0003\":{", "monster 0001: server has it, client does not"},
-        {false, "\"IT0001\"", "\"IT0002\"", "item 0000 serialid: client IT0001, server IT0002"},
-        {false, "\"magicmap\":{\"1\"", "\"magicmap\":{\"2\"", "magic map 1: client has it, server does not"},
-        {true, "\"member1\":2", "\"member1\":3", "party 0000 member1: client 3, server 2"},
-        {false, "\"friend\":{\"20002\"", "\"friend\":{\"20003\"", "friend 20003: server has it, client does not"},
+        {true, "\"coin\":15360", "\"coin\":15240", {"gold: client 15240, server 15360"}},
+        {false, "\"stone\":5", "\"stone\":6", {"paid gems: client 5, server 6"}},
+        {false, "\"fstone\":2", "\"fstone\":0", {"free gems: client 2, server 0"}},
+        {true, "\"stamina\":15", "\"stamina\":17", {"stamina: client 17, server 15"}},
+        {false, "\"exp\":4390", "\"exp\":4310", {"exp: client 4390, server 4310"}},
+        {false, "\"rank\":12", "\"rank\":\"13\"", {"rank: client 12, server 13"}},
+        {true, "\"friendPt\":360", "\"friendPt\":350", {"friend points: client 350, server 360"}},
+        {true, "\"lv\":8", "\"lv\":9", {"monster 0001 lv: client 9, server 8"}},
+        {false, "\"step\":0", "\"step\":1", {"monster 0001 step: client 0, server 1"}},
+        {false, "\"0001\":{", "\"0002\":{",
+         {"monster 0001: client has it, server does not", "monster 0002: server has it, client does not"}},
+        {true, "\"0001\":{", "\"0003\":{",
+         {"monster 0003: client has it, server does not", "monster 0001: server has it, client does not"}},
+        {false, "\"IT0001\"", "\"IT0002\"", {"item 0000 serialid: client IT0001, server IT0002"}},
+        {false, "\"magicmap\":{\"1\"", "\"magicmap\":{\"2\"",
+         {"magic map 1: client has it, server does not", "magic map 2: server has it, client does not"}},
+        {true, "\"member1\":2", "\"member1\":3", {"party 0000 member1: client 3, server 2"}},
+        {false, "\"friend\":{\"20002\"", "\"friend\":{\"20003\"", {"friend 20003: server has it, client does not"}},
     };
     for (const auto& c : cases) {
         const std::string client = c.client ? replaced(kClient, c.from, c.to) : kClient;
         const std::string server = c.client ? kServer : replaced(kServer, c.from, c.to);
         const std::vector<std::string> found = shell::SaveCheck::compare(json(client), json(server));
-        EXPECT_EQ(found, std::vector<std::string>{c.named}) << c.from << " -> " << c.to << ": "
+        EXPECT_EQ(found, c.named) << c.from << " -> " << c.to << ": "
                                                             << shell::SaveCheck::join(found);
     }
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "support/HostRun.h"
@@ -51,9 +52,8 @@ TEST_F(LongSessionRunTest, TheSaveAgreesWithTheServerAfterEachPart)
     EXPECT_EQ(count(out, "host    the save agrees with the server's state"), 7u) << out;
     testing_support::transcript::expectInOrder(
         testing_support::transcript::road(out),
-        {"request POST box/powerup", "request POST friend/readmail", "request POST dungeon/finish",
-         "request POST dungeon/finish", "request POST dungeon/finish", "scene   CCBSceneLoginBonus",
-         "request POST gacha/exec"},
+        {"request box/powerup", "request friend/readmail", "request dungeon/start", "request dungeon/start",
+         "request dungeon/start", "scene   CCBSceneLoginBonus", "request gacha/exec"},
         out);
 }
 
@@ -74,10 +74,10 @@ TEST_F(LongSessionRunTest, ANewPlayersTutorialEndsOnTheServersSave)
 TEST_F(LongSessionRunTest, StaminaRecoversOnTheGamesClockOnBothSides)
 {
     HostRun host(server);
-    const std::string script = host.script(
-        {kFolder + "to-home.txt"},
-        {{"22.5 wait scene CCBSceneMyPage", "22.5 wait scene CCBSceneMyPage\n+1 play parts/quest-from-home.txt\n"
-                                            "+1200 check server\n+1 server clock {\"advance\":3600}\n+1 check server"}});
+    const std::string script = host.file("later.txt");
+    std::ofstream(script) << "0 play " << kFolder << "to-home.txt\n+1 play " << kFolder
+                          << "parts/quest-from-home.txt\n+1200 check server\n"
+                             "+1 server clock {\"advance\":3600}\n+1 check server\n";
     ASSERT_TRUE(host.start(script, 1500));
     const std::string out = host.finish();
     EXPECT_EQ(host.exitStatus(), 1) << out;
