@@ -798,11 +798,13 @@ int HeadlessHost::run(const HostOptions& o, std::ostream& out, std::unique_ptr<e
                 checkedQuiet = true;
                 std::vector<std::string> differences;
                 std::string why;
-                if (SaveCheck::run(differences, why) && !differences.empty()) {
-                    failure = "the server's state contradicts the save: " + SaveCheck::join(differences);
-                    break;
-                }
-                if (!why.empty()) {
+                if (SaveCheck::run(differences, why)) {
+                    if (!differences.empty()) {
+                        failure = "the server's state contradicts the save: " + SaveCheck::join(differences);
+                        break;
+                    }
+                    t.add("host", "the save agrees with the server's state");
+                } else if (!why.empty()) {
                     t.add("host", "check server: " + why);
                 }
             }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <future>
 #include <memory>
+#include <set>
 #include <sstream>
 
 #include "engine/network/CurlHttpTransport.h"
@@ -53,6 +54,8 @@ std::string shown(const picojson::value& v)
 class Comparison {
 public:
     std::vector<std::string> differences;
+    // Records only the client keeps: the step-up guide's two monsters while it runs.
+    const std::set<std::string> clientOnly = {"monster 9998", "monster 9999"};
 
     void value(const std::string& name, const picojson::value& client, const picojson::value& server)
     {
@@ -72,6 +75,9 @@ public:
         const picojson::object& c = client.is<picojson::object>() ? client.get<picojson::object>() : kEmpty;
         const picojson::object& s = server.is<picojson::object>() ? server.get<picojson::object>() : kEmpty;
         for (const auto& [id, record] : c) {
+            if (clientOnly.count(label + " " + id)) {
+                continue;
+            }
             auto other = s.find(id);
             if (other == s.end()) {
                 if (clientMayHoldMore) {

@@ -8,8 +8,9 @@
 // at the client's time). `compare` is the one place that says which fields must agree:
 //   the player: stamina (the client's live points), gold, paid and free gems, experience, rank,
 //     friend points, the stamina maximum, the friend places and the current party slot;
-//   the monster box: the same inventory ids, and per monster its kind, level, experience,
-//     step, skill level and experience, and plus values;
+//   the monster box: the same inventory ids (but for the step-up guide's own 9998 and 9999,
+//     which only the client keeps while the guide runs), and per monster its kind, level,
+//     experience, step, skill level and experience, and plus values;
 //   the items and the magic maps: the same ids with the same kind (a drawn map's count is the
 //     next load's to tell);
 //   the parties: each slot's leader and members; the friends: each of the server's is in the

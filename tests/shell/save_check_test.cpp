@@ -45,10 +45,12 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 
 // What the two sides may differ in without a finding: the save's stored stamina (the live
 // points count), fields the server does not keep (absent reads as 0), the new flags, a drawn
-// map's count, and helpers the client keeps in its friend section.
+// map's count, helpers the client keeps in its friend section and the step-up guide's monsters.
 TEST(SaveCheckTest, AgreeingSidesHaveNoDifferences)
 {
     EXPECT_EQ(shell::SaveCheck::compare(json(kClient), json(kServer)), std::vector<std::string>());
+    const std::string guide = replaced(kClient, "\"monster\":{", "\"monster\":{\"9998\":{\"lv\":1},\"9999\":{},");
+    EXPECT_EQ(shell::SaveCheck::compare(json(guide), json(kServer)), std::vector<std::string>());
 }
 
 TEST(SaveCheckTest, EachDifferenceNamesItsField)
