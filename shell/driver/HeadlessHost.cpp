@@ -242,7 +242,7 @@ bool perform(const HostAction& line, Stage& stage, std::string& error, bool show
         std::vector<std::string> differences;
         std::string why;
         if (!SaveCheck::run(differences, why)) {
-            error = a.where + ": check server: " + (why.empty() ? "no save is loaded yet" : why);
+            error = a.where + ": check server: " + (why.empty() ? "no save is loaded yet, or the tutorial is not done" : why);
             return false;
         }
         if (!differences.empty()) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <future>
 #include <memory>
 #include <set>
@@ -174,6 +175,11 @@ bool SaveCheck::run(std::vector<std::string>& differences, std::string& error)
     const std::string userId = id.is<std::string>() ? id.get<std::string>() : "";
     if (userId.empty() || userId.find_first_not_of("0123456789") != std::string::npos) {
         return false;  // no player yet
+    }
+    // The tutorial plays on a save of its own until its closing load.
+    const std::string step = shown(field(field(field(client, "save"), "player"), "tutorial"));
+    if (std::strtol(step.c_str(), nullptr, 10) < 100) {
+        return false;
     }
     picojson::value server;
     if (!fetchState(shown(field(client, "server")), userId, server, error)) {

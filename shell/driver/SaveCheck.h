@@ -30,7 +30,8 @@ public:
     static std::vector<std::string> compare(const picojson::value& client, const picojson::value& server);
 
     // Asks the library and the server and compares. False with `error` set when the check cannot
-    // be made (no save loaded yet: `error` empty; the server cannot be asked: its reason).
+    // be made (no save loaded yet or the tutorial not done: `error` empty; the server cannot be
+    // asked: its reason).
     static bool run(std::vector<std::string>& differences, std::string& error);
 
     // The differences as one line: "gold: client 1, server 2; exp: ...".
