@@ -121,7 +121,10 @@
 // server's clock, which the stdin command {"cmd":"clock","advance":N} moves on by N seconds.
 // {"cmd":"player","usrId":"100000001"} answers "player" and that player's state as its next "load"
 // save would carry it: "player", "monster", "item", "magicmap", "team" and "friend", and its PvP
-// record "pvp" (league points and tickets, wins, losses, the prize box's points, endless runs).
+// record "pvp" (league points and tickets, wins, losses, the prize box's points, endless runs);
+// the same object answers "GET /local/player?usrId=N" (the host's check of the client's save). A
+// request carrying "X-Game-Clock" (the headless host's virtual wall clock, milliseconds) sets the
+// pace of the server's clock from then on (state.js).
 // {"cmd":"purse","usrId":"100000002","stamina":0,"stone":0,"fstone":0} sets that player's
 // stamina, paid and free gems (each whole number given, none below 0) from now on.
 //
@@ -428,6 +431,7 @@ function main() {
   const checked = [];
   let steer = emptySteer();
   const faults = new Faults(args.faultRate, args.faultSeed);
+  faults.now = players.now;
   let held = [];
 
   function send(res, reply) {
@@ -2286,7 +2290,10 @@ function main() {
       }
       if (cmd.includes("savedata")) {
         addSkillRebirthValues(out);
+        // The heal time and the points counted from it go together: a client keeps its live
+        // stamina as the points at the last heal time it was sent.
         out.staminaheal_time = players.healTime(userId);
+        out.apiexecutedstamina = players.stamina(userId);
       }
       addNotices(out, cmd);
       delete out.temporarysavedata;
@@ -3066,7 +3073,26 @@ function main() {
     res.on("finish", () => res.socket && res.socket.destroy());
   }
 
+  // What the player's next "load" save would carry of the state.
+  function nextLoadState(userId) {
+    const save = withTestEdits(userId, withTutorialStep(userId, playerSave(userId)));
+    return Object.assign(pick(save || {}, ["player", "monster", "item", "magicmap", "team", "friend"]),
+      { pvp: players.of(userId).pvp });
+  }
+
+  // GET /local/player?usrId=N: the local server's own look at a player (not an API of the client),
+  // the state the stdin command "player" prints, for the headless host's check of its save.
+  function localPlayer(req, res) {
+    const userId = new URL(req.url, "http://local").searchParams.get("usrId") || "";
+    const known = /^[0-9]+$/.test(userId);
+    const body = JSON.stringify(known ? nextLoadState(userId) : { error: "no such player" });
+    res.writeHead(known ? 200 : 404, { "Content-Type": "application/json", "Content-Length": Buffer.byteLength(body) });
+    res.end(body);
+  }
+
   const server = http.createServer((req, res) => {
+    if (req.headers["x-game-clock"] !== undefined) players.heardGameClock(req.headers["x-game-clock"]);
+    if (req.method === "GET" && req.url.split("?")[0] === "/local/player") return localPlayer(req, res);
     const api = apiOf(req);
     if (steer.fail.delete(api)) {
       req.socket.destroy();
@@ -3237,9 +3263,7 @@ function main() {
         process.stdout.write("error no such player\n");
         return;
       }
-      const save = withTestEdits(String(c.usrId), withTutorialStep(String(c.usrId), playerSave(String(c.usrId))));
-      process.stdout.write("player " + JSON.stringify(Object.assign(pick(save || {}, ["player", "monster", "item",
-        "magicmap", "team", "friend"]), { pvp: players.of(String(c.usrId)).pvp })) + "\n");
+      process.stdout.write("player " + JSON.stringify(nextLoadState(String(c.usrId))) + "\n");
       return;
     }
     else if (c.cmd === "tutorialsteps") {

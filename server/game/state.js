@@ -5,7 +5,10 @@
 // and the stamina as points at a base time: the stamina now is those points plus one per
 // STAMINA_SECONDS since the base, at most the maximum. The server's clock is the wall clock
 // moved on by `advance` (the stdin command "clock"), so that a test sees stamina come back
-// without waiting. `saveFields` is what a "load" save's player carries of the record, and
+// without waiting. Once a request has told the game's own clock (`heardGameClock`: the headless
+// host's header "X-Game-Clock", its virtual wall clock in milliseconds), the server's clock
+// follows that clock's progress from the moment it was first heard, never going back: a host
+// that plays flat out counts stamina as the client counts it. `saveFields` is what a "load" save's player carries of the record, and
 // `settle` the player block of a quest's settlement.
 //
 // Medals ("medal") start from the medal exchange's count and pay for its rewards. The PvP record
@@ -40,8 +43,17 @@ function createPlayers({ savedata, master, medals, league, prizeBox }) {
   const enemies = ((master && master.scenario) || {}).enemy_data || {};
   const records = new Map();
   let offset = 0;
+  // The game clock as first heard and the server's seconds then; the latest heard.
+  let game = null;
 
-  const now = () => Math.floor(Date.now() / 1000) + offset;
+  const base = () => (game ? game.serverAt + Math.floor((game.latest - game.first) / 1000) : Math.floor(Date.now() / 1000));
+  const now = () => base() + offset;
+  function heardGameClock(millis) {
+    const ms = Number(millis);
+    if (!Number.isFinite(ms) || ms <= 0) return;
+    if (!game) game = { first: ms, latest: ms, serverAt: Math.floor(Date.now() / 1000) };
+    else game.latest = Math.max(game.latest, ms);
+  }
   const rankRecord = (rank) => ranks["UR" + String(rank).padStart(6, "0")];
 
   function of(userId) {
@@ -238,6 +250,7 @@ function createPlayers({ savedata, master, medals, league, prizeBox }) {
 
   return {
     now,
+    heardGameClock,
     paymentCredited: (userId, gems) => credit(userId, gems, "publisher", "client"),
     paymentReported: (userId, gems) => credit(userId, gems, "client", "publisher"),
     advance: (seconds) => { offset += Math.max(0, int(seconds)); },
