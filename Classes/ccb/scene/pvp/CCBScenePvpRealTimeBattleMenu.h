@@ -3,7 +3,9 @@
 // host of a battle code, joining one by its code, the real-time history) over the three
 // reward panels. Each button sets the PvP session's battle kind or style for its road and
 // leaves; a per-frame watchdog turns the channel's recorded failures into the PvP error
-// dialogs. The matching scenes fall back here when a match is cancelled or fails.
+// dialogs. The matching scenes fall back here when a match is cancelled or fails. The entry,
+// touch, leaving and connection-dialog steps it shares with the battle-code matching scenes
+// live in PvpRealTimeSceneBase.
 
 #include <picojson.h>
 

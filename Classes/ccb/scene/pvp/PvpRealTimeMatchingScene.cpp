@@ -360,9 +360,7 @@ void PvpRealTimeMatchingScene::openWaitingDialog_()
 
 void PvpRealTimeMatchingScene::leaveForBattle()
 {
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
-    }
+    runTimeline("SceneOut");
 }
 
 void PvpRealTimeMatchingScene::startBattle()

@@ -3,7 +3,8 @@
 // info, the battle request, the party announcement, the party confirmation of both players,
 // the start requests (the host attacks, the joiner defends) and the hand-over to the versus
 // intro on "battleready"; with the channel dispatch, the per-frame watchdog and the error
-// dialog. The host and joiner scenes add their own first steps and text keys.
+// dialog. The host and joiner scenes add their own first steps and text keys; what the battle
+// menu shares with them is PvpRealTimeSceneBase's.
 
 #include <picojson.h>
 

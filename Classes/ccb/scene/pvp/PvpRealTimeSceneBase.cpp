@@ -187,9 +187,7 @@ void PvpRealTimeSceneBase::leaveFor(const std::string& next)
     if (_ccbCaption) {
         _ccbCaption->sceneOut();
     }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
-    }
+    runTimeline("SceneOut");
 }
 
 void PvpRealTimeSceneBase::completedAnimationSequenceNamed(const char* name)
