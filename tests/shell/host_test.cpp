@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "engine/core/CCApplication.h"
 #include "engine/core/CCDirector.h"
@@ -116,7 +118,8 @@ struct HostTest : ::testing::Test {
         engine::CCHttpClient::destroyInstance();
     }
 
-    std::string run(const std::string& script, double seconds = 2, int status = 0)
+    // `rival`: the other host's transcript file for "wait rival" lines (none when empty).
+    std::string run(const std::string& script, double seconds = 2, int status = 0, const std::string& rival = "")
     {
         folder.write("script.txt", script);
         HostOptions o;
@@ -133,6 +136,7 @@ struct HostTest : ::testing::Test {
         std::string error;
         EXPECT_TRUE(HostOptions::parse(static_cast<int>(std::size(argv)), argv, o, error)) << error;
         o.seconds = seconds;
+        o.rivalTranscript = rival;
         auto transport = std::make_unique<engine::FakeHttpTransport>();
         transport->answer("boot/index", engine::FakeHttpAnswer::respond("{\"result_code\":1}"));
         std::ostringstream out;
@@ -260,6 +264,36 @@ TEST_F(HostTest, WaitsHoldTheScriptUntilTheirThingShowsOrStopTheRunNamingTheirLi
         EXPECT_TRUE(has(t, std::string("host    ") + f.message)) << t;
         EXPECT_FALSE(has(t, "ran 600 frames")) << t;
     }
+}
+
+// A "wait rival" holds the script until the rival's transcript holds its text, written here once
+// the host has told the server it is about to wait (in either order); it fails without a rival's
+// transcript, or when the text never comes.
+TEST_F(HostTest, AWaitForTheRivalHoldsTheScriptUntilTheRivalsTranscriptShowsTheText)
+{
+    const std::string rival = folder.file("rival.txt");
+    folder.write("rival.txt", "[  1.000] scene   Elsewhere\n");
+    std::thread other([this, &rival] {
+        for (int i = 0; i < 5000; ++i) {
+            std::ifstream in(folder.file("server-in"));
+            std::stringstream sent;
+            sent << in.rdbuf();
+            if (sent.str().find("waiting") != std::string::npos) {
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        std::ofstream(rival, std::ios::app) << "[  2.000] dialog  opened (untitled) [Cancel -> code_shown]\n";
+    });
+    std::string t = run("0.1 server waiting\n0.2 wait rival code_shown 5\n+0.5 back\n", 10, 0, rival);
+    other.join();
+    EXPECT_TRUE(has(t, "host    wait rival code_shown 5")) << t;
+    EXPECT_TRUE(has(t, "host    back")) << t;
+
+    EXPECT_TRUE(has(run("0.2 wait rival code_shown\n", 10, 1),
+                    "host    script line 1: wait rival code_shown: no rival's transcript (--rival FILE)"));
+    EXPECT_TRUE(has(run("0.2 wait rival never shown 0.3\n", 10, 1, rival),
+                    "host    script line 1: wait rival never shown 0.3: not there within 0.3 seconds"));
 }
 
 // The ceiling ends a run whose script has not played yet with status 1 naming the first line

@@ -38,7 +38,6 @@ class RealTimeChannelRunTest : public testing_support::ChannelRun {};
 TEST_F(RealTimeChannelRunTest, TheBattleCodeHostRegistersTheServersCodeWithTheChannelAndShowsIt)
 {
     HostRun host(server, peer.port());
-    host.realTime(false);  // alone: nothing to meet
     const std::string transcript = host.run(scriptPath("pvp-realtime-host.txt"), 88);
     const std::vector<std::string> lines = road(transcript);
     const auto from = std::find(lines.begin(), lines.end(), "scene   CCBScenePvpRealTimeBattleMenu");
@@ -83,7 +82,9 @@ const char* const kRoundOneByTouch = "79.00 down 1 40 24\n79.05 move 1 40 18\n79
                                      "79.5 tap 27 70\n80.0 tap 33 205\n"
                                      "80.5 tap 186 70\n81.0 tap 39 189\n81.5 tap 33 205\n"
                                      "82.0 tap 80 70\n82.5 tap 133 70\n83.0 tap 110 220\n";
-const char* const kJoin = "70.0 type into _codeInputDialogTagEditBox 12345678\n71.0 press Search\n";
+// The joiner types the code once A shows it (the code dialog opens on the channel's answer).
+const char* const kJoin = "69.0 wait rival key_getbattle_code_cancle 120\n"
+                          "70.0 type into _codeInputDialogTagEditBox 12345678\n71.0 press Search\n";
 
 // "All by AI" and its confirmation every five seconds from `from` to `to` (harmless between
 // command phases; after the battle the first one is the touch that leaves).
@@ -168,6 +169,8 @@ protected:
         a = std::make_unique<HostRun>(server, peer.port());
         b = std::make_unique<HostRun>(server, peer.port());
         b->account("token-second");
+        a->rival(*b);
+        b->rival(*a);
         ASSERT_EQ(server.command(R"({"cmd":"pvpvariant","path":"pvp/battle/startBattleRealTime","name":"short"})"),
                   "ok pvpvariant");
     }
@@ -311,7 +314,6 @@ TEST_P(VariantChannelRunTest, PlaysToItsEnd)
         ASSERT_EQ(server.command(v.serverCommand), "ok pvpvariant");
     }
     if (v.tailA.empty()) {
-        b->realTime(false);  // B alone: nothing to meet
         startB(v.tailB, v.seconds);
     } else {
         start(v.tailA, v.tailB, v.seconds);
