@@ -250,11 +250,22 @@ struct PendingWait {
     double since = 0;
     std::chrono::steady_clock::time_point wallSince;
     size_t from = 0;
+    // A "wait press": the control found at the last look and where it lay on screen.
+    engine::CCNode* seen = nullptr;
+    engine::CCRect seenAt;
 };
 
-// Whether the wait's thing shows (a "wait press" presses it then); a "wait rival" looks in the
-// other host's transcript file.
-bool waitIsOver(const PendingWait& w, Transcript& t, const std::string& rivalTranscript)
+engine::CCRect onScreen(engine::CCNode* node)
+{
+    const engine::CCSize& size = node->CCNode::getContentSize();
+    return engine::CCRectApplyAffineTransform(engine::CCRect(0, 0, size.width, size.height),
+                                              node->nodeToWorldTransform());
+}
+
+// Whether the wait's thing shows (a "wait press" presses it then, once it has stood still for a
+// frame: a dialog that is still growing open takes no touch); a "wait rival" looks in the other
+// host's transcript file.
+bool waitIsOver(PendingWait& w, Transcript& t, const std::string& rivalTranscript)
 {
     const std::string& kind = w.action.args[0];
     const std::string& what = w.action.args[1];
@@ -273,11 +284,16 @@ bool waitIsOver(const PendingWait& w, Transcript& t, const std::string& rivalTra
         return t.wroteSince(w.from, "", what);
     }
     engine::CCNode* target = findNamedControl(what);
+    const bool still = target && target == w.seen && onScreen(target).equals(w.seenAt);
+    w.seen = target;
     if (target) {
+        w.seenAt = onScreen(target);
+    }
+    if (still) {
         t.add("host", "press " + what);
         pressNode(target);
     }
-    return target != nullptr;
+    return still;
 }
 
 // What a random run's failure writes, reachable from the crash handlers.
@@ -711,7 +727,7 @@ int HeadlessHost::run(const HostOptions& o, std::ostream& out, std::unique_ptr<e
                 failure = a.where + ": " + a.describe() + ": no rival's transcript (--rival FILE)";
             } else if (a.verb == "wait") {
                 t.add("host", a.describe());
-                wait = std::make_unique<PendingWait>(PendingWait{a, a.at, WallClock::now(), lastPlayed});
+                wait = std::make_unique<PendingWait>(PendingWait{a, a.at, WallClock::now(), lastPlayed, nullptr, {}});
                 if (waitIsOver(*wait, t, o.rivalTranscript)) {
                     wait.reset();
                 }

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/actions/CCActionInterval.h"
 #include "engine/core/CCApplication.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCLayer.h"
@@ -32,7 +33,8 @@ using namespace shell;
 namespace {
 
 // The scene layer the test application tells when the app leaves and regains the active state.
-// A second after it starts it shows a button "_later", which tells it when it is pressed.
+// A second after it starts it shows a button "_later", which grows in over a quarter of a second
+// (as a dialog opens) and tells it when it is pressed.
 struct TitleLayer : engine::CCLayer {
     std::vector<std::string> heard;
 
@@ -46,7 +48,10 @@ struct TitleLayer : engine::CCLayer {
         engine::CCMenuItem* item = engine::CCMenuItem::create(this, menu_selector(TitleLayer::pressed));
         item->setContentSize(engine::CCSize(320, 480));
         item->setLookupName("_later");
-        addChild(engine::CCMenu::create(item, nullptr));
+        engine::CCMenu* menu = engine::CCMenu::create(item, nullptr);
+        menu->setScale(0.f);
+        menu->runAction(engine::CCScaleTo::create(0.25f, 1.f));
+        addChild(menu);
     }
     void pressed(engine::CCObject*) { heard.push_back("pressed"); }
 };
@@ -241,11 +246,12 @@ TEST_F(HostTest, WaitsHoldTheScriptUntilTheirThingShowsOrStopTheRunNamingTheirLi
     SCOPED_TRACE(t);
     ASSERT_NE(runningTitle(), nullptr);
     EXPECT_EQ(runningTitle()->heard, (std::vector<std::string>{"pressed", "pause", "resume"}));
-    // The button shows a second after launch: the background half a second after its press, and
-    // the foreground as much later as the wait held it.
-    EXPECT_TRUE(has(t, "[   1.017] host    press _later"));
-    EXPECT_TRUE(has(t, "[   1.517] host    background"));
-    EXPECT_TRUE(has(t, "[   1.917] host    foreground"));
+    // The button shows a second after launch, grows in until 1.25 s and is pressed once it has
+    // stood still a frame: the background half a second after its press, and the foreground as
+    // much later as the wait held it.
+    EXPECT_TRUE(has(t, "[   1.267] host    press _later"));
+    EXPECT_TRUE(has(t, "[   1.767] host    background"));
+    EXPECT_TRUE(has(t, "[   2.167] host    foreground"));
     EXPECT_FALSE(has(t, "ran 600 frames")) << "the run ends when the script has played and the world settled";
 
     struct Failing {
