@@ -3,8 +3,10 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "engine/actions/CCActionInterval.h"
 #include "engine/core/CCApplication.h"
@@ -123,25 +125,22 @@ struct HostTest : ::testing::Test {
         engine::CCHttpClient::destroyInstance();
     }
 
-    // `rival`: the other host's transcript file for "wait rival" lines (none when empty).
-    std::string run(const std::string& script, double seconds = 2, int status = 0, const std::string& rival = "")
+    std::string run(const std::string& script, double seconds = 2, int status = 0,
+                    const std::vector<std::string>& more = {})
     {
         folder.write("script.txt", script);
         HostOptions o;
-        const char* argv[] = {"game_host", "--seconds", "2", "--script", nullptr, "--writable", nullptr,
-                              "--resources", nullptr, "--server-commands", nullptr};
-        std::string scriptPath = folder.file("script.txt");
-        std::string writable = folder.file("w");
-        std::string resources = folder.file("r");
-        argv[4] = scriptPath.c_str();
-        argv[6] = writable.c_str();
-        argv[8] = resources.c_str();
-        std::string commands = folder.file("server-in");
-        argv[10] = commands.c_str();
+        std::vector<std::string> args = {"game_host", "--seconds", "2", "--script", folder.file("script.txt"),
+                                         "--writable", folder.file("w"), "--resources", folder.file("r"),
+                                         "--server-commands", folder.file("server-in")};
+        args.insert(args.end(), more.begin(), more.end());
+        std::vector<const char*> argv;
+        for (const std::string& a : args) {
+            argv.push_back(a.c_str());
+        }
         std::string error;
-        EXPECT_TRUE(HostOptions::parse(static_cast<int>(std::size(argv)), argv, o, error)) << error;
+        EXPECT_TRUE(HostOptions::parse(static_cast<int>(argv.size()), argv.data(), o, error)) << error;
         o.seconds = seconds;
-        o.rivalTranscript = rival;
         auto transport = std::make_unique<engine::FakeHttpTransport>();
         transport->answer("boot/index", engine::FakeHttpAnswer::respond("{\"result_code\":1}"));
         std::ostringstream out;
@@ -198,6 +197,22 @@ TEST_F(HostTest, ScriptedShellEventsReachTheLibraryAndFinishEndsTheRun)
     EXPECT_TRUE(has(t, "host    mail send text[15]"));
     EXPECT_FALSE(has(t, "tok-9"));
     EXPECT_FALSE(has(t, "hidden"));
+}
+
+// --writable-from fills an empty writable folder with a copy of a folder (a finding's kept one);
+// a writable folder that holds anything, or a folder that is not there, stops the run unplayed.
+TEST_F(HostTest, AWritableFolderStartsAsACopyOnlyWhenEmpty)
+{
+    folder.write("kept/save/player.bin", "saved");
+    const std::vector<std::string> from = {"--writable-from", folder.file("kept")};
+    run("0.2 back\n", 1, 0, from);
+    std::ifstream copied(folder.file("w/save/player.bin"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copied), {}), "saved");
+    EXPECT_EQ(run("0.2 back\n", 1, 2, from), "--writable-from: the writable folder " + folder.file("w") +
+                                                  "/ is not empty\n");
+    std::filesystem::remove_all(folder.file("w"));
+    EXPECT_EQ(run("0.2 back\n", 1, 2, {"--writable-from", folder.file("gone")}),
+              "--writable-from: no folder " + folder.file("gone") + "\n");
 }
 
 // "pvp recruit" and "pvp join" hand the side to the library's PvP code entry; an entry that
@@ -291,14 +306,14 @@ TEST_F(HostTest, AWaitForTheRivalHoldsTheScriptUntilTheRivalsTranscriptShowsTheT
         }
         std::ofstream(rival, std::ios::app) << "[  2.000] dialog  opened (untitled) [Cancel -> code_shown]\n";
     });
-    std::string t = run("0.1 server waiting\n0.2 wait rival code_shown 5\n+0.5 back\n", 10, 0, rival);
+    std::string t = run("0.1 server waiting\n0.2 wait rival code_shown 5\n+0.5 back\n", 10, 0, {"--rival", rival});
     other.join();
     EXPECT_TRUE(has(t, "host    wait rival code_shown 5")) << t;
     EXPECT_TRUE(has(t, "host    back")) << t;
 
     EXPECT_TRUE(has(run("0.2 wait rival code_shown\n", 10, 1),
                     "host    script line 1: wait rival code_shown: no rival's transcript (--rival FILE)"));
-    EXPECT_TRUE(has(run("0.2 wait rival never shown 0.3\n", 10, 1, rival),
+    EXPECT_TRUE(has(run("0.2 wait rival never shown 0.3\n", 10, 1, {"--rival", rival}),
                     "host    script line 1: wait rival never shown 0.3: not there within 0.3 seconds"));
 }
 
