@@ -33,7 +33,8 @@
 //   wait scene NAME [LIMIT]  until the running scene is NAME (as the transcript names it)
 //   wait dialog KEY [LIMIT]  until a dialog line written since the line before holds KEY (its
 //                            title, a text or a button's key)
-//   wait press NAME [LIMIT]  until a control of that name can be pressed, then presses it
+//   wait press NAME [LIMIT]  until a control of that name can be pressed and has kept its place
+//                            on screen a frame (not still growing open), then presses it
 //   wait line TEXT [LIMIT]   until a transcript line written since the line before holds TEXT
 //   wait rival TEXT [LIMIT]  until the transcript of the host playing beside this one (the file
 //                            given with --rival) holds TEXT anywhere, frames at the wall clock's
