@@ -320,10 +320,11 @@ struct AfterTheBattle {
 void PrintTo(const AfterTheBattle& v, std::ostream* os) { *os << v.id; }
 
 const AfterTheBattle kAfterTheBattle[] = {
-    // B declines; A's offer is covered by the cancelled dialog, whose OK A presses once B's
-    // decline has arrived (the ceiling leaves room for a side whose frames fall behind the wall
+    // B declines once A's offer is open; A's offer is covered by the cancelled dialog, whose OK A
+    // presses once B's decline has arrived (the ceiling leaves room for a side whose frames fall behind the wall
     // clock on a loaded machine; a run ends once its script has played).
-    {"Declined", kClosingTouch + "113.0 wait press OK\n", kClosingTouch + "113.0 wait press No\n", 143, 1, 1,
+    {"Declined", kClosingTouch + "113.0 wait press OK\n",
+     kClosingTouch + "112.5 wait rival rebattle_yes 60\n113.0 wait press No\n", 143, 1, 1,
      {kRematchOffer, kCancelled, kBattleMenu}, {kRematchOffer, kBattleMenu}},
     // Both accept and fight again on a new battle id and seed; the second offer is left
     // unanswered, and after 30 s both go on as after a normal battle.
