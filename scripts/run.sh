@@ -9,8 +9,8 @@
 # new server knows only what that run's client saved). Without --script the bundled main road
 # plays. The wall clock is fixed (so the random seed is too, and a run repeats exactly) unless
 # --clock now or --wall-clock MS is given. --with SCRIPT starts a second host beside the first,
-# with its own writable folder and the second test account, for the two-player scripts (both at
-# the wall clock's pace: their scripts meet in wall time); each
+# with its own writable folder and the second test account, for the two-player scripts (both flat
+# out, each the other's rival: a "wait rival" line waits for the other's transcript); each
 # transcript line then starts with "A " or "B ". --debug-tools builds and runs the tree with the
 # developer tools (build/run-debug-tools) and the local server in its test mode instead; the debug
 # menu's script (resources/scripts/debug-menu.txt) needs it. Other options go to game_host (--help).
@@ -24,7 +24,7 @@
 # run command starts the game server (its stdin a fifo the script's `server` lines write to) and the
 # channel peer on free ports, a fresh writable folder unless `--writable DIR`, a fixed wall clock
 # unless `--clock now`, and with `--with B.txt` a second host ("token-second" through `--account`),
-# both then at the wall clock's pace; `tests/Classes/ccb/main_road_run_test.cpp` runs the roads.
+# each given the other's transcript with `--rival`; `tests/Classes/ccb/main_road_run_test.cpp` runs the roads.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -73,16 +73,16 @@ if [ -z "$second" ]; then
   exit "$status"
 fi
 
-# Two hosts side by side, each transcript line marked with its host. Their scripts are
-# timetables that meet in wall time, so both keep the wall clock's pace.
+# Two hosts side by side, each transcript line marked with its host. Each transcript is also kept
+# in $work/MARK.txt, where the other host's "wait rival" lines look.
 play() {
   local mark=$1; shift
-  { "$tree"/game_host "$@" 2>&1; echo $? >"$work/$mark.status"; } | sed -u "s/^/$mark /"
+  { "$tree"/game_host "$@" 2>&1; echo $? >"$work/$mark.status"; } | tee "$work/$mark.txt" | sed -u "s/^/$mark /"
 }
-common+=(--realtime)
-play A "${common[@]}" --writable "${writable:-$work/a}" "${script[@]}" "${host_args[@]}" &
+: >"$work/A.txt"; : >"$work/B.txt"
+play A "${common[@]}" --rival "$work/B.txt" --writable "${writable:-$work/a}" "${script[@]}" "${host_args[@]}" &
 first=$!
-play B "${common[@]}" --writable "$work/b" --account token-second --script "$second" "${host_args[@]}" &
+play B "${common[@]}" --rival "$work/A.txt" --writable "$work/b" --account token-second --script "$second" "${host_args[@]}" &
 wait "$first" || true
 wait $! || true
 for mark in A B; do

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <thread>
 
@@ -265,13 +266,30 @@ struct PendingWait {
     double since = 0;
     std::chrono::steady_clock::time_point wallSince;
     size_t from = 0;
+    // A "wait press": the control found at the last look and where it lay on screen.
+    engine::CCNode* seen = nullptr;
+    engine::CCRect seenAt;
 };
 
-// Whether the wait's thing shows (a "wait press" presses it then).
-bool waitIsOver(const PendingWait& w, Transcript& t)
+engine::CCRect onScreen(engine::CCNode* node)
+{
+    const engine::CCSize& size = node->CCNode::getContentSize();
+    return engine::CCRectApplyAffineTransform(engine::CCRect(0, 0, size.width, size.height),
+                                              node->nodeToWorldTransform());
+}
+
+// Whether the wait's thing shows (a "wait press" presses it then, once it has stood still for a
+// frame: a dialog that is still growing open takes no touch); a "wait rival" looks in the other
+// host's transcript file.
+bool waitIsOver(PendingWait& w, Transcript& t, const std::string& rivalTranscript)
 {
     const std::string& kind = w.action.args[0];
     const std::string& what = w.action.args[1];
+    if (kind == "rival") {
+        std::ifstream in(rivalTranscript, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return text.find(what) != std::string::npos;
+    }
     if (kind == "scene") {
         return t.runningSceneName() == what;
     }
@@ -282,11 +300,16 @@ bool waitIsOver(const PendingWait& w, Transcript& t)
         return t.wroteSince(w.from, "", what);
     }
     engine::CCNode* target = findNamedControl(what);
+    const bool still = target && target == w.seen && onScreen(target).equals(w.seenAt);
+    w.seen = target;
     if (target) {
+        w.seenAt = onScreen(target);
+    }
+    if (still) {
         t.add("host", "press " + what);
         pressNode(target);
     }
-    return target != nullptr;
+    return still;
 }
 
 // What a random run's failure writes, reachable from the crash handlers.
@@ -502,6 +525,8 @@ bool HostOptions::parse(int argc, const char* const* argv, HostOptions& out, std
             if (!value(o.account)) return false;
         } else if (arg == "--server-commands") {
             if (!value(o.serverCommands)) return false;
+        } else if (arg == "--rival") {
+            if (!value(o.rivalTranscript)) return false;
         } else if (arg == "--script") {
             if (!value(o.scriptPath)) return false;
             std::error_code ec;
@@ -579,7 +604,8 @@ std::string HostOptions::usage()
            "Runs the game's library headless, playing the app shell's part, and prints a transcript.\n"
            "\n"
            "Frames run flat out on a virtual clock; the host waits in wall time only for HTTP transfers\n"
-           "in flight, while a socket connection is being made or open, and for a wait past its limit.\n"
+           "in flight, while a socket connection is being made or open, a \"wait rival\" holds, and for a\n"
+           "wait past its limit.\n"
            "\n"
            "  --seconds N       the most virtual seconds to run, at 60 frames a second (default 5, or\n"
            "                    600 with a script); a script ends the run sooner once it has played\n"
@@ -594,6 +620,7 @@ std::string HostOptions::usage()
            "  --resources DIR   the resource pack (default: resources/ beside the program)\n"
            "  --script FILE     actions to play at given times (below)\n"
            "  --account TOKEN   log every \"login ok\" in with this token instead of the line's own\n"
+           "  --rival FILE      the transcript of another host playing beside this one (for \"wait rival\")\n"
            "  --server-commands FILE   where \"server\" lines write the local server's commands (its\n"
            "                    standard input: a pipe or fifo)\n"
            "  --pictures DIR    write a PNG of the screen once each new scene has settled, at each dialog\n"
@@ -645,8 +672,11 @@ std::string HostOptions::usage()
            "  wait scene NAME [LIMIT] until the running scene is NAME (as the transcript names it)\n"
            "  wait dialog KEY [LIMIT] until a dialog line since the line before holds KEY (its title,\n"
            "                          a text or a button's key)\n"
-           "  wait press NAME [LIMIT] until a control of that name can be pressed; then presses it\n"
+           "  wait press NAME [LIMIT] until a control of that name can be pressed and has kept its place\n"
+           "                          a frame (a dialog still growing open takes no touch); then presses it\n"
            "  wait line TEXT [LIMIT]  until a transcript line since the line before holds TEXT\n"
+           "  wait rival TEXT [LIMIT] until the rival's transcript (--rival) holds TEXT, at the wall\n"
+           "                          clock's pace: two hosts meet where one's step needs the other's\n"
            "                          LIMIT: virtual seconds (default 30), and as many of wall time;\n"
            "                          the run stops with status 1 naming the line when both pass\n"
            "  clock SECONDS           the device's clock moves on (the local server's follows)\n"
@@ -804,10 +834,12 @@ int HeadlessHost::run(const HostOptions& o, std::ostream& out, std::unique_ptr<e
         HostAction a;
         while (!wait && failure.empty() && script.takeNext(engine::Clock::now(), a)) {
             t.flush();
-            if (a.verb == "wait") {
+            if (a.verb == "wait" && a.args[0] == "rival" && o.rivalTranscript.empty()) {
+                failure = a.where + ": " + a.describe() + ": no rival's transcript (--rival FILE)";
+            } else if (a.verb == "wait") {
                 t.add("host", a.describe());
-                wait = std::make_unique<PendingWait>(PendingWait{a, a.at, WallClock::now(), lastPlayed});
-                if (waitIsOver(*wait, t)) {
+                wait = std::make_unique<PendingWait>(PendingWait{a, a.at, WallClock::now(), lastPlayed, nullptr, {}});
+                if (waitIsOver(*wait, t, o.rivalTranscript)) {
                     wait.reset();
                 }
             } else if (perform(a, stage, failure)) {
@@ -849,7 +881,7 @@ int HeadlessHost::run(const HostOptions& o, std::ostream& out, std::unique_ptr<e
         const double now = engine::Clock::now();
         bool waitPastLimit = false;
         if (wait) {
-            if (waitIsOver(*wait, t)) {
+            if (waitIsOver(*wait, t, o.rivalTranscript)) {
                 t.flush();
                 lastPlayed = t.written();
                 script.delay(now - wait->since);
@@ -892,7 +924,8 @@ int HeadlessHost::run(const HostOptions& o, std::ostream& out, std::unique_ptr<e
             ++frame;
             break;
         }
-        if (o.realTime || PvpSocket::isLive() || waitPastLimit) {
+        // The rival is a process on the wall clock: waiting for it, and for a socket, takes its pace.
+        if (o.realTime || PvpSocket::isLive() || waitPastLimit || (wait && wait->action.args[0] == "rival")) {
             std::this_thread::sleep_until(paceStart + std::chrono::microseconds((frame + 1 - paceFrame) * 1000000 / 60));
         } else {
             paceStart = WallClock::now();

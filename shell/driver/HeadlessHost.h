@@ -7,7 +7,8 @@
 // foreground (the latter followed by become-active), and writes the transcript (and, when
 // asked, pictures of the screen). Frames run as fast as they can; the host waits in wall time
 // only for what lives in wall time: each HTTP transfer in flight is waited for before the next
-// frame, and while a socket connection is being made or open, or a wait has used up its virtual limit, the
+// frame, and while a socket connection is being made or open, a "wait rival" holds (another host
+// beside this one, whose transcript --rival names) or a wait has used up its virtual limit, the
 // frames keep the wall clock's pace. With a script the run ends once its last line has played
 // and the world has settled (nothing in flight, no scene change pending, five quiet seconds).
 // With --random SEED (RandomPlay) it plays random actions after the script until the ceiling,
@@ -36,6 +37,7 @@ struct HostOptions {
     std::string resourcePath;   // the resource pack: the engine's resource root and the app's assets
     std::string account;         // the token every "login ok" line logs in with, when given
     std::string serverCommands;  // where "server" lines write the local server's commands
+    std::string rivalTranscript; // another host's transcript, which "wait rival" lines look in
     double seconds = -1;         // the ceiling; unset: 5 without a script, 600 with one
     bool realTime = false;
     long long wallClockMillis = 0;  // the wall clock's start (Unix ms); 0: the machine's time

@@ -66,6 +66,7 @@ const std::vector<VerbForm>& forms()
         {"wait", "press", {Arg::Word}},
         {"wait", "press", {Arg::Word, Arg::Number}},
         {"wait", "line", {Arg::Text}},
+        {"wait", "rival", {Arg::Text}},
         {"server", nullptr, {Arg::Word}},
         {"server", nullptr, {Arg::Word, Arg::Text}},
         {"play", nullptr, {Arg::Text}},
@@ -176,11 +177,11 @@ std::string readText(const std::string& path, bool& ok)
     return ss.str();
 }
 
-// Splits a wait's limit off its arguments ("line" takes it from the end of its text).
+// Splits a wait's limit off its arguments ("line" and "rival" take it from the end of their text).
 bool takeLimit(HostAction& a, std::string& why)
 {
     a.limit = HostScript::kDefaultWaitLimit;
-    if (a.args[0] == "line") {
+    if (a.args[0] == "line" || a.args[0] == "rival") {
         const size_t cut = a.args[1].find_last_of(" \t");
         if (cut != std::string::npos && isNumber(a.args[1].substr(cut + 1), false)) {
             a.args.push_back(a.args[1].substr(cut + 1));

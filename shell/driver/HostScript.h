@@ -37,9 +37,15 @@
 //   wait scene NAME [LIMIT]  until the running scene is NAME (as the transcript names it)
 //   wait dialog KEY [LIMIT]  until a dialog line written since the line before holds KEY (its
 //                            title, a text or a button's key)
-//   wait press NAME [LIMIT]  until a control of that name can be pressed, then presses it
+//   wait press NAME [LIMIT]  until a control of that name can be pressed and has kept its place
+//                            on screen a frame (not still growing open), then presses it
 //   wait line TEXT [LIMIT]   until a transcript line written since the line before holds TEXT
-//                            (a text ending in a number gives the limit after it)
+//   wait rival TEXT [LIMIT]  until the transcript of the host playing beside this one (the file
+//                            given with --rival) holds TEXT anywhere, frames at the wall clock's
+//                            pace meanwhile; where one of two hosts that meet needs the other's
+//                            step first (the recruiter's code registered before the joiner
+//                            searches), or both wait for the other (a barrier)
+//                            (line and rival: a text ending in a number gives the limit after it)
 //                            LIMIT: virtual seconds, and as many of wall time (default 30)
 //   server CMD [JSON]        one steering command to the local game server: the JSON object's
 //                            fields with "cmd" set to CMD
@@ -60,12 +66,12 @@
 // free port, which each host gets as "channelPort" in its settings. Frames run flat out on the
 // virtual clock; a frame waits while HTTP transfers are in flight or the library's work on another
 // thread holds a `MainThreadQueue::Working` (up to 10 s of wall time), so a script's times see the
-// same frames under any load; while a socket connection is being made or open, or a wait has passed
-// its virtual limit, frames keep the wall clock's pace. The script's waits (`wait
-// scene|dialog|press|line`) hold its later lines and move them on; it ends once played and settled
+// same frames under any load; while a socket connection is being made or open, a `wait rival`
+// holds, or a wait has passed its virtual limit, frames keep the wall clock's pace. The script's
+// waits (`wait scene|dialog|press|line|rival`) hold its later lines and move them on; it ends once played and settled
 // (status 1 naming the first unplayed line when `--seconds` comes first). `HostRun` hands the host
-// the server's stdin as descriptor 3 for `server` lines (and plays in real time when it is given
-// the channel peer: those two-player scripts are timetables), and `--wall-clock MS` fixes the
+// the server's stdin as descriptor 3 for `server` lines (and, with `rival(other)`, the other
+// host's transcript for `wait rival`: two hosts that meet wait for each other's lines), and `--wall-clock MS` fixes the
 // game's wall clock (and so the launch's random seed), which the run tests pass so their battles
 // repeat. The growth, quest and shop runs of `main_road_run_test.cpp` send the local server stdin
 // commands first ("powerupbox", "stepupbox", "rebirthbox", "rebirthdone", "skillrebirth",

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <thread>
 #include <vector>
 
+#include "engine/actions/CCActionInterval.h"
 #include "engine/core/CCApplication.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCLayer.h"
@@ -32,7 +35,8 @@ using namespace shell;
 namespace {
 
 // The scene layer the test application tells when the app leaves and regains the active state.
-// A second after it starts it shows a button "_later", which tells it when it is pressed.
+// A second after it starts it shows a button "_later", which grows in over a quarter of a second
+// (as a dialog opens) and tells it when it is pressed.
 struct TitleLayer : engine::CCLayer {
     std::vector<std::string> heard;
 
@@ -46,7 +50,10 @@ struct TitleLayer : engine::CCLayer {
         engine::CCMenuItem* item = engine::CCMenuItem::create(this, menu_selector(TitleLayer::pressed));
         item->setContentSize(engine::CCSize(320, 480));
         item->setLookupName("_later");
-        addChild(engine::CCMenu::create(item, nullptr));
+        engine::CCMenu* menu = engine::CCMenu::create(item, nullptr);
+        menu->setScale(0.f);
+        menu->runAction(engine::CCScaleTo::create(0.25f, 1.f));
+        addChild(menu);
     }
     void pressed(engine::CCObject*) { heard.push_back("pressed"); }
 };
@@ -254,11 +261,12 @@ TEST_F(HostTest, WaitsHoldTheScriptUntilTheirThingShowsOrStopTheRunNamingTheirLi
     SCOPED_TRACE(t);
     ASSERT_NE(runningTitle(), nullptr);
     EXPECT_EQ(runningTitle()->heard, (std::vector<std::string>{"pressed", "pause", "resume"}));
-    // The button shows a second after launch: the background half a second after its press, and
-    // the foreground as much later as the wait held it.
-    EXPECT_TRUE(has(t, "[   1.017] host    press _later"));
-    EXPECT_TRUE(has(t, "[   1.517] host    background"));
-    EXPECT_TRUE(has(t, "[   1.917] host    foreground"));
+    // The button shows a second after launch, grows in until 1.25 s and is pressed once it has
+    // stood still a frame: the background half a second after its press, and the foreground as
+    // much later as the wait held it.
+    EXPECT_TRUE(has(t, "[   1.267] host    press _later"));
+    EXPECT_TRUE(has(t, "[   1.767] host    background"));
+    EXPECT_TRUE(has(t, "[   2.167] host    foreground"));
     EXPECT_FALSE(has(t, "ran 600 frames")) << "the run ends when the script has played and the world settled";
 
     struct Failing {
@@ -277,6 +285,36 @@ TEST_F(HostTest, WaitsHoldTheScriptUntilTheirThingShowsOrStopTheRunNamingTheirLi
         EXPECT_TRUE(has(t, std::string("host    ") + f.message)) << t;
         EXPECT_FALSE(has(t, "ran 600 frames")) << t;
     }
+}
+
+// A "wait rival" holds the script until the rival's transcript holds its text, written here once
+// the host has told the server it is about to wait (in either order); it fails without a rival's
+// transcript, or when the text never comes.
+TEST_F(HostTest, AWaitForTheRivalHoldsTheScriptUntilTheRivalsTranscriptShowsTheText)
+{
+    const std::string rival = folder.file("rival.txt");
+    folder.write("rival.txt", "[  1.000] scene   Elsewhere\n");
+    std::thread other([this, &rival] {
+        for (int i = 0; i < 5000; ++i) {
+            std::ifstream in(folder.file("server-in"));
+            std::stringstream sent;
+            sent << in.rdbuf();
+            if (sent.str().find("waiting") != std::string::npos) {
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        std::ofstream(rival, std::ios::app) << "[  2.000] dialog  opened (untitled) [Cancel -> code_shown]\n";
+    });
+    std::string t = run("0.1 server waiting\n0.2 wait rival code_shown 5\n+0.5 back\n", 10, 0, {"--rival", rival});
+    other.join();
+    EXPECT_TRUE(has(t, "host    wait rival code_shown 5")) << t;
+    EXPECT_TRUE(has(t, "host    back")) << t;
+
+    EXPECT_TRUE(has(run("0.2 wait rival code_shown\n", 10, 1),
+                    "host    script line 1: wait rival code_shown: no rival's transcript (--rival FILE)"));
+    EXPECT_TRUE(has(run("0.2 wait rival never shown 0.3\n", 10, 1, {"--rival", rival}),
+                    "host    script line 1: wait rival never shown 0.3: not there within 0.3 seconds"));
 }
 
 // The ceiling ends a run whose script has not played yet with status 1 naming the first line

@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -35,7 +37,7 @@ std::string readFile(const std::string& path)
 } // namespace
 
 HostRun::HostRun(const LocalGameServer& server, int channelPort)
-    : m_domain(server.domain()), m_serverIn(server.commandInput()), m_realTime(channelPort != 0)
+    : m_domain(server.domain()), m_serverIn(server.commandInput())
 {
     m_folder.write("settings.json", settingsFor(server, channelPort));
 }
@@ -112,8 +114,8 @@ bool HostRun::start(const std::string& script, int seconds)
     if (m_serverIn >= 0) {
         args.insert(args.end(), {"--server-commands", "/dev/fd/3"});
     }
-    if (m_realTime) {
-        args.push_back("--realtime");
+    if (!m_rival.empty()) {
+        args.insert(args.end(), {"--rival", m_rival});
     }
     if (!m_account.empty()) {
         args.insert(args.end(), {"--account", m_account});
@@ -144,9 +146,18 @@ bool HostRun::start(const std::string& script, int seconds)
     if (m_serverIn >= 0) {
         posix_spawn_file_actions_adddup2(&actions, m_serverIn, 3);
     }
-    const int spawned = posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    // A loaded machine may refuse a process for a moment; tried again a few times.
+    int spawned = 0;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        spawned = posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+        if (spawned != EAGAIN && spawned != ENOMEM && spawned != ETXTBSY) {
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(200 << attempt));
+    }
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
+        ADD_FAILURE() << "cannot start " << argv[0] << ": " << std::strerror(spawned);
         m_pid = -1;
         return false;
     }
@@ -156,6 +167,11 @@ bool HostRun::start(const std::string& script, int seconds)
     (void)seconds;
     return false;
 #endif
+}
+
+void HostRun::rival(const HostRun& other)
+{
+    m_rival = other.file(kTranscriptFile);
 }
 
 std::string HostRun::finish()

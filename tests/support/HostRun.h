@@ -4,7 +4,9 @@
 // host, and the channel peer's port when one is given) and a writable folder "w", a script
 // played flat out (its "server" lines reaching the server's standard input), and the
 // transcript it prints. Several may run at once (each reads its own settings), and one may be
-// killed mid-run.
+// killed mid-run. Two that meet over the channel play flat out too: each names the other as its
+// rival, and their scripts' "wait rival" lines hold one until the other's transcript shows the
+// step it needs (while a socket is live the host keeps the wall clock's pace by itself).
 
 #include <sys/types.h>
 
@@ -51,9 +53,8 @@ public:
     // start() then finish(), expecting a clean exit and a transcript without faults (warnings,
     // errors, files that cannot be read) other than those holding an expected fragment.
     std::string run(const std::string& script, int seconds);
-    // Whether the later runs keep the wall clock's pace. By default those with the channel peer
-    // do: the two-player scripts are timetables whose sides meet in wall time.
-    void realTime(bool on) { m_realTime = on; }
+    // The later runs' "wait rival" lines look in that host's transcript.
+    void rival(const HostRun& other);
     // Every "login ok" of the later runs logs in with this token (another player's).
     void account(std::string token) { m_account = std::move(token); }
     // The fragments of the faults a road makes on purpose, for the runs that follow.
@@ -74,9 +75,7 @@ public:
 private:
     std::string m_domain;
     int m_serverIn = -1;  // the server's standard input
-    // With the channel peer, runs keep the wall clock's pace: their two-player scripts are
-    // timetables in which each side's lines follow the rival's in wall time.
-    bool m_realTime = false;
+    std::string m_rival;  // the rival's transcript file, or empty
     TempDir m_folder;
     pid_t m_pid = -1;
     int m_status = 0;

@@ -77,7 +77,8 @@ bool LocalGameServer::startScript(const std::string& script, const std::vector<s
         return false;
     }
     std::string line;
-    if (!readLine(line, 20000) || line.rfind("listening ", 0) != 0) {
+    // Many peers starting at once on a loaded machine may take a while to listen.
+    if (!readLine(line, 60000) || line.rfind("listening ", 0) != 0) {
         stop();
         return false;
     }

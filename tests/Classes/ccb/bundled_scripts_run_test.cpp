@@ -1,7 +1,7 @@
 // Every bundled script of resources/scripts played alone, as the run command plays it: a new
 // player against its own local game server and channel peer, to the script's last line with a
 // clean exit. A script that comes to need an earlier run's folder or a server set-up it does not
-// make itself fails here. The two-player scripts play beside their partner.
+// make itself fails here. The two-player scripts play beside their partner, both flat out.
 
 #include <gtest/gtest.h>
 
@@ -77,9 +77,9 @@ TEST_P(BundledScriptRunTest, PlaysAloneToItsEnd)
     HostRun a(server, peer.port());
     HostRun b(server, peer.port());
     b.account("token-second");
-    // One player plays flat out; a pair's scripts meet in wall time.
-    a.realTime(partner != kPartners.end());
-    b.realTime(true);
+    // A pair's scripts meet where one waits for the other's transcript ("wait rival").
+    a.rival(b);
+    b.rival(a);
     const int ceiling = 600;
     ASSERT_TRUE(a.start(kFolder + name, ceiling));
     if (partner != kPartners.end()) {

@@ -60,6 +60,8 @@ protected:
         first = std::make_unique<HostRun>(server, peer.port());
         second = std::make_unique<HostRun>(server, peer.port());
         second->account("token-second");
+        first->rival(*second);
+        second->rival(*first);
     }
     void TearDown() override
     {
@@ -68,8 +70,9 @@ protected:
         ChannelRun::TearDown();
     }
 
-    // Each player's road (its files: script names, or paths), played at once.
-    void playBoth(const std::vector<std::string>& roadA, const std::vector<std::string>& roadB, int seconds)
+    // Each player's road (its files: script names, or paths), played at once, with the edits.
+    void playBoth(const std::vector<std::string>& roadA, const std::vector<std::string>& roadB, int seconds,
+                  const HostRun::Edits& edits = {})
     {
         HostRun& a = *first;
         HostRun& b = *second;
@@ -80,8 +83,8 @@ protected:
             }
             return out;
         };
-        const std::string sa = a.script(files(roadA));
-        const std::string sb = b.script(files(roadB));
+        const std::string sa = a.script(files(roadA), edits);
+        const std::string sb = b.script(files(roadB), edits);
         ASSERT_TRUE(a.start(sa, seconds));
         ASSERT_TRUE(b.start(sb, seconds));
         ta = a.finish();
@@ -99,7 +102,6 @@ protected:
 TEST_F(MatchingChannelRunTest, ALoneRandomClientWidensItsSearchTwiceAndIsBackInTheConfirmationAfterAMinute)
 {
     HostRun& host = *first;
-    host.realTime(false);  // alone: nothing to meet
     const std::string transcript = host.run(scriptPath("pvp-random-nobody.txt"), 155);
     const std::vector<std::string> lines = road(transcript);
     const auto from = std::find(lines.begin(), lines.end(), "scene   CCBScenePvpRealTimeMatchingMenu");
@@ -220,6 +222,11 @@ TEST_F(MatchingChannelRunTest, AConditionHostIsJoinedThroughTheRivalsListAndBoth
     EXPECT_EQ(countOf(kept, "\"winner_id\":20002"), 2u) << kept;
 }
 
+// Two random registrants press Next (registering with the channel) once both are at the offline
+// confirmation: whichever comes first waits for the other's transcript to show it there.
+const HostRun::Edits kRegisterTogether = {
+    {"84.0 press _buttonNext", "83.5 wait rival CCBScenePvpBattleOfflinePlayerConfirm 120\n84.0 press _buttonNext"}};
+
 // Both players choose instant matching at once: the peer pairs the two random registrants, one
 // attacks (its start request) and the other defends (the "...Sub" start), and both pass the
 // success dialog, which starts the battle by itself, to the versus intro and the battle.
@@ -228,7 +235,7 @@ TEST_F(MatchingChannelRunTest, TwoRandomRegistrantsArePairedAndBothEnterTheBattl
     testing_support::TempDir tails;
     tails.write("battle.txt", "85 wait scene CCBScenePvpBattleRealTime\n");
     playBoth({"pvp-random-match.txt", tails.file("battle.txt")}, {"pvp-random-match.txt", tails.file("battle.txt")},
-             kToTheBattle);
+             kToTheBattle, kRegisterTogether);
     int attackers = 0;
     for (const std::string* transcript : {&ta, &tb}) {
         const std::vector<std::string> lines = road(*transcript);
@@ -255,11 +262,13 @@ TEST_F(MatchingChannelRunTest, TwoRandomRegistrantsArePairedAndBothEnterTheBattl
 
 // The random pair's battles are fought on the "decisive" start. Random rules give no command time,
 // so each side's round goes out by the AI as the battle opens; the first battle's result comes
-// about 101 s after launch. After the first result: the closing touch, which opens the rematch
-// offer on both sides.
-const std::string kClosingTouch = "112.0 tap 160 240\n";
+// about 101 s after launch. After the first result: the closing touch once the result is staged,
+// which opens the rematch offer on both sides.
+const std::string kClosingTouch = "111.0 wait line battle result staged 60\n112.0 tap 160 240\n";
 // Accepting the offer; the second battle's closing touch opens the next one.
-const std::string kAccept = kClosingTouch + "113.0 wait press Yes\n132.0 tap 160 240\n+1 wait scene CCBScenePvpRealTimeBattleMenu\n";
+const std::string kAccept = kClosingTouch +
+                            "113.0 wait press Yes\n131.0 wait line battle result staged 60\n132.0 tap 160 240\n"
+                            "+1 wait scene CCBScenePvpRealTimeBattleMenu\n";
 
 // The SocketIOemit lines of the transcript whose message has that "uri".
 std::vector<std::string> emitted(const std::string& transcript, const std::string& uri)
@@ -311,10 +320,11 @@ struct AfterTheBattle {
 void PrintTo(const AfterTheBattle& v, std::ostream* os) { *os << v.id; }
 
 const AfterTheBattle kAfterTheBattle[] = {
-    // B declines; A's offer is covered by the cancelled dialog, whose OK A presses once B's
-    // decline has arrived (the ceiling leaves room for B running behind A in wall time; a run
-    // ends once its script has played).
-    {"Declined", kClosingTouch + "113.0 wait press OK\n", kClosingTouch + "113.0 wait press No\n", 143, 1, 1,
+    // B declines once A's offer is open; A's offer is covered by the cancelled dialog, whose OK A
+    // presses once B's decline has arrived (the ceiling leaves room for a side whose frames fall behind the wall
+    // clock on a loaded machine; a run ends once its script has played).
+    {"Declined", kClosingTouch + "113.0 wait press OK\n",
+     kClosingTouch + "112.5 wait rival rebattle_yes 60\n113.0 wait press No\n", 143, 1, 1,
      {kRematchOffer, kCancelled, kBattleMenu}, {kRematchOffer, kBattleMenu}},
     // Both accept and fight again on a new battle id and seed; the second offer is left
     // unanswered, and after 30 s both go on as after a normal battle.
@@ -336,7 +346,8 @@ TEST_P(RandomPairChannelRunTest, FightsToTheResultAndLeaves)
     testing_support::TempDir tails;
     tails.write("a.txt", v.tailA);
     tails.write("b.txt", v.tailB);
-    playBoth({"pvp-random-match.txt", tails.file("a.txt")}, {"pvp-random-match.txt", tails.file("b.txt")}, v.seconds);
+    playBoth({"pvp-random-match.txt", tails.file("a.txt")}, {"pvp-random-match.txt", tails.file("b.txt")}, v.seconds,
+             kRegisterTogether);
     // The peer makes the first of the two to wait the attacker; either may register first.
     const bool aAttacks = !emitted(ta, "sendbattleid").empty();
     const int attackerId = aAttacks ? 10001 : 20002;

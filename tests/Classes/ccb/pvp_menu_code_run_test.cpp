@@ -51,6 +51,8 @@ TEST_F(BattleMenuCodeChannelRunTest, TwoHostsMeetThroughTheMenusCodeDialogsAndFi
     HostRun a(server, peer.port());
     HostRun b(server, peer.port());
     b.account("token-second");
+    a.rival(b);
+    b.rival(a);  // the joiner types the code once the host shows it
 
     // The scripts' round taps go on to 173 s; the runs are cut at 147 s, back on the PvP top menu,
     // so both end at that ceiling with their later lines unplayed.

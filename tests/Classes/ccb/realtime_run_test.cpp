@@ -38,7 +38,6 @@ class RealTimeChannelRunTest : public testing_support::ChannelRun {};
 TEST_F(RealTimeChannelRunTest, TheBattleCodeHostRegistersTheServersCodeWithTheChannelAndShowsIt)
 {
     HostRun host(server, peer.port());
-    host.realTime(false);  // alone: nothing to meet
     const std::string transcript = host.run(scriptPath("pvp-realtime-host.txt"), 88);
     const std::vector<std::string> lines = road(transcript);
     const auto from = std::find(lines.begin(), lines.end(), "scene   CCBScenePvpRealTimeBattleMenu");
@@ -67,8 +66,10 @@ TEST_F(RealTimeChannelRunTest, TheBattleCodeHostRegistersTheServersCodeWithTheCh
 }
 
 // The second player joins by code: the host's road with the join row, whose party confirmation
-// leads straight to the code input.
+// leads straight to the code input. The host asks for its code once that shows.
 const HostRun::Edits kJoinerEdits = {{"78.0 tap 170 304", "78.0 tap 170 240"}, {"81.0 tap 160 58\n", ""}};
+const HostRun::Edits kHostEdits = {
+    {"84.0 press _buttonNext", "83.5 wait rival key_codeinput_search_rivals 300\n84.0 press _buttonNext"}};
 // The tails below count their times as the road after an earlier first road did; the first road
 // of the same run puts this much before them.
 constexpr int kFirstRoad = 17;
@@ -83,7 +84,9 @@ const char* const kRoundOneByTouch = "79.00 down 1 40 24\n79.05 move 1 40 18\n79
                                      "79.5 tap 27 70\n80.0 tap 33 205\n"
                                      "80.5 tap 186 70\n81.0 tap 39 189\n81.5 tap 33 205\n"
                                      "82.0 tap 80 70\n82.5 tap 133 70\n83.0 tap 110 220\n";
-const char* const kJoin = "70.0 type into _codeInputDialogTagEditBox 12345678\n71.0 press Search\n";
+// The joiner types the code once A shows it (the code dialog opens on the channel's answer).
+const char* const kJoin = "69.0 wait rival key_getbattle_code_cancle 300\n"
+                          "70.0 type into _codeInputDialogTagEditBox 12345678\n71.0 press Search\n";
 
 // "All by AI" and its confirmation every five seconds from `from` to `to` (harmless between
 // command phases; after the battle the first one is the touch that leaves).
@@ -168,6 +171,8 @@ protected:
         a = std::make_unique<HostRun>(server, peer.port());
         b = std::make_unique<HostRun>(server, peer.port());
         b->account("token-second");
+        a->rival(*b);
+        b->rival(*a);
         ASSERT_EQ(server.command(R"({"cmd":"pvpvariant","path":"pvp/battle/startBattleRealTime","name":"short"})"),
                   "ok pvpvariant");
     }
@@ -181,7 +186,8 @@ protected:
     // A recruits, B joins by code; each script goes on with its tail (`seconds` as the tails count).
     void start(const std::string& tailA, const std::string& tailB, int seconds)
     {
-        ASSERT_TRUE(a->start(a->script({scriptPath("pvp-realtime-host.txt"), tail("a", tailA)}), seconds + kFirstRoad));
+        ASSERT_TRUE(a->start(a->script({scriptPath("pvp-realtime-host.txt"), tail("a", tailA)}, kHostEdits),
+                             seconds + kFirstRoad));
         startB(tailB, seconds);
     }
     void startB(const std::string& tailB, int seconds)
@@ -316,13 +322,12 @@ TEST_P(VariantChannelRunTest, PlaysToItsEnd)
         ASSERT_EQ(server.command(v.serverCommand), "ok pvpvariant");
     }
     if (v.tailA.empty()) {
-        b->realTime(false);  // B alone: nothing to meet
         startB(v.tailB, v.seconds);
     } else {
         start(v.tailA, v.tailB, v.seconds);
     }
     if (v.killBInRoundTwo) {
-        ASSERT_TRUE(b->waitFor("pvp     battle waits for a command", 120, "\"round\":1,")) << b->transcript();
+        ASSERT_TRUE(b->waitFor("pvp     battle waits for a command", 300, "\"round\":1,")) << b->transcript();
         b->kill();
     }
     const std::string ta = a->finish();
@@ -368,9 +373,15 @@ class ChannelFaultChannelRunTest : public TwoPlayerChannelRunTest,
 TEST_P(ChannelFaultChannelRunTest, EndsBothSidesAtAnErrorWithoutAFinish)
 {
     const ChannelFault& fault = GetParam();
-    start(std::string(kConfirm) + allByAi(80, 110), std::string(kJoin) + kConfirm + allByAi(80, 110), 116);
+    // Round 1 by the AI once the battle asks; round 2's commands stay open (its command timer runs)
+    // until the channel fails, and each run lasts until its error dialog.
+    const std::string dialog = fault.dialog;
+    const std::string key = dialog.substr(dialog.find("-> ") + 3, dialog.find(']') - dialog.find("-> ") - 3);
+    const std::string roundOne =
+        "79.0 wait line battle waits for a command 60\n" + allByAi(80, 80) + "81.0 wait dialog " + key + " 300\n";
+    start(kConfirm + roundOne, kJoin + (kConfirm + roundOne), 116);
     for (HostRun* side : {a.get(), b.get()}) {
-        ASSERT_TRUE(side->waitFor("pvp     battle waits for a command", 120, "\"round\":1,")) << side->transcript();
+        ASSERT_TRUE(side->waitFor("pvp     battle waits for a command", 300, "\"round\":1,")) << side->transcript();
     }
     if (*fault.peerMessage) {
         ASSERT_EQ(peer.command(std::string(R"({"cmd":"send","message":)") + fault.peerMessage + "}"), "ok send");

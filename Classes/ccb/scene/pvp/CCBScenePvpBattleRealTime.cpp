@@ -814,6 +814,14 @@ void CCBScenePvpBattleRealTime::onCheckSound(float)
 {
     CriManager::sharedCriManager()->forceStopADXME();
     m_jingleState = 2;
+    noteStagingDone_();
+}
+
+void CCBScenePvpBattleRealTime::noteStagingDone_()
+{
+    if (m_jingleState == 2 && m_effectsDone) {
+        Log::writef(LogLevel::Info, "pvp", "battle result staged: a touch leaves");
+    }
 }
 
 void CCBScenePvpBattleRealTime::waitFinishEffect(float)
@@ -821,6 +829,7 @@ void CCBScenePvpBattleRealTime::waitFinishEffect(float)
     if (pvpbattlefield::effectsFinished(member(kEffectLose), member(kEffectWin), member(kEffectKami))) {
         m_effectsDone = true;
         unschedule(schedule_selector(CCBScenePvpBattleRealTime::waitFinishEffect));
+        noteStagingDone_();
     }
 }
 

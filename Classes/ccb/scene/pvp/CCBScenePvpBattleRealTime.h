@@ -375,6 +375,9 @@ protected:
     void startJingleWait_(const char* cue);
     void onCheckSound(float);
     void waitFinishEffect(float);
+    // Logs "battle result staged" once the jingle and the effects are done: the closing touch
+    // is taken from then on.
+    void noteStagingDone_();
     void waitStartingBattle(float);
     void setupPartyAction(float);
     void setSocketDelegate_(GameWebSocket::Delegate* delegate);
