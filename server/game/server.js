@@ -601,6 +601,13 @@ function main() {
     return withBoughtGems(userId, withBoxChanges(userId, save));
   }
 
+  // The player's box as its next "load" would carry it: the fixture's monsters with those the
+  // requests added (draws, rewards, mails, rebirths, clears), less those sold or used up.
+  function boxOf(userId) {
+    const save = withTestEdits(userId, withTutorialStep(userId, playerSave(userId)));
+    return (save && save.monster) || {};
+  }
+
   // The box as the requests left it: sold and used-up monsters, items and maps taken out, the
   // monsters a power-up, step-up or skill rebirth changed with their new values.
   const monsterEdits = new Map(); // user id -> {"%04d" id: changed fields}
@@ -877,9 +884,9 @@ function main() {
   // monster) and "box/nick_name_change" ({"inventory_id": "%04d", "nick_name": up to 9 characters,
   // no "="}); a refusal with a checked name comes from the stdin "result" command. Null for
   // other paths.
-  function favoriteReply(entry, body, servertime) {
+  function favoriteReply(entry, body, userId, servertime) {
     const api = entry.api;
-    const owned = (savedata && savedata.monster) || {};
+    const owned = boxOf(userId);
     if (api === "box/favorite" && body.favorite && typeof body.favorite === "object") {
       // The tutorial status's form: {"favorite": {"character": {"%04d": 0 or 1}}}.
       const character = body.favorite.character && typeof body.favorite.character === "object"
@@ -976,7 +983,7 @@ function main() {
   // the selected slot become the save's "team" and "teamSlot". Null for other paths.
   function changePartyReply(entry, body, userId, servertime) {
     if (entry.api !== "box/changeparty") return null;
-    const owned = (savedata && savedata.monster) || {};
+    const owned = boxOf(userId);
     const slots = ["0000", "0001", "0002", "0003", "0004"];
     const places = ["leader", "member1", "member2", "member3", "member4"];
     const parties = body.changeparty && typeof body.changeparty === "object" ? body.changeparty : null;
@@ -1012,7 +1019,7 @@ function main() {
                        pvp_user_info: { partyslot: stored.slot } } };
     }
     if (api !== "pvp/party/changeparty") return null;
-    const owned = (savedata && savedata.monster) || {};
+    const owned = boxOf(userId);
     const slots = ["0000", "0001", "0002", "0003", "0004"];
     const members = ["leader", "member1", "member2", "member3", "member4"];
     const parties = body.changeparty && typeof body.changeparty === "object" ? body.changeparty : null;
@@ -1617,7 +1624,7 @@ function main() {
       const sell = body.sell && typeof body.sell === "object" ? body.sell : null;
       const ids = sell && Array.isArray(sell.character) ? sell.character : null;
       const money = body.player && body.player.money;
-      const owned = (savedata && savedata.monster) || {};
+      const owned = boxOf(userId);
       const sold = soldMonsters.get(userId) || new Set();
       if (!ids || !ids.length || !ids.every((id) => typeof id === "string" && /^[0-9]{4}$/.test(id))) {
         return refusal(entry, 400, 0, "sell.character is not a list of inventory ids");
@@ -1638,7 +1645,7 @@ function main() {
     if (tutorialParty) return tutorialParty;
     const changeParty = changePartyReply(entry, body, userId, servertime);
     if (changeParty) return changeParty;
-    const favorite = favoriteReply(entry, body, servertime);
+    const favorite = favoriteReply(entry, body, userId, servertime);
     if (favorite) return favorite;
     if (api === "firsttutorial/update_first_sell_tutorial_flg") {
       if (body.sell !== 1) return refusal(entry, 400, 0, "sell is not 1");
@@ -1650,7 +1657,7 @@ function main() {
   // The power-up requests; null for other paths.
   function powerUpReply(entry, body, userId, servertime) {
     const api = entry.api;
-    const owned = (savedata && savedata.monster) || {};
+    const owned = boxOf(userId);
     const coin = players.of(userId).coin;
     const key = (id) => String(id).padStart(4, "0");
     if (api === "box/tutorialPowerup") {
@@ -1705,7 +1712,7 @@ function main() {
   function stepUpReply(entry, body, userId, servertime) {
     const api = entry.api;
     if (api !== "box/stepup" && api !== "box/tutorialStepup") return null;
-    const owned = (savedata && savedata.monster) || {};
+    const owned = boxOf(userId);
     const coin = players.of(userId).coin;
     if (!body.player || typeof body.player !== "object" || Object.keys(body.player).length) {
       return refusal(entry, 400, 0, "player is not an empty object");
@@ -1752,7 +1759,7 @@ function main() {
   // The rebirth requests; null for other paths.
   function rebirthReply(entry, body, userId, servertime) {
     const api = entry.api;
-    const owned = (savedata && savedata.monster) || {};
+    const owned = boxOf(userId);
     const coin = players.of(userId).coin;
     const key = (id) => String(id).padStart(4, "0");
     const kinds = (masterData && masterData.character && masterData.character.monster_data) || {};
@@ -1864,7 +1871,7 @@ function main() {
       return { body: { result_code: 1, servertime } };
     }
     if (api !== "box/transmigration_skill") return null;
-    const owned = (savedata && savedata.monster) || {};
+    const owned = boxOf(userId);
     const key = (id) => String(id).padStart(4, "0");
     const used = usedMaterials.get(userId) || new Set();
     const isOwned = (id) => Number.isInteger(id) && owned[key(id)] && !used.has(id);
@@ -2018,7 +2025,7 @@ function main() {
       return { body: { result_code: 1, servertime } };
     }
     if (api !== "box/mappowerup") return null;
-    const owned = (savedata && savedata.monster) || {};
+    const owned = boxOf(userId);
     const maps = (savedata && savedata.magicmap) || {};
     const baseMonster = owned[String(body.powerup).padStart(4, "0")];
     if (!Number.isInteger(body.powerup) || !baseMonster) return refusal(entry, 400, 0, "powerup is not a monster in the box");
