@@ -1326,7 +1326,8 @@ function main() {
   // fixture of replies.json (notices with each reward kind, a protected notice, a letter and a
   // friend request) or, after the stdin command {"cmd":"mails","count":N}, N generated read
   // letters; the friend list comes along. "friend/readmail" marks the mail read and carries the
-  // fixture reward of an unread notice once; "friend/protect" (2 protects, 1 releases),
+  // fixture reward of an unread notice, granted once (a later reading of it answers the same
+  // reward again); "friend/protect" (2 protects, 1 releases),
   // "friend/deletemail", "friend/rewardlist", "friend/receive_all_mail" ({"mail": {"mail_id":
   // [ids]}}), "friend/reply" ({"friend": {"usrId": n, "reply": "1" or "2"}}) and
   // "friend/sendmail" ({"mail": {"usrId": n, "message": text}}) check their bodies. Refusals
@@ -1344,7 +1345,7 @@ function main() {
             newmail: 0, reward: 0, protect: 0 };
         }
       }
-      mailboxes.set(userId, { mails, rewarded: new Set() });
+      mailboxes.set(userId, { mails, rewarded: new Set(), readRewards: new Map() });
     }
     return mailboxes.get(userId);
   }
@@ -1454,6 +1455,11 @@ function main() {
       if (first && box.mails[id].reward && rewards[id]) {
         reply.reward = rewards[id];
         grantMailReward(entry.userId, rewards[id]);
+        box.readRewards.set(id, rewards[id]);
+      } else if (box.readRewards.has(id)) {
+        // A reading sent again (a transport's resend after a lost reply) gets the same answer;
+        // the reward was granted once.
+        reply.reward = box.readRewards.get(id);
       }
       return { body: reply };
     }
