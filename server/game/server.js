@@ -991,12 +991,16 @@ function main() {
       return refusal(entry, 400, 0, "changeparty does not hold the slots 0000 to 0004");
     }
     const known = (id) => id === -1 || (Number.isInteger(id) && !!owned[String(id).padStart(4, "0")]);
+    const currentTeam = (withTestEdits(userId, withTutorialStep(userId, playerSave(userId))) || {}).team || {};
     for (const slot of slots) {
       const party = parties[slot];
       if (!places.every((place) => known(party[place]))) {
         return refusal(entry, 400, 0, "changeparty " + slot + " names a monster not in the box");
       }
-      if (party.leader === -1) return refusal(entry, 400, 0, "changeparty " + slot + " has no leader");
+      // The client sends a slot's saved leader when its leader was removed: -1 only where the
+      // slot had none.
+      const saved = (currentTeam[slot] && currentTeam[slot].leader) ?? -1;
+      if (party.leader === -1 && saved !== -1) return refusal(entry, 400, 0, "changeparty " + slot + " has no leader");
     }
     if (!slots.includes(body.select_party)) return refusal(entry, 400, 0, "select_party is not a slot");
     const team = {};
