@@ -888,8 +888,11 @@ protected:
                            file.root().add(member("CCBScenePartsFooter", "_ccbFooter"));
                            file.root().add(member("CCBScenePartsCaption", "_ccbCaption"));
                            file.root().add(member("CCNode", "_ccbButtonNode"));
+                           // The list lays its rows above its content's top, so it shows them
+                           // unclipped (as the sample pack's does).
                            file.root().add(member("CCBScenePartsListScrollView", "_ccbScrollView")
-                                               .set("contentSize", SceneValue::size(320, 200)));
+                                               .set("contentSize", SceneValue::size(320, 200))
+                                               .set("clipsToBounds", SceneValue::check(false)));
                            file.root().add(member("CCBScrollbarObj", "m_ccbScrollBar"));
                            file.root().add(member("CCLabelBMFont", "_ccbLabelHaveCnt"));
                            file.root().add(member("CCLabelBMFont", "_text_PossessNum"));
