@@ -41,8 +41,8 @@ protected:
     LocalGameServer server;
 };
 
-// The session: the first road, a power-up, three mails (one bringing a monster), that monster's
-// sale, a party edit, three quests, a new day's login bonus after the date change, a gem purchase
+// The session: the first road, a power-up, three mails (one bringing a monster) and a friend
+// request accepted, that monster's sale, a party edit, three quests, a new day's login bonus after the date change, a gem purchase
 // and a draw; each of its nine checks finds the save as the server
 // keeps it (a difference stops the run naming the field).
 TEST_F(LongSessionRunTest, TheSaveAgreesWithTheServerAfterEachPart)
@@ -53,7 +53,7 @@ TEST_F(LongSessionRunTest, TheSaveAgreesWithTheServerAfterEachPart)
     EXPECT_EQ(count(out, "host    the save agrees with the server's state"), 9u) << out;
     testing_support::transcript::expectInOrder(
         testing_support::transcript::road(out),
-        {"request box/powerup", "request friend/readmail", "request box/sell", "request box/changeparty",
+        {"request box/powerup", "request friend/readmail", "request friend/reply", "request box/sell", "request box/changeparty",
          "request dungeon/start", "request dungeon/start",
          "request dungeon/start", "scene   CCBSceneLoginBonus", "request gacha/exec"},
         out);
