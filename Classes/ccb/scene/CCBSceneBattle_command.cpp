@@ -329,25 +329,15 @@ void CCBSceneBattle::openSkillList(bool second)
     const savemonsterdata record = a ? a->getParam() : savemonsterdata();
     for (int slot = 0; a && slot < 4; ++slot) {
         const int id = record.skill[slot];
-        if (id <= 0) {
-            continue;
-        }
-        const BATTLE_SKILL_PARAMETER skill = SkillManager::sharedSkillManager()->getSkillParam(id);
-        if (skill.notListed) {
+        BATTLE_SKILL_PARAMETER skill;
+        if (!battle_nodes::listedSkill(id, &skill)) {
             continue;
         }
         const bool allMp = skill.master.process_id_1 == kMpAllProcess || skill.master.process_id_2 == kMpAllProcess;
         const int cost = allMp ? record.now_mp : skillCost(skill, a);
         const int useType = a->getUseSkillType(id);
         const bool usable = record.now_mp >= cost && useType == 0;
-        CCSpriteButtonSkill* entry = CCSpriteButtonSkill::create();
-        if (second) {
-            entry->initializeSmallButton(id, usable, cost, useType);
-            entry->setContentSize(CCSize(62.f, 48.f));
-        } else {
-            entry->initializeNormalButton(id, usable, cost, useType);
-            entry->setContentSize(CCSize(65.f, 53.f));
-        }
+        CCSpriteButtonSkill* entry = battle_nodes::skillEntry(second, id, usable, cost, useType);
         setData(entry, slot);
         if (w) {
             w->addListSkill(entry);
@@ -752,12 +742,7 @@ void CCBSceneBattle::changeMask(bool on, int kind)
 
 void CCBSceneBattle::showFinger(int kind)
 {
-    auto* finger = dynamic_cast<CCSpriteTargetFinger*>(getChildByTag(kFingerTag));
-    if (!finger) {
-        finger = CCSpriteTargetFinger::create();
-        finger->setVisible(false);
-        addChild(finger, kFingerTag, kFingerTag);
-    }
+    CCSpriteTargetFinger* finger = battle_nodes::targetFinger(this, kFingerTag, kFingerTag, true);
     std::vector<CCPoint> points;
     if (kind == kKindEnemies) {
         for (int tag = kEnemyTagBase; tag < kEnemyTagBase + kEnemyTagSpan; ++tag) {
@@ -780,12 +765,7 @@ void CCBSceneBattle::showFinger(int kind)
 void CCBSceneBattle::showFingerAll(int kind)
 {
     auto place = [this](int tag, const CCPoint& at) {
-        auto* finger = dynamic_cast<CCSpriteTargetFinger*>(getChildByTag(tag));
-        if (!finger) {
-            finger = CCSpriteTargetFinger::create();
-            addChild(finger, kFingerTag, tag);
-        }
-        finger->show(at);
+        battle_nodes::targetFinger(this, tag, kFingerTag, false)->show(at);
     };
     if (kind != kKindEnemies) {
         for (int slot = 0; slot < kPartyTags; ++slot) {
@@ -805,29 +785,11 @@ void CCBSceneBattle::showFingerAll(int kind)
     }
 }
 
-void CCBSceneBattle::hideFinger()
-{
-    for (int tag = kFingerTag; tag <= kLastFingerTag; ++tag) {
-        if (auto* finger = dynamic_cast<CCSpriteTargetFinger*>(getChildByTag(tag))) {
-            finger->hideFinger();
-        }
-    }
-}
+void CCBSceneBattle::hideFinger() { battle_nodes::hideFingers(this, kFingerTag, kLastFingerTag); }
 
 int CCBSceneBattle::reviceTagNo(int n, int baseTag, bool fallen) const
 {
-    int seen = 0;
-    for (int offset = 0; offset < kPartyTags; ++offset) {
-        auto* c = dynamic_cast<BattleCharacter*>(getChildByTag(baseTag + offset));
-        if (!c || c->isDied() != fallen) {
-            continue;
-        }
-        if (seen == n) {
-            return offset;
-        }
-        ++seen;
-    }
-    return n;
+    return battle_nodes::nthOfKind(this, n, baseTag, kPartyTags, fallen);
 }
 
 // ---- Target choice ----

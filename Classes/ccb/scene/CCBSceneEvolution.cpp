@@ -417,13 +417,6 @@ void CCBSceneEvolution::setDecorationItemThumbnail(ThumbnailSprite* icon, int sl
     }
 }
 
-void CCBSceneEvolution::runTimeline(const char* name)
-{
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(name);
-    }
-}
-
 void CCBSceneEvolution::setTouchEnabled(bool enabled)
 {
     CCBSceneLayer::setTouchEnabled(enabled);

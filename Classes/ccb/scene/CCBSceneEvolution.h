@@ -115,7 +115,6 @@ private:
     void openWarningDialog();
     void startTutorial();
     void sendEvolution();
-    void runTimeline(const char* name);
     // The favourite mark for a slot left with favourites only, grey for a slot that cannot be
     // filled, and the owned count under the icon.
     static void setDecorationItemThumbnail(ThumbnailSprite* icon, int slotId, int owned);

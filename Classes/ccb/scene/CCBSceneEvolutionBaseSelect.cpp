@@ -32,7 +32,7 @@ constexpr int kPickMarkTag = -100;
 
 KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
 
-void runTimeline(CCBAnimationManager* timelines, const char* name)
+void runTimelineOf(CCBAnimationManager* timelines, const char* name)
 {
     if (timelines) {
         timelines->runAnimationsForSequenceNamed(name);
@@ -185,7 +185,7 @@ void CCBSceneEvolutionBaseSelect::eventTouchEnd(CCObject* sender, CCTouch*)
     playSE("se_00001");
     if (_ccbScenePartsPopStatus) {
         _ccbScenePartsPopStatus->setParameter(m_selectedInventoryId, 0);
-        runTimeline(_ccbScenePartsPopStatus->getAnimationManager(), "ScenePopIn");
+        runTimelineOf(_ccbScenePartsPopStatus->getAnimationManager(), "ScenePopIn");
     }
     _ccbScrollView->setTouchEnabled(false);
     if (getTutorialStep() == kTutorialStepPick) {
@@ -208,7 +208,7 @@ void CCBSceneEvolutionBaseSelect::eventLongTimeTouch(CCObject* sender)
     setStatusParameter(icon->getInventoryId());
     m_nextSceneName = kStatusScene;
     _ccbScrollView->setTouchEnabled(false);
-    runTimeline(getAnimationManager(), "SceneToStatus");
+    runTimelineOf(getAnimationManager(), "SceneToStatus");
     playSE("se_00001");
 }
 
@@ -245,14 +245,14 @@ void CCBSceneEvolutionBaseSelect::pressedButtonMiddle(CCObject*, CCControlEvent)
     if (_ccbScrollView) {
         _ccbScrollView->setTouchEnabled(false);
     }
-    runTimeline(getAnimationManager(), "SceneToStatus");
+    runTimelineOf(getAnimationManager(), "SceneToStatus");
 }
 
 void CCBSceneEvolutionBaseSelect::pressedButtonBottom(CCObject*, CCControlEvent)
 {
     playSE("se_00001");
     if (_ccbScenePartsPopStatus) {
-        runTimeline(_ccbScenePartsPopStatus->getAnimationManager(), "ScenePopOut");
+        runTimelineOf(_ccbScenePartsPopStatus->getAnimationManager(), "ScenePopOut");
     }
 }
 
@@ -309,11 +309,11 @@ void CCBSceneEvolutionBaseSelect::changeScene(const char* file)
 {
     m_nextSceneName = file ? file : "";
     if (m_nextSceneName == "CCBSceneQuest.ccbi") {
-        runTimeline(getAnimationManager(), "SceneOutQuest");
+        runTimelineOf(getAnimationManager(), "SceneOutQuest");
     } else {
-        runTimeline(getAnimationManager(), "SceneOut");
+        runTimelineOf(getAnimationManager(), "SceneOut");
         if (_ccbScenePartsPopStatus) {
-            runTimeline(_ccbScenePartsPopStatus->getAnimationManager(), "SceneIn");
+            runTimelineOf(_ccbScenePartsPopStatus->getAnimationManager(), "SceneIn");
         }
     }
     setTouchEnabled(false);
@@ -327,7 +327,7 @@ void CCBSceneEvolutionBaseSelect::setSceneOut(const char* file)
     m_leaving = true;
     m_nextSceneName = file;
     setFooterEnabled(false);
-    runTimeline(getAnimationManager(), m_nextSceneName == "CCBSceneQuest.ccbi" ? "SceneOutQuest" : "SceneOut");
+    runTimelineOf(getAnimationManager(), m_nextSceneName == "CCBSceneQuest.ccbi" ? "SceneOutQuest" : "SceneOut");
 }
 
 void CCBSceneEvolutionBaseSelect::pressedBack(CCObject*, CCControlEvent)

@@ -5,15 +5,22 @@
 #include "ccb/dialog/DialogItemSortGroupObj.h"
 #include "ccb/dialog/DialogItemTextObj.h"
 #include "ccb/dialog/DialogObj.h"
+#include "ccb/obj/CCBScrollbarObj.h"
 #include "ccb/scene/IconListDialog.h"
+#include "ccb/scene/BoxSceneSteps.h"
+#include "ccb/scene/CCBSceneStatus.h"
 #include "ccb/scene/SceneServices.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
+#include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsIconListView.h"
 #include "common/CCLocalizedString.h"
 #include "data/KvSaveDataManager.h"
+#include "engine/base/CCDictionary.h"
+#include "engine/ccb/CCBAnimationManager.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCEGLView.h"
 #include "engine/sprites/CCSprite.h"
+#include "sprite/CCSpriteButtonBase.h"
 
 using namespace engine;
 
@@ -68,6 +75,14 @@ CCBSceneIconList::~CCBSceneIconList()
     for (CCObject* member : members) {
         CC_SAFE_RELEASE(member);
     }
+    CC_SAFE_RELEASE(m_statusParameter);
+    releaseMemberSlots(listPartSlots());
+}
+
+std::vector<PopMemberSlot> CCBSceneIconList::listPartSlots()
+{
+    return {popMember("_ccbCaption", _ccbCaption), popMember("m_ccbScrollBar", m_ccbScrollBar),
+            popMember("_ccbSpriteScrollLock", _ccbSpriteScrollLock)};
 }
 
 bool CCBSceneIconList::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
@@ -299,4 +314,124 @@ void CCBSceneIconList::sortToNextTarget(CCBScenePartsIconListView* list, CCBScen
     if (caption) {
         caption->setToggleImage(0, target);
     }
+}
+
+// ---- The grid screens' shared parts ----
+
+CCBScenePartsIconListView* CCBSceneIconList::iconGrid()
+{
+    return dynamic_cast<CCBScenePartsIconListView*>(getScrollView());
+}
+
+CCBScenePartsIconListView* CCBSceneIconList::iconGrid() const
+{
+    return const_cast<CCBSceneIconList*>(this)->iconGrid();
+}
+
+bool CCBSceneIconList::gridReady() const
+{
+    CCBScenePartsIconListView* grid = iconGrid();
+    return grid && grid->isTouchEnabled() && !grid->getMoveFlag() && !grid->getTouchLockFlag();
+}
+
+void CCBSceneIconList::setFooterMenuEnabled(bool enabled)
+{
+    if (_ccbFooter) {
+        _ccbFooter->setMenuItemEnabled(enabled);
+    }
+}
+
+void CCBSceneIconList::claimGuideTouches()
+{
+    if (!m_touchHandler) {
+        CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, 0, false);
+        m_touchHandler = true;
+    }
+}
+
+void CCBSceneIconList::leaveTouchesAndFooter()
+{
+    if (m_touchHandler) {
+        CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
+        m_touchHandler = false;
+    }
+    if (_ccbFooter) {
+        _ccbFooter->unregisterObserver(this);
+    }
+}
+
+void CCBSceneIconList::completeDialogClose(CCObject* dialog)
+{
+    CCBSceneLayer::completeDialogClose(dialog);
+    if (_ccbCaption) {
+        _ccbCaption->setEnabled(true);
+    }
+}
+
+void CCBSceneIconList::attachScrollBar()
+{
+    if (CCBScenePartsIconListView* grid = iconGrid()) {
+        if (m_ccbScrollBar) {
+            m_ccbScrollBar->init(grid);
+        }
+    }
+    m_scrollBarReady = true;
+}
+
+void CCBSceneIconList::scrollViewDidScroll(CCScrollView* view)
+{
+    if (m_scrollBarReady && m_ccbScrollBar) {
+        m_ccbScrollBar->scrollViewDidScroll(view);
+    }
+}
+
+void CCBSceneIconList::pressedCaptionSort(CCObject* sender) { pressedSort(sender, 0); }
+
+bool CCBSceneIconList::sortOrOpenSortDialog()
+{
+    CCBScenePartsIconListView* grid = iconGrid();
+    box_scene::scrollToTop(grid);
+    m_sortDialogFlag = KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData().listArrangement != 0;
+    if (m_sortDialogFlag) {
+        openSortDialog();
+        if (_ccbCaption) {
+            _ccbCaption->setEnabled(false);
+        }
+    } else if (grid) {
+        sortToNextTarget(grid, _ccbCaption);
+    }
+    playSE("se_00001");
+    return m_sortDialogFlag;
+}
+
+void CCBSceneIconList::toggleScrollLock()
+{
+    m_scrollLock = !m_scrollLock;
+    if (CCBScenePartsIconListView* grid = iconGrid()) {
+        grid->setScrollLock(m_scrollLock);
+    }
+    if (_ccbSpriteScrollLock) {
+        _ccbSpriteScrollLock->setTexture(m_scrollLock ? "images/layout/scroll_button_on.png"
+                                                      : "images/layout/scroll_button_off.png");
+    }
+}
+
+void CCBSceneIconList::runToStatus(CCDictionary* parameter)
+{
+    CC_SAFE_RETAIN(parameter);
+    CC_SAFE_RELEASE(m_statusParameter);
+    m_statusParameter = parameter;
+    m_nextSceneName = "CCBSceneStatus.ccbi";
+    if (CCBScenePartsIconListView* grid = iconGrid()) {
+        grid->setTouchEnabled(false);
+    }
+    if (getAnimationManager()) {
+        getAnimationManager()->runAnimationsForSequenceNamed("SceneToStatus");
+    }
+    playSE("se_00001");
+}
+
+void CCBSceneIconList::openStatusPage(int inventoryId, const char* sceneFile)
+{
+    runToStatus(CCBSceneStatus::createParameterFromInventoryId(inventoryId, sceneFile, "SceneIdle", false));
 }

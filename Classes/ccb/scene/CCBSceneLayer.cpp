@@ -393,6 +393,20 @@ const char* CCBSceneLayer::sceneOutTimeline(const std::string& next)
     return next == "CCBSceneQuest.ccbi" ? "SceneOutQuest" : "SceneOut";
 }
 
+void CCBSceneLayer::runTimeline(const char* name)
+{
+    if (engine::CCBAnimationManager* timelines = getAnimationManager()) {
+        timelines->runAnimationsForSequenceNamed(name);
+    }
+}
+
+bool CCBSceneLayer::timelineRunning(const char* name) const
+{
+    engine::CCBAnimationManager* timelines = getAnimationManager();
+    const char* running = timelines ? timelines->getRunningSequenceName() : nullptr;
+    return running && name && std::strcmp(running, name) == 0;
+}
+
 void CCBSceneLayer::runSceneOut(const std::string& next, CCBScenePartsCaption* caption)
 {
     if (engine::CCBAnimationManager* timelines = getAnimationManager()) {

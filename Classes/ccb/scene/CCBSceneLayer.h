@@ -221,6 +221,10 @@ public:
     // The out timeline towards the next scene file: "SceneOutQuest" for the quest scene, else
     // "SceneOut".
     static const char* sceneOutTimeline(const std::string& next);
+    // Runs the named timeline on the scene's timeline manager; nothing without one.
+    void runTimeline(const char* name);
+    // Whether the timeline running on the scene's manager is the named one.
+    bool timelineRunning(const char* name) const;
     static engine::CCNode* getChildByTagWithLoop(engine::CCNode* node, int tag);
     int getTutorialStep();
     void setTutorialStep(int step);

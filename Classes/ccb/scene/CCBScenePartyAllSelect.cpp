@@ -40,7 +40,7 @@ constexpr int kSortMode = 1;
 constexpr int kListKind = 100;
 constexpr float kDragRaise = 118.f;
 
-void setLabel(CCLabelBMFont* label, const char* format, int a, int b = 0)
+void showCount(CCLabelBMFont* label, const char* format, int a, int b = 0)
 {
     if (label) {
         char buffer[48];
@@ -48,15 +48,6 @@ void setLabel(CCLabelBMFont* label, const char* format, int a, int b = 0)
         label->setString(buffer);
     }
 }
-
-void setButton(CCControlButton* button, bool enabled)
-{
-    if (button) {
-        button->setEnabled(enabled);
-        button->setTouchEnabled(enabled);
-    }
-}
-
 
 } // namespace
 
@@ -67,49 +58,25 @@ SavePartyData CCBScenePartyAllSelect::m_partyData;
 
 CCBScenePartyAllSelect::~CCBScenePartyAllSelect()
 {
-    CC_SAFE_RELEASE(m_statusParameter);
-    CCObject* members[] = {_ccbScrollView,   _ccbScenePartsPopStatus, _ccbLabelGetCoin,     _ccbLabelHaveCnt,
-                           _ccbLabelSelectCnt, _ccbLabelSelect,       _ccbLabelClear,       _ccbLabelOK,
-                           _ccbButtonOK,     _ccbButtonClear,         _ccbButtonChange,     m_ccbScrollBar,
-                           _ccbCaption,      _ccbSpriteScrollLock,    _ccbFrame,            _ccbReleseAll,
-                           _ccbChange};
+    CCObject* members[] = {_ccbScrollView,  _ccbLabelGetCoin, _ccbLabelHaveCnt, _ccbLabelSelectCnt,
+                           _ccbLabelSelect, _ccbLabelClear,   _ccbLabelOK};
     for (CCObject* member : members) {
         CC_SAFE_RELEASE(member);
     }
 }
 
-SEL_CCControlHandler CCBScenePartyAllSelect::onResolveCCBCCControlSelector(CCObject* pTarget, const char* pSelectorName)
-{
-    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedBack:", CCBScenePartyAllSelect::pressedBack);
-    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedSort:", CCBScenePartyAllSelect::pressedSort);
-    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedOK:", CCBScenePartyAllSelect::pressedOK);
-    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedClear:", CCBScenePartyAllSelect::pressedClear);
-    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedChange:", CCBScenePartyAllSelect::pressedChange);
-    return CCBSceneIconList::onResolveCCBCCControlSelector(pTarget, pSelectorName);
-}
-
 bool CCBScenePartyAllSelect::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    if (CCBSceneIconList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
+    if (BoxPickerScreen::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
     CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsListPartyAllSelect, _ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScenePartsPopStatus", CCBScenePartsPopStatus, _ccbScenePartsPopStatus);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelGetCoin", CCLabelBMFont, _ccbLabelGetCoin);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelHaveCnt", CCLabelBMFont, _ccbLabelHaveCnt);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelSelectCnt", CCLabelBMFont, _ccbLabelSelectCnt);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelSelect", CCLabelBMFont, _ccbLabelSelect);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelClear", CCLabelBMFont, _ccbLabelClear);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelOK", CCLabelBMFont, _ccbLabelOK);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonOK", CCControlButton, _ccbButtonOK);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonClear", CCControlButton, _ccbButtonClear);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonChange", CCControlButton, _ccbButtonChange);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteScrollLock", CCSpriteButtonBase, _ccbSpriteScrollLock);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbFrame", CCNode, _ccbFrame);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbReleseAll", CCNode, _ccbReleseAll);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbChange", CCNode, _ccbChange);
     return box_scene::fillPickerMessageLabel(this, pMemberVariableName, pNode);
 }
 
@@ -117,7 +84,7 @@ CCNode* CCBScenePartyAllSelect::getScrollView() { return _ccbScrollView; }
 
 void CCBScenePartyAllSelect::onEnter()
 {
-    CCBSceneIconList::onEnter();
+    BoxPickerScreen::onEnter();
     setKeypadEnabled(true);
     setAnimationManager(getUserObject(), this);
     CriManager::sharedCriManager()->playADXBGM("bg_0023", true, 1.f);
@@ -131,10 +98,7 @@ void CCBScenePartyAllSelect::onEnter()
     if (_ccbReleseAll) {
         _ccbReleseAll->setVisible(false);
     }
-    if (_ccbScenePartsPopStatus) {
-        _ccbScenePartsPopStatus->setDelegate(this);
-        _ccbScenePartsPopStatus->setEnabled(false);
-    }
+    quietPopStatus();
     box_scene::enterCaption(_ccbCaption, this, menu_selector(CCBScenePartyAllSelect::pressedCaptionBack),
                             menu_selector(CCBScenePartyAllSelect::pressedCaptionSort), "CCBSCENEPARTSCAPTION_24_0",
                             captionIcon(), "MS_T_BOX_PARTY_CHANGE_ALL");
@@ -175,10 +139,7 @@ void CCBScenePartyAllSelect::onEnter()
         }
     }
     refresh();
-    if (_ccbScrollView && m_ccbScrollBar) {
-        m_ccbScrollBar->init(_ccbScrollView);
-        m_scrollBarReady = true;
-    }
+    attachScrollBar();
     if (_ccbSpriteScrollLock) {
         _ccbSpriteScrollLock->setDelegate(this);
     }
@@ -187,15 +148,13 @@ void CCBScenePartyAllSelect::onEnter()
 
 void CCBScenePartyAllSelect::onExit()
 {
-    if (_ccbFooter) {
-        _ccbFooter->unregisterObserver(this);
-    }
-    CCBSceneIconList::onExit();
+    leaveTouchesAndFooter();
+    BoxPickerScreen::onExit();
 }
 
 void CCBScenePartyAllSelect::setTouchEnabled(bool enabled)
 {
-    CCBSceneIconList::setTouchEnabled(enabled);
+    BoxPickerScreen::setTouchEnabled(enabled);
     if (_ccbScrollView) {
         _ccbScrollView->setTouchEnabled(enabled);
     }
@@ -206,13 +165,6 @@ void CCBScenePartyAllSelect::setTouchEnabled(bool enabled)
     }
     if (_ccbFooter) {
         _ccbFooter->setMenuItemEnabled(enabled);
-    }
-}
-
-void CCBScenePartyAllSelect::scrollViewDidScroll(CCScrollView* view)
-{
-    if (m_scrollBarReady && m_ccbScrollBar) {
-        m_ccbScrollBar->scrollViewDidScroll(view);
     }
 }
 
@@ -285,101 +237,26 @@ void CCBScenePartyAllSelect::refresh()
     KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
     SavePlayerData player;
     save->getPlayerData(&player);
-    setLabel(_ccbLabelGetCoin, "%dG", 0);
-    setLabel(_ccbLabelSelectCnt, "%d/%d", static_cast<int>(m_selectList.size()), kSelectMax);
-    setLabel(_ccbLabelHaveCnt, "%d/%d", save->getMonsterDataNum(), player.boxMax);
+    showCount(_ccbLabelGetCoin, "%dG", 0);
+    showCount(_ccbLabelSelectCnt, "%d/%d", static_cast<int>(m_selectList.size()), kSelectMax);
+    showCount(_ccbLabelHaveCnt, "%d/%d", save->getMonsterDataNum(), player.boxMax);
     refreshCountSprites();
-    setButton(_ccbButtonClear, !m_selectList.empty());
-    setButton(_ccbButtonOK, !m_selectList.empty());
-    if (_ccbReleseAll) {
-        _ccbReleseAll->setVisible(true);
-    }
-    if (_ccbButtonChange) {
-        _ccbButtonChange->setTouchEnabled(false);
-    }
-    if (_ccbChange) {
-        _ccbChange->setVisible(false);
-    }
-    if (_ccbHeader) {
-        _ccbHeader->updateStatusHeader();
-    }
+    showPickButtons(true, !m_selectList.empty());
 }
 
 // ---- Touches ----
 
-void CCBScenePartyAllSelect::eventTouchBegan(CCObject* sender, CCTouch* touch)
+bool CCBScenePartyAllSelect::tapHeld(CCBScenePartsIconListView* grid) const
 {
-    if (!isTouchEnabled() || !_ccbScrollView) {
-        return;
-    }
-    m_touchOffset = _ccbScrollView->getContentOffset();
-    if (m_dragSelect) {
-        m_touching = true;
-    }
-    if (sender == _ccbSpriteScrollLock || !touch) {
-        return;
-    }
-    // A touch outside the list's window never counts as a tap.
-    CCPoint origin;
-    for (CCNode* node = _ccbScrollView; node; node = node->getParent()) {
-        origin = origin + node->getPosition();
-    }
-    const CCSize view = _ccbScrollView->getViewSize();
-    if (!CCRect(origin.x, origin.y, view.width, view.height).containsPoint(touch->getLocation())) {
-        m_touchOffset = m_touchOffset + CCPoint(2.f, 2.f);
-    }
+    return grid->isTouchMoved() || grid->isScrolling();
 }
 
-void CCBScenePartyAllSelect::eventTouchEnd(CCObject* sender, CCTouch* touch)
-{
-    (void)touch;
-    if (!isTouchEnabled() || !_ccbScrollView || _ccbScrollView->isTouchMoved() || _ccbScrollView->isScrolling()) {
-        return;
-    }
-    const CCPoint offset = _ccbScrollView->getContentOffset();
-    if (std::abs(offset.x - m_touchOffset.x) > 1.f && std::abs(offset.y - m_touchOffset.y) > 1.f) {
-        return;
-    }
-    m_touching = false;
-    auto* node = dynamic_cast<CCNode*>(sender);
-    if (node && node->getTag() == kScrollLockTag) {
-        m_dragSelect = !m_dragSelect;
-        _ccbScrollView->setScrollLock(m_dragSelect);
-        if (_ccbSpriteScrollLock) {
-            _ccbSpriteScrollLock->setTexture(m_dragSelect ? "images/layout/scroll_button_on.png"
-                                                          : "images/layout/scroll_button_off.png");
-        }
-        return;
-    }
-    auto* icon = dynamic_cast<CCSpriteMonsterIcon*>(sender);
-    if (icon && icon->getInventoryId() == m_firstDragId) {
-        m_firstDragId = -1;  // the drag toggled it already
-        return;
-    }
-    if (icon) {
-        toggleIcon(icon, true);
-    }
-}
+CCPoint CCBScenePartyAllSelect::outsideTouchOffset(const CCPoint& offset) const { return offset + CCPoint(2.f, 2.f); }
 
-void CCBScenePartyAllSelect::ccTouchesBegan(CCSet* touches, CCEvent* event)
+CCSpriteMonsterIcon* CCBScenePartyAllSelect::iconUnderFinger(CCBScenePartsIconListView* grid, const CCPoint& point)
 {
-    (void)touches;
-    (void)event;
-    if (m_dragSelect) {
-        m_touching = true;
-    }
-}
-
-void CCBScenePartyAllSelect::ccTouchesMoved(CCSet* touches, CCEvent* event)
-{
-    (void)event;
-    auto* touch = touches ? dynamic_cast<CCTouch*>(touches->anyObject()) : nullptr;
-    if (!m_dragSelect || !touch || !_ccbScrollView || !_ccbScrollView->getThumbnailList()) {
-        return;
-    }
-    const CCPoint point = touch->getLocation();
     const float raise = m_touchOffset.y + kDragRaise;
-    CCArray* icons = _ccbScrollView->getThumbnailList();
+    CCArray* icons = grid->getThumbnailList();
     for (unsigned int i = 0; i < icons->count(); ++i) {
         auto* icon = dynamic_cast<CCSpriteMonsterIcon*>(icons->objectAtIndex(i));
         if (!icon) {
@@ -388,23 +265,10 @@ void CCBScenePartyAllSelect::ccTouchesMoved(CCSet* touches, CCEvent* event)
         CCRect box = icon->boundingBox();
         box.origin.y += raise;
         if (box.containsPoint(point) && icon->getInventoryId() != m_lastDragId) {
-            toggleIcon(icon, true);
-            m_lastDragId = icon->getInventoryId();
-            if (m_firstDragId == -1) {
-                m_firstDragId = m_lastDragId;
-            }
-            return;
+            return icon;
         }
     }
-}
-
-void CCBScenePartyAllSelect::ccTouchesEnded(CCSet* touches, CCEvent* event)
-{
-    (void)touches;
-    (void)event;
-    m_touching = false;
-    m_lastDragId = -1;
-    m_firstDragId = -1;
+    return nullptr;
 }
 
 void CCBScenePartyAllSelect::eventLongTimeTouch(CCObject* sender)
@@ -421,16 +285,7 @@ void CCBScenePartyAllSelect::eventLongTimeTouch(CCObject* sender)
     m_selectList.clear();
     m_changeMemberFlag = true;
     CCSpriteMonsterIcon::saveNewIconShow(icon);
-    CC_SAFE_RELEASE(m_statusParameter);
-    m_statusParameter =
-        CCBSceneStatus::createParameterFromInventoryId(icon->getInventoryId(), ownSceneFile(), "SceneIdle", false);
-    CC_SAFE_RETAIN(m_statusParameter);
-    m_nextSceneName = "CCBSceneStatus.ccbi";
-    _ccbScrollView->setTouchEnabled(false);
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneToStatus");
-    }
-    playSE("se_00001");
+    openStatusPage(icon->getInventoryId(), ownSceneFile());
 }
 
 // ---- Buttons ----
@@ -455,12 +310,6 @@ void CCBScenePartyAllSelect::pressedClear(CCObject* sender, CCControlEvent event
     playSE("se_00001");
 }
 
-void CCBScenePartyAllSelect::pressedChange(CCObject* sender, CCControlEvent event)
-{
-    (void)sender;
-    (void)event;
-}
-
 void CCBScenePartyAllSelect::pressedBack(CCObject* sender, CCControlEvent event)
 {
     (void)sender;
@@ -473,10 +322,6 @@ void CCBScenePartyAllSelect::pressedBack(CCObject* sender, CCControlEvent event)
     setKeypadEnabled(false);
     changeScene(editorFile());
 }
-
-void CCBScenePartyAllSelect::pressedCaptionBack(CCObject* sender) { pressedBack(sender, 0); }
-
-void CCBScenePartyAllSelect::pressedCaptionSort(CCObject* sender) { pressedSort(sender, 0); }
 
 void CCBScenePartyAllSelect::backScene() { changeScene(editorFile()); }
 
@@ -512,33 +357,24 @@ void CCBScenePartyAllSelect::keyBackClicked()
     }
 }
 
-void CCBScenePartyAllSelect::pressedSort(CCObject* sender, CCControlEvent event)
+void CCBScenePartyAllSelect::openOwnSortDialog()
 {
-    (void)sender;
-    (void)event;
-    m_sortDialogFlag = KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData().listArrangement != 0;
-    box_scene::scrollToTop(_ccbScrollView);
-    playSE("se_00001");
-    if (m_sortDialogFlag) {
-        openSortDialog();
-        if (_ccbFooter) {
-            _ccbFooter->setMenuItemEnabled(false);
-        }
-        if (_ccbCaption) {
-            _ccbCaption->setEnabled(false);
-        }
-    } else if (_ccbScrollView) {
-        const int target = _ccbScrollView->toggleList();
-        if (_ccbCaption) {
-            _ccbCaption->setToggleImage(kSortImageSet, target);
-        }
-        refresh();
-    }
+    openSortDialog();
+    setFooterMenuEnabled(false);
 }
+
+int CCBScenePartyAllSelect::stepSortOrder(CCBScenePartsIconListView* grid)
+{
+    const int target = grid->toggleList();
+    refresh();
+    return target;
+}
+
+int CCBScenePartyAllSelect::sortImageSet() const { return kSortImageSet; }
 
 void CCBScenePartyAllSelect::pressedDialogButtonName(const std::string& name)
 {
-    CCBSceneIconList::pressedDialogButtonName(name);
+    BoxPickerScreen::pressedDialogButtonName(name);
     const int target = box_scene::sortTargetOfButton(name);
     if (target >= 0 && _ccbCaption) {
         _ccbCaption->setToggleImage(kSortImageSet, target);
@@ -551,14 +387,6 @@ void CCBScenePartyAllSelect::pressedDialogButtonName(const std::string& name)
             _ccbCaption->setBackButtonEnabled(true);
         }
         refresh();
-    }
-}
-
-void CCBScenePartyAllSelect::completeDialogClose(CCObject* dialog)
-{
-    CCBSceneIconList::completeDialogClose(dialog);
-    if (_ccbCaption) {
-        _ccbCaption->setEnabled(true);
     }
 }
 
@@ -605,7 +433,7 @@ void CCBScenePartyAllSelect::onCheckMonsterCompleted(CCNode* sender, void* respo
 
 void CCBScenePartyAllSelect::completedAnimationSequenceNamed(const char* name)
 {
-    CCBSceneIconList::completedAnimationSequenceNamed(name);
+    BoxPickerScreen::completedAnimationSequenceNamed(name);
     const std::string timeline = name ? name : "";
     if (timeline == "SceneToStatus" || timeline == "SceneOut") {
         box_scene::saveScrollState(_ccbScrollView);

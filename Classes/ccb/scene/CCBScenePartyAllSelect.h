@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ccb/scene/BoxSceneSteps.h"
-#include "ccb/scene/CCBSceneIconList.h"
+#include "ccb/scene/BoxPickerScreen.h"
 #include "data/SavePartyData.h"
 
 namespace engine {
@@ -14,16 +13,12 @@ class CCControlButton;
 class CCDictionary;
 class CCLabelBMFont;
 }
-class CCBScenePartsCaption;
 class CCBScenePartsListPartyAllSelect;
-class CCBScrollbarObj;
-class CCSpriteButtonBase;
 class CCSpriteMonsterIcon;
 
-class CCBScenePartyAllSelect : public CCBSceneIconList, public box_scene::UnusedPopStatusDelegate {
+class CCBScenePartyAllSelect : public BoxPickerScreen {
 public:
     static constexpr int kSelectMax = 5;
-    static constexpr int kScrollLockTag = 1000;
     static constexpr int kCountSpriteTag = -100;
 
     CCBScenePartyAllSelect() = default;
@@ -39,41 +34,31 @@ public:
     static SavePartyData m_partyData;
     static void setPartyData(const SavePartyData& party) { m_partyData = party; }
 
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject* pTarget,
-                                                               const char* pSelectorName) override;
     bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
                                    engine::CCNode* pNode) override;
     void onEnter() override;
     void onExit() override;
     void completedAnimationSequenceNamed(const char* name) override;
     void pressedDialogButtonName(const std::string& name) override;
-    void completeDialogClose(engine::CCObject* dialog) override;
     void setTouchEnabled(bool enabled) override;
     void keyBackClicked() override;
     void pressedFooterMenu(engine::CCObject* target) override;
 
     engine::CCNode* getScrollView() override;
-    void pressedSort(engine::CCObject* sender, engine::CCControlEvent event) override;
     void backScene() override;
-    void scrollViewDidScroll(engine::CCScrollView* view) override;
 
-    void eventTouchBegan(engine::CCObject* sender, engine::CCTouch* touch) override;
-    void eventTouchEnd(engine::CCObject* sender, engine::CCTouch* touch) override;
     void eventLongTimeTouch(engine::CCObject* sender) override;
-    void ccTouchesBegan(engine::CCSet* touches, engine::CCEvent* event) override;
-    void ccTouchesMoved(engine::CCSet* touches, engine::CCEvent* event) override;
-    void ccTouchesEnded(engine::CCSet* touches, engine::CCEvent* event) override;
 
-    void pressedBack(engine::CCObject* sender, engine::CCControlEvent event);
-    void pressedOK(engine::CCObject* sender, engine::CCControlEvent event);
-    void pressedClear(engine::CCObject* sender, engine::CCControlEvent event);
-    void pressedChange(engine::CCObject* sender, engine::CCControlEvent event);
-    void changeScene(const char* name);
-    void refresh();
+    void pressedBack(engine::CCObject* sender, engine::CCControlEvent event) override;
+    void pressedOK(engine::CCObject* sender, engine::CCControlEvent event) override;
+    // Only the press sound.
+    void pressedClear(engine::CCObject* sender, engine::CCControlEvent event) override;
+    void changeScene(const char* name) override;
+    void refresh() override;
 
     CCBScenePartsListPartyAllSelect* getList() const { return _ccbScrollView; }
     engine::CCControlButton* getOKButton() const { return _ccbButtonOK; }
-    bool isDragSelectMode() const { return m_dragSelect; }
+    bool isDragSelectMode() const { return m_scrollLock; }
 
 protected:
     // What differs for the picker of another party editor.
@@ -90,9 +75,18 @@ protected:
     // The picks in order into the editor's party on screen.
     virtual void commitPicks();
 
+    void tapIcon(CCSpriteMonsterIcon* icon) override { toggleIcon(icon, true); }
+    bool tapHeld(CCBScenePartsIconListView* grid) const override;
+    // A touch outside the list's window never counts as a tap.
+    engine::CCPoint outsideTouchOffset(const engine::CCPoint& offset) const override;
+    // The icons' boxes raised from the grid offset the touch began at.
+    CCSpriteMonsterIcon* iconUnderFinger(CCBScenePartsIconListView* grid, const engine::CCPoint& point) override;
+    // The sort dialog with the footer menu off.
+    void openOwnSortDialog() override;
+    int stepSortOrder(CCBScenePartsIconListView* grid) override;
+    int sortImageSet() const override;
+
 private:
-    void pressedCaptionBack(engine::CCObject* sender);
-    void pressedCaptionSort(engine::CCObject* sender);
     // Picks or unpicks as a tap does.
     void toggleIcon(CCSpriteMonsterIcon* icon, bool playSound);
     void refreshCountSprites();
@@ -101,30 +95,12 @@ private:
     void onCheckMonsterCompleted(engine::CCNode* sender, void* response);
 
     CCBScenePartsListPartyAllSelect* _ccbScrollView = nullptr;  // bound, retained
-    CCBScenePartsPopStatus* _ccbScenePartsPopStatus = nullptr;
     engine::CCLabelBMFont* _ccbLabelGetCoin = nullptr;
     engine::CCLabelBMFont* _ccbLabelHaveCnt = nullptr;
     engine::CCLabelBMFont* _ccbLabelSelectCnt = nullptr;
     engine::CCLabelBMFont* _ccbLabelSelect = nullptr;  // the layout's texts, held only
     engine::CCLabelBMFont* _ccbLabelClear = nullptr;
     engine::CCLabelBMFont* _ccbLabelOK = nullptr;
-    engine::CCNode* _ccbFrame = nullptr;
-    engine::CCControlButton* _ccbButtonOK = nullptr;
-    engine::CCControlButton* _ccbButtonClear = nullptr;
-    engine::CCControlButton* _ccbButtonChange = nullptr;
-    CCBScrollbarObj* m_ccbScrollBar = nullptr;
-    CCBScenePartsCaption* _ccbCaption = nullptr;
-    CCSpriteButtonBase* _ccbSpriteScrollLock = nullptr;
-    engine::CCNode* _ccbReleseAll = nullptr;
-    engine::CCNode* _ccbChange = nullptr;
-
-    bool m_dragSelect = false;
-    bool m_touching = false;
-    int m_lastDragId = -1;
-    int m_firstDragId = -1;
-    engine::CCPoint m_touchOffset;
-    bool m_scrollBarReady = false;
-    engine::CCDictionary* m_statusParameter = nullptr;  // retained
 };
 
 CCB_DECLARE_LOADER(CCBScenePartyAllSelectLoader, CCBScenePartyAllSelect, engine::CCLayerLoader);

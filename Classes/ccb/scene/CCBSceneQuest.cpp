@@ -4,7 +4,6 @@
 #include <cmath>
 #include <climits>
 #include <cstdio>
-#include <cstring>
 
 #include "battle/BattleManager.h"
 #include "ccb/dialog/DialogObj.h"
@@ -263,10 +262,6 @@ SEL_CCControlHandler CCBSceneQuest::onResolveCCBCCControlSelector(CCObject* pTar
 
 // ---- Small switches ----
 
-void CCBSceneQuest::runTimeline(const char* name) { runSceneTimeline(this, name); }
-
-bool CCBSceneQuest::timelineRunning(const char* name) const { return sceneTimelineRunning(this, name); }
-
 void CCBSceneQuest::setFooterButtons(bool enabled)
 {
     if (_ccbFooter) {
@@ -335,20 +330,6 @@ void CCBSceneQuest::updateDialArrow()
 
 // ---- The dial's steps shared with the tutorial copy ----
 
-void CCBSceneQuest::runSceneTimeline(CCBSceneLayer* scene, const char* name)
-{
-    if (CCBAnimationManager* timelines = scene->getAnimationManager()) {
-        timelines->runAnimationsForSequenceNamed(name);
-    }
-}
-
-bool CCBSceneQuest::sceneTimelineRunning(const CCBSceneLayer* scene, const char* name)
-{
-    CCBAnimationManager* timelines = scene->getAnimationManager();
-    const char* running = timelines ? timelines->getRunningSequenceName() : nullptr;
-    return running && std::strcmp(running, name) == 0;
-}
-
 void CCBSceneQuest::dialArrowsFor(int rows, int focus, bool* up, bool* down)
 {
     *up = rows > 1 && focus > 0;
@@ -386,7 +367,7 @@ void CCBSceneQuest::turnDialRows(CCBSceneLayer* scene, CCBScenePartsQuestMenuDia
             dial->runAnimationMenuOut();
         }
     }
-    runSceneTimeline(scene, on ? "SceneDialMenuOn" : "SceneDialMenuOff");
+    scene->runTimeline(on ? "SceneDialMenuOn" : "SceneDialMenuOff");
 }
 
 void CCBSceneQuest::startCursorSpin(CCBScenePartsQuestMenuDial* dial, bool& spinning, float& lastDialY)
@@ -422,7 +403,7 @@ void CCBSceneQuest::runDialLeaveStep(CCBSceneLayer* scene, CCBScenePartsCaption*
     }
     if (!leaving) {
         leaving = true;
-        runSceneTimeline(scene, "SceneOut");
+        scene->runTimeline("SceneOut");
     }
 }
 

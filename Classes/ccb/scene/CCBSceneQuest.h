@@ -135,8 +135,6 @@ public:
     static int staminaCostOf(int staminaCost, int areaId);
 
     // ---- The dial's steps that the tutorial copy (CCBSceneTutorialQuest) shares ----
-    static void runSceneTimeline(CCBSceneLayer* scene, const char* name);
-    static bool sceneTimelineRunning(const CCBSceneLayer* scene, const char* name);
     // Arrows of a dial of that many rows focused at the index: both hidden with one row.
     static void dialArrowsFor(int rows, int focus, bool* up, bool* down);
     // Both arrows set by that rule; nothing without both.
@@ -219,8 +217,6 @@ public:
     static const char* const kWorldTextures[kWorldTextureCount];
 
 private:
-    void runTimeline(const char* name);
-    bool timelineRunning(const char* name) const;
     void setFooterButtons(bool enabled);
     void setCaptionEnabled(bool enabled);
     void resetSavedQuestInfo();

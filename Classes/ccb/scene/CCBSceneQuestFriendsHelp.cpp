@@ -372,13 +372,6 @@ void CCBSceneQuestFriendsHelp::onExit()
 
 // ---- Switches ----
 
-void CCBSceneQuestFriendsHelp::runTimeline(const char* name)
-{
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(name);
-    }
-}
-
 void CCBSceneQuestFriendsHelp::runPopTimeline(CCNode* pop, const char* name)
 {
     if (auto* manager = pop ? dynamic_cast<CCBAnimationManager*>(pop->getUserObject()) : nullptr) {

@@ -154,7 +154,6 @@ private:
     void setFooterEnabled(bool enabled);
     void setCaptionButtonsEnabled(bool enabled);
     void setListShown(bool shown);
-    void runTimeline(const char* name);
     void runPopTimeline(engine::CCNode* pop, const char* name);
     void checkReloadTime(float dt);
     void stopReloadCheck();

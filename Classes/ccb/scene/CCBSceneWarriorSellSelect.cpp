@@ -48,14 +48,11 @@ int CCBSceneWarriorSellSelect::selledMonsterSpriteTag = -1;
 namespace {
 
 const char* const kSceneFile = "CCBSceneWarriorSell.ccbi";
-const char* const kStatusFile = "CCBSceneStatus.ccbi";
 constexpr int kSortMode = 4;
 constexpr int kListKind = 300;
 constexpr int kSortImageSet = 5;
 constexpr int kCaptionIcon = 4;
-constexpr float kDragRaise = 118.f;
 const ccColor3B kYellow = {255, 255, 0};
-const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
 const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
 
 std::string text(const char* key) { return CCLocalizedString(key, ""); }
@@ -74,33 +71,6 @@ std::string printf2(const char* format, int a, int b)
     return buffer;
 }
 
-void setLabel(CCLabelTTF* label, const std::string& value)
-{
-    if (label) {
-        label->setString(value.c_str());
-    }
-}
-
-void setButton(CCControlButton* button, bool enabled)
-{
-    if (button) {
-        button->setEnabled(enabled);
-        button->setTouchEnabled(enabled);
-    }
-}
-
-int ownedCoin()
-{
-    SavePlayerData player;
-    KvSaveDataManager::sharedSaveDataManager()->getPlayerData(&player);
-    return player.coin;
-}
-
-bool reachesCap(int coin, int gold)
-{
-    return static_cast<long long>(coin) + gold >= CCBSceneWarriorSellSelect::kGoldCap;
-}
-
 } // namespace
 
 void CCBSceneWarriorSellSelect::clearSelectIds()
@@ -111,41 +81,20 @@ void CCBSceneWarriorSellSelect::clearSelectIds()
 
 CCBSceneWarriorSellSelect::~CCBSceneWarriorSellSelect()
 {
-    for (DialogObj* dialog : {m_warningDialog, m_sellDialog, m_finishDialog}) {
-        if (dialog && dialog->getDelegate() == this) {
-            dialog->setDelegate(nullptr);
-        }
-        CC_SAFE_RELEASE(dialog);
-    }
-    CC_SAFE_RELEASE(m_statusParameter);
-    CCObject* members[] = {_ccbScrollView, _ccbScenePartsPopStatus, _ccbLabelGetCoin, _ccbLabelHaveCnt,
-                           _ccbLabelSelectCnt, _ccbLabelSelect, _ccbLabelClear, _ccbLabelOK, _countLabel,
-                           _ccbButtonOK, _ccbButtonClear, _ccbButtonChange, m_ccbScrollBar, _ccbCaption,
-                           _ccbSpriteScrollLock, _ccbFrame, _ccbReleseAll, _ccbChange};
+    CCObject* members[] = {_ccbScrollView,     _ccbLabelGetCoin, _ccbLabelHaveCnt, _ccbLabelSelectCnt,
+                           _ccbLabelSelect,    _ccbLabelClear,   _ccbLabelOK,      _countLabel};
     for (CCObject* member : members) {
         CC_SAFE_RELEASE(member);
     }
 }
 
-SEL_CCControlHandler CCBSceneWarriorSellSelect::onResolveCCBCCControlSelector(CCObject* pTarget,
-                                                                              const char* pSelectorName)
-{
-    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedBack:", CCBSceneWarriorSellSelect::pressedBack);
-    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedSort:", CCBSceneWarriorSellSelect::pressedSort);
-    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedOK:", CCBSceneWarriorSellSelect::pressedOK);
-    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedClear:", CCBSceneWarriorSellSelect::pressedClear);
-    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedChange:", CCBSceneWarriorSellSelect::pressedChange);
-    return CCBSceneIconList::onResolveCCBCCControlSelector(pTarget, pSelectorName);
-}
-
 bool CCBSceneWarriorSellSelect::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                           CCNode* pNode)
 {
-    if (CCBSceneIconList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
+    if (BoxPickerScreen::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
     CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsWarriorSellList, _ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScenePartsPopStatus", CCBScenePartsPopStatus, _ccbScenePartsPopStatus);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelGetCoin", CCLabelTTF, _ccbLabelGetCoin);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelHaveCnt", CCLabelTTF, _ccbLabelHaveCnt);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelSelectCnt", CCLabelTTF, _ccbLabelSelectCnt);
@@ -153,38 +102,19 @@ bool CCBSceneWarriorSellSelect::onAssignCCBMemberVariable(CCObject* pTarget, con
     CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelClear", CCLabelTTF, _ccbLabelClear);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelOK", CCLabelTTF, _ccbLabelOK);
     CCB_SCENE_MEMBER_GLUE(this, "_countLabel", CCLabelTTF, _countLabel);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonOK", CCControlButton, _ccbButtonOK);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonClear", CCControlButton, _ccbButtonClear);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonChange", CCControlButton, _ccbButtonChange);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteScrollLock", CCSpriteButtonBase, _ccbSpriteScrollLock);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbFrame", CCNode, _ccbFrame);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbReleseAll", CCNode, _ccbReleseAll);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbChange", CCNode, _ccbChange);
     return box_scene::fillPickerMessageLabel(this, pMemberVariableName, pNode);
 }
 
 CCNode* CCBSceneWarriorSellSelect::getScrollView() { return _ccbScrollView; }
 
-void CCBSceneWarriorSellSelect::setTouchEnabled(bool enabled) { CCBSceneIconList::setTouchEnabled(enabled); }
-
 void CCBSceneWarriorSellSelect::onEnter()
 {
-    CCBSceneIconList::onEnter();
+    BoxPickerScreen::onEnter();
     setAnimationManager(getUserObject(), this);
     setKeypadEnabled(false);
     CriManager::sharedCriManager()->playADXBGM("bg_0023", true, 1.f);
-    if (_ccbFooter) {
-        _ccbFooter->registerObserver(this, callfuncO_selector(CCBSceneWarriorSellSelect::pressedFooterMenu));
-        _ccbFooter->setMenuItemEnabled(true);
-        _ccbFooter->setMarqueeText("MS_F_MONSTER_SALES");
-        _ccbFooter->setAnimation(2);
-    }
-    if (_ccbScenePartsPopStatus) {
-        _ccbScenePartsPopStatus->setDelegate(this);
-        _ccbScenePartsPopStatus->setEnabled(false);
-    }
+    enterFooter("MS_F_MONSTER_SALES", 2);
+    quietPopStatus();
     applySortImage(KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData().sortTargetMonsterSell);
     box_scene::enterCaption(_ccbCaption, this, menu_selector(CCBSceneWarriorSellSelect::pressedCaptionBack),
                             menu_selector(CCBSceneWarriorSellSelect::pressedCaptionSort),
@@ -202,10 +132,7 @@ void CCBSceneWarriorSellSelect::onEnter()
     }
     clearSelectIds();
     refresh();
-    if (_ccbScrollView && m_ccbScrollBar) {
-        m_ccbScrollBar->init(_ccbScrollView);
-        m_scrollBarAttached = true;
-    }
+    attachScrollBar();
     setTouchEnabled(false);
     if (_ccbSpriteScrollLock) {
         _ccbSpriteScrollLock->setDelegate(this);
@@ -214,14 +141,8 @@ void CCBSceneWarriorSellSelect::onEnter()
 
 void CCBSceneWarriorSellSelect::onExit()
 {
-    if (m_touchHandler) {
-        CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
-        m_touchHandler = false;
-    }
-    if (_ccbFooter) {
-        _ccbFooter->unregisterObserver(this);
-    }
-    CCBSceneIconList::onExit();
+    leaveTouchesAndFooter();
+    BoxPickerScreen::onExit();
 }
 
 void CCBSceneWarriorSellSelect::applySortImage(int target)
@@ -235,16 +156,7 @@ void CCBSceneWarriorSellSelect::applySortImage(int target)
 
 std::vector<CCSpriteMonsterIcon*> CCBSceneWarriorSellSelect::chosenIcons() const
 {
-    std::vector<CCSpriteMonsterIcon*> icons;
-    if (!_ccbScrollView) {
-        return icons;
-    }
-    for (int tag : m_sellSelectList) {
-        if (CCSpriteMonsterIcon* icon = _ccbScrollView->getThumbnailByTag(tag)) {
-            icons.push_back(icon);
-        }
-    }
-    return icons;
+    return iconsOfTags({m_sellSelectList.begin(), m_sellSelectList.end()});
 }
 
 int CCBSceneWarriorSellSelect::getSellGold() const
@@ -260,12 +172,7 @@ int CCBSceneWarriorSellSelect::getSellGold() const
 
 bool CCBSceneWarriorSellSelect::checkMaterialRarity() const
 {
-    for (CCSpriteMonsterIcon* icon : chosenIcons()) {
-        if (icon->getRarity() > 3) {
-            return true;
-        }
-    }
-    return false;
+    return anyRareIcon(chosenIcons());
 }
 
 picojson::object CCBSceneWarriorSellSelect::createSellBody() const
@@ -274,18 +181,7 @@ picojson::object CCBSceneWarriorSellSelect::createSellBody() const
     for (CCSpriteMonsterIcon* icon : chosenIcons()) {
         ids.emplace_back(printf1("%04d", icon->getInventoryId()));
     }
-    picojson::object sell;
-    if (!ids.empty()) {
-        sell["character"] = picojson::value(ids);
-    }
-    const long long money =
-        std::min(static_cast<long long>(ownedCoin()) + getSellGold(), static_cast<long long>(kGoldCap));
-    picojson::object player;
-    player["money"] = picojson::value(static_cast<double>(money));
-    picojson::object body;
-    body["sell"] = picojson::value(sell);
-    body["player"] = picojson::value(player);
-    return body;
+    return sellBody("character", ids, getSellGold(), kGoldCap);
 }
 
 void CCBSceneWarriorSellSelect::addThumbnailCountSprite(int tag, bool playSound)
@@ -294,21 +190,13 @@ void CCBSceneWarriorSellSelect::addThumbnailCountSprite(int tag, bool playSound)
         return;
     }
     m_sellSelectList.push_back(tag);
-    CCSpriteMonsterIcon* icon = _ccbScrollView->getThumbnailByTag(tag);
-    if (icon && !icon->getUnselected()) {
-        if (playSound) {
-            playSE("se_00001");
-        }
-        _ccbScrollView->markPicked(icon, static_cast<int>(m_sellSelectList.size()));
-    }
+    badgeNewPick(tag, static_cast<int>(m_sellSelectList.size()), playSound);
 }
 
 void CCBSceneWarriorSellSelect::removeThumbnailCountSprite(int tag)
 {
     m_sellSelectList.remove(tag);
-    if (CCSpriteMonsterIcon* icon = _ccbScrollView ? _ccbScrollView->getThumbnailByTag(tag) : nullptr) {
-        _ccbScrollView->unmarkPicked(icon);
-    }
+    unbadgePick(tag);
 }
 
 void CCBSceneWarriorSellSelect::refreshThumbnailCountSprite()
@@ -317,23 +205,7 @@ void CCBSceneWarriorSellSelect::refreshThumbnailCountSprite()
         removeThumbnailCountSprite(selledMonsterSpriteTag);
         selledMonsterSpriteTag = -1;
     }
-    if (!_ccbScrollView) {
-        return;
-    }
-    int place = 0;
-    for (int tag : m_sellSelectList) {
-        ++place;
-        if (CCSpriteMonsterIcon* icon = _ccbScrollView->getThumbnailByTag(tag)) {
-            _ccbScrollView->markPicked(icon, place);
-        }
-    }
-    _ccbScrollView->shadeUnpicked(static_cast<int>(m_sellSelectList.size()) >= kSelectMax);
-}
-
-void CCBSceneWarriorSellSelect::setOkAndClearEnabled(bool enabled)
-{
-    setButton(_ccbButtonClear, enabled);
-    setButton(_ccbButtonOK, enabled);
+    badgePicks({m_sellSelectList.begin(), m_sellSelectList.end()}, kSelectMax);
 }
 
 void CCBSceneWarriorSellSelect::refresh()
@@ -348,22 +220,10 @@ void CCBSceneWarriorSellSelect::refresh()
     setLabel(_countLabel, DataTextFormat::format(text("CCBSCENEWARRIORSELLSELECT_1043_0"),
                                                  {static_cast<int64_t>(owned), static_cast<int64_t>(player.boxMax)}));
     refreshThumbnailCountSprite();
-    setOkAndClearEnabled(!m_sellSelectList.empty());
-    if (_ccbReleseAll) {
-        _ccbReleseAll->setVisible(m_selectMode);
-    }
-    if (_ccbButtonChange) {
-        _ccbButtonChange->setTouchEnabled(!m_selectMode);
-    }
-    if (_ccbChange) {
-        _ccbChange->setVisible(!m_selectMode);
-    }
-    if (_ccbHeader) {
-        _ccbHeader->updateStatusHeader();
-    }
+    showPickButtons(m_selectMode, !m_sellSelectList.empty());
 }
 
-void CCBSceneWarriorSellSelect::clearSelection()
+void CCBSceneWarriorSellSelect::clearPicks()
 {
     for (CCSpriteMonsterIcon* icon : chosenIcons()) {
         _ccbScrollView->unmarkPicked(icon);
@@ -373,98 +233,18 @@ void CCBSceneWarriorSellSelect::clearSelection()
 
 // ---- Touches ----
 
-void CCBSceneWarriorSellSelect::eventTouchBegan(CCObject* sender, CCTouch* touch)
+bool CCBSceneWarriorSellSelect::tapHeld(CCBScenePartsIconListView* grid) const { return grid->getMoveFlag(); }
+
+bool CCBSceneWarriorSellSelect::tapOutsidePicking(CCObject* sender)
 {
-    if (!isTouchEnabled() || !_ccbScrollView) {
-        return;
+    if (m_selectMode || m_scrollLock) {
+        return false;
     }
-    m_touchOffset = _ccbScrollView->getContentOffset();
-    if (m_scrollLock) {
-        m_dragging = true;
-    }
-    if (sender == _ccbSpriteScrollLock || !touch) {
-        return;
-    }
-    // A touch outside the grid's window counts as moved at its end.
-    CCPoint origin;
-    for (CCNode* node = _ccbScrollView; node; node = node->getParent()) {
-        origin = origin + node->getPosition();
-    }
-    const CCSize view = _ccbScrollView->getViewSize();
-    if (!CCRect(origin.x, origin.y, view.width, view.height).containsPoint(touch->getLocation())) {
-        m_touchOffset = m_touchOffset * 2.f + CCPoint(2.f, 2.f);
-    }
+    eventLongTimeTouch(sender);
+    return true;
 }
 
-void CCBSceneWarriorSellSelect::eventTouchEnd(CCObject* sender, CCTouch* touch)
-{
-    (void)touch;
-    if (!isTouchEnabled() || !_ccbScrollView || _ccbScrollView->getMoveFlag()) {
-        return;
-    }
-    const CCPoint offset = _ccbScrollView->getContentOffset();
-    if (std::abs(offset.x - m_touchOffset.x) > 1.f && std::abs(offset.y - m_touchOffset.y) > 1.f) {
-        return;
-    }
-    m_dragging = false;
-    auto* node = dynamic_cast<CCNode*>(sender);
-    if (node && node->getTag() == kScrollLockTag) {
-        toggleScrollLock();
-        return;
-    }
-    if (!m_selectMode && !m_scrollLock) {
-        eventLongTimeTouch(sender);
-        return;
-    }
-    auto* icon = dynamic_cast<CCSpriteMonsterIcon*>(sender);
-    if (icon && icon->getInventoryId() == m_firstDragId) {
-        m_firstDragId = -1;  // the drag toggled it already
-        return;
-    }
-    if (icon) {
-        toggleIcon(icon);
-    }
-}
-
-void CCBSceneWarriorSellSelect::ccTouchesBegan(CCSet* touches, CCEvent* event)
-{
-    (void)touches;
-    (void)event;
-    if (m_scrollLock) {
-        m_dragging = true;
-    }
-}
-
-void CCBSceneWarriorSellSelect::ccTouchesMoved(CCSet* touches, CCEvent* event)
-{
-    (void)event;
-    auto* touch = touches ? dynamic_cast<CCTouch*>(touches->anyObject()) : nullptr;
-    if (!m_scrollLock || !touch || !_ccbScrollView || !_ccbScrollView->getThumbnailList()) {
-        return;
-    }
-    // The icons' boxes are in the grid's content; this scene file puts the grid 118 points up.
-    CCSpriteMonsterIcon* icon =
-        box_scene::iconUnderDrag(_ccbScrollView, touch->getLocation(), kDragRaise, m_lastDragId);
-    if (!icon) {
-        return;
-    }
-    toggleIcon(icon);
-    m_lastDragId = icon->getInventoryId();
-    if (m_firstDragId == -1) {
-        m_firstDragId = m_lastDragId;
-    }
-}
-
-void CCBSceneWarriorSellSelect::ccTouchesEnded(CCSet* touches, CCEvent* event)
-{
-    (void)touches;
-    (void)event;
-    m_dragging = false;
-    m_lastDragId = -1;
-    m_firstDragId = -1;
-}
-
-void CCBSceneWarriorSellSelect::toggleIcon(CCSpriteMonsterIcon* icon)
+void CCBSceneWarriorSellSelect::tapIcon(CCSpriteMonsterIcon* icon)
 {
     if (!_ccbScrollView->isTouchEnabled() || _ccbScrollView->getTouchLockFlag() || _ccbScrollView->getMoveFlag() ||
         icon->getUnselected()) {
@@ -478,18 +258,6 @@ void CCBSceneWarriorSellSelect::toggleIcon(CCSpriteMonsterIcon* icon)
         addThumbnailCountSprite(tag, true);
     }
     refresh();
-}
-
-void CCBSceneWarriorSellSelect::toggleScrollLock()
-{
-    m_scrollLock = !m_scrollLock;
-    if (_ccbScrollView) {
-        _ccbScrollView->setScrollLock(m_scrollLock);
-    }
-    if (_ccbSpriteScrollLock) {
-        _ccbSpriteScrollLock->setTexture(m_scrollLock ? "images/layout/scroll_button_on.png"
-                                                      : "images/layout/scroll_button_off.png");
-    }
 }
 
 void CCBSceneWarriorSellSelect::eventLongTimeTouch(CCObject* sender)
@@ -507,23 +275,7 @@ void CCBSceneWarriorSellSelect::eventLongTimeTouch(CCObject* sender)
     }
     s_SelectTags.insert(s_SelectTags.end(), m_sellSelectList.begin(), m_sellSelectList.end());
     s_changeMemberFlag = true;
-    CC_SAFE_RELEASE(m_statusParameter);
-    m_statusParameter =
-        CCBSceneStatus::createParameterForSell(icon->getInventoryId(), tag, kSceneFile, "SceneIdle", false);
-    m_statusParameter->retain();
-    m_nextSceneName = kStatusFile;
-    _ccbScrollView->setTouchEnabled(false);
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneToStatus");
-    }
-    playSE("se_00001");
-}
-
-void CCBSceneWarriorSellSelect::scrollViewDidScroll(CCScrollView* view)
-{
-    if (m_scrollBarAttached && m_ccbScrollBar) {
-        m_ccbScrollBar->scrollViewDidScroll(view);
-    }
+    runToStatus(CCBSceneStatus::createParameterForSell(icon->getInventoryId(), tag, kSceneFile, "SceneIdle", false));
 }
 
 // ---- Buttons ----
@@ -540,25 +292,13 @@ void CCBSceneWarriorSellSelect::pressedChange(CCObject* sender, CCControlEvent e
     refresh();
 }
 
-void CCBSceneWarriorSellSelect::pressedClear(CCObject* sender, CCControlEvent event)
-{
-    (void)sender;
-    (void)event;
-    if (!_ccbScrollView || !_ccbScrollView->isTouchEnabled()) {
-        return;
-    }
-    clearSelection();
-    refresh();
-    playSE("se_00001");
-}
-
 void CCBSceneWarriorSellSelect::pressedBack(CCObject* sender, CCControlEvent event)
 {
     (void)sender;
     (void)event;
     if (m_selectMode) {
         m_selectMode = false;
-        clearSelection();
+        clearPicks();
         if (_ccbCaption) {
             _ccbCaption->setCaptionText(text("CCBSCENEPARTSCAPTION_35_0").c_str());
         }
@@ -574,10 +314,6 @@ void CCBSceneWarriorSellSelect::pressedBack(CCObject* sender, CCControlEvent eve
         TutorialManager::sharedTutorialManager()->setFirstSellStep(0);
     }
 }
-
-void CCBSceneWarriorSellSelect::pressedCaptionBack(CCObject* sender) { pressedBack(sender, 0); }
-
-void CCBSceneWarriorSellSelect::pressedCaptionSort(CCObject* sender) { pressedSort(sender, 0); }
 
 void CCBSceneWarriorSellSelect::backScene() { changeScene("CCBSceneMonster.ccbi"); }
 
@@ -620,35 +356,9 @@ void CCBSceneWarriorSellSelect::pressedOK(CCObject* sender, CCControlEvent event
     playSE("se_00001");
 }
 
-void CCBSceneWarriorSellSelect::pressedSort(CCObject* sender, CCControlEvent event)
-{
-    (void)sender;
-    (void)event;
-    m_sortDialogFlag = KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData().listArrangement != 0;
-    box_scene::scrollToTop(_ccbScrollView);
-    playSE("se_00001");
-    if (m_sortDialogFlag) {
-        openMonsterSellSortDialog();
-        if (_ccbCaption) {
-            _ccbCaption->setEnabled(false);
-        }
-    } else if (_ccbScrollView) {
-        applySortImage(_ccbScrollView->toggleList());
-    }
-}
+int CCBSceneWarriorSellSelect::stepSortOrder(CCBScenePartsIconListView* grid) { return grid->toggleList(); }
 
-void CCBSceneWarriorSellSelect::setFooterMenuEnabled(bool enabled)
-{
-    if (_ccbFooter) {
-        _ccbFooter->setMenuItemEnabled(enabled);
-    }
-}
-
-void CCBSceneWarriorSellSelect::pressedFooterMenu(CCObject* target)
-{
-    // The footer posts the file name as a plain character string.
-    changeScene(reinterpret_cast<const char*>(target));
-}
+int CCBSceneWarriorSellSelect::sortImageSet() const { return kSortImageSet; }
 
 // ---- Dialogs ----
 
@@ -675,20 +385,14 @@ void CCBSceneWarriorSellSelect::openWarningDialog()
             item->setString(gold.c_str());
         }
     } else {
-        m_warningDialog = DialogObj::dialogWithFrameNode(this, 1);
-        m_warningDialog->retain();
-        m_warningDialog->setPosition(CCPoint(160, 240));
-        m_warningDialog->setDelegate(this);
+        frameDialog(m_warningDialog);
         m_warningDialog->addItemString(text("CCBSCENEWARRIORSELLSELECT_1268_0"), kDialogItemAlignLeft,
                                        kDialogItemAlignLeft, kYellow, "info_1");
         m_warningDialog->addItemString(text("CCBSCENEWARRIORSELLSELECT_1270_0"), ccWHITE, "info_2");
         m_warningDialog->addItemString(gold, kYellow, "info_3");
         m_warningDialog->addItemString(text("CCBSCENEWARRIORSELLSELECT_1272_0"), kDialogItemAlignLeft,
                                        kDialogItemAlignLeft, ccWHITE, "info_4");
-        DialogCustomBtnSeting buttons[] = {{text("DIALOGITEMTEXT_132_0"), "warning_no", kBlueButton},
-                                           {text("DIALOGITEMTEXT_131_0"), "warning_yes", kStrongButton}};
-        m_warningDialog->addItemButtonGroupSetings(buttons, 2, "button");
-        addChild(m_warningDialog, 1);
+        addNoYes(m_warningDialog, "warning_no", "warning_yes");
     }
     m_warningDialog->open();
     setTouchEnabled(false);
@@ -697,22 +401,16 @@ void CCBSceneWarriorSellSelect::openWarningDialog()
 void CCBSceneWarriorSellSelect::openSellDialog()
 {
     dropDialog(m_sellDialog);
-    m_sellDialog = DialogObj::dialogWithFrameNode(this, 1);
-    m_sellDialog->retain();
-    m_sellDialog->setPosition(CCPoint(160, 240));
-    m_sellDialog->setDelegate(this);
+    frameDialog(m_sellDialog);
     m_sellDialog->addItemTitleString(text("DIALOGITEMTEXT_41_0"), kYellow, "title");
     m_sellDialog->addMonsterSprites(chosenIconsForDialog(), "thumbnail");
     m_sellDialog->addItemString(text("CCBSCENEWARRIORSELLSELECT_1340_0"), kDialogItemAlignLeft, kDialogItemAlignLeft,
                                 ccWHITE, "info_1");
-    if (reachesCap(ownedCoin(), getSellGold())) {
+    if (reachesGoldCap(getSellGold(), kGoldCap)) {
         m_sellDialog->addItemString(text("CCBSCENEWARRIORSELLSELECT_1352_0"), kDialogItemAlignLeft,
                                     kDialogItemAlignLeft, kYellow, "info_2");
     }
-    DialogCustomBtnSeting buttons[] = {{text("DIALOGITEMTEXT_132_0"), "no", kBlueButton},
-                                       {text("DIALOGITEMTEXT_131_0"), "yes", kStrongButton}};
-    m_sellDialog->addItemButtonGroupSetings(buttons, 2, "button");
-    addChild(m_sellDialog, 1);
+    addNoYes(m_sellDialog, "no", "yes");
     m_sellDialog->open();
     setTouchEnabled(false);
 }
@@ -720,17 +418,14 @@ void CCBSceneWarriorSellSelect::openSellDialog()
 void CCBSceneWarriorSellSelect::openFinishDialog()
 {
     dropDialog(m_finishDialog);
-    m_finishDialog = DialogObj::dialogWithFrameNode(this, 1);
-    m_finishDialog->retain();
-    m_finishDialog->setPosition(CCPoint(160, 240));
-    m_finishDialog->setDelegate(this);
+    frameDialog(m_finishDialog);
     m_finishDialog->addItemTitleString(text("CCBSCENEWARRIORSELLSELECT_1388_0"), kYellow, "title");
     m_finishDialog->addMonsterSprites(chosenIconsForDialog(), "thumbnail");
     const int gold = getSellGold();
     m_finishDialog->addItemString(text("CCBSCENEWARRIORSELLSELECT_1402_0") + printf1("%d", gold) + " " +
                                       text("CCBSCENEWARRIORSELLSELECT_1402_1"),
                                   kDialogItemAlignLeft, kDialogItemAlignLeft, ccWHITE, "info_1");
-    if (reachesCap(ownedCoin(), gold)) {
+    if (reachesGoldCap(gold, kGoldCap)) {
         m_finishDialog->addItemString(text("CCBSCENEWARRIORSELLSELECT_1414_0"), kDialogItemAlignLeft,
                                       kDialogItemAlignLeft, kYellow, "info_2");
     }
@@ -741,17 +436,9 @@ void CCBSceneWarriorSellSelect::openFinishDialog()
     setTouchEnabled(false);
 }
 
-void CCBSceneWarriorSellSelect::completeDialogClose(CCObject* dialog)
-{
-    CCBSceneIconList::completeDialogClose(dialog);
-    if (_ccbCaption) {
-        _ccbCaption->setEnabled(true);
-    }
-}
-
 void CCBSceneWarriorSellSelect::pressedDialogButtonName(const std::string& name)
 {
-    CCBSceneIconList::pressedDialogButtonName(name);
+    BoxPickerScreen::pressedDialogButtonName(name);
     if (name == "warning_yes") {
         m_warningDialog->close();
         openSellDialog();
@@ -836,10 +523,7 @@ void CCBSceneWarriorSellSelect::initTutorial()
         tutorial->getFirstSellStep() != 0) {
         return;
     }
-    if (!m_touchHandler) {
-        CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, 0, false);
-        m_touchHandler = true;
-    }
+    claimGuideTouches();
     setFooterMenuEnabled(false);
     if (_ccbButtonChange) {
         _ccbButtonChange->setVisible(false);
@@ -953,7 +637,7 @@ void CCBSceneWarriorSellSelect::onCheckMonsterCompleted(CCNode* sender, void* re
 
 void CCBSceneWarriorSellSelect::completedAnimationSequenceNamed(const char* name)
 {
-    CCBSceneIconList::completedAnimationSequenceNamed(name);
+    BoxPickerScreen::completedAnimationSequenceNamed(name);
     const std::string timeline = name ? name : "";
     if (timeline == "SceneToStatus" || timeline == "SceneOut") {
         box_scene::saveScrollState(_ccbScrollView);
@@ -964,7 +648,8 @@ void CCBSceneWarriorSellSelect::completedAnimationSequenceNamed(const char* name
         if (!m_sellSelectList.empty()) {
             setButton(_ccbButtonClear, true);
         } else {
-            setOkAndClearEnabled(false);
+            setButton(_ccbButtonClear, false);
+            setButton(_ccbButtonOK, false);
         }
         initTutorial();
     } else if (timeline == "SceneOut" || timeline == "SceneOutQuest" || timeline == "SceneOutLoad") {

@@ -9,17 +9,15 @@
 
 using namespace engine;
 
-PartyPickerScene::~PartyPickerScene()
-{
-    CC_SAFE_RELEASE(m_statusParameter);
-    releaseMemberSlots(pickerSlots());
-}
+PartyPickerScene::~PartyPickerScene() { releaseMemberSlots(pickerSlots()); }
 
 std::vector<PopMemberSlot> PartyPickerScene::pickerSlots()
 {
-    return {popMember("_ccbScrollView", _ccbScrollView), popMember("_ccbScenePartsPopStatus", _ccbScenePartsPopStatus),
-            popMember("_ccbLabelHaveCnt", _ccbLabelHaveCnt), popMember("m_ccbScrollBar", m_ccbScrollBar),
-            popMember("_ccbCaption", _ccbCaption)};
+    std::vector<PopMemberSlot> slots = listPartSlots();
+    slots.push_back(popMember("_ccbScrollView", _ccbScrollView));
+    slots.push_back(popMember("_ccbScenePartsPopStatus", _ccbScenePartsPopStatus));
+    slots.push_back(popMember("_ccbLabelHaveCnt", _ccbLabelHaveCnt));
+    return slots;
 }
 
 SEL_CCControlHandler PartyPickerScene::onResolveCCBCCControlSelector(CCObject* pTarget, const char* pSelectorName)
@@ -30,19 +28,10 @@ SEL_CCControlHandler PartyPickerScene::onResolveCCBCCControlSelector(CCObject* p
 
 CCNode* PartyPickerScene::getScrollView() { return _ccbScrollView; }
 
-void PartyPickerScene::scrollViewDidScroll(CCScrollView* view)
-{
-    if (m_scrollBarReady && m_ccbScrollBar) {
-        m_ccbScrollBar->scrollViewDidScroll(view);
-    }
-}
-
 void PartyPickerScene::runPopTimeline(const char* name)
 {
-    if (auto* manager = _ccbScenePartsPopStatus
-                            ? dynamic_cast<CCBAnimationManager*>(_ccbScenePartsPopStatus->getUserObject())
-                            : nullptr) {
-        manager->runAnimationsForSequenceNamed(name);
+    if (_ccbScenePartsPopStatus) {
+        _ccbScenePartsPopStatus->playPopTimeline(name);
     }
 }
 
@@ -54,12 +43,4 @@ void PartyPickerScene::pressedButtonBottom(CCObject*, CCControlEvent)
 
 void PartyPickerScene::pressedCaptionBack(CCObject* sender) { pressedBack(sender, 0); }
 
-void PartyPickerScene::pressedCaptionSort(CCObject* sender) { pressedSort(sender, 0); }
 
-void PartyPickerScene::completeDialogClose(CCObject* dialog)
-{
-    CCBSceneIconList::completeDialogClose(dialog);
-    if (_ccbCaption) {
-        _ccbCaption->setEnabled(true);
-    }
-}

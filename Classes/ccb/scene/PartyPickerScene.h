@@ -11,12 +11,9 @@
 #include "ccb/sceneparts/PopStatusPart.h"
 
 namespace engine {
-class CCDictionary;
 class CCLabelBMFont;
 }
-class CCBScenePartsCaption;
 class CCBScenePartsPartySelectList;
-class CCBScrollbarObj;
 
 class PartyPickerScene : public CCBSceneIconList, public CCBScenePartsPopCompStatusDelegate {
 public:
@@ -24,9 +21,7 @@ public:
 
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject* pTarget,
                                                                const char* pSelectorName) override;
-    void completeDialogClose(engine::CCObject* dialog) override;
     engine::CCNode* getScrollView() override;
-    void scrollViewDidScroll(engine::CCScrollView* view) override;
     void pressedButtonBottom(engine::CCObject* sender, engine::CCControlEvent event) override;
 
     CCBScenePartsPartySelectList* getList() const { return _ccbScrollView; }
@@ -35,19 +30,15 @@ public:
 protected:
     PartyPickerScene() = default;
 
-    // The members both pickers bind from their scene files, by name and kind.
+    // The members both pickers bind from their scene files, by name and kind (with the
+    // icon-list base's caption and bar).
     std::vector<PopMemberSlot> pickerSlots();
     void pressedCaptionBack(engine::CCObject* sender);
-    void pressedCaptionSort(engine::CCObject* sender);
     void runPopTimeline(const char* name);
 
     CCBScenePartsPartySelectList* _ccbScrollView = nullptr;  // bound, retained
     CCBScenePartsPopCompStatus* _ccbScenePartsPopStatus = nullptr;
     engine::CCLabelBMFont* _ccbLabelHaveCnt = nullptr;
-    CCBScrollbarObj* m_ccbScrollBar = nullptr;
-    CCBScenePartsCaption* _ccbCaption = nullptr;
 
     bool m_touchOnFooter = false;
-    bool m_scrollBarReady = false;
-    engine::CCDictionary* m_statusParameter = nullptr;  // retained
 };

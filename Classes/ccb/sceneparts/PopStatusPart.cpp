@@ -10,6 +10,7 @@
 #include "data/MasterLeaderSkillData.h"
 #include "data/MasterMonsterData.h"
 #include "data/MasterSkillData.h"
+#include "engine/ccb/CCBAnimationManager.h"
 #include "data/MessageManager.h"
 #include "data/MonsterParameter.h"
 #include "engine/base/CCValue.h"
@@ -211,5 +212,12 @@ void PopStatusPart::playSE(const char* cue)
 {
     if (SceneServices::playSE) {
         SceneServices::playSE(cue);
+    }
+}
+
+void PopStatusPart::playPopTimeline(const char* name)
+{
+    if (auto* manager = dynamic_cast<engine::CCBAnimationManager*>(getUserObject())) {
+        manager->runAnimationsForSequenceNamed(name);
     }
 }

@@ -67,6 +67,9 @@ public:
 
     // The skill's name, or "" for an id of 0 or less.
     static std::string getTokugiName(int skillId);
+    // Runs one of the pop-up's own timelines through the manager its file left in it; nothing
+    // without one.
+    void playPopTimeline(const char* name);
 
 protected:
     // The class's bindable members; each class releases its own in its destructor.

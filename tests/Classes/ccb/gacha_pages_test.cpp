@@ -42,6 +42,8 @@ class GachaPagesTest : public WidgetTest {
 protected:
     GachaPagesTest()
     {
+        // A draw road run before may leave its gacha selected.
+        CC_SAFE_RELEASE_NULL(CCBSceneGacha::selectedGachaLayout);
         for (const char* cls : {"CCBScenePartsListGachaInfo", "CCBScenePartsListGachaPercent",
                                 "CCBScenePartsListGachaDetail"}) {
             SceneFileWriter file(cls);

@@ -164,13 +164,6 @@ void CCBSceneEtcAdvice::setTouchEnabled(bool enabled)
     }
 }
 
-void CCBSceneEtcAdvice::runTimeline(const char* name)
-{
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(name);
-    }
-}
-
 void CCBSceneEtcAdvice::hideRowIcons()
 {
     if (CCBScenePartsListEtcAdvice* list = getList()) {

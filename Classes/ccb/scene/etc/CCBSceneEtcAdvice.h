@@ -75,7 +75,6 @@ private:
     // Closes the topic dialog and goes back to its level.
     void closeTopic();
     void hideRowIcons();
-    void runTimeline(const char* name);
 
     std::vector<std::string> m_hierarchy;
     picojson::object m_shown;

@@ -543,13 +543,6 @@ void CCBSceneFriendsMailbox::keyBackClicked()
     }
 }
 
-void CCBSceneFriendsMailbox::runTimeline(const char* name)
-{
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(name);
-    }
-}
-
 void CCBSceneFriendsMailbox::completedAnimationSequenceNamed(const char* name)
 {
     CCBSceneButtonList::completedAnimationSequenceNamed(name);

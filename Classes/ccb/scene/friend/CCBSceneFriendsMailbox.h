@@ -173,7 +173,6 @@ private:
     void pressedCaptionBack(engine::CCObject* sender);
     void pressedCaptionAllDelete(engine::CCObject* sender);
     void pressedCaptionAllReceive(engine::CCObject* sender);
-    void runTimeline(const char* name);
     void closeDialog(DialogObj*& slot);
     void closeMessageWindows();
     // The longer answers of pressedDialogButtonName.

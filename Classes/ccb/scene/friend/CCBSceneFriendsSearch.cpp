@@ -176,13 +176,6 @@ void CCBSceneFriendsSearch::onExit()
     CCBSceneLayer::onExit();
 }
 
-void CCBSceneFriendsSearch::runTimeline(const char* name)
-{
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(name);
-    }
-}
-
 void CCBSceneFriendsSearch::setFooterEnabled(bool enabled)
 {
     if (_ccbFooter) {

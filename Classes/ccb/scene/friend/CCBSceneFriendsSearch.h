@@ -76,7 +76,6 @@ private:
     void closeDialog(DialogObj*& slot);
     void setInputShown(bool shown);
     void setFooterEnabled(bool enabled);
-    void runTimeline(const char* name);
     void restoreAfterMessage();
     void pressedCaptionBack(engine::CCObject* sender);
 

@@ -112,13 +112,6 @@ void FriendRowsScene::showFriendCount(int count)
     _ccbLabelHaveCnt->setString(label);
 }
 
-void FriendRowsScene::runTimeline(const char* name)
-{
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(name);
-    }
-}
-
 void FriendRowsScene::runPopTimeline(CCNode* pop, const char* name)
 {
     if (auto* manager = pop ? dynamic_cast<CCBAnimationManager*>(pop->getUserObject()) : nullptr) {

@@ -37,7 +37,6 @@ protected:
     void attachScrollBar();
     // "%d / %d" of the count and the player's friend maximum.
     void showFriendCount(int count);
-    void runTimeline(const char* name);
     void runPopTimeline(engine::CCNode* pop, const char* name);
     // False when leaving already; else the list base's leaving and the out timeline with the
     // caption's.

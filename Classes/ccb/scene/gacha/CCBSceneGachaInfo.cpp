@@ -35,7 +35,7 @@ void show(CCNode* node, bool visible)
     }
 }
 
-void runTimeline(CCNode* node, const char* name)
+void runTimelineOf(CCNode* node, const char* name)
 {
     if (auto* timelines = node ? dynamic_cast<CCBAnimationManager*>(node->getUserObject()) : nullptr) {
         timelines->runAnimationsForSequenceNamed(name);
@@ -202,7 +202,7 @@ void CCBSceneGachaInfo::makeDots()
 void CCBSceneGachaInfo::markDots(int dot)
 {
     for (size_t i = 0; i < m_dots.size(); ++i) {
-        runTimeline(m_dots[i], static_cast<int>(i) == dot ? "On" : "Off");
+        runTimelineOf(m_dots[i], static_cast<int>(i) == dot ? "On" : "Off");
     }
 }
 

@@ -283,10 +283,7 @@ void CCBScenePowerUpBaseSelect::initTutorial()
     }
     setFooterEnabled(false);
     if (TutorialManager::sharedTutorialManager()->getFirstPowerUpStep() == 0) {
-        if (!m_touchHandler) {
-            CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, 0, false);
-            m_touchHandler = true;
-        }
+        claimGuideTouches();
         if (CCBScenePartsSupportMessage* message = supportMessage()) {
             message->showMessage(kMessageWelcome);
             message->setVisible(true);

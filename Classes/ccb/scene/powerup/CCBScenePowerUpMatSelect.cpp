@@ -34,7 +34,6 @@ namespace {
 
 const char* const kSceneFile = "CCBScenePowerUpMatSelect.ccbi";
 const char* const kPowerUpScene = "CCBScenePowerUp.ccbi";
-const char* const kStatusScene = "CCBSceneStatus.ccbi";
 constexpr int kSortMode = 3;
 constexpr int kSortImageSet = 4;
 constexpr int kCaptionIcon = 2;
@@ -204,18 +203,6 @@ void CCBScenePowerUpMatSelect::onEnter()
     }
 }
 
-void CCBScenePowerUpMatSelect::onExit()
-{
-    if (m_touchHandler) {
-        CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
-        m_touchHandler = false;
-    }
-    if (_ccbFooter) {
-        _ccbFooter->unregisterObserver(this);
-    }
-    CCBSceneIconList::onExit();
-}
-
 // ---- Picks ----
 
 void CCBScenePowerUpMatSelect::updateMaterialData()
@@ -317,16 +304,7 @@ void CCBScenePowerUpMatSelect::eventLongTimeTouch(CCObject* sender)
         return;
     }
     CCSpriteMonsterIcon::saveNewIconShow(icon);
-    CC_SAFE_RELEASE(m_statusParameter);
-    m_statusParameter =
-        CCBSceneStatus::createParameterFromInventoryId(icon->getInventoryId(), kSceneFile, "SceneIdle", false);
-    CC_SAFE_RETAIN(m_statusParameter);
-    m_nextSceneName = kStatusScene;
-    _ccbScrollView->setTouchEnabled(false);
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneToStatus");
-    }
-    playSE("se_00001");
+    openStatusPage(icon->getInventoryId(), kSceneFile);
 }
 
 // ---- The scroll lock and drag picking ----
@@ -488,10 +466,7 @@ void CCBScenePowerUpMatSelect::initTutorial()
         _ccbScrollView->setTouchEnabled(false);
     }
     setButtonEnables(false);
-    if (!m_touchHandler) {
-        CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, 0, false);
-        m_touchHandler = true;
-    }
+    claimGuideTouches();
     if (!m_supportMessage) {
         m_supportMessage = powerup_guide::createSupportMessage(this, kSupportMessageY);
     }

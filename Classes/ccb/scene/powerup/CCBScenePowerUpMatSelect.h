@@ -31,7 +31,6 @@ public:
     CREATE_FUNC(CCBScenePowerUpMatSelect);
 
     void onEnter() override;
-    void onExit() override;
     void completedAnimationSequenceNamed(const char* name) override;
     void pressedDialogButtonName(const std::string& name) override;
     void keyBackClicked() override;
@@ -78,7 +77,6 @@ private:
 
     bool m_leftByFooter = false;
     int m_firstPowerUpState = 0;
-    bool m_touchHandler = false;
     CCBScenePartsSupportMessage* m_supportMessage = nullptr;  // a child, made on first use
 };
 

@@ -23,7 +23,6 @@ using namespace engine;
 
 namespace {
 
-const char* const kStatusScene = "CCBSceneStatus.ccbi";
 constexpr int kSortImageSet = 0;
 
 void setButton(CCControlButton* button, bool enabled)
@@ -37,9 +36,7 @@ void setButton(CCControlButton* button, bool enabled)
 
 PowerUpBaseSelectScreen::~PowerUpBaseSelectScreen()
 {
-    CC_SAFE_RELEASE(m_statusParameter);
-    CCObject* members[] = {_ccbScrollView, _ccbScenePartsPopStatus, _ccbLabelHaveCnt, _ccbCaption, _ccbMessageWindow,
-                           m_ccbScrollBar};
+    CCObject* members[] = {_ccbScrollView, _ccbScenePartsPopStatus, _ccbLabelHaveCnt, _ccbMessageWindow};
     for (CCObject* member : members) {
         CC_SAFE_RELEASE(member);
     }
@@ -67,9 +64,8 @@ bool PowerUpBaseSelectScreen::onAssignCCBMemberVariable(CCObject* pTarget, const
     }
     CCB_SCENE_MEMBER_GLUE(this, "_ccbScenePartsPopStatus", CCBScenePartsPopStatus, _ccbScenePartsPopStatus);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelHaveCnt", CCLabelBMFont, _ccbLabelHaveCnt);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbMessageWindow", CCNode, _ccbMessageWindow);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
+    CCB_SLOTS_MEMBER_GLUE(this, listPartSlots());
     MessageManager messages;
     setLabel2NodeFromMessageLabel_("_text_Number", "MESSAGE_POSSESS_NUM", &messages, pTarget, pMemberVariableName,
                                    pNode);
@@ -82,32 +78,13 @@ CCNode* PowerUpBaseSelectScreen::getScrollView() { return _ccbScrollView; }
 void PowerUpBaseSelectScreen::setTouchEnabled(bool enabled)
 {
     CCBSceneIconList::setTouchEnabled(enabled);
-    if (_ccbScrollView) {
-        _ccbScrollView->setTouchEnabled(enabled);
-    }
-    if (_ccbFooter) {
-        _ccbFooter->setMenuItemEnabled(enabled);
-    }
+    setFooterMenuEnabled(enabled);
 }
 
 void PowerUpBaseSelectScreen::onExit()
 {
-    if (m_touchHandler) {
-        CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
-        m_touchHandler = false;
-    }
-    if (_ccbFooter) {
-        _ccbFooter->unregisterObserver(this);
-    }
+    leaveTouchesAndFooter();
     CCBSceneIconList::onExit();
-}
-
-void PowerUpBaseSelectScreen::attachScrollBar()
-{
-    if (_ccbScrollView && m_ccbScrollBar) {
-        m_ccbScrollBar->init(_ccbScrollView);
-    }
-    m_scrollBarReady = true;
 }
 
 void PowerUpBaseSelectScreen::setCaptionButtonsEnabled(bool enabled)
@@ -120,8 +97,6 @@ void PowerUpBaseSelectScreen::setCaptionButtonsEnabled(bool enabled)
 
 void PowerUpBaseSelectScreen::pressedCaptionBack(CCObject* sender) { pressedBack(sender, 0); }
 
-void PowerUpBaseSelectScreen::pressedCaptionSort(CCObject* sender) { pressedSort(sender, 0); }
-
 void PowerUpBaseSelectScreen::pressedClose(CCObject* sender, CCControlEvent event)
 {
     (void)sender;
@@ -129,35 +104,9 @@ void PowerUpBaseSelectScreen::pressedClose(CCObject* sender, CCControlEvent even
     playSE("se_00003");
 }
 
-void PowerUpBaseSelectScreen::scrollViewDidScroll(CCScrollView* view)
-{
-    if (m_scrollBarReady && m_ccbScrollBar) {
-        m_ccbScrollBar->scrollViewDidScroll(view);
-    }
-}
-
 // ---- Taps ----
 
-bool PowerUpBaseSelectScreen::gridReady() const
-{
-    return _ccbScrollView && _ccbScrollView->isTouchEnabled() && !_ccbScrollView->getMoveFlag() &&
-           !_ccbScrollView->getTouchLockFlag();
-}
-
-void PowerUpBaseSelectScreen::openStatus(int inventoryId)
-{
-    CC_SAFE_RELEASE(m_statusParameter);
-    m_statusParameter = CCBSceneStatus::createParameterFromInventoryId(inventoryId, sceneFile(), "SceneIdle", false);
-    CC_SAFE_RETAIN(m_statusParameter);
-    m_nextSceneName = kStatusScene;
-    if (_ccbScrollView) {
-        _ccbScrollView->setTouchEnabled(false);
-    }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneToStatus");
-    }
-    playSE("se_00001");
-}
+void PowerUpBaseSelectScreen::openStatus(int inventoryId) { openStatusPage(inventoryId, sceneFile()); }
 
 void PowerUpBaseSelectScreen::takeOutOfSlots(int (&slots)[5], int inventoryId)
 {
@@ -205,9 +154,7 @@ void PowerUpBaseSelectScreen::completedPopStatusAnimationSequenceNamed(const cha
         _ccbScrollView->setTouchEnabled(!popIn);
     }
     setCaptionButtonsEnabled(!popIn);
-    if (_ccbFooter) {
-        _ccbFooter->setMenuItemEnabled(!popIn);
-    }
+    setFooterMenuEnabled(!popIn);
 }
 
 // ---- Sorting and dialogs ----
@@ -216,28 +163,9 @@ void PowerUpBaseSelectScreen::pressedSort(CCObject* sender, CCControlEvent event
 {
     (void)sender;
     (void)event;
-    m_sortDialogMode = KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData().listArrangement != 0;
-    m_sortDialogFlag = m_sortDialogMode;
-    box_scene::scrollToTop(_ccbScrollView);
+    m_sortDialogMode = sortOrOpenSortDialog();
     if (m_sortDialogMode) {
-        openSortDialog();
-        if (_ccbFooter) {
-            _ccbFooter->setMenuItemEnabled(false);
-        }
-        if (_ccbCaption) {
-            _ccbCaption->setEnabled(false);
-        }
-    } else if (_ccbScrollView) {
-        sortToNextTarget(_ccbScrollView, _ccbCaption);
-    }
-    playSE("se_00001");
-}
-
-void PowerUpBaseSelectScreen::completeDialogClose(CCObject* dialog)
-{
-    CCBSceneIconList::completeDialogClose(dialog);
-    if (_ccbCaption) {
-        _ccbCaption->setEnabled(true);
+        setFooterMenuEnabled(false);
     }
 }
 
@@ -256,9 +184,7 @@ void PowerUpBaseSelectScreen::pressedDialogButtonName(const std::string& name)
         if (_ccbCaption) {
             _ccbCaption->setBackEnabled(true);
         }
-        if (_ccbFooter) {
-            _ccbFooter->setMenuItemEnabled(true);
-        }
+        setFooterMenuEnabled(true);
     }
 }
 

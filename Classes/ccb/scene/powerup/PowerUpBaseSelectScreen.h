@@ -13,10 +13,8 @@ namespace engine {
 class CCDictionary;
 class CCLabelBMFont;
 }
-class CCBScenePartsCaption;
 class CCBScenePartsIconListView;
 class CCBScenePartsSupportMessage;
-class CCBScrollbarObj;
 
 class PowerUpBaseSelectScreen : public CCBSceneIconList, public CCBScenePartsPopStatusDelegate {
 public:
@@ -30,19 +28,17 @@ public:
     bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
                                    engine::CCNode* pNode) override;
     void onExit() override;
-    void completeDialogClose(engine::CCObject* dialog) override;
     // The icon-list base's answers, then the error's OK replays "SceneIn" and a sort dialog's
     // answer sets the sort label and gives the buttons back.
     void pressedDialogButtonName(const std::string& name) override;
 
     engine::CCNode* getScrollView() override;
-    // The icon-list base's switch, the grid's touches and the footer menu together.
+    // The icon-list base's switch (the grid's touches with it) and the footer menu together.
     void setTouchEnabled(bool enabled) override;
     // With the list-arrangement option the sort dialog (footer and caption off), else the
     // grid's next order; the grid back at its top.
     void pressedSort(engine::CCObject* sender, engine::CCControlEvent event) override;
     void pressedFooterMenu(engine::CCObject* target) override;
-    void scrollViewDidScroll(engine::CCScrollView* view) override;
 
     // The pop-up's status and close buttons, and its timelines' ends.
     void completedPopStatusAnimationSequenceNamed(const char* name) override;
@@ -66,11 +62,8 @@ protected:
     // The scene file the status page comes back to.
     virtual const char* sceneFile() const = 0;
 
-    // True when the grid takes taps now.
-    bool gridReady() const;
     void openStatus(int inventoryId);
     void setCaptionButtonsEnabled(bool enabled);
-    void attachScrollBar();
     // The chosen base taken out of the material slots, the later ones moved up.
     static void takeOutOfSlots(int (&slots)[5], int inventoryId);
     // After an out timeline: "box/check_monster" first when a new mark remains, then the next
@@ -78,21 +71,15 @@ protected:
     void leaveAfterOut();
     void openNextScene();
     void pressedCaptionBack(engine::CCObject* sender);
-    void pressedCaptionSort(engine::CCObject* sender);
 
     CCBScenePartsIconListView* _ccbScrollView = nullptr;
     CCBScenePartsPopStatus* _ccbScenePartsPopStatus = nullptr;
     engine::CCLabelBMFont* _ccbLabelHaveCnt = nullptr;
-    CCBScenePartsCaption* _ccbCaption = nullptr;
     engine::CCNode* _ccbMessageWindow = nullptr;
-    CCBScrollbarObj* m_ccbScrollBar = nullptr;
 
     int m_selectedInventoryId = -1;
-    bool m_scrollBarReady = false;
     bool m_sortDialogMode = false;
-    bool m_touchHandler = false;
     CCBScenePartsSupportMessage* m_supportMessage = nullptr;  // a child, made on first use
-    engine::CCDictionary* m_statusParameter = nullptr;        // retained
 
 private:
     void onCheckMonsterCompleted(engine::CCNode* sender, void* response);

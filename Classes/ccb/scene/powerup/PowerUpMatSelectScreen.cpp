@@ -18,9 +18,8 @@ using namespace engine;
 
 PowerUpMatSelectScreen::~PowerUpMatSelectScreen()
 {
-    CC_SAFE_RELEASE(m_statusParameter);
-    CCObject* members[] = {_ccbCaption,     _ccbScrollView, _ccbLabelNeedCoin,    _ccbLabelAddExp, _ccbButtonOK,
-                           _ccbButtonClear, m_ccbScrollBar, _ccbSpriteScrollLock, _ccbFrame};
+    CCObject* members[] = {_ccbScrollView,  _ccbLabelNeedCoin, _ccbLabelAddExp,
+                           _ccbButtonOK,    _ccbButtonClear,   _ccbFrame};
     for (CCObject* member : members) {
         CC_SAFE_RELEASE(member);
     }
@@ -40,7 +39,7 @@ bool PowerUpMatSelectScreen::onAssignCCBMemberVariable(CCObject* pTarget, const 
     if (CCBSceneIconList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
+    CCB_SLOTS_MEMBER_GLUE(this, listPartSlots());
     if (pTarget == this && std::strcmp(pMemberVariableName, "_ccbScrollView") == 0) {
         if (!bindRetainedMember<CCBScenePartsIconListView>(_ccbScrollView, isOwnGrid(pNode) ? pNode : nullptr)) {
             CCBSceneHandler::logBindingError(__FILE__, __func__, __LINE__);
@@ -52,8 +51,6 @@ bool PowerUpMatSelectScreen::onAssignCCBMemberVariable(CCObject* pTarget, const 
     CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelAddExp", CCLabelBMFont, _ccbLabelAddExp);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonOK", CCControlButton, _ccbButtonOK);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonClear", CCControlButton, _ccbButtonClear);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteScrollLock", CCSpriteButtonBase, _ccbSpriteScrollLock);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbFrame", CCNode, _ccbFrame);
     return assignOwnMember(pTarget, pMemberVariableName, pNode);
 }
@@ -70,9 +67,7 @@ void PowerUpMatSelectScreen::setTouchEnabled(bool enabled)
 {
     CCBSceneIconList::setTouchEnabled(enabled);
     setButtonEnables(enabled);
-    if (_ccbFooter) {
-        _ccbFooter->setMenuItemEnabled(enabled);
-    }
+    setFooterMenuEnabled(enabled);
 }
 
 void PowerUpMatSelectScreen::setButtonEnables(bool enabled)
@@ -86,19 +81,10 @@ void PowerUpMatSelectScreen::setButtonEnables(bool enabled)
 
 void PowerUpMatSelectScreen::pressedCaptionBack(CCObject* sender) { pressedBack(sender, 0); }
 
-void PowerUpMatSelectScreen::pressedCaptionSort(CCObject* sender) { pressedSort(sender, 0); }
-
-void PowerUpMatSelectScreen::scrollViewDidScroll(CCScrollView* view)
+void PowerUpMatSelectScreen::onExit()
 {
-    if (m_scrollBarReady && m_ccbScrollBar) {
-        m_ccbScrollBar->scrollViewDidScroll(view);
-    }
-}
-
-bool PowerUpMatSelectScreen::gridReady() const
-{
-    return _ccbScrollView && _ccbScrollView->isTouchEnabled() && !_ccbScrollView->getMoveFlag() &&
-           !_ccbScrollView->getTouchLockFlag();
+    leaveTouchesAndFooter();
+    CCBSceneIconList::onExit();
 }
 
 // ---- The scroll lock and drag picking ----
@@ -123,18 +109,6 @@ void PowerUpMatSelectScreen::eventTouchBegan(CCObject* sender, CCTouch* touch)
     auto* node = dynamic_cast<CCNode*>(sender);
     if (node && node->getTag() == kScrollLockTag && !dynamic_cast<CCSpriteMonsterIcon*>(sender)) {
         toggleScrollLock();
-    }
-}
-
-void PowerUpMatSelectScreen::toggleScrollLock()
-{
-    m_scrollLock = !m_scrollLock;
-    if (_ccbScrollView) {
-        _ccbScrollView->setScrollLock(m_scrollLock);
-    }
-    if (_ccbSpriteScrollLock) {
-        _ccbSpriteScrollLock->setTexture(m_scrollLock ? "images/layout/scroll_button_on.png"
-                                                      : "images/layout/scroll_button_off.png");
     }
 }
 
@@ -219,10 +193,3 @@ void PowerUpMatSelectScreen::changeScene(const char* file)
     }
 }
 
-void PowerUpMatSelectScreen::completeDialogClose(CCObject* dialog)
-{
-    CCBSceneIconList::completeDialogClose(dialog);
-    if (_ccbCaption) {
-        _ccbCaption->setEnabled(true);
-    }
-}

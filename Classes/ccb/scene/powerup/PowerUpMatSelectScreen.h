@@ -10,13 +10,9 @@
 
 namespace engine {
 class CCControlButton;
-class CCDictionary;
 class CCLabelBMFont;
 }
-class CCBScenePartsCaption;
 class CCBScenePartsIconListView;
-class CCBScrollbarObj;
-class CCSpriteButtonBase;
 class CCSpriteMonsterIcon;
 
 class PowerUpMatSelectScreen : public CCBSceneIconList {
@@ -31,12 +27,10 @@ public:
     // The icon-list base's members, those both files carry and the scene's own labels.
     bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
                                    engine::CCNode* pNode) override;
-    void completeDialogClose(engine::CCObject* dialog) override;
     engine::CCNode* getScrollView() override;
     // The icon-list base's switch, then OK, Clear and the footer menu.
     void setTouchEnabled(bool enabled) override;
     void setButtonEnables(bool enabled);
-    void scrollViewDidScroll(engine::CCScrollView* view) override;
 
     virtual void pressedOK(engine::CCObject* sender, engine::CCControlEvent event) = 0;
     // Every pick taken back.
@@ -74,29 +68,22 @@ protected:
         (void)icon;
         return true;
     }
-    bool gridReady() const;
     void pressedCaptionBack(engine::CCObject* sender);
-    void pressedCaptionSort(engine::CCObject* sender);
+    // The guide's touches given back and the footer's observer dropped, then the base's exit.
+    void onExit() override;
 
-    CCBScenePartsCaption* _ccbCaption = nullptr;
     CCBScenePartsIconListView* _ccbScrollView = nullptr;
     engine::CCLabelBMFont* _ccbLabelNeedCoin = nullptr;
     engine::CCLabelBMFont* _ccbLabelAddExp = nullptr;
     engine::CCControlButton* _ccbButtonOK = nullptr;
     engine::CCControlButton* _ccbButtonClear = nullptr;
-    CCBScrollbarObj* m_ccbScrollBar = nullptr;
-    CCSpriteButtonBase* _ccbSpriteScrollLock = nullptr;
     engine::CCNode* _ccbFrame = nullptr;
 
-    bool m_scrollLock = false;
     int m_dragLastId = -1;
     int m_dragFirstId = -1;
-    bool m_scrollBarReady = false;
     bool m_sortDialogMode = false;
-    engine::CCDictionary* m_statusParameter = nullptr;  // retained
 
 private:
-    void toggleScrollLock();
     CCSpriteMonsterIcon* iconAt(const engine::CCPoint& location) const;
 
     float m_dragLift;

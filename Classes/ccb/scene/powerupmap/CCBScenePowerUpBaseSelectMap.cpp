@@ -229,10 +229,7 @@ void CCBScenePowerUpBaseSelectMap::initTutorial()
     if (!m_ventureTutorial) {
         return;
     }
-    if (!m_touchHandler) {
-        CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, 0, false);
-        m_touchHandler = true;
-    }
+    claimGuideTouches();
     TutorialManager::sharedTutorialManager()->setFirstVentureStep(1);
     if (!m_supportMessage) {
         const float y = (_ccbLabelHaveCnt ? _ccbLabelHaveCnt->getPositionY() : 0.f) + kSupportMessageRise;

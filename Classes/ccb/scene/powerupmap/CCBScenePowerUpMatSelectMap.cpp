@@ -125,10 +125,7 @@ void CCBScenePowerUpMatSelectMap::onEnter()
         }
     }
     refresh();
-    if (_ccbScrollView && m_ccbScrollBar) {
-        m_ccbScrollBar->init(_ccbScrollView);
-    }
-    m_scrollBarReady = true;
+    attachScrollBar();
     setTouchEnabled(false);
     if (auto* sort = dynamic_cast<CCControlButton*>(_ccbSortButton)) {
         sort->setEnabled(true);
@@ -139,14 +136,6 @@ void CCBScenePowerUpMatSelectMap::onEnter()
     if (selectIndex != -1 && _ccbFrame && _ccbFrame->getParent()) {
         _ccbFrame->getParent()->setVisible(false);
     }
-}
-
-void CCBScenePowerUpMatSelectMap::onExit()
-{
-    if (_ccbFooter) {
-        _ccbFooter->unregisterObserver(this);
-    }
-    CCBSceneIconList::onExit();
 }
 
 // ---- Picks ----

@@ -29,7 +29,6 @@ public:
     CREATE_FUNC(CCBScenePowerUpMatSelectMap);
 
     void onEnter() override;
-    void onExit() override;
     void completedAnimationSequenceNamed(const char* name) override;
     void pressedDialogButtonName(const std::string& name) override;
     void keyBackClicked() override;

@@ -130,7 +130,6 @@ void addLine(DialogObj* dialog, const std::string& line, const ccColor3B& colour
     }
 }
 
-
 int rawNumber(const savemonsterdata& member)
 {
     if (member.inventoryId == -1) {
@@ -418,13 +417,6 @@ void CCBScenePvpBattleOfflinePlayerConfirm::updateNextButton(int slot)
 {
     PvpSetupManager* setup = PvpSetupManager::getInstance();
     setNextEnabled(isEnableParty(slot) && (!setup || setup->getMonserDerrorCode() == -1));
-}
-
-void CCBScenePvpBattleOfflinePlayerConfirm::runTimeline(const char* name)
-{
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(name);
-    }
 }
 
 void CCBScenePvpBattleOfflinePlayerConfirm::completedAnimationSequenceNamed(const char* name)

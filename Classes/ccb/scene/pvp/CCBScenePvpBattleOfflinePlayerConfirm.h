@@ -148,7 +148,6 @@ private:
     void updateNextButton(int slot);
     void setNextEnabled(bool enabled);
     void setBackButtonEnabled(bool enabled);
-    void runTimeline(const char* name);
     void playPageStep(float dt);
     void movePage(int tag);
     void openStatus(int member);

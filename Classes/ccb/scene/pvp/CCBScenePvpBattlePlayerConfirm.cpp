@@ -299,13 +299,6 @@ void CCBScenePvpBattlePlayerConfirm::setNextEnabled(bool enabled)
     }
 }
 
-void CCBScenePvpBattlePlayerConfirm::runTimeline(const char* name)
-{
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(name);
-    }
-}
-
 void CCBScenePvpBattlePlayerConfirm::completedAnimationSequenceNamed(const char* name)
 {
     CCBSceneLayer::completedAnimationSequenceNamed(name);

@@ -127,7 +127,6 @@ private:
     void playPageStep(float dt);
     void movePage(int tag);
     void openStatus(int member);
-    void runTimeline(const char* name);
     void startBattle();
     bool acceptStartReply(void* response);
 

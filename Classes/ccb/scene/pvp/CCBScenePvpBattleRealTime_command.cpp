@@ -312,34 +312,25 @@ void CCBScenePvpBattleRealTime::openSkillWindow_(bool second)
         return;
     }
     window->initListSkill();
-    const CCSize size = second ? CCSize(62.f, 48.f) : CCSize(65.f, 53.f);
     const savemonsterdata record = a->getParam();
     bool listed = false;
     for (int slot = 0; slot < kSkillSlots; ++slot) {
         const int id = record.skill[slot];
-        if (id <= 0) {
-            continue;
-        }
-        const BATTLE_SKILL_PARAMETER skill = SkillManager::sharedSkillManager()->getSkillParam(id);
-        if (skill.notListed) {
+        BATTLE_SKILL_PARAMETER skill;
+        if (!battle_nodes::listedSkill(id, &skill)) {
             continue;
         }
         const int cost = skillCost_(skill, a);
         const int useType = a->getUseSkillType(id);
         const bool usable = record.now_mp >= cost && useType == 0;
-        CCSpriteButtonSkill* entry = CCSpriteButtonSkill::create();
-        if (second) {
-            entry->initializeSmallButton(id, usable, cost, useType);
-        } else {
-            entry->initializeNormalButton(id, usable, cost, useType);
-        }
-        entry->setContentSize(size);
+        CCSpriteButtonSkill* entry = battle_nodes::skillEntry(second, id, usable, cost, useType);
         entry->setUserData(reinterpret_cast<void*>(static_cast<intptr_t>(slot)));
         window->addListSkill(entry);
         listed = true;
     }
     const std::string header = second ? std::string() : a->getDisplayName();
-    window->initWithSkillwindow(4, CCSize(size.width + 2.f, size.height + 2.f), header.c_str(), !listed);
+    const CCSize size = second ? CCSize(64.f, 50.f) : CCSize(67.f, 55.f);
+    window->initWithSkillwindow(4, size, header.c_str(), !listed);
     window->setCallback(this, callfuncN_selector(CCBScenePvpBattleRealTime::usedSkill));
     setEnabledCommandButton(false, false);
     window->setVisible(true);
@@ -616,17 +607,7 @@ void CCBScenePvpBattleRealTime::setThumWindowEnabledForCoverswap(BattleCharacter
 
 int CCBScenePvpBattleRealTime::reviceTagNo(int n, int baseTag, bool fallen) const
 {
-    int seen = 0;
-    for (int offset = 0; offset < kTagWalk; ++offset) {
-        auto* c = dynamic_cast<BattleCharacter*>(getChildByTag(baseTag + offset));
-        if (!c || c->isDied() != fallen) {
-            continue;
-        }
-        if (seen++ == n) {
-            return offset;
-        }
-    }
-    return n;
+    return battle_nodes::nthOfKind(this, n, baseTag, kTagWalk, fallen);
 }
 
 void CCBScenePvpBattleRealTime::selectTarget(CCNode* button)
@@ -676,12 +657,7 @@ void CCBScenePvpBattleRealTime::selectTarget(CCNode* button)
 
 void CCBScenePvpBattleRealTime::showFinger(int type)
 {
-    auto* finger = dynamic_cast<CCSpriteTargetFinger*>(getChildByTag(kFingerTag));
-    if (!finger) {
-        finger = CCSpriteTargetFinger::create();
-        finger->setVisible(false);
-        addChild(finger, kFingerTag, kFingerTag);
-    }
+    CCSpriteTargetFinger* finger = battle_nodes::targetFinger(this, kFingerTag, kFingerTag, true);
     std::vector<CCPoint> points;
     for (int i = 0; type == kTypeRivals && i < kSideTags; ++i) {
         if (BattleCharacter* r = rival(i); r && !r->isDied()) {
@@ -699,12 +675,7 @@ void CCBScenePvpBattleRealTime::showFinger(int type)
 void CCBScenePvpBattleRealTime::showFingerAll(int type)
 {
     auto place = [this](int tag, const CCPoint& at) {
-        auto* finger = dynamic_cast<CCSpriteTargetFinger*>(getChildByTag(tag));
-        if (!finger) {
-            finger = CCSpriteTargetFinger::create();
-            addChild(finger, kFingerTag, tag);
-        }
-        finger->show(at);
+        battle_nodes::targetFinger(this, tag, kFingerTag, false)->show(at);
     };
     for (int i = 0; type != kTypeRivals && i < kSideTags; ++i) {
         BattleCharacter* c = party(i);
@@ -719,14 +690,7 @@ void CCBScenePvpBattleRealTime::showFingerAll(int type)
     }
 }
 
-void CCBScenePvpBattleRealTime::hideFinger()
-{
-    for (int tag = kFingerTag; tag <= kLastFingerTag; ++tag) {
-        if (auto* finger = dynamic_cast<CCSpriteTargetFinger*>(getChildByTag(tag))) {
-            finger->hideFinger();
-        }
-    }
-}
+void CCBScenePvpBattleRealTime::hideFinger() { battle_nodes::hideFingers(this, kFingerTag, kLastFingerTag); }
 
 void CCBScenePvpBattleRealTime::changeMask(bool on, int type)
 {

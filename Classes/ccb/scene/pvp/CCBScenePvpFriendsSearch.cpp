@@ -140,13 +140,6 @@ void CCBScenePvpFriendsSearch::setTouchEnabled(bool enabled)
     }
 }
 
-void CCBScenePvpFriendsSearch::runTimeline(const char* name)
-{
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(name);
-    }
-}
-
 void CCBScenePvpFriendsSearch::closeDialog(DialogObj* dialog)
 {
     if (dialog && dialog->isOpen()) {

@@ -64,7 +64,6 @@ private:
     void restartInput();
     void closeDialog(DialogObj* dialog);
     void clearEditBox();
-    void runTimeline(const char* name);
     void pressedCaptionBack(engine::CCObject* sender);
     std::string storedComment() const;
 

@@ -196,7 +196,7 @@ void CCBScenePvpGachaMenu::onEnter()
     }
     if (PvpRankLeagueInfoManager::getInstance()) {
         if (PvpGachaManager::createInstance()->getRetryFlag()) {
-            playTimeline("SceneIdle");
+            runTimeline("SceneIdle");
         }
         sceneSetup();
         return;
@@ -335,7 +335,7 @@ void CCBScenePvpGachaMenu::buildList()
     if (_ccbScrollView) {
         _ccbScrollView->setVisible(true);
     }
-    playTimeline("SceneIn");
+    runTimeline("SceneIn");
 }
 
 void CCBScenePvpGachaMenu::scrollViewDidScroll(CCScrollView* view)
@@ -362,7 +362,7 @@ void CCBScenePvpGachaMenu::pressedListPvpGachaButton(int buttonType, int, const 
     m_idle = false;
     setTouchEnabled(false);
     setKeypadEnabled(false);
-    playTimeline("SceneOutMenu");
+    runTimeline("SceneOutMenu");
 }
 
 void CCBScenePvpGachaMenu::pressedBack(CCObject*)
@@ -376,7 +376,7 @@ void CCBScenePvpGachaMenu::pressedBack(CCObject*)
         closeDialog(m_drawDialog);
         setTouchEnabled(false);
         setKeypadEnabled(false);
-        playTimeline("SceneOutDialog");
+        runTimeline("SceneOutDialog");
         return;
     }
     static const char kGacha[] = "CCBSceneGacha.ccbi";
@@ -400,7 +400,7 @@ void CCBScenePvpGachaMenu::changeScene(const std::string& file)
     setTouchEnabled(false);
     setKeypadEnabled(false);
     m_nextScene = file;
-    playTimeline(file == "CCBSceneQuest.ccbi" ? "SceneOutQuest" : "SceneOut");
+    runTimeline(file == "CCBSceneQuest.ccbi" ? "SceneOutQuest" : "SceneOut");
     if (_ccbCaption) {
         _ccbCaption->sceneOut();
     }
@@ -415,13 +415,6 @@ void CCBScenePvpGachaMenu::setTouchEnabled(bool enabled)
     }
     if (_ccbCaption) {
         _ccbCaption->setBackButtonEnabled(enabled);
-    }
-}
-
-void CCBScenePvpGachaMenu::playTimeline(const char* name)
-{
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(name);
     }
 }
 
@@ -463,7 +456,7 @@ void CCBScenePvpGachaMenu::completedAnimationSequenceNamed(const char* name)
             if (m_ccbScrollBar) {
                 m_ccbScrollBar->setVisible(true);
             }
-            playTimeline("SceneIn");
+            runTimeline("SceneIn");
         } else if (m_resetMode) {
             m_resetMode = false;
             if (_ccbCaption) {
@@ -678,7 +671,7 @@ void CCBScenePvpGachaMenu::pressedDialogButtonName(const std::string& name)
             if (_ccbCaption) {
                 _ccbCaption->sceneOut();
             }
-            playTimeline("SceneOutDialog");
+            runTimeline("SceneOutDialog");
         }
     } else if (name == "error_dig_ok") {
         closeDialog(m_errorDialog);

@@ -94,7 +94,6 @@ private:
     void openMapBoxDialog();
     void openErrorDialog(int code);
     void changeScene(const std::string& file);
-    void playTimeline(const char* name);
 
     CCBScenePartsCaption* _ccbCaption = nullptr;  // bound members, retained
     CCBScenePartsListScrollView* _ccbScrollView = nullptr;

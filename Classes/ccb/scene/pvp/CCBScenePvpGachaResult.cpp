@@ -231,13 +231,6 @@ void CCBScenePvpGachaResult::onExit()
     CCBSceneLayer::onExit();
 }
 
-void CCBScenePvpGachaResult::runTimeline(const char* name)
-{
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(name);
-    }
-}
-
 void CCBScenePvpGachaResult::playJingle(const char* cue)
 {
     if (*cue) {

@@ -96,7 +96,6 @@ private:
     void onResetCompleted(engine::CCNode* sender, void* response);
     void leave(const std::string& file);
     void registerTouches(bool on);
-    void runTimeline(const char* name);
 
     CCBScenePartsCaption* _ccbCaption = nullptr;  // bound members, retained
     engine::CCLabelBMFont* _ccbMapName = nullptr;

@@ -14,21 +14,17 @@
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsCommonListView.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
-#include "ccb/sceneparts/CCBScenePartsHeader.h"
 #include "ccb/sceneparts/CCBScenePartsPvpRealTimeBattleBonusReward.h"
 #include "ccb/sceneparts/CCBScenePartsPvpRealTimeBattleReward.h"
 #include "ccb/sceneparts/CCBScenePartsPvpRealTimeFirstBattleReward.h"
 #include "common/CCLocalizedString.h"
-#include "common/CriManager.h"
 #include "common/KvCommon.h"
 #include "data/ConnectionStateManager.h"
-#include "data/KvHttpClient.h"
 #include "data/StateManager.h"
 #include "engine/base/CCValue.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCScene.h"
 #include "engine/extensions/CCControlButton.h"
-#include "platform/android/Achievement.h"
 
 using namespace engine;
 
@@ -38,14 +34,12 @@ CCPoint CCBScenePvpRealTimeBattleMenu::m_ContentOffset;
 
 namespace {
 
-constexpr int kCaptionIcon = 77;
 constexpr float kRowStep = 57.f;
 constexpr float kRowStep480 = 64.f;
 const char* const kMatchingMenuFile = "pvp/CCBScenePvpRealTimeMatchingMenu.ccbi";
 const char* const kHostFile = "pvp/CCBScenePvpRealTimeMatchingHost.ccbi";
 const char* const kPartyConfirmFile = "pvp/CCBScenePvpBattleOfflinePlayerConfirm.ccbi";
 const char* const kHistoryFile = "pvp/CCBScenePvpHistorySelect.ccbi";
-const char* const kTrialMenuFile = "pvp/CCBScenePvpTrialMenu.ccbi";
 const char* const kCodeInputName = "pvp/CCBScenePvpBattlePlayerConfirm.ccbi";
 const char* const kOptionName = "OPEN_BATTLE_OPTION_SETTING";
 const char* const kCatchCodeName = "TODO::OPEN_CATCH_BATTLECODE";
@@ -77,114 +71,30 @@ float byHeight(float at480, float at512, float other)
 
 } // namespace
 
+CCBScenePvpRealTimeBattleMenu::CCBScenePvpRealTimeBattleMenu()
+    : PvpRealTimeSceneBase("CCBSCENEPARTSCAPTION_164_0_135", kFile, kFile)
+{
+}
+
 CCBScenePvpRealTimeBattleMenu::~CCBScenePvpRealTimeBattleMenu()
 {
-    if (_ccbScrollView && _ccbScrollView->getDelegate() == this) {
-        _ccbScrollView->setDelegate(nullptr);
-    }
-    CC_SAFE_RELEASE(m_errorDialog);
-    CC_SAFE_RELEASE(m_codeInputDialog);
     CC_SAFE_RELEASE(m_searchDialog);
-    CC_SAFE_RELEASE(m_codeDialog);
     CC_SAFE_RELEASE(m_optionDialog);
     CC_SAFE_RELEASE(m_invalidPartyDialog);
-    CC_SAFE_RELEASE(_ccbCaption);
-    CC_SAFE_RELEASE(_ccbScrollView);
-    CC_SAFE_RELEASE(m_ccbScrollBar);
-    CC_SAFE_RELEASE(_friendList);
-    CC_SAFE_RELEASE(_mailList);
 }
 
-bool CCBScenePvpRealTimeBattleMenu::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
-                                                              CCNode* pNode)
+void CCBScenePvpRealTimeBattleMenu::enterContent()
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_friendList", CCNode, _friendList);
-    CCB_SCENE_MEMBER_GLUE(this, "_mailList", CCNode, _mailList);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsCommonListView, _ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
-    return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
-}
-
-// ---- Entry and exit ----
-
-void CCBScenePvpRealTimeBattleMenu::onEnter()
-{
-    CCBSceneLayer::onEnter();
-    CriManager::sharedCriManager()->playADXBGM("bg_0023", true, 1.0f);
-    setKeypadEnabled(false);
-    setAnimationManager(getUserObject(), this);
-    if (_ccbFooter) {
-        _ccbFooter->registerObserver(this, callfuncO_selector(CCBScenePvpRealTimeBattleMenu::pressedFooterMenu));
-        _ccbFooter->setMarqueeText("MS_F_PVP_FRIEND_BATTLE");
-        _ccbFooter->setAnimation(CCBScenePartsFooter::kPvp);
-    }
-    if (_ccbCaption) {
-        _ccbCaption->setCaptionText(CCLocalizedString("CCBSCENEPARTSCAPTION_164_0_135", ""));
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
-        _ccbCaption->setVisibleSortAndReset(false);
-        _ccbCaption->sceneIn();
-        _ccbCaption->setCallbackFunc(this, menu_selector(CCBScenePvpRealTimeBattleMenu::pressedBack), nullptr, nullptr);
-    }
-    m_screenState = 1;
-    if (_ccbScrollView) {
-        CCSize view = _ccbScrollView->getViewSize();
-        if (designHeight() == 480.f) {
-            view.height = pvpmenu::kViewHeight;
-        } else if (designHeight() == 512.f) {
-            view.height = 320.f;
-        }
-        _ccbScrollView->setViewSize(view);
-    }
     if (PvpSetupManager* setup = PvpSetupManager::getInstance()) {
         m_partyStatus = setup->checkPartyStatus();
     }
     initMenuList();
-    StateManager::resetScrollState();
-    StateManager::resetaScrollState();
-    const int listZ = _ccbScrollView ? _ccbScrollView->getZOrder() : 0;
-    for (CCNode* chrome : {static_cast<CCNode*>(_ccbCaption), static_cast<CCNode*>(_ccbFooter),
-                           static_cast<CCNode*>(_ccbHeader)}) {
-        if (chrome && chrome->getParent()) {
-            chrome->getParent()->reorderChild(chrome, listZ + 1);
-        }
-    }
-    scheduleUpdate();
-    setKeypadEnabled(true);
-    Achievement::sendAchievementSkill();
-    Achievement::sendAchievement();
-    if (!m_touchHandler) {
-        CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, 1, false);
-        m_touchHandler = true;
-    }
-}
-
-void CCBScenePvpRealTimeBattleMenu::leaveDelegate()
-{
-    GameWebSocket* socket = GameWebSocket::sharedManager();
-    if (socket->getDelegate() == this) {
-        socket->setDelegate(nullptr);
-    }
 }
 
 void CCBScenePvpRealTimeBattleMenu::onExit()
 {
-    if (_ccbFooter) {
-        _ccbFooter->unregisterObserver(this);
-    }
-    leaveDelegate();
-    if (m_touchHandler) {
-        CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
-        m_touchHandler = false;
-    }
     unscheduleUpdate();
-    CCBSceneLayer::onExit();
-}
-
-void CCBScenePvpRealTimeBattleMenu::cleanup()
-{
-    leaveDelegate();
-    CCBSceneLayer::cleanup();
+    PvpRealTimeSceneBase::onExit();
 }
 
 // ---- The list ----
@@ -396,13 +306,7 @@ void CCBScenePvpRealTimeBattleMenu::selectButton_(CCObject*, const char* name, C
     if (which == kCatchCodeName) {
         return;
     }
-    m_nextScene = which;
-    if (_ccbCaption) {
-        _ccbCaption->sceneOut();
-    }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
-    }
+    leaveFor(which);
 }
 
 bool CCBScenePvpRealTimeBattleMenu::openCodeDialogFromHost(bool host)
@@ -422,77 +326,25 @@ bool CCBScenePvpRealTimeBattleMenu::openCodeDialogFromHost(bool host)
     return (host ? menu->m_optionDialog : menu->m_codeInputDialog) != nullptr;
 }
 
-void CCBScenePvpRealTimeBattleMenu::changeScene(const char* file)
+void CCBScenePvpRealTimeBattleMenu::openNextScene()
 {
-    if (m_busy) {
-        return;
-    }
-    m_busy = true;
-    setKeypadEnabled(false);
-    m_nextScene = file ? file : "";
-    if (_ccbFooter) {
-        _ccbFooter->setMenuItemEnabled(false);
-    }
-    runSceneOut(m_nextScene, _ccbCaption);
-}
-
-void CCBScenePvpRealTimeBattleMenu::completedAnimationSequenceNamed(const char* name)
-{
-    CCBSceneLayer::completedAnimationSequenceNamed(name);
-    const std::string timeline = name ? name : "";
-    if (timeline == "SceneIn" || timeline == "SceneInQuest") {
-        if (_ccbFooter) {
-            _ccbFooter->setMenuItemEnabled(true);
-        }
-    } else if (timeline == "SceneIdle") {
-        setKeypadEnabled(true);
-    } else if (timeline == "SceneOut" || timeline == "SceneOutQuest") {
-        CCBSceneManager* scenes = CCBSceneManager::sharedCCBSceneManager();
-        if (m_nextScene == kHistoryFile) {
-            scenes->openScene(m_nextScene.c_str(), "SceneIn", CCInteger::create(1));
-        } else if (m_nextScene == kHostFile) {
-            scenes->openScene(m_nextScene.c_str(), nullptr, CCInteger::create(0));
-        } else {
-            scenes->openScene(m_nextScene.c_str(), nullptr, CCInteger::create(10));
-        }
+    CCBSceneManager* scenes = CCBSceneManager::sharedCCBSceneManager();
+    if (m_nextScene == kHistoryFile) {
+        scenes->openScene(m_nextScene.c_str(), "SceneIn", CCInteger::create(1));
+    } else if (m_nextScene == kHostFile) {
+        scenes->openScene(m_nextScene.c_str(), nullptr, CCInteger::create(0));
+    } else {
+        scenes->openScene(m_nextScene.c_str(), nullptr, CCInteger::create(10));
     }
 }
 
-void CCBScenePvpRealTimeBattleMenu::pressedFooterMenu(CCObject* target)
+bool CCBScenePvpRealTimeBattleMenu::backToDialog()
 {
-    // The footer posts the file name as a plain character string.
-    changeScene(reinterpret_cast<const char*>(target));
-    ConnectionStateManager::getinstance()->finishSocketProcess();
-}
-
-void CCBScenePvpRealTimeBattleMenu::pressedBack(CCObject*)
-{
-    playSE("se_00003");
-    if (m_touching) {
-        return;
-    }
     if (m_errorDialog && m_errorDialog->isOpen()) {
         pressedDialogButtonName("key_error_ok");
-        return;
+        return true;
     }
-    if (m_screenState == 2) {
-        setButtonsEnable(true);
-        setTouchEnabled(true);
-        m_busy = false;
-        changeScene(kFile);
-        setFooterEnable();
-    } else if (m_screenState == 1) {
-        changeScene(kTrialMenuFile);
-    }
-    ConnectionStateManager::getinstance()->finishSocketProcess();
-}
-
-void CCBScenePvpRealTimeBattleMenu::keyBackClicked()
-{
-    if (KvHttpClient::sharedKvHttpClient()->getPhpRequestStat() == 1) {
-        return;
-    }
-    pressedBack(nullptr);
+    return false;
 }
 
 // ---- Buttons, footer and touch ----
@@ -512,40 +364,6 @@ void CCBScenePvpRealTimeBattleMenu::setButtonsEnable(bool enabled)
     }
 }
 
-void CCBScenePvpRealTimeBattleMenu::setFooterEnable()
-{
-    pvpchannel::setFooterEnable(_ccbFooter);
-}
-
-void CCBScenePvpRealTimeBattleMenu::setFooterDisable()
-{
-    pvpchannel::setFooterDisable(_ccbFooter);
-}
-
-void CCBScenePvpRealTimeBattleMenu::setTouchEnabled(bool enabled)
-{
-    CCBSceneLayer::setTouchEnabled(enabled);
-    if (_ccbFooter) {
-        _ccbFooter->setMenuItemEnabled(enabled);
-    }
-}
-
-bool CCBScenePvpRealTimeBattleMenu::ccTouchBegan(CCTouch*, CCEvent*)
-{
-    m_touching = true;
-    return true;
-}
-
-void CCBScenePvpRealTimeBattleMenu::ccTouchMoved(CCTouch*, CCEvent*)
-{
-    m_touching = true;
-}
-
-void CCBScenePvpRealTimeBattleMenu::ccTouchEnded(CCTouch*, CCEvent*)
-{
-    m_touching = false;
-}
-
 // ---- The watchdog and the channel ----
 
 void CCBScenePvpRealTimeBattleMenu::update(float)
@@ -560,17 +378,10 @@ void CCBScenePvpRealTimeBattleMenu::update(float)
     pvpchannel::watch(*this, [this](const char* text) { openDialogError(text); });
 }
 
-void CCBScenePvpRealTimeBattleMenu::onOpen()
-{
-    ConnectionStateManager::getinstance()->setPingPassedTime(KvCommon::getTimeMilliSeconds());
-}
-
 void CCBScenePvpRealTimeBattleMenu::onMessage(const GameWebSocket::Data& data)
 {
-    GameWebSocket* socket = GameWebSocket::sharedManager();
     picojson::object message;
-    socket->getObject(message, data.bytes, data.len);
-    const std::string uri = socket->getURI(data.bytes, data.len);
+    const std::string uri = readMessage(data, message);
     if (!codeMessage_(uri, message)) {
         pvpchannel::recordMessage(uri, message);
     }
@@ -600,10 +411,7 @@ void CCBScenePvpRealTimeBattleMenu::onApplicationResume()
 
 void CCBScenePvpRealTimeBattleMenu::openDialogError(const char* text)
 {
-    KvHttpClient::sharedKvHttpClient()->clearAllRequestQueue();
-    ConnectionStateManager::getinstance()->finishSocketProcess();
-    ConnectionStateManager::getinstance()->setShowErrorDiaFlg(true);
-    closePvpConnectionDialog();
+    endSessionForError();
     setButtonsEnable(false);
     DialogObj* dialog = newBaseDialog(m_errorDialog);
     dialog->addItemTitleString(CCLocalizedString("CCBSCENEPVPREALTIMEBATTLEMENU_1160_0", ""), "title");
@@ -621,7 +429,7 @@ void CCBScenePvpRealTimeBattleMenu::openInvalidPartyDialog(int side)
     }
     m_busy = true;
     m_invalidPartySide = side;
-    setBackButton_(false);
+    setBackButton(false);
     if (_ccbScrollView) {
         _ccbScrollView->setTouchEnabled(false);
     }
@@ -644,35 +452,12 @@ void CCBScenePvpRealTimeBattleMenu::openInvalidPartyDialog(int side)
 
 void CCBScenePvpRealTimeBattleMenu::pressedDialogButtonName(const std::string& name)
 {
-    if (m_touching || (_ccbCaption && _ccbCaption->isBackButtonHighLighted())) {
+    if (holdsDialogButtons()) {
         return;
     }
     CCBSceneLayer::pressedDialogButtonName(name);
     ConnectionStateManager* connection = ConnectionStateManager::getinstance();
-    if (name == "http_conn_wait_cancel") {
-        playSE("se_00001");
-        if (_ccbCaption) {
-            _ccbCaption->setBackButtonEnabled(true);
-        }
-        connection->finishSocketProcess();
-        closeConnectionDialogWithBtn();
-        changeScene(kFile);
-    } else if (name == "http_errdig_ok") {
-        playSE("se_00001");
-        setTouchEnabled(true);
-        setButtonsEnable(true);
-        closeConnectionErrorDialog();
-        connection->finishSocketProcess();
-        changeScene(kFile);
-    } else if (name == "key_error_ok") {
-        playSE("se_00001");
-        setButtonsEnable(true);
-        setTouchEnabled(true);
-        m_busy = false;
-        changeScene(kFile);
-    } else if (name == "pvp_conn_err_ok" || name == "http_pvp_errdig_ok") {
-        playSE("se_00001");
-        changeScene(kFile);
+    if (connectionButton(name)) {
     } else if (name == "key_codeinput_search_rivals") {
         if (m_codeEditBox) {
             const std::string code = m_codeEditBox->getText() ? m_codeEditBox->getText() : "";
@@ -682,7 +467,7 @@ void CCBScenePvpRealTimeBattleMenu::pressedDialogButtonName(const std::string& n
                 openDialogError(CCLocalizedString("CCBSCENEPVPREALTIMEBATTLEMENU_747_0", ""));
             } else {
                 m_battleCode = code;
-                setBackButton_(false);
+                setBackButton(false);
                 picojson::object body;
                 body["battle_code"] = picojson::value(static_cast<double>(PvpRealTimeMessage::battleCodeValue(code)));
                 httpRequest("pvp/load/inputBattleCode", &body, this,
@@ -703,7 +488,7 @@ void CCBScenePvpRealTimeBattleMenu::pressedDialogButtonName(const std::string& n
         battleRequestSend();
         removeDiaologObj(m_searchDialog);
         m_busy = false;
-        setBackButton_(false);
+        setBackButton(false);
         connection->setOtherActionWaitStart(false);
         openConnectionDialogWithBtn(kFile);
     } else if (name == "_button_inviteCodeLine") {
@@ -726,7 +511,7 @@ void CCBScenePvpRealTimeBattleMenu::pressedDialogButtonName(const std::string& n
         playSE(name == "key_party_invalid_ng" ? "se_00003" : "se_00001");
         m_busy = false;
         setTouchEnabled(true);
-        setBackButton_(true);
+        setBackButton(true);
         if (_ccbScrollView) {
             _ccbScrollView->setTouchEnabled(true);
         }

@@ -3,19 +3,17 @@
 // host of a battle code, joining one by its code, the real-time history) over the three
 // reward panels. Each button sets the PvP session's battle kind or style for its road and
 // leaves; a per-frame watchdog turns the channel's recorded failures into the PvP error
-// dialogs. The matching scenes fall back here when a match is cancelled or fails.
+// dialogs. The matching scenes fall back here when a match is cancelled or fails. The entry,
+// touch, leaving and connection-dialog steps it shares with the battle-code matching scenes
+// live in PvpRealTimeSceneBase.
 
 #include <picojson.h>
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
-#include "ccb/dialog/DialogObjDelegate.h"
-#include "ccb/scene/CCBSceneLayer.h"
-#include "data/GameWebSocket.h"
+#include "ccb/scene/pvp/PvpRealTimeSceneBase.h"
 #include "engine/base/CCGeometry.h"
-#include "engine/extensions/CCScrollView.h"
 
 class CCBObjButtonXL;
 class DialogItemCheckBox;
@@ -23,15 +21,8 @@ class DialogItemCondition;
 class DialogItemEditBoxObj;
 class DialogItemToggleBox;
 class KvHttpResponseData;
-class CCBScenePartsCaption;
-class CCBScenePartsCommonListView;
-class CCBScrollbarObj;
 
-class CCBScenePvpRealTimeBattleMenu : public CCBSceneLayer,
-                                      public engine::CCScrollViewDelegate,
-                                      public DialogItemCheckBoxDelegate,
-                                      public DialogItemToggleBoxDelegate,
-                                      public GameWebSocket::Delegate {
+class CCBScenePvpRealTimeBattleMenu : public PvpRealTimeSceneBase {
 public:
     static const char* const kFile;
     static constexpr int kItemCount = 4;
@@ -40,39 +31,23 @@ public:
     static bool m_bScrollSaveFlag;
     static engine::CCPoint m_ContentOffset;
 
-    CCBScenePvpRealTimeBattleMenu() = default;
+    CCBScenePvpRealTimeBattleMenu();
     ~CCBScenePvpRealTimeBattleMenu() override;
     CREATE_FUNC(CCBScenePvpRealTimeBattleMenu);
 
     void update(float dt) override;
-    void onEnter() override;
     void onExit() override;
-    void cleanup() override;
-    bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
-    void ccTouchMoved(engine::CCTouch* touch, engine::CCEvent* event) override;
-    void ccTouchEnded(engine::CCTouch* touch, engine::CCEvent* event) override;
-    void setTouchEnabled(bool enabled) override;
-    void keyBackClicked() override;
-    bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
-                                   engine::CCNode* pNode) override;
-    void completedAnimationSequenceNamed(const char* name) override;
-    void pressedFooterMenu(engine::CCObject* target) override;
     void onApplicationPause() override;
     void onApplicationResume() override;
     void pressedDialogButtonName(const std::string& name) override;
-    void completeDialogClose(engine::CCObject*) override {}
     void scrollViewDidScroll(engine::CCScrollView* view) override;
-    void scrollViewDidZoom(engine::CCScrollView*) override {}
     // The option dialog's box sets block-non-friend, the code dialog's the vibrate flag.
     void pressedDialogCheckBox(engine::CCObject* box) override;
     // One of the three level rules of the option dialog.
     void pressedDialogToggleBox(engine::CCObject* box) override;
 
     // GameWebSocket::Delegate
-    void onOpen() override;
     void onMessage(const GameWebSocket::Data& data) override;
-    void onClose() override {}
-    void onError(const GameWebSocket::ErrorCode&) override {}
 
     void initMenuList();
     void resetPosition();
@@ -88,11 +63,7 @@ public:
     // selectButton_ with the rules dialog's (host) or the code-input dialog's name. False when
     // no such menu is on screen or the dialog did not open.
     static bool openCodeDialogFromHost(bool host);
-    void setButtonsEnable(bool enabled);
-    void setFooterEnable();
-    void setFooterDisable();
-    void changeScene(const char* file);
-    void pressedBack(engine::CCObject* sender);
+    void setButtonsEnable(bool enabled) override;
     void openDialogError(const char* text);
     // Asked before a code battle when some PvP party is invalid (the party status 1: go on or
     // not) or none is valid (2: only OK); side 1 is the host's road, 2 the joiner's.
@@ -127,7 +98,7 @@ public:
     virtual void getrivalinfo(engine::CCNode* sender, void* response);
     // Connects to the address; empty or "localhost" takes the fallback setting, and with none
     // nothing connects and error 501 is recorded. False then.
-    bool reconnectSock(const std::string& address);
+    bool reconnectSock(const std::string& address) override;
     void requestBattleCode();
     void sendBattleCode();
     void battleRequestSend();
@@ -145,25 +116,23 @@ public:
     DialogItemCheckBox* getFriendsOnlyBox() const { return m_friendsOnlyBox; }
     DialogItemCondition* getLevelCondition() const { return m_levelCondition; }
     bool isVibrate() const { return m_vibrate; }
-    DialogObj* getCodeInputDialog() const { return m_codeInputDialog; }
     DialogObj* getSearchDialog() const { return m_searchDialog; }
-    DialogObj* getCodeDialog() const { return m_codeDialog; }
     CCBScenePartsFooter* getFooter() const { return _ccbFooter; }
     const RivalData& getRivalData() const { return m_rival; }
-    const std::string& getBattleCode() const { return m_battleCode; }
 
-    CCBScenePartsCommonListView* getListView() const { return _ccbScrollView; }
     CCBObjButtonXL* getMenuButton(int id) const;
-    DialogObj* getErrorDialog() const { return m_errorDialog; }
-    int getScreenState() const { return m_screenState; }
     int getPartyStatus() const { return m_partyStatus; }
-    bool isBusy() const { return m_busy; }
-    bool isTouching() const { return m_touching; }
-    const std::string& getNextScene() const { return m_nextScene; }
+
+protected:
+    // The party status and the list with its reward panels.
+    void enterContent() override;
+    // The history opens with "SceneIn", the host's matching with 0, the rest with 10.
+    void openNextScene() override;
+    // The error dialog's OK.
+    bool backToDialog() override;
 
 private:
     bool listMoving() const;
-    void leaveDelegate();
     void addRewardPanel(const char* file, float y);
     // A full-screen dialog is up: menu hidden, caption and back button set, screen state 2.
     void showFullScreenDialog_(const char* captionKey, int icon);
@@ -171,22 +140,10 @@ private:
     void foundRival_(const picojson::object& message);
     // The channel message of the menu's own dialogs; false for one they do not handle.
     bool codeMessage_(const std::string& uri, const picojson::object& message);
-    void setBackButton_(bool on);
     // The option and code dialogs stand by the design height.
     static void placeCodeDialog_(DialogObj* dialog);
-    // A code reply past the maintenance flag and the PvP error check (the back button on).
-    bool codeReplyUsable_(KvHttpResponseData& reply);
 
-    CCBScenePartsCaption* _ccbCaption = nullptr;  // bound members, retained
-    CCBScenePartsCommonListView* _ccbScrollView = nullptr;
-    CCBScrollbarObj* m_ccbScrollBar = nullptr;
-    engine::CCNode* _friendList = nullptr;
-    engine::CCNode* _mailList = nullptr;
-
-    DialogObj* m_errorDialog = nullptr;  // retained while it exists
-    DialogObj* m_codeInputDialog = nullptr;
-    DialogObj* m_searchDialog = nullptr;
-    DialogObj* m_codeDialog = nullptr;
+    DialogObj* m_searchDialog = nullptr;  // retained while it exists
     DialogObj* m_optionDialog = nullptr;
     DialogObj* m_invalidPartyDialog = nullptr;
     int m_invalidPartySide = 0;
@@ -198,23 +155,14 @@ private:
     DialogItemCondition* m_levelCondition = nullptr;
     DialogItemEditBoxObj* m_codeEditBox = nullptr;  // owned by the code-input dialog
     RivalData m_rival;
-    std::string m_battleCode;
-    std::string m_channelAddress;
-    std::vector<int> m_friendIds;
-    std::vector<int> m_matchedIds;
     bool m_vibrate = true;
     float m_codeValidity = 0.f;
     float m_codeRequestTime = 0.f;
     bool m_expiryWatch = false;
     int m_menuItemCount = 0;
-    int m_screenState = 0;
-    bool m_busy = false;
-    bool m_touching = false;
     bool m_scrollBarReady = false;
-    bool m_touchHandler = false;
     bool m_leftForShare = false;
     int m_partyStatus = 0;
-    std::string m_nextScene;
 };
 
 CCB_DECLARE_LOADER(CCBScenePvpRealTimeBattleMenuLoader, CCBScenePvpRealTimeBattleMenu, engine::CCLayerLoader);

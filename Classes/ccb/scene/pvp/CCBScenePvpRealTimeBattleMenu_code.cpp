@@ -52,25 +52,12 @@ const ccColor3B kBlueLine = {0, 0, 255};
 
 std::string text(const char* key) { return CCLocalizedString(key, ""); }
 
-bool send(picojson::object body)
-{
-    const std::string uri = JsonRead::str(body, "uri");
-    return GameWebSocket::sharedManager()->connectSendWithObj(body, uri.c_str());
-}
-
 std::string orDefaultComment(const std::string& comment)
 {
     return comment.empty() ? text("PVPBATTLEINFODATASTRUCT_127_0_135") : comment;
 }
 
 } // namespace
-
-void CCBScenePvpRealTimeBattleMenu::setBackButton_(bool on)
-{
-    if (_ccbCaption) {
-        _ccbCaption->setBackButtonEnabled(on);
-    }
-}
 
 void CCBScenePvpRealTimeBattleMenu::showFullScreenDialog_(const char* captionKey, int icon)
 {
@@ -82,7 +69,7 @@ void CCBScenePvpRealTimeBattleMenu::showFullScreenDialog_(const char* captionKey
         _ccbCaption->setCaptionText(text(captionKey).c_str());
         _ccbCaption->setCaptionIcon(icon);
     }
-    setBackButton_(true);
+    setBackButton(true);
     m_screenState = 2;
     m_busy = false;
 }
@@ -106,21 +93,6 @@ void CCBScenePvpRealTimeBattleMenu::closeAllDialog()
     for (DialogObj** slot : {&m_codeInputDialog, &m_searchDialog, &m_codeDialog, &m_errorDialog, &m_optionDialog}) {
         removeDiaologObj(*slot);
     }
-}
-
-bool CCBScenePvpRealTimeBattleMenu::codeReplyUsable_(KvHttpResponseData& reply)
-{
-    setBackButton_(true);
-    if (JsonRead::num(JsonRead::asObject(reply.getRoot()), "maintenance_flag") == 1) {
-        openPvpMaintenanceDialog("");
-        setTouchEnabled(true);
-        return false;
-    }
-    if (checkResponsePvpError(&reply)) {
-        return false;
-    }
-    updateServerData(&reply);
-    return true;
 }
 
 // ---- The host: the rules ----
@@ -234,7 +206,7 @@ void CCBScenePvpRealTimeBattleMenu::openDialogInputCode()
 void CCBScenePvpRealTimeBattleMenu::onHttpRequestPvpInputBattleCode(CCNode*, void* response)
 {
     KvHttpResponseData reply(static_cast<CCHttpResponse*>(response));
-    if (!codeReplyUsable_(reply)) {
+    if (!codeReplyUsable(reply)) {
         return;
     }
     const picojson::object root = JsonRead::asObject(reply.getRoot());
@@ -250,15 +222,9 @@ void CCBScenePvpRealTimeBattleMenu::onHttpRequestPvpInputBattleCode(CCNode*, voi
 
 void CCBScenePvpRealTimeBattleMenu::sendBattleCode()
 {
-    if (!reconnectSock(m_channelAddress)) {
-        return;
-    }
     picojson::object body = PvpRealTimeMessage::createCheckBattleCodeData(m_battleCode);
     body["myinfo"] = picojson::value(PvpRealTimeMessage::createMyInfoData(false));
-    ConnectionStateManager::getinstance()->setcheckPingTimeOut(true);
-    setBackButton_(false);
-    openConnectionDialogWithBtn(kFile);
-    send(body);
+    openChannelWith(body);
 }
 
 bool CCBScenePvpRealTimeBattleMenu::reconnectSock(const std::string& address)
@@ -271,7 +237,7 @@ bool CCBScenePvpRealTimeBattleMenu::reconnectSock(const std::string& address)
 
 void CCBScenePvpRealTimeBattleMenu::RequestPvpGetBattleCode()
 {
-    setBackButton_(false);
+    setBackButton(false);
     picojson::object body;
     httpRequest("pvp/load/getBattleCode", &body, this,
                 callfuncND_selector(CCBScenePvpRealTimeBattleMenu::onHttpRequestPvpGetBattleCode));
@@ -281,7 +247,7 @@ void CCBScenePvpRealTimeBattleMenu::RequestPvpGetBattleCode()
 void CCBScenePvpRealTimeBattleMenu::onHttpRequestPvpGetBattleCode(CCNode*, void* response)
 {
     KvHttpResponseData reply(static_cast<CCHttpResponse*>(response));
-    if (!codeReplyUsable_(reply)) {
+    if (!codeReplyUsable(reply)) {
         return;
     }
     const picojson::object root = JsonRead::asObject(reply.getRoot());
@@ -294,14 +260,7 @@ void CCBScenePvpRealTimeBattleMenu::onHttpRequestPvpGetBattleCode(CCNode*, void*
 
 void CCBScenePvpRealTimeBattleMenu::requestBattleCode()
 {
-    if (!reconnectSock(m_channelAddress)) {
-        return;
-    }
-    picojson::object body = PvpRealTimeMessage::createRequestBattleCodeData(m_battleCode, m_friendIds);
-    ConnectionStateManager::getinstance()->setcheckPingTimeOut(true);
-    setBackButton_(false);
-    openConnectionDialogWithBtn(kFile);
-    send(body);
+    openChannelWith(PvpRealTimeMessage::createRequestBattleCodeData(m_battleCode, m_friendIds));
 }
 
 void CCBScenePvpRealTimeBattleMenu::openDialogGetbattleCode(const std::string& code, int64_t expiry)
@@ -340,7 +299,7 @@ bool CCBScenePvpRealTimeBattleMenu::codeMessage_(const std::string& uri, const p
 {
     ConnectionStateManager* connection = ConnectionStateManager::getinstance();
     if (uri == "receivedbattlecode") {
-        setBackButton_(true);
+        setBackButton(true);
         closeConnectionDialogWithBtn();
         const PvpRealTimeMessage::ReceivedBattleCode received = PvpRealTimeMessage::readReceivedBattleCode(message);
         m_battleCode = received.battlecode;
@@ -355,10 +314,10 @@ bool CCBScenePvpRealTimeBattleMenu::codeMessage_(const std::string& uri, const p
         connection->setcheckPingTimeOut(false);
         connection->pingNode();
     } else if (uri == "battleready") {
-        setBackButton_(true);
+        setBackButton(true);
         closeConnectionDialogWithBtn();
     } else if (uri == "matchedbattlecode") {
-        setBackButton_(true);
+        setBackButton(true);
         closeConnectionDialogWithBtn();
         if (!m_searchDialog) {
             removeDiaologObj(m_codeDialog);
@@ -366,7 +325,7 @@ bool CCBScenePvpRealTimeBattleMenu::codeMessage_(const std::string& uri, const p
             foundRival_(message);
         }
     } else if (uri == "battlerequestaccepted") {
-        setBackButton_(true);
+        setBackButton(true);
         closeConnectionDialogWithBtn();
         closeConnectionDialog();
         ActivityIndicator::stopAnimating();
@@ -392,12 +351,7 @@ void CCBScenePvpRealTimeBattleMenu::foundRival_(const picojson::object& message)
     if (m_vibrate && setup->getIsAttackerSide()) {
         NativeCooperarion::vibrate();
     }
-    ConnectionStateManager* connection = ConnectionStateManager::getinstance();
-    if (!connection->getPingStart()) {
-        const std::string bytes = picojson::value(message).serialize();
-        connection->setPingParameter(bytes.data(), bytes.size());
-        connection->pingNode();
-    }
+    pingWithMatch(message);
     const picojson::object rival = JsonRead::object(message, "rivalinfo");
     const picojson::object battle = JsonRead::object(message, "battleinfo");
     const picojson::object leader = JsonRead::object(rival, "leader");
@@ -409,16 +363,13 @@ void CCBScenePvpRealTimeBattleMenu::foundRival_(const picojson::object& message)
     m_rival.battleKind = matched.battleKind;
     m_rival.pvp_rank = JsonRead::num(battle, "pvp_rank");
     m_rival.average_mon_level = JsonRead::num(battle, "average_mon_level");
-    picojson::object body;
-    body["battle_code"] = picojson::value(static_cast<double>(PvpRealTimeMessage::battleCodeValue(m_battleCode)));
-    body["viewer_id"] = picojson::value(static_cast<double>(matched.rivalUserId));
-    httpRequest("pvp/load/getuserinfo", &body, this, callfuncND_selector(CCBScenePvpRealTimeBattleMenu::getrivalinfo));
+    requestRivalInfo(matched.rivalUserId, callfuncND_selector(CCBScenePvpRealTimeBattleMenu::getrivalinfo));
 }
 
 void CCBScenePvpRealTimeBattleMenu::getrivalinfo(CCNode*, void* response)
 {
     KvHttpResponseData reply(static_cast<CCHttpResponse*>(response));
-    setBackButton_(true);
+    setBackButton(true);
     if (checkResponsePvpError(&reply)) {
         return;
     }

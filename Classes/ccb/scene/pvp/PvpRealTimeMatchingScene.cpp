@@ -14,7 +14,6 @@
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsCommonListView.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
-#include "ccb/sceneparts/CCBScenePartsHeader.h"
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
 #include "common/DataTextFormat.h"
@@ -22,7 +21,6 @@
 #include "common/KvCommon.h"
 #include "common/KvSettings.h"
 #include "data/ConnectionStateManager.h"
-#include "data/KvHttpClient.h"
 #include "data/KvHttpResponseData.h"
 #include "data/MonsterParameter.h"
 #include "data/PvpInfo.h"
@@ -30,7 +28,6 @@
 #include "engine/base/CCValue.h"
 #include "engine/core/CCDirector.h"
 #include "engine/network/CCHttpResponse.h"
-#include "platform/android/Achievement.h"
 #include "platform/android/NativeCooperarion.h"
 
 using namespace engine;
@@ -57,133 +54,16 @@ PvpSetupManager* session() { return PvpSetupManager::getInstance(); }
 
 } // namespace
 
-bool PvpRealTimeMatchingScene::send(picojson::object body)
+PvpRealTimeMatchingScene::PvpRealTimeMatchingScene(const TextKeys& keys)
+    : PvpRealTimeSceneBase(nullptr, kBattleMenuFile, kPartyConfirmFile), m_keys(keys)
 {
-    const std::string uri = JsonRead::str(body, "uri");
-    return GameWebSocket::sharedManager()->connectSendWithObj(body, uri.c_str());
 }
 
 PvpRealTimeMatchingScene::~PvpRealTimeMatchingScene()
 {
-    for (DialogObj* slot :
-         {m_partyDialog, m_waitingDialog, m_errorDialog, m_codeInputDialog, m_codeDialog, m_rulesDialog}) {
+    for (DialogObj* slot : {m_partyDialog, m_waitingDialog, m_rulesDialog}) {
         CC_SAFE_RELEASE(slot);
     }
-    CC_SAFE_RELEASE(_ccbCaption);
-    CC_SAFE_RELEASE(_ccbScrollView);
-    CC_SAFE_RELEASE(m_ccbScrollBar);
-    CC_SAFE_RELEASE(_friendList);
-    CC_SAFE_RELEASE(_mailList);
-}
-
-bool PvpRealTimeMatchingScene::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
-                                                         CCNode* pNode)
-{
-    CCB_SCENE_MEMBER_GLUE(this, "_friendList", CCNode, _friendList);
-    CCB_SCENE_MEMBER_GLUE(this, "_mailList", CCNode, _mailList);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsCommonListView, _ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
-    return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
-}
-
-void PvpRealTimeMatchingScene::onEnter()
-{
-    CCBSceneLayer::onEnter();
-    CriManager::sharedCriManager()->playADXBGM("bg_0023", true, 1.0f);
-    setKeypadEnabled(false);
-    setAnimationManager(getUserObject(), this);
-    if (_ccbFooter) {
-        _ccbFooter->registerObserver(this, callfuncO_selector(CCBSceneLayer::pressedFooterMenu));
-        _ccbFooter->setMarqueeText("MS_F_PVP_FRIEND_BATTLE");
-        _ccbFooter->setAnimation(CCBScenePartsFooter::kPvp);
-    }
-    if (_ccbCaption) {
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
-        _ccbCaption->setVisibleSortAndReset(false);
-        _ccbCaption->sceneIn();
-        _ccbCaption->setCallbackFunc(this, menu_selector(PvpRealTimeMatchingScene::pressedBack), nullptr, nullptr);
-    }
-    m_screenState = 1;
-    if (_ccbScrollView) {
-        const float height = CCDirector::sharedDirector()->getWinSize().height;
-        CCSize view = _ccbScrollView->getViewSize();
-        view.height = height == 480.f ? 292.8f : height == 512.f ? 320.f : view.height;
-        _ccbScrollView->setViewSize(view);
-    }
-    enterRole();
-    StateManager::resetScrollState();
-    StateManager::resetaScrollState();
-    const int listZ = _ccbScrollView ? _ccbScrollView->getZOrder() : 0;
-    for (CCNode* chrome : {static_cast<CCNode*>(_ccbCaption), static_cast<CCNode*>(_ccbFooter),
-                           static_cast<CCNode*>(_ccbHeader)}) {
-        if (chrome && chrome->getParent()) {
-            chrome->getParent()->reorderChild(chrome, listZ + 1);
-        }
-    }
-    scheduleUpdate();
-    setKeypadEnabled(true);
-    Achievement::sendAchievementSkill();
-    Achievement::sendAchievement();
-    CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, 1, false);
-}
-
-void PvpRealTimeMatchingScene::leaveDelegate()
-{
-    GameWebSocket* socket = GameWebSocket::sharedManager();
-    if (socket->getDelegate() == this) {
-        socket->setDelegate(nullptr);
-    }
-}
-
-void PvpRealTimeMatchingScene::onExit()
-{
-    if (_ccbFooter) {
-        _ccbFooter->unregisterObserver(this);
-    }
-    leaveDelegate();
-    CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
-    CCBSceneLayer::onExit();
-}
-
-void PvpRealTimeMatchingScene::cleanup()
-{
-    leaveDelegate();
-    CCBSceneLayer::cleanup();
-}
-
-bool PvpRealTimeMatchingScene::ccTouchBegan(CCTouch*, CCEvent*)
-{
-    m_touching = true;
-    return true;
-}
-
-void PvpRealTimeMatchingScene::ccTouchMoved(CCTouch*, CCEvent*)
-{
-    m_touching = true;
-}
-
-void PvpRealTimeMatchingScene::ccTouchEnded(CCTouch*, CCEvent*)
-{
-    m_touching = false;
-}
-
-void PvpRealTimeMatchingScene::setTouchEnabled(bool enabled)
-{
-    CCBSceneLayer::setTouchEnabled(enabled);
-    if (_ccbFooter) {
-        _ccbFooter->setMenuItemEnabled(enabled);
-    }
-}
-
-void PvpRealTimeMatchingScene::setFooterEnable()
-{
-    pvpchannel::setFooterEnable(_ccbFooter);
-}
-
-void PvpRealTimeMatchingScene::setFooterDisable()
-{
-    pvpchannel::setFooterDisable(_ccbFooter);
 }
 
 void PvpRealTimeMatchingScene::setDefaultOptions_()
@@ -214,21 +94,11 @@ void PvpRealTimeMatchingScene::selectButton_(CCObject*, const char* name, CCObje
         openEntryDialog();
         return;
     }
-    m_nextScene = which;
-    if (_ccbCaption) {
-        _ccbCaption->sceneOut();
-    }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
-    }
+    leaveFor(which);
 }
 
-void PvpRealTimeMatchingScene::pressedBack(CCObject*)
+bool PvpRealTimeMatchingScene::backToDialog()
 {
-    playSE("se_00003");
-    if (m_touching) {
-        return;
-    }
     auto isOpen = [](DialogObj* dialog) { return dialog && dialog->isOpen(); };
     if (isOpen(m_codeInputDialog)) {
         pressedDialogButtonName("key_codeinput_cancel");
@@ -239,40 +109,19 @@ void PvpRealTimeMatchingScene::pressedBack(CCObject*)
     } else if (isOpen(m_rulesDialog)) {
         closeDialog(m_rulesDialog);
         pressedDialogButtonName("key_error_ok");
-    } else if (m_screenState == 2) {
-        setButtonsEnable(true);
-        setTouchEnabled(true);
-        m_busy = false;
-        changeScene(kPartyConfirmFile);
-        setFooterEnable();
-    } else if (m_screenState == 1) {
-        changeScene("pvp/CCBScenePvpTrialMenu.ccbi");
+    } else {
+        return false;
     }
-    ConnectionStateManager::getinstance()->finishSocketProcess();
-}
-
-void PvpRealTimeMatchingScene::keyBackClicked()
-{
-    if (KvHttpClient::sharedKvHttpClient()->getPhpRequestStat() == 1) {
-        return;
-    }
-    pressedBack(nullptr);
+    return true;
 }
 
 // ---- The channel ----
 
-void PvpRealTimeMatchingScene::onOpen()
-{
-    ConnectionStateManager::getinstance()->setPingPassedTime(KvCommon::getTimeMilliSeconds());
-}
-
 void PvpRealTimeMatchingScene::onMessage(const GameWebSocket::Data& data)
 {
-    GameWebSocket* socket = GameWebSocket::sharedManager();
     ConnectionStateManager* connection = ConnectionStateManager::getinstance();
     picojson::object message;
-    socket->getObject(message, data.bytes, data.len);
-    const std::string uri = socket->getURI(data.bytes, data.len);
+    const std::string uri = readMessage(data, message);
     PvpSetupManager* setup = session();
     if (roleMessage(uri, message)) {
         return;
@@ -339,12 +188,7 @@ void PvpRealTimeMatchingScene::matchedBattleCode(const picojson::object& message
     if (m_vibrate && setup && setup->getIsAttackerSide()) {
         NativeCooperarion::vibrate();
     }
-    ConnectionStateManager* connection = ConnectionStateManager::getinstance();
-    if (!connection->getPingStart()) {
-        const std::string bytes = picojson::value(message).serialize();
-        connection->setPingParameter(bytes.data(), bytes.size());
-        connection->pingNode();
-    }
+    pingWithMatch(message);
     matchedRole(message);
     if (!setup) {
         return;
@@ -352,10 +196,7 @@ void PvpRealTimeMatchingScene::matchedBattleCode(const picojson::object& message
     pvpbattledata::pvpbattleuserinfo& rival =
         setup->getIsAttackerSide() ? setup->defenderUserInfo : setup->attackerUserInfo;
     rival.leaderLevel = matched.rivalLeaderLv;
-    picojson::object body;
-    body["battle_code"] = picojson::value(static_cast<double>(PvpRealTimeMessage::battleCodeValue(m_battleCode)));
-    body["viewer_id"] = picojson::value(static_cast<double>(matched.rivalUserId));
-    httpRequest("pvp/load/getuserinfo", &body, this, callfuncND_selector(PvpRealTimeMatchingScene::getrivalinfo));
+    requestRivalInfo(matched.rivalUserId, callfuncND_selector(PvpRealTimeMatchingScene::getrivalinfo));
 }
 
 void PvpRealTimeMatchingScene::getrivalinfo(CCNode*, void* response)
@@ -519,9 +360,7 @@ void PvpRealTimeMatchingScene::openWaitingDialog_()
 
 void PvpRealTimeMatchingScene::leaveForBattle()
 {
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
-    }
+    runTimeline("SceneOut");
 }
 
 void PvpRealTimeMatchingScene::startBattle()
@@ -590,40 +429,6 @@ bool PvpRealTimeMatchingScene::reconnectSock(const std::string& address)
     return pvpchannel::connect(this, address.empty() ? KvSettings::getText(KvSetting::ChannelFallbackHost) : address);
 }
 
-bool PvpRealTimeMatchingScene::codeReplyUsable(KvHttpResponseData& reply)
-{
-    setBackButton(true);
-    if (JsonRead::num(JsonRead::asObject(reply.getRoot()), "maintenance_flag") == 1) {
-        openPvpMaintenanceDialog("");
-        setTouchEnabled(true);
-        setBackButton(true);
-        return false;
-    }
-    if (checkResponsePvpError(&reply)) {
-        return false;
-    }
-    updateServerData(&reply);
-    return true;
-}
-
-void PvpRealTimeMatchingScene::openChannelWith(const picojson::object& body)
-{
-    if (!reconnectSock(m_channelAddress)) {
-        return;
-    }
-    ConnectionStateManager::getinstance()->setcheckPingTimeOut(true);
-    setBackButton(false);
-    openConnectionDialogWithBtn(kBattleMenuFile);
-    send(body);
-}
-
-void PvpRealTimeMatchingScene::setBackButton(bool on)
-{
-    if (_ccbCaption) {
-        _ccbCaption->setBackButtonEnabled(on);
-    }
-}
-
 void PvpRealTimeMatchingScene::battle()
 {
     closeConnectionDialog();
@@ -631,46 +436,15 @@ void PvpRealTimeMatchingScene::battle()
     CCBSceneManager::sharedCCBSceneManager()->openScene(kBattleStartFile, "SceneIn", CCInteger::create(1234));
 }
 
-void PvpRealTimeMatchingScene::changeScene(const char* file)
+void PvpRealTimeMatchingScene::openNextScene()
 {
-    if (m_busy) {
-        return;
+    if (m_nextScene == "pvp/CCBScenePvpHistorySelect.ccbi") {
+        CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextScene.c_str(), "SceneIn", CCInteger::create(1));
+    } else if (m_nextScene == kBattleStartFile) {
+        startBattle();
+    } else if (!m_nextScene.empty()) {
+        CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextScene.c_str(), nullptr, CCInteger::create(10));
     }
-    m_busy = true;
-    setKeypadEnabled(false);
-    m_nextScene = file ? file : "";
-    if (_ccbFooter) {
-        _ccbFooter->setMenuItemEnabled(false);
-    }
-    runSceneOut(m_nextScene, _ccbCaption);
-}
-
-void PvpRealTimeMatchingScene::completedAnimationSequenceNamed(const char* name)
-{
-    CCBSceneLayer::completedAnimationSequenceNamed(name);
-    const std::string timeline = name ? name : "";
-    if (timeline == "SceneIn" || timeline == "SceneInQuest") {
-        if (_ccbFooter) {
-            _ccbFooter->setMenuItemEnabled(true);
-        }
-    } else if (timeline == "SceneIdle") {
-        setKeypadEnabled(true);
-    } else if (timeline == "SceneOut" || timeline == "SceneOutQuest") {
-        if (m_nextScene == "pvp/CCBScenePvpHistorySelect.ccbi") {
-            CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextScene.c_str(), "SceneIn", CCInteger::create(1));
-        } else if (m_nextScene == kBattleStartFile) {
-            startBattle();
-        } else if (!m_nextScene.empty()) {
-            CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextScene.c_str(), nullptr, CCInteger::create(10));
-        }
-    }
-}
-
-void PvpRealTimeMatchingScene::pressedFooterMenu(CCObject* target)
-{
-    // The footer posts the file name as a plain character string.
-    changeScene(reinterpret_cast<const char*>(target));
-    ConnectionStateManager::getinstance()->finishSocketProcess();
 }
 
 void PvpRealTimeMatchingScene::onApplicationPause()
@@ -697,10 +471,7 @@ void PvpRealTimeMatchingScene::hideScrollBar()
 
 void PvpRealTimeMatchingScene::openDialogError(const char* message)
 {
-    KvHttpClient::sharedKvHttpClient()->clearAllRequestQueue();
-    ConnectionStateManager::getinstance()->finishSocketProcess();
-    ConnectionStateManager::getinstance()->setShowErrorDiaFlg(true);
-    closePvpConnectionDialog();
+    endSessionForError();
     DialogObj* dialog = newBaseDialog(m_errorDialog);
     dialog->addItemTitleString(text(m_keys.errorTitle), kYellow, "title");
     dialog->addItemString(message ? message : "", "info_1");
@@ -754,7 +525,7 @@ void PvpRealTimeMatchingScene::closeAllDialog()
 
 void PvpRealTimeMatchingScene::pressedDialogButtonName(const std::string& name)
 {
-    if (m_touching || (_ccbCaption && _ccbCaption->isBackButtonHighLighted())) {
+    if (holdsDialogButtons()) {
         return;
     }
     CCBSceneLayer::pressedDialogButtonName(name);
@@ -782,28 +553,7 @@ void PvpRealTimeMatchingScene::pressedDialogButtonName(const std::string& name)
         send(PvpRealTimeMessage::createBattleConfirm(false));
         connection->finishSocketProcess();
         changeScene(kBattleMenuFile);
-    } else if (name == "http_conn_wait_cancel") {
-        playSE("se_00001");
-        if (_ccbCaption) {
-            _ccbCaption->setBackButtonEnabled(true);
-        }
-        connection->finishSocketProcess();
-        closeConnectionDialogWithBtn();
-        changeScene(kBattleMenuFile);
-    } else if (name == "http_errdig_ok") {
-        playSE("se_00001");
-        setTouchEnabled(true);
-        closeConnectionErrorDialog();
-        connection->finishSocketProcess();
-        changeScene(kBattleMenuFile);
-    } else if (name == "key_error_ok") {
-        playSE("se_00001");
-        setTouchEnabled(true);
-        m_busy = false;
-        changeScene(kBattleMenuFile);
-    } else if (name == "pvp_conn_err_ok" || name == "http_pvp_errdig_ok") {
-        playSE("se_00001");
-        changeScene(kBattleMenuFile);
+    } else if (connectionButton(name)) {
     } else {
         roleButton(name);
     }

@@ -62,11 +62,4 @@ void PvpRivalListScene::showReloadButton(bool shown, bool enabled)
     }
 }
 
-void PvpRivalListScene::runTimeline(const char* name)
-{
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(name);
-    }
-}
-
 void PvpRivalListScene::saveScrollState() { pvprivallist::saveScroll(m_ccbScrollView); }

@@ -50,7 +50,6 @@ protected:
     std::vector<PopMemberSlot> listSlots();
     static void closeDialog(DialogObj* dialog);
     void showReloadButton(bool shown, bool enabled);
-    void runTimeline(const char* name);
     void saveScrollState();
 
     CCBScenePartsListScrollView* m_ccbScrollView = nullptr;  // bound, retained

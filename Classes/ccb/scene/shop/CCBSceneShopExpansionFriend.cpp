@@ -5,7 +5,6 @@
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/scene/ConnectStatus.h"
 #include "ccb/scene/shop/ShopGemPayment.h"
-#include "ccb/scene/shop/ShopSceneFlow.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"
@@ -18,7 +17,6 @@
 #include "data/MasterCoinCostData.h"
 #include "data/SavePlayerData.h"
 #include "engine/base/CCValue.h"
-#include "engine/core/CCDirector.h"
 #include "engine/network/CCHttpResponse.h"
 
 using namespace engine;
@@ -29,9 +27,7 @@ const char* const kShopScene = "CCBSceneShop.ccbi";
 const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
 const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
 const char* const kFanfare = "me_0004";
-constexpr int kFooterTab = 3;
 constexpr int kCaptionIcon = 9;
-constexpr int kDialogZ = 1073741823;
 const ccColor3B kTitleColour = {255, 240, 0};
 
 KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
@@ -53,52 +49,20 @@ std::string text(const char* key, const std::vector<DataTextFormat::Arg>& args)
 
 } // namespace
 
+CCBSceneShopExpansionFriend::CCBSceneShopExpansionFriend() : ShopPageFrame(kShopScene) {}
+
 CCBSceneShopExpansionFriend::~CCBSceneShopExpansionFriend()
 {
-    CC_SAFE_RELEASE(_ccbCaption);
     CC_SAFE_RELEASE(m_status);
-}
-
-SEL_CCControlHandler CCBSceneShopExpansionFriend::onResolveCCBCCControlSelector(CCObject* pTarget,
-                                                                               const char* pSelectorName)
-{
-    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedBack:", CCBSceneShopExpansionFriend::pressedBack);
-    return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);
-}
-
-bool CCBSceneShopExpansionFriend::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
-                                                            CCNode* pNode)
-{
-    if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
-        return true;
-    }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    return false;
 }
 
 void CCBSceneShopExpansionFriend::onEnter()
 {
     CCBSceneLayer::onEnter();
-    setKeypadEnabled(true);
+    enterFrame("MS_F_COINSHOP_FRIEND", "CCBSCENEPARTSCAPTION_41_0", kCaptionIcon);
     if (!m_status) {
         m_status = ConnectStatus::create();
         m_status->retain();
-    }
-    setAnimationManager(getUserObject(), this);
-    if (_ccbFooter) {
-        _ccbFooter->registerObserver(this, callfuncO_selector(CCBSceneShopExpansionFriend::pressedFooterMenu));
-        _ccbFooter->setMarqueeText("MS_F_COINSHOP_FRIEND");
-        _ccbFooter->setAnimation(kFooterTab);
-    }
-    if (_ccbCaption) {
-        _ccbCaption->setCallbackFunc(this, menu_selector(CCBSceneShopExpansionFriend::pressedCaptionBack), nullptr,
-                                     nullptr);
-        _ccbCaption->setCaptionText(text("CCBSCENEPARTSCAPTION_41_0").c_str());
-        _ccbCaption->setBackVisible(true);
-        _ccbCaption->setBackEnabled(true);
-        _ccbCaption->setSortVisible(false);
-        _ccbCaption->sceneIn();
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
     }
     const SavePlayerData p = player();
     m_capacity = p.friendMax;
@@ -118,14 +82,6 @@ void CCBSceneShopExpansionFriend::onEnter()
     }
 }
 
-void CCBSceneShopExpansionFriend::onExit()
-{
-    if (_ccbFooter) {
-        _ccbFooter->unregisterObserver(this);
-    }
-    CCBSceneLayer::onExit();
-}
-
 int CCBSceneShopExpansionFriend::price() const
 {
     MasterCoinCostData cost;
@@ -137,22 +93,16 @@ void CCBSceneShopExpansionFriend::openDialog(const std::string& title, const std
                                              const std::string& info, bool atCentre,
                                              const DialogCustomBtnSeting* buttons, int count)
 {
-    dropDialog(m_sceneDialog);
-    m_sceneDialog = DialogObj::dialogWithFrameNode(this, 1, kDialogAnimeSlideFromRight);
-    m_sceneDialog->retain();
-    m_sceneDialog->setDelegate(this);
-    const CCSize win = CCDirector::sharedDirector()->getWinSize();
-    m_sceneDialog->setPosition(atCentre ? CCPoint(win.width / 2, win.height / 2) : CCPoint(160.f, 240.f));
+    DialogObj* dialog = newPageDialog(m_sceneDialog, atCentre);
     if (!title.empty()) {
-        m_sceneDialog->addItemString(title, kTitleColour, "title");
+        dialog->addItemString(title, kTitleColour, "title");
     }
-    m_sceneDialog->addItemString(body, ccWHITE, "info_1");
+    dialog->addItemString(body, ccWHITE, "info_1");
     if (!info.empty()) {
-        m_sceneDialog->addItemString(info, ccWHITE, "info_2");
+        dialog->addItemString(info, ccWHITE, "info_2");
     }
-    m_sceneDialog->addItemButtonGroupSetings(buttons, count, "button");
-    addChild(m_sceneDialog, kDialogZ);
-    m_sceneDialog->open();
+    dialog->addItemButtonGroupSetings(buttons, count, "button");
+    showPageDialog(dialog);
 }
 
 void CCBSceneShopExpansionFriend::pressedDialogButtonName(const std::string& name)
@@ -253,63 +203,4 @@ const char* CCBSceneShopExpansionFriend::returnScene() const
     const auto* from = dynamic_cast<const CCInteger*>(getSceneParameter());
     const int origin = from ? from->getValue() : 0;
     return origin == kReturnQuest ? "CCBSceneQuest.ccbi" : origin == kReturnGacha ? "CCBSceneGacha.ccbi" : kShopScene;
-}
-
-// ---- Leaving ----
-
-void CCBSceneShopExpansionFriend::setSceneOut(const char* file)
-{
-    if (m_leaving || !file) {
-        return;
-    }
-    m_leaving = true;
-    setTouchEnabled(false);
-    m_nextSceneName = file;
-    if (_ccbFooter) {
-        _ccbFooter->setMenuItemEnabled(false);
-    }
-    const char* timeline = shopflow::outTimeline(file, kShopScene);
-    if (_ccbCaption) {
-        _ccbCaption->sceneOut();
-    }
-    dropDialog(m_sceneDialog);
-    if (CCBAnimationManager* timelines = getAnimationManager()) {
-        timelines->runAnimationsForSequenceNamed(timeline);
-    }
-}
-
-void CCBSceneShopExpansionFriend::completedAnimationSequenceNamed(const char* name)
-{
-    CCBSceneLayer::completedAnimationSequenceNamed(name);
-    const std::string timeline = name ? name : "";
-    if (!shopflow::openAfterOut(timeline, m_nextSceneName) && (timeline == "SceneIn" || timeline == "SceneInShop") &&
-        _ccbFooter) {
-        _ccbFooter->setMenuItemEnabled(true);
-    }
-}
-
-void CCBSceneShopExpansionFriend::pressedCaptionBack(CCObject* sender)
-{
-    pressedBack(sender, CCControlEventTouchUpInside);
-}
-
-void CCBSceneShopExpansionFriend::pressedBack(CCObject*, CCControlEvent)
-{
-    if (m_leaving || m_handingOver) {
-        return;
-    }
-    playSE("se_00003");
-    setKeypadEnabled(false);
-    setSceneOut(kShopScene);
-}
-
-void CCBSceneShopExpansionFriend::keyBackClicked() { pressedBack(nullptr, CCControlEventTouchUpInside); }
-
-void CCBSceneShopExpansionFriend::pressedFooterMenu(CCObject* target)
-{
-    if (!target || m_leaving || m_handingOver) {
-        return;
-    }
-    // The footer posts the file name as a plain character string.
-    setSceneOut(reinterpret_cast<const char*>(target));
 }

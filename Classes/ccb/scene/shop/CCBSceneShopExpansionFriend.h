@@ -7,13 +7,11 @@
 #include <string>
 
 #include "ccb/dialog/DialogBtnSeting.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scene/shop/ShopPageFrame.h"
 
-class CCBScenePartsCaption;
 class ConnectStatus;
-class DialogObj;
 
-class CCBSceneShopExpansionFriend : public CCBSceneLayer {
+class CCBSceneShopExpansionFriend : public ShopPageFrame<CCBSceneLayer> {
 public:
     static constexpr int kPriceId = 3;
     static constexpr int kMostOffered = 95;  // the largest friend maximum still offered
@@ -21,26 +19,20 @@ public:
     static constexpr int kStep = 5;
     enum Return { kReturnQuest = 1, kReturnGacha = 2 };
 
-    CCBSceneShopExpansionFriend() = default;
+    CCBSceneShopExpansionFriend();
     ~CCBSceneShopExpansionFriend() override;
     CREATE_FUNC(CCBSceneShopExpansionFriend);
 
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject* pTarget,
-                                                               const char* pSelectorName) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
-                                   engine::CCNode* pNode) override;
     void onEnter() override;
-    void onExit() override;
-    void completedAnimationSequenceNamed(const char* name) override;
-
     void pressedDialogButtonName(const std::string& name) override;
-    void pressedBack(engine::CCObject* sender, engine::CCControlEvent event);
-    void keyBackClicked() override;
-    void pressedFooterMenu(engine::CCObject* target) override;
 
     // What tests read.
     DialogObj* getSceneDialog() const { return m_sceneDialog; }
     bool isHandingOver() const { return m_handingOver; }
+
+protected:
+    // Also while the fanfare hands back to the shop music.
+    bool holdsLeaving() const override { return m_leaving || m_handingOver; }
 
 private:
     int price() const;
@@ -51,15 +43,11 @@ private:
     void onJingleEnd(float dt);
     void setInputEnabled(bool enabled);
     const char* returnScene() const;
-    void setSceneOut(const char* file);
-    void pressedCaptionBack(engine::CCObject* sender);
 
-    CCBScenePartsCaption* _ccbCaption = nullptr;
     ConnectStatus* m_status = nullptr;  // retained
     int m_capacity = 0;
     int m_totalGems = 0;
     bool m_handingOver = false;
-    bool m_leaving = false;
 };
 
 CCB_DECLARE_LOADER(CCBSceneShopExpansionFriendLoader, CCBSceneShopExpansionFriend, engine::CCLayerLoader);

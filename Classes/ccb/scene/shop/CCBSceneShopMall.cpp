@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "ccb/scene/CCBSceneManager.h"
-#include "ccb/scene/shop/ShopSceneFlow.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"
@@ -24,55 +23,22 @@ namespace {
 constexpr int kCaptionIcon = 116;
 }
 
+CCBSceneShopMall::CCBSceneShopMall() : ShopPageFrame("CCBSceneShop.ccbi") {}
+
 CCBSceneShopMall::~CCBSceneShopMall()
 {
-    CC_SAFE_RELEASE(_ccbCaption);
     CC_SAFE_RELEASE(m_items);
-}
-
-SEL_CCControlHandler CCBSceneShopMall::onResolveCCBCCControlSelector(CCObject* pTarget, const char* pSelectorName)
-{
-    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedBack:", CCBSceneShopMall::pressedBack);
-    return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);
-}
-
-bool CCBSceneShopMall::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
-{
-    if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
-        return true;
-    }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    return false;
 }
 
 void CCBSceneShopMall::onEnter()
 {
     CCBSceneLayer::onEnter();
-    setKeypadEnabled(true);
-    setAnimationManager(getUserObject(), this);
-    if (_ccbFooter) {
-        _ccbFooter->registerObserver(this, callfuncO_selector(CCBSceneShopMall::pressedFooterMenu));
-    }
+    enterFrame(nullptr, "CCBSCENEPARTSCAPTION_200_0", kCaptionIcon);
     if (_ccbCaption) {
-        _ccbCaption->setCallbackFunc(this, menu_selector(CCBSceneShopMall::pressedCaptionBack), nullptr, nullptr);
         _ccbCaption->setTouchEnabled(true);
-        _ccbCaption->setCaptionText(CCLocalizedString("CCBSCENEPARTSCAPTION_200_0", ""));
-        _ccbCaption->setBackVisible(true);
-        _ccbCaption->setBackEnabled(true);
-        _ccbCaption->setSortVisible(false);
-        _ccbCaption->sceneIn();
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
     }
     contentMakeData();
     createAllItems();
-}
-
-void CCBSceneShopMall::onExit()
-{
-    if (_ccbFooter) {
-        _ccbFooter->unregisterObserver(this);
-    }
-    CCBSceneLayer::onExit();
 }
 
 void CCBSceneShopMall::contentMakeData()
@@ -150,57 +116,4 @@ void CCBSceneShopMall::pressedBuyItemButton(CCBScenePartsButtonShopMallItem* row
     } else if (index == 3) {
         playSE("se_00001");
     }
-}
-
-void CCBSceneShopMall::setSceneOut(const char* file)
-{
-    if (m_leaving || !file) {
-        return;
-    }
-    m_leaving = true;
-    setTouchEnabled(false);
-    m_nextSceneName = file;
-    if (_ccbFooter) {
-        _ccbFooter->setMenuItemEnabled(false);
-    }
-    const char* timeline = shopflow::outTimeline(file, "CCBSceneShop.ccbi");
-    if (_ccbCaption) {
-        _ccbCaption->sceneOut();
-    }
-    if (CCBAnimationManager* timelines = getAnimationManager()) {
-        timelines->runAnimationsForSequenceNamed(timeline);
-    }
-}
-
-void CCBSceneShopMall::completedAnimationSequenceNamed(const char* name)
-{
-    CCBSceneLayer::completedAnimationSequenceNamed(name);
-    const std::string timeline = name ? name : "";
-    if (!shopflow::openAfterOut(timeline, m_nextSceneName) && (timeline == "SceneIn" || timeline == "SceneInShop") &&
-        _ccbFooter) {
-        _ccbFooter->setMenuItemEnabled(true);
-    }
-}
-
-void CCBSceneShopMall::pressedCaptionBack(CCObject* sender) { pressedBack(sender, CCControlEventTouchUpInside); }
-
-void CCBSceneShopMall::pressedBack(CCObject*, CCControlEvent)
-{
-    if (m_leaving) {
-        return;
-    }
-    playSE("se_00003");
-    setKeypadEnabled(false);
-    setSceneOut("CCBSceneShop.ccbi");
-}
-
-void CCBSceneShopMall::keyBackClicked() { pressedBack(nullptr, CCControlEventTouchUpInside); }
-
-void CCBSceneShopMall::pressedFooterMenu(CCObject* target)
-{
-    if (!target || m_leaving) {
-        return;
-    }
-    // The footer posts the file name as a plain character string.
-    setSceneOut(reinterpret_cast<const char*>(target));
 }

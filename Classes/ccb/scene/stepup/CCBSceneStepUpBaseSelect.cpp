@@ -217,20 +217,7 @@ void CCBSceneStepUpBaseSelect::eventLongTimeTouch(CCObject* sender)
 
 // ---- Sorting and dialogs ----
 
-void CCBSceneStepUpBaseSelect::pressedSort(CCObject*, CCControlEvent)
-{
-    box_scene::scrollToTop(_ccbScrollView);
-    m_sortDialogFlag = save()->getSaveOptionData().listArrangement != 0;
-    if (m_sortDialogFlag) {
-        openSortDialog();
-        if (_ccbCaption) {
-            _ccbCaption->setEnabled(false);
-        }
-    } else if (_ccbScrollView) {
-        sortToNextTarget(_ccbScrollView, _ccbCaption);
-    }
-    playSE("se_00001");
-}
+void CCBSceneStepUpBaseSelect::pressedSort(CCObject*, CCControlEvent) { sortOrOpenSortDialog(); }
 
 void CCBSceneStepUpBaseSelect::pressedDialogButtonName(const std::string& name)
 {

@@ -158,20 +158,9 @@ void CCBSceneStepUpMatSelect::eventLongTimeTouch(CCObject* sender)
 
 void CCBSceneStepUpMatSelect::pressedSort(CCObject*, CCControlEvent)
 {
-    box_scene::scrollToTop(_ccbScrollView);
-    m_sortDialogFlag = save()->getSaveOptionData().listArrangement != 0;
-    if (m_sortDialogFlag) {
-        openSortDialog();
-        if (_ccbCaption) {
-            _ccbCaption->setEnabled(false);
-        }
-        if (_ccbFooter && !m_isGuide) {
-            _ccbFooter->setMenuItemEnabled(false);
-        }
-    } else if (_ccbScrollView) {
-        sortToNextTarget(_ccbScrollView, _ccbCaption);
+    if (sortOrOpenSortDialog() && !m_isGuide) {
+        setFooterMenuEnabled(false);
     }
-    playSE("se_00001");
 }
 
 void CCBSceneStepUpMatSelect::pressedDialogButtonName(const std::string& name)

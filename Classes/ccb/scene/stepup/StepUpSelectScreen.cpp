@@ -23,20 +23,14 @@ constexpr int kCursorTag = 100;
 
 } // namespace
 
-StepUpSelectScreen::~StepUpSelectScreen()
-{
-    CC_SAFE_RELEASE(m_statusParameter);
-    CC_SAFE_RELEASE(_ccbCaption);
-    CC_SAFE_RELEASE(_ccbScrollView);
-    CC_SAFE_RELEASE(m_ccbScrollBar);
-}
+StepUpSelectScreen::~StepUpSelectScreen() { CC_SAFE_RELEASE(_ccbScrollView); }
 
 bool StepUpSelectScreen::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
     if (CCBSceneIconList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
+    CCB_SLOTS_MEMBER_GLUE(this, listPartSlots());
     if (pTarget == this && std::strcmp(pMemberVariableName, "_ccbScrollView") == 0) {
         if (!bindRetainedMember<CCBScenePartsIconListView>(_ccbScrollView, isOwnGrid(pNode) ? pNode : nullptr)) {
             CCBSceneHandler::logBindingError(__FILE__, __func__, __LINE__);
@@ -44,7 +38,6 @@ bool StepUpSelectScreen::onAssignCCBMemberVariable(CCObject* pTarget, const char
         }
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
     return assignOwnMember(pTarget, pMemberVariableName, pNode);
 }
 
@@ -53,82 +46,24 @@ CCNode* StepUpSelectScreen::getScrollView() { return _ccbScrollView; }
 void StepUpSelectScreen::setTouchEnabled(bool enabled)
 {
     CCBSceneIconList::setTouchEnabled(enabled);
-    if (_ccbScrollView) {
-        _ccbScrollView->setTouchEnabled(enabled);
-    }
-    if (_ccbFooter && !m_isGuide) {
-        _ccbFooter->setMenuItemEnabled(enabled);
+    if (!m_isGuide) {
+        setFooterMenuEnabled(enabled);
     }
 }
 
 void StepUpSelectScreen::onExit()
 {
-    if (m_touchHandler) {
-        CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
-        m_touchHandler = false;
-    }
-    if (_ccbFooter) {
-        _ccbFooter->unregisterObserver(this);
-    }
+    leaveTouchesAndFooter();
     CCBSceneIconList::onExit();
 }
 
-void StepUpSelectScreen::attachScrollBar()
-{
-    if (_ccbScrollView && m_ccbScrollBar) {
-        m_ccbScrollBar->init(_ccbScrollView);
-    }
-    m_scrollBarReady = true;
-}
-
-void StepUpSelectScreen::pressedCaptionSort(CCObject* sender) { pressedSort(sender, 0); }
-
-void StepUpSelectScreen::scrollViewDidScroll(CCScrollView* view)
-{
-    if (m_scrollBarReady && m_ccbScrollBar) {
-        m_ccbScrollBar->scrollViewDidScroll(view);
-    }
-}
-
-bool StepUpSelectScreen::gridReady() const
-{
-    return _ccbScrollView && _ccbScrollView->isTouchEnabled() && !_ccbScrollView->getMoveFlag() &&
-           !_ccbScrollView->getTouchLockFlag();
-}
-
 bool StepUpSelectScreen::guideMessageShown() const { return m_supportMessage && m_supportMessage->isVisible(); }
-
-void StepUpSelectScreen::openStatusPage(int inventoryId, const char* sceneFile)
-{
-    CC_SAFE_RELEASE(m_statusParameter);
-    m_statusParameter = CCBSceneStatus::createParameterFromInventoryId(inventoryId, sceneFile, "SceneIdle", false);
-    CC_SAFE_RETAIN(m_statusParameter);
-    m_nextSceneName = "CCBSceneStatus.ccbi";
-    if (_ccbScrollView) {
-        _ccbScrollView->setTouchEnabled(false);
-    }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneToStatus");
-    }
-    playSE("se_00001");
-}
-
-void StepUpSelectScreen::completeDialogClose(CCObject* dialog)
-{
-    CCBSceneIconList::completeDialogClose(dialog);
-    if (_ccbCaption) {
-        _ccbCaption->setEnabled(true);
-    }
-}
 
 // ---- The first step-up guide ----
 
 void StepUpSelectScreen::startGuide(float messageY, int step)
 {
-    if (!m_touchHandler) {
-        CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, 0, false);
-        m_touchHandler = true;
-    }
+    claimGuideTouches();
     if (_ccbCaption) {
         _ccbCaption->setBackEnabled(false);
         _ccbCaption->setEnabled(false);

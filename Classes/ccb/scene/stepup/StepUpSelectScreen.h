@@ -6,13 +6,8 @@
 
 #include "ccb/scene/CCBSceneIconList.h"
 
-namespace engine {
-class CCDictionary;
-}
-class CCBScenePartsCaption;
 class CCBScenePartsIconListView;
 class CCBScenePartsSupportMessage;
-class CCBScrollbarObj;
 
 class StepUpSelectScreen : public CCBSceneIconList {
 public:
@@ -23,12 +18,11 @@ public:
     bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
                                    engine::CCNode* pNode) override;
     void onExit() override;
-    void completeDialogClose(engine::CCObject* dialog) override;
 
     engine::CCNode* getScrollView() override;
-    // The icon-list base's switch, the list's touches and, outside the guide, the footer menu.
+    // The icon-list base's switch (the list's touches with it) and, outside the guide, the
+    // footer menu.
     void setTouchEnabled(bool enabled) override;
-    void scrollViewDidScroll(engine::CCScrollView* view) override;
 
     bool isGuide() const { return m_isGuide; }
     int getGuideMessageId() const { return m_guideMessageId; }
@@ -42,26 +36,16 @@ protected:
     // The scene's own members and labels: what the binding answers.
     virtual bool assignOwnMember(engine::CCObject* pTarget, const char* pMemberVariableName,
                                  engine::CCNode* pNode) = 0;
-    bool gridReady() const;
     bool guideMessageShown() const;
-    void pressedCaptionSort(engine::CCObject* sender);
-    void attachScrollBar();
-    // The icon's status page through "SceneToStatus", back to the scene file at "SceneIdle".
-    void openStatusPage(int inventoryId, const char* sceneFile);
     // The guide's touches, the caption off and the guide message at that height; the guide
     // moves to the step.
     void startGuide(float messageY, int step);
     // The guide cursor on the grid's icon of that inventory id, raised when it is small.
     void pointAtGuideIcon(int inventoryId);
 
-    CCBScenePartsCaption* _ccbCaption = nullptr;
     CCBScenePartsIconListView* _ccbScrollView = nullptr;
-    CCBScrollbarObj* m_ccbScrollBar = nullptr;
 
     bool m_isGuide = false;
     int m_guideMessageId;
-    bool m_scrollBarReady = false;
-    bool m_touchHandler = false;
     CCBScenePartsSupportMessage* m_supportMessage = nullptr;  // a child, made on first use
-    engine::CCDictionary* m_statusParameter = nullptr;        // retained
 };

@@ -486,13 +486,6 @@ void CCBSceneLoginBonus::onExit()
     ActivityIndicator::stopAnimating();
 }
 
-void CCBSceneLoginBonus::runTimeline(const char* name)
-{
-    if (CCBAnimationManager* manager = getAnimationManager()) {
-        manager->runAnimationsForSequenceNamed(name);
-    }
-}
-
 bool CCBSceneLoginBonus::ccTouchBegan(CCTouch*, CCEvent*)
 {
     if (m_guideRequestPending || m_leaving) {

@@ -86,7 +86,6 @@ public:
 private:
     void sendGuideFlag();
     void onGuideFlagCompleted(engine::CCNode* sender, void* response);
-    void runTimeline(const char* name);
     // The card of the day's rush, shown when the day-of-week and guide steps are done.
     void showCard();
     // The state after the rush rewards: a preview, or none.

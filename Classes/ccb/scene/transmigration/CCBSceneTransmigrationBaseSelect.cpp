@@ -87,11 +87,8 @@ CCBSceneTransmigrationBaseSelect::CCBSceneTransmigrationBaseSelect() { CCBSceneT
 
 CCBSceneTransmigrationBaseSelect::~CCBSceneTransmigrationBaseSelect()
 {
-    CC_SAFE_RELEASE(m_statusParameter);
-    CCObject* members[] = {_ccbCaption,      _ccbScrollView,       _ccbScrollBar,
-                           _ccbLabelHaveCnt, _ccbScrollViewList,   _ccbChangeButton,
-                           _ccbChangeButtonGroup, _ccbScenePartsPopItemStatus, _ccbDialogNode,
-                           _ccbCountNode};
+    CCObject* members[] = {_ccbScrollView, _ccbScrollBar, _ccbLabelHaveCnt, _ccbScrollViewList, _ccbChangeButton,
+                           _ccbChangeButtonGroup, _ccbScenePartsPopItemStatus, _ccbDialogNode, _ccbCountNode};
     for (CCObject* member : members) {
         CC_SAFE_RELEASE(member);
     }
@@ -103,7 +100,7 @@ bool CCBSceneTransmigrationBaseSelect::onAssignCCBMemberVariable(CCObject* pTarg
     if (CCBSceneIconList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
+    CCB_SLOTS_MEMBER_GLUE(this, listPartSlots());
     CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsIconListView, _ccbScrollView);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollBar", CCBScrollbarObj, _ccbScrollBar);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelHaveCnt", CCLabelBMFont, _ccbLabelHaveCnt);
@@ -225,13 +222,7 @@ void CCBSceneTransmigrationBaseSelect::onEnter()
 
 void CCBSceneTransmigrationBaseSelect::onExit()
 {
-    if (m_touchHandler) {
-        CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
-        m_touchHandler = false;
-    }
-    if (_ccbFooter) {
-        _ccbFooter->unregisterObserver(this);
-    }
+    leaveTouchesAndFooter();
     CCBSceneIconList::onExit();
 }
 
@@ -430,16 +421,6 @@ void CCBSceneTransmigrationBaseSelect::pressedSort(CCObject*, CCControlEvent)
     box_scene::scrollToTop(_ccbScrollView);
 }
 
-void CCBSceneTransmigrationBaseSelect::pressedCaptionSort(CCObject* sender) { pressedSort(sender, 0); }
-
-void CCBSceneTransmigrationBaseSelect::completeDialogClose(CCObject* dialog)
-{
-    CCBSceneIconList::completeDialogClose(dialog);
-    if (_ccbCaption) {
-        _ccbCaption->setEnabled(true);
-    }
-}
-
 void CCBSceneTransmigrationBaseSelect::pressedDialogButtonName(const std::string& name)
 {
     CCBSceneIconList::pressedDialogButtonName(name);
@@ -543,10 +524,7 @@ void CCBSceneTransmigrationBaseSelect::startTutorial()
 {
     const int step = guide()->getFirstTransmigrationStep();
     m_tutorialMessageId = step == 20 ? kMessageBack : kMessageStart;
-    if (!m_touchHandler) {
-        CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, 0, false);
-        m_touchHandler = true;
-    }
+    claimGuideTouches();
     if (_ccbFooter) {
         _ccbFooter->setMenuItemEnabled(false);
         _ccbFooter->setZOrder(10);

@@ -42,7 +42,6 @@ public:
     void onExit() override;
     void completedAnimationSequenceNamed(const char* name) override;
     void pressedDialogButtonName(const std::string& name) override;
-    void completeDialogClose(engine::CCObject* dialog) override;
     void keyBackClicked() override;
     bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
 
@@ -67,7 +66,6 @@ public:
 
     void pressedChange(engine::CCObject* sender);
     void pressedBackButton(engine::CCObject* sender);
-    void pressedCaptionSort(engine::CCObject* sender);
 
     bool isGridActive() const { return m_gridActive; }
     bool isTutorial() const { return m_isTutorial; }
@@ -89,7 +87,6 @@ private:
     void endTutorial();
     bool bubbleShown() const;
 
-    CCBScenePartsCaption* _ccbCaption = nullptr;
     CCBScenePartsIconListView* _ccbScrollView = nullptr;
     CCBScrollbarObj* _ccbScrollBar = nullptr;
     engine::CCLabelBMFont* _ccbLabelHaveCnt = nullptr;
@@ -105,10 +102,8 @@ private:
     int m_tutorialMessageId = 0;
     int m_chosenInventoryId = -1;
     std::map<int, int> m_ownedSerialMap;
-    engine::CCDictionary* m_statusParameter = nullptr;  // retained
     engine::CCSprite* m_tipsSprite = nullptr;           // a child
     bool m_isTutorial = false;
-    bool m_touchHandler = false;
     CCBScenePartsSupportMessage* m_supportMessage = nullptr;  // a child, made on first use
 };
 

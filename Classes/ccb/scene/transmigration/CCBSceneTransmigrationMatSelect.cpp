@@ -41,7 +41,6 @@ namespace {
 
 const char* const kSceneFile = "CCBSceneTransmigrationMatSelect.ccbi";
 const char* const kRebirthScene = "CCBSceneTransmigration.ccbi";
-const char* const kStatusScene = "CCBSceneStatus.ccbi";
 const char* const kPanelFile = "interface/sceneparts/CCBScenePartsTransmigrationMatConfirm.ccbi";
 const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
 const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
@@ -72,10 +71,8 @@ void enable(CCControlButton* button, bool enabled)
 
 CCBSceneTransmigrationMatSelect::~CCBSceneTransmigrationMatSelect()
 {
-    CC_SAFE_RELEASE(m_statusParameter);
-    CCObject* members[] = {_ccbCaption,     _ccbScrollView,  _ccbLabelNeedCoin, _ccbLabelAddExp,
-                           _ccbButtonOK,    _ccbButtonClear, _ccbLabelClear1,   _ccbLabelOK,
-                           m_ccbScrollBar,  _ccbSpriteScrollLock, _ccbFrame};
+    CCObject* members[] = {_ccbScrollView,  _ccbLabelNeedCoin, _ccbLabelAddExp, _ccbButtonOK,
+                           _ccbButtonClear, _ccbLabelClear1,   _ccbLabelOK,     _ccbFrame};
     for (CCObject* member : members) {
         CC_SAFE_RELEASE(member);
     }
@@ -95,7 +92,7 @@ bool CCBSceneTransmigrationMatSelect::onAssignCCBMemberVariable(CCObject* pTarge
     if (CCBSceneIconList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
+    CCB_SLOTS_MEMBER_GLUE(this, listPartSlots());
     CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsTransmigrationMatSelectList, _ccbScrollView);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelNeedCoin", CCLabelBMFont, _ccbLabelNeedCoin);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelAddExp", CCLabelBMFont, _ccbLabelAddExp);
@@ -103,8 +100,6 @@ bool CCBSceneTransmigrationMatSelect::onAssignCCBMemberVariable(CCObject* pTarge
     CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonClear", CCControlButton, _ccbButtonClear);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelClear1", CCLabelBMFont, _ccbLabelClear1);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelOK", CCLabelBMFont, _ccbLabelOK);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteScrollLock", CCSpriteButtonBase, _ccbSpriteScrollLock);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbFrame", CCNode, _ccbFrame);
     MessageManager messages;
     static const char* const kCaptions[3][2] = {{"_text_GetExp", "MESSAGE_SCENE_POWERUP_GETEXP"},
@@ -176,7 +171,7 @@ void CCBSceneTransmigrationMatSelect::onEnter()
         }
     }
     markSlots();
-    m_scrollBarOn = true;
+    m_scrollBarReady = true;
     setTouchEnabled(false);
     if (_ccbSpriteScrollLock) {
         _ccbSpriteScrollLock->setDelegate(this);
@@ -191,13 +186,7 @@ void CCBSceneTransmigrationMatSelect::onExit()
 {
     unschedule(schedule_selector(CCBSceneTransmigrationMatSelect::placeOkCursor));
     unschedule(schedule_selector(CCBSceneTransmigrationMatSelect::closeTutorialMessage));
-    if (m_touchHandler) {
-        CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
-        m_touchHandler = false;
-    }
-    if (_ccbFooter) {
-        _ccbFooter->unregisterObserver(this);
-    }
+    leaveTouchesAndFooter();
     CCBSceneIconList::onExit();
 }
 
@@ -286,14 +275,6 @@ bool CCBSceneTransmigrationMatSelect::bubbleShown() const { return m_supportMess
 
 void CCBSceneTransmigrationMatSelect::pressedCaptionBack(CCObject* sender) { pressedBack(sender, 0); }
 
-void CCBSceneTransmigrationMatSelect::pressedCaptionSort(CCObject* sender) { pressedSort(sender, 0); }
-
-void CCBSceneTransmigrationMatSelect::scrollViewDidScroll(CCScrollView* view)
-{
-    if (m_scrollBarOn && m_ccbScrollBar) {
-        m_ccbScrollBar->scrollViewDidScroll(view);
-    }
-}
 
 // ---- Taps and the confirmation ----
 
@@ -306,18 +287,6 @@ void CCBSceneTransmigrationMatSelect::eventTouchBegan(CCObject* sender, CCTouch*
     const CCPoint at = convertToNodeSpace(touch->getLocation());
     if (!_ccbFrame || !_ccbFrame->boundingBox().containsPoint(at)) {
         toggleScrollLock();
-    }
-}
-
-void CCBSceneTransmigrationMatSelect::toggleScrollLock()
-{
-    m_scrollLock = !m_scrollLock;
-    if (_ccbScrollView) {
-        _ccbScrollView->setScrollLock(m_scrollLock);
-    }
-    if (_ccbSpriteScrollLock) {
-        _ccbSpriteScrollLock->setTexture(m_scrollLock ? "images/layout/scroll_button_on.png"
-                                                      : "images/layout/scroll_button_off.png");
     }
 }
 
@@ -401,16 +370,7 @@ void CCBSceneTransmigrationMatSelect::eventLongTimeTouch(CCObject* sender)
         return;
     }
     CCSpriteMonsterIcon::saveNewIconShow(icon);
-    CC_SAFE_RELEASE(m_statusParameter);
-    m_statusParameter =
-        CCBSceneStatus::createParameterFromInventoryId(icon->getInventoryId(), kSceneFile, "SceneIdle", false);
-    CC_SAFE_RETAIN(m_statusParameter);
-    m_nextSceneName = kStatusScene;
-    _ccbScrollView->setTouchEnabled(false);
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneToStatus");
-    }
-    playSE("se_00001");
+    openStatusPage(icon->getInventoryId(), kSceneFile);
 }
 
 // ---- Drag selection ----
@@ -539,14 +499,6 @@ void CCBSceneTransmigrationMatSelect::pressedDialogButtonName(const std::string&
     }
 }
 
-void CCBSceneTransmigrationMatSelect::completeDialogClose(CCObject* dialog)
-{
-    CCBSceneIconList::completeDialogClose(dialog);
-    if (_ccbCaption) {
-        _ccbCaption->setEnabled(true);
-    }
-}
-
 void CCBSceneTransmigrationMatSelect::pressedSort(CCObject*, CCControlEvent)
 {
     m_sortDialogFlag = save()->getSaveOptionData().listArrangement != 0;
@@ -651,10 +603,7 @@ void CCBSceneTransmigrationMatSelect::completedAnimationSequenceNamed(const char
 
 void CCBSceneTransmigrationMatSelect::startTutorial()
 {
-    if (!m_touchHandler) {
-        CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, 0, false);
-        m_touchHandler = true;
-    }
+    claimGuideTouches();
     if (_ccbFooter) {
         _ccbFooter->setMenuItemEnabled(false);
     }

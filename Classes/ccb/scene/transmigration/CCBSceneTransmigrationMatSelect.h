@@ -18,8 +18,6 @@ class CCSet;
 class CCBScenePartsCaption;
 class CCBScenePartsSupportMessage;
 class CCBScenePartsTransmigrationMatSelectList;
-class CCBScrollbarObj;
-class CCSpriteButtonBase;
 class CCSpriteMonsterIcon;
 class DialogObj;
 
@@ -41,7 +39,6 @@ public:
     void onExit() override;
     void completedAnimationSequenceNamed(const char* name) override;
     void pressedDialogButtonName(const std::string& name) override;
-    void completeDialogClose(engine::CCObject* dialog) override;
     void keyBackClicked() override;
     bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
 
@@ -51,7 +48,6 @@ public:
     void pressedSort(engine::CCObject* sender, engine::CCControlEvent event) override;
     void backScene() override;
     void pressedFooterMenu(engine::CCObject* target) override;
-    void scrollViewDidScroll(engine::CCScrollView* view) override;
     void pressedOK(engine::CCObject* sender, engine::CCControlEvent event);
     void pressedClear(engine::CCObject* sender, engine::CCControlEvent event);
 
@@ -72,20 +68,18 @@ public:
 
 private:
     void pressedCaptionBack(engine::CCObject* sender);
-    void pressedCaptionSort(engine::CCObject* sender);
+    // The grid takes touches and stands still (its touch lock aside).
     bool gridReady() const;
     void markSlots();
     void addBadge(CCSpriteMonsterIcon* icon, int number, bool dimmed);
     void openConfirmDialog(CCSpriteMonsterIcon* icon);
     void placeOkCursor(float delta);
-    void toggleScrollLock();
     CCSpriteMonsterIcon* iconAt(const engine::CCPoint& location) const;
     void leaveFor(const char* file, const char* timeline);
     void startTutorial();
     void closeTutorialMessage(float delta);
     bool bubbleShown() const;
 
-    CCBScenePartsCaption* _ccbCaption = nullptr;
     CCBScenePartsTransmigrationMatSelectList* _ccbScrollView = nullptr;
     engine::CCLabelBMFont* _ccbLabelNeedCoin = nullptr;
     engine::CCLabelBMFont* _ccbLabelAddExp = nullptr;
@@ -93,8 +87,6 @@ private:
     engine::CCControlButton* _ccbButtonClear = nullptr;
     engine::CCLabelBMFont* _ccbLabelClear1 = nullptr;
     engine::CCLabelBMFont* _ccbLabelOK = nullptr;
-    CCBScrollbarObj* m_ccbScrollBar = nullptr;
-    CCSpriteButtonBase* _ccbSpriteScrollLock = nullptr;
     engine::CCNode* _ccbFrame = nullptr;
 
     std::vector<int> m_markedTags;
@@ -104,16 +96,12 @@ private:
     int m_pendingSkillId = 0;
     std::string m_pendingName;
     DialogObj* m_confirmDialog = nullptr;
-    bool m_scrollLock = false;
     bool m_dragging = false;
     int m_lastDragId = -1;
     int m_firstDragId = -1;
-    bool m_scrollBarOn = false;
     bool m_leavingElsewhere = false;
     bool m_isTutorial = false;
     bool m_tutorialDone = false;
-    bool m_touchHandler = false;
-    engine::CCDictionary* m_statusParameter = nullptr;        // retained
     CCBScenePartsSupportMessage* m_supportMessage = nullptr;  // a child, made on first use
     engine::CCNode* m_iconCursor = nullptr;                   // a child of the list's container
     engine::CCNode* m_okCursor = nullptr;                     // a child

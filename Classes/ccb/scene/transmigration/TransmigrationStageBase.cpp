@@ -45,14 +45,44 @@ bool TransmigrationStageBase::onAssignCCBMemberVariable(CCObject* pTarget, const
     CCB_SCENE_MEMBER_GLUE(this, "_ccbGroupNode", CCNode, _ccbGroupNode);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbBaseEffect", CCSprite, _ccbBaseEffect);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbFilter", CCLayerColor, _ccbFilter);
+    if (assignMaterials(this, pTarget, pMemberVariableName, pNode, _ccbMaterial, _ccbMaterialEffect)) {
+        return true;
+    }
+    return assignBase(pTarget, pMemberVariableName, pNode);
+}
+
+bool TransmigrationStageBase::assignMaterials(CCObject* target, CCObject* pTarget, const char* pMemberVariableName,
+                                              CCNode* pNode, CCSprite* (&materials)[5], CCSprite* (&effects)[5])
+{
     for (int i = 0; i < 5; ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "_ccbMaterial%d", i + 1);
-        CCB_SCENE_MEMBER_GLUE(this, name, CCSprite, _ccbMaterial[i]);
+        CCB_SCENE_MEMBER_GLUE(target, name, CCSprite, materials[i]);
         std::snprintf(name, sizeof name, "_ccbMaterial%dEffect", i + 1);
-        CCB_SCENE_MEMBER_GLUE(this, name, CCSprite, _ccbMaterialEffect[i]);
+        CCB_SCENE_MEMBER_GLUE(target, name, CCSprite, effects[i]);
     }
-    return assignBase(pTarget, pMemberVariableName, pNode);
+    return false;
+}
+
+void TransmigrationStageBase::showMaterial(CCSprite* material, CCSprite* effect, int motion)
+{
+    CCSpriteFrameCache* frames = CCSpriteFrameCache::sharedSpriteFrameCache();
+    char file[64];
+    std::snprintf(file, sizeof file, "images/motion/MT_%09d_M.plist", motion);
+    frames->addSpriteFramesWithFile(file);
+    std::snprintf(file, sizeof file, "MT_%09d_M_36.png", motion);
+    CCSpriteFrame* frame = frames->spriteFrameByName(file);
+    for (CCSprite* sprite : {material, effect}) {
+        if (sprite && frame) {
+            sprite->setDisplayFrame(frame);
+        }
+    }
+}
+
+float TransmigrationStageBase::playFanfare()
+{
+    CriManager::sharedCriManager()->playADXME(kFanfare, false, 0.2f);
+    return static_cast<float>(CriManager::sharedCriManager()->getMELength(kFanfare) + 300) / 1000.f;
 }
 
 SEL_CallFuncN TransmigrationStageBase::onResolveCCBCCCallFuncSelector(CCObject* pTarget, const char* pSelectorName)
@@ -116,19 +146,8 @@ std::vector<int> TransmigrationStageBase::startStaging(int serialId, CCNode* bas
         base->setVisible(false);
     }
     const std::vector<int> holders = materialHolders(static_cast<int>(materials.size()));
-    CCSpriteFrameCache* frames = CCSpriteFrameCache::sharedSpriteFrameCache();
     for (size_t i = 0; i < holders.size(); ++i) {
-        const int motion = motionOf(materials[i]);
-        char file[64];
-        std::snprintf(file, sizeof file, "images/motion/MT_%09d_M.plist", motion);
-        frames->addSpriteFramesWithFile(file);
-        std::snprintf(file, sizeof file, "MT_%09d_M_36.png", motion);
-        CCSpriteFrame* frame = frames->spriteFrameByName(file);
-        for (CCSprite* sprite : {_ccbMaterial[holders[i] - 1], _ccbMaterialEffect[holders[i] - 1]}) {
-            if (sprite && frame) {
-                sprite->setDisplayFrame(frame);
-            }
-        }
+        showMaterial(_ccbMaterial[holders[i] - 1], _ccbMaterialEffect[holders[i] - 1], motionOf(materials[i]));
     }
     CriManager::sharedCriManager()->playADXBGM("bg_0021", true, 1.f);
     m_soundState = kSoundIdle;
@@ -149,9 +168,8 @@ void TransmigrationStageBase::playSound2(CCNode*) { playSE("se_00116"); }
 
 void TransmigrationStageBase::playSoundFanfare(CCNode*)
 {
-    CriManager::sharedCriManager()->playADXME(kFanfare, false, 0.2f);
+    m_jingleSeconds = playFanfare();
     m_soundState = kSoundJingle;
-    m_jingleSeconds = static_cast<float>(CriManager::sharedCriManager()->getMELength(kFanfare) + 300) / 1000.f;
     scheduleOnce(schedule_selector(TransmigrationStageBase::onJingleEnd), m_jingleSeconds);
     if (m_logTag) {
         Log::writef(LogLevel::Info, m_logTag, "jingle %s", kFanfare);

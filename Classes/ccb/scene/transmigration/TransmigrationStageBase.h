@@ -1,5 +1,6 @@
 #pragma once
-// What the rebirth staging and its tutorial form share: the bound holders, the timeline calls'
+// What the rebirth staging and its tutorial form share (and the skill-rebirth staging uses of
+// it: the holders by material count, their binding, a material's picture and the fanfare): the bound holders, the timeline calls'
 // names, the rebirth timeline by the material count with the materials' pictures, the fanfare
 // that swallows touches, the three-line result dialog that a touch closes, and the fade to
 // black into the next scene. Each scene shows the monster in the centre its own way, names
@@ -46,6 +47,15 @@ public:
 
     // The holders (1-5) the materials of a record with n materials use, in order.
     static std::vector<int> materialHolders(int n);
+    // Binds "_ccbMaterialN" and "_ccbMaterialNEffect" (N 1-5) of the target; true when the
+    // name was one of them (false also when it could not be bound).
+    static bool assignMaterials(engine::CCObject* target, engine::CCObject* pTarget, const char* pMemberVariableName,
+                                engine::CCNode* pNode, engine::CCSprite* (&materials)[5],
+                                engine::CCSprite* (&effects)[5]);
+    // The material's picture (frame 36 of its motion sheet) in its holder and its effect.
+    static void showMaterial(engine::CCSprite* material, engine::CCSprite* effect, int motion);
+    // "me_0004" at 0.2; answers how long touches wait: its length and 0.3 s more.
+    static float playFanfare();
 
     int getSoundState() const { return m_soundState; }
     DialogObj* getResultDialog() const { return m_dialog; }

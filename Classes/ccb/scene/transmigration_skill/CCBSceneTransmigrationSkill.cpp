@@ -249,13 +249,6 @@ CCSpriteButtonSkillTrans* CCBSceneTransmigrationSkill::getSkillButton(int entry)
     return entry >= 0 && entry < kSkillButtonCount ? m_skillButtons[entry] : nullptr;
 }
 
-void CCBSceneTransmigrationSkill::runTimeline(const char* name)
-{
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(name);
-    }
-}
-
 // ---- Entry ----
 
 void CCBSceneTransmigrationSkill::onEnter()

@@ -182,7 +182,6 @@ private:
     void applyReply(const picojson::object& body);
     void openMaterialPopUp(int monsterId, int inventoryId);
     void closeMaterialPopUp();
-    void runTimeline(const char* name);
 
     inline static MaterialSlot selectedMaterialSlot = {-1, -1};
     inline static bool levelDownFlag = false;

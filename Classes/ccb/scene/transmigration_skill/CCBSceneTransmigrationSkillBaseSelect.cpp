@@ -134,10 +134,8 @@ CCBSceneTransmigrationSkillBaseSelect::CCBSceneTransmigrationSkillBaseSelect()
 
 CCBSceneTransmigrationSkillBaseSelect::~CCBSceneTransmigrationSkillBaseSelect()
 {
-    CC_SAFE_RELEASE(m_statusParameter);
-    CCObject* members[] = {_ccbScrollView,  _ccbScrollViewList,           _ccbScrollBar, _ccbLabelHaveCnt,
-                           _ccbChangeButton, _ccbChangeButtonGroup, _ccbScenePartsPopItemStatus,
-                           _ccbCountNode,   _ccbCaption};
+    CCObject* members[] = {_ccbScrollView, _ccbScrollViewList, _ccbScrollBar, _ccbLabelHaveCnt, _ccbChangeButton,
+                           _ccbChangeButtonGroup, _ccbScenePartsPopItemStatus, _ccbCountNode};
     for (CCObject* member : members) {
         CC_SAFE_RELEASE(member);
     }
@@ -165,7 +163,7 @@ bool CCBSceneTransmigrationSkillBaseSelect::onAssignCCBMemberVariable(CCObject* 
     CCB_SCENE_MEMBER_GLUE(this, "_ccbScenePartsPopItemStatus", CCBScenePartsPopItemStatus,
                           _ccbScenePartsPopItemStatus);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbCountNode", CCNode, _ccbCountNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
+    CCB_SLOTS_MEMBER_GLUE(this, listPartSlots());
     MessageManager messages;
     setLabel2NodeFromMessageLabel_("_text_PossessNum", "MESSAGE_POSSESS_NUM", &messages, pTarget, pMemberVariableName,
                                    pNode);
@@ -274,13 +272,7 @@ void CCBSceneTransmigrationSkillBaseSelect::onEnter()
 
 void CCBSceneTransmigrationSkillBaseSelect::onExit()
 {
-    if (m_touchHandler) {
-        CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
-        m_touchHandler = false;
-    }
-    if (_ccbFooter) {
-        _ccbFooter->unregisterObserver(this);
-    }
+    leaveTouchesAndFooter();
     CCBSceneIconList::onExit();
 }
 
@@ -508,8 +500,6 @@ void CCBSceneTransmigrationSkillBaseSelect::eventLongTimeTouch(CCObject* sender)
 
 void CCBSceneTransmigrationSkillBaseSelect::pressedCaptionBack(CCObject* sender) { pressedBack(sender, 0); }
 
-void CCBSceneTransmigrationSkillBaseSelect::pressedCaptionSort(CCObject* sender) { pressedSort(sender, 0); }
-
 void CCBSceneTransmigrationSkillBaseSelect::pressedSort(CCObject*, CCControlEvent)
 {
     playSE("se_00001");
@@ -529,14 +519,6 @@ void CCBSceneTransmigrationSkillBaseSelect::pressedSort(CCObject*, CCControlEven
         }
     }
     box_scene::scrollToTop(_ccbScrollView);
-}
-
-void CCBSceneTransmigrationSkillBaseSelect::completeDialogClose(CCObject* dialog)
-{
-    CCBSceneIconList::completeDialogClose(dialog);
-    if (_ccbCaption) {
-        _ccbCaption->setEnabled(true);
-    }
 }
 
 void CCBSceneTransmigrationSkillBaseSelect::pressedDialogButtonName(const std::string& name)
@@ -677,10 +659,7 @@ void CCBSceneTransmigrationSkillBaseSelect::initTutorial()
         m_tutorialMessageId = kGuideMessage;
     }
     setKeypadEnabled(false);
-    if (!m_touchHandler) {
-        CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, 0, false);
-        m_touchHandler = true;
-    }
+    claimGuideTouches();
     if (_ccbFooter) {
         _ccbFooter->setMenuItemEnabledForButton(false);
     }

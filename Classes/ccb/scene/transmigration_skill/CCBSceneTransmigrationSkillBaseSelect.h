@@ -62,7 +62,6 @@ public:
     void onExit() override;
     void completedAnimationSequenceNamed(const char* name) override;
     void pressedDialogButtonName(const std::string& name) override;
-    void completeDialogClose(engine::CCObject* dialog) override;
     void keyBackClicked() override;
     bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
 
@@ -95,7 +94,6 @@ public:
 
 private:
     void pressedCaptionBack(engine::CCObject* sender);
-    void pressedCaptionSort(engine::CCObject* sender);
     void initIconFilter();
     void changeView();
     void setGuideLocked(bool locked);
@@ -121,16 +119,13 @@ private:
     engine::CCMenu* _ccbChangeButtonGroup = nullptr;
     CCBScenePartsPopItemStatus* _ccbScenePartsPopItemStatus = nullptr;
     engine::CCNode* _ccbCountNode = nullptr;
-    CCBScenePartsCaption* _ccbCaption = nullptr;
 
     int m_tutorialMessageId = kGuideMessage;
     bool m_gridActive = false;
     bool m_rowListActive = false;
     bool m_guideLocked = false;
-    bool m_touchHandler = false;
     int m_chosenInventoryId = -1;
     CCBScenePartsSupportMessage* m_supportMessage = nullptr;  // a child, made on first use
-    engine::CCDictionary* m_statusParameter = nullptr;        // retained
     CCBScenePartsListTransmigrationSkillBaseList* m_rowList = nullptr;
 };
 

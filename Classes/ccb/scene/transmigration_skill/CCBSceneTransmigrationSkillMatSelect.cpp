@@ -50,10 +50,8 @@ TransmigrationSkillCompositeData composite()
 
 CCBSceneTransmigrationSkillMatSelect::~CCBSceneTransmigrationSkillMatSelect()
 {
-    CC_SAFE_RELEASE(m_statusParameter);
-    CCObject* members[] = {_ccbCaption,   _ccbScrollView,  _ccbLabelNeedCoin, _ccbLabelAddExp,
-                           _ccbButtonOK,  _ccbButtonClear, _ccbLabelClear1,   _ccbLabelOK,
-                           m_ccbScrollBar, _ccbSpriteScrollLock, _ccbFrame};
+    CCObject* members[] = {_ccbScrollView,  _ccbLabelNeedCoin, _ccbLabelAddExp, _ccbButtonOK,
+                           _ccbButtonClear, _ccbLabelClear1,   _ccbLabelOK,     _ccbFrame};
     for (CCObject* member : members) {
         CC_SAFE_RELEASE(member);
     }
@@ -73,7 +71,7 @@ bool CCBSceneTransmigrationSkillMatSelect::onAssignCCBMemberVariable(CCObject* p
     if (CCBSceneIconList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
+    CCB_SLOTS_MEMBER_GLUE(this, listPartSlots());
     CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsTransmigrationSkillMatSelectList, _ccbScrollView);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelNeedCoin", CCNode, _ccbLabelNeedCoin);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelAddExp", CCNode, _ccbLabelAddExp);
@@ -81,8 +79,6 @@ bool CCBSceneTransmigrationSkillMatSelect::onAssignCCBMemberVariable(CCObject* p
     CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonClear", CCControlButton, _ccbButtonClear);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelClear1", CCNode, _ccbLabelClear1);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelOK", CCNode, _ccbLabelOK);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteScrollLock", CCSpriteButtonBase, _ccbSpriteScrollLock);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbFrame", CCNode, _ccbFrame);
     MessageManager messages;
     if (setLabel2NodeFromMessageLabel_("_text_GetExp", "MESSAGE_SCENE_POWERUP_GETEXP", &messages, pTarget,
@@ -146,7 +142,7 @@ void CCBSceneTransmigrationSkillMatSelect::onEnter()
         }
     }
     markChosenSlots();
-    m_scrollBarOn = true;
+    m_scrollBarReady = true;
     setTouchEnabled(false);
     if (_ccbSpriteScrollLock) {
         _ccbSpriteScrollLock->setDelegate(this);
@@ -212,13 +208,6 @@ void CCBSceneTransmigrationSkillMatSelect::setTouchEnabled(bool enabled)
     }
     if (_ccbScrollView) {
         _ccbScrollView->setTouchEnabled(enabled);
-    }
-}
-
-void CCBSceneTransmigrationSkillMatSelect::scrollViewDidScroll(CCScrollView* view)
-{
-    if (m_scrollBarOn && m_ccbScrollBar) {
-        m_ccbScrollBar->scrollViewDidScroll(view);
     }
 }
 
@@ -327,14 +316,6 @@ void CCBSceneTransmigrationSkillMatSelect::pressedDialogButtonName(const std::st
     }
 }
 
-void CCBSceneTransmigrationSkillMatSelect::completeDialogClose(CCObject* dialog)
-{
-    CCBSceneIconList::completeDialogClose(dialog);
-    if (_ccbCaption) {
-        _ccbCaption->setEnabled(true);
-    }
-}
-
 void CCBSceneTransmigrationSkillMatSelect::pressedOK(CCObject*, CCControlEvent)
 {
     playSE("se_00002");
@@ -381,16 +362,7 @@ void CCBSceneTransmigrationSkillMatSelect::eventLongTimeTouch(CCObject* sender)
         return;
     }
     CCSpriteMonsterIcon::saveNewIconShow(icon);
-    CC_SAFE_RELEASE(m_statusParameter);
-    m_statusParameter =
-        CCBSceneStatus::createParameterFromInventoryId(icon->getInventoryId(), kSceneFile, "SceneIdle", false);
-    CC_SAFE_RETAIN(m_statusParameter);
-    m_nextSceneName = "CCBSceneStatus.ccbi";
-    _ccbScrollView->setTouchEnabled(false);
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneToStatus");
-    }
-    playSE("se_00001");
+    openStatusPage(icon->getInventoryId(), kSceneFile);
 }
 
 // ---- Scroll lock and drag selection ----
@@ -468,8 +440,6 @@ void CCBSceneTransmigrationSkillMatSelect::ccTouchesMoved(CCSet* touches, CCEven
 // ---- Sorting and leaving ----
 
 void CCBSceneTransmigrationSkillMatSelect::pressedCaptionBack(CCObject* sender) { pressedBack(sender, 0); }
-
-void CCBSceneTransmigrationSkillMatSelect::pressedCaptionSort(CCObject* sender) { pressedSort(sender, 0); }
 
 void CCBSceneTransmigrationSkillMatSelect::pressedSort(CCObject*, CCControlEvent)
 {

@@ -45,9 +45,7 @@ public:
     void completedAnimationSequenceNamed(const char* name) override;
     void pressedFooterMenu(engine::CCObject* target) override;
     void pressedDialogButtonName(const std::string& name) override;
-    void completeDialogClose(engine::CCObject* dialog) override;
     void pressedSort(engine::CCObject* sender, engine::CCControlEvent event) override;
-    void scrollViewDidScroll(engine::CCScrollView* view) override;
     void eventTouchBegan(engine::CCObject* sender, engine::CCTouch* touch) override;
     void eventTouchEnd(engine::CCObject* sender, engine::CCTouch* touch) override;
     void eventLongTimeTouch(engine::CCObject* sender) override;
@@ -65,12 +63,10 @@ public:
 
 private:
     void pressedCaptionBack(engine::CCObject* sender);
-    void pressedCaptionSort(engine::CCObject* sender);
     void markChosenSlots();
     void showConfirmDialog();
     bool listReady() const;
 
-    CCBScenePartsCaption* _ccbCaption = nullptr;
     CCBScenePartsTransmigrationSkillMatSelectList* _ccbScrollView = nullptr;
     engine::CCNode* _ccbLabelNeedCoin = nullptr;
     engine::CCNode* _ccbLabelAddExp = nullptr;
@@ -78,8 +74,6 @@ private:
     engine::CCControlButton* _ccbButtonClear = nullptr;
     engine::CCNode* _ccbLabelClear1 = nullptr;
     engine::CCNode* _ccbLabelOK = nullptr;
-    CCBScrollbarObj* m_ccbScrollBar = nullptr;
-    CCSpriteButtonBase* _ccbSpriteScrollLock = nullptr;
     engine::CCNode* _ccbFrame = nullptr;
 
     std::vector<int> m_markedTags;
@@ -89,13 +83,10 @@ private:
     int m_pendingSkillId = -1;
     std::string m_pendingName;
     DialogObj* m_confirmDialog = nullptr;
-    bool m_scrollLock = false;
     bool m_dragging = false;
     int m_lastDragId = -1;
     int m_firstDragId = -1;
-    bool m_scrollBarOn = false;
     bool m_leavingElsewhere = false;
-    engine::CCDictionary* m_statusParameter = nullptr;  // retained
 };
 
 CCB_DECLARE_LOADER(CCBSceneTransmigrationSkillMatSelectLoader, CCBSceneTransmigrationSkillMatSelect,

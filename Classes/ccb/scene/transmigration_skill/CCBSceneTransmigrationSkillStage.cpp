@@ -5,6 +5,7 @@
 #include "battle/CharacterManager.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scene/transmigration/TransmigrationStageBase.h"
 #include "ccb/scene/transmigration_skill/CCBSceneTransmigrationSkill.h"
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
@@ -18,7 +19,6 @@
 #include "engine/labels/CCTextAlignment.h"
 #include "engine/core/CCLayer.h"
 #include "engine/sprites/CCSprite.h"
-#include "engine/sprites/CCSpriteFrameCache.h"
 
 using namespace engine;
 
@@ -54,14 +54,7 @@ CCBSceneTransmigrationSkillStage::~CCBSceneTransmigrationSkillStage()
 
 std::vector<int> CCBSceneTransmigrationSkillStage::holdersFor(int n)
 {
-    switch (n) {
-    case 1: return {1};
-    case 2: return {2, 3};
-    case 3: return {1, 2, 3};
-    case 4: return {2, 3, 4, 5};
-    case 5: return {1, 2, 3, 4, 5};
-    default: return {};
-    }
+    return TransmigrationStageBase::materialHolders(n);
 }
 
 bool CCBSceneTransmigrationSkillStage::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -74,14 +67,8 @@ bool CCBSceneTransmigrationSkillStage::onAssignCCBMemberVariable(CCObject* pTarg
     CCB_SCENE_MEMBER_GLUE(this, "_ccbBase", CCNode, _ccbBase);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbBaseEffect", CCNode, _ccbBaseEffect);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbFilter", CCLayerColor, _ccbFilter);
-    for (int i = 0; i < 5; ++i) {
-        char name[32];
-        std::snprintf(name, sizeof name, "_ccbMaterial%d", i + 1);
-        CCB_SCENE_MEMBER_GLUE(this, name, CCSprite, _ccbMaterials[i]);
-        std::snprintf(name, sizeof name, "_ccbMaterial%dEffect", i + 1);
-        CCB_SCENE_MEMBER_GLUE(this, name, CCSprite, _ccbMaterialEffects[i]);
-    }
-    return false;
+    return TransmigrationStageBase::assignMaterials(this, pTarget, pMemberVariableName, pNode, _ccbMaterials,
+                                                    _ccbMaterialEffects);
 }
 
 SEL_CallFuncN CCBSceneTransmigrationSkillStage::onResolveCCBCCCallFuncSelector(CCObject* pTarget,
@@ -164,17 +151,8 @@ void CCBSceneTransmigrationSkillStage::onEnter()
         m_holderMonsters[holder - 1] = present[k];
         MasterMonsterData kind;
         master()->getMonsterData(present[k], &kind);
-        char file[64];
-        std::snprintf(file, sizeof file, "images/motion/MT_%09d_M.plist", kind.motion_id);
-        CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(file);
-        char frameName[48];
-        std::snprintf(frameName, sizeof frameName, "MT_%09d_M_36.png", kind.motion_id);
-        CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName);
-        for (CCSprite* sprite : {_ccbMaterials[holder - 1], _ccbMaterialEffects[holder - 1]}) {
-            if (sprite && frame) {
-                sprite->setDisplayFrame(frame);
-            }
-        }
+        TransmigrationStageBase::showMaterial(_ccbMaterials[holder - 1], _ccbMaterialEffects[holder - 1],
+                                              kind.motion_id);
     }
     CriManager::sharedCriManager()->playADXBGM("bg_0021", true, 1.f);
     m_soundState = kIdle;
@@ -190,10 +168,8 @@ void CCBSceneTransmigrationSkillStage::playSound2(CCNode*)
 
 void CCBSceneTransmigrationSkillStage::playSoundFanfare(CCNode*)
 {
-    CriManager* sound = CriManager::sharedCriManager();
-    sound->playADXME("me_0004", false, 0.2f);
+    m_jingleSeconds = TransmigrationStageBase::playFanfare();
     m_soundState = kJinglePlaying;
-    m_jingleSeconds = static_cast<float>(sound->getMELength("me_0004") + 200 + 100) / 1000.f;
     scheduleOnce(schedule_selector(CCBSceneTransmigrationSkillStage::onJingleEnd), m_jingleSeconds);
     Log::writef(LogLevel::Info, "skillrebirth", "jingle me_0004");
 }

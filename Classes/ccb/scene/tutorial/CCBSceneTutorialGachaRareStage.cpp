@@ -97,13 +97,11 @@ bool CCBSceneTutorialGachaRareStage::ccTouchBegan(CCTouch*, CCEvent*) { return t
 
 void CCBSceneTutorialGachaRareStage::ccTouchEnded(CCTouch*, CCEvent*)
 {
-    CCBAnimationManager* timelines = getAnimationManager();
-    const char* running = timelines ? timelines->getRunningSequenceName() : nullptr;
-    if (!running || std::string(running) != "idle") {
+    if (!timelineRunning("idle")) {
         return;
     }
     playSE("se_00001");
-    timelines->runAnimationsForSequenceNamed(revealTimeline(m_rarity));
+    runTimeline(revealTimeline(m_rarity));
     scheduleOnce(schedule_selector(CCBSceneTutorialGachaRareStage::mapCutInSound), 0.f);
     scheduleOnce(schedule_selector(CCBSceneTutorialGachaRareStage::mapMoveSound), 1.f);
 }

@@ -182,10 +182,8 @@ void CCBSceneTutorialPartySelect::setGridTouch(bool enabled)
 
 void CCBSceneTutorialPartySelect::runPopTimeline(const char* name)
 {
-    if (auto* manager = _ccbScenePartsPopStatus
-                            ? dynamic_cast<CCBAnimationManager*>(_ccbScenePartsPopStatus->getUserObject())
-                            : nullptr) {
-        manager->runAnimationsForSequenceNamed(name);
+    if (_ccbScenePartsPopStatus) {
+        _ccbScenePartsPopStatus->playPopTimeline(name);
     }
 }
 

@@ -160,13 +160,6 @@ SEL_CCControlHandler CCBSceneTutorialQuest::onResolveCCBCCControlSelector(CCObje
 
 // ---- Small switches ----
 
-void CCBSceneTutorialQuest::runTimeline(const char* name) { CCBSceneQuest::runSceneTimeline(this, name); }
-
-bool CCBSceneTutorialQuest::timelineRunning(const char* name) const
-{
-    return CCBSceneQuest::sceneTimelineRunning(this, name);
-}
-
 void CCBSceneTutorialQuest::setFooterEnabled(bool enabled)
 {
     if (_ccbFooterTutorial) {

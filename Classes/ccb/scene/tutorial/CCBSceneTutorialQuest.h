@@ -86,8 +86,6 @@ public:
     static void arrowsFor(int rows, int focus, bool* up, bool* down);
 
 private:
-    void runTimeline(const char* name);
-    bool timelineRunning(const char* name) const;
     void setFooterEnabled(bool enabled);
     void setDialTouch(bool enabled);
     void buildDial(int mode);

@@ -302,13 +302,6 @@ void CCBSceneTutorialQuestFriendsHelp::createAreaMap()
 
 // ---- Switches ----
 
-void CCBSceneTutorialQuestFriendsHelp::runTimeline(const char* name)
-{
-    if (CCBAnimationManager* timelines = getAnimationManager()) {
-        timelines->runAnimationsForSequenceNamed(name);
-    }
-}
-
 void CCBSceneTutorialQuestFriendsHelp::setFooterEnabled(bool enabled)
 {
     if (_ccbFooterTutorial) {

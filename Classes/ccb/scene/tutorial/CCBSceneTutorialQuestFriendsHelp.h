@@ -104,7 +104,6 @@ public:
 private:
     void sceneInFirst();
     void sortList();
-    void runTimeline(const char* name);
     void setFooterEnabled(bool enabled);
     // Fills the helper pop-up from the row's record and brings it in.
     void popinPopStatusByUserData(engine::CCDictionary* row);

@@ -311,13 +311,6 @@ void CCBSceneTutorialQuestStart::setFooterEnabled(bool enabled)
     }
 }
 
-void CCBSceneTutorialQuestStart::runTimeline(const char* name)
-{
-    if (CCBAnimationManager* timelines = getAnimationManager()) {
-        timelines->runAnimationsForSequenceNamed(name);
-    }
-}
-
 void CCBSceneTutorialQuestStart::completedAnimationSequenceNamed(const char* name)
 {
     CCBSceneLayer::completedAnimationSequenceNamed(name);

@@ -75,7 +75,6 @@ public:
 private:
     void setTouch(bool enabled);
     void setFooterEnabled(bool enabled);
-    void runTimeline(const char* name);
     CCBScenePartsTutorialQuestPartyPanel* createPanel(int slot);
     void createPager();
     void sendStart();
