@@ -601,6 +601,13 @@ function main() {
     return withBoughtGems(userId, withBoxChanges(userId, save));
   }
 
+  // The player's box as its next "load" would carry it: the fixture's monsters with those the
+  // requests added (draws, rewards, mails, rebirths, clears), less those sold or used up.
+  function boxOf(userId) {
+    const save = withTestEdits(userId, withTutorialStep(userId, playerSave(userId)));
+    return (save && save.monster) || {};
+  }
+
   // The box as the requests left it: sold and used-up monsters, items and maps taken out, the
   // monsters a power-up, step-up or skill rebirth changed with their new values.
   const monsterEdits = new Map(); // user id -> {"%04d" id: changed fields}
@@ -877,9 +884,9 @@ function main() {
   // monster) and "box/nick_name_change" ({"inventory_id": "%04d", "nick_name": up to 9 characters,
   // no "="}); a refusal with a checked name comes from the stdin "result" command. Null for
   // other paths.
-  function favoriteReply(entry, body, servertime) {
+  function favoriteReply(entry, body, userId, servertime) {
     const api = entry.api;
-    const owned = (savedata && savedata.monster) || {};
+    const owned = boxOf(userId);
     if (api === "box/favorite" && body.favorite && typeof body.favorite === "object") {
       // The tutorial status's form: {"favorite": {"character": {"%04d": 0 or 1}}}.
       const character = body.favorite.character && typeof body.favorite.character === "object"
@@ -976,7 +983,7 @@ function main() {
   // the selected slot become the save's "team" and "teamSlot". Null for other paths.
   function changePartyReply(entry, body, userId, servertime) {
     if (entry.api !== "box/changeparty") return null;
-    const owned = (savedata && savedata.monster) || {};
+    const owned = boxOf(userId);
     const slots = ["0000", "0001", "0002", "0003", "0004"];
     const places = ["leader", "member1", "member2", "member3", "member4"];
     const parties = body.changeparty && typeof body.changeparty === "object" ? body.changeparty : null;
@@ -984,12 +991,16 @@ function main() {
       return refusal(entry, 400, 0, "changeparty does not hold the slots 0000 to 0004");
     }
     const known = (id) => id === -1 || (Number.isInteger(id) && !!owned[String(id).padStart(4, "0")]);
+    const currentTeam = (withTestEdits(userId, withTutorialStep(userId, playerSave(userId))) || {}).team || {};
     for (const slot of slots) {
       const party = parties[slot];
       if (!places.every((place) => known(party[place]))) {
         return refusal(entry, 400, 0, "changeparty " + slot + " names a monster not in the box");
       }
-      if (party.leader === -1) return refusal(entry, 400, 0, "changeparty " + slot + " has no leader");
+      // The client sends a slot's saved leader when its leader was removed: -1 only where the
+      // slot had none.
+      const saved = (currentTeam[slot] && currentTeam[slot].leader) ?? -1;
+      if (party.leader === -1 && saved !== -1) return refusal(entry, 400, 0, "changeparty " + slot + " has no leader");
     }
     if (!slots.includes(body.select_party)) return refusal(entry, 400, 0, "select_party is not a slot");
     const team = {};
@@ -1012,7 +1023,7 @@ function main() {
                        pvp_user_info: { partyslot: stored.slot } } };
     }
     if (api !== "pvp/party/changeparty") return null;
-    const owned = (savedata && savedata.monster) || {};
+    const owned = boxOf(userId);
     const slots = ["0000", "0001", "0002", "0003", "0004"];
     const members = ["leader", "member1", "member2", "member3", "member4"];
     const parties = body.changeparty && typeof body.changeparty === "object" ? body.changeparty : null;
@@ -1319,7 +1330,8 @@ function main() {
   // fixture of replies.json (notices with each reward kind, a protected notice, a letter and a
   // friend request) or, after the stdin command {"cmd":"mails","count":N}, N generated read
   // letters; the friend list comes along. "friend/readmail" marks the mail read and carries the
-  // fixture reward of an unread notice once; "friend/protect" (2 protects, 1 releases),
+  // fixture reward of an unread notice, granted once (a later reading of it answers the same
+  // reward again); "friend/protect" (2 protects, 1 releases),
   // "friend/deletemail", "friend/rewardlist", "friend/receive_all_mail" ({"mail": {"mail_id":
   // [ids]}}), "friend/reply" ({"friend": {"usrId": n, "reply": "1" or "2"}}) and
   // "friend/sendmail" ({"mail": {"usrId": n, "message": text}}) check their bodies. Refusals
@@ -1337,7 +1349,7 @@ function main() {
             newmail: 0, reward: 0, protect: 0 };
         }
       }
-      mailboxes.set(userId, { mails, rewarded: new Set() });
+      mailboxes.set(userId, { mails, rewarded: new Set(), readRewards: new Map() });
     }
     return mailboxes.get(userId);
   }
@@ -1447,6 +1459,11 @@ function main() {
       if (first && box.mails[id].reward && rewards[id]) {
         reply.reward = rewards[id];
         grantMailReward(entry.userId, rewards[id]);
+        box.readRewards.set(id, rewards[id]);
+      } else if (box.readRewards.has(id)) {
+        // A reading sent again (a transport's resend after a lost reply) gets the same answer;
+        // the reward was granted once.
+        reply.reward = box.readRewards.get(id);
       }
       return { body: reply };
     }
@@ -1617,7 +1634,7 @@ function main() {
       const sell = body.sell && typeof body.sell === "object" ? body.sell : null;
       const ids = sell && Array.isArray(sell.character) ? sell.character : null;
       const money = body.player && body.player.money;
-      const owned = (savedata && savedata.monster) || {};
+      const owned = boxOf(userId);
       const sold = soldMonsters.get(userId) || new Set();
       if (!ids || !ids.length || !ids.every((id) => typeof id === "string" && /^[0-9]{4}$/.test(id))) {
         return refusal(entry, 400, 0, "sell.character is not a list of inventory ids");
@@ -1638,7 +1655,7 @@ function main() {
     if (tutorialParty) return tutorialParty;
     const changeParty = changePartyReply(entry, body, userId, servertime);
     if (changeParty) return changeParty;
-    const favorite = favoriteReply(entry, body, servertime);
+    const favorite = favoriteReply(entry, body, userId, servertime);
     if (favorite) return favorite;
     if (api === "firsttutorial/update_first_sell_tutorial_flg") {
       if (body.sell !== 1) return refusal(entry, 400, 0, "sell is not 1");
@@ -1650,7 +1667,7 @@ function main() {
   // The power-up requests; null for other paths.
   function powerUpReply(entry, body, userId, servertime) {
     const api = entry.api;
-    const owned = (savedata && savedata.monster) || {};
+    const owned = boxOf(userId);
     const coin = players.of(userId).coin;
     const key = (id) => String(id).padStart(4, "0");
     if (api === "box/tutorialPowerup") {
@@ -1705,7 +1722,7 @@ function main() {
   function stepUpReply(entry, body, userId, servertime) {
     const api = entry.api;
     if (api !== "box/stepup" && api !== "box/tutorialStepup") return null;
-    const owned = (savedata && savedata.monster) || {};
+    const owned = boxOf(userId);
     const coin = players.of(userId).coin;
     if (!body.player || typeof body.player !== "object" || Object.keys(body.player).length) {
       return refusal(entry, 400, 0, "player is not an empty object");
@@ -1752,7 +1769,7 @@ function main() {
   // The rebirth requests; null for other paths.
   function rebirthReply(entry, body, userId, servertime) {
     const api = entry.api;
-    const owned = (savedata && savedata.monster) || {};
+    const owned = boxOf(userId);
     const coin = players.of(userId).coin;
     const key = (id) => String(id).padStart(4, "0");
     const kinds = (masterData && masterData.character && masterData.character.monster_data) || {};
@@ -1864,7 +1881,7 @@ function main() {
       return { body: { result_code: 1, servertime } };
     }
     if (api !== "box/transmigration_skill") return null;
-    const owned = (savedata && savedata.monster) || {};
+    const owned = boxOf(userId);
     const key = (id) => String(id).padStart(4, "0");
     const used = usedMaterials.get(userId) || new Set();
     const isOwned = (id) => Number.isInteger(id) && owned[key(id)] && !used.has(id);
@@ -2018,7 +2035,7 @@ function main() {
       return { body: { result_code: 1, servertime } };
     }
     if (api !== "box/mappowerup") return null;
-    const owned = (savedata && savedata.monster) || {};
+    const owned = boxOf(userId);
     const maps = (savedata && savedata.magicmap) || {};
     const baseMonster = owned[String(body.powerup).padStart(4, "0")];
     if (!Number.isInteger(body.powerup) || !baseMonster) return refusal(entry, 400, 0, "powerup is not a monster in the box");

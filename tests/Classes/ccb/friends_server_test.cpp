@@ -15,6 +15,7 @@
 #include "ccb/scene/friend/CCBSceneFriendsSearch.h"
 #include "ccb/scene/friend/CCBSceneFriendsSendMail.h"
 #include "ccb/sceneparts/CCBScenePartsButtonFriend.h"
+#include "common/JsonRead.h"
 #include "data/BadgeData.h"
 #include "data/ExtraQuestData.h"
 #include "data/FriendList.h"
@@ -135,6 +136,36 @@ TEST_F(FriendsServerTest, ReceiveAllTakesEveryRewardKindOfTheServersNotices)
                              R"("0041":{"serialid":"IT0001")", R"("0051":{"serialid":"1")"}) {
         EXPECT_NE(state.find(kept), std::string::npos) << kept << "\n" << state;
     }
+}
+
+// A monster taken from a mail is in the server's box: it can be sold once, like a fixture one.
+TEST_F(FriendsServerTest, AMonsterTakenFromAMailCanBeSoldOnce)
+{
+    const picojson::object read{{"mail", picojson::value(picojson::object{{"mail_id", picojson::value("7003")}})}};
+    const picojson::value reply = post("friend/readmail", read);
+    ASSERT_EQ(JsonRead::num(reply, "result_code"), 1) << reply.serialize();
+    ASSERT_NE(reply.serialize().find(R"("0031":{)"), std::string::npos) << reply.serialize();
+    const picojson::object sale{
+        {"sell", picojson::value(picojson::object{{"character", picojson::value(picojson::array{picojson::value("0031")})}})},
+        {"player", picojson::value(picojson::object{{"money", picojson::value(16000.0)}})}};
+    EXPECT_EQ(JsonRead::num(post("box/sell", sale), "result_code"), 1);
+    EXPECT_NE(JsonRead::num(post("box/sell", sale), "result_code"), 1) << "sold already";
+    const std::string state = server.command(R"({"cmd":"player","usrId":"10001"})");
+    EXPECT_EQ(state.find(R"("0031":{)"), std::string::npos) << state;
+}
+
+// A reading sent twice (a transport's resend after a lost reply) is answered with the same
+// reward both times; the server grants it once.
+TEST_F(FriendsServerTest, AReadingSentAgainGetsTheSameRewardGrantedOnce)
+{
+    const picojson::object read{{"mail", picojson::value(picojson::object{{"mail_id", picojson::value("7001")}})}};
+    for (int time = 0; time < 2; ++time) {
+        const picojson::value reply = post("friend/readmail", read);
+        ASSERT_EQ(JsonRead::num(reply, "result_code"), 1) << reply.serialize();
+        EXPECT_NE(reply.serialize().find(R"("reward":{"gold":20})"), std::string::npos) << time << reply.serialize();
+    }
+    const std::string state = server.command(R"({"cmd":"player","usrId":"10001"})");
+    EXPECT_NE(state.find(R"("coin":15220,)"), std::string::npos) << state;
 }
 
 // The friend list follows the player's answers: a deleted friend leaves it, an accepted request
