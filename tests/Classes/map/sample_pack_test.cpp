@@ -1,7 +1,7 @@
 // The sample pack: each floor the local game server hands out (the quest's and the two tutorial
 // quests') loads from the pack's floor files, and every picture and sheet those floors name is in
-// the pack; every scene file the sources name by its path is in the pack and builds the class the
-// code binds without a warning.
+// the pack; every scene file the sources name by its path, and the numbered ones the fixtures reach,
+// is in the pack and builds the class the code binds without a warning.
 
 #include <gtest/gtest.h>
 
@@ -185,14 +185,51 @@ protected:
     }
 };
 
-TEST_F(ScenePackTest, EverySceneFileTheSourcesNameIsInThePackAndBuildsItsClassWithoutAWarning)
+// The numbered scene files the local server's fixtures reach: the area map of each quest's area,
+// the world map of each of those areas' worlds, the draw machines of the rare draw's stage 1 and
+// the tutorial draw's stage, and each monster's motion.
+std::map<std::string, std::string> numberedSceneFiles()
+{
+    picojson::value master, replies;
+    picojson::parse(master, testing_support::readTextFile(testing_support::sourceDir() + "/server/fixtures/master.json"));
+    picojson::parse(replies, testing_support::readTextFile(testing_support::sourceDir() + "/server/fixtures/replies.json"));
+    std::map<std::string, std::string> names;
+    char name[64];
+    const picojson::value& scenario = master.get("scenario");
+    for (const auto& [id, quest] : scenario.get("quest_data").get<picojson::object>()) {
+        const int area = static_cast<int>(quest.get("area_id").get<double>());
+        std::snprintf(name, sizeof name, "interface/worldmap/CCBMapArea%03d.ccbi", area);
+        names.emplace(name, "the area of quest " + id);
+        const picojson::value& record = scenario.get("area_data").get(std::to_string(area));
+        if (record.is<picojson::object>()) {
+            std::snprintf(name, sizeof name, "interface/worldmap/CCBMapWorld%02d.ccbi",
+                          static_cast<int>(record.get("world_id").get<double>()));
+            names.emplace(name, "the world of area " + std::to_string(area));
+        }
+    }
+    for (int stage : {1, static_cast<int>(replies.get("tutorial_gacha").get("stage").get<double>())}) {
+        std::snprintf(name, sizeof name, "interface/scene/CCBRareGacha0%d.ccbi", stage);
+        names.emplace(name, "draw stage " + std::to_string(stage));
+    }
+    for (const auto& [id, monster] : master.get("character").get("monster_data").get<picojson::object>()) {
+        std::snprintf(name, sizeof name, "interface/monster/CCB_MS_%09d.ccbi",
+                      static_cast<int>(monster.get("motion_id").get<double>()));
+        names.emplace(name, "the motion of monster " + id);
+    }
+    return names;
+}
+
+TEST_F(ScenePackTest, EverySceneFileTheSourcesAndFixturesNameIsInThePackAndBuildsItsClassWithoutAWarning)
 {
     std::set<std::string> registered;
     for (const CCBCustomClassEntry& entry : g_CustomClassEntry) {
         registered.insert(entry.name);
     }
-    const std::map<std::string, std::string> names = sceneFileLiterals();
+    std::map<std::string, std::string> names = sceneFileLiterals();
     ASSERT_GT(names.size(), 300u);
+    for (const auto& [name, why] : numberedSceneFiles()) {
+        names.emplace(name, why);
+    }
     engine::CCFileUtils* files = engine::CCFileUtils::sharedFileUtils();
     for (const auto& [name, source] : names) {
         const std::string stem = std::filesystem::path(name).stem().string();
