@@ -7,8 +7,9 @@
 # SECONDS is virtual time. --faults RATE (0..1) makes that share of the server's and the peer's
 # answers meet a network fault, seeded by SEED. --account picks the player (default token-new, a
 # new player; token-main is past the tutorial). The transcript, and on a failure the replay script
-# random-SEED.txt and the picture random-SEED.png, stay in DIR (default: a folder under /tmp
-# that is printed). Exits with the host's status.
+# random-SEED.txt, the picture random-SEED.png and random-SEED-writable/ (the writable folder as
+# the failing launch found it, which the replay starts from with --writable-from), stay in DIR
+# (default: a folder under /tmp that is printed). Exits with the host's status.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seed=${1:?usage: random-play.sh SEED SECONDS [--faults RATE] [--account TOKEN] [--keep DIR]}
@@ -59,6 +60,19 @@ grep -E '\] (warn|error) ' "$work/transcript.txt" | sed 's/^\[[^]]*\] //' | sort
 if [ "$status" != 0 ]; then
   grep -E 'stuck|error line|sanitizer|crash|uncaught|findings|ERROR|runtime error' "$work/transcript.txt" | head -20 || true
   [ -f "$work/random-$seed.txt" ] && { echo "--- replay script $work/random-$seed.txt (tail)"; tail -15 "$work/random-$seed.txt"; }
+  # The replay, while this run's server still runs: a later launch's kept folder holds a session
+  # only that server knows.
+  replay_clock=$(sed -n '2s/.*--wall-clock \([0-9]*\).*/\1/p' "$work/random-$seed.txt" 2>/dev/null || true)
+  if [ -n "$replay_clock" ]; then
+    from=()
+    [ -d "$work/random-$seed-writable" ] && from=(--writable-from "$work/random-$seed-writable")
+    rm -rf "$work/replay-w"
+    GAME_SETTINGS="$work/settings.json" "$tree/game_host" --script "$work/random-$seed.txt" "${from[@]}" \
+      --wall-clock "$replay_clock" --account "$account" --writable "$work/replay-w" --resources "$tree/resources" \
+      --server-commands "$work/server.in" --seconds 600 >"$work/replay.txt" 2>&1 || true
+    echo "--- the replay's last lines ($work/replay.txt)"
+    grep -E '\] (scene|error|dialog  opened) |ERROR|runtime error' "$work/replay.txt" | tail -5 || true
+  fi
 fi
 echo "transcript: $work/transcript.txt"
 exit "$status"

@@ -121,6 +121,8 @@
 // server's clock, which the stdin command {"cmd":"clock","advance":N} moves on by N seconds.
 // {"cmd":"player","usrId":"100000001"} answers "player" and that player's state as its next "load"
 // save would carry it: "player", "monster", "item", "magicmap", "team" and "friend".
+// {"cmd":"purse","usrId":"100000002","stamina":0,"stone":0,"fstone":0} sets that player's
+// stamina, paid and free gems (each whole number given, none below 0) from now on.
 //
 // "load" checks its body ("cmd" a list of names; "client_type", "count" and "receive_time"
 // numbers and "mail_id" and "shortage_file" texts when present) and answers the sections
@@ -3011,6 +3013,17 @@ function main() {
       if (c.step >= 75) firstGachaStates.set(userId, 100);
     }
     else if (c.cmd === "clock") players.advance(c.advance);
+    else if (c.cmd === "purse") {
+      const fields = ["stamina", "stone", "fstone"].filter((k) => k in c);
+      if (!/^[0-9]+$/.test(String(c.usrId)) || !fields.every((k) => Number.isInteger(c[k]) && c[k] >= 0)) {
+        process.stdout.write("error no such player or amount\n");
+        return;
+      }
+      const userId = String(c.usrId);
+      if ("stamina" in c) players.setStamina(userId, c.stamina);
+      if ("stone" in c) players.of(userId).gems.paid = c.stone;
+      if ("fstone" in c) players.of(userId).gems.free = c.fstone;
+    }
     else if (c.cmd === "publisherpay") {
       const account = ((replies && replies.accounts) || {})[String(c.token)];
       if (!account || !Number.isInteger(c.gems) || c.gems <= 0) {

@@ -280,6 +280,7 @@ struct Findings {
     long long wallClock = 0;
     std::ostream* out = nullptr;
     bool written = false;
+    std::string kept;  // the copy of the writable folder as this launch found it ("" when none)
 };
 Findings g_findings;
 
@@ -294,8 +295,9 @@ std::string writeFindings(const std::string& reason)
     const std::string base = withSlash(f.folder) + "random-" + std::to_string(f.play->seed());
     std::ofstream script(base + ".txt");
     script << "# random play, seed " << f.play->seed() << ", launch " << f.play->launch() << ": " << reason << "\n"
-           << "# its last actions; replay: game_host --script THIS --wall-clock " << f.wallClock
-           << " --account TOKEN, on " << (f.play->launch() > 0 ? "the writable folder that launch found" : "a new writable folder")
+           << "# its last actions; replay: game_host --script THIS"
+           << (f.kept.empty() ? std::string() : " --writable-from " + f.kept) << " --wall-clock " << f.wallClock
+           << " --account TOKEN" << (f.kept.empty() ? ", on a new writable folder (the launch's was not kept)" : "")
            << "\n"
            << f.play->replayScript();
     script.close();
@@ -358,6 +360,64 @@ bool somethingRuns(engine::CCDirector* director)
            director->getScheduler()->activeTimerCount() > 0 || PvpSocket::isLive();
 }
 
+// Whether `inner` is `outer` or lies within it (both absolute, normalised).
+bool within(const std::filesystem::path& inner, const std::filesystem::path& outer)
+{
+    auto o = outer.begin();
+    auto i = inner.begin();
+    for (; o != outer.end() && !o->empty(); ++o, ++i) {
+        if (i == inner.end() || *i != *o) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A random launch keeps a copy of the writable folder as it found it beside its findings
+// ("random-SEED-writable", replacing an earlier launch's), so that a replay of its actions can
+// start where it started (`--writable-from`). Returns the copy's path, "" with `error` when none.
+std::string keepWritableFolder(const HostOptions& o, std::string& error)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path writable = fs::weakly_canonical(o.writablePath, ec);
+    const fs::path kept = fs::weakly_canonical(
+        fs::absolute(o.findingsFolder, ec) / ("random-" + std::to_string(o.randomSeed) + "-writable"), ec);
+    if (within(kept, writable) || within(writable, kept)) {
+        error = "the findings folder lies in the writable folder";
+        return "";
+    }
+    fs::remove_all(kept, ec);
+    fs::copy(writable, kept, fs::copy_options::recursive, ec);
+    if (ec) {
+        error = ec.message();
+        fs::remove_all(kept, ec);
+        return "";
+    }
+    return kept.string();
+}
+
+// --writable-from: the writable folder, empty or missing, starts as a copy of that folder.
+bool startFromFolder(const HostOptions& o, std::string& error)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::is_directory(o.writableFrom, ec)) {
+        error = "--writable-from: no folder " + o.writableFrom;
+        return false;
+    }
+    if (!fs::is_empty(o.writablePath, ec) || ec) {
+        error = "--writable-from: the writable folder " + o.writablePath + " is not empty";
+        return false;
+    }
+    fs::copy(o.writableFrom, o.writablePath, fs::copy_options::recursive, ec);
+    if (ec) {
+        error = "--writable-from: " + o.writableFrom + " cannot be copied: " + ec.message();
+        return false;
+    }
+    return true;
+}
+
 // The next launch of a random run: the same command line without its script, for the time left,
 // with the wall clock where this launch left it.
 std::vector<std::string> relaunchArguments(const HostOptions& o, double elapsed, long long wallClock)
@@ -365,7 +425,8 @@ std::vector<std::string> relaunchArguments(const HostOptions& o, double elapsed,
     std::vector<std::string> out;
     const std::vector<std::string>& a = o.arguments;
     for (size_t i = 0; i < a.size(); ++i) {
-        if (a[i] == "--script" || a[i] == "--seconds" || a[i] == "--wall-clock" || a[i] == "--launch") {
+        if (a[i] == "--script" || a[i] == "--seconds" || a[i] == "--wall-clock" || a[i] == "--launch" ||
+            a[i] == "--writable-from") {
             ++i;
         } else {
             out.push_back(a[i]);
@@ -417,6 +478,8 @@ bool HostOptions::parse(int argc, const char* const* argv, HostOptions& out, std
             o.realTime = true;
         } else if (arg == "--writable") {
             if (!value(o.writablePath)) return false;
+        } else if (arg == "--writable-from") {
+            if (!value(o.writableFrom)) return false;
         } else if (arg == "--resources") {
             if (!value(o.resourcePath)) return false;
         } else if (arg == "--account") {
@@ -486,6 +549,9 @@ bool HostOptions::parse(int argc, const char* const* argv, HostOptions& out, std
         o.findingsFolder = ".";
     }
     o.writablePath = withSlash(o.writablePath.empty() ? folder + "/writable" : absolute(o.writablePath));
+    if (!o.writableFrom.empty()) {
+        o.writableFrom = absolute(o.writableFrom);
+    }
     o.resourcePath = withSlash(o.resourcePath.empty() ? folder + "/resources" : absolute(o.resourcePath));
     out = o;
     return true;
@@ -508,6 +574,7 @@ std::string HostOptions::usage()
            "                    a run (its random seed among it) repeats exactly; the transcript's\n"
            "                    first lines print the clock and seed in use\n"
            "  --writable DIR    the app's writable folder (default: writable/ beside the program)\n"
+           "  --writable-from DIR  the writable folder (empty or missing) starts as a copy of DIR\n"
            "  --resources DIR   the resource pack (default: resources/ beside the program)\n"
            "  --script FILE     actions to play at given times (below)\n"
            "  --account TOKEN   log every \"login ok\" in with this token instead of the line's own\n"
@@ -523,7 +590,9 @@ std::string HostOptions::usage()
            "                    A stuck screen (nothing to press, nothing running for 60 s), an error\n"
            "                    line no server fault explains, a crash, a sanitizer report or an\n"
            "                    uncaught exception exits 1, writing random-SEED.txt (the last 100\n"
-           "                    actions as a script) and random-SEED.png into the findings folder\n"
+           "                    actions as a script) and random-SEED.png into the findings folder,\n"
+           "                    beside random-SEED-writable/, the writable folder as that launch found\n"
+           "                    it (the replay's --writable-from)\n"
            "  --findings DIR    where a random run's failure is written (default: the current folder)\n"
            "  --launch N        the launches of this random run before this one (set by the relaunch)\n"
            "  --help            this text\n"
@@ -585,6 +654,10 @@ int HeadlessHost::run(const HostOptions& o, std::ostream& out, std::unique_ptr<e
     }
     std::error_code ec;
     std::filesystem::create_directories(o.writablePath, ec);
+    if (!o.writableFrom.empty() && !startFromFolder(o, error)) {
+        out << error << "\n";
+        return 2;
+    }
     std::unique_ptr<ScreenPictureWatch> pictures;
     if (!o.picturesFolder.empty()) {
         if (!std::filesystem::create_directories(o.picturesFolder, ec) && ec) {
@@ -633,9 +706,12 @@ int HeadlessHost::run(const HostOptions& o, std::ostream& out, std::unique_ptr<e
     const double kFaultEcho = 10;
     if (o.random) {
         random = std::make_unique<RandomPlay>(o.randomSeed, o.launch, o.account.empty() ? "token-random" : o.account);
-        g_findings = Findings{random.get(), o.findingsFolder, clock, &out, false};
+        std::string notKept;
+        g_findings = Findings{random.get(), o.findingsFolder, clock, &out, false, keepWritableFolder(o, notKept)};
         watchForCrashes(true);
         t.add("host", "random play, seed " + std::to_string(o.randomSeed) + ", launch " + std::to_string(o.launch));
+        t.add("host", g_findings.kept.empty() ? "the writable folder as this launch found it is not kept: " + notKept
+                                              : "the writable folder as this launch found it kept in " + g_findings.kept);
     }
     t.setListener([&](const std::string& kind, const std::string& text) {
         if (pictures) {
@@ -705,6 +781,7 @@ int HeadlessHost::run(const HostOptions& o, std::ostream& out, std::unique_ptr<e
             }
             if (random) {
                 random->played(a, engine::Clock::now());
+                finishedActivity = finishedActivity || a.verb == "finish";
             }
         }
         if (random && !wait && failure.empty() && script.empty()) {
@@ -802,6 +879,10 @@ int HeadlessHost::run(const HostOptions& o, std::ostream& out, std::unique_ptr<e
     t.detach();
     if (random) {
         watchForCrashes(false);
+        // A run that ends well needs no replay; a relaunch keeps its own copy.
+        if (failure.empty() && !relaunching && !g_findings.kept.empty()) {
+            std::filesystem::remove_all(g_findings.kept, ec);
+        }
         g_findings = Findings{};
     }
     PvpSocket::shutdown();

@@ -14,7 +14,11 @@
 // and fails (status 1) on a stuck screen, an error line that no server fault explains, a
 // sanitizer report, a crash or an uncaught exception: it then writes the seed, the last actions
 // as a script (random-SEED.txt) and a picture of the screen (random-SEED.png) into the findings
-// folder. Replies the local server marks as late are held in virtual time (LateReplies).
+// folder. Each launch of a random run (a finished activity, the script's or its own, launches
+// again on the same writable folder) first copies the writable folder as it found it to
+// random-SEED-writable beside the findings, and removes it when the run ends well; the replay of
+// a finding starts from it with --writable-from, which fills an empty writable folder with a
+// copy of a folder. Replies the local server marks as late are held in virtual time (LateReplies).
 
 #include <cstdint>
 #include <memory>
@@ -28,6 +32,7 @@ namespace shell {
 
 struct HostOptions {
     std::string writablePath;   // created when missing
+    std::string writableFrom;   // a folder the (empty) writable folder starts as a copy of
     std::string resourcePath;   // the resource pack: the engine's resource root and the app's assets
     std::string account;         // the token every "login ok" line logs in with, when given
     std::string serverCommands;  // where "server" lines write the local server's commands

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+#include <vector>
 
 #include "engine/core/CCApplication.h"
 #include "engine/core/CCDirector.h"
@@ -116,22 +118,21 @@ struct HostTest : ::testing::Test {
         engine::CCHttpClient::destroyInstance();
     }
 
-    std::string run(const std::string& script, double seconds = 2, int status = 0)
+    std::string run(const std::string& script, double seconds = 2, int status = 0,
+                    const std::vector<std::string>& more = {})
     {
         folder.write("script.txt", script);
         HostOptions o;
-        const char* argv[] = {"game_host", "--seconds", "2", "--script", nullptr, "--writable", nullptr,
-                              "--resources", nullptr, "--server-commands", nullptr};
-        std::string scriptPath = folder.file("script.txt");
-        std::string writable = folder.file("w");
-        std::string resources = folder.file("r");
-        argv[4] = scriptPath.c_str();
-        argv[6] = writable.c_str();
-        argv[8] = resources.c_str();
-        std::string commands = folder.file("server-in");
-        argv[10] = commands.c_str();
+        std::vector<std::string> args = {"game_host", "--seconds", "2", "--script", folder.file("script.txt"),
+                                         "--writable", folder.file("w"), "--resources", folder.file("r"),
+                                         "--server-commands", folder.file("server-in")};
+        args.insert(args.end(), more.begin(), more.end());
+        std::vector<const char*> argv;
+        for (const std::string& a : args) {
+            argv.push_back(a.c_str());
+        }
         std::string error;
-        EXPECT_TRUE(HostOptions::parse(static_cast<int>(std::size(argv)), argv, o, error)) << error;
+        EXPECT_TRUE(HostOptions::parse(static_cast<int>(argv.size()), argv.data(), o, error)) << error;
         o.seconds = seconds;
         auto transport = std::make_unique<engine::FakeHttpTransport>();
         transport->answer("boot/index", engine::FakeHttpAnswer::respond("{\"result_code\":1}"));
@@ -189,6 +190,22 @@ TEST_F(HostTest, ScriptedShellEventsReachTheLibraryAndFinishEndsTheRun)
     EXPECT_TRUE(has(t, "host    mail send text[15]"));
     EXPECT_FALSE(has(t, "tok-9"));
     EXPECT_FALSE(has(t, "hidden"));
+}
+
+// --writable-from fills an empty writable folder with a copy of a folder (a finding's kept one);
+// a writable folder that holds anything, or a folder that is not there, stops the run unplayed.
+TEST_F(HostTest, AWritableFolderStartsAsACopyOnlyWhenEmpty)
+{
+    folder.write("kept/save/player.bin", "saved");
+    const std::vector<std::string> from = {"--writable-from", folder.file("kept")};
+    run("0.2 back\n", 1, 0, from);
+    std::ifstream copied(folder.file("w/save/player.bin"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copied), {}), "saved");
+    EXPECT_EQ(run("0.2 back\n", 1, 2, from), "--writable-from: the writable folder " + folder.file("w") +
+                                                  "/ is not empty\n");
+    std::filesystem::remove_all(folder.file("w"));
+    EXPECT_EQ(run("0.2 back\n", 1, 2, {"--writable-from", folder.file("gone")}),
+              "--writable-from: no folder " + folder.file("gone") + "\n");
 }
 
 // "pvp recruit" and "pvp join" hand the side to the library's PvP code entry; an entry that

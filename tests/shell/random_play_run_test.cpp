@@ -138,6 +138,61 @@ TEST_F(RandomPlayRunTest, AFailureLeavesItsSeedReplayAndPicture)
     EXPECT_FALSE(readFile(host.file("found/random-3.png")).empty());
 }
 
+// A failure after a relaunch (here the relaunched boot's asset list, which the script's server
+// line spoils) keeps the writable folder as that launch found it beside its findings; the
+// replay started from it walks that launch's road to the same error, where one from a new
+// folder meets the terms page instead. The replay's server is the run's own: it knows the
+// session the kept folder holds.
+TEST_F(RandomPlayRunTest, AFindingAfterARelaunchReplaysFromTheFolderItsLaunchFound)
+{
+    const std::string spoiling = R"({"path":"assets","code":1,"fields":{"assetsList":{"files":[{"tag":"../x"}]}}})";
+    const std::string spoiled = R"({"cmd":"result",)" + spoiling.substr(1);
+    const std::string error = "error   KvAssetsManager: asset list element dropped";
+    LocalGameServer server;
+    ASSERT_TRUE(server.start(std::string(GAME_SOURCE_DIR) + "/config/settings.json"));
+    HostRun run(server);
+    std::ofstream(run.file("script.txt")) << "0 play " << GAME_SOURCE_DIR << "/resources/scripts/to-home.txt\n"
+                                          << "+1 server result " << spoiling << "\n+1 finish\n";
+    run.addOptions({"--random", "5", "--account", "token-main", "--findings", run.file("found")});
+    ASSERT_TRUE(run.start(run.file("script.txt"), 60));
+    const std::string out = run.finish();
+    ASSERT_EQ(run.exitStatus(), 1) << out;
+    const size_t relaunched = out.find("random play, seed 5, launch 1");
+    ASSERT_NE(relaunched, std::string::npos) << out;
+    const std::string findings = readFile(run.file("found/random-5.txt"));
+    const std::string kept = run.file("found/random-5-writable");
+    ASSERT_NE(findings.find("replay: game_host --script THIS --writable-from " + kept + " --wall-clock "),
+              std::string::npos) << findings;
+    const size_t clock = findings.find("--wall-clock ") + 13;
+    const std::string wallClock = findings.substr(clock, findings.find(' ', clock) - clock);
+    std::string road[3];
+    for (const std::string& line : testing_support::transcript::road(out.substr(relaunched))) {
+        road[0] += line + "\n";
+    }
+    ASSERT_NE(out.find(error, relaunched), std::string::npos) << out;
+
+    for (int pass = 1; pass <= 2; ++pass) {
+        HostRun replay(server);
+        server.command(spoiled);
+        std::vector<std::string> options = {"--wall-clock", wallClock, "--account", "token-main"};
+        if (pass == 1) {
+            options.insert(options.end(), {"--writable-from", kept});
+        }
+        replay.addOptions(options);
+        ASSERT_TRUE(replay.start(run.file("found/random-5.txt"), 30));
+        const std::string again = replay.finish();
+        for (const std::string& line : testing_support::transcript::road(again)) {
+            road[pass] += line + "\n";
+        }
+        if (pass == 1) {
+            EXPECT_EQ(road[1].substr(0, road[0].size()), road[0]) << again;
+            EXPECT_NE(again.find(error), std::string::npos) << again;
+        } else {
+            EXPECT_EQ(road[2].rfind("scene   CCBSceneAgreement", 0), 0u) << again;
+        }
+    }
+}
+
 // What random play found, cut down to scripts: each plays without a fault.
 TEST_F(RandomPlayRunTest, ItsFindingsPlayCleanly)
 {

@@ -559,6 +559,35 @@ TEST_F(MainRoadRunTest, APaymentFinishedAfterThePlayerLeftTheShopStillReachesThe
     EXPECT_NE(player.find(R"("stone":1005)"), std::string::npos) << player << "\n" << transcript;
 }
 
+// The bundled store purchase: the tutorial quest's stamina dialogs lead a player without gems to
+// the gem shop; the store completes the purchase with a receipt, the finish and the reload follow,
+// the success dialog names the gems bought and the server's balance holds them.
+TEST_F(MainRoadRunTest, AStorePurchaseFromTheTutorialsStaminaDialogsReachesTheBalance)
+{
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/gem-purchase.txt", 90);
+    const std::vector<std::string> lines = road(transcript);
+    const auto from = std::find(lines.begin(), lines.end(), "scene   CCBSceneTutorialQuest");
+    ASSERT_NE(from, lines.end()) << transcript;
+    EXPECT_EQ(std::vector<std::string>(from, lines.end()),
+              (std::vector<std::string>{
+                  "scene   CCBSceneTutorialQuest",
+                  "dialog  opened \"Not enough stamina\" [Cancel -> buttonStaminaHealCancel] "
+                  "[Restore -> buttonStaminaHealConfirm]",
+                  "dialog  opened (untitled) [OK -> buttonStaminaHealGoGemShop]", "scene   CCBSceneShopGem",
+                  "request payment_android/start", "scene   CCBSceneShopGemPurchase",
+                  "request payment_android/finish", "request load",
+                  "dialog  opened (untitled) [OK -> buttonGemPurchaseSuccess]", "scene   CCBSceneShop"}))
+        << transcript;
+    expectInOrder(said(transcript, "scene   CCBSceneTutorialQuest"),
+                  {"dialog  says \"Restore stamina for 1 gems?\"",
+                   "host    store paid",
+                   "dialog  says \"You bought 6 gems. Thank you!\""},
+                  transcript);
+    const std::string player = server.command(R"({"cmd":"player","usrId":"100000002"})");
+    EXPECT_NE(player.find(R"("stone":6,)"), std::string::npos) << player << "\n" << transcript;
+    EXPECT_NE(player.find(R"("fstone":0,)"), std::string::npos) << player;
+}
+
 // With the first rebirth done and the rebirth fixture in the box, the monster menu's rebirth
 // button leads through the base selection's grid, the rebirth screen with both material slots
 // filled from the material grid, the skill kept and its confirmation to "box/transmigration";
