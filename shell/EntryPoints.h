@@ -29,6 +29,10 @@ struct EntryPointTable {
     // battle menu on screen opens its own rules dialog (host) or code-input dialog (joiner).
     // False when no such menu is on screen or the dialog did not open.
     std::function<bool(bool host)> pvpCodeEntry;
+    // The headless host's check of the save against the local server's state: one JSON object
+    // with the client's save tree ("save"), its live stamina ("stamina"), its user id as its
+    // requests name it ("usrId") and the game server's base URL ("server"); "" before the first load.
+    std::function<std::string()> saveState;
 
     // Prefix Java_com_veltrix_Android_1torvamax_
     std::function<void(bool musicActive)> KeyGuardManageUtil_musicResume;

@@ -14,6 +14,7 @@
 #include "common/KvCommon.h"
 #include "common/KvMacro.h"
 #include "common/KvRandom.h"
+#include "common/KvSettings.h"
 #include "common/MyStoreHandler.h"
 #include "common/ResourceManager.h"
 #include "data/KvSaveDataManager.h"
@@ -204,6 +205,21 @@ void GameApplication::registerEntryPoints()
     EntryPoints::set(&EntryPointTable::startQuest, [] { CCBSceneQuestMap::startQuestFromHost(); });
     EntryPoints::set(&EntryPointTable::pvpCodeEntry,
                      [](bool host) { return CCBScenePvpRealTimeBattleMenu::openCodeDialogFromHost(host); });
+    EntryPoints::set(&EntryPointTable::saveState, []() -> std::string {
+        KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
+        if (!save->isLoaded()) {
+            return "";
+        }
+        const std::string scheme = KvSettings::getText(KvSetting::UrlScheme);
+        const std::string domain = KvCommon::getServerMode() != 0 ? KvSettings::getText(KvSetting::StagingServerDomain)
+                                                                  : KvSettings::getText(KvSetting::ServerDomain);
+        picojson::object state;
+        state["save"] = save->tree();
+        state["stamina"] = picojson::value(static_cast<double>(save->getStamina()));
+        state["server"] = picojson::value((scheme.empty() ? std::string("http") : scheme) + "://" + domain);
+        state["usrId"] = picojson::value(KvCommon::getUserId());
+        return picojson::value(state).serialize();
+    });
     // Java_com_mornet_pdkt_jni_MornetMobile_*: the publisher login's results.
     EntryPoints::set(&EntryPointTable::MornetMobile_goNextScene, [] { CCBSceneTopLogin::GoNextScene(); });
     EntryPoints::set(&EntryPointTable::MornetMobile_setLoginButtonsTouchEnabled, [] {

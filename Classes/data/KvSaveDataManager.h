@@ -84,6 +84,7 @@ public:
     std::string serialize();       // stores nothing: ""
     bool loadSaveDataFromFile();   // reads nothing: true
     bool isLoaded() const { return m_loaded; }
+    const picojson::value& tree() const { return m_tree; }
 
     // ---- Player ----
     void initPlayerData(SavePlayerData* data);

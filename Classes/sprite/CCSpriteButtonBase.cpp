@@ -1,6 +1,8 @@
 #include "sprite/CCSpriteButtonBase.h"
 
 #include "engine/core/CCDirector.h"
+#include "engine/core/CCTouch.h"
+#include "engine/extensions/CCScrollView.h"
 #include "sprite/IconPictures.h"
 
 using namespace engine;
@@ -79,7 +81,8 @@ bool CCSpriteButtonBase::isShownOnScreen() const
 
 bool CCSpriteButtonBase::containsTouch(CCTouch* touch) const
 {
-    return touchRect().containsPoint(convertTouchToNodeSpace(touch));
+    return touchRect().containsPoint(convertTouchToNodeSpace(touch)) &&
+           CCScrollView::showsPointAt(this, touch->getLocation());
 }
 
 bool CCSpriteButtonBase::ccTouchBegan(CCTouch* touch, CCEvent*)

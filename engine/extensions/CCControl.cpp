@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/CCDirector.h"
+#include "engine/core/CCTouch.h"
+#include "engine/extensions/CCScrollView.h"
 #include "engine/sprites/InitAndAutorelease.h"
 
 namespace engine {
@@ -112,7 +114,10 @@ CCPoint CCControl::getTouchLocation(CCTouch* touch)
     return m_pParent ? m_pParent->convertToNodeSpace(p) : p;
 }
 
-bool CCControl::isTouchInside(CCTouch* touch) { return boundingBox().containsPoint(getTouchLocation(touch)); }
+bool CCControl::isTouchInside(CCTouch* touch)
+{
+    return boundingBox().containsPoint(getTouchLocation(touch)) && CCScrollView::showsPointAt(this, touch->getLocation());
+}
 
 void CCControl::registerWithTouchDispatcher()
 {

@@ -296,6 +296,17 @@ CCRect CCScrollView::getViewRect() const
     return CCRectApplyAffineTransform(CCRect(0, 0, m_tViewSize.width, m_tViewSize.height), nodeToWorldTransform());
 }
 
+bool CCScrollView::showsPointAt(const CCNode* node, const CCPoint& worldPoint)
+{
+    for (const CCNode* n = node ? node->getParent() : nullptr; n; n = n->getParent()) {
+        auto* view = dynamic_cast<const CCScrollView*>(n);
+        if (view && view->isClippingToBounds() && !view->getViewRect().containsPoint(worldPoint)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool CCScrollView::isNodeVisible(CCNode* node) const
 {
     if (!node) {

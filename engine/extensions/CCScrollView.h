@@ -10,7 +10,8 @@
 //  - glide tuning (rate, stop distance, over-run bounds, step cap), settable and readable;
 //  - a delegate told of eight events.
 // The view is a targeted touch delegate that does not swallow; subclasses override the four
-// touch handlers and chain to these.
+// touch handlers and chain to these. While it clips, the controls and menu items in its container
+// take only touches inside its window (showsPointAt).
 
 #include <functional>
 #include <vector>
@@ -106,6 +107,9 @@ public:
 
     // The view's rectangle in world (GL) coordinates.
     CCRect getViewRect() const;
+    // Whether a touch at the world point is shown at the node: false when a clipping scroll view
+    // holding the node does not show that point (a row scrolled out of the window takes no tap).
+    static bool showsPointAt(const CCNode* node, const CCPoint& worldPoint);
 
     // Scrolling flag (see the top of this file).
     bool isScrolling() const;

@@ -3,6 +3,7 @@
 #include <cstdarg>
 
 #include "engine/core/CCDirector.h"
+#include "engine/extensions/CCScrollView.h"
 #include "engine/menu/CCMenuItem.h"
 #include "engine/sprites/InitAndAutorelease.h"
 
@@ -97,7 +98,7 @@ CCMenuItem* CCMenu::itemForTouch(CCTouch* touch)
         CCPoint local = item->convertToNodeSpace(location);
         CCRect r = item->rect();
         r.origin = CCPointZero;
-        if (r.containsPoint(local)) {
+        if (r.containsPoint(local) && CCScrollView::showsPointAt(item, location)) {
             return item;
         }
     }

@@ -28,7 +28,9 @@ function generator(seed) {
 
 class Faults {
   // rate: the share of requests (0..1) that meet a fault; seed: the generator's seed.
+  // `now` (settable) gives the server's clock in seconds for the servertime of an error reply.
   constructor(rate = 0, seed = 1) {
+    this.now = null;
     this.set(rate, seed);
   }
 
@@ -72,7 +74,7 @@ class Faults {
       return;
     }
     const code = codes[pickCode];
-    const body = { result_code: code, servertime: Math.floor(Date.now() / 1000) };
+    const body = { result_code: code, servertime: this.now ? this.now() : Math.floor(Date.now() / 1000) };
     if (code === 40) Object.assign(body, { maintenance_end_time: "2026/12/31 12:00", maintenance_announce_link: "" });
     write(res, { status: 200, headers: { "X-Fault": "error" }, body, entry: out.entry });
   }

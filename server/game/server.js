@@ -120,7 +120,11 @@
 // from the kept gems. Stamina comes back one point per 600 seconds of the
 // server's clock, which the stdin command {"cmd":"clock","advance":N} moves on by N seconds.
 // {"cmd":"player","usrId":"100000001"} answers "player" and that player's state as its next "load"
-// save would carry it: "player", "monster", "item", "magicmap", "team" and "friend".
+// save would carry it: "player", "monster", "item", "magicmap", "team" and "friend", and its PvP
+// record "pvp" (league points and tickets, wins, losses, the prize box's points, endless runs);
+// the same object answers "GET /local/player?usrId=N" (the host's check of the client's save). A
+// request carrying "X-Game-Clock" (the headless host's virtual wall clock, milliseconds) sets the
+// pace of the server's clock from then on (state.js).
 // {"cmd":"purse","usrId":"100000002","stamina":0,"stone":0,"fstone":0} sets that player's
 // stamina, paid and free gems (each whole number given, none below 0) from now on.
 //
@@ -161,13 +165,16 @@
 // check the payment and player fields ("agegroup" 3 on a start); a cancel or finish must name
 // the started product, a finish carries a "payment_key", and a finished purchase adds its gems
 // to later saves. "box/box_extend" and "box/box_map_extend" check the gem-paid fields as the
-// stamina heal does and add five places to later saves; "friend/friend_extend" checks
-// "player.stone" as a gem count and adds five friend places.
+// stamina heal does, take the gems of coin cost record 2 (box) or 4 (maps), free gems first, and
+// add five places to later saves; "friend/friend_extend" checks "player.stone" as a gem count,
+// takes the gems of record 3 and adds five friend places (too few gems are refused).
 // "medal/item_list" answers the "medal_exchange" fixture's rewards of replies.json, each with the
 // times the player took it ("acquired_num"), and the medals held ("medal_count", from the
 // fixture's count on). "medal/exchange" must name a listed reward by "reward_id", "season_id"
 // and "reward_name"; too few medals or a reward taken "max_reward" times is refused. It takes
-// the reward's "required_medal" from the medals, which later "load" saves show as "medal".
+// the reward's "required_medal" from the medals, which the "load" saves show as "medal", and
+// grants the reward by its "item_type" (1 gold, 2 friend points, 3 and 6 free gems, "item_count"
+// of them; 4 "item_count" monsters of kind "item_id", 7 maps of serial "item_id", 8 map keys).
 // "box/sell" checks each "%04d" id of "sell.character" against the fixture box (an id sold
 // before is refused) and "player.money" as a whole number; it answers "gold" with that money
 // and the sold ids. "box/check_monster" and "firsttutorial/update_first_sell_tutorial_flg"
@@ -216,7 +223,8 @@
 // material of the record, each of the material's number, none of them the base}) answers the new
 // monster (the record's "trans_id" at level 1 with the posted skills, under the next free
 // inventory id), its library state 2 and "gold" the player's gold less 200 x its rarity; the base
-// and the materials are used up. "box/tutorialTransmigration" (no keys of its own) answers the
+// and the materials are used up, the new monster joins later saves' box and takes the base's place
+// in their parties. "box/tutorialTransmigration" (no keys of its own) answers the
 // guide's reborn monster and the player's gold. The stdin command {"cmd":"rebirthbox"} adds the
 // "rebirth_box" fixture of replies.json: its monsters join the box and its rebirth records the
 // master data, which later "tool/resource" answers then serve.
@@ -260,7 +268,8 @@
 // owned ids for the base's recipe in master "transmigration_skill_data", none used before and not
 // the base}) answers the base reborn as its own kind with those skills, its level halved (rounded
 // up) unless the campaign runs or a material's number is the second of a special-egg pair, and
-// "player.gold" the player's gold less the gold of the kind's rarity. The stdin command
+// "player.gold" the player's gold less the gold of the kind's rarity; later saves keep its level
+// and skills. The stdin command
 // {"cmd":"skillrebirth"} adds the fixture's "box" monsters to the box.
 //
 // "box/evolution" ({"evolution": {"%04d" an owned character: its evolved record with "serialid"
@@ -398,7 +407,7 @@ function main() {
   const ticketsLeft = new Map(); // user id + serial id -> tickets left
   const soldMonsters = new Map(); // user id -> Set of inventory ids sold by "box/sell"
   const pvpParties = new Map(); // user id -> the PvP parties and selected slot of "pvp/party/changeparty"
-  const tutorialParties = new Map(); // user id -> { team, teamSlot } stored by a tutorial "box/changeparty"
+  const tutorialParties = new Map(); // user id -> { team, teamSlot } stored by "box/changeparty" or a rebirth
   const joinedMonsters = new Map(); // user id -> the monsters a tutorial quest's clear added, by inventory id
   const usedMaps = new Map(); // user id -> Set of map inventory ids sold or skipped
   const masterData = readJson(path.join(args.fixtures, "master.json"));
@@ -408,7 +417,9 @@ function main() {
   const skillRebirth = (replies && replies.skill_rebirth) || {};
   const skillRebirthGuideDone = new Set(); // user ids whose skill-rebirth guide flag is stored
   let powerUpSuccess = 1; // the "success" of the power-up answers, from the stdin "powerup"
-  const players = createPlayers({ savedata, master }); // user id -> the player as the requests left it
+  const players = createPlayers({ savedata, master, medals: replies && replies.medal_exchange,
+    league: replies && replies.api && replies.api["pvp/load/getLeagueBattleInfo"],
+    prizeBox: replies && replies.pvp_gacha_box }); // user id -> the player as the requests left it
   let nextMapKey = 0; // the inventory id of the next drawn map
   const clearedTotals = new Set(); // user ids whose PvP totals "pvp/battle/resetTotalResult" cleared
 
@@ -420,6 +431,7 @@ function main() {
   const checked = [];
   let steer = emptySteer();
   const faults = new Faults(args.faultRate, args.faultSeed);
+  faults.now = players.now;
   let held = [];
 
   function send(res, reply) {
@@ -586,7 +598,7 @@ function main() {
     const save = Object.assign({}, savedata, { player: Object.assign({}, savedata.player, flags) });
     if (parties) save.team = parties.team;
     if (joined) save.monster = Object.assign({}, savedata.monster, joined);
-    return withBoxChanges(userId, save);
+    return withBoughtGems(userId, withBoxChanges(userId, save));
   }
 
   // The box as the requests left it: sold and used-up monsters, items and maps taken out, the
@@ -942,11 +954,27 @@ function main() {
     return { body: { result_code: 1, servertime } };
   }
 
+  // The parties of the save as the requests left them: the base of a rebirth is replaced by the
+  // reborn monster, in each of the slots "0000" to "0004" its first place (as the client does).
+  function replaceInParties(userId, oldId, newId) {
+    const stored = tutorialParties.get(userId);
+    const save = withTutorialStep(userId, playerSave(userId)) || {};
+    const team = JSON.parse(JSON.stringify(stored ? stored.team : save.team || {}));
+    const places = ["leader", "member1", "member2", "member3", "member4"];
+    for (const slot of ["0000", "0001", "0002", "0003", "0004"]) {
+      const party = team[slot];
+      const place = party ? places.find((p) => party[p] === oldId) : undefined;
+      if (place) party[place] = newId;
+    }
+    const teamSlot = stored ? stored.teamSlot : ((save.player || {}).teamSlot || 0);
+    tutorialParties.set(userId, { team, teamSlot });
+  }
+
   // "box/changeparty" ({"changeparty": "0000" to "0004", each {"leader", "member1" to "member4"}
   // with box monster ids or -1, a leader in every slot; "select_party" one of those keys)
-  // answers "pvp_party_info" from the "pvp_party_info" fixture of replies.json. Null for other
-  // paths.
-  function changePartyReply(entry, body, servertime) {
+  // answers "pvp_party_info" from the "pvp_party_info" fixture of replies.json; the parties and
+  // the selected slot become the save's "team" and "teamSlot". Null for other paths.
+  function changePartyReply(entry, body, userId, servertime) {
     if (entry.api !== "box/changeparty") return null;
     const owned = (savedata && savedata.monster) || {};
     const slots = ["0000", "0001", "0002", "0003", "0004"];
@@ -964,6 +992,9 @@ function main() {
       if (party.leader === -1) return refusal(entry, 400, 0, "changeparty " + slot + " has no leader");
     }
     if (!slots.includes(body.select_party)) return refusal(entry, 400, 0, "select_party is not a slot");
+    const team = {};
+    for (const slot of slots) team[slot] = Object.fromEntries(places.map((place) => [place, parties[slot][place]]));
+    tutorialParties.set(userId, { team, teamSlot: Number(body.select_party) });
     return { body: { result_code: 1, servertime, pvp_party_info: (replies && replies.pvp_party_info) || {} } };
   }
 
@@ -1175,6 +1206,115 @@ function main() {
     return null;
   }
 
+  // The offline battles and the PvP record (state.js "pvp"). The answers are the path's variant or
+  // fixture with the player's state laid in:
+  // - "pvp/load/getLeagueBattleInfo": the league points ("rating"), the tickets ("ticket_count",
+  //   "use_ticket_count"), the wins and losses ("ranking_score") and the prize box's points
+  //   ("now_user_gacha_point"); "pvp/battle/enterLeagueBattle" takes a battle's tickets (none left:
+  //   refused) and answers those left;
+  //   "pvp/load/getEndlessBattleInfo": each event's win chain and highest win chain as played.
+  // - "pvp/battle/startBattleEndless" with "is_gold" 1 pays the event's "use_gold" (too little is
+  //   refused); a start's "campaign_bonus" is kept for its finish.
+  // - "pvp/battle/finishBattle" of a league or challenger battle ("battle_kind" 6xx or 8xx): the
+  //   "pvp_league_points" fixture of replies.json ("win", "lose", "box_points" a win adds to the
+  //   prize box) moves the points; the answer's "leaguebattle_info" carries the points before and
+  //   after, the win chain and "ranking_score". "pvp/battle/finishBattleEndless": a win counts one
+  //   more in the event's chain, a loss ends it ("win_chain", "highest_win_chain"; "battle_no" stays
+  //   the answer's); reaching the "get_count" of one of the event's rewards adds it to the answer's
+  //   "campaign_bonus".
+  // - A finish grants the start's and its own "campaign_bonus" (kind 1 gold, 2 friend points, 3
+  //   and 6 gems, 4 monsters, 7 maps). The battle is won when "winner_id" is the attacker's.
+  // A variant laid over the answer wins, and the state follows the points and chains it states.
+  // Null for other paths.
+  const pvpStartBonus = new Map(); // user id -> the "campaign_bonus" of the last battle start
+  function pvpBattleReply(entry, body, userId, servertime) {
+    const api = entry.api;
+    const answer = () => JSON.parse(JSON.stringify(steer.pvpVariants.get(api) || fixtureReplies.get(api) || { result_code: 1 }));
+    const pvp = players.of(userId).pvp;
+    const endlessEvents = () => {
+      const info = steer.pvpVariants.get("pvp/load/getEndlessBattleInfo") || fixtureReplies.get("pvp/load/getEndlessBattleInfo") || {};
+      return ((info.endlessbattle_info || {}).campaign_data_array) || [];
+    };
+    const runOf = (event) => pvp.endless[event.campaign_id] ||
+      (pvp.endless[event.campaign_id] = { battle_no: 0, win_chain: Number(event.win_chain) || 0,
+        highest_win_chain: Number(event.highest_win_chain) || 0 });
+    if (api === "pvp/load/getLeagueBattleInfo") {
+      const out = answer();
+      out.leaguebattle_info = Object.assign({}, out.leaguebattle_info, { rating: pvp.rating, ticket_count: pvp.tickets,
+        use_ticket_count: pvp.ticketCost, now_user_gacha_point: pvp.boxPoints });
+      out.ranking_score = Object.assign({}, out.ranking_score, { win: pvp.win, lose: pvp.lose });
+      return { body: Object.assign(out, { servertime }) };
+    }
+    if (api === "pvp/load/getEndlessBattleInfo") {
+      const out = answer();
+      for (const event of ((out.endlessbattle_info || {}).campaign_data_array) || []) {
+        const run = pvp.endless[event.campaign_id];
+        if (run) Object.assign(event, { win_chain: run.win_chain, highest_win_chain: run.highest_win_chain });
+      }
+      return { body: Object.assign(out, { servertime }) };
+    }
+    if (api === "pvp/battle/enterLeagueBattle") {
+      if (pvp.tickets < pvp.ticketCost) return refusal(entry, 400, 0, "no league ticket left");
+      pvp.tickets -= pvp.ticketCost;
+      const out = answer();
+      out.leaguebattle_info = Object.assign({}, out.leaguebattle_info, { ticket_count: pvp.tickets });
+      return { body: Object.assign(out, { servertime }) };
+    }
+    const history = body.pvp_battle_history || {};
+    if (api === "pvp/battle/startBattle" || api === "pvp/battle/startBattleEndless") {
+      if (api === "pvp/battle/startBattleEndless") {
+        const event = endlessEvents().find((e) => e.campaign_id === history.campaign_id);
+        if (event) runOf(event);
+        const fee = event && history.is_gold === 1 ? Math.max(0, Number(event.use_gold) || 0) : 0;
+        if (!players.spendGold(userId, fee)) return refusal(entry, 400, 0, "not enough gold");
+      }
+      const out = answer();
+      pvpStartBonus.set(userId, Array.isArray(out.campaign_bonus) ? out.campaign_bonus : []);
+      return { body: Object.assign(out, { servertime }) };
+    }
+    if (api !== "pvp/battle/finishBattle" && api !== "pvp/battle/finishBattleEndless") return null;
+    const won = history.winner_id === history.attacker_id;
+    const kind = Math.floor((Number(history.battle_kind) || 0) / 100);
+    const variant = steer.pvpVariants.get(api) || {};
+    const out = answer();
+    const bonus = Array.isArray(out.campaign_bonus) ? out.campaign_bonus : [];
+    if (api === "pvp/battle/finishBattle" && (kind === 6 || kind === 8)) {
+      const points = (replies && replies.pvp_league_points) || {};
+      const moved = players.leagueResult(userId, won, { win: Number(points.win) || 0, lose: Number(points.lose) || 0,
+        boxPoints: won ? Number(points.box_points) || 0 : 0 });
+      const told = variant.leaguebattle_info || {};
+      if (Number.isInteger(told.new_leaguepoint)) pvp.rating = told.new_leaguepoint;
+      out.leaguebattle_info = Object.assign({ old_leaguepoint: moved.before, new_leaguepoint: pvp.rating,
+        rankup_enable: 0, now_rankup_enable: 0, win_chain: pvp.winChain, exist_lp_campaign: 0,
+        ranking_score: { win: pvp.win, lose: pvp.lose } }, told);
+    }
+    if (api === "pvp/battle/finishBattleEndless") {
+      const event = endlessEvents().find((e) => e.campaign_id === history.campaign_id);
+      if (event) {
+        runOf(event);
+        const run = players.endlessResult(userId, event.campaign_id, won);
+        const stored = pvp.endless[event.campaign_id];
+        for (const key of ["win_chain", "highest_win_chain"]) {
+          if (Number.isInteger(variant[key])) stored[key] = variant[key];
+          out[key] = stored[key];
+        }
+        if (won) {
+          for (const r of event.attend_data_array || []) {
+            if (r.get_count !== run.win_chain || !(Number(r.item_type) > 0)) continue;
+            bonus.push({ kind: r.item_type, num: r.num, id: r.item_id, name: r.name, campaign_id: event.campaign_id,
+              campaign_id_sub: 0, item_name: r.item_name || "", item_path: r.item_path || "" });
+          }
+        }
+      }
+    }
+    if (bonus.length) out.campaign_bonus = bonus;
+    for (const r of [...(pvpStartBonus.get(userId) || []), ...bonus]) {
+      grantReward(userId, Number(r.kind), r.id, Number(r.num), servertime);
+    }
+    pvpStartBonus.delete(userId);
+    return { body: Object.assign(out, { servertime }) };
+  }
+
   // The mailbox, per player: "load/maillist" ({"count": 200}) answers the mails of the "mails"
   // fixture of replies.json (notices with each reward kind, a protected notice, a letter and a
   // friend request) or, after the stdin command {"cmd":"mails","count":N}, N generated read
@@ -1213,11 +1353,48 @@ function main() {
     if (Number.isInteger(reward.gold)) player.coin = Math.min(GOLD_CAP, player.coin + Math.max(0, reward.gold));
     if (Number.isInteger(reward.friendpt)) player.friendPt = Math.min(10000, player.friendPt + Math.max(0, reward.friendpt));
     if (Number.isInteger(reward.coin)) player.gems.free += Math.max(0, reward.coin);
-    const added = boxAdds.get(userId) || { monster: {}, item: {}, magicmap: {} };
+    const added = boxAddsOf(userId);
     for (const [from, to] of [["monster", "monster"], ["item", "item"], ["magic_map", "magicmap"]]) {
       if (reward[from] && typeof reward[from] === "object") Object.assign(added[to], JSON.parse(JSON.stringify(reward[from])));
     }
-    boxAdds.set(userId, added);
+  }
+  function boxAddsOf(userId) {
+    if (!boxAdds.has(userId)) boxAdds.set(userId, { monster: {}, item: {}, magicmap: {} });
+    return boxAdds.get(userId);
+  }
+
+  // A new monster's inventory id: past every id the player's box has held, so that an id sold or
+  // used up is never handed out again.
+  const monsterIdMarks = new Map(); // user id -> the highest inventory id handed out
+  function newMonsterId(userId) {
+    const save = withTestEdits(userId, playerSave(userId)) || {};
+    const ids = [...Object.keys((savedata && savedata.monster) || {}), ...Object.keys(save.monster || {}),
+      ...Object.keys(boxAddsOf(userId).monster)].map(Number).filter(Number.isInteger);
+    const next = Math.max(monsterIdMarks.get(userId) || 0, ...ids) + 1;
+    monsterIdMarks.set(userId, next);
+    return next;
+  }
+  // A new monster of the kind joins the box at level 1 (fields laid over); answers its "%04d" id.
+  function addMonster(userId, serialid, servertime, fields = {}) {
+    const key = String(newMonsterId(userId)).padStart(4, "0");
+    boxAddsOf(userId).monster[key] = Object.assign({ serialid: Number(serialid), lv: 1, exp: 0, step: 0,
+      favorite: 0, getnew: 1, gettime: servertime }, fields);
+    return key;
+  }
+  // A reward of any kind joins the player: the currencies (1 gold, 2 friend points, 3 and 6 free
+  // gems) "num" of them, 4 monsters of kind "id" and 7 maps of serial "id" ("num" of them, at
+  // least one), 8 map keys of serial "id".
+  function grantReward(userId, kind, id, num, servertime) {
+    if (players.grant(userId, kind, num)) return;
+    const count = Math.max(1, Number.isInteger(num) ? num : 1);
+    if (kind === 4 && Number.isInteger(Number(id)) && Number(id) > 0) {
+      for (let i = 0; i < count; i++) addMonster(userId, id, servertime);
+    } else if (kind === 7) {
+      newMaps(count, [Number(id)], servertime);
+    } else if (kind === 8) {
+      const key = userId + ":" + id;
+      keysOf.set(key, (keysOf.get(key) || 0) + count);
+    }
   }
 
   // The player's friends: a friend list of the fixtures less the friends deleted, with the
@@ -1378,12 +1555,12 @@ function main() {
   // The PvP prize box: "pvp/gacha/get_summary", "pvp/gacha/execbox" ({"times" 1 to 10}),
   // "pvp/gacha/exec_box_reset" and "pvp/load/get_summary_rewards", each with "viewer_id" the
   // user id as a string, "box_gacha_id" the fixture box's id and "box_no" 1. The box of the
-  // "pvp_gacha_box" fixture and the player's points are kept per user: a draw takes the cost
-  // of each prize from the points and draws the undrawn prizes in key order, whose gold (type 1)
-  // and friend points (type 2) join the player unless they are letters (refused with
+  // "pvp_gacha_box" fixture is kept per user and its points in the player's PvP record: a draw
+  // takes the cost of each prize from the points and draws the undrawn prizes in key order, which
+  // join the player unless they are letters (gold, friend points, gems, monsters, maps; refused with
   // result code 400 when the points or the prizes run short); a reset puts every prize back.
   // Result codes 94 to 96 come from the stdin "result" command. Null for other paths.
-  const prizeBoxes = new Map(); // user id -> { points, drawn: { key: count } }
+  const prizeBoxes = new Map(); // user id -> { drawn: { key: count } }
   function prizeBoxReply(entry, body, userId, servertime) {
     const api = entry.api;
     const paths = ["pvp/gacha/get_summary", "pvp/gacha/execbox", "pvp/gacha/exec_box_reset",
@@ -1396,12 +1573,13 @@ function main() {
     if (api === "pvp/load/get_summary_rewards") {
       return { body: Object.assign({ result_code: 1, servertime }, fixture.summary_rewards || {}) };
     }
-    if (!prizeBoxes.has(userId)) prizeBoxes.set(userId, { points: fixture.total_point || 0, drawn: {} });
+    if (!prizeBoxes.has(userId)) prizeBoxes.set(userId, { drawn: {} });
     const box = prizeBoxes.get(userId);
+    const pvp = players.of(userId).pvp;
     const rewards = fixture.rewards || {};
     const keys = Object.keys(rewards).sort();
     const summary = () => ({
-      total_point: box.points, can_reset: 1,
+      total_point: pvp.boxPoints, can_reset: 1,
       gacha_content: { rewards, rewards_drawn_status: Object.fromEntries(keys.map((k) => [k, box.drawn[k] || 0])) },
     });
     if (api === "pvp/gacha/get_summary") {
@@ -1416,17 +1594,14 @@ function main() {
     const cost = fixture.cost || 0;
     const left = keys.flatMap((k) => Array(Math.max(0, rewards[k].max_num - (box.drawn[k] || 0))).fill(k));
     if (left.length < times) return refusal(entry, 400, 0, "fewer prizes left than drawn");
-    if (box.points < times * cost) return refusal(entry, 400, 0, "too few points");
-    box.points -= times * cost;
+    if (pvp.boxPoints < times * cost) return refusal(entry, 400, 0, "too few points");
+    pvp.boxPoints -= times * cost;
     const drawn = {};
     left.slice(0, times).forEach((k, i) => {
       box.drawn[k] = (box.drawn[k] || 0) + 1;
       const r = rewards[k];
-      // Gold and friend points join the player at once (a letter's prize comes by mail).
-      const player = players.of(userId);
-      const num = Math.max(0, Number(r.number) || 0);
-      if (!r.is_letter && r.reward_type === 1) player.coin = Math.min(GOLD_CAP, player.coin + num);
-      if (!r.is_letter && r.reward_type === 2) player.friendPt = Math.min(10000, player.friendPt + num);
+      // The prize joins the player at once (a letter's prize comes by mail).
+      if (!r.is_letter) grantReward(userId, r.reward_type, r.reward_id, Math.max(0, Number(r.number) || 0), servertime);
       drawn[String(i + 1).padStart(2, "0")] = {
         name: r.name, type: r.reward_type, id: r.reward_id, num: r.number, count: 1,
         prize_order: r.prize_order, is_letter: r.is_letter || 0,
@@ -1461,7 +1636,7 @@ function main() {
     if (api === "box/check_monster") return { body: { result_code: 1, servertime } };
     const tutorialParty = tutorialChangePartyReply(entry, body, userId, servertime);
     if (tutorialParty) return tutorialParty;
-    const changeParty = changePartyReply(entry, body, servertime);
+    const changeParty = changePartyReply(entry, body, userId, servertime);
     if (changeParty) return changeParty;
     const favorite = favoriteReply(entry, body, servertime);
     if (favorite) return favorite;
@@ -1620,10 +1795,18 @@ function main() {
     usedMaterials.set(userId, used);
     const gold = Math.max(0, coin - 200 * Number(target.rarity || 0));
     players.of(userId).coin = gold;
+    // The reborn monster joins the box under a new id and takes the base's place in the parties.
+    const rebornId = newMonsterId(userId);
+    const answer = reborn(rebornId, record.trans_id, skills);
+    const slots = Object.fromEntries([0, 1, 2, 3].map((i) => ["skill" + (i + 1), skills[i] || -1]));
+    boxAddsOf(userId).monster[key(rebornId)] = Object.assign({ serialid: record.trans_id, lv: 1, exp: 0, step: 0,
+      favorite: 0, getnew: 1, gettime: servertime, nick_name: "", hpPlus: 0, mpPlus: 0, atkPlus: 0, defPlus: 0,
+      spdPlus: 0, intPlus: 0 }, slots);
+    replaceInParties(userId, request.inventoryid, rebornId);
     return {
       body: {
         result_code: 1, servertime, player: { gold }, monsterLibrary: { [String(record.trans_id)]: { state: 2 } },
-        transmigration: reborn(nextId(), record.trans_id, skills),
+        transmigration: answer,
       },
     };
   }
@@ -1736,7 +1919,8 @@ function main() {
       skills,
     };
     players.of(userId).coin = Math.max(0, coin - Number((gold && gold.cost) || 0));
-    editMonster(userId, request.inventoryid, { lv: reborn.lv, exp: 0 });
+    editMonster(userId, request.inventoryid, Object.assign({ lv: reborn.lv, exp: 0 },
+      Object.fromEntries([0, 1, 2, 3].map((i) => ["skill" + (i + 1), skills[i] || -1]))));
     return { body: { result_code: 1, servertime, transmigration: { [String(request.inventoryid)]: reborn },
       player: { gold: players.of(userId).coin } } };
   }
@@ -2100,13 +2284,16 @@ function main() {
       if (cmd.includes("loginbonus")) out.loginbonus = loginBonus(userId);
       if (cmd.includes("gachalayout") && firstDrawLayout(userId)) out.gachalayout = firstDrawLayout(userId);
       if (cmd.includes("savedata")) {
-        out.savedata = withMedals(userId, withBoughtGems(userId, withTutorialStep(userId, playerSave(userId))));
+        out.savedata = withTutorialStep(userId, playerSave(userId));
         out.savedata = withTestEdits(userId, out.savedata);
         out.savedata = asOtherPlayer(userId, out.savedata);
       }
       if (cmd.includes("savedata")) {
         addSkillRebirthValues(out);
+        // The heal time and the points counted from it go together: a client keeps its live
+        // stamina as the points at the last heal time it was sent.
         out.staminaheal_time = players.healTime(userId);
+        out.apiexecutedstamina = players.stamina(userId);
       }
       addNotices(out, cmd);
       delete out.temporarysavedata;
@@ -2162,6 +2349,8 @@ function main() {
         if (run.tutorialQuest && api === "dungeon/finish") {
           Object.assign(result, tutorialClear(run.tutorialQuest, userId));
           players.follow(userId, result.player);  // the player record says what the clear answered
+        } else {
+          keepClearsGains(userId, result);
         }
         return { body: { result_code: 1, servertime, dungeon_result: result } };
       }
@@ -2243,6 +2432,8 @@ function main() {
     if (battleStart) return battleStart;
     const battleFinish = pvpBattleFinishCheck(entry, body);
     if (battleFinish) return battleFinish;
+    const pvpBattle = pvpBattleReply(entry, body, userId, servertime);
+    if (pvpBattle) return pvpBattle;
     const records = pvpRecordListReply(entry, body, servertime);
     if (records) return records;
     const realTime = realTimeBattleReply(entry, body, userId, servertime);
@@ -2541,6 +2732,8 @@ function main() {
     }
     return Object.assign({}, save, { player });
   }
+  // The gems of an expansion: the master "coin_cost_data" record of its id (2 box, 3 friends, 4 maps).
+  const expansionPrice = (id) => Number(((((master || {}).user || {}).coin_cost_data || {})[String(id)] || {}).cost) || 0;
   function storePurchaseReply(entry, body, userId, servertime) {
     const api = entry.api;
     if (api === "update/registerBirth") {
@@ -2559,6 +2752,7 @@ function main() {
       if (typeof body.access_token !== "string" || typeof body.uid !== "string" || body.client_type !== 2) {
         return refusal(entry, 400, 0, "account fields");
       }
+      if (!payGems(userId, expansionPrice(api === "box/box_extend" ? 2 : 4))) return refusal(entry, 400, 0, "not enough gems");
       const bought = boughtGems.get(userId) || { boxMax: 0, boxMapMax: 0 };
       bought[api === "box/box_extend" ? "boxMax" : "boxMapMax"] += 5;
       boughtGems.set(userId, bought);
@@ -2567,6 +2761,7 @@ function main() {
     if (api === "friend/friend_extend") {
       const stone = body.player && body.player.stone;
       if (!Number.isInteger(stone) || stone < 0) return refusal(entry, 400, 0, "player stone is not a gem count");
+      if (!payGems(userId, expansionPrice(3))) return refusal(entry, 400, 0, "not enough gems");
       const bought = boughtGems.get(userId) || { boxMax: 0, boxMapMax: 0 };
       bought.friendMax = (bought.friendMax || 0) + 5;
       boughtGems.set(userId, bought);
@@ -2599,18 +2794,10 @@ function main() {
   }
 
   // The medal exchange: the season's rewards and an exchange of medals for one of them.
-  const medalsOf = new Map();  // userId -> { count, taken: reward_id -> times }
+  const medalsOf = new Map();  // userId -> { taken: reward_id -> times }
   function medalAccount(userId) {
-    if (!medalsOf.has(userId)) {
-      const fixture = (replies && replies.medal_exchange) || {};
-      medalsOf.set(userId, { count: Number(fixture.medal_count) || 0, taken: new Map(), exchanged: false });
-    }
+    if (!medalsOf.has(userId)) medalsOf.set(userId, { taken: new Map() });
     return medalsOf.get(userId);
-  }
-  function withMedals(userId, save) {
-    const account = medalsOf.get(userId);
-    if (!account || !account.exchanged || !save || !save.player) return save;
-    return Object.assign({}, save, { player: Object.assign({}, save.player, { medal: account.count }) });
   }
   function medalReply(entry, body, userId, servertime) {
     if (entry.api !== "medal/item_list" && entry.api !== "medal/exchange") return null;
@@ -2618,7 +2805,7 @@ function main() {
     const account = medalAccount(userId);
     const listed = (reward) => Object.assign({}, reward, { acquired_num: account.taken.get(reward.reward_id) || 0 });
     if (entry.api === "medal/item_list") {
-      return { body: { result_code: 1, servertime, medal_count: account.count, list: rewards.map(listed) } };
+      return { body: { result_code: 1, servertime, medal_count: players.of(userId).medal, list: rewards.map(listed) } };
     }
     if (!Number.isInteger(body.reward_id) || !Number.isInteger(body.season_id) || typeof body.reward_name !== "string") {
       return refusal(entry, 400, 0, "reward fields");
@@ -2631,10 +2818,11 @@ function main() {
       return refusal(entry, 400, 0, "reward taken its maximum times");
     }
     const price = Number(reward.required_medal) || 0;
-    if (account.count < price) return refusal(entry, 400, 0, "not enough medals");
-    account.count -= price;
+    const player = players.of(userId);
+    if (player.medal < price) return refusal(entry, 400, 0, "not enough medals");
+    player.medal -= price;
     account.taken.set(reward.reward_id, times + 1);
-    account.exchanged = true;
+    grantReward(userId, reward.item_type, reward.item_id, reward.item_count, servertime);
     return { body: { result_code: 1, servertime } };
   }
 
@@ -2783,6 +2971,25 @@ function main() {
     return result;
   }
 
+  // What a settlement gives and takes stays in later saves, as the client stores it: the map of a
+  // magic-map quest ("mapkeyid") is used up, the monsters of "add_monster" join the box.
+  function keepClearsGains(userId, result) {
+    if (Number.isInteger(result.mapkeyid)) {
+      const used = usedMaps.get(userId) || new Set();
+      used.add(result.mapkeyid);
+      usedMaps.set(userId, used);
+    }
+    const added = result.add_monster;
+    if (!added || typeof added !== "object" || "serialid" in added) return;
+    for (const [id, m] of Object.entries(added)) {
+      if (!m || typeof m !== "object") continue;
+      boxAddsOf(userId).monster[String(id).padStart(4, "0")] = Object.assign({ step: 0, favorite: 0, getnew: 1 },
+        pick(m, ["serialid", "lv", "exp", "gettime", "hpPlus", "mpPlus", "atkPlus", "defPlus", "spdPlus", "intPlus"]),
+        { serialid: Number(m.serialid) },
+        Array.isArray(m.skill_ids) ? Object.fromEntries([0, 1, 2, 3].map((i) => ["skill" + (i + 1), Number(m.skill_ids[i]) || -1])) : {});
+    }
+  }
+
   // A floor of the run as the server hands it out: the run's totals so far, the helper chosen
   // at the departure in the party, and the party's members as the last posted copy left them.
   function runFloor(run, floor, postedParty) {
@@ -2866,7 +3073,26 @@ function main() {
     res.on("finish", () => res.socket && res.socket.destroy());
   }
 
+  // What the player's next "load" save would carry of the state.
+  function nextLoadState(userId) {
+    const save = withTestEdits(userId, withTutorialStep(userId, playerSave(userId)));
+    return Object.assign(pick(save || {}, ["player", "monster", "item", "magicmap", "team", "friend"]),
+      { pvp: players.of(userId).pvp });
+  }
+
+  // GET /local/player?usrId=N: the local server's own look at a player (not an API of the client),
+  // the state the stdin command "player" prints, for the headless host's check of its save.
+  function localPlayer(req, res) {
+    const userId = new URL(req.url, "http://local").searchParams.get("usrId") || "";
+    const known = /^[0-9]+$/.test(userId);
+    const body = JSON.stringify(known ? nextLoadState(userId) : { error: "no such player" });
+    res.writeHead(known ? 200 : 404, { "Content-Type": "application/json", "Content-Length": Buffer.byteLength(body) });
+    res.end(body);
+  }
+
   const server = http.createServer((req, res) => {
+    if (req.headers["x-game-clock"] !== undefined) players.heardGameClock(req.headers["x-game-clock"]);
+    if (req.method === "GET" && req.url.split("?")[0] === "/local/player") return localPlayer(req, res);
     const api = apiOf(req);
     if (steer.fail.delete(api)) {
       req.socket.destroy();
@@ -3037,9 +3263,7 @@ function main() {
         process.stdout.write("error no such player\n");
         return;
       }
-      const save = withTestEdits(String(c.usrId), withTutorialStep(String(c.usrId), playerSave(String(c.usrId))));
-      process.stdout.write("player " + JSON.stringify(pick(save || {}, ["player", "monster", "item", "magicmap", "team",
-        "friend"])) + "\n");
+      process.stdout.write("player " + JSON.stringify(nextLoadState(String(c.usrId))) + "\n");
       return;
     }
     else if (c.cmd === "tutorialsteps") {

@@ -5,8 +5,18 @@
 // and the stamina as points at a base time: the stamina now is those points plus one per
 // STAMINA_SECONDS since the base, at most the maximum. The server's clock is the wall clock
 // moved on by `advance` (the stdin command "clock"), so that a test sees stamina come back
-// without waiting. `saveFields` is what a "load" save's player carries of the record, and
+// without waiting. Once a request has told the game's own clock (`heardGameClock`: the headless
+// host's header "X-Game-Clock", its virtual wall clock in milliseconds), the server's clock
+// follows that clock's progress from the moment it was first heard, never going back: a host
+// that plays flat out counts stamina as the client counts it. `saveFields` is what a "load" save's player carries of the record, and
 // `settle` the player block of a quest's settlement.
+//
+// Medals ("medal") start from the medal exchange's count and pay for its rewards. The PvP record
+// (`pvp`) holds the league points ("rating"), the league tickets (item 809001; a league battle's
+// entry takes "use_ticket_count" of them), the league's wins, losses and win chain, the prize
+// box's points (won in league battles, spent on draws) and each endless event's run (battle
+// number, win chain, highest win chain). `grant` adds a reward of a currency kind (1 gold, 2
+// friend points, 3 and 6 free gems); the server adds the monsters and maps of the other kinds.
 //
 // A publisher payment counts once, whether the publisher or the client's balance request tells
 // of it first (`paymentCredited`, `paymentReported`).
@@ -25,14 +35,25 @@ const DEFEATED = 1;
 
 const int = (v, fallback = 0) => (Number.isInteger(v) ? v : fallback);
 
-function createPlayers({ savedata, master }) {
+function createPlayers({ savedata, master, medals, league, prizeBox }) {
   const fixture = (savedata && savedata.player) || {};
+  const leagueInfo = (league && league.leaguebattle_info) || {};
+  const leagueScore = (league && league.ranking_score) || {};
   const ranks = ((master && master.user) || {}).user_rank_exp || {};
   const enemies = ((master && master.scenario) || {}).enemy_data || {};
   const records = new Map();
   let offset = 0;
+  // The game clock as first heard and the server's seconds then; the latest heard.
+  let game = null;
 
-  const now = () => Math.floor(Date.now() / 1000) + offset;
+  const base = () => (game ? game.serverAt + Math.floor((game.latest - game.first) / 1000) : Math.floor(Date.now() / 1000));
+  const now = () => base() + offset;
+  function heardGameClock(millis) {
+    const ms = Number(millis);
+    if (!Number.isFinite(ms) || ms <= 0) return;
+    if (!game) game = { first: ms, latest: ms, serverAt: Math.floor(Date.now() / 1000) };
+    else game.latest = Math.max(game.latest, ms);
+  }
   const rankRecord = (rank) => ranks["UR" + String(rank).padStart(6, "0")];
 
   function of(userId) {
@@ -48,6 +69,13 @@ function createPlayers({ savedata, master }) {
         staminaPoints: int(fixture.stamina),
         staminaBase: now(),
         payments: { publisher: [], client: [] },  // payments one side told of and the other not yet
+        medal: int(medals && medals.medal_count, int(fixture.medal)),
+        pvp: {
+          rating: int(leagueInfo.rating), win: int(leagueScore.win), lose: int(leagueScore.lose), winChain: 0,
+          tickets: int(leagueInfo.ticket_count), ticketCost: int(leagueInfo.use_ticket_count, 1),
+          boxPoints: int(prizeBox && prizeBox.total_point),
+          endless: {},  // campaign id -> { battle_no, win_chain, highest_win_chain }
+        },
       });
     }
     return records.get(userId);
@@ -117,6 +145,53 @@ function createPlayers({ savedata, master }) {
     if (Number.isInteger(block.after_fcoin)) p.gems.free = block.after_fcoin;
   }
 
+  // A reward of a currency kind joins the player: 1 gold, 2 friend points, 3 and 6 free gems.
+  // False for the other kinds (monsters, maps, items), which the caller adds to the box.
+  function grant(userId, kind, num) {
+    const p = of(userId);
+    const n = Math.max(0, int(num));
+    if (kind === 1) p.coin = Math.min(GOLD_CAP, p.coin + n);
+    else if (kind === 2) p.friendPt = Math.min(FRIEND_POINT_CAP, p.friendPt + n);
+    else if (kind === 3 || kind === 6) p.gems.free += n;
+    else return false;
+    return true;
+  }
+
+  // Takes gold; false (nothing taken) when there is too little.
+  function spendGold(userId, cost) {
+    const p = of(userId);
+    if (!Number.isInteger(cost) || cost < 0 || p.coin < cost) return false;
+    p.coin -= cost;
+    return true;
+  }
+
+  // A league battle's result: the points won or lost (never below 0), the win or loss counted,
+  // the win chain; answers the points before and after.
+  function leagueResult(userId, won, { win = 0, lose = 0, boxPoints = 0 } = {}) {
+    const pvp = of(userId).pvp;
+    const before = pvp.rating;
+    pvp.rating = Math.max(0, pvp.rating + (won ? win : -lose));
+    if (won) {
+      pvp.win++;
+      pvp.winChain++;
+      pvp.boxPoints += Math.max(0, boxPoints);
+    } else {
+      pvp.lose++;
+      pvp.winChain = 0;
+    }
+    return { before, after: pvp.rating };
+  }
+
+  // An endless event's run: a win counts one battle more in the chain, a loss ends the chain.
+  function endlessResult(userId, campaignId, won) {
+    const runs = of(userId).pvp.endless;
+    const run = runs[campaignId] || (runs[campaignId] = { battle_no: 0, win_chain: 0, highest_win_chain: 0 });
+    run.battle_no++;
+    run.win_chain = won ? run.win_chain + 1 : 0;
+    run.highest_win_chain = Math.max(run.highest_win_chain, run.win_chain);
+    return Object.assign({}, run);
+  }
+
   // The base of the stamina a reply states: the start of the point under way (now when full).
   function healTime(userId) {
     const p = of(userId);
@@ -128,7 +203,7 @@ function createPlayers({ savedata, master }) {
   function saveFields(userId) {
     const p = of(userId);
     return { exp: p.exp, rank: p.rank, coin: p.coin, stone: p.gems.paid, fstone: p.gems.free, friendPt: p.friendPt,
-      friendMax: p.friendMax, stamina: stamina(userId), staminaMax: p.staminaMax };
+      friendMax: p.friendMax, stamina: stamina(userId), staminaMax: p.staminaMax, medal: p.medal };
   }
 
   // The experience and gold a posted progress copy's floor dropped: its defeated enemies, and
@@ -175,11 +250,12 @@ function createPlayers({ savedata, master }) {
 
   return {
     now,
+    heardGameClock,
     paymentCredited: (userId, gems) => credit(userId, gems, "publisher", "client"),
     paymentReported: (userId, gems) => credit(userId, gems, "client", "publisher"),
     advance: (seconds) => { offset += Math.max(0, int(seconds)); },
     of, stamina, setStamina, spendStamina, settle, follow, saveFields, floorDrops,
-    healTime,
+    healTime, grant, spendGold, leagueResult, endlessResult,
   };
 }
 

@@ -42,6 +42,7 @@
 #include "shell/audio/AudioKit.h"
 #include "shell/driver/HostScript.h"
 #include "shell/driver/LateReplies.h"
+#include "shell/driver/SaveCheck.h"
 #include "shell/driver/RandomPlay.h"
 #include "engine/extensions/CCEditBox.h"
 #include "shell/driver/NamedPress.h"
@@ -234,6 +235,21 @@ bool perform(const HostAction& line, Stage& stage, std::string& error, bool show
                     ": no real-time battle menu on screen opened its battle-code dialog";
             return false;
         }
+    } else if (a.verb == "clock") {
+        engine::Clock::setWallClockBase(engine::Clock::wallMillis() +
+                                        static_cast<int64_t>(std::strtod(v[0].c_str(), nullptr) * 1000));
+    } else if (a.verb == "check") {
+        std::vector<std::string> differences;
+        std::string why;
+        if (!SaveCheck::run(differences, why)) {
+            error = a.where + ": check server: " + (why.empty() ? "no save is loaded yet, or the tutorial is not done" : why);
+            return false;
+        }
+        if (!differences.empty()) {
+            error = a.where + ": check server: " + SaveCheck::join(differences);
+            return false;
+        }
+        t.add("host", "the save agrees with the server's state");
     } else if (a.verb == "finish") {
         DeviceServices::fireNativeFinish();
     } else if (a.verb == "picture") {
@@ -588,11 +604,12 @@ std::string HostOptions::usage()
            "                    key, background and foreground, a lost socket, a finished activity\n"
            "                    and a new launch; each is written as a \"random\" line in script form.\n"
            "                    A stuck screen (nothing to press, nothing running for 60 s), an error\n"
-           "                    line no server fault explains, a crash, a sanitizer report or an\n"
-           "                    uncaught exception exits 1, writing random-SEED.txt (the last 100\n"
-           "                    actions as a script) and random-SEED.png into the findings folder,\n"
-           "                    beside random-SEED-writable/, the writable folder as that launch found\n"
-           "                    it (the replay's --writable-from)\n"
+           "                    line no server fault explains, a crash, a sanitizer report, an\n"
+           "                    uncaught exception or, after 3 quiet seconds, a save the local\n"
+           "                    server's state contradicts (as \"check server\") exits 1, writing\n"
+           "                    random-SEED.txt (the last 100 actions as a script) and random-SEED.png\n"
+           "                    into the findings folder, beside random-SEED-writable/, the writable\n"
+           "                    folder as that launch found it (the replay's --writable-from)\n"
            "  --findings DIR    where a random run's failure is written (default: the current folder)\n"
            "  --launch N        the launches of this random run before this one (set by the relaunch)\n"
            "  --help            this text\n"
@@ -632,6 +649,9 @@ std::string HostOptions::usage()
            "  wait line TEXT [LIMIT]  until a transcript line since the line before holds TEXT\n"
            "                          LIMIT: virtual seconds (default 30), and as many of wall time;\n"
            "                          the run stops with status 1 naming the line when both pass\n"
+           "  clock SECONDS           the device's clock moves on (the local server's follows)\n"
+           "  check server            compare the save with the local server's state of the player;\n"
+           "                          the run stops naming each field that differs\n"
            "  server CMD [JSON]       send the local server the command CMD with the object's fields\n"
            "  play FILE               play another script's lines here (relative to this file's folder)\n"
            "Example:\n"
@@ -704,6 +724,13 @@ int HeadlessHost::run(const HostOptions& o, std::ostream& out, std::unique_ptr<e
     // An error line this soon after a fault (a failed or refused answer, or one the server marked)
     // is the client handling it.
     const double kFaultEcho = 10;
+    // Random play checks the save against the server's state once per quiet stretch: no request,
+    // answer or scene for kQuietCheck virtual seconds and none in flight, and no fault met since
+    // the last load (a lost answer leaves the client behind until it loads again).
+    const double kQuietCheck = 3;
+    double lastTraffic = 0;
+    bool checkedQuiet = false;
+    bool faultSinceLoad = false;
     if (o.random) {
         random = std::make_unique<RandomPlay>(o.randomSeed, o.launch, o.account.empty() ? "token-random" : o.account);
         std::string notKept;
@@ -722,9 +749,16 @@ int HeadlessHost::run(const HostOptions& o, std::ostream& out, std::unique_ptr<e
         }
         const double now = engine::Clock::now();
         random->heard(kind, text, now);
+        if (kind == "request" || kind == "answer" || kind == "scene" || kind == "fault") {
+            lastTraffic = now;
+            checkedQuiet = false;
+        }
         if (kind == "fault" || (kind == "answer" && (text.find(" failed: ") != std::string::npos ||
                                                      text.find(" 200 (") == std::string::npos))) {
             lastFault = now;
+            faultSinceLoad = true;
+        } else if (kind == "answer" && text.find("/load 200 (") != std::string::npos && lastFault != now) {
+            faultSinceLoad = false;
         } else if (kind == "error" && randomFailure.empty()) {
             if (now - lastFault > kFaultEcho) {
                 randomFailure = "an error line with no server fault before it: " + text;
@@ -835,6 +869,21 @@ int HeadlessHost::run(const HostOptions& o, std::ostream& out, std::unique_ptr<e
             failure = randomFailure.empty() ? random->checkStuck(now, somethingRuns(director)) : randomFailure;
             if (!failure.empty()) {
                 break;
+            }
+            if (!checkedQuiet && !faultSinceLoad && now - lastTraffic >= kQuietCheck && http->pendingCount() == 0 &&
+                LateReplies::held() == 0 && !director->getNextScene()) {
+                checkedQuiet = true;
+                std::vector<std::string> differences;
+                std::string why;
+                if (SaveCheck::run(differences, why)) {
+                    if (!differences.empty()) {
+                        failure = "the server's state contradicts the save: " + SaveCheck::join(differences);
+                        break;
+                    }
+                    t.add("host", "the save agrees with the server's state");
+                } else if (!why.empty()) {
+                    t.add("host", "check server: " + why);
+                }
             }
         }
         if (!random && scripted && script.empty() && !wait && http->pendingCount() == 0 && !director->getNextScene() &&

@@ -56,6 +56,8 @@ const std::vector<VerbForm>& forms()
         {"pvp", "recruit", {}},
         {"pvp", "join", {}},
         {"finish", nullptr, {}},
+        {"check", "server", {}},
+        {"clock", nullptr, {Arg::Number}},
         {"picture", nullptr, {Arg::Text}},
         {"wait", "scene", {Arg::Word}},
         {"wait", "scene", {Arg::Word, Arg::Number}},

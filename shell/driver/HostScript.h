@@ -29,6 +29,10 @@
 //                            rules dialog (as the host) or code-input dialog (as the joiner);
 //                            the run stops when there is no such menu
 //   finish                   the activity finishes the app
+//   clock SECONDS            the device's clock moves on SECONDS (a new day: 86400); the local
+//                            server's clock follows it through the requests' game-clock header
+//   check server             the client's save against the local server's state of the player
+//                            (SaveCheck.h); the run stops naming each field that differs
 //   picture FILE             a PNG of the screen now
 //   wait scene NAME [LIMIT]  until the running scene is NAME (as the transcript names it)
 //   wait dialog KEY [LIMIT]  until a dialog line written since the line before holds KEY (its

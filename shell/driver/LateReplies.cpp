@@ -54,7 +54,9 @@ void LateReplies::start(const engine::HttpTransfer& transfer, Done done)
     std::shared_ptr<Shared> shared = m_shared;
     FaultHeard fault = m_fault;
     std::string url = transfer.url.substr(0, transfer.url.find('?'));
-    m_inner->start(transfer, [=](unsigned long id, engine::HttpResult result) {
+    engine::HttpTransfer told = transfer;
+    told.headers.push_back(gameClockHeader());
+    m_inner->start(told, [=](unsigned long id, engine::HttpResult result) {
         const std::string kind = result.transferred ? headerValue(result.header, "X-Fault") : "";
         const std::string after = result.transferred ? headerValue(result.header, "X-Answer-After") : "";
         if (!kind.empty() && fault) {
@@ -95,5 +97,7 @@ void LateReplies::poll()
 }
 
 size_t LateReplies::held() { return g_held; }
+
+std::string LateReplies::gameClockHeader() { return "X-Game-Clock: " + std::to_string(engine::Clock::wallMillis()); }
 
 } // namespace shell

@@ -4,7 +4,9 @@
 // that long in virtual time, not wall time; when that passes the transfer's read time-out it
 // fails as timed out once the time-out has passed, as libcurl would fail it. A reply marked
 // "X-Fault" (an error the server sends on purpose) is told to the transcript. Every other
-// reply passes at once.
+// reply passes at once. Every request carries the game's wall clock (virtual time) as
+// "X-Game-Clock: MS", which the local server's clock follows; the library's requests are not
+// changed for any other server.
 
 #include <functional>
 #include <memory>
@@ -31,6 +33,8 @@ public:
 
     // The value of a header in raw header bytes (its name in any case), or "" when missing.
     static std::string headerValue(const std::vector<char>& header, const std::string& name);
+    // "X-Game-Clock: MS", the game's wall clock now.
+    static std::string gameClockHeader();
 
     struct Held {
         unsigned long id;

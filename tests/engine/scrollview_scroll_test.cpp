@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/extensions/CCControlButton.h"
+#include "engine/menu/CCMenu.h"
+#include "engine/menu/CCMenuItem.h"
 #include "support/TestHost.h"
 #include "support/TestPress.h"
 
@@ -232,6 +235,45 @@ TEST_F(ListFixture, TouchesOutsideTheViewOrOnAHiddenViewAreNotClaimed)
     view->setVisible(true);
     host.tap(CCPoint(160, 150));
     EXPECT_EQ(below.claims(), 3) << "the view claims without swallowing";
+}
+
+// Rows in the container (each anchored at its lower-left corner): a button and a menu item inside
+// the window (world y 250 to 290) and the same below it (world y 50 to 90, clipped away). A clipped row takes no tap; one the view shows does, and
+// with clipping off both do.
+TEST_F(ListFixture, OnlyTheRowsTheWindowShowsTakeTaps)
+{
+    struct Presses : CCObject {
+        void button(CCObject* sender, CCControlEvent) { pressed.push_back(static_cast<CCNode*>(sender)->getTag()); }
+        void item(CCObject* sender) { pressed.push_back(static_cast<CCNode*>(sender)->getTag()); }
+        std::vector<int> pressed;
+    } presses;
+    CCMenu* menu = CCMenu::create();
+    menu->setPosition(CCPointZero);
+    view->addChild(menu, 0, 0);
+    for (int tag : {1, 2}) {
+        const float y = tag == 1 ? 950.f : 750.f;  // in the container, shown from its top
+        CCControlButton* button = CCControlButton::create("row", "Helvetica", 12);
+        button->setPreferredSize(CCSize(100, 40));
+        button->setPosition(CCPoint(80, y));
+        button->setTag(tag);
+        button->addTargetWithActionForControlEvents(&presses, cccontrol_selector(Presses::button),
+                                                    CCControlEventTouchUpInside);
+        view->addChild(button, 0, tag);
+        CCMenuItem* item = CCMenuItem::create(&presses, menu_selector(Presses::item));
+        item->setContentSize(CCSize(100, 40));
+        item->setPosition(CCPoint(240, y));
+        item->setTag(10 + tag);
+        menu->addChild(item);
+    }
+    for (const CCPoint& p : {CCPoint(130, 270), CCPoint(280, 270), CCPoint(130, 70), CCPoint(280, 70)}) {
+        host.tap(p);
+    }
+    EXPECT_EQ(presses.pressed, (std::vector<int>{1, 11}));
+    presses.pressed.clear();
+    view->setClippingToBounds(false);
+    host.tap(CCPoint(130, 70));
+    host.tap(CCPoint(280, 70));
+    EXPECT_EQ(presses.pressed, (std::vector<int>{2, 12}));
 }
 
 TEST_F(ListFixture, AnimatedOffsetRaisesTheFlagUntilItEnds)

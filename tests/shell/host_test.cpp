@@ -344,7 +344,9 @@ TEST(HostScriptTest, ParsesEveryActionAndRejectsBadLinesByNumber)
                                   "1 login ok tok 3\n"
                                   "1 pay fail\n"
                                   "1 pay 100\n"
-                                  "3 socket message {\"uri\": \"battle\"}\n",
+                                  "3 socket message {\"uri\": \"battle\"}\n"
+                                  "4 clock 86400\n"
+                                  "4 check server\n",
                                   s, error))
         << error;
     std::vector<HostAction> first = s.takeDue(0.5);
@@ -357,10 +359,14 @@ TEST(HostScriptTest, ParsesEveryActionAndRejectsBadLinesByNumber)
     EXPECT_EQ(second[0].args, (std::vector<std::string>{"ok", "tok", "3"}));
     EXPECT_EQ(second[1].args, std::vector<std::string>{"fail"});
     EXPECT_EQ(second[2].args, std::vector<std::string>{"100"});
-    std::vector<HostAction> rest = s.takeDue(10);
+    std::vector<HostAction> rest = s.takeDue(3);
     ASSERT_EQ(rest.size(), 2u);
     EXPECT_EQ(rest[0].args, (std::vector<std::string>{"send", "hello  there"}));
     EXPECT_EQ(rest[1].args, (std::vector<std::string>{"message", "{\"uri\": \"battle\"}"}));
+    std::vector<HostAction> last = s.takeDue(10);
+    ASSERT_EQ(last.size(), 2u);
+    EXPECT_EQ(last[0].describe(), "clock 86400");
+    EXPECT_EQ(last[1].describe(), "check server");
     EXPECT_TRUE(s.empty());
 
     struct Bad {
@@ -376,6 +382,8 @@ TEST(HostScriptTest, ParsesEveryActionAndRejectsBadLinesByNumber)
         {"1 mail send\n", "script line 1: wrong arguments for \"mail\""},
         {"1 press\n", "script line 1: wrong arguments for \"press\""},
         {"1 press ok cancel\n", "script line 1: wrong arguments for \"press\""},
+        {"1 clock soon\n", "script line 1: wrong arguments for \"clock\""},
+        {"1 check client\n", "script line 1: wrong arguments for \"check\""},
     };
     for (const Bad& b : bad) {
         HostScript ignored;

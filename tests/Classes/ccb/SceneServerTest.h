@@ -14,6 +14,7 @@
 #include "common/KvCommon.h"
 #include "common/KvSettings.h"
 #include "data/KvHttpClient.h"
+#include "data/KvHttpResponseData.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCScene.h"
 #include "engine/network/CCHttpClient.h"
@@ -79,6 +80,26 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         return true;
+    }
+    // Posts the body to the path as the client does and answers the reply's JSON (null when
+    // none came within the wait).
+    picojson::value post(const std::string& path, picojson::object body)
+    {
+        struct Catcher : engine::CCNode {
+            void onReply(engine::CCNode*, void* response)
+            {
+                root = KvHttpResponseData(static_cast<engine::CCHttpResponse*>(response)).getRoot();
+                done = true;
+            }
+            picojson::value root;
+            bool done = false;
+        };
+        auto* catcher = new Catcher;
+        KvHttpClient::sharedKvHttpClient()->request(path.c_str(), &body, catcher, callfuncND_selector(Catcher::onReply));
+        const bool answered = waitFor([&] { return catcher->done; });
+        picojson::value out = answered ? catcher->root : picojson::value();
+        catcher->release();
+        return out;
     }
     // The running scene's layer when it is a T, else null.
     template <class T>

@@ -93,9 +93,9 @@ protected:
     }
     // Starts a run and takes both floors' stairs, the last one with the server's result variant
     // (none when empty); true when every answer was accepted and the result was read.
-    bool runBothFloors(const std::string& variant)
+    bool runBothFloors(const std::string& variant, picojson::object* start = nullptr)
     {
-        if (resultOf(send("dungeon/start", nullptr)) != 1 || !dungeon()->deserialize(answers.back())) {
+        if (resultOf(send("dungeon/start", start)) != 1 || !dungeon()->deserialize(answers.back())) {
             return false;
         }
         for (int floor = 0; floor < 2; ++floor) {
@@ -245,6 +245,30 @@ TEST_F(DungeonEndToEndTest, AMagicMapDepartureMustNameAnOwnedMap)
         body["mapkeyid"] = picojson::value(static_cast<double>(c.mapKey));
         EXPECT_EQ(resultOf(send("dungeon/start", &body)) == 1, c.accepted) << c.mapKey;
     }
+}
+
+// A magic-map quest (map 5, owned by both sides) whose clear brings a monster: the client's save
+// and the server's both lose the map and gain the monster.
+TEST_F(DungeonEndToEndTest, AClearsUsedMapAndNewMonsterStayInTheServersSave)
+{
+    ASSERT_EQ(server.command(R"({"cmd":"ownmap","key":5})"), "ok ownmap");
+    picojson::value fixture;
+    picojson::parse(fixture, testing_support::readTextFile(testing_support::sourceDir() + "/server/fixtures/savedata.json"));
+    picojson::value map;
+    picojson::parse(map, R"({"serialid": 2, "clear_count": 0, "count": 1, "getnew": 0, "mapkeyid": 5, "deleteflg": 0})");
+    fixture.get<picojson::object>()["magicmap"].get<picojson::object>()["5"] = map;
+    loadSave(fixture.serialize());
+    picojson::object start;
+    start["mapkeyid"] = picojson::value(5.0);
+    ASSERT_TRUE(runBothFloors("monsters", &start));
+    EXPECT_EQ(save()->getSerialIdFromInventoryId(90), 100000002);
+    EXPECT_EQ(save()->getExtraQuestDataNum(), 1) << "map 5 is used up, map 0 stays";
+    const std::string state = server.command(R"({"cmd":"player","usrId":"10001"})");
+    EXPECT_EQ(state.find(R"("5":{"serialid":2)"), std::string::npos) << state;
+    EXPECT_NE(state.find(R"("magicmap":{"0":)"), std::string::npos) << state;
+    EXPECT_NE(state.find(R"("0090":{"step":0,"favorite":0,"getnew":1,"serialid":100000002,"lv":1,"exp":0})"),
+              std::string::npos) << state;
+    DungeonClearInfo::clear();
 }
 
 TEST_F(DungeonEndToEndTest, TheLoadReplysSavedRunResumes)

@@ -84,14 +84,15 @@ protected:
                    : nullptr;
     }
     static std::string shownScene() { return CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(); }
-    // The icon highest on the screen, in the visible first row.
+    // The icon highest on the screen whose centre the list's window shows, in the first visible row.
     static CCSpriteMonsterIcon* topIcon(CCBScenePartsListEtcReference* list)
     {
         CCSpriteMonsterIcon* top = nullptr;
         CCArray* icons = list->getThumbnailList();
         for (unsigned int i = 0; icons && i < icons->count(); ++i) {
             auto* icon = dynamic_cast<CCSpriteMonsterIcon*>(icons->objectAtIndex(i));
-            if (icon && (!top || icon->getPositionY() > top->getPositionY())) {
+            if (icon && list->getViewRect().containsPoint(centreOf(icon)) &&
+                (!top || icon->getPositionY() > top->getPositionY())) {
                 top = icon;
             }
         }

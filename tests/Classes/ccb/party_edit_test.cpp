@@ -230,12 +230,22 @@ TEST_F(PartySaveServerTest, ASavedPartyIsCheckedByTheServerAndItsReplyStoresSlot
     EXPECT_FALSE(CCBSceneParty::isChanged());
     EXPECT_EQ(PvpSetupManager::s_UsingInventoryIds[0][1], 2);
     EXPECT_EQ(PvpSetupManager::getInstance(), nullptr);
+    // The server's save keeps the parties and the slot the same way.
+    const auto kept = [&] {
+        const std::string state = server.command(R"({"cmd":"player","usrId":"10001"})");
+        return state.find(R"("teamSlot":2,)") != std::string::npos &&
+               state.find(R"("0002":{"leader":3,"member1":4,"member2":-1,"member3":-1,"member4":-1})") !=
+                   std::string::npos &&
+               state.find(R"("0004":{"leader":6,)") != std::string::npos;
+    };
+    EXPECT_TRUE(kept()) << server.command(R"({"cmd":"player","usrId":"10001"})");
 
     // A monster outside the box is refused.
     SavePartyData stranger;
     stranger.leader = 5;
     CCBSceneParty::setLocalPartyData(0, stranger);
     EXPECT_NE(send(), (std::vector<int>{1}));
+    EXPECT_TRUE(kept()) << "a refused party changes nothing";
 
     // The departure scene then opens on the saved slot, the refusal aside, with the saved party.
     writeSceneFile("interface/scene/CCBSceneQuestStart.ccbi", "CCBSceneQuestStart", [](engine::SceneFileWriter& file) {

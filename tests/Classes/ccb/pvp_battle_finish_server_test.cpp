@@ -7,6 +7,7 @@
 
 #include "Classes/ccb/PvpBattleSceneTest.h"
 #include "Classes/ccb/SceneServerTest.h"
+#include "battle/pvp/PvpRankLeagueInfoManager.h"
 #include "ccb/scene/pvp/CCBScenePvpBattleManual.h"
 #include "common/JsonRead.h"
 #include "data/JsonUtil.h"
@@ -95,19 +96,30 @@ protected:
         }
     }
 
+    // The battle scene opened on the session and every round left to the AI up to the staging;
+    // null when it did not get there.
+    CCBScenePvpBattleRealTime* fightByAI()
+    {
+        CCBSceneManager::sharedCCBSceneManager()->openSceneByFullPath(kSceneFile, nullptr, CCInteger::create(1234));
+        CCBScenePvpBattleRealTime* scene = nullptr;
+        if (!waitFor([&] { return (scene = running<CCBScenePvpBattleRealTime>()) != nullptr; })) {
+            return nullptr;
+        }
+        const bool staged = waitFor([&] {
+            leaveRoundToAI(scene);
+            host.advance(0.1f);
+            return scene->getInputState() == 8 || scene->getInputState() == 12;
+        });
+        return staged ? scene : nullptr;
+    }
+
     PvpSetupManager* setup = nullptr;
 };
 
 TEST_F(PvpBattleFinishServerTest, AFreeBattleFoughtToItsEndIsLoggedRoundByRoundThenFinishedAndLeft)
 {
-    CCBSceneManager::sharedCCBSceneManager()->openSceneByFullPath(kSceneFile, nullptr, CCInteger::create(1234));
-    CCBScenePvpBattleRealTime* scene = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (scene = running<CCBScenePvpBattleRealTime>()) != nullptr; }));
-    ASSERT_TRUE(waitFor([&] {
-        leaveRoundToAI(scene);
-        host.advance(0.1f);
-        return scene->getInputState() == 8 || scene->getInputState() == 12;
-    }));
+    CCBScenePvpBattleRealTime* scene = fightByAI();
+    ASSERT_NE(scene, nullptr);
 
     const std::vector<picojson::object> rounds = logged("pvp/battle/write_pvp_action_log");
     ASSERT_EQ(rounds.size(), 3u);
@@ -134,6 +146,47 @@ TEST_F(PvpBattleFinishServerTest, AFreeBattleFoughtToItsEndIsLoggedRoundByRoundT
     scene->ccTouchEnded(nullptr, nullptr);
     EXPECT_EQ(CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(), "pvp/CCBScenePvpFreeBattleMenu.ccbi");
     EXPECT_TRUE(testing_support::readTextFile(host.writable().file("P001.bin")).empty()) << "the resume file is gone";
+}
+
+// League battles: one left to the AI and lost at the round limit, then a won one's finish. The
+// answer carries the league points before and after and the record, which the server's PvP record
+// keeps ("pvp_league_points": 30 a win, 15 a loss, 50 prize-box points a win).
+TEST_F(PvpBattleFinishServerTest, ALeagueBattlesResultMovesTheLeaguePointsOnTheServerAndInTheLeague)
+{
+    setup->battleKind = 6;
+    PvpRankLeagueInfoManager* league = PvpRankLeagueInfoManager::createInstance();
+    CCBScenePvpBattleRealTime* scene = fightByAI();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->getInputState(), 8);
+    EXPECT_EQ(league->oldLeaguePoint, 250);
+    EXPECT_EQ(league->newLeaguePoint, 235);
+    EXPECT_EQ(league->getWinCount(), 2);
+    EXPECT_EQ(league->getLoseCount(), 2);
+    PvpRankLeagueInfoManager::deleteInstance();
+
+    picojson::object history;
+    for (const char* key : {"attacker_id", "winner_id"}) {
+        history[key] = picojson::value(10001.0);
+    }
+    history["battle_id"] = picojson::value(900.0);
+    history["battle_kind"] = picojson::value(600.0);
+    picojson::object body;
+    body["pvp_battle_history"] = picojson::value(history);
+    const picojson::value won = post("pvp/battle/finishBattle", body);
+    const picojson::value& info = won.get("leaguebattle_info");
+    EXPECT_EQ(JsonRead::num(info, "old_leaguepoint"), 235) << won.serialize();
+    EXPECT_EQ(JsonRead::num(info, "new_leaguepoint"), 265);
+    EXPECT_EQ(JsonRead::num(info, "win_chain"), 1);
+    EXPECT_EQ(JsonRead::num(JsonRead::object(info, "ranking_score"), "win"), 3);
+    const std::string state = server.command(R"({"cmd":"player","usrId":"10001"})");
+    for (const char* kept : {R"("pvp":{"rating":265,"win":3,"lose":2,"winChain":1,)", R"("boxPoints":650,)"}) {
+        EXPECT_NE(state.find(kept), std::string::npos) << kept << "\n" << state;
+    }
+    // The league top then shows the same.
+    const picojson::value top = post("pvp/load/getLeagueBattleInfo", {});
+    EXPECT_EQ(JsonRead::num(top.get("leaguebattle_info"), "rating"), 265) << top.serialize();
+    EXPECT_EQ(JsonRead::num(top.get("leaguebattle_info"), "now_user_gacha_point"), 650);
+    EXPECT_EQ(server.command(R"({"cmd":"log"})").find("\"refused\""), std::string::npos);
 }
 
 TEST_F(PvpBattleFinishServerTest, AManualBattleFromTheIntroIsFoughtByTouchesFinishedLoggedAndLeft)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 #include "Classes/ccb/SceneServerTest.h"
 #include "battle/pvp/PvpEndlessBattleInfoManager.h"
@@ -21,6 +22,7 @@
 #include "ccb/scene/pvp/CCBScenePvpEndlessDetailMenu.h"
 #include "ccb/sceneparts/CCBScenePartsCommonListView.h"
 #include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
+#include "common/JsonRead.h"
 #include "engine/core/CCScene.h"
 #include "engine/core/CCTouchInput.h"
 #include "engine/network/CCHttpClient.h"
@@ -260,6 +262,41 @@ TEST_F(PvpEndlessServerTest, TheFinishsMessagesSpeakBeforeTheContinueQuestion)
         TouchInput::ended(1, at);
     }
     ASSERT_TRUE(waitFor([&] { return scene->getContinueDialog() && scene->getContinueDialog()->isOpen(); }));
+    // The reward shown is the player's on the server.
+    EXPECT_NE(server.command(R"({"cmd":"player","usrId":"10001"})").find(R"("coin":16200,)"), std::string::npos);
+}
+
+// The event's run as the server keeps it: a won battle of event 7 (win chain 2, best 10, in the
+// fixture) counts one more in the chain, a lost one ends it; the event list then shows the chain.
+TEST_F(PvpEndlessServerTest, EachFinishMovesTheEventsWinChainOnTheServer)
+{
+    startEndlessRun();
+    const struct {
+        int winner, chain, best;
+    } cases[] = {{10001, 3, 10}, {77, 0, 10}};
+    for (const auto& c : cases) {
+        picojson::object history;
+        for (const auto& [key, value] : std::map<std::string, double>{
+                 {"battle_id", 911}, {"winner_id", c.winner}, {"attacker_id", 10001}, {"defender_id", 77},
+                 {"battle_kind", 900}, {"campaign_id", 7}}) {
+            history[key] = picojson::value(value);
+        }
+        picojson::object body;
+        body["pvp_battle_history"] = picojson::value(history);
+        const picojson::value reply = post("pvp/battle/finishBattleEndless", body);
+        EXPECT_EQ(JsonRead::num(reply, "win_chain"), c.chain) << reply.serialize();
+        EXPECT_EQ(JsonRead::num(reply, "highest_win_chain"), c.best) << reply.serialize();
+        EXPECT_EQ(JsonRead::num(reply, "battle_no"), 0) << "the fixture's: no next battle";
+    }
+    const picojson::value events = post("pvp/load/getEndlessBattleInfo", {});
+    const picojson::value& first = events.get("endlessbattle_info").get("campaign_data_array").get(0);
+    EXPECT_EQ(JsonRead::num(first, "campaign_id"), 7) << events.serialize();
+    EXPECT_EQ(JsonRead::num(first, "win_chain"), 0);
+    EXPECT_EQ(JsonRead::num(first, "highest_win_chain"), 10);
+    const std::string state = server.command(R"({"cmd":"player","usrId":"10001"})");
+    EXPECT_NE(state.find(R"("endless":{"7":{"battle_no":2,"win_chain":0,"highest_win_chain":10}})"), std::string::npos)
+        << state;
+    EXPECT_EQ(log().find("\"refused\""), std::string::npos);
 }
 
 TEST_F(PvpEndlessServerTest, ContinuingStoresTheStartsCampaignBonus)

@@ -94,7 +94,7 @@ TEST_F(LeagueRoadTest, TheMenuLeadsToTheLeagueTopFilledFromTheServerAskedOnce)
     EXPECT_EQ(league->leaguePoint, 250);
     EXPECT_EQ(league->ticketCount, 3);
     EXPECT_EQ(league->getEventStatus(), 1);
-    EXPECT_EQ(PvpGachaManager::getInstance()->getPvpGachaPoint(), 350);
+    EXPECT_EQ(PvpGachaManager::getInstance()->getPvpGachaPoint(), 600) << "the prize box's points, as the box answers";
     EXPECT_NE(top->getRankingPanel(), nullptr) << "status 1 at the rank limit: the ranking panel";
     EXPECT_EQ(top->getMenuButton(0), nullptr) << "no rank-up open";
     const size_t first = leagueRequests();

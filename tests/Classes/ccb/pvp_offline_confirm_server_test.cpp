@@ -156,8 +156,9 @@ TEST_F(PvpOfflineConfirmServerTest, TheLeagueRoadSpendsTicketsAndLeavesForTheRiv
     ASSERT_TRUE(waitFor([&] { return scene->getTicketDialog() && scene->getTicketDialog()->isOpen(); }));
     scene->pressedDialogButtonName("key_pvp_ticket_yes");
     ASSERT_TRUE(waitFor([&] { return shownScene() == CCBScenePvpFriendsList::kFile; }));
-    EXPECT_EQ(league->ticketCount, 4);
+    EXPECT_EQ(league->ticketCount, 2) << "the server's three tickets less the battle's one";
     EXPECT_NE(log().find("pvp/battle/enterLeagueBattle"), std::string::npos);
+    EXPECT_NE(server.command(R"({"cmd":"player","usrId":"10001"})").find(R"("tickets":2,)"), std::string::npos);
 }
 
 TEST_F(PvpOfflineConfirmServerTest, TheEndlessRoadSendsTheEventKeysAndTakesTheFee)
@@ -188,6 +189,8 @@ TEST_F(PvpOfflineConfirmServerTest, TheEndlessRoadSendsTheEventKeysAndTakesTheFe
     SavePlayerData after;
     KvSaveDataManager::sharedSaveDataManager()->getPlayerData(&after);
     EXPECT_EQ(after.coin, before.coin - 300);
+    EXPECT_NE(server.command(R"({"cmd":"player","usrId":"10001"})").find("\"coin\":" + std::to_string(after.coin) + ","),
+              std::string::npos) << "the server took the same fee";
     EXPECT_TRUE(resumeFileWritten());
 }
 

@@ -68,7 +68,7 @@ TEST_F(RealTimeChannelRunTest, TheBattleCodeHostRegistersTheServersCodeWithTheCh
 
 // The second player joins by code: the host's road with the join row, whose party confirmation
 // leads straight to the code input.
-const HostRun::Edits kJoinerEdits = {{"78.0 tap 170 597", "78.0 tap 170 533"}, {"81.0 tap 160 58\n", ""}};
+const HostRun::Edits kJoinerEdits = {{"78.0 tap 170 304", "78.0 tap 170 240"}, {"81.0 tap 160 58\n", ""}};
 // The tails below count their times as the road after an earlier first road did; the first road
 // of the same run puts this much before them.
 constexpr int kFirstRoad = 17;
@@ -215,8 +215,13 @@ TEST_F(TwoPlayerChannelRunTest, APlayerRecruitsASecondJoinsByCodeAndBothFightThe
 {
     ASSERT_EQ(server.command(R"({"cmd":"pvpvariant","path":"pvp/battle/startBattleRealTime","name":"decisive_skill"})"),
               "ok pvpvariant");
-    start(std::string(kConfirm) + kRoundOneByTouch + allByAi(112, 145),
-          std::string(kJoin) + kConfirm + allByAi(112, 145), 150);
+    // The round decides the battle: after it only closing touches, where the PvP top menu that
+    // follows has no row.
+    std::string closing;
+    for (int t = 112; t <= 145; t += 5) {
+        closing += std::to_string(t) + ".0 tap 133 70\n";
+    }
+    start(std::string(kConfirm) + kRoundOneByTouch + closing, std::string(kJoin) + kConfirm + closing, 150);
     const std::string ta = a->finish();
     const std::string tb = b->finish();
     EXPECT_EQ(a->exitStatus(), 0) << ta;

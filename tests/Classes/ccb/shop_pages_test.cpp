@@ -888,8 +888,11 @@ protected:
                            file.root().add(member("CCBScenePartsFooter", "_ccbFooter"));
                            file.root().add(member("CCBScenePartsCaption", "_ccbCaption"));
                            file.root().add(member("CCNode", "_ccbButtonNode"));
+                           // The list lays its rows above its content's top, so it shows them
+                           // unclipped (as the sample pack's does).
                            file.root().add(member("CCBScenePartsListScrollView", "_ccbScrollView")
-                                               .set("contentSize", SceneValue::size(320, 200)));
+                                               .set("contentSize", SceneValue::size(320, 200))
+                                               .set("clipsToBounds", SceneValue::check(false)));
                            file.root().add(member("CCBScrollbarObj", "m_ccbScrollBar"));
                            file.root().add(member("CCLabelBMFont", "_ccbLabelHaveCnt"));
                            file.root().add(member("CCLabelBMFont", "_text_PossessNum"));
@@ -1326,6 +1329,14 @@ TEST_F(ShopPagesServerTest, BoxAndMapExpansionsSendTheirRequestsAndGrowTheirBoxe
     EXPECT_EQ(after.boxMax, before.boxMax + 5);
     EXPECT_EQ(after.boxMapMax, before.boxMapMax + 5);
     EXPECT_EQ(after.stone + after.fstone, before.stone + before.fstone - 2) << "one gem each at the fixture's price";
+    // The server took the same gems, free gems first, and keeps the new places.
+    const std::string state = server.command(R"({"cmd":"player","usrId":"10001"})");
+    for (const std::string& kept : {"\"stone\":" + std::to_string(after.stone) + ",",
+                                   "\"fstone\":" + std::to_string(after.fstone) + ",",
+                                   "\"boxMax\":" + std::to_string(after.boxMax) + ",",
+                                   "\"boxMapMax\":" + std::to_string(after.boxMapMax) + ","}) {
+        EXPECT_NE(state.find(kept), std::string::npos) << kept << "\n" << state;
+    }
     KvCommon::setDynamicItemMax(0);
     const std::string checked = log();
     EXPECT_EQ(checked.find("refused"), std::string::npos) << checked;
@@ -1375,34 +1386,62 @@ TEST_F(ShopPagesServerTest, AMedalExchangeRunsListConfirmExchangeAndLoad)
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(waitFor([&] { return list->isReady(); }));
     EXPECT_EQ(list->getMedalLabel()->getString(), std::string("120"));
-    ASSERT_EQ(MedalRewardDataList::rewardList.size(), 2u);
-    const MedalRewardData potion = MedalRewardDataList::rewardList[0];
-    EXPECT_EQ(potion.acquired_num, 0);
-
-    MedalRewardDataList::selectedIndex = 0;
-    list->eventButtonTouched(nullptr);
-    ASSERT_TRUE(waitFor([] { return running<CCBSceneShopMedalExchangeConfirm>() != nullptr; }));
-    auto* confirm = running<CCBSceneShopMedalExchangeConfirm>();
-    EXPECT_NE(confirm->getPanel(), nullptr) << "the sample pack's panel";
-    confirm->pressedItemButtonYes(nullptr, 0);
-    ASSERT_TRUE(waitFor([] { return running<CCBSceneShopMedalExchangeComplete>() != nullptr; }));
-    auto* complete = running<CCBSceneShopMedalExchangeComplete>();
-    ASSERT_TRUE(waitFor([&] { return !complete->isBusy(); }));
-    EXPECT_NE(complete->getPanel(), nullptr);
+    ASSERT_EQ(MedalRewardDataList::rewardList.size(), 3u);
+    const MedalRewardData gold = MedalRewardDataList::rewardList[0];
+    const MedalRewardData monster = MedalRewardDataList::rewardList[2];
+    EXPECT_EQ(gold.acquired_num, 0);
+    ASSERT_EQ(gold.item_type, 1);
+    ASSERT_EQ(monster.item_type, 4);
+    SavePlayerData before;
+    KvSaveDataManager::sharedSaveDataManager()->getPlayerData(&before);
+    const int boxBefore = KvSaveDataManager::sharedSaveDataManager()->getMonsterDataNum();
+    // Reward i exchanged through confirmation and completion; the scene back on the list after.
+    const auto exchange = [&](int index) {
+        MedalRewardDataList::selectedIndex = index;
+        running<CCBSceneShopMedalExchange>()->eventButtonTouched(nullptr);
+        ASSERT_TRUE(waitFor([] { return running<CCBSceneShopMedalExchangeConfirm>() != nullptr; }));
+        auto* confirm = running<CCBSceneShopMedalExchangeConfirm>();
+        EXPECT_NE(confirm->getPanel(), nullptr) << "the sample pack's panel";
+        confirm->pressedItemButtonYes(nullptr, 0);
+        ASSERT_TRUE(waitFor([] { return running<CCBSceneShopMedalExchangeComplete>() != nullptr; }));
+        auto* complete = running<CCBSceneShopMedalExchangeComplete>();
+        ASSERT_TRUE(waitFor([&] { return !complete->isBusy(); }));
+        EXPECT_NE(complete->getPanel(), nullptr);
+        complete->pressedItemButtonYes(nullptr, 0);
+        ASSERT_TRUE(waitFor([] {
+            auto* again = running<CCBSceneShopMedalExchange>();
+            return again && again->isReady();
+        }));
+    };
+    exchange(0);
+    if (HasFatalFailure()) {
+        return;
+    }
     EXPECT_TRUE(logged("medal/exchange"));
     SavePlayerData after;
     KvSaveDataManager::sharedSaveDataManager()->getPlayerData(&after);
-    EXPECT_EQ(after.medal, 120 - potion.required_medal) << "the reloaded save";
+    EXPECT_EQ(after.medal, 120 - gold.required_medal) << "the reloaded save";
+    EXPECT_EQ(after.coin, before.coin + gold.item_count) << "the reward's gold in the reloaded save";
     EXPECT_EQ(ItemListDataList::getItemCount(CCBSceneShopMedalExchangeComplete::kMedalItemId), after.medal);
-
-    complete->pressedItemButtonYes(nullptr, 0);
-    ASSERT_TRUE(waitFor([] {
-        auto* again = running<CCBSceneShopMedalExchange>();
-        return again && again->isReady();
-    }));
-    ASSERT_EQ(MedalRewardDataList::rewardList.size(), 2u);
+    ASSERT_EQ(MedalRewardDataList::rewardList.size(), 3u);
     EXPECT_EQ(MedalRewardDataList::rewardList[0].acquired_num, 1);
     EXPECT_EQ(running<CCBSceneShopMedalExchange>()->getMedalLabel()->getString(), std::to_string(after.medal));
+
+    // A monster reward: the reloaded box holds it under a new inventory id, as the server's does.
+    exchange(2);
+    if (HasFatalFailure()) {
+        return;
+    }
+    KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
+    save->getPlayerData(&after);
+    EXPECT_EQ(after.medal, 120 - gold.required_medal - monster.required_medal);
+    EXPECT_EQ(save->getMonsterDataNum(), boxBefore + 1);
+    EXPECT_EQ(save->getSerialIdFromInventoryId(7), monster.item_id) << "past the box's highest id, 6";
+    const std::string state = server.command(R"({"cmd":"player","usrId":"10001"})");
+    for (const std::string& kept : {"\"coin\":" + std::to_string(before.coin + gold.item_count) + ",",
+                                   "\"medal\":" + std::to_string(after.medal), std::string(R"("0007":{"serialid":100000002,"lv":1)")}) {
+        EXPECT_NE(state.find(kept), std::string::npos) << kept << "\n" << state;
+    }
     const std::string checked = log();
     EXPECT_EQ(checked.find("refused"), std::string::npos) << checked;
     MedalRewardDataList::clear();

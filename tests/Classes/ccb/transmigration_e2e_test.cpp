@@ -13,6 +13,7 @@
 #include "ccb/scene/transmigration/CCBSceneTransmigrationStage.h"
 #include "ccb/sceneparts/CCBScenePartsIconListView.h"
 #include "ccb/sceneparts/CCBScenePartsTransmigrationMatSelectList.h"
+#include "common/JsonRead.h"
 #include "data/KvSaveDataManager.h"
 #include "data/SavePlayerData.h"
 #include "data/StateManager.h"
@@ -118,6 +119,17 @@ protected:
 
 TEST_F(RebirthRoadTest, BaseSlotsSkillsAndTheRequestUpdateTheSave)
 {
+    // The server's parties as the client's: the base leads the third.
+    picojson::value parties;
+    picojson::parse(parties, R"({"0000": {"leader": 1, "member1": 2, "member2": 3, "member3": 4, "member4": 6},
+        "0001": {"leader": 4, "member1": 6, "member2": -1, "member3": -1, "member4": -1},
+        "0002": {"leader": 20, "member1": -1, "member2": -1, "member3": -1, "member4": -1},
+        "0003": {"leader": 1, "member1": -1, "member2": -1, "member3": -1, "member4": -1},
+        "0004": {"leader": 1, "member1": -1, "member2": -1, "member3": -1, "member4": -1}})");
+    picojson::object change;
+    change["changeparty"] = parties;
+    change["select_party"] = picojson::value("0000");
+    ASSERT_EQ(JsonRead::num(post("box/changeparty", change), "result_code"), 1);
     CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneTransmigrationBaseSelect.ccbi", "SceneIn", nullptr);
     auto* base = reach<CCBSceneTransmigrationBaseSelect>();
     ASSERT_NE(base, nullptr);
@@ -166,6 +178,18 @@ TEST_F(RebirthRoadTest, BaseSlotsSkillsAndTheRequestUpdateTheSave)
     save()->getPlayerData(&player);
     EXPECT_EQ(player.coin, 15200 - 600);
     EXPECT_EQ(CCBSceneTransmigrationStage::s_SerialId, 100000002);
+    // The server's box agrees: the reborn monster under the same id with the kept skills, the base
+    // and the materials gone.
+    const std::string state = server.command(R"({"cmd":"player","usrId":"10001"})");
+    const size_t at = state.find(R"("0023":{"serialid":100000003,"lv":1,"exp":0)");
+    ASSERT_NE(at, std::string::npos) << state;
+    const std::string record = state.substr(at, state.find('}', at) - at);
+    EXPECT_NE(record.find(R"("skill1":101010001,"skill2":102050001,"skill3":-1)"), std::string::npos) << record;
+    for (const char* gone : {R"("0020":)", R"("0021":)", R"("0022":)"}) {
+        EXPECT_EQ(state.find(gone), std::string::npos) << gone << "\n" << state;
+    }
+    EXPECT_NE(state.find(R"("coin":14600,)"), std::string::npos) << state;
+    EXPECT_NE(state.find(R"("0002":{"leader":23,"member1":-1)"), std::string::npos) << "the reborn leads\n" << state;
 
     // The staging's dialog, then a touch back to the base selection.
     auto* stage = reach<CCBSceneTransmigrationStage>();

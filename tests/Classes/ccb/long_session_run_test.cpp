@@ -1,0 +1,90 @@
+// One player's long session against the local game server, its save checked against the
+// server's state of the player after each part ("check server"), and the checks that show the
+// two sides' clocks and grants agree.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "support/HostRun.h"
+#include "support/LocalGameServer.h"
+#include "support/TestPaths.h"
+
+namespace {
+
+using testing_support::HostRun;
+using testing_support::LocalGameServer;
+
+#ifdef GAME_HOST_PROGRAM
+
+const std::string kFolder = std::string(GAME_SOURCE_DIR) + "/resources/scripts/";
+
+size_t count(const std::string& text, const std::string& what)
+{
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) {
+        ++n;
+    }
+    return n;
+}
+
+class LongSessionRunTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!LocalGameServer::nodeAvailable()) {
+            GTEST_SKIP() << "node is not installed";
+        }
+        ASSERT_TRUE(server.start(testing_support::sourceDir() + "/config/settings.json"));
+    }
+    LocalGameServer server;
+};
+
+// The session: the first road, a power-up, a mail, three quests, a new day's login bonus after the
+// date change, a gem purchase and a draw; each of its seven checks finds the save as the server
+// keeps it (a difference stops the run naming the field).
+TEST_F(LongSessionRunTest, TheSaveAgreesWithTheServerAfterEachPart)
+{
+    HostRun host(server);
+    const std::string out = host.run(kFolder + "long-session.txt", 600);
+    ASSERT_EQ(host.exitStatus(), 0) << out;
+    EXPECT_EQ(count(out, "host    the save agrees with the server's state"), 7u) << out;
+    testing_support::transcript::expectInOrder(
+        testing_support::transcript::road(out),
+        {"request box/powerup", "request friend/readmail", "request dungeon/start", "request dungeon/start",
+         "request dungeon/start", "scene   CCBSceneLoginBonus", "request gacha/exec"},
+        out);
+}
+
+// A new player's first run through the tutorial ends on a save the server agrees with.
+TEST_F(LongSessionRunTest, ANewPlayersTutorialEndsOnTheServersSave)
+{
+    HostRun host(server);
+    const std::string script = host.script(
+        {kFolder + "first-run.txt"},
+        {{"307.0 press OK", "307.0 press OK\n+5 wait scene CCBSceneMyPage 60\n+2 check server"}});
+    const std::string out = host.run(script, 420);
+    ASSERT_EQ(host.exitStatus(), 0) << out;
+    EXPECT_EQ(count(out, "host    the save agrees with the server's state"), 1u) << out;
+}
+
+// Twenty minutes after a quest, played flat out, both sides count the same stamina: the server's
+// clock follows the game's, not its own. A clock moved on the server alone is named.
+TEST_F(LongSessionRunTest, StaminaRecoversOnTheGamesClockOnBothSides)
+{
+    HostRun host(server);
+    const std::string script = host.file("later.txt");
+    std::ofstream(script) << "0 play " << kFolder << "to-home.txt\n+1 play " << kFolder
+                          << "parts/quest-from-home.txt\n+1200 check server\n"
+                             "+1 server clock {\"advance\":3600}\n+1 check server\n";
+    ASSERT_TRUE(host.start(script, 1500));
+    const std::string out = host.finish();
+    EXPECT_EQ(host.exitStatus(), 1) << out;
+    EXPECT_EQ(count(out, "host    the save agrees with the server's state"), 1u) << out;
+    EXPECT_NE(out.find("check server: stamina: client "), std::string::npos) << out;
+}
+
+#endif
+
+} // namespace

@@ -1,0 +1,179 @@
+// The sample pack's lists as a player meets them: every scene file of interface/scene opened in
+// turn over the server's fixtures (requests unanswered), and each list it shows checked where it
+// is drawn. A list lies within the 320 x 480 screen, and no control outside it (dialogs aside,
+// which take every touch while open) covers its window, so each row is tapped where it is drawn.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Classes/ccb/SceneTest.h"
+#include "ccb/dialog/DialogObj.h"
+#include "engine/core/CCDirector.h"
+#include "engine/core/CCScene.h"
+#include "engine/extensions/CCScrollView.h"
+#include "engine/platform/CCFileUtils.h"
+#include "shell/driver/NamedPress.h"
+#include "support/TestPaths.h"
+
+namespace ccb_test {
+namespace {
+
+using namespace engine;
+
+const CCRect kScreen(0, 0, 320, 480);
+
+std::string text(const CCRect& r)
+{
+    return "(" + std::to_string(static_cast<int>(r.origin.x)) + ", " + std::to_string(static_cast<int>(r.origin.y)) +
+           ") " + std::to_string(static_cast<int>(r.size.width)) + " x " +
+           std::to_string(static_cast<int>(r.size.height));
+}
+
+bool within(const CCRect& inner, const CCRect& outer)
+{
+    const float slack = 0.5f;
+    return inner.getMinX() >= outer.getMinX() - slack && inner.getMinY() >= outer.getMinY() - slack &&
+           inner.getMaxX() <= outer.getMaxX() + slack && inner.getMaxY() <= outer.getMaxY() + slack;
+}
+
+bool inside(CCNode* node, CCNode* holder)
+{
+    for (CCNode* n = node; n; n = n->getParent()) {
+        if (n == holder) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool inDialog(CCNode* node)
+{
+    for (CCNode* n = node; n; n = n->getParent()) {
+        if (dynamic_cast<DialogObj*>(n)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+CCRect onScreen(CCNode* node)
+{
+    const CCSize& size = node->CCNode::getContentSize();
+    return CCRectApplyAffineTransform(CCRect(0, 0, size.width, size.height), node->nodeToWorldTransform());
+}
+
+// What is left to mend, by scene file: a control over a list's window (its lookup name, "" for an
+// unnamed one) or, with a null control, a list past the screen. Pop-ups the scenes keep over
+// their lists with enabled buttons (the status, helper and team pop-ups), the footer over the
+// login bonus's second list, the back button over the mail list's top, the tutorial's focus
+// button, the prize box detail's tab buttons, and two debug screens (the quest viewer's list is
+// 500 points high in its code).
+struct Left {
+    const char* scene;
+    const char* control;
+};
+const Left kLeft[] = {
+    {"CCBSceneDebugBattle.ccbi", ""},
+    {"CCBSceneDebugQuestSelect.ccbi", nullptr},
+    {"CCBSceneDebugQuestSelect.ccbi", ""},
+    {"CCBSceneEtcCheckLoginBonus.ccbi", "_ccbButtonMypage"},
+    {"CCBSceneEtcCheckLoginBonus.ccbi", "_ccbButtonQuest"},
+    {"CCBSceneEtcCheckLoginBonus.ccbi", "_ccbButtonMonster"},
+    {"CCBSceneEtcCheckLoginBonus.ccbi", "_ccbButtonShop"},
+    {"CCBSceneEtcCheckLoginBonus.ccbi", "_ccbButtonFriends"},
+    {"CCBSceneEtcCheckLoginBonus.ccbi", "_ccbButtonEtc"},
+    {"CCBSceneEvolutionBaseSelect.ccbi", "_ccbButtonTop"},
+    {"CCBSceneEvolutionBaseSelect.ccbi", "_ccbButtonMiddle"},
+    {"CCBSceneEvolutionBaseSelect.ccbi", "_ccbButtonBottom"},
+    {"CCBSceneFriendsSendMail.ccbi", "_ccbBackButton"},
+    {"CCBSceneGacha.ccbi", ""},
+    {"CCBSceneQuestFriendsHelp.ccbi", "_ccbButtonYes"},
+    {"CCBSceneQuestFriendsHelp.ccbi", ""},
+    {"CCBSceneTeamSelect.ccbi", "_ccbButtonTop"},
+    {"CCBSceneTeamSelect.ccbi", "_ccbButtonBottom"},
+    {"CCBSceneTutorialPartySelect.ccbi", "_ccbButtonTop"},
+    {"CCBSceneTutorialPartySelect.ccbi", "_ccbButtonBottom"},
+    {"CCBSceneTutorialQuest.ccbi", "_ccbForcusButton"},
+    {"CCBSceneTutorialQuestFriendsHelp.ccbi", "_ccbButtonYes"},
+    {"CCBSceneTutorialQuestFriendsHelp.ccbi", ""},
+    {"pvp/CCBScenePvpGachaDetail.ccbi", "_ccbButtonAttendReward"},
+    {"pvp/CCBScenePvpGachaDetail.ccbi", "_ccbButtonRankUpReward"},
+};
+
+bool left(const std::string& scene, const char* control)
+{
+    return std::any_of(std::begin(kLeft), std::end(kLeft), [&](const Left& l) {
+        return scene == l.scene && (l.control && control ? std::string(l.control) == control : l.control == control);
+    });
+}
+
+// Whether the two rectangles share some area (touching edges do not count).
+bool overlap(const CCRect& a, const CCRect& b)
+{
+    return std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX()) > 0.5f &&
+           std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY()) > 0.5f;
+}
+
+class SamplePackLayoutTest : public SceneTest {
+protected:
+    void SetUp() override
+    {
+        const std::string pack = testing_support::packDir();
+        CCFileUtils::sharedFileUtils()->setSearchPaths({pack + "/Published-iOS-EN/", pack + "/", res.path()});
+        loadMaster(testing_support::readTextFile(testing_support::sourceDir() + "/server/fixtures/master.json"));
+        loadSave(testing_support::readTextFile(testing_support::sourceDir() + "/server/fixtures/savedata.json"));
+    }
+    static std::vector<std::string> sceneFiles()
+    {
+        const std::string root = testing_support::packDir() + "/Published-iOS-EN/interface/scene/";
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+            if (entry.path().extension() == ".ccbi") {
+                files.push_back(std::filesystem::relative(entry.path(), root).string());
+            }
+        }
+        std::sort(files.begin(), files.end());
+        return files;
+    }
+    // Opens each scene file and hands its shown lists and controls to the check once its entry
+    // has played.
+    void eachScene(const std::function<void(const std::string&, CCScrollView*, const std::vector<CCNode*>&)>& check)
+    {
+        const std::vector<std::string> files = sceneFiles();
+        ASSERT_GT(files.size(), 100u);
+        for (const std::string& file : files) {
+            CCBSceneManager::sharedCCBSceneManager()->openScene(file.c_str(), nullptr, nullptr);
+            host.advance(0.6f);
+            const std::vector<CCNode*> controls = shell::pressableNodes();
+            for (CCNode* list : shell::shownScrollViews()) {
+                check(file, static_cast<CCScrollView*>(list), controls);
+            }
+        }
+    }
+};
+
+TEST_F(SamplePackLayoutTest, EveryListLiesOnTheScreenWithNoOtherControlOverItsWindow)
+{
+    eachScene([&](const std::string& file, CCScrollView* list, const std::vector<CCNode*>& controls) {
+        const CCRect window = list->getViewRect();
+        EXPECT_TRUE(within(window, kScreen) || left(file, nullptr)) << file << ": " << list->getLookupName() << " at " << text(window);
+        for (CCNode* control : controls) {
+            if (inside(control, list) || inDialog(control) || left(file, control->getLookupName().c_str())) {
+                continue;
+            }
+            const CCRect covered = onScreen(control);
+            EXPECT_FALSE(overlap(covered, window))
+                << file << ": " << control->getLookupName() << " at " << text(covered) << " covers "
+                << list->getLookupName() << " at " << text(window);
+        }
+    });
+}
+
+} // namespace
+} // namespace ccb_test

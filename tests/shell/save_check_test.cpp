@@ -1,0 +1,92 @@
+// The check of the client's save against the local server's state: which differences it names.
+
+#include <gtest/gtest.h>
+
+#include <picojson.h>
+
+#include <string>
+#include <vector>
+
+#include "shell/driver/SaveCheck.h"
+
+namespace {
+
+picojson::value json(const std::string& text)
+{
+    picojson::value v;
+    const std::string error = picojson::parse(v, text);
+    EXPECT_TRUE(error.empty()) << error << " in " << text;
+    return v;
+}
+
+// The client's state and the server's of the same player, each a save with one monster, item,
+// map, party and friend.
+const char* const kClient =
+    R"({"stamina":15,"save":{"player":{"coin":15360,"stone":5,"fstone":2,"exp":4390,"rank":12,"friendPt":360,)"
+    R"("staminaMax":24,"friendMax":20,"teamSlot":0,"stamina":9},)"
+    R"("monster":{"0001":{"serialid":100000001,"lv":8,"exp":640,"now_hp":300}},)"
+    R"("item":{"0000":{"serialid":"IT0001","getnew":0}},"magicmap":{"1":{"serialid":1,"count":0}},)"
+    R"("team":{"0000":{"leader":1,"member1":2,"member2":-1,"member3":-1,"member4":-1}},)"
+    R"("friend":{"20002":{"usrId":20002},"20004":{"usrId":20004}}}})";
+const char* const kServer =
+    R"({"player":{"coin":15360,"stone":5,"fstone":2,"exp":4390,"rank":12,"friendPt":360,"staminaMax":24,)"
+    R"("friendMax":20,"teamSlot":0,"stamina":15},)"
+    R"("monster":{"0001":{"serialid":100000001,"lv":8,"exp":640,"step":0,"hpPlus":0}},)"
+    R"("item":{"0000":{"serialid":"IT0001","getnew":1}},"magicmap":{"1":{"serialid":1,"count":1}},)"
+    R"("team":{"0000":{"leader":1,"member1":2,"member2":-1,"member3":-1,"member4":-1}},)"
+    R"("friend":{"20002":{"usrId":20002}}})";
+
+std::string replaced(std::string text, const std::string& from, const std::string& to)
+{
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+// What the two sides may differ in without a finding: the save's stored stamina (the live
+// points count), fields the server does not keep (absent reads as 0), the new flags, a drawn
+// map's count, helpers the client keeps in its friend section and the step-up guide's monsters.
+TEST(SaveCheckTest, AgreeingSidesHaveNoDifferences)
+{
+    EXPECT_EQ(shell::SaveCheck::compare(json(kClient), json(kServer)), std::vector<std::string>());
+    const std::string guide = replaced(kClient, "\"monster\":{", "\"monster\":{\"9998\":{\"lv\":1},\"9999\":{},");
+    EXPECT_EQ(shell::SaveCheck::compare(json(guide), json(kServer)), std::vector<std::string>());
+}
+
+TEST(SaveCheckTest, EachDifferenceNamesItsField)
+{
+    const struct {
+        bool client;  // the edit is the client's, else the server's
+        const char* from;
+        const char* to;
+        std::vector<std::string> named;
+    } cases[] = {
+        {true, "\"coin\":15360", "\"coin\":15240", {"gold: client 15240, server 15360"}},
+        {false, "\"stone\":5", "\"stone\":6", {"paid gems: client 5, server 6"}},
+        {false, "\"fstone\":2", "\"fstone\":0", {"free gems: client 2, server 0"}},
+        {true, "\"stamina\":15", "\"stamina\":17", {"stamina: client 17, server 15"}},
+        {false, "\"exp\":4390", "\"exp\":4310", {"exp: client 4390, server 4310"}},
+        {false, "\"rank\":12", "\"rank\":\"13\"", {"rank: client 12, server 13"}},
+        {true, "\"friendPt\":360", "\"friendPt\":350", {"friend points: client 350, server 360"}},
+        {true, "\"lv\":8", "\"lv\":9", {"monster 0001 lv: client 9, server 8"}},
+        {false, "\"step\":0", "\"step\":1", {"monster 0001 step: client 0, server 1"}},
+        {false, "\"0001\":{", "\"0002\":{",
+         {"monster 0001: client has it, server does not", "monster 0002: server has it, client does not"}},
+        {true, "\"0001\":{", "\"0003\":{",
+         {"monster 0003: client has it, server does not", "monster 0001: server has it, client does not"}},
+        {false, "\"IT0001\"", "\"IT0002\"", {"item 0000 serialid: client IT0001, server IT0002"}},
+        {false, "\"magicmap\":{\"1\"", "\"magicmap\":{\"2\"",
+         {"magic map 1: client has it, server does not", "magic map 2: server has it, client does not"}},
+        {true, "\"member1\":2", "\"member1\":3", {"party 0000 member1: client 3, server 2"}},
+        {false, "\"friend\":{\"20002\"", "\"friend\":{\"20003\"", {"friend 20003: server has it, client does not"}},
+    };
+    for (const auto& c : cases) {
+        const std::string client = c.client ? replaced(kClient, c.from, c.to) : kClient;
+        const std::string server = c.client ? kServer : replaced(kServer, c.from, c.to);
+        const std::vector<std::string> found = shell::SaveCheck::compare(json(client), json(server));
+        EXPECT_EQ(found, c.named) << c.from << " -> " << c.to << ": "
+                                                            << shell::SaveCheck::join(found);
+    }
+}
+
+} // namespace
