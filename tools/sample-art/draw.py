@@ -219,7 +219,9 @@ for n in range(1, 11):
     SIZED["images/layout/title_ranking_%d" % n] = (200, 30)
     SIZED["images/layout/title_reward_%d" % n] = (200, 30)
     SIZED["images/layout/title_result_%d" % n] = (200, 30)
+    SIZED["images/layout/icon_reward_%d" % n] = (32, 32)
     SIZED["images/layout/pvp_promote_icon_%02d" % n] = (80, 80)
+SIZED["images/layout/icon_reward_stamp"] = (32, 32)
 for n in range(0, 10):
     SIZED["images/layout/arena_class_%02d" % n] = (60, 20)
 # The quest dial's faces: the large one is the dial sprite's own 200 x 36.
