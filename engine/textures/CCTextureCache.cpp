@@ -91,7 +91,7 @@ CCTexture2D* CCTextureCache::addImage(const char* path)
     }
     CCImage image;
     if (!loadImage(key, path, &image)) {
-        Log::writef(LogLevel::Debug, "engine", "texture cache: cannot load \"%s\"", path);
+        Log::writef(LogLevel::Warn, "engine", "texture cache: cannot load \"%s\"", path);
         return nullptr;
     }
     auto* texture = new CCTexture2D();

@@ -2,6 +2,7 @@
 
 #include "support/ResourceTest.h"
 #include "support/TestImages.h"
+#include "support/TestLog.h"
 
 using namespace engine;
 using testing_support::jpegBytes;
@@ -82,7 +83,9 @@ TEST_F(TextureCacheTest, PicturesLoadOnceUnderTheirFullPathAndFailuresGiveNone)
     ASSERT_NE(cache()->addImage("images/b.jpg"), nullptr);
     EXPECT_EQ(cache()->addImage("images/b.jpg")->getPixelsHigh(), 20u);
 
+    testing_support::ScopedLogCapture log;
     EXPECT_EQ(cache()->addImage("images/missing.png"), nullptr);
+    EXPECT_TRUE(log.contains("cannot load \"images/missing.png\"", LogLevel::Warn));
     EXPECT_EQ(cache()->addImage("images/c.png"), nullptr);
     EXPECT_EQ(cache()->addImage(""), nullptr);
     EXPECT_EQ(cache()->addImage(nullptr), nullptr);

@@ -5,11 +5,13 @@
 
 Writes, below resources/: the minimap pieces (images/quest/minimap/), the rebirth motion sheet
 (images/motion/), the endless battle's digit sheet (images/layout/), the dialog frame
-(scenes/Published-iOS-EN/images/dialog/), the sound banks (sound/: cue sheets, one
+(scenes/Published-iOS-EN/images/dialog/), the plain pictures the code loads by name (images/menu/,
+images/layout/, images/icon/, images/banner/, images/window/, images/quest/), the sound banks (sound/: cue sheets, one
 "name,category,milliseconds[,loop]" a line) and the asset pack the local server hands out
 (server/fixtures/assets/EN/pack_a.zip: a read-me and the downloaded sound bank). The files are
 committed; the build copies them as they are. Run it again after changing a picture here.
 """
+import json
 import os
 import re
 import struct
@@ -133,6 +135,127 @@ def dialog_frame():
     png("resources/scenes/Published-iOS-EN/images/dialog/dialog_frame.png", w, h, pixel)
 
 
+def tint(name):
+    """A fill derived from the picture's name and a light border of the same hue."""
+    h = zlib.crc32(name.encode())
+    r, g, b = 60 + h % 120, 60 + (h >> 8) % 120, 60 + (h >> 16) % 120
+    return (r, g, b, 255), (min(r + 110, 255), min(g + 110, 255), min(b + 110, 255), 255)
+
+
+# The pictures the code loads by name, at the size the node that shows them has in the pack (a
+# description's own size, a button's preferred size) or, where the node takes the picture's size
+# and nothing is laid out from it, a size that fits the screen. Monster pictures: the master
+# fixture's monsters and the serial numbers the server's fixtures hand out.
+MONSTERS = json.load(open(os.path.join(ROOT, "server/fixtures/master.json")))["character"]["monster_data"]
+SERIALS = sorted(set(int(m) for m in MONSTERS) | {0, 1, 2, 3})
+DIALS = ["button_dial_1", "button_dial_2", "button_dial_3", "button_dial_1_a", "button_dial_1_b", "button_dial_2_a",
+         "button_dial_2_b", "button_dial_a_3", "button_dial_b_3"]
+PICTURES = {
+    "images/menu/": ((40, 40), ["icon_menu_%02d" % n for n in range(1, 100)]),
+    "images/icon/monster/": ((52, 52), ["MS_%09d_M" % n for n in SERIALS] + ["icon_monster_leader"] +
+                             ["icon_monster_rank" + r for r in ("F", "E", "D", "C", "B", "A", "S", "SS")] +
+                             ["icon_act_%02d_a" % n for n in range(1, 9)] +
+                             ["icon_question", "icon_official", "icon_act_gray", "icon_remove"]),
+    "images/icon/mm/": ((48, 48), ["mm_000000"] + ["mm_%d" % n for n in SERIALS if n]),
+    "images/icon/status/": ((24, 24), ["type_%d" % n for n in range(1, 7)] +
+                            ["rank_" + r for r in ("F", "E", "D", "C", "B", "A", "S", "SS")]),
+    "images/icon/": ((32, 32), ["icon_item_got"]),
+    "images/banner/": ((300, 80), ["banner_news", "banner_stamp"]),
+    "images/quest/": ((60, 30), ["dungeon_glass_plus", "dungeon_glass_minus"]),
+    "images/battle/": ((320, 480), ["bg_%02d" % n for n in range(1, 4)]),
+    "images/window/": ((320, 100), ["battle_window_01", "battle_window_02"]),
+    "images/layout/": ((24, 12), ["thmb_" + m for m in ("favorite", "new", "party", "pvp_party", "base", "leader",
+                                                        "succeed")]),
+}
+
+SIZED = {
+    # The caption's boards, the navigator windows and the full-screen backgrounds.
+    "images/layout/base_board_1": (320, 40), "images/layout/base_board_2": (320, 40),
+    "images/layout/base_board_3": (320, 40),
+    "images/layout/base_navi_02": (320, 100), "images/layout/base_navi_06": (320, 100),
+    "images/window/quest_window_01": (320, 80),
+    "images/layout/GachaSteag_bg_back": (320, 480), "images/layout/ccbMenu_Title": (320, 60),
+    # The draw rows' banners.
+    "images/layout/banner_friend_01": (300, 80), "images/layout/banner_rare_01": (300, 80),
+    "images/layout/banner": (300, 80),
+    "images/layout/button_dial_on": (40, 40), "images/layout/button_dial_off": (40, 40),
+    "images/layout/dial_num": (8, 16),
+    "images/layout/editbox": (30, 30),
+    # The home banner's arrows and page dots.
+    "images/layout/icon_flick_on": (24, 32), "images/layout/icon_flick_off": (24, 32),
+    "images/layout/icon_point_on": (8, 8), "images/layout/icon_point_off": (8, 8),
+    # The login bonus.
+    "images/layout/icon_login_gold": (48, 48), "images/layout/icon_login_friend": (48, 48),
+    "images/layout/icon_login_gold_s": (32, 32), "images/layout/icon_login_gold_s_blank": (32, 32),
+    "images/layout/icon_login_friend_s": (32, 32), "images/layout/icon_login_100gem_s": (32, 32),
+    # The draws' maps, the map's shadow and the tutorial's pointing finger.
+    "images/layout/map_gold": (240, 240), "images/layout/map_silver": (240, 240),
+    "images/layout/shadow": (16, 8), "images/tutorial/tutorial_arrow_finger": (40, 40),
+    "images/layout/shop_icon_01": (40, 40), "images/layout/shop_icon_02": (40, 40),
+    "images/icon/status/family_all": (40, 16),
+    # The skill buttons, small ones and their blank looks.
+    "images/button/button_tokugi_s_2": (64, 32), "images/button/button_tokugi_blank_s_01": (64, 32),
+}
+# The league and the other PvP screens.
+SIZED.update({
+    "images/layout/dialog_line": (280, 2), "images/layout/base_popup": (30, 30),
+    "images/layout/title_ranking": (200, 30), "images/layout/icon_trophy_1": (24, 24),
+    "images/layout/banner_pvp_campaign_01": (300, 80), "images/layout/banner_pvp_box": (300, 80),
+    "images/layout/icon_login_stamp_s": (32, 32), "images/layout/icon_login_gem": (48, 48),
+    "images/layout/icon_login_100gem": (48, 48), "images/layout/icon_login_300gem": (48, 48),
+    "images/layout/icon_login_300gem_s": (32, 32),
+    "images/layout/icon_match_win": (20, 20), "images/layout/icon_match_lose": (20, 20),
+    "images/layout/icon_match_blank": (20, 20),
+    "images/layout/icon_frag_1": (24, 24), "images/layout/icon_frag_2": (24, 24),
+    # The real-time battle's strategy button: its preferred 50 x 25.
+    "images/layout/button_operation": (50, 25), "images/layout/button_operation_blank": (50, 25),
+    "images/layout/bg_btl_arena_0001": (320, 480), "images/layout/bg_arena": (320, 480),
+    "images/layout/bg_arena_2": (320, 480), "images/layout/icon_vs": (60, 30),
+    "images/layout/button_flick": (30, 30), "images/layout/button_flick_blank": (30, 30),
+    "images/layout/icon_open_900504": (48, 48), "images/layout/icon_open_803001": (48, 48),
+})
+for n in range(1, 11):
+    SIZED["images/layout/icon_arenarank_%02d" % n] = (40, 40)
+    SIZED["images/layout/title_ranking_%d" % n] = (200, 30)
+    SIZED["images/layout/title_reward_%d" % n] = (200, 30)
+    SIZED["images/layout/title_result_%d" % n] = (200, 30)
+    SIZED["images/layout/icon_reward_%d" % n] = (32, 32)
+    SIZED["images/layout/pvp_promote_icon_%02d" % n] = (80, 80)
+SIZED["images/layout/icon_reward_stamp"] = (32, 32)
+for n in range(0, 10):
+    SIZED["images/layout/arena_class_%02d" % n] = (60, 20)
+# The quest dial's faces: the large one is the dial sprite's own 200 x 36.
+for face in DIALS:
+    SIZED["images/layout/%s_l" % face] = (200, 36)
+    SIZED["images/layout/%s_s" % face] = (80, 24)
+for n in range(10):
+    SIZED["images/layout/dial_num_%d" % n] = (12, 16)
+for n in range(1, 4):
+    SIZED["images/layout/magicmap_%d" % n] = (240, 240)
+for n in SERIALS:
+    SIZED["images/layout/magicmap_monster/magicmap_monster_%d" % n] = (120, 120)
+for n in range(1, 11):
+    SIZED["images/layout/thmb_count_%02d" % n] = (16, 16)
+for n in range(1, 7):
+    SIZED["images/icon/status/family_%d" % n] = (40, 16)
+    SIZED["images/icon/status/family_text_%d" % n] = (40, 16)
+    SIZED["images/icon/status/powerup_%d" % n] = (24, 16)
+    SIZED["images/layout/icon_tokugi_%d" % n] = (24, 24)
+for n in range(1, 5):
+    for blank in ("", "blank_"):
+        SIZED["images/layout/icon_mission_s_%s%02d" % (blank, n)] = (20, 20)
+        SIZED["images/layout/icon_mission_m_%s%02d" % (blank, n)] = (32, 32)
+
+
+def pictures():
+    for folder, (size, names) in PICTURES.items():
+        for name in names:
+            SIZED.setdefault(folder + name, size)
+    for name, (w, h) in SIZED.items():
+        fill, border = tint(name)
+        shape("resources/" + name + ".png", w, h, fill, border, 2 if min(w, h) >= 20 else 1)
+
+
 def cues():
     """Every cue name the library plays, from its sources."""
     names = set()
@@ -177,4 +300,5 @@ if __name__ == "__main__":
     minimap()
     sheets()
     dialog_frame()
+    pictures()
     banks()

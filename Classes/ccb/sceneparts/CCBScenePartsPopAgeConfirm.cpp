@@ -114,9 +114,11 @@ void CCBScenePartsPopAgeConfirm::setMonth(CCString* month)
     m_month = month;
 }
 
+// A box lives in its holder's tree; without a holder there is no box (none to keep it alive).
 CCEditBox* CCBScenePartsPopAgeConfirm::makeEditBox(float width, int maxLength, int tag, CCNode* holder)
 {
-    CCEditBox* box = CCEditBox::create(CCSize(width, kBoxHeight), CCScale9Sprite::create(kEditBoxPicture));
+    CCEditBox* box =
+        holder ? CCEditBox::create(CCSize(width, kBoxHeight), CCScale9Sprite::create(kEditBoxPicture)) : nullptr;
     if (!box) {
         return nullptr;
     }
@@ -127,9 +129,7 @@ CCEditBox* CCBScenePartsPopAgeConfirm::makeEditBox(float width, int maxLength, i
     box->setFontColor(kNormalColour);
     box->setInputMode(kEditBoxInputModeNumeric);
     setValid(box, false);
-    if (holder) {
-        holder->addChild(box);
-    }
+    holder->addChild(box);
     return box;
 }
 

@@ -327,15 +327,20 @@ TEST_F(DebugIconToolsTest, TheLevelToolSendsEachChangeFromExperienceZeroAndSkips
 
 TEST_F(DebugIconToolsTest, TheAddedMonsterTakesTheRepliedIdAndReachesTheNextLoad)
 {
-    const int serialId = 100000003;  // the one kind whose picture is there
+    const int serialId = 100000003;
     res.write("images/icon/monster/MS_100000003_M.png", testing_support::pngBytes(8, 8));
     auto* tool = openTool<CCBSceneDebugPlusMonster>("CCBSceneDebugPlusMonster.ccbi");
     ASSERT_NE(tool, nullptr);
     CCArray* kinds = tool->getList()->getThumbnailList();
-    ASSERT_TRUE(kinds && kinds->count() == 1);
-    auto* kind = dynamic_cast<CCSpriteMonsterIcon*>(kinds->objectAtIndex(0));
+    ASSERT_NE(kinds, nullptr);
+    CCSpriteMonsterIcon* kind = nullptr;
+    for (unsigned int i = 0; i < kinds->count(); ++i) {
+        auto* icon = dynamic_cast<CCSpriteMonsterIcon*>(kinds->objectAtIndex(i));
+        if (icon && icon->getMonsterID() == serialId) {
+            kind = icon;
+        }
+    }
     ASSERT_NE(kind, nullptr);
-    ASSERT_EQ(kind->getMonsterID(), serialId);
     const int freeId = save()->getEmptyMonsterInventoryId();
     tool->eventTouchEnd(kind, nullptr);
     ASSERT_NE(tool->getToolDialog(), nullptr);

@@ -959,13 +959,14 @@ TEST_F(MainRoadRunTest, TheOtherMenuShowsTheFaqPageFromTheHelpMenuAndThenTheGemB
                                         "scene   CCBSceneEtc", "request load/coindata",
                                         "scene   CCBSceneEtcGemConfirm"}))
         << transcript;
-    // The page's calls come as the FAQ page enters, after the answer of "load/faq".
+    // The page's calls come as the FAQ page enters, after the answer of "load/faq"; the page starts
+    // below the caption's 40-point board.
     const std::vector<std::string> shown = said(transcript, "load/faq");
     auto has = [&shown](const std::string& start) {
         return std::find_if(shown.begin(), shown.end(),
                             [&start](const std::string& line) { return line.rfind(start, 0) == 0; }) != shown.end();
     };
-    for (const char* call : {"shell   WebViewUtil.displayWebView(0, 0, 640, 812)", "shell   WebViewUtil.loadHTMLString(",
+    for (const char* call : {"shell   WebViewUtil.displayWebView(0, 40, 640, 772)", "shell   WebViewUtil.loadHTMLString(",
                              "shell   WebViewUtil.removeWebView(", "gems    paid 250 free 40 total 290"}) {
         EXPECT_TRUE(has(call)) << call << "\n" << transcript;
     }

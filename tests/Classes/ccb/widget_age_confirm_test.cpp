@@ -270,5 +270,20 @@ TEST_F(AgeConfirmTest, LeavingTheSceneLetsTheDelegateAndTheBoxesGo)
     pop->release();
 }
 
+TEST_F(AgeConfirmTest, APopWithoutHoldersMakesNoBoxesAndLeavesSafely)
+{
+    std::vector<unsigned char> bytes = SceneFileWriter("CCBScenePartsPopAgeConfirm").bytes();
+    res.write("interface/obj/bare-age-confirm.ccbi", std::string(bytes.begin(), bytes.end()));
+    auto* bare = dynamic_cast<CCBScenePartsPopAgeConfirm*>(
+        CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile("interface/obj/bare-age-confirm.ccbi"));
+    ASSERT_NE(bare, nullptr);
+    scene->addChild(bare);
+    bare->loadEditBox();
+    EXPECT_EQ(bare->getYearEditBox(), nullptr);
+    EXPECT_EQ(bare->getMonthEditBox(), nullptr);
+    host.advance(0.1f);  // drains the autorelease pool
+    bare->removeFromParent();
+}
+
 } // namespace
 } // namespace ccb_test

@@ -1,11 +1,22 @@
-// The sample pack's dungeon: each floor the local game server hands out (the quest's and the
-// two tutorial quests') loads from the pack's floor files, and every picture and sheet those
-// floors name is in the pack.
+// The sample pack: each floor the local game server hands out (the quest's and the two tutorial
+// quests') loads from the pack's floor files, and every picture and sheet those floors name is in
+// the pack; every scene file the sources name by its path, and the numbered ones the fixtures reach,
+// is in the pack and builds the class the code binds without a warning.
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
 
+#include "ccb/CCBCustomClassLoaderLibrary.h"
+#include "ccb/scene/CCBSceneManager.h"
+#include "engine/base/CCAutoreleasePool.h"
+#include "engine/base/CCLog.h"
+#include "engine/ccb/CCNodeLoaderLibrary.h"
 #include "engine/platform/CCFileUtils.h"
 #include "engine/textures/CCTexture2D.h"
 #include "engine/textures/CCTextureCache.h"
@@ -87,6 +98,168 @@ TEST_F(SamplePackTest, TheServersFloorsLoadFromThePackWithThePicturesTheyName)
             EXPECT_NE(picture(locked ? "chip_box_05.png" : "chip_box_01.png"), nullptr);
             EXPECT_NE(picture(locked ? "chip_box_06.png" : "chip_box_02.png"), nullptr);
         }
+    }
+}
+
+// Scene-file names in the sources that name no file of this pack: targets that no scene class of
+// this system builds from (the developer menu's test views and end story, the monster hub's box
+// target, the old tutorial steps' puzzle), a scene kept out of the loader table, and story and
+// helper targets whose class is left to the file by their screens' description.
+const std::set<std::string> kNotInThePack = {
+    "CCBSceneTestView.ccbi",          "CCBSceneTestView2.ccbi",       "CCBSceneQuestEndAreaStory.ccbi",
+    "CCBSceneWarriorBox.ccbi",        "CCBScenePuzzle.ccbi",          "CCBSceneEvolution.ccbi",
+    "CCBSceneQuestFriendHelp.ccbi",   "CCBSceneQuestStartAreaStory.ccbi", "CCBSceneQuestTutorialStory.ccbi",
+    "CCBEffectBase.ccbi",             "CCBEffect_condition_1001.ccbi", "CCBEffect_condition_2001.ccbi",
+    "CCBEffect_condition_2007.ccbi",
+};
+
+// Every whole scene-file name written as a literal in the code (not in comments) of Classes/,
+// engine/ and shell/, with the first source file naming it.
+std::map<std::string, std::string> sceneFileLiterals()
+{
+    namespace fs = std::filesystem;
+    std::map<std::string, std::string> names;
+    for (const char* dir : {"Classes", "engine", "shell"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(testing_support::sourceDir() + "/" + dir)) {
+            const std::string ext = entry.path().extension().string();
+            if (ext != ".cpp" && ext != ".h") {
+                continue;
+            }
+            std::ifstream in(entry.path());
+            for (std::string line; std::getline(in, line);) {
+                // The code before a comment: a "//" outside a literal.
+                bool quoted = false;
+                for (size_t i = 0; i + 1 < line.size(); ++i) {
+                    if (line[i] == '\\') {
+                        ++i;
+                    } else if (line[i] == '"') {
+                        quoted = !quoted;
+                    } else if (!quoted && line[i] == '/' && line[i + 1] == '/') {
+                        line.erase(i);
+                        break;
+                    }
+                }
+                // Each literal of letters, digits, '_' and '/' ending in ".ccbi".
+                for (size_t open = line.find('"'); open != std::string::npos;) {
+                    const size_t close = line.find('"', open + 1);
+                    if (close == std::string::npos) {
+                        break;
+                    }
+                    const std::string text = line.substr(open + 1, close - open - 1);
+                    const bool plain = text.find_first_not_of(
+                                           "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_/.") ==
+                                       std::string::npos;
+                    if (plain && text.size() > 5 && text.compare(text.size() - 5, 5, ".ccbi") == 0) {
+                        names.emplace(text, entry.path().lexically_relative(testing_support::sourceDir()).string());
+                    }
+                    open = line.find('"', close + 1);
+                }
+            }
+        }
+    }
+    return names;
+}
+
+// Finds a scene file as the game does: the edition's folder and its sub-folders, scene names
+// below "interface/scene/".
+class ScenePackTest : public SamplePackTest {
+protected:
+    void SetUp() override
+    {
+        SamplePackTest::SetUp();
+        const std::string edition = testing_support::packDir() + "/Published-iOS-EN/";
+        std::vector<std::string> paths = {edition, testing_support::packDir() + "/"};
+        for (const char* sub : {"interface/dialog", "interface/effect", "interface/monster", "interface/obj",
+                                "interface/scene", "interface/sceneparts", "interface/worldmap"}) {
+            paths.push_back(edition + sub + "/");
+        }
+        engine::CCFileUtils::sharedFileUtils()->setSearchPaths(paths);
+        CCBCustomClassLoaderLibrary::sharedCustomClassLoaderLibrary()->registerCustomClassLoader();
+        engine::Log::setCapture(true);
+    }
+    void TearDown() override
+    {
+        engine::Log::clear();
+        CCBCustomClassLoaderLibrary::sharedCustomClassLoaderLibrary()->unregisterCustomClassLoader();
+        SamplePackTest::TearDown();
+    }
+};
+
+// The numbered scene files the local server's fixtures reach: the area map of each quest's area,
+// the world map of each of those areas' worlds, the draw machines of the rare draw's stage 1 and
+// the tutorial draw's stage, and each monster's motion.
+std::map<std::string, std::string> numberedSceneFiles()
+{
+    picojson::value master, replies;
+    picojson::parse(master, testing_support::readTextFile(testing_support::sourceDir() + "/server/fixtures/master.json"));
+    picojson::parse(replies, testing_support::readTextFile(testing_support::sourceDir() + "/server/fixtures/replies.json"));
+    std::map<std::string, std::string> names;
+    char name[64];
+    const picojson::value& scenario = master.get("scenario");
+    for (const auto& [id, quest] : scenario.get("quest_data").get<picojson::object>()) {
+        const int area = static_cast<int>(quest.get("area_id").get<double>());
+        std::snprintf(name, sizeof name, "interface/worldmap/CCBMapArea%03d.ccbi", area);
+        names.emplace(name, "the area of quest " + id);
+        const picojson::value& record = scenario.get("area_data").get(std::to_string(area));
+        if (record.is<picojson::object>()) {
+            std::snprintf(name, sizeof name, "interface/worldmap/CCBMapWorld%02d.ccbi",
+                          static_cast<int>(record.get("world_id").get<double>()));
+            names.emplace(name, "the world of area " + std::to_string(area));
+        }
+    }
+    for (int stage : {1, static_cast<int>(replies.get("tutorial_gacha").get("stage").get<double>())}) {
+        std::snprintf(name, sizeof name, "interface/scene/CCBRareGacha0%d.ccbi", stage);
+        names.emplace(name, "draw stage " + std::to_string(stage));
+    }
+    for (const auto& [id, monster] : master.get("character").get("monster_data").get<picojson::object>()) {
+        std::snprintf(name, sizeof name, "interface/monster/CCB_MS_%09d.ccbi",
+                      static_cast<int>(monster.get("motion_id").get<double>()));
+        names.emplace(name, "the motion of monster " + id);
+    }
+    return names;
+}
+
+TEST_F(ScenePackTest, EverySceneFileTheSourcesAndFixturesNameIsInThePackAndBuildsItsClassWithoutAWarning)
+{
+    std::set<std::string> registered;
+    for (const CCBCustomClassEntry& entry : g_CustomClassEntry) {
+        registered.insert(entry.name);
+    }
+    std::map<std::string, std::string> names = sceneFileLiterals();
+    ASSERT_GT(names.size(), 300u);
+    for (const auto& [name, why] : numberedSceneFiles()) {
+        names.emplace(name, why);
+    }
+    engine::CCFileUtils* files = engine::CCFileUtils::sharedFileUtils();
+    for (const auto& [name, source] : names) {
+        const std::string stem = std::filesystem::path(name).stem().string();
+        if (kNotInThePack.count(std::filesystem::path(name).filename().string())) {
+            continue;
+        }
+        SCOPED_TRACE(name + " (named in " + source + ")");
+        const std::string path = files->fullPathForFilename(name.c_str());
+        if (!files->isFileExist(path)) {
+            ADD_FAILURE() << "not in the pack";
+            continue;
+        }
+        engine::Log::clear();
+        engine::CCNode* root = CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(name.c_str());
+        ASSERT_NE(root, nullptr);
+        for (const engine::LogEntry& line : engine::Log::entries()) {
+            EXPECT_LT(line.level, engine::LogLevel::Warn) << line.tag << ": " << line.text;
+        }
+        // A file named after a registered class builds that class at its root.
+        if (registered.count(stem)) {
+            const std::string edition = "/Published-iOS-EN/";
+            const std::string inPack = path.substr(path.find(edition) + edition.size());
+            const std::string description = testing_support::readTextFile(
+                testing_support::sourceDir() + "/resources/scenes" + edition +
+                inPack.substr(0, inPack.size() - std::strlen(".ccbi")) + ".json");
+            picojson::value doc;
+            ASSERT_EQ(picojson::parse(doc, description), "");
+            EXPECT_EQ(doc.get("root").get("class").to_str(), stem);
+        }
+        engine::CCAutoreleasePool::drainDefault();
     }
 }
 
