@@ -179,7 +179,8 @@ TEST_F(RealTimeRewardTest, AMemberOfTheWrongKindIsLoggedWithThePartsOwnSource)
 
 TEST_F(RealTimeRewardTest, TheSamplePacksPartsFillTheirSlotsAndMarks)
 {
-    CCFileUtils::sharedFileUtils()->setSearchPaths({testing_support::packDir() + "/Published-iOS-EN/", res.path()});
+    // The test's marks come before the pack's own pictures of the same names.
+    CCFileUtils::sharedFileUtils()->setSearchPaths({res.path(), testing_support::packDir() + "/Published-iOS-EN/"});
     PvpRewardManager* rewards = PvpRewardManager::createInstance();
     rewards->addRewardProcessingMap(1, 4);
     rewards->addRewardProcessingMap(2, 10);
