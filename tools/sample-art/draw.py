@@ -236,6 +236,10 @@ for n in SERIALS:
     SIZED["images/layout/magicmap_monster/magicmap_monster_%d" % n] = (120, 120)
 for n in range(1, 11):
     SIZED["images/layout/thmb_count_%02d" % n] = (16, 16)
+# The mall rows' item pictures and names.
+for n in range(1, 6):
+    SIZED["images/layout/shop_item_icon_%02d" % n] = (40, 40)
+    SIZED["images/layout/shop_item_text_%02d" % n] = (160, 20)
 for n in range(1, 7):
     SIZED["images/icon/status/family_%d" % n] = (40, 16)
     SIZED["images/icon/status/family_text_%d" % n] = (40, 16)
