@@ -1367,7 +1367,15 @@ function main() {
     if (Number.isInteger(reward.coin)) player.gems.free += Math.max(0, reward.coin);
     const added = boxAddsOf(userId);
     for (const [from, to] of [["monster", "monster"], ["item", "item"], ["magic_map", "magicmap"]]) {
-      if (reward[from] && typeof reward[from] === "object") Object.assign(added[to], JSON.parse(JSON.stringify(reward[from])));
+      if (!reward[from] || typeof reward[from] !== "object") continue;
+      const records = JSON.parse(JSON.stringify(reward[from]));
+      // A mail names monster and map kinds as texts; the box holds them as numbers, as a load reads them.
+      if (to !== "item") {
+        for (const record of Object.values(records)) {
+          if (record && typeof record === "object" && "serialid" in record) record.serialid = Number(record.serialid) || 0;
+        }
+      }
+      Object.assign(added[to], records);
     }
   }
   function boxAddsOf(userId) {
