@@ -1,5 +1,6 @@
 #include "data/DailyBattleResultInfo.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/JsonRead.h"
@@ -14,8 +15,10 @@ namespace {
 
 void readRewards(const picojson::object& group, engine::CCArray* into)
 {
-    int n = JsonRead::num(group, "bonus_count");
-    for (int i = 0; i < n; ++i) {
+    // Entries "0" to "bonus_count - 1": never more than the group holds beside its count.
+    const long long counted = JsonRead::num(group, "bonus_count");
+    const long long n = std::min<long long>(counted, static_cast<long long>(group.size()) - 1);
+    for (long long i = 0; i < n; ++i) {
         const picojson::object& o = JsonRead::object(group, std::to_string(i));
         DailyBattleRewardData* reward = DailyBattleRewardData::create();
         struct Kind {

@@ -156,6 +156,15 @@ TEST_F(ListsTest, DailyBattleRewardsTakeTheFirstKindPresent)
     auto* none = static_cast<DailyBattleRewardData*>(DailyBattleResultInfo::getWinData->objectAtIndex(0));
     EXPECT_EQ(none->getRewardType(), 0);
     DailyBattleResultInfo::clear();
+    // A count far past the entries sent reads only the entries the group can hold.
+    body = "{\"daily_battle_bonus\": {\"win\": {\"bonus_count\": 2147483647, \"0\": {\"gold\": 5}, \"1\": {}}}}";
+    bytes.assign(body.begin(), body.end());
+    engine::CCHttpResponse huge(request);
+    huge.setResponseData(&bytes);
+    KvHttpResponseData hugeReply(&huge);
+    EXPECT_TRUE(DailyBattleResultInfo::saveByServerData(&hugeReply));
+    EXPECT_EQ(DailyBattleResultInfo::getWinData->count(), 2u);
+    DailyBattleResultInfo::clear();
     request->release();
 }
 
