@@ -202,7 +202,7 @@ void CCBScenePowerUpMap::saveLocalData(KvHttpResponseData* response)
     calcCompositeBaseResultData();
     MapPowerUpResultData& result = m_compositeResultData;
     const picojson::object& reply = replyOf(response);
-    storeMembers(reply, false, result.afterData, [&result](const picojson::object& member, savemonsterdata& record) {
+    storeMembers(reply, false, result.afterData, [&](const picojson::object& member, savemonsterdata& record) {
         applyMember(member, record, result.afterData);
     });
     if (const picojson::array* removed = arrayAt(reply, "material")) {

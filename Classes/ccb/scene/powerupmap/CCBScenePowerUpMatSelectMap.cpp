@@ -32,7 +32,6 @@ constexpr int kSortMode = 0;
 constexpr int kSortImageSet = 2;
 constexpr int kCaptionIcon = 51;
 constexpr int kFooterTab = 2;
-constexpr int kScrollLockTag = 1000;
 const ccColor3B kGrey = {128, 128, 128};
 const char* const kSortButtons[] = {"dialog_sort_map_rank", "dialog_sort_map_get_time", "dialog_sort_map_mtype",
                                     "dialog_sort_map_type", "dialog_sort_map_lib"};

@@ -42,7 +42,6 @@ const ccColor3B kYellow{255, 255, 0};
 const ccColor3B kWhite{255, 255, 255};
 const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
 const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
-constexpr int kCaptionIcon = 77;
 constexpr int kAlignLeft = 0;
 constexpr int kAlignCentre = 1;
 const char* const kJoinerEntry = "pvp/CCBScenePvpBattlePlayerConfirm.ccbi";
