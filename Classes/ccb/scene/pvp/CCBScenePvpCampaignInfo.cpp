@@ -125,13 +125,8 @@ void CCBScenePvpCampaignInfo::leave(const std::string& target)
 
 void CCBScenePvpCampaignInfo::completedAnimationSequenceNamed(const char* name)
 {
-    CCBSceneLayer::completedAnimationSequenceNamed(name);
-    const std::string timeline = name ? name : "";
-    if (timeline == "SceneIn") {
-        if (_ccbFooter) {
-            _ccbFooter->setMenuItemEnabled(true);
-        }
-    } else if (timeline == "SceneOut" || timeline == "SceneOutQuest") {
+    // The keypad is on from the entry; the file has no "SceneInQuest".
+    if (menuTimelineEnded(name) == SceneTimeline::kOut) {
         CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextScene.c_str(), nullptr, nullptr);
     }
 }

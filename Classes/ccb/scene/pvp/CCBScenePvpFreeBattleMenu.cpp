@@ -379,15 +379,7 @@ void CCBScenePvpFreeBattleMenu::pressedFooterMenu(CCObject* target)
 
 void CCBScenePvpFreeBattleMenu::completedAnimationSequenceNamed(const char* name)
 {
-    CCBSceneLayer::completedAnimationSequenceNamed(name);
-    const std::string timeline = name ? name : "";
-    if (timeline == "SceneIn" || timeline == "SceneInQuest") {
-        if (_ccbFooter) {
-            _ccbFooter->setMenuItemEnabled(true);
-        }
-    } else if (timeline == "SceneIdle") {
-        setKeypadEnabled(true);
-    } else if (timeline == "SceneOut" || timeline == "SceneOutQuest") {
+    if (menuTimelineEnded(name) == SceneTimeline::kOut) {
         if (m_nextScene == kHistory) {
             CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextScene.c_str(), "SceneIn",
                                                                 CCInteger::create(kHistoryMode));
