@@ -50,9 +50,7 @@ void CCBScenePvpCampaignInfo::onEnter()
     if (!CriManager::sharedCriManager()->playingBGM()) {
         CriManager::sharedCriManager()->playADXBGM("bg_0023", true, 1.0f);
     }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
-    }
+    runTimeline("SceneIn");
     if (_ccbFooter) {
         _ccbFooter->registerObserver(this, callfuncO_selector(CCBScenePvpCampaignInfo::pressedFooterMenu));
         _ccbFooter->setAnimation(CCBScenePartsFooter::kPvp);

@@ -323,9 +323,7 @@ void CCBScenePvpDailyBattleMenu::menuStart()
     Achievement::sendAchievement();
     if (PvpRankLeagueInfoManager::getInstance()->getFirstUpdate()) {
         buildMenu();
-        if (getAnimationManager()) {
-            getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
-        }
+        runTimeline("SceneIn");
         return;
     }
     picojson::object body;
@@ -363,9 +361,7 @@ void CCBScenePvpDailyBattleMenu::onLeagueInfoCompleted(CCNode*, void* response)
         }
     }
     buildMenu();
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
-    }
+    runTimeline("SceneIn");
 }
 
 void CCBScenePvpDailyBattleMenu::buildMenu()
@@ -586,9 +582,7 @@ void CCBScenePvpDailyBattleMenu::selectButton_(const char* file)
     if (_ccbCaption) {
         _ccbCaption->sceneOut();
     }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
-    }
+    runTimeline("SceneOut");
 }
 
 DialogObj* CCBScenePvpDailyBattleMenu::newDialog(DialogObj*& slot)

@@ -133,9 +133,7 @@ void CCBScenePvpEndlessBattleMenu::onHttpRequestPvpEndlessInfo_(CCNode*, void* r
         _ccbFooter->setMarqueeText("MS_F_PVP_ENDLESS_BATTLE_MENU");
     }
     createMenu_();
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
-    }
+    runTimeline("SceneIn");
 }
 
 void CCBScenePvpEndlessBattleMenu::createEndlessMenuItemList_(std::vector<MenuItemStruct>& rows)

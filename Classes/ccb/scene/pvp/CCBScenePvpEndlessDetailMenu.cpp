@@ -205,9 +205,7 @@ void CCBScenePvpEndlessDetailMenu::onHttpRequestPvpStart(CCNode*, void* response
     setKeypadEnabled(true);
     chkGold();
     initMenuList();
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
-    }
+    runTimeline("SceneIn");
     afterBuild_();
 }
 
@@ -443,10 +441,7 @@ void CCBScenePvpEndlessDetailMenu::leave_(const std::string& file)
     if (_ccbCaption) {
         _ccbCaption->sceneOut();
     }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(file == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                         : "SceneOut");
-    }
+    runTimeline(sceneOutTimeline(file));
 }
 
 void CCBScenePvpEndlessDetailMenu::completedAnimationSequenceNamed(const char* name)

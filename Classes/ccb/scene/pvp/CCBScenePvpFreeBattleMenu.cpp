@@ -200,9 +200,7 @@ void CCBScenePvpFreeBattleMenu::onHttpRequestPvpStart(CCNode*, void* response)
         pvp->setUserInfoData(reply);
     }
     setKeypadEnabled(true);
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
-    }
+    runTimeline("SceneIn");
     initMenuList();
     raiseChrome();
 }
@@ -339,9 +337,7 @@ void CCBScenePvpFreeBattleMenu::selectButton_(const char* file)
     if (_ccbCaption) {
         _ccbCaption->sceneOut();
     }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
-    }
+    runTimeline("SceneOut");
 }
 
 // ---- Leaving ----

@@ -910,7 +910,7 @@ void CCBScenePvpFriendsList::setSeneOut(const char* sceneFile)
     m_leaving = true;
     CCBSceneButtonList::setSeneOut(sceneFile);
     const std::string file = sceneFile ? sceneFile : "";
-    runTimeline(file == "CCBSceneQuest.ccbi" ? "SceneOutQuest" : "SceneOut");
+    runTimeline(sceneOutTimeline(file));
     if (_ccbReloadButton && _ccbReloadButton->isVisible()) {
         _ccbReloadButton->setEnabled(false);
     }

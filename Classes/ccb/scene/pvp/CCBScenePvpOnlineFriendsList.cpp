@@ -237,7 +237,7 @@ void CCBScenePvpOnlineFriendsList::setSeneOut(const char* sceneFile)
     CCBSceneButtonList::setSeneOut(sceneFile);
     const std::string file = sceneFile ? sceneFile : "";
     m_nextSceneName = file;
-    runTimeline(file == "CCBSceneQuest.ccbi" ? "SceneOutQuest" : "SceneOut");
+    runTimeline(sceneOutTimeline(file));
     if (_ccbReloadButton && _ccbReloadButton->isVisible()) {
         _ccbReloadButton->setEnabled(false);
     }

@@ -189,9 +189,7 @@ void CCBScenePvpRankLeagueBattleMenu::selectButton_(const char* file)
     if (_ccbCaption) {
         _ccbCaption->sceneOut();
     }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
-    }
+    runTimeline("SceneOut");
 }
 
 void CCBScenePvpRankLeagueBattleMenu::leave(const std::string& file)
@@ -208,10 +206,7 @@ void CCBScenePvpRankLeagueBattleMenu::leave(const std::string& file)
     if (_ccbCaption) {
         _ccbCaption->sceneOut();
     }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(file == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                         : "SceneOut");
-    }
+    runTimeline(sceneOutTimeline(file));
 }
 
 void CCBScenePvpRankLeagueBattleMenu::pressedFooterMenu(CCObject* target)

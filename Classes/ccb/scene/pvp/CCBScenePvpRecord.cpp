@@ -151,9 +151,7 @@ void CCBScenePvpRecord::onHttpRequestPvpRecord(CCNode*, void* response)
         _ccbFooter->setMenuItemEnabled(true);
     }
     setFooterTabs(true);
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
-    }
+    runTimeline("SceneIn");
 }
 
 void CCBScenePvpRecord::setRecordInfo(KvHttpResponseData* response)
