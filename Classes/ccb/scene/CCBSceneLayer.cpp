@@ -436,9 +436,7 @@ CCBSceneLayer::SceneTimeline CCBSceneLayer::menuTimelineEnded(const char* name)
 
 void CCBSceneLayer::runSceneOut(const std::string& next, CCBScenePartsCaption* caption)
 {
-    if (engine::CCBAnimationManager* timelines = getAnimationManager()) {
-        timelines->runAnimationsForSequenceNamed(sceneOutTimeline(next));
-    }
+    runTimeline(sceneOutTimeline(next));
     if (caption) {
         caption->sceneOut();
     }

@@ -234,10 +234,7 @@ void CCBSceneMyPage::setTeamTouches(bool enabled)
 void CCBSceneMyPage::leave(const char* file)
 {
     m_nextSceneName = file;
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(m_nextSceneName == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                                    : "SceneOut");
-    }
+    runTimeline(sceneOutTimeline(m_nextSceneName));
 }
 
 void CCBSceneMyPage::completedAnimationSequenceNamed(const char* name)
