@@ -534,7 +534,7 @@ void CCBSceneMyPage::onHttpRequestCompleted(CCNode*, void* response)
     }
     CCBSceneInformation::m_returnSceneFile = kHome;
     m_nextSceneName = kNews;
-    getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
+    runTimeline("SceneOut");
 }
 
 void CCBSceneMyPage::pressedTop(CCObject*, CCControlEvent)
@@ -567,7 +567,7 @@ void CCBSceneMyPage::onTopHttpRequestCompleted(CCNode*, void* response)
     }
     updateServerData(&reply);
     m_nextSceneName = "CCBSceneTop.ccbi";
-    getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
+    runTimeline("SceneOut");
 }
 
 void CCBSceneMyPage::pressedFooterMenu(CCObject* target)
@@ -592,7 +592,7 @@ void CCBSceneMyPage::eventBannerTouchEnded(const std::string& link)
     setTouchEnabled(false);
     setKeypadEnabled(false);
     m_nextSceneName = link;
-    getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
+    runTimeline("SceneOut");
 }
 
 // ---- Stamp card ----

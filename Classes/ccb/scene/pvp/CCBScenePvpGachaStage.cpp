@@ -323,7 +323,7 @@ void CCBScenePvpGachaStage::completedAnimationSequenceNamed(const char* name)
             return;
         }
         const int order = prizes.front().prize_order;
-        getAnimationManager()->runAnimationsForSequenceNamed(order >= 0 && order <= 5 ? kReveals[order] : kReveals[6]);
+        runTimeline(order >= 0 && order <= 5 ? kReveals[order] : kReveals[6]);
         return;
     }
     if (startsWith(timeline, "second_half_") || startsWith(timeline, "result_")) {
