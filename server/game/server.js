@@ -91,7 +91,8 @@
 // A dungeon run ("dungeon" of replies.json: the floors' save objects in order and a resumed
 // run with an interrupted battle): "dungeon/start" answers the first floor and a fresh session
 // key; a departure (its body names "select_party") pays the quest's stamina first and answers
-// the stamina left ("apiexecutedstamina", "staminaheal_time"). "dungeon/returnfloor" and
+// the stamina left ("apiexecutedstamina", "staminaheal_time"), as does every other fixture answer
+// that names a stamina ("load/topmessage"). "dungeon/returnfloor" and
 // "dungeon/finish" answer the next floor, "dungeon/escape" a "dungeon_result" marked escaped,
 // and the progress request of the last floor a "dungeon_result". The server counts the run's
 // drops (state.js): every floor it hands out carries the totals so far as "drop_exp" and
@@ -2464,7 +2465,11 @@ function main() {
     const realTime = realTimeBattleReply(entry, body, userId, servertime);
     if (realTime) return realTime;
     if (steer.pvpVariants.has(api)) return { body: Object.assign({ servertime }, steer.pvpVariants.get(api)) };
-    if (fixtureReplies.has(api)) return { body: Object.assign({ servertime }, fixtureReplies.get(api)) };
+    if (fixtureReplies.has(api)) {
+      // A fixture's stamina stands for the player's: the client takes it as its live points.
+      const fixture = fixtureReplies.get(api);
+      return { body: Object.assign({ servertime }, fixture, "apiexecutedstamina" in fixture ? staminaFields(userId) : {}) };
+    }
     return { status: 404, body: { result_code: 0, error: "no fixture for " + api } };
   }
 
@@ -3056,7 +3061,7 @@ function main() {
     return member;
   }
 
-  // The stamina a departure left, with its base time.
+  // The player's stamina now, with its base time.
   function staminaFields(userId) {
     return { apiexecutedstamina: players.stamina(userId), staminaheal_time: players.healTime(userId) };
   }

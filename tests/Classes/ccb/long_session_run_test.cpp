@@ -87,6 +87,22 @@ TEST_F(LongSessionRunTest, StaminaRecoversOnTheGamesClockOnBothSides)
     EXPECT_NE(out.find("check server: stamina: client "), std::string::npos) << out;
 }
 
+// The home page's title button asks for the top message, whose answer carries the stamina the
+// client then keeps. Twenty minutes on, and after a load that restarts the client's count from
+// its heal time, that answer's stamina is the recovered one, not the start's.
+TEST_F(LongSessionRunTest, TheTopMessagesAnswerCarriesTheRecoveredStamina)
+{
+    HostRun host(server);
+    const std::string script = host.file("to-title.txt");
+    std::ofstream(script) << "0 play " << kFolder << "to-home.txt\n"
+                          << "+1200 tap 280 440\n+1 wait scene CCBSceneTop\n+1 tap 160 240\n+1 wait scene CCBSceneMyPage\n"
+                             "+1 tap 280 440\n+1 wait scene CCBSceneTop\n+3 check server\n";
+    const std::string out = host.run(script, 1300);
+    ASSERT_EQ(host.exitStatus(), 0) << out;
+    EXPECT_EQ(count(out, "/load/topmessage 200 ("), 2u) << out;
+    EXPECT_EQ(count(out, "host    the save agrees with the server's state"), 1u) << out;
+}
+
 #endif
 
 } // namespace
