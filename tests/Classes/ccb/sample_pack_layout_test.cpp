@@ -4,8 +4,10 @@
 // which take every touch while open) covers its window, so each row is tapped where it is drawn.
 // A list or control inside another list is drawn, and takes touches, only within that list's
 // window (CCScrollView::showsPointAt), so only that part of it counts.
+// Rows the code builds from a reply are checked with the reply the local server gives.
 
 #include <gtest/gtest.h>
+#include <picojson.h>
 
 #include <algorithm>
 #include <iterator>
@@ -14,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/ccb/FingerTouch.h"
 #include "Classes/ccb/SceneTest.h"
 #include "ccb/dialog/DialogObj.h"
 #include "engine/core/CCDirector.h"
@@ -170,6 +173,37 @@ TEST_F(SamplePackLayoutTest, EveryListLiesOnTheScreenWithNoOtherControlOverItsWi
                 << list->getLookupName() << " at " << text(window);
         }
     });
+}
+
+// The medal exchange's rows, built from the server fixture's reward list: the list clips, and each
+// row's exchange button, scrolled into the window, takes a finger on its centre; a tap on the
+// first row where it is drawn chooses it.
+TEST_F(SamplePackLayoutTest, TheMedalExchangesRowsTakeATapWhereTheyAreDrawn)
+{
+    picojson::value replies;
+    ASSERT_EQ(picojson::parse(replies, testing_support::readTextFile(testing_support::sourceDir() +
+                                                                     "/server/fixtures/replies.json")),
+              "");
+    picojson::object reply = replies.get("medal_exchange").get<picojson::object>();
+    reply["result_code"] = picojson::value(1.0);
+    http->answer("medal/item_list", FakeHttpAnswer::respond(picojson::value(reply).serialize()));
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneShopMedalExchange.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    const std::vector<CCNode*> lists = shell::shownScrollViews();
+    ASSERT_EQ(lists.size(), 1u);
+    auto* list = static_cast<CCScrollView*>(lists[0]);
+    EXPECT_TRUE(list->isClippingToBounds());
+    const auto taps = tapsOnEachListControl(list);
+    EXPECT_EQ(taps.size(), reply["list"].get<picojson::array>().size());
+    for (const auto& [control, taker] : taps) {
+        EXPECT_EQ(taker, control) << control->getLookupName() << " at " << text(onScreen(control)) << " in "
+                                  << text(list->getViewRect());
+    }
+    ASSERT_FALSE(taps.empty());
+    scrollIntoWindow(list, taps.front().first);
+    host.tap(centreOf(taps.front().first));
+    host.advance(0.6f);
+    EXPECT_EQ(CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(), "CCBSceneShopMedalExchangeConfirm.ccbi");
 }
 
 } // namespace
