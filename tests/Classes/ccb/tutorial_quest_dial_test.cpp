@@ -19,7 +19,6 @@
 #include "data/SavePlayerData.h"
 #include "data/SaveQuestInfoData.h"
 #include "engine/core/CCScene.h"
-#include "engine/core/CCTouchInput.h"
 #include "platform/android/pdkt.h"
 #include "shell/driver/NamedPress.h"
 #include "support/TestLog.h"
@@ -244,8 +243,7 @@ TEST_F(TutorialQuestDialTest, ATapOnTheFocusedRowChoosesItThroughTheFocusButtonO
                          row->convertToWorldSpace(CCPointZero).y);
         EXPECT_TRUE(quest->getScrollView()->getViewRect().containsPoint(at)) << state;
         EXPECT_TRUE(button->boundingBox().containsPoint(button->getParent()->convertToNodeSpace(at))) << state;
-        TouchInput::began(1, at);
-        TouchInput::ended(1, at);
+        host.tap(at);
         EXPECT_TRUE(runUntil(quest, state)) << state;
     }
     host.advance(0.5f);
