@@ -52,7 +52,11 @@ protected:
 TEST_F(LongSessionRunTest, TheSaveAgreesWithTheServerAfterEachPart)
 {
     HostRun host(server);
-    ASSERT_TRUE(host.start(kFolder + "long-session.txt", 900));
+    // The script's last quest holds where it ends, until the app is killed.
+    const std::string script = host.script(
+        {kFolder + "long-session.txt"},
+        {{"/quest-killed.txt\n", "/quest-killed.txt\n+2   wait line the app is killed here 120\n"}});
+    ASSERT_TRUE(host.start(script, 900));
     ASSERT_TRUE(host.waitFor("host    wait line the app is killed here", 300)) << host.transcript();
     host.kill();
     const std::string first = host.transcript();
@@ -68,7 +72,7 @@ TEST_F(LongSessionRunTest, TheSaveAgreesWithTheServerAfterEachPart)
 
     // Half an hour after the first launch's start.
     host.addOptions({"--wall-clock", "1798331400000"});
-    const std::string out = host.run(kFolder + "long-session-relaunch.txt", 600);
+    const std::string out = host.run(kFolder + "parts/long-session-relaunch.txt", 600);
     ASSERT_EQ(host.exitStatus(), 0) << out;
     EXPECT_EQ(count(out, "host    the save agrees with the server's state"), 2u) << out;
     EXPECT_NE(out.find("map     floor 8 built: 3 rooms, the party in room 1"), std::string::npos) << out;
