@@ -208,6 +208,26 @@ TEST_F(TutorialQuestStartTest, ASecondPressWhileTheStartIsInFlightSendsNothing)
     EXPECT_EQ(info.team, 1);
 }
 
+// A departure pressed while the scene still comes in, and answered before its idle timeline
+// ends: the end of that timeline leaves the start button off.
+TEST_F(TutorialQuestStartTest, APressAfterAnAnswerThatCameBeforeTheIdleTimelineEndedSendsNothing)
+{
+    loadPlayer(20, 20);
+    http->answer("dungeon/start", FakeHttpAnswer::respond(kStartAnswer));
+    CCBSceneManager::sharedCCBSceneManager()->openScene(Start::kFile, "SceneIn", nullptr);
+    host.tick();
+    host.advance(0.05f);
+    Start* scene = current();
+    ASSERT_NE(scene, nullptr);
+    scene->pressedQuestStart(nullptr, 0);
+    host.advance(0.5f);
+    ASSERT_NE(scene->getPhase(), 0) << "answered";
+    EXPECT_FALSE(scene->isSceneTouchEnabled());
+    scene->pressedQuestStart(nullptr, 0);
+    host.advance(0.2f);
+    EXPECT_EQ(sentPaths(), std::vector<std::string>{"dungeon/start"});
+}
+
 // D5: the title replaces the scene while "dungeon/start" is still sent; its answer reaches no
 // completion of the replaced scene and the title's own answers keep their turn.
 TEST_F(TutorialQuestStartTest, StaminaEqualToTheCostSendsThePlayerToTheTitle)
