@@ -493,6 +493,23 @@ TEST_F(TutorialQuestServerRunTest, TheFirstQuestsFinishAnswersTheClearAndMovesTh
     EXPECT_EQ(loadedSave().get("monster").get("0001").get("serialid").get<double>(), 160000165);
 }
 
+// The step's answer carries the player's stamina with its heal time, as a load states them: a
+// client that took the stamina alone would count its recovery from an older heal time.
+TEST_F(TutorialQuestServerRunTest, TheStepsAnswerCarriesTheStaminaWithItsHealTime)
+{
+    ASSERT_EQ(server.command(R"({"cmd":"purse","usrId":"10001","stamina":3})").rfind("ok", 0), 0u);
+    postStep(20);
+    const picojson::object step = answers.back().getRoot().get<picojson::object>();
+    picojson::array sections{picojson::value("savedata")};
+    picojson::object load;
+    load["cmd"] = picojson::value(sections);
+    const picojson::object loaded = send("load", load);
+    for (const char* key : {"apiexecutedstamina", "staminaheal_time"}) {
+        EXPECT_EQ(number(step, key), number(loaded, key)) << key;
+    }
+    EXPECT_EQ(number(step, "apiexecutedstamina"), 3);
+}
+
 // From the second quest on: "update/tutorial" 40 lets the second quest start, its clear moves the
 // step to 70, the closing lessons' 75 and 100 move it on, and the finished player's save has the
 // first draw done as the client keeps it, so the loading scene goes its normal way.
