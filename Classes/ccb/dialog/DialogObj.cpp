@@ -1,6 +1,7 @@
 #include "ccb/dialog/DialogObj.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "ccb/dialog/DialogFrameObj.h"
 #include "ccb/dialog/DialogIconImgGroupObj.h"
@@ -76,8 +77,11 @@ void logDialog(const std::string& text)
     Log::write(LogLevel::Info, "dialog", text);
 }
 
+// The ideographic space, which the tables' spacer lines are made of.
+const char* const kWideSpace = "\u3000";
+
 // The text of a dialog item as the log shows it: a text line, or the pieces of a grouped line
-// joined; empty for the title, spacers and rule lines (blanks only).
+// joined; empty for the title, spacers and rule lines (blanks only, wide ones among them).
 std::string itemText(DialogItemBaseObj* item)
 {
     std::string text;
@@ -99,7 +103,11 @@ std::string itemText(DialogItemBaseObj* item)
             }
         }
     }
-    return text.find_first_not_of(" \n") == std::string::npos ? std::string() : text;
+    std::string shown = text;
+    for (size_t at = shown.find(kWideSpace); at != std::string::npos; at = shown.find(kWideSpace, at)) {
+        shown.erase(at, std::strlen(kWideSpace));
+    }
+    return shown.find_first_not_of(" \n") == std::string::npos ? std::string() : text;
 }
 
 // The dialog's texts other than its title, one log line each, line breaks written as "\n".
