@@ -65,10 +65,14 @@ std::string dialogLabel(const DialogObj* dialog)
     return dialog->getTag() != kCCNodeTagInvalid ? "tag " + std::to_string(dialog->getTag()) : "(untitled)";
 }
 
-// A button as the host's script presses it (its title key) and as the delegate hears it.
+// A button as the host's script presses it (its title key), with the title it shows where that
+// differs, and as the delegate hears it.
 std::string buttonLabel(const CCBDialogBtnObj* button)
 {
-    return "[" + button->getLookupName() + " -> " + button->getName() + "]";
+    const std::string& key = button->getLookupName();
+    const std::string shown = button->getString();
+    const std::string title = shown.empty() || shown == key ? key : key + " \"" + shown + "\"";
+    return "[" + title + " -> " + button->getName() + "]";
 }
 
 // The one place where the dialogs tell the log that they open, close and are pressed.
