@@ -49,7 +49,10 @@
 //                                             attacking group, a boss on the last floor) instead
 //                                             of "dungeon"; a run keeps its floors to its end;
 //                                             "tutorial_first" and "tutorial_second" are the two
-//                                             tutorial quests' floors (area 999)
+//                                             tutorial quests' floors (area 999); "quest_lose" the
+//                                             "dungeon" floors with a cave ogre (master enemy 15)
+//                                             in floor 1's standing group, which fells the party
+//                                             once (a revival wins); "dungeon" its own again
 //   {"cmd":"newday"}                          a new game day begins: each player's next "load"
 //                                             naming "loginbonus" carries the day's rewards
 //   {"cmd":"notices","on":["news","helpers","mail","attention"]}
@@ -91,7 +94,8 @@
 // A dungeon run ("dungeon" of replies.json: the floors' save objects in order and a resumed
 // run with an interrupted battle): "dungeon/start" answers the first floor and a fresh session
 // key; a departure (its body names "select_party") pays the quest's stamina first and answers
-// the stamina left ("apiexecutedstamina", "staminaheal_time"). "dungeon/returnfloor" and
+// the stamina left ("apiexecutedstamina", "staminaheal_time"), as does every other fixture answer
+// that names a stamina ("load/topmessage"). "dungeon/returnfloor" and
 // "dungeon/finish" answer the next floor, "dungeon/escape" a "dungeon_result" marked escaped,
 // and the progress request of the last floor a "dungeon_result". The server counts the run's
 // drops (state.js): every floor it hands out carries the totals so far as "drop_exp" and
@@ -102,7 +106,9 @@
 // "session_key", "init_flag" 1 and a "stair" that decodes to 90920000 + k; the next floor's
 // save carries that "stair" back, so that floor starts at the entry of the exit taken. After
 // the stdin command "resume", a "load" whose "cmd" names "temporarysavedata" gets the resumed
-// run there, under the key of the run in progress when there is one.
+// run there, under the key of the run in progress when there is one; without it, a departure's
+// run still in progress (the app killed mid-quest) comes back as the floor handed out last under
+// its key.
 //
 // The player state (state.js): experience, rank, gold, gems, friend points and places and the
 // stamina, from the save fixture's player on, as the requests change them; the "load" saves
@@ -120,8 +126,9 @@
 // from the kept gems. Stamina comes back one point per 600 seconds of the
 // server's clock, which the stdin command {"cmd":"clock","advance":N} moves on by N seconds.
 // {"cmd":"player","usrId":"100000001"} answers "player" and that player's state as its next "load"
-// save would carry it: "player", "monster", "item", "magicmap", "team" and "friend", and its PvP
-// record "pvp" (league points and tickets, wins, losses, the prize box's points, endless runs);
+// save would carry it: "player", "monster", "item", "magicmap", "team" and "friend", its PvP
+// record "pvp" (league points and tickets, wins, losses, the prize box's points, endless runs)
+// and "helpers", the user ids of the helpers its departures chose;
 // the same object answers "GET /local/player?usrId=N" (the host's check of the client's save). A
 // request carrying "X-Game-Clock" (the headless host's virtual wall clock, milliseconds) sets the
 // pace of the server's clock from then on (state.js).
@@ -253,9 +260,10 @@
 //
 // The battle: "dungeon/set_speed" ({"viewer_id" a text, "speed" 1, 2 or 4}) answers a plain
 // success. "dungeon/retry" must carry the run's "session_key", "retryFlag" and "rebirth_flag"
-// as "0" or "1" and "uid" and "access_token" texts; it answers the player's gems less the
-// "retry" fixture's cost of replies.json (code 82 and others come from
-// the stdin "result" command). "payment_android/cancel" answers a plain success;
+// as "0" or "1" and "uid" and "access_token" texts; it takes the revival's gems (coin cost record
+// 6 for one ally, 7 for the party; too few are refused), once for each revival after a defeat
+// (the run's "rebirth_count" tells a repeat), and answers the gems left (code 82 and others come
+// from the stdin "result" command). "payment_android/cancel" answers a plain success;
 // "update/registerBirth" ({"birth" eight digits, the day "01"}) answers the "age_group" of
 // that birth (1 below 16, 2 below 19, else 3).
 //
@@ -1225,7 +1233,7 @@ function main() {
   //   refused) and answers those left;
   //   "pvp/load/getEndlessBattleInfo": each event's win chain and highest win chain as played.
   // - "pvp/battle/startBattleEndless" with "is_gold" 1 pays the event's "use_gold" (too little is
-  //   refused); a start's "campaign_bonus" is kept for its finish.
+  //   refused).
   // - "pvp/battle/finishBattle" of a league or challenger battle ("battle_kind" 6xx or 8xx): the
   //   "pvp_league_points" fixture of replies.json ("win", "lose", "box_points" a win adds to the
   //   prize box) moves the points; the answer's "leaguebattle_info" carries the points before and
@@ -1233,11 +1241,11 @@ function main() {
   //   more in the event's chain, a loss ends it ("win_chain", "highest_win_chain"; "battle_no" stays
   //   the answer's); reaching the "get_count" of one of the event's rewards adds it to the answer's
   //   "campaign_bonus".
-  // - A finish grants the start's and its own "campaign_bonus" (kind 1 gold, 2 friend points, 3
-  //   and 6 gems, 4 monsters, 7 maps). The battle is won when "winner_id" is the attacker's.
+  // - A start or finish grants its own "campaign_bonus" as it answers (kind 1 gold, 2 friend
+  //   points, 3 and 6 gems, 4 monsters, 7 maps), as the client adds the currencies when it reads
+  //   them. The battle is won when "winner_id" is the attacker's.
   // A variant laid over the answer wins, and the state follows the points and chains it states.
   // Null for other paths.
-  const pvpStartBonus = new Map(); // user id -> the "campaign_bonus" of the last battle start
   function pvpBattleReply(entry, body, userId, servertime) {
     const api = entry.api;
     const answer = () => JSON.parse(JSON.stringify(steer.pvpVariants.get(api) || fixtureReplies.get(api) || { result_code: 1 }));
@@ -1280,7 +1288,9 @@ function main() {
         if (!players.spendGold(userId, fee)) return refusal(entry, 400, 0, "not enough gold");
       }
       const out = answer();
-      pvpStartBonus.set(userId, Array.isArray(out.campaign_bonus) ? out.campaign_bonus : []);
+      for (const r of Array.isArray(out.campaign_bonus) ? out.campaign_bonus : []) {
+        grantReward(userId, Number(r.kind), r.id, Number(r.num), servertime);
+      }
       return { body: Object.assign(out, { servertime }) };
     }
     if (api !== "pvp/battle/finishBattle" && api !== "pvp/battle/finishBattleEndless") return null;
@@ -1319,10 +1329,7 @@ function main() {
       }
     }
     if (bonus.length) out.campaign_bonus = bonus;
-    for (const r of [...(pvpStartBonus.get(userId) || []), ...bonus]) {
-      grantReward(userId, Number(r.kind), r.id, Number(r.num), servertime);
-    }
-    pvpStartBonus.delete(userId);
+    for (const r of bonus) grantReward(userId, Number(r.kind), r.id, Number(r.num), servertime);
     return { body: Object.assign(out, { servertime }) };
   }
 
@@ -2322,9 +2329,13 @@ function main() {
       }
       addNotices(out, cmd);
       delete out.temporarysavedata;
+      const inPlay = runs.get(userId);
       if (cmd.includes("temporarysavedata") && steer.resume && dungeon.resume) {
         steer.resume = false;
         out.temporarysavedata = { dungeon_save: dungeon.resume, session_key: resumeRun(userId) };
+      } else if (cmd.includes("temporarysavedata") && inPlay && inPlay.quest && inPlay.save) {
+        // A quest left in play (the app was killed on the way) resumes on the floor handed out last.
+        out.temporarysavedata = { dungeon_save: inPlay.save, session_key: inPlay.key };
       }
       return { body: out };
     }
@@ -2355,8 +2366,14 @@ function main() {
         return refusal(entry, 400, 0, "not enough stamina");
       }
       const key = startRun(userId, 0, floors, { helper: departure ? body.help : null, quest: departure ? body.dungeon : null });
-      if ("mapkeyid" in body && body.mapkeyid !== -1) runs.get(userId).mapKey = body.mapkeyid;
-      return { body: Object.assign({ result_code: 1, servertime, dungeon_save: runFloor(runs.get(userId), floors[0]),
+      if (departure && body.help && Number.isInteger(Number(body.help.usrId))) {
+        if (!helpersChosen.has(userId)) helpersChosen.set(userId, new Set());
+        helpersChosen.get(userId).add(String(body.help.usrId));
+      }
+      const run = runs.get(userId);
+      if ("mapkeyid" in body && body.mapkeyid !== -1) run.mapKey = body.mapkeyid;
+      run.save = runFloor(run, floors[0]);
+      return { body: Object.assign({ result_code: 1, servertime, dungeon_save: run.save,
         session_key: key }, departure ? staminaFields(userId) : {}) };
     }
     if (PROGRESS_PATHS.includes(api)) {
@@ -2384,6 +2401,7 @@ function main() {
       const nextKey = startRun(userId, next, run.floors, run);
       const nextSave = Object.assign(runFloor(run, run.floors[next], body.dungeon_save.party),
         { stair: body.dungeon_save.stair });
+      runs.get(userId).save = nextSave;
       return { body: { result_code: 1, servertime, dungeon_save: nextSave, session_key: nextKey } };
     }
     const battle = battleReply(entry, body, userId, servertime);
@@ -2464,7 +2482,11 @@ function main() {
     const realTime = realTimeBattleReply(entry, body, userId, servertime);
     if (realTime) return realTime;
     if (steer.pvpVariants.has(api)) return { body: Object.assign({ servertime }, steer.pvpVariants.get(api)) };
-    if (fixtureReplies.has(api)) return { body: Object.assign({ servertime }, fixtureReplies.get(api)) };
+    if (fixtureReplies.has(api)) {
+      // A fixture's stamina stands for the player's: the client takes it as its live points.
+      const fixture = fixtureReplies.get(api);
+      return { body: Object.assign({ servertime }, fixture, "apiexecutedstamina" in fixture ? staminaFields(userId) : {}) };
+    }
     return { status: 404, body: { result_code: 0, error: "no fixture for " + api } };
   }
 
@@ -2757,8 +2779,9 @@ function main() {
     }
     return Object.assign({}, save, { player });
   }
-  // The gems of an expansion: the master "coin_cost_data" record of its id (2 box, 3 friends, 4 maps).
-  const expansionPrice = (id) => Number(((((master || {}).user || {}).coin_cost_data || {})[String(id)] || {}).cost) || 0;
+  // The gems of a paid action: the master "coin_cost_data" record of its id (2 box, 3 friends,
+  // 4 maps, 6 and 7 the revivals of one ally and of the party).
+  const coinCost = (id) => Number(((((master || {}).user || {}).coin_cost_data || {})[String(id)] || {}).cost) || 0;
   function storePurchaseReply(entry, body, userId, servertime) {
     const api = entry.api;
     if (api === "update/registerBirth") {
@@ -2777,7 +2800,7 @@ function main() {
       if (typeof body.access_token !== "string" || typeof body.uid !== "string" || body.client_type !== 2) {
         return refusal(entry, 400, 0, "account fields");
       }
-      if (!payGems(userId, expansionPrice(api === "box/box_extend" ? 2 : 4))) return refusal(entry, 400, 0, "not enough gems");
+      if (!payGems(userId, coinCost(api === "box/box_extend" ? 2 : 4))) return refusal(entry, 400, 0, "not enough gems");
       const bought = boughtGems.get(userId) || { boxMax: 0, boxMapMax: 0 };
       bought[api === "box/box_extend" ? "boxMax" : "boxMapMax"] += 5;
       boughtGems.set(userId, bought);
@@ -2786,7 +2809,7 @@ function main() {
     if (api === "friend/friend_extend") {
       const stone = body.player && body.player.stone;
       if (!Number.isInteger(stone) || stone < 0) return refusal(entry, 400, 0, "player stone is not a gem count");
-      if (!payGems(userId, expansionPrice(3))) return refusal(entry, 400, 0, "not enough gems");
+      if (!payGems(userId, coinCost(3))) return refusal(entry, 400, 0, "not enough gems");
       const bought = boughtGems.get(userId) || { boxMax: 0, boxMapMax: 0 };
       bought.friendMax = (bought.friendMax || 0) + 5;
       boughtGems.set(userId, bought);
@@ -2941,11 +2964,18 @@ function main() {
       for (const key of ["uid", "access_token"]) {
         if (typeof body[key] !== "string") return refusal(entry, 400, 0, key + " is not a text");
       }
-      const cost = ((replies && replies.retry) || {}).cost || 0;
-      // The revival is paid from the kept gems, free gems first.
+      // One ally ("retryFlag" "0") costs coin cost record 6, the whole party ("1") record 7, free
+      // gems first. A defeat's revival is paid once: the same revival again (the posted run's
+      // "rebirth_count" says it was granted already, its answer was lost) is answered unpaid.
+      const byDefeat = body.rebirth_flag === "1";
+      const save = body.dungeon_save;
+      const counted = save && typeof save === "object" ? save.rebirth_count : undefined;
+      const repeated = byDefeat && Number.isInteger(counted) && counted < run.revivals;
+      if (!repeated) {
+        if (!payGems(userId, coinCost(body.retryFlag === "1" ? 7 : 6))) return refusal(entry, 400, 0, "not enough gems");
+        if (byDefeat) run.revivals += 1;
+      }
       const owned = gemBalance(userId);
-      owned.paid -= Math.max(0, cost - owned.free);
-      owned.free = Math.max(0, owned.free - cost);
       return { body: { result_code: 1, servertime, player: { coin: owned.paid, fcoin: owned.free } } };
     }
     if (api === "payment_android/cancel") return { body: { result_code: 1, servertime } };
@@ -3056,7 +3086,7 @@ function main() {
     return member;
   }
 
-  // The stamina a departure left, with its base time.
+  // The player's stamina now, with its base time.
   function staminaFields(userId) {
     return { apiexecutedstamina: players.stamina(userId), staminaheal_time: players.healTime(userId) };
   }
@@ -3067,7 +3097,7 @@ function main() {
     const carried = from || {};
     runs.set(userId, { key, floor, floors: floors || dungeon.floors, exp: carried.exp || 0, gold: carried.gold || 0,
       helper: carried.helper || null, quest: carried.quest || null, mapKey: carried.mapKey,
-      tutorialQuest: carried.tutorialQuest });
+      tutorialQuest: carried.tutorialQuest, revivals: carried.revivals || 0, save: null });
     return key;
   }
 
@@ -3098,11 +3128,13 @@ function main() {
     res.on("finish", () => res.socket && res.socket.destroy());
   }
 
-  // What the player's next "load" save would carry of the state.
+  // What the player's next "load" save would carry of the state, with the PvP record and the
+  // helpers the player's departures chose (which the client keeps in its friend section).
+  const helpersChosen = new Map(); // user id -> Set of the helpers' user ids (texts)
   function nextLoadState(userId) {
     const save = withTestEdits(userId, withTutorialStep(userId, playerSave(userId)));
     return Object.assign(pick(save || {}, ["player", "monster", "item", "magicmap", "team", "friend"]),
-      { pvp: players.of(userId).pvp });
+      { pvp: players.of(userId).pvp, helpers: [...(helpersChosen.get(userId) || [])] });
   }
 
   // GET /local/player?usrId=N: the local server's own look at a player (not an API of the client),
