@@ -86,14 +86,25 @@ ScreenPictureWatch::ScreenPictureWatch(std::string folder) : m_folder(std::move(
 
 void ScreenPictureWatch::heard(const std::string& kind, const std::string& text)
 {
-    // "opened TITLE [BUTTON -> NAME] ...": the dialog system's own line for a dialog it opened.
-    if (kind != "dialog" || text.rfind("opened ", 0) != 0) {
+    // "opened TITLE [BUTTON -> NAME] ...": the dialog system's own line for a dialog it opened;
+    // "stair confirmation: ...": the quest map's own confirmation window.
+    std::string name;
+    if (kind == "dialog" && text.rfind("opened ", 0) == 0) {
+        const size_t title = text.find(' ') + 1;
+        const size_t buttons = text.find(" [", title);
+        name = text.substr(title, buttons == std::string::npos ? std::string::npos : buttons - title);
+        if (name.size() >= 2 && name.front() == '"' && name.back() == '"') {
+            name = name.substr(1, name.size() - 2);
+        }
+    } else if (kind == "map" && text.rfind("stair confirmation", 0) == 0) {
+        name = text;
+    } else {
         return;
     }
     if (m_dialogs.empty()) {
         m_dialogDue = Clock::now() + kDialogOpeningSeconds;
     }
-    m_dialogs.push_back(text);
+    m_dialogs.push_back({"dialog-" + fileWord(name), kind + std::string(kind.size() < 8 ? 8 - kind.size() : 1, ' ') + text});
 }
 
 std::string ScreenPictureWatch::take(const std::string& name, const std::string& line)
@@ -149,14 +160,7 @@ std::vector<std::string> ScreenPictureWatch::afterFrame()
     }
     if (!m_dialogs.empty() && now >= m_dialogDue) {
         // The last dialog opened is the one on top; the picture shows those opened with it.
-        const std::string& opened = m_dialogs.back();
-        const size_t title = opened.find(' ') + 1;
-        const size_t buttons = opened.find(" [", title);
-        std::string name = opened.substr(title, buttons == std::string::npos ? std::string::npos : buttons - title);
-        if (name.size() >= 2 && name.front() == '"' && name.back() == '"') {
-            name = name.substr(1, name.size() - 2);
-        }
-        lines.push_back(take("dialog-" + fileWord(name), "dialog  " + opened));
+        lines.push_back(take(m_dialogs.back().name, m_dialogs.back().line));
         m_dialogs.clear();
     }
     return lines;

@@ -1,8 +1,9 @@
 #pragma once
 // When the host takes pictures of the screen (ScreenPicture) by itself: once a new scene's
 // entry has settled (its in-timeline ended and nothing in it moves any more, a second and a half at
-// the most), once a dialog the dialog system opened (its "opened" line in the transcript) has
-// finished its opening motion, and where a run fails. Pictures are numbered in the folder and
+// the most), once a dialog the dialog system opened (its "opened" line in the transcript) or the
+// quest map's stair confirmation (its "stair confirmation" line) has finished its opening motion,
+// and where a run fails. Pictures are numbered in the folder and
 // named by what they show: 007-CCBSceneQuestMap.png, 008-dialog-Connection_error.png,
 // 012-failure.png; index.html beside them shows them all with the transcript time and line
 // each belongs to.
@@ -44,7 +45,11 @@ private:
     std::string m_sceneName;
     double m_sceneDeadline = 0;
     double m_sceneEarliest = 0;
-    std::vector<std::string> m_dialogs;  // opened, not pictured yet
+    struct Opened {
+        std::string name;  // the picture's name
+        std::string line;  // the transcript line that opened it
+    };
+    std::vector<Opened> m_dialogs;  // opened, not pictured yet
     double m_dialogDue = 0;
     std::vector<Shot> m_shots;
 };

@@ -1,5 +1,6 @@
-// Built without the debug tools: the other-menu hub's debug selectors resolve to nothing, so
-// a scene file binding them gets a dead button.
+// Built without the debug tools: the other-menu hub's and the help menu's debug selectors are
+// bound (the scene files name them, and the reader warns of a selector nobody takes) to handlers
+// that do nothing, so a scene file binding them gets a dead button.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include "ccb/scene/etc/CCBSceneEtc.h"
 #include "ccb/scene/etc/CCBSceneEtcAdvice.h"
 #include "engine/extensions/CCControlButton.h"
+#include "support/TestLog.h"
 
 #ifdef GAME_DEBUG_TOOLS
 #error "this test is built without the debug tools"
@@ -20,14 +22,17 @@ using namespace engine;
 
 class EtcReleaseTest : public SceneTest {};
 
-TEST_F(EtcReleaseTest, TheDebugSelectorsResolveToNothing)
+TEST_F(EtcReleaseTest, TheDebugSelectorsAreBoundAndDoNothing)
 {
     CCBSceneEtc* hub = CCBSceneEtc::create();
     for (const char* selector : {"pressedDebug:", "pressedDebugSound:", "pressedDebugMonsterLv:",
                                  "pressedDebugRecoverStamina:", "pressedDebugPlusMonster:", "pressedDebugArea:",
                                  "pressedDebugScroll:"}) {
-        EXPECT_EQ(hub->onResolveCCBCCControlSelector(hub, selector), nullptr) << selector;
+        EXPECT_NE(hub->onResolveCCBCCControlSelector(hub, selector), nullptr) << selector;
     }
+    CCBSceneEtcAdvice* help = CCBSceneEtcAdvice::create();
+    EXPECT_NE(help->onResolveCCBCCControlSelector(help, "pressedDebug:"), nullptr);
+    testing_support::ScopedLogCapture log;
 
     SceneFileWriter file("CCBSceneEtc");
     file.addSequence("SceneIn", 0.2f);
@@ -53,12 +58,15 @@ TEST_F(EtcReleaseTest, TheDebugSelectorsResolveToNothing)
     debug->sendActionsForControlEvents(CCControlEventTouchUpInside);
     host.advance(0.3f);
     EXPECT_EQ(CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(), "CCBSceneEtc.ccbi");
+    EXPECT_FALSE(log.contains("not taken", engine::LogLevel::Warn));
 }
 
 TEST_F(EtcReleaseTest, TheSampleHelpScenesDebugControlDoesNothing)
 {
     loadSave(R"({"player": {"usrId": 1, "tutorial": 100}})");
+    testing_support::ScopedLogCapture log;
     ASSERT_TRUE(pressHelpDebugControl(host, res.path()));
+    EXPECT_FALSE(log.contains("selector pressedDebug: of CCControlButton not taken", engine::LogLevel::Warn));
     CCScene* running = host.director()->getRunningScene();
     ASSERT_TRUE(running && running->getChildrenCount());
     EXPECT_NE(dynamic_cast<CCBSceneEtcAdvice*>(static_cast<CCNode*>(running->getChildren()->objectAtIndex(0))), nullptr);

@@ -1,6 +1,7 @@
 #include "ccb/dialog/DialogObj.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "ccb/dialog/DialogFrameObj.h"
 #include "ccb/dialog/DialogIconImgGroupObj.h"
@@ -64,10 +65,14 @@ std::string dialogLabel(const DialogObj* dialog)
     return dialog->getTag() != kCCNodeTagInvalid ? "tag " + std::to_string(dialog->getTag()) : "(untitled)";
 }
 
-// A button as the host's script presses it (its title key) and as the delegate hears it.
+// A button as the host's script presses it (its title key), with the title it shows where that
+// differs, and as the delegate hears it.
 std::string buttonLabel(const CCBDialogBtnObj* button)
 {
-    return "[" + button->getLookupName() + " -> " + button->getName() + "]";
+    const std::string& key = button->getLookupName();
+    const std::string shown = button->getString();
+    const std::string title = shown.empty() || shown == key ? key : key + " \"" + shown + "\"";
+    return "[" + title + " -> " + button->getName() + "]";
 }
 
 // The one place where the dialogs tell the log that they open, close and are pressed.
@@ -76,8 +81,11 @@ void logDialog(const std::string& text)
     Log::write(LogLevel::Info, "dialog", text);
 }
 
+// The ideographic space, which the tables' spacer lines are made of.
+const char* const kWideSpace = "\u3000";
+
 // The text of a dialog item as the log shows it: a text line, or the pieces of a grouped line
-// joined; empty for the title, spacers and rule lines (blanks only).
+// joined; empty for the title, spacers and rule lines (blanks only, wide ones among them).
 std::string itemText(DialogItemBaseObj* item)
 {
     std::string text;
@@ -99,7 +107,11 @@ std::string itemText(DialogItemBaseObj* item)
             }
         }
     }
-    return text.find_first_not_of(" \n") == std::string::npos ? std::string() : text;
+    std::string shown = text;
+    for (size_t at = shown.find(kWideSpace); at != std::string::npos; at = shown.find(kWideSpace, at)) {
+        shown.erase(at, std::strlen(kWideSpace));
+    }
+    return shown.find_first_not_of(" \n") == std::string::npos ? std::string() : text;
 }
 
 // The dialog's texts other than its title, one log line each, line breaks written as "\n".

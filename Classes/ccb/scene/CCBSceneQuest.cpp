@@ -20,6 +20,7 @@
 #include "ccb/sceneparts/CCBScenePartsListScrollView.h"
 #include "ccb/sceneparts/CCBScenePartsQuestMenu.h"
 #include "ccb/sceneparts/CCBScenePartsQuestMenuDial.h"
+#include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
 #include "common/TexturePhaseOuter.h"
 #include "data/CampaignDataList.h"
@@ -1255,7 +1256,7 @@ void CCBSceneQuest::buildAreaDial()
     switchDialMenuEnable(true);
     updateDialArrow();
     if (_ccbCaption) {
-        _ccbCaption->setCaptionText("CCBSCENEPARTSCAPTION_18_0");
+        _ccbCaption->setCaptionText(CCLocalizedString("CCBSCENEPARTSCAPTION_18_0", ""));
         _ccbCaption->sceneIn();
     }
     sceneInTicketIcon();

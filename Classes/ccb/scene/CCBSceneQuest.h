@@ -196,6 +196,7 @@ public:
     DialogObj* getDialog() const { return m_dialog; }
     CCBScenePartsFooter* getFooter() const { return _ccbFooter; }
     CCBScenePartsQuestMenuDial* getDial() const { return m_dial; }
+    CCBScenePartsCaption* getCaption() const { return _ccbCaption; }
     CCBQuestWorld* getWorldMap() const { return m_worldMap; }
     CCBQuestArea* getAreaMap() const { return m_areaMap; }
     CCBPartyObject* getPartyObject() const { return m_party; }

@@ -7,6 +7,7 @@
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsListScrollView.h"
 #include "ccb/sceneparts/CCBScenePartsQuestMenuDial.h"
+#include "common/CCLocalizedString.h"
 #include "data/KvSaveDataManager.h"
 #include "data/QuestFriendsHelpSubInfo.h"
 #include "engine/actions/CCActionInstant.h"
@@ -58,7 +59,7 @@ void CCBSceneQuestExtra::onEnter()
     if (_ccbCaption) {
         _ccbCaption->sceneIn();
         _ccbCaption->setWorldButtonType(1);
-        _ccbCaption->setCaptionText("CCBSCENEPARTSCAPTION_19_0");
+        _ccbCaption->setCaptionText(CCLocalizedString("CCBSCENEPARTSCAPTION_19_0", ""));
         _ccbCaption->setCallbackFunc(this, menu_selector(CCBSceneQuestExtra::pressedBack), nullptr, nullptr);
         _ccbCaption->setWorldChangeCallback(this, menu_selector(CCBSceneQuestExtra::pressedWorldChange));
     }

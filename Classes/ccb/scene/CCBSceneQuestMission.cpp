@@ -12,6 +12,7 @@
 #include "ccb/sceneparts/CCBScenePartsListQuestMission.h"
 #include "ccb/sceneparts/CCBScenePartsListScrollView.h"
 #include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
+#include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
 #include "data/FriendHelpList.h"
 #include "data/KvHttpResponseData.h"
@@ -110,7 +111,7 @@ void CCBSceneQuestMission::onEnter()
     }
     if (_ccbCaption) {
         _ccbCaption->setCallbackFunc(this, menu_selector(CCBSceneQuestMission::pressedBack), nullptr, nullptr);
-        _ccbCaption->setCaptionText("CCBSCENEPARTSCAPTION_64_0");
+        _ccbCaption->setCaptionText(CCLocalizedString("CCBSCENEPARTSCAPTION_64_0", ""));
         _ccbCaption->setBackEnabled(true);
         _ccbCaption->setBackVisible(true);
         _ccbCaption->setSortVisible(false);

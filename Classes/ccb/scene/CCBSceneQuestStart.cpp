@@ -373,7 +373,7 @@ void CCBSceneQuestStart::onEnter()
     if (_ccbCaption) {
         _ccbCaption->setCallbackFunc(this, menu_selector(CCBSceneQuestStart::pressedBack), nullptr, nullptr);
         _ccbCaption->setMissionCallback(this, menu_selector(CCBSceneQuestStart::pressedMission));
-        _ccbCaption->setCaptionText("CCBSCENEPARTSCAPTION_64_0");
+        _ccbCaption->setCaptionText(text("CCBSCENEPARTSCAPTION_64_0").c_str());
         _ccbCaption->setBackEnabled(true);
         _ccbCaption->setBackVisible(true);
         _ccbCaption->setSortVisible(false);

@@ -111,7 +111,13 @@ protected:
         }
         SceneNode& root = file.root();
         root.add(SceneNode("CCBScenePartsFooter").member(kSceneTargetDocumentRoot, "_ccbFooter"));
-        root.add(SceneNode("CCBScenePartsCaption").member(kSceneTargetDocumentRoot, "_ccbCaption"));
+        SceneFileWriter caption("CCBScenePartsCaption");
+        caption.addSequence("SceneIn", 0.1f);
+        caption.root().add(SceneNode("CCLabelBMFont").member(kSceneTargetDocumentRoot, "_ccbCaptionText"));
+        write("interface/sceneparts/TestCaption.ccbi", caption);
+        root.add(SceneNode("CCBFile")
+                     .member(kSceneTargetDocumentRoot, "_ccbCaption")
+                     .set("ccbFile", SceneValue::ccbFile("interface/sceneparts/TestCaption.ccb")));
         root.add(SceneNode("CCNode").member(kSceneTargetDocumentRoot, "_ccbWorldViewNode"));
         root.add(SceneNode("CCNode").member(kSceneTargetDocumentRoot, "_ccbDialCursor"));
         root.add(SceneNode("CCNode").member(kSceneTargetDocumentRoot, "_ccbCursorNode").set("position", SceneValue::position(100, 200)));

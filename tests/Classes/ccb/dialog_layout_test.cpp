@@ -162,6 +162,24 @@ TEST_F(DialogTest, TheSpacerTextKeepsItsRoomButShowsNothing)
     EXPECT_TRUE(spacer->getLabelObj()->isVisible());
 }
 
+TEST_F(DialogTest, TheOpeningLogTellsTheTextsAndLeavesOutBlankLines)
+{
+    testing_support::ScopedLogCapture log;
+    DialogObj* dialog = newDialog();
+    for (const char* blank : {"  ", "\u3000\u3000\u3000", " \u3000\n"}) {
+        dialog->addItemString(blank, "blank");
+    }
+    dialog->addItemString("\u3000Reward\u3000", "info_1");
+    dialog->open();
+    std::vector<std::string> says;
+    for (const engine::LogEntry& e : engine::Log::entries()) {
+        if (e.tag == "dialog" && e.text.rfind("says ", 0) == 0) {
+            says.push_back(e.text);
+        }
+    }
+    EXPECT_EQ(says, std::vector<std::string>{"says \"\u3000Reward\u3000\""});
+}
+
 TEST_F(DialogTest, EditBoxesReportTheirTextAndItemIdAndMaskPasswords)
 {
     DialogObj* dialog = newDialog();

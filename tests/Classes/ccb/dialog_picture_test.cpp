@@ -1,7 +1,10 @@
-// The host's pictures of the game's own dialogs: each time the dialog system opens one, once
-// its opening animation has ended, named by its title.
+// The host's pictures of the game's own dialogs: each time the dialog system opens one (or the
+// quest map its stair confirmation), once its opening animation has ended, named by its title.
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
 
 #include "Classes/ccb/SceneTest.h"
 #include "common/KvCommon.h"
@@ -73,6 +76,19 @@ TEST_F(DialogPictureTest, AGameDialogIsPicturedOnceOpenEachTimeItOpens)
     KvCommon::openSystemErrorDialog(scene, "Error", "Please restart the app.");
     EXPECT_GT(untilPictured(lines), 1);
     EXPECT_EQ(lines, std::vector<std::string>{"wrote " + folder.file("004-dialog-Error.png")});
+}
+
+TEST_F(DialogPictureTest, TheQuestMapsStairConfirmationIsPicturedLikeADialog)
+{
+    std::vector<std::string> lines;
+    ASSERT_GT(untilPictured(lines), 0) << "the scene's own picture";
+    engine::Log::write(engine::LogLevel::Info, "map", "room 2 entered");
+    engine::Log::write(engine::LogLevel::Info, "map", "stair confirmation: the next floor");
+    EXPECT_GE(untilPictured(lines), 17);
+    EXPECT_EQ(lines, std::vector<std::string>{"wrote " + folder.file("002-dialog-stair_confirmation_the_next_floor.png")});
+    std::ifstream index(folder.file("index.html"));
+    const std::string sheet((std::istreambuf_iterator<char>(index)), std::istreambuf_iterator<char>());
+    EXPECT_NE(sheet.find("map     stair confirmation: the next floor"), std::string::npos) << sheet;
 }
 
 } // namespace

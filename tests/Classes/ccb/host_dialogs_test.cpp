@@ -134,8 +134,9 @@ TEST_F(HostDialogsTest, PressesByNameAndTitleKeyDriveTheScreenAndTheDialogShowsI
     SCOPED_TRACE(t);
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(has(t, "host    press button_help\n"));
-    EXPECT_TRUE(has(t, "dialog  opened \"HELP_TITLE\" [HELP_OK -> help_ok] [HELP_LATER -> help_later]\n"));
-    EXPECT_TRUE(has(t, "dialog  pressed [HELP_OK -> help_ok] in \"HELP_TITLE\"\n"));
+    // The key the script presses by, and the title it shows where that differs.
+    EXPECT_TRUE(has(t, "dialog  opened \"HELP_TITLE\" [HELP_OK \"Fine\" -> help_ok] [HELP_LATER -> help_later]\n"));
+    EXPECT_TRUE(has(t, "dialog  pressed [HELP_OK \"Fine\" -> help_ok] in \"HELP_TITLE\"\n"));
     EXPECT_TRUE(has(t, "dialog  closed \"HELP_TITLE\"\n"));
     EXPECT_LT(t.find("opened"), t.find("pressed"));
     EXPECT_LT(t.find("pressed"), t.find("closed"));

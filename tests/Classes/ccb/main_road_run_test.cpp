@@ -495,7 +495,7 @@ TEST_F(MainRoadRunTest, TheMonsterMenusStepUpRoadRunsThroughTheStagingToTheResul
                                         "scene   CCBSceneStepUpConfirm", "scene   CCBSceneStepUpMatSelect",
                                         "scene   CCBSceneStepUp",
                                         "dialog  opened \"Step-up\" "
-                                        "[CCBSCENESTEPUP_1097_0 -> pressedConfirmSkillYes]",
+                                        "[CCBSCENESTEPUP_1097_0 \"Step up\" -> pressedConfirmSkillYes]",
                                         "request box/stepup", "scene   CCBSceneStepUpStage",
                                         "scene   CCBSceneStepUpResult", "scene   CCBSceneMyPage"}))
         << transcript;
@@ -599,8 +599,8 @@ TEST_F(MainRoadRunTest, TheMonsterMenusRebirthRoadRunsThroughTheStagingBackToThe
     const auto from = std::find(lines.begin(), lines.end(), "scene   CCBSceneMyPage");
     ASSERT_NE(from, lines.end()) << transcript;
     const char* const materialDialog =
-        "dialog  opened (untitled) [DIALOGITEMTEXT_132_0 -> pressedConfirmSkillNo] "
-        "[DIALOGITEMTEXT_131_0 -> pressedConfirmSkillYes]";
+        "dialog  opened (untitled) [DIALOGITEMTEXT_132_0 \"No\" -> pressedConfirmSkillNo] "
+        "[DIALOGITEMTEXT_131_0 \"Yes\" -> pressedConfirmSkillYes]";
     EXPECT_EQ(std::vector<std::string>(from, lines.end()),
               (std::vector<std::string>{"scene   CCBSceneMyPage", "scene   CCBSceneMonster",
                                         "scene   CCBSceneTransmigrationBaseSelect", "request box/check_monster",
@@ -609,7 +609,7 @@ TEST_F(MainRoadRunTest, TheMonsterMenusRebirthRoadRunsThroughTheStagingBackToThe
                                         "scene   CCBSceneTransmigrationMatSelect", materialDialog,
                                         "scene   CCBSceneTransmigration",
                                         "dialog  opened \"Rebirth\" "
-                                        "[CCBSCENETRANSMIGRATION_2247_0 -> pressedConfirmSkillYes]",
+                                        "[CCBSCENETRANSMIGRATION_2247_0 \"Rebirth\" -> pressedConfirmSkillYes]",
                                         "request box/transmigration", "scene   CCBSceneTransmigrationStage",
                                         "dialog  opened (untitled)", "scene   CCBSceneTransmigrationBaseSelect"}))
         << transcript;
@@ -714,7 +714,7 @@ TEST_F(MainRoadRunTest, TheOtherMenuPublishesTheInviteCodeAndRedeemsACampaignCod
     EXPECT_EQ(std::vector<std::string>(from, lines.end()),
               (std::vector<std::string>{"scene   CCBSceneMyPage", "scene   CCBSceneEtc",
                                         "request campaign/publish_invite_code", "scene   CCBSceneFriendsInvite",
-                                        "dialog  opened (untitled) [CCBSCENEPARTSLISTINVITE_115_0 -> copy_button] [ -> _button_inviteCodeFacebook] "
+                                        "dialog  opened (untitled) [CCBSCENEPARTSLISTINVITE_115_0 \"Copy\" -> copy_button] [ -> _button_inviteCodeFacebook] "
                                         "[ -> _button_inviteCodeLum]",
                                         "scene   CCBSceneEtc",
                                         "dialog  opened \"Campaign code\" [OK -> _button_search]",

@@ -12,12 +12,14 @@
 #include "ccb/obj/CCBQuestArea.h"
 #include "ccb/obj/CCBQuestMenuArrow.h"
 #include "ccb/obj/CCBQuestWorld.h"
+#include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsListScrollView.h"
 #include "ccb/sceneparts/CCBScenePartsQuestMenu.h"
 #include "ccb/sceneparts/CCBScenePartsQuestMenuDial.h"
 #include "common/KvCommon.h"
 #include "common/TexturePhaseOuter.h"
 #include "data/MissionManager.h"
+#include "engine/labels/CCLabelBMFont.h"
 
 using namespace engine;
 
@@ -60,6 +62,7 @@ class QuestReleaseTest : public QuestSceneTest, public testing::WithParamInterfa
 TEST_P(QuestReleaseTest, EntryReleasesTheProgressAndPlaysItsSequence)
 {
     const ReleaseCase& c = GetParam();
+    writeStrings("\"CCBSCENEPARTSCAPTION_18_0\" = \"Quests\";\n");
     CCBSceneQuest::s_questSelection.worldId = c.world;
     loadProgress(c.quests, c.areas);
     CCBSceneQuest* quest = openQuest();
@@ -74,6 +77,8 @@ TEST_P(QuestReleaseTest, EntryReleasesTheProgressAndPlaysItsSequence)
         EXPECT_EQ(areaState(id), state) << "area " << id;
     }
     EXPECT_TRUE(quest->isDialTouchEnabled());
+    ASSERT_NE(quest->getCaption()->getCaptionLabel(), nullptr);
+    EXPECT_STREQ(quest->getCaption()->getCaptionLabel()->getString(), "Quests") << "the caption shows its key's text";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -89,6 +89,24 @@ std::set<std::string> keysInCode()
     return keys;
 }
 
+// A caption shows the text it is given: a key handed to it straight is shown as the key.
+TEST(MessageKeysTest, NoCaptionIsGivenABareKey)
+{
+    const std::string call = "setCaptionText(\"";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(testing_support::sourceDir() + "/Classes")) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".cpp") {
+            continue;
+        }
+        std::ifstream in(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (size_t at = text.find(call); at != std::string::npos; at = text.find(call, at + 1)) {
+            const size_t start = at + call.size();
+            const std::string given = text.substr(start, text.find('"', start) - start);
+            EXPECT_FALSE(!given.empty() && isTextKey(given)) << entry.path().filename().string() << " shows the key " << given;
+        }
+    }
+}
+
 TEST(MessageKeysTest, EveryKeyTheCodeNamesHasAPlainTextInTheSamplePack)
 {
     testing_support::TestHost host;

@@ -135,9 +135,10 @@ bool CCBSceneEtc::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemb
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 
+// The debug entries are bound in every build (the scene file names them); without the debug tools
+// their buttons stay hidden and a press does nothing.
 SEL_CCControlHandler CCBSceneEtc::onResolveCCBCCControlSelector(CCObject* pTarget, const char* pSelectorName)
 {
-#ifdef GAME_DEBUG_TOOLS
     CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedDebug:", CCBSceneEtc::pressedDebug);
     CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedDebugSound:", CCBSceneEtc::pressedDebugSound);
     CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedDebugMonsterLv:", CCBSceneEtc::pressedDebugMonsterLv);
@@ -146,7 +147,6 @@ SEL_CCControlHandler CCBSceneEtc::onResolveCCBCCControlSelector(CCObject* pTarge
     CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedDebugPlusMonster:", CCBSceneEtc::pressedDebugPlusMonster);
     CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedDebugArea:", CCBSceneEtc::pressedDebugArea);
     CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedDebugScroll:", CCBSceneEtc::pressedDebugScroll);
-#endif
     return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);
 }
 
@@ -454,6 +454,14 @@ void CCBSceneEtc::pressedDebugScroll(CCObject*, CCControlEvent)
     refreshScrollDialog();
     dialog->open();
 }
+#else
+void CCBSceneEtc::pressedDebug(CCObject*, CCControlEvent) {}
+void CCBSceneEtc::pressedDebugSound(CCObject*, CCControlEvent) {}
+void CCBSceneEtc::pressedDebugMonsterLv(CCObject*, CCControlEvent) {}
+void CCBSceneEtc::pressedDebugRecoverStamina(CCObject*, CCControlEvent) {}
+void CCBSceneEtc::pressedDebugPlusMonster(CCObject*, CCControlEvent) {}
+void CCBSceneEtc::pressedDebugArea(CCObject*, CCControlEvent) {}
+void CCBSceneEtc::pressedDebugScroll(CCObject*, CCControlEvent) {}
 #endif
 
 void CCBSceneEtc::refreshScrollDialog()

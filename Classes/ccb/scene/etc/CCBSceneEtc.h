@@ -77,7 +77,7 @@ public:
     void setSeneOut(const char* file);
     void onHttpRequestInformationCompleted(engine::CCNode* sender, void* response);
 
-    // Defined and bound only with the debug tools.
+    // Bound in every build; without the debug tools they do nothing.
     void pressedDebug(engine::CCObject* sender, engine::CCControlEvent event);
     void pressedDebugSound(engine::CCObject* sender, engine::CCControlEvent event);
     void pressedDebugMonsterLv(engine::CCObject* sender, engine::CCControlEvent event);

@@ -74,9 +74,7 @@ CCBSceneEtcAdvice::~CCBSceneEtcAdvice()
 SEL_CCControlHandler CCBSceneEtcAdvice::onResolveCCBCCControlSelector(CCObject* pTarget, const char* pSelectorName)
 {
     CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedBack:", CCBSceneEtcAdvice::pressedBack);
-#ifdef GAME_DEBUG_TOOLS
     CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedDebug:", CCBSceneEtcAdvice::pressedDebug);
-#endif
     return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);
 }
 
@@ -455,6 +453,9 @@ void CCBSceneEtcAdvice::pressedDebug(CCObject*, CCControlEvent)
     m_bSecondHierarchyScrollSaveFlag = false;
     CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneDebug.ccbi", nullptr, nullptr);
 }
+#else
+// Bound in every build (the scene file names it); without the debug tools a press does nothing.
+void CCBSceneEtcAdvice::pressedDebug(CCObject*, CCControlEvent) {}
 #endif
 
 void CCBSceneEtcAdvice::pressedFooterMenu(CCObject* target) { setSeneOut(reinterpret_cast<const char*>(target)); }

@@ -48,9 +48,7 @@ public:
 
     void pressedBack(engine::CCObject* sender);
     void pressedBack(engine::CCObject* sender, engine::CCControlEvent event);
-#ifdef GAME_DEBUG_TOOLS
     void pressedDebug(engine::CCObject* sender, engine::CCControlEvent event);
-#endif
     void setSeneOut(const char* file);
     // The estimated number of dialog lines of a text (23 characters a line).
     static int countReturns(const std::string& text);

@@ -392,7 +392,7 @@ void CCBSceneTutorialQuest::showAreaDial()
         _ccbScrollView->setContentOffset(CCPoint(0.f, m_savedOffset), false);
     }
     if (_ccbCaption) {
-        _ccbCaption->setCaptionText("CCBSCENEPARTSCAPTION_18_0");
+        _ccbCaption->setCaptionText(text("CCBSCENEPARTSCAPTION_18_0").c_str());
         _ccbCaption->sceneIn();
     }
     if (m_party && m_worldMap && !m_party->getParent()) {
