@@ -392,6 +392,24 @@ TEST_F(MainRoadRunTest, AQuestIsFoughtAndWalkedFromTheDepartureToTheResultAndBac
                   transcript);
 }
 
+// A result that brings a new monster opens its card before Next takes it on: the quest part's
+// taps step through that too, to the friend points and back to the quest selection, and the
+// monster stays in the server's box.
+TEST_F(MainRoadRunTest, AResultWithANewMonstersCardStepsThroughToTheQuestSelection)
+{
+    ASSERT_EQ(server.command(R"({"cmd":"finish","name":"monsters"})"), "ok finish");
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/quest-road.txt", 140);
+    ASSERT_EQ(host->exitStatus(), 0) << transcript;
+    expectInOrder(said(transcript, "] scene   CCBSceneQuestResult ("),
+                  {"dialog  opened (untitled) [OK -> friend_point_ok]",
+                   "dialog  pressed [OK -> friend_point_ok] in (untitled)", "scene   CCBSceneQuest (stack 1)"},
+                  transcript);
+    const size_t card = transcript.find("se_00016", transcript.find("] scene   CCBSceneQuestResult ("));
+    EXPECT_NE(card, std::string::npos) << "the card opened\n" << transcript;
+    const std::string player = server.command(R"({"cmd":"player","usrId":"100000001"})");
+    EXPECT_NE(player.find(R"("0090":{)"), std::string::npos) << player;
+}
+
 // After the first quest's result the same run departs again from the quest selection it leads
 // to: the settlement kept the stamina, gold and rank the server did not send, so the second
 // departure is not refused for stamina and its dungeon plays to the result too.
