@@ -2997,9 +2997,10 @@ function main() {
   }
 
   // What a settlement gives and takes stays in later saves, as the client stores it: the map of a
-  // magic-map quest ("mapkeyid") is used up, the monsters of "add_monster" join the box.
+  // magic-map quest ("mapkeyid"; 0 names no map, so no owned map has inventory id 0) is used up,
+  // the monsters of "add_monster" join the box.
   function keepClearsGains(userId, result) {
-    if (Number.isInteger(result.mapkeyid)) {
+    if (Number.isInteger(result.mapkeyid) && result.mapkeyid !== 0) {
       const used = usedMaps.get(userId) || new Set();
       used.add(result.mapkeyid);
       usedMaps.set(userId, used);

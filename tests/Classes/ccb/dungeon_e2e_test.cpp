@@ -14,6 +14,7 @@
 
 #include "Classes/ccb/SceneServerTest.h"
 #include "data/DungeonClearInfo.h"
+#include "data/ExtraQuestData.h"
 #include "battle/BattleCharacter.h"
 #include "battle/BattleManager.h"
 #include "ccb/CCBCustomClassLoaderLibrary.h"
@@ -239,7 +240,7 @@ TEST_F(DungeonEndToEndTest, AMagicMapDepartureMustNameAnOwnedMap)
     const struct {
         int mapKey;
         bool accepted;
-    } cases[] = {{99, false}, {0, true}};  // the save fixture owns map 0
+    } cases[] = {{99, false}, {0, false}, {1, true}};  // the save fixture owns map 1; 0 names no map
     for (const auto& c : cases) {
         picojson::object body;
         body["mapkeyid"] = picojson::value(static_cast<double>(c.mapKey));
@@ -247,8 +248,8 @@ TEST_F(DungeonEndToEndTest, AMagicMapDepartureMustNameAnOwnedMap)
     }
 }
 
-// A magic-map quest (map 5, owned by both sides) whose clear brings a monster: the client's save
-// and the server's both lose the map and gain the monster.
+// A magic-map quest of the save fixture's own map (1) whose clear brings a monster: the client's
+// save and the server's both lose the map and gain the monster, and both keep map 5.
 TEST_F(DungeonEndToEndTest, AClearsUsedMapAndNewMonsterStayInTheServersSave)
 {
     ASSERT_EQ(server.command(R"({"cmd":"ownmap","key":5})"), "ok ownmap");
@@ -259,13 +260,15 @@ TEST_F(DungeonEndToEndTest, AClearsUsedMapAndNewMonsterStayInTheServersSave)
     fixture.get<picojson::object>()["magicmap"].get<picojson::object>()["5"] = map;
     loadSave(fixture.serialize());
     picojson::object start;
-    start["mapkeyid"] = picojson::value(5.0);
+    start["mapkeyid"] = picojson::value(1.0);
     ASSERT_TRUE(runBothFloors("monsters", &start));
     EXPECT_EQ(save()->getSerialIdFromInventoryId(90), 100000002);
-    EXPECT_EQ(save()->getExtraQuestDataNum(), 1) << "map 5 is used up, map 0 stays";
+    ExtraQuestData kept;
+    EXPECT_FALSE(save()->getExtraQuestData(1, &kept)) << "map 1 is used up";
+    EXPECT_TRUE(save()->getExtraQuestData(5, &kept)) << "map 5 stays";
     const std::string state = server.command(R"({"cmd":"player","usrId":"10001"})");
-    EXPECT_EQ(state.find(R"("5":{"serialid":2)"), std::string::npos) << state;
-    EXPECT_NE(state.find(R"("magicmap":{"0":)"), std::string::npos) << state;
+    EXPECT_NE(state.find(R"("magicmap":{"5":{"serialid":2)"), std::string::npos) << state;
+    EXPECT_EQ(state.find(R"("1":{"serialid":1,)"), std::string::npos) << state;
     EXPECT_NE(state.find(R"("0090":{"step":0,"favorite":0,"getnew":1,"serialid":100000002,"lv":1,"exp":0})"),
               std::string::npos) << state;
     DungeonClearInfo::clear();
