@@ -132,9 +132,10 @@
 // numbers and "mail_id" and "shortage_file" texts when present) and answers the sections
 // named: "savedata" from savedata.json, "loginbonus" with its two counters only (nothing to
 // show), zero notice counts, no notices, empty lists and objects for the rest, and the
-// resource version of replies.json. "campaigndata", "bannerdata" and "friendlist" come from the
-// "home" fixture of replies.json (running campaigns, two banners, one opening the stamp card,
-// and two friends).
+// resource version of replies.json. "campaigndata" and "bannerdata" come from the "home" fixture
+// of replies.json (running campaigns, two banners, one opening the stamp card), "friendlist" from
+// the "friends" fixture, the one list of the player's friends ("load/friendlist" and the
+// mailbox's answer it too, and the save's "friend_count" counts it).
 //
 // The game day: the server keeps, per player, the game day whose login bonus it has delivered.
 // A player is first seen on the current day with its bonus counted as delivered; after the
@@ -564,6 +565,7 @@ function main() {
   // The sections of a "load" answer that are not empty objects.
   function loadSection(section) {
     if (Object.prototype.hasOwnProperty.call(homeSections, section)) return homeSections[section];
+    if (section === "friendlist") return friendFixture();
     if (section === "savedata") return savedata;
     if (section === "loginbonus") return { rush_count: 1, total_count: 1 };
     if (section === "transskillgold") return skillRebirth.gold || {};
@@ -591,6 +593,7 @@ function main() {
     if (skillRebirthGuideDone.has(userId)) flags.first_transmigration_skill = 1;
     // Experience, rank, gold, gems, friend points and stamina as the requests left them.
     Object.assign(flags, players.saveFields(userId));
+    if ("friend_count" in savedata.player) flags.friend_count = Object.keys(friendsOf(userId, friendFixture())).length;
     // The parties a tutorial "box/changeparty" stored, with their selected slot.
     const parties = tutorialParties.get(userId);
     if (parties) flags.teamSlot = parties.teamSlot;
@@ -1057,8 +1060,7 @@ function main() {
   function friendsReply(entry, body, servertime) {
     const api = entry.api;
     if (api === "load/friendlist") {
-      const friends = (replies && replies.friends) || {};
-      return { body: { result_code: 1, servertime, friendlist: friendsOf(entry.userId, friends.friendlist) } };
+      return { body: { result_code: 1, servertime, friendlist: friendsOf(entry.userId, friendFixture()) } };
     }
     if (api === "friend/favorite") {
       const friend = body.friend;
@@ -1434,6 +1436,7 @@ function main() {
     changes.removed.add(String(friendId));
     delete changes.added[String(friendId)];
   }
+  const friendFixture = () => ((replies && replies.friends) || {}).friendlist || {};
   function friendsOf(userId, list) {
     const changes = friendChangesOf(userId);
     const kept = Object.entries(list || {}).filter(([id]) => !changes.removed.has(id));
@@ -1443,7 +1446,7 @@ function main() {
   function mailReply(entry, body, servertime) {
     const api = entry.api;
     const rewards = ((replies && replies.mails) || {}).rewards || {};
-    const friends = ((replies && replies.friends) || {}).friendlist || {};
+    const friends = friendFixture();
     if (api === "load/maillist") {
       if (body.count !== 200) return refusal(entry, 400, 0, "count is not 200");
       const box = mailboxOf(entry.userId);

@@ -200,6 +200,34 @@ TEST_F(FriendsServerTest, ADeletedFriendLeavesTheListAndAnAcceptedRequestJoinsIt
     EXPECT_EQ(state.find(R"("20003":)"), std::string::npos) << state;
 }
 
+// The home load's friend list, the friends menu's and the save's friend count tell of the same
+// friends, before and after a request is accepted.
+TEST_F(FriendsServerTest, TheHomeLoadsFriendsAreTheFriendsMenusAndTheSavesCount)
+{
+    auto ids = [](const picojson::value& reply) {
+        std::vector<std::string> out;
+        for (const auto& member : JsonRead::object(reply, "friendlist")) {
+            out.push_back(member.first);
+        }
+        return out;
+    };
+    const picojson::object home{{"cmd", picojson::value(picojson::array{picojson::value("savedata"),
+                                                                      picojson::value("friendlist")})}};
+    const picojson::object menu{{"count", picojson::value(200.0)}};
+    const picojson::object accepted{{"friend", picojson::value(picojson::object{{"usrId", picojson::value(30005.0)},
+                                                                                {"reply", picojson::value("1")}})}};
+    for (size_t expected : {3u, 4u}) {
+        const picojson::value load = post("load", home);
+        const std::vector<std::string> listed = ids(post("load/friendlist", menu));
+        EXPECT_EQ(ids(load), listed);
+        EXPECT_EQ(listed.size(), expected);
+        EXPECT_EQ(JsonRead::num(JsonRead::object(JsonRead::object(load, "savedata"), "player"), "friend_count"),
+                  static_cast<int>(expected));
+        ASSERT_EQ(JsonRead::num(post("load/maillist", menu), "result_code"), 1);
+        ASSERT_EQ(JsonRead::num(post("friend/reply", accepted), "result_code"), 1);
+    }
+}
+
 // The server's 200 mails: the bulk buttons wait for the limit dialog, which comes when the idle
 // timeline ends.
 TEST_F(FriendsServerTest, TwoHundredMailsFromTheServerOpenTheLimitDialog)

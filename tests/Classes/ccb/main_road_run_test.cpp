@@ -132,7 +132,7 @@ TEST_F(MainRoadRunTest, FromAnEmptyFolderToTheHomePageAndThePvpMenuThenAgainFrom
                   std::string::npos)
             << k << home;
     }
-    EXPECT_NE(home.find("home    monsters 5/60, friends 2/20, friend points 350"), std::string::npos) << home;
+    EXPECT_NE(home.find("home    monsters 5/60, friends 3/20, friend points 350"), std::string::npos) << home;
     EXPECT_NE(home.find("home    badges: mail 0, news 0"), std::string::npos) << home;
     EXPECT_NE(home.find("home    campaign pop-ups: 3"), std::string::npos) << home;
 
@@ -1097,7 +1097,7 @@ TEST_F(MainRoadRunTest, TheFirstDrawLessonRunsFromTheRouterThroughTheDrawToTheDr
                   {"tutorial first_gacha_state 10 stored",
                    "tutorial firsttutorial/update_first_gacha_state gacha_state 1",
                    "tutorial first_gacha_state 30 stored", "gacha   tutorial staging result_C for rarity 4",
-                   "tutorial departure for quest 90090101 of area 909, helper 999999999, map 1"},
+                   "tutorial departure for quest 90090101 of area 909, helper 999999999, map 2"},
                   transcript);
     // The server heard the lesson's one tutorial draw.
     const std::string log = server.command(R"({"cmd":"log"})");
