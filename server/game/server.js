@@ -17,7 +17,9 @@
 // signature and rejects a mismatch with 403; it recomputes the SID digest from the session it
 // issued (none yet: the empty session; re-authentication: user id + UUID) and answers result
 // code 82 on a mismatch. A user's first UUID is bound to it; another UUID without an RID
-// header is answered with result code 49, and an RID header binds the new UUID.
+// header is answered with result code 49, and an RID header binds the new UUID. A request sent
+// again as it was after its answer was lost (the same user and PARAM signature) gets that first
+// answer and changes nothing again (firstAnswers below).
 //
 // The ID and DEVICE headers are checked as soon as the headers arrive, before any of the body is
 // read; a body over MAX_BODY bytes is refused with 413. Either ends the connection.
@@ -29,6 +31,10 @@
 //   {"cmd":"faults","rate":0.1,"seed":7}      that share of the requests from now on meets a fault
 //   {"cmd":"reorder","count":2}               the next 2 answers go out in reverse order
 //   {"cmd":"fail","path":"load"}              the next request to the path loses its connection
+//   {"cmd":"drop","path":"box/sell"}          the next request to the path is answered (its effect
+//                                             kept), but its connection is dropped before the
+//                                             answer goes out: a reply lost on the way, after which
+//                                             libcurl sends the request again
 //   {"cmd":"answer49","path":"load"}          the next request to the path gets result code 49
 //   {"cmd":"result","path":"load","code":40,"fields":{...}}
 //                                             the next checked request to the path is answered
@@ -308,10 +314,12 @@ const LOGIN_PATH = "alliance/zep_api/login";
 const MAX_BODY = 1 << 20;
 const GOLD_CAP = 9999999;
 const PROGRESS_PATHS = ["dungeon/returnfloor", "dungeon/finish", "dungeon/escape"];
+const KEPT_ANSWERS = 16;
 
 const emptySteer = () => ({
   delay: new Map(),
   fail: new Set(),
+  drop: new Set(),
   answer49: new Set(),
   result: new Map(),
   reorder: 0,
@@ -372,6 +380,39 @@ function decodeUserId(text, key) {
   }
 }
 
+// The answers that did not go out, by user and the request's PARAM signature. The client signs a
+// request over its body, whose "usrId" carries a fresh random IV each time, so the same user and
+// signature again is that request sent again as it was: libcurl sends a request once more when
+// its connection died before any answer came. Such a resend gets the first answer and changes
+// nothing again. Only an answer whose connection was lost before it went out is kept (the one
+// case a resend follows; an answer that went out is forgotten, so that a run repeated from the
+// same random seed is answered afresh); downloads (binary bodies) are not kept, and a user keeps
+// at most `limit` answers.
+function firstAnswers(limit) {
+  const byUser = new Map(); // user id -> Map of signature -> { status, headers, body: Buffer }
+  const forget = (userId, signature) => () => {
+    const kept = byUser.get(userId);
+    if (kept) kept.delete(signature);
+  };
+  return {
+    // The kept answer of the request, marked to be forgotten once it goes out; null when none.
+    first(userId, signature) {
+      const kept = byUser.get(userId);
+      const out = kept && typeof signature === "string" ? kept.get(signature) : undefined;
+      return out ? Object.assign({}, out, { delivered: forget(userId, signature) }) : null;
+    },
+    // Keeps the answer until it goes out (its `delivered` is called then).
+    keep(userId, signature, out) {
+      if (!userId || typeof signature !== "string" || !out || Buffer.isBuffer(out.body)) return out;
+      const kept = byUser.get(userId) || new Map();
+      byUser.set(userId, kept);
+      kept.set(signature, { status: out.status, headers: out.headers, body: Buffer.from(JSON.stringify(out.body)) });
+      if (kept.size > limit) kept.delete(kept.keys().next().value);
+      return Object.assign(out, { delivered: forget(userId, signature) });
+    },
+  };
+}
+
 // The binary master file of "tool/resource": inflated length (u32, little-endian), then zlib.
 // With `changed` (master data a command altered) that data is served instead of the file.
 function masterFile(fixtures, mode, changed) {
@@ -430,6 +471,7 @@ function main() {
   const firstGachaStates = new Map(); // user id -> "gacha_state" of "firsttutorial/update_first_gacha_state"
   const devices = new Map(); // user id -> bound device UUID
   const checked = [];
+  const answers = firstAnswers(KEPT_ANSWERS);
   let steer = emptySteer();
   const faults = new Faults(args.faultRate, args.faultSeed);
   faults.now = players.now;
@@ -530,6 +572,16 @@ function main() {
     } else if (userId) {
       devices.set(userId, uuid);
     }
+    const signature = req.headers["http_quorvath_param"];
+    const first = userId ? answers.first(userId, signature) : null;
+    if (first) {
+      entry.resent = true;
+      return first;
+    }
+    return answers.keep(userId, signature, steeredOrReplied(entry, body, userId, req.url));
+  }
+
+  function steeredOrReplied(entry, body, userId, url) {
     if (steer.answer49.delete(entry.api)) {
       entry.answered49 = true;
       return { body: { result_code: 49 } };
@@ -539,7 +591,7 @@ function main() {
       steer.result.delete(entry.api);
       return { body: Object.assign({ servertime: players.now() }, told.fields, { result_code: told.code }) };
     }
-    return reply(entry, body, userId, req.url);
+    return reply(entry, body, userId, url);
   }
 
   // The publisher login: the token names one of the fixture accounts; any other is refused
@@ -1332,8 +1384,8 @@ function main() {
   // fixture of replies.json (notices with each reward kind, a protected notice, a letter and a
   // friend request) or, after the stdin command {"cmd":"mails","count":N}, N generated read
   // letters; the friend list comes along. "friend/readmail" marks the mail read and carries the
-  // fixture reward of an unread notice, granted once (a later reading of it answers the same
-  // reward again); "friend/protect" (2 protects, 1 releases),
+  // fixture reward of an unread notice, granted once (a reading sent again gets its first answer,
+  // as every request does; a later reading carries none); "friend/protect" (2 protects, 1 releases),
   // "friend/deletemail", "friend/rewardlist", "friend/receive_all_mail" ({"mail": {"mail_id":
   // [ids]}}), "friend/reply" ({"friend": {"usrId": n, "reply": "1" or "2"}}) and
   // "friend/sendmail" ({"mail": {"usrId": n, "message": text}}) check their bodies. Refusals
@@ -1351,7 +1403,7 @@ function main() {
             newmail: 0, reward: 0, protect: 0 };
         }
       }
-      mailboxes.set(userId, { mails, rewarded: new Set(), readRewards: new Map() });
+      mailboxes.set(userId, { mails, rewarded: new Set() });
     }
     return mailboxes.get(userId);
   }
@@ -1470,11 +1522,6 @@ function main() {
       if (first && box.mails[id].reward && rewards[id]) {
         reply.reward = rewards[id];
         grantMailReward(entry.userId, rewards[id]);
-        box.readRewards.set(id, rewards[id]);
-      } else if (box.readRewards.has(id)) {
-        // A reading sent again (a transport's resend after a lost reply) gets the same answer;
-        // the reward was granted once.
-        reply.reward = box.readRewards.get(id);
       }
       return { body: reply };
     }
@@ -3147,6 +3194,11 @@ function main() {
       if (over) return;
       const out = answer(req, Buffer.concat(chunks));
       out.entry = checked[checked.length - 1];
+      if (out.delivered) res.on("finish", out.delivered);
+      if (steer.drop.delete(api)) {
+        res.socket.destroy();
+        return;
+      }
       const fault = faults.pick();
       if (fault) return faults.answerHttp(fault, res, out, write);
       const delay = steer.delay.get(api) || 0;
@@ -3171,6 +3223,7 @@ function main() {
     else if (c.cmd === "delay") steer.delay.set(where, Number(c.ms) || 0);
     else if (c.cmd === "reorder") steer.reorder = Number(c.count) || 0;
     else if (c.cmd === "fail") steer.fail.add(where);
+    else if (c.cmd === "drop") steer.drop.add(where);
     else if (c.cmd === "answer49") steer.answer49.add(where);
     else if (c.cmd === "result") steer.result.set(where, { code: Number(c.code) || 0, fields: c.fields || {} });
     else if (c.cmd === "master") steer.master = String(c.mode || "");

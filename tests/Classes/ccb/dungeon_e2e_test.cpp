@@ -93,8 +93,9 @@ protected:
                    : picojson::object();
     }
     // Starts a run and takes both floors' stairs, the last one with the server's result variant
-    // (none when empty); true when every answer was accepted and the result was read.
-    bool runBothFloors(const std::string& variant, picojson::object* start = nullptr)
+    // (none when empty) and, when `loseLastAnswer`, its answer lost on the way (its connection
+    // dropped once the server settled); true when every answer was accepted and the result read.
+    bool runBothFloors(const std::string& variant, picojson::object* start = nullptr, bool loseLastAnswer = false)
     {
         if (resultOf(send("dungeon/start", start)) != 1 || !dungeon()->deserialize(answers.back())) {
             return false;
@@ -102,6 +103,9 @@ protected:
         for (int floor = 0; floor < 2; ++floor) {
             if (floor == 1 && !variant.empty()) {
                 server.command(R"({"cmd":"finish","name":")" + variant + "\"}");
+            }
+            if (floor == 1 && loseLastAnswer) {
+                server.command(R"({"cmd":"drop","path":"dungeon/finish"})");
             }
             dungeon()->setFloorExitNumber(90920002);
             picojson::object body;
@@ -271,6 +275,22 @@ TEST_F(DungeonEndToEndTest, AClearsUsedMapAndNewMonsterStayInTheServersSave)
     EXPECT_EQ(state.find(R"("1":{"serialid":1,)"), std::string::npos) << state;
     EXPECT_NE(state.find(R"("0090":{"step":0,"favorite":0,"getnew":1,"serialid":100000002,"lv":1,"exp":0})"),
               std::string::npos) << state;
+    DungeonClearInfo::clear();
+}
+
+// The last floor's finish whose answer was lost is sent again by libcurl as it was: the server
+// answers the settlement it made once, and the monster it brought joins the box once.
+TEST_F(DungeonEndToEndTest, AFinishSentAgainAfterItsAnswerWasLostGetsTheOneSettlement)
+{
+    ASSERT_TRUE(runBothFloors("monsters", nullptr, true));
+    EXPECT_EQ(save()->getSerialIdFromInventoryId(90), 100000002);
+    const std::string log = server.command(R"({"cmd":"log"})");
+    const size_t resent = log.find(R"("resent":true)");
+    EXPECT_NE(resent, std::string::npos) << log;
+    EXPECT_EQ(log.find(R"("resent":true)", resent + 1), std::string::npos) << log;
+    const std::string state = server.command(R"({"cmd":"player","usrId":"10001"})");
+    EXPECT_NE(state.find(R"("0090":{)"), std::string::npos) << state;
+    EXPECT_EQ(state.find(R"("0091":{)"), std::string::npos) << state;
     DungeonClearInfo::clear();
 }
 
