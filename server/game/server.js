@@ -127,10 +127,12 @@
 // server's clock, which the stdin command {"cmd":"clock","advance":N} moves on by N seconds.
 // {"cmd":"player","usrId":"100000001"} answers "player" and that player's state as its next "load"
 // save would carry it: "player", "monster", "item", "magicmap", "team" and "friend", and its PvP
-// record "pvp" (league points and tickets, wins, losses, the prize box's points, endless runs);
-// the same object answers "GET /local/player?usrId=N" (the host's check of the client's save). A
-// request carrying "X-Game-Clock" (the headless host's virtual wall clock, milliseconds) sets the
-// pace of the server's clock from then on (state.js).
+// record "pvp" (league points and tickets, wins, losses, the prize box's points, endless runs)
+// and its quest tickets "questticket" (serial id -> count: the "tickets" fixture's, less those
+// "dungeon/openticketquest" used, with those mails brought); the same object answers
+// "GET /local/player?usrId=N" (the host's check of the client's save). A request carrying
+// "X-Game-Clock" (the headless host's virtual wall clock, milliseconds) sets the pace of the
+// server's clock from then on (state.js).
 // {"cmd":"purse","usrId":"100000002","stamina":0,"stone":0,"fstone":0} sets that player's
 // stamina, paid and free gems (each whole number given, none below 0) from now on.
 //
@@ -446,7 +448,6 @@ function main() {
   let gameDay = 0;
   const bonusDays = new Map(); // user id -> the game day whose login bonus was delivered
   const mapKeyGuideDone = new Set(); // user ids whose map-key guide flag is stored
-  const ticketsLeft = new Map(); // user id + serial id -> tickets left
   const soldMonsters = new Map(); // user id -> Set of inventory ids sold by "box/sell"
   const pvpParties = new Map(); // user id -> the PvP parties and selected slot of "pvp/party/changeparty"
   const tutorialParties = new Map(); // user id -> { team, teamSlot } stored by "box/changeparty" or a rebirth
@@ -459,9 +460,10 @@ function main() {
   const skillRebirth = (replies && replies.skill_rebirth) || {};
   const skillRebirthGuideDone = new Set(); // user ids whose skill-rebirth guide flag is stored
   let powerUpSuccess = 1; // the "success" of the power-up answers, from the stdin "powerup"
+  // user id -> the player as the requests left it
   const players = createPlayers({ savedata, master, medals: replies && replies.medal_exchange,
     league: replies && replies.api && replies.api["pvp/load/getLeagueBattleInfo"],
-    prizeBox: replies && replies.pvp_gacha_box }); // user id -> the player as the requests left it
+    prizeBox: replies && replies.pvp_gacha_box, tickets: replies && replies.tickets });
   let nextMapKey = 0; // the inventory id of the next drawn map
   const clearedTotals = new Set(); // user ids whose PvP totals "pvp/battle/resetTotalResult" cleared
 
@@ -1412,10 +1414,15 @@ function main() {
     const ids = mail && typeof mail === "object" ? mail.mail_id : null;
     return Array.isArray(ids) && ids.length && ids.every((id) => typeof id === "string") ? ids : null;
   }
-  // A mail's reward joins the player's state: gold, friend points, free gems ("coin"), and the
+  // A mail's reward joins the player's state: gold, friend points, free gems ("coin"), the quest
+  // tickets of a "quest_ticket" of more than one member (as the client reads it), and the
   // monsters, items and maps it carries join the box.
   function grantMailReward(userId, reward) {
     const player = players.of(userId);
+    const ticket = reward.quest_ticket;
+    if (ticket && typeof ticket === "object" && Object.keys(ticket).length > 1) {
+      players.addTickets(userId, typeof ticket.serial_id === "string" ? ticket.serial_id : "", ticket.count);
+    }
     if (Number.isInteger(reward.gold)) player.coin = Math.min(GOLD_CAP, player.coin + Math.max(0, reward.gold));
     if (Number.isInteger(reward.friendpt)) player.friendPt = Math.min(10000, player.friendPt + Math.max(0, reward.friendpt));
     if (Number.isInteger(reward.coin)) player.gems.free += Math.max(0, reward.coin);
@@ -1429,7 +1436,11 @@ function main() {
           if (record && typeof record === "object" && "serialid" in record) record.serialid = Number(record.serialid) || 0;
         }
       }
-      Object.assign(added[to], records);
+      // The client keeps a map under its inventory id in decimal ("51", not "0051"), as a load's maps are keyed.
+      const keyed = to === "magicmap"
+        ? Object.fromEntries(Object.entries(records).map(([id, r]) => [/^[0-9]+$/.test(id) ? String(Number(id)) : id, r]))
+        : records;
+      Object.assign(added[to], keyed);
     }
   }
   function boxAddsOf(userId) {
@@ -3012,13 +3023,10 @@ function main() {
 
   // One ticket of the area is used; the area stays open for a day.
   function openTicket(userId, serialid, servertime) {
-    const key = userId + "/" + serialid;
-    const fixture = (replies && replies.tickets) || {};
-    const left = ticketsLeft.has(key) ? ticketsLeft.get(key) : Number(fixture[serialid]) || 0;
-    ticketsLeft.set(key, Math.max(0, left - 1));
+    const left = players.useTicket(userId, serialid);
     const out = { result_code: 1, servertime, serialid, commence_date: servertime, complete_date: servertime + 86400 };
     if (steer.noAfterTicket) steer.noAfterTicket = false;
-    else out.after_ticket = { serialid, count: ticketsLeft.get(key) };
+    else out.after_ticket = { serialid, count: left };
     return out;
   }
 
@@ -3153,7 +3161,7 @@ function main() {
   function nextLoadState(userId) {
     const save = withTestEdits(userId, withTutorialStep(userId, playerSave(userId)));
     return Object.assign(pick(save || {}, ["player", "monster", "item", "magicmap", "team", "friend"]),
-      { pvp: players.of(userId).pvp });
+      { pvp: players.of(userId).pvp, questticket: players.of(userId).tickets });
   }
 
   // GET /local/player?usrId=N: the local server's own look at a player (not an API of the client),

@@ -133,7 +133,8 @@ TEST_F(FriendsServerTest, ReceiveAllTakesEveryRewardKindOfTheServersNotices)
     // The server's state took the same rewards, so a later load keeps them.
     const std::string state = server.command(R"({"cmd":"player","usrId":"10001"})");
     for (const char* kept : {R"("coin":15220,)", R"("friendPt":370,)", R"("fstone":7,)", R"("0031":{"serialid":100000002,)",
-                             R"("0041":{"serialid":"IT0001")", R"("0051":{"serialid":1,)"}) {
+                             R"("0041":{"serialid":"IT0001")", R"("51":{"serialid":1,)",
+                             R"("questticket":{"1":2,"801":3})"}) {
         EXPECT_NE(state.find(kept), std::string::npos) << kept << "\n" << state;
     }
 }
