@@ -1,7 +1,8 @@
 #pragma once
 // The medal exchange list: one row per reward of MedalRewardDataList::rewardList, tagged with
 // its index + 1000. A reload reuses the rows it has, refills them and removes the surplus;
-// an exchange press reaches the delegate.
+// an exchange press reaches the delegate. A row's origin lies 135 points above the top of its
+// 130-point slot (on a 480-point window), so a row file draws its parts 135 to 265 below it.
 
 #include "ccb/CCBNodeFactory.h"
 #include "ccb/sceneparts/CCBScenePartsMedalReward.h"

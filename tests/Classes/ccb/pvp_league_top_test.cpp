@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/ccb/FingerTouch.h"
 #include "Classes/ccb/PvpMenuSceneFile.h"
 #include "Classes/ccb/SceneTest.h"
 #include "battle/pvp/PvpGachaManager.h"
@@ -359,6 +360,31 @@ TEST_F(LeagueTopTest, TheSamplePacksLeagueScenesBuildTheirRows)
     EXPECT_NE(top->getEffectKami(), nullptr);
     for (int id = 0; id <= 5; ++id) {
         EXPECT_NE(top->getMenuButton(id), nullptr) << id;
+    }
+}
+
+// In every layout state the sample pack's panels and rows lie clear of each other in the list:
+// the info panel's button and each row's button, scrolled into the window, take a finger on
+// their centre.
+TEST_F(LeagueTopTest, TheSamplePacksPanelButtonAndRowsTakeATapWhereTheyAreDrawnInEveryState)
+{
+    CCFileUtils::sharedFileUtils()->setSearchPaths({testing_support::packDir() + "/Published-iOS-EN/", res.path()});
+    PvpSetupManager::createInstance();
+    const struct {
+        bool rankup;
+        int status, rank;
+    } cases[] = {{false, 0, 3}, {false, 1, 2}, {false, 1, 3}, {false, 2, 3},
+                 {true, 0, 3},  {true, 1, 2},  {true, 1, 3},  {true, 2, 3}};
+    for (const auto& c : cases) {
+        CCBScenePvpDailyBattleMenu* top = openFresh(c.rankup, c.status, c.rank);
+        ASSERT_NE(top, nullptr);
+        const int state = CCBScenePvpDailyBattleMenu::layoutState();
+        const auto taps = tapsOnEachListControl(top->getListView());
+        EXPECT_EQ(taps.size(), c.rankup ? 7u : 6u) << "the rows and the panel's button, state " << state;
+        for (const auto& [control, taker] : taps) {
+            EXPECT_EQ(taker, control) << "state " << state << ": " << control->getLookupName() << " of item "
+                                      << control->getParent()->getTag();
+        }
     }
 }
 

@@ -2,8 +2,12 @@
 // turn over the server's fixtures (requests unanswered), and each list it shows checked where it
 // is drawn. A list lies within the 320 x 480 screen, and no control outside it (dialogs aside,
 // which take every touch while open) covers its window, so each row is tapped where it is drawn.
+// A list or control inside another list is drawn, and takes touches, only within that list's
+// window (CCScrollView::showsPointAt), so only that part of it counts.
+// Rows the code builds from a reply are checked with the reply the local server gives.
 
 #include <gtest/gtest.h>
+#include <picojson.h>
 
 #include <algorithm>
 #include <iterator>
@@ -12,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/ccb/FingerTouch.h"
 #include "Classes/ccb/SceneTest.h"
 #include "ccb/dialog/DialogObj.h"
 #include "engine/core/CCDirector.h"
@@ -62,48 +67,43 @@ bool inDialog(CCNode* node)
     return false;
 }
 
+// The part of the rectangle inside the windows of the clipping lists that hold the node (an
+// empty one when it lies wholly outside them).
+CCRect clippedByHolders(CCNode* node, CCRect r)
+{
+    for (CCNode* n = node->getParent(); n; n = n->getParent()) {
+        auto* holder = dynamic_cast<CCScrollView*>(n);
+        if (!holder || !holder->isClippingToBounds()) {
+            continue;
+        }
+        const CCRect window = holder->getViewRect();
+        const float minX = std::max(r.getMinX(), window.getMinX());
+        const float minY = std::max(r.getMinY(), window.getMinY());
+        r = CCRect(minX, minY, std::max(0.f, std::min(r.getMaxX(), window.getMaxX()) - minX),
+                   std::max(0.f, std::min(r.getMaxY(), window.getMaxY()) - minY));
+    }
+    return r;
+}
+
 CCRect onScreen(CCNode* node)
 {
     const CCSize& size = node->CCNode::getContentSize();
-    return CCRectApplyAffineTransform(CCRect(0, 0, size.width, size.height), node->nodeToWorldTransform());
+    return clippedByHolders(node, CCRectApplyAffineTransform(CCRect(0, 0, size.width, size.height),
+                                                             node->nodeToWorldTransform()));
 }
 
-// What is left to mend, by scene file: a control over a list's window (its lookup name, "" for an
-// unnamed one) or, with a null control, a list past the screen. Pop-ups the scenes keep over
-// their lists with enabled buttons (the status, helper and team pop-ups), the footer over the
-// login bonus's second list, the back button over the mail list's top, the tutorial's focus
-// button, the prize box detail's tab buttons, and two debug screens (the quest viewer's list is
-// 500 points high in its code).
+// Overlaps the screens are built with, by scene file: a control over a list's window (its lookup
+// name, "" for an unnamed one) or, with a null control, a list past the screen.
 struct Left {
     const char* scene;
     const char* control;
 };
 const Left kLeft[] = {
-    {"CCBSceneDebugBattle.ccbi", ""},
+    // The quest viewer's list is 500 points high in its code, under the screen's back button.
     {"CCBSceneDebugQuestSelect.ccbi", nullptr},
     {"CCBSceneDebugQuestSelect.ccbi", ""},
-    {"CCBSceneEtcCheckLoginBonus.ccbi", "_ccbButtonMypage"},
-    {"CCBSceneEtcCheckLoginBonus.ccbi", "_ccbButtonQuest"},
-    {"CCBSceneEtcCheckLoginBonus.ccbi", "_ccbButtonMonster"},
-    {"CCBSceneEtcCheckLoginBonus.ccbi", "_ccbButtonShop"},
-    {"CCBSceneEtcCheckLoginBonus.ccbi", "_ccbButtonFriends"},
-    {"CCBSceneEtcCheckLoginBonus.ccbi", "_ccbButtonEtc"},
-    {"CCBSceneEvolutionBaseSelect.ccbi", "_ccbButtonTop"},
-    {"CCBSceneEvolutionBaseSelect.ccbi", "_ccbButtonMiddle"},
-    {"CCBSceneEvolutionBaseSelect.ccbi", "_ccbButtonBottom"},
-    {"CCBSceneFriendsSendMail.ccbi", "_ccbBackButton"},
-    {"CCBSceneGacha.ccbi", ""},
-    {"CCBSceneQuestFriendsHelp.ccbi", "_ccbButtonYes"},
-    {"CCBSceneQuestFriendsHelp.ccbi", ""},
-    {"CCBSceneTeamSelect.ccbi", "_ccbButtonTop"},
-    {"CCBSceneTeamSelect.ccbi", "_ccbButtonBottom"},
-    {"CCBSceneTutorialPartySelect.ccbi", "_ccbButtonTop"},
-    {"CCBSceneTutorialPartySelect.ccbi", "_ccbButtonBottom"},
+    // The dial's focus button lies over the focused row: a tap there chooses that row.
     {"CCBSceneTutorialQuest.ccbi", "_ccbForcusButton"},
-    {"CCBSceneTutorialQuestFriendsHelp.ccbi", "_ccbButtonYes"},
-    {"CCBSceneTutorialQuestFriendsHelp.ccbi", ""},
-    {"pvp/CCBScenePvpGachaDetail.ccbi", "_ccbButtonAttendReward"},
-    {"pvp/CCBScenePvpGachaDetail.ccbi", "_ccbButtonRankUpReward"},
 };
 
 bool left(const std::string& scene, const char* control)
@@ -161,7 +161,7 @@ protected:
 TEST_F(SamplePackLayoutTest, EveryListLiesOnTheScreenWithNoOtherControlOverItsWindow)
 {
     eachScene([&](const std::string& file, CCScrollView* list, const std::vector<CCNode*>& controls) {
-        const CCRect window = list->getViewRect();
+        const CCRect window = clippedByHolders(list, list->getViewRect());
         EXPECT_TRUE(within(window, kScreen) || left(file, nullptr)) << file << ": " << list->getLookupName() << " at " << text(window);
         for (CCNode* control : controls) {
             if (inside(control, list) || inDialog(control) || left(file, control->getLookupName().c_str())) {
@@ -173,6 +173,37 @@ TEST_F(SamplePackLayoutTest, EveryListLiesOnTheScreenWithNoOtherControlOverItsWi
                 << list->getLookupName() << " at " << text(window);
         }
     });
+}
+
+// The medal exchange's rows, built from the server fixture's reward list: the list clips, and each
+// row's exchange button, scrolled into the window, takes a finger on its centre; a tap on the
+// first row where it is drawn chooses it.
+TEST_F(SamplePackLayoutTest, TheMedalExchangesRowsTakeATapWhereTheyAreDrawn)
+{
+    picojson::value replies;
+    ASSERT_EQ(picojson::parse(replies, testing_support::readTextFile(testing_support::sourceDir() +
+                                                                     "/server/fixtures/replies.json")),
+              "");
+    picojson::object reply = replies.get("medal_exchange").get<picojson::object>();
+    reply["result_code"] = picojson::value(1.0);
+    http->answer("medal/item_list", FakeHttpAnswer::respond(picojson::value(reply).serialize()));
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneShopMedalExchange.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    const std::vector<CCNode*> lists = shell::shownScrollViews();
+    ASSERT_EQ(lists.size(), 1u);
+    auto* list = static_cast<CCScrollView*>(lists[0]);
+    EXPECT_TRUE(list->isClippingToBounds());
+    const auto taps = tapsOnEachListControl(list);
+    EXPECT_EQ(taps.size(), reply["list"].get<picojson::array>().size());
+    for (const auto& [control, taker] : taps) {
+        EXPECT_EQ(taker, control) << control->getLookupName() << " at " << text(onScreen(control)) << " in "
+                                  << text(list->getViewRect());
+    }
+    ASSERT_FALSE(taps.empty());
+    scrollIntoWindow(list, taps.front().first);
+    host.tap(centreOf(taps.front().first));
+    host.advance(0.6f);
+    EXPECT_EQ(CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(), "CCBSceneShopMedalExchangeConfirm.ccbi");
 }
 
 } // namespace

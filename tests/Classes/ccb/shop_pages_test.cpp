@@ -888,11 +888,8 @@ protected:
                            file.root().add(member("CCBScenePartsFooter", "_ccbFooter"));
                            file.root().add(member("CCBScenePartsCaption", "_ccbCaption"));
                            file.root().add(member("CCNode", "_ccbButtonNode"));
-                           // The list lays its rows above its content's top, so it shows them
-                           // unclipped (as the sample pack's does).
                            file.root().add(member("CCBScenePartsListScrollView", "_ccbScrollView")
-                                               .set("contentSize", SceneValue::size(320, 200))
-                                               .set("clipsToBounds", SceneValue::check(false)));
+                                               .set("contentSize", SceneValue::size(320, 200)));
                            file.root().add(member("CCBScrollbarObj", "m_ccbScrollBar"));
                            file.root().add(member("CCLabelBMFont", "_ccbLabelHaveCnt"));
                            file.root().add(member("CCLabelBMFont", "_text_PossessNum"));
@@ -903,7 +900,9 @@ protected:
                 file.root().add(member("CCLabelTTF", name));
             }
             file.root().add(member("CCNode", "_ccbRewardIcon"));
+            // The list places a row 135 points above its slot's top (as the sample pack's row).
             file.root().add(member("CCControlButton", "m_ccbButtonYes")
+                                .set("position", SceneValue::position(270, -230))
                                 .set("preferedSize", SceneValue::size(80, 40))
                                 .set("ccControl", SceneValue::blockCCControl("pressedConfirmYes:",
                                                                              kSceneTargetDocumentRoot, 32)));

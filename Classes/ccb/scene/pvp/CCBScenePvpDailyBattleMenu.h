@@ -4,6 +4,8 @@
 // battle history). The league battle starts from the info panel's button; a rank-up battle
 // from its row. A ranking event that has ended plays its result effects and a navigator
 // message before the menu is built. Loads the PvP session and the league state it lacks.
+// The layout table sets the ranking panel (drawn down from its origin) 270 points above the info
+// panel's y with the rows below, so the info panel's file draws it above its origin.
 //
 // League menus: `CCBScenePvpRankLeagueBattleMenu` (league top or free battles; its static content
 // offset returns once after a row's trip) and the league top `CCBScenePvpDailyBattleMenu` lay out
