@@ -17,7 +17,9 @@
 // signature and rejects a mismatch with 403; it recomputes the SID digest from the session it
 // issued (none yet: the empty session; re-authentication: user id + UUID) and answers result
 // code 82 on a mismatch. A user's first UUID is bound to it; another UUID without an RID
-// header is answered with result code 49, and an RID header binds the new UUID.
+// header is answered with result code 49, and an RID header binds the new UUID. A request sent
+// again as it was after its answer was lost (the same user and PARAM signature) gets that first
+// answer and changes nothing again (firstAnswers below).
 //
 // The ID and DEVICE headers are checked as soon as the headers arrive, before any of the body is
 // read; a body over MAX_BODY bytes is refused with 413. Either ends the connection.
@@ -29,6 +31,10 @@
 //   {"cmd":"faults","rate":0.1,"seed":7}      that share of the requests from now on meets a fault
 //   {"cmd":"reorder","count":2}               the next 2 answers go out in reverse order
 //   {"cmd":"fail","path":"load"}              the next request to the path loses its connection
+//   {"cmd":"drop","path":"box/sell"}          the next request to the path is answered (its effect
+//                                             kept), but its connection is dropped before the
+//                                             answer goes out: a reply lost on the way, after which
+//                                             libcurl sends the request again
 //   {"cmd":"answer49","path":"load"}          the next request to the path gets result code 49
 //   {"cmd":"result","path":"load","code":40,"fields":{...}}
 //                                             the next checked request to the path is answered
@@ -127,11 +133,13 @@
 // server's clock, which the stdin command {"cmd":"clock","advance":N} moves on by N seconds.
 // {"cmd":"player","usrId":"100000001"} answers "player" and that player's state as its next "load"
 // save would carry it: "player", "monster", "item", "magicmap", "team" and "friend", its PvP
-// record "pvp" (league points and tickets, wins, losses, the prize box's points, endless runs)
-// and "helpers", the user ids of the helpers its departures chose;
-// the same object answers "GET /local/player?usrId=N" (the host's check of the client's save). A
-// request carrying "X-Game-Clock" (the headless host's virtual wall clock, milliseconds) sets the
-// pace of the server's clock from then on (state.js).
+// record "pvp" (league points and tickets, wins, losses, the prize box's points, endless runs),
+// "helpers", the user ids of the helpers its departures chose, and its quest tickets
+// "questticket" (serial id -> count: the "tickets" fixture's, less those
+// "dungeon/openticketquest" used, with those mails brought); the same object answers
+// "GET /local/player?usrId=N" (the host's check of the client's save). A request carrying
+// "X-Game-Clock" (the headless host's virtual wall clock, milliseconds) sets the pace of the
+// server's clock from then on (state.js).
 // {"cmd":"purse","usrId":"100000002","stamina":0,"stone":0,"fstone":0} sets that player's
 // stamina, paid and free gems (each whole number given, none below 0) from now on.
 //
@@ -139,9 +147,10 @@
 // numbers and "mail_id" and "shortage_file" texts when present) and answers the sections
 // named: "savedata" from savedata.json, "loginbonus" with its two counters only (nothing to
 // show), zero notice counts, no notices, empty lists and objects for the rest, and the
-// resource version of replies.json. "campaigndata", "bannerdata" and "friendlist" come from the
-// "home" fixture of replies.json (running campaigns, two banners, one opening the stamp card,
-// and two friends).
+// resource version of replies.json. "campaigndata" and "bannerdata" come from the "home" fixture
+// of replies.json (running campaigns, two banners, one opening the stamp card), "friendlist" from
+// the "friends" fixture, the one list of the player's friends ("load/friendlist" and the
+// mailbox's answer it too, and the save's "friend_count" counts it).
 //
 // The game day: the server keeps, per player, the game day whose login bonus it has delivered.
 // A player is first seen on the current day with its bonus counted as delivered; after the
@@ -315,10 +324,12 @@ const LOGIN_PATH = "alliance/zep_api/login";
 const MAX_BODY = 1 << 20;
 const GOLD_CAP = 9999999;
 const PROGRESS_PATHS = ["dungeon/returnfloor", "dungeon/finish", "dungeon/escape"];
+const KEPT_ANSWERS = 16;
 
 const emptySteer = () => ({
   delay: new Map(),
   fail: new Set(),
+  drop: new Set(),
   answer49: new Set(),
   result: new Map(),
   reorder: 0,
@@ -379,6 +390,39 @@ function decodeUserId(text, key) {
   }
 }
 
+// The answers that did not go out, by user and the request's PARAM signature. The client signs a
+// request over its body, whose "usrId" carries a fresh random IV each time, so the same user and
+// signature again is that request sent again as it was: libcurl sends a request once more when
+// its connection died before any answer came. Such a resend gets the first answer and changes
+// nothing again. Only an answer whose connection was lost before it went out is kept (the one
+// case a resend follows; an answer that went out is forgotten, so that a run repeated from the
+// same random seed is answered afresh); downloads (binary bodies) are not kept, and a user keeps
+// at most `limit` answers.
+function firstAnswers(limit) {
+  const byUser = new Map(); // user id -> Map of signature -> { status, headers, body: Buffer }
+  const forget = (userId, signature) => () => {
+    const kept = byUser.get(userId);
+    if (kept) kept.delete(signature);
+  };
+  return {
+    // The kept answer of the request, marked to be forgotten once it goes out; null when none.
+    first(userId, signature) {
+      const kept = byUser.get(userId);
+      const out = kept && typeof signature === "string" ? kept.get(signature) : undefined;
+      return out ? Object.assign({}, out, { delivered: forget(userId, signature) }) : null;
+    },
+    // Keeps the answer until it goes out (its `delivered` is called then).
+    keep(userId, signature, out) {
+      if (!userId || typeof signature !== "string" || !out || Buffer.isBuffer(out.body)) return out;
+      const kept = byUser.get(userId) || new Map();
+      byUser.set(userId, kept);
+      kept.set(signature, { status: out.status, headers: out.headers, body: Buffer.from(JSON.stringify(out.body)) });
+      if (kept.size > limit) kept.delete(kept.keys().next().value);
+      return Object.assign(out, { delivered: forget(userId, signature) });
+    },
+  };
+}
+
 // The binary master file of "tool/resource": inflated length (u32, little-endian), then zlib.
 // With `changed` (master data a command altered) that data is served instead of the file.
 function masterFile(fixtures, mode, changed) {
@@ -412,7 +456,6 @@ function main() {
   let gameDay = 0;
   const bonusDays = new Map(); // user id -> the game day whose login bonus was delivered
   const mapKeyGuideDone = new Set(); // user ids whose map-key guide flag is stored
-  const ticketsLeft = new Map(); // user id + serial id -> tickets left
   const soldMonsters = new Map(); // user id -> Set of inventory ids sold by "box/sell"
   const pvpParties = new Map(); // user id -> the PvP parties and selected slot of "pvp/party/changeparty"
   const tutorialParties = new Map(); // user id -> { team, teamSlot } stored by "box/changeparty" or a rebirth
@@ -425,9 +468,10 @@ function main() {
   const skillRebirth = (replies && replies.skill_rebirth) || {};
   const skillRebirthGuideDone = new Set(); // user ids whose skill-rebirth guide flag is stored
   let powerUpSuccess = 1; // the "success" of the power-up answers, from the stdin "powerup"
+  // user id -> the player as the requests left it
   const players = createPlayers({ savedata, master, medals: replies && replies.medal_exchange,
     league: replies && replies.api && replies.api["pvp/load/getLeagueBattleInfo"],
-    prizeBox: replies && replies.pvp_gacha_box }); // user id -> the player as the requests left it
+    prizeBox: replies && replies.pvp_gacha_box, tickets: replies && replies.tickets });
   let nextMapKey = 0; // the inventory id of the next drawn map
   const clearedTotals = new Set(); // user ids whose PvP totals "pvp/battle/resetTotalResult" cleared
 
@@ -437,6 +481,7 @@ function main() {
   const firstGachaStates = new Map(); // user id -> "gacha_state" of "firsttutorial/update_first_gacha_state"
   const devices = new Map(); // user id -> bound device UUID
   const checked = [];
+  const answers = firstAnswers(KEPT_ANSWERS);
   let steer = emptySteer();
   const faults = new Faults(args.faultRate, args.faultSeed);
   faults.now = players.now;
@@ -537,6 +582,16 @@ function main() {
     } else if (userId) {
       devices.set(userId, uuid);
     }
+    const signature = req.headers["http_quorvath_param"];
+    const first = userId ? answers.first(userId, signature) : null;
+    if (first) {
+      entry.resent = true;
+      return first;
+    }
+    return answers.keep(userId, signature, steeredOrReplied(entry, body, userId, req.url));
+  }
+
+  function steeredOrReplied(entry, body, userId, url) {
     if (steer.answer49.delete(entry.api)) {
       entry.answered49 = true;
       return { body: { result_code: 49 } };
@@ -546,7 +601,7 @@ function main() {
       steer.result.delete(entry.api);
       return { body: Object.assign({ servertime: players.now() }, told.fields, { result_code: told.code }) };
     }
-    return reply(entry, body, userId, req.url);
+    return reply(entry, body, userId, url);
   }
 
   // The publisher login: the token names one of the fixture accounts; any other is refused
@@ -572,6 +627,7 @@ function main() {
   // The sections of a "load" answer that are not empty objects.
   function loadSection(section) {
     if (Object.prototype.hasOwnProperty.call(homeSections, section)) return homeSections[section];
+    if (section === "friendlist") return friendFixture();
     if (section === "savedata") return savedata;
     if (section === "loginbonus") return { rush_count: 1, total_count: 1 };
     if (section === "transskillgold") return skillRebirth.gold || {};
@@ -599,6 +655,7 @@ function main() {
     if (skillRebirthGuideDone.has(userId)) flags.first_transmigration_skill = 1;
     // Experience, rank, gold, gems, friend points and stamina as the requests left them.
     Object.assign(flags, players.saveFields(userId));
+    if ("friend_count" in savedata.player) flags.friend_count = Object.keys(friendsOf(userId, friendFixture())).length;
     // The parties a tutorial "box/changeparty" stored, with their selected slot.
     const parties = tutorialParties.get(userId);
     if (parties) flags.teamSlot = parties.teamSlot;
@@ -1061,8 +1118,7 @@ function main() {
   function friendsReply(entry, body, servertime) {
     const api = entry.api;
     if (api === "load/friendlist") {
-      const friends = (replies && replies.friends) || {};
-      return { body: { result_code: 1, servertime, friendlist: friendsOf(entry.userId, friends.friendlist) } };
+      return { body: { result_code: 1, servertime, friendlist: friendsOf(entry.userId, friendFixture()) } };
     }
     if (api === "friend/favorite") {
       const friend = body.friend;
@@ -1333,8 +1389,8 @@ function main() {
   // fixture of replies.json (notices with each reward kind, a protected notice, a letter and a
   // friend request) or, after the stdin command {"cmd":"mails","count":N}, N generated read
   // letters; the friend list comes along. "friend/readmail" marks the mail read and carries the
-  // fixture reward of an unread notice, granted once (a later reading of it answers the same
-  // reward again); "friend/protect" (2 protects, 1 releases),
+  // fixture reward of an unread notice, granted once (a reading sent again gets its first answer,
+  // as every request does; a later reading carries none); "friend/protect" (2 protects, 1 releases),
   // "friend/deletemail", "friend/rewardlist", "friend/receive_all_mail" ({"mail": {"mail_id":
   // [ids]}}), "friend/reply" ({"friend": {"usrId": n, "reply": "1" or "2"}}) and
   // "friend/sendmail" ({"mail": {"usrId": n, "message": text}}) check their bodies. Refusals
@@ -1352,7 +1408,7 @@ function main() {
             newmail: 0, reward: 0, protect: 0 };
         }
       }
-      mailboxes.set(userId, { mails, rewarded: new Set(), readRewards: new Map() });
+      mailboxes.set(userId, { mails, rewarded: new Set() });
     }
     return mailboxes.get(userId);
   }
@@ -1361,10 +1417,15 @@ function main() {
     const ids = mail && typeof mail === "object" ? mail.mail_id : null;
     return Array.isArray(ids) && ids.length && ids.every((id) => typeof id === "string") ? ids : null;
   }
-  // A mail's reward joins the player's state: gold, friend points, free gems ("coin"), and the
+  // A mail's reward joins the player's state: gold, friend points, free gems ("coin"), the quest
+  // tickets of a "quest_ticket" of more than one member (as the client reads it), and the
   // monsters, items and maps it carries join the box.
   function grantMailReward(userId, reward) {
     const player = players.of(userId);
+    const ticket = reward.quest_ticket;
+    if (ticket && typeof ticket === "object" && Object.keys(ticket).length > 1) {
+      players.addTickets(userId, typeof ticket.serial_id === "string" ? ticket.serial_id : "", ticket.count);
+    }
     if (Number.isInteger(reward.gold)) player.coin = Math.min(GOLD_CAP, player.coin + Math.max(0, reward.gold));
     if (Number.isInteger(reward.friendpt)) player.friendPt = Math.min(10000, player.friendPt + Math.max(0, reward.friendpt));
     if (Number.isInteger(reward.coin)) player.gems.free += Math.max(0, reward.coin);
@@ -1378,7 +1439,11 @@ function main() {
           if (record && typeof record === "object" && "serialid" in record) record.serialid = Number(record.serialid) || 0;
         }
       }
-      Object.assign(added[to], records);
+      // The client keeps a map under its inventory id in decimal ("51", not "0051"), as a load's maps are keyed.
+      const keyed = to === "magicmap"
+        ? Object.fromEntries(Object.entries(records).map(([id, r]) => [/^[0-9]+$/.test(id) ? String(Number(id)) : id, r]))
+        : records;
+      Object.assign(added[to], keyed);
     }
   }
   function boxAddsOf(userId) {
@@ -1437,6 +1502,7 @@ function main() {
     changes.removed.add(String(friendId));
     delete changes.added[String(friendId)];
   }
+  const friendFixture = () => ((replies && replies.friends) || {}).friendlist || {};
   function friendsOf(userId, list) {
     const changes = friendChangesOf(userId);
     const kept = Object.entries(list || {}).filter(([id]) => !changes.removed.has(id));
@@ -1446,7 +1512,7 @@ function main() {
   function mailReply(entry, body, servertime) {
     const api = entry.api;
     const rewards = ((replies && replies.mails) || {}).rewards || {};
-    const friends = ((replies && replies.friends) || {}).friendlist || {};
+    const friends = friendFixture();
     if (api === "load/maillist") {
       if (body.count !== 200) return refusal(entry, 400, 0, "count is not 200");
       const box = mailboxOf(entry.userId);
@@ -1470,11 +1536,6 @@ function main() {
       if (first && box.mails[id].reward && rewards[id]) {
         reply.reward = rewards[id];
         grantMailReward(entry.userId, rewards[id]);
-        box.readRewards.set(id, rewards[id]);
-      } else if (box.readRewards.has(id)) {
-        // A reading sent again (a transport's resend after a lost reply) gets the same answer;
-        // the reward was granted once.
-        reply.reward = box.readRewards.get(id);
       }
       return { body: reply };
     }
@@ -2988,13 +3049,10 @@ function main() {
 
   // One ticket of the area is used; the area stays open for a day.
   function openTicket(userId, serialid, servertime) {
-    const key = userId + "/" + serialid;
-    const fixture = (replies && replies.tickets) || {};
-    const left = ticketsLeft.has(key) ? ticketsLeft.get(key) : Number(fixture[serialid]) || 0;
-    ticketsLeft.set(key, Math.max(0, left - 1));
+    const left = players.useTicket(userId, serialid);
     const out = { result_code: 1, servertime, serialid, commence_date: servertime, complete_date: servertime + 86400 };
     if (steer.noAfterTicket) steer.noAfterTicket = false;
-    else out.after_ticket = { serialid, count: ticketsLeft.get(key) };
+    else out.after_ticket = { serialid, count: left };
     return out;
   }
 
@@ -3023,9 +3081,10 @@ function main() {
   }
 
   // What a settlement gives and takes stays in later saves, as the client stores it: the map of a
-  // magic-map quest ("mapkeyid") is used up, the monsters of "add_monster" join the box.
+  // magic-map quest ("mapkeyid"; 0 names no map, so no owned map has inventory id 0) is used up,
+  // the monsters of "add_monster" join the box.
   function keepClearsGains(userId, result) {
-    if (Number.isInteger(result.mapkeyid)) {
+    if (Number.isInteger(result.mapkeyid) && result.mapkeyid !== 0) {
       const used = usedMaps.get(userId) || new Set();
       used.add(result.mapkeyid);
       usedMaps.set(userId, used);
@@ -3130,7 +3189,8 @@ function main() {
   function nextLoadState(userId) {
     const save = withTestEdits(userId, withTutorialStep(userId, playerSave(userId)));
     return Object.assign(pick(save || {}, ["player", "monster", "item", "magicmap", "team", "friend"]),
-      { pvp: players.of(userId).pvp, helpers: [...(helpersChosen.get(userId) || [])] });
+      { pvp: players.of(userId).pvp, helpers: [...(helpersChosen.get(userId) || [])],
+        questticket: players.of(userId).tickets });
   }
 
   // GET /local/player?usrId=N: the local server's own look at a player (not an API of the client),
@@ -3171,6 +3231,11 @@ function main() {
       if (over) return;
       const out = answer(req, Buffer.concat(chunks));
       out.entry = checked[checked.length - 1];
+      if (out.delivered) res.on("finish", out.delivered);
+      if (steer.drop.delete(api)) {
+        res.socket.destroy();
+        return;
+      }
       const fault = faults.pick();
       if (fault) return faults.answerHttp(fault, res, out, write);
       const delay = steer.delay.get(api) || 0;
@@ -3195,6 +3260,7 @@ function main() {
     else if (c.cmd === "delay") steer.delay.set(where, Number(c.ms) || 0);
     else if (c.cmd === "reorder") steer.reorder = Number(c.count) || 0;
     else if (c.cmd === "fail") steer.fail.add(where);
+    else if (c.cmd === "drop") steer.drop.add(where);
     else if (c.cmd === "answer49") steer.answer49.add(where);
     else if (c.cmd === "result") steer.result.set(where, { code: Number(c.code) || 0, fields: c.fields || {} });
     else if (c.cmd === "master") steer.master = String(c.mode || "");

@@ -21,6 +21,10 @@
 // A publisher payment counts once, whether the publisher or the client's balance request tells
 // of it first (`paymentCredited`, `paymentReported`).
 //
+// The quest tickets (`tickets`: ticket serial id text -> count) start from the "tickets" fixture;
+// opening a ticket area takes one (`useTicket`), a mail's "quest_ticket" adds its count as the
+// client adds it to its list (`addTickets`: a serial id not held yet starts at the count).
+//
 // A run's drops are counted by the server from the floors it handed out: each enemy that the
 // posted progress copy marks defeated (result 1) adds its master "drop_exp" and "drop_gold",
 // and the bag's gold items count on the last floor.
@@ -35,7 +39,7 @@ const DEFEATED = 1;
 
 const int = (v, fallback = 0) => (Number.isInteger(v) ? v : fallback);
 
-function createPlayers({ savedata, master, medals, league, prizeBox }) {
+function createPlayers({ savedata, master, medals, league, prizeBox, tickets }) {
   const fixture = (savedata && savedata.player) || {};
   const leagueInfo = (league && league.leaguebattle_info) || {};
   const leagueScore = (league && league.ranking_score) || {};
@@ -69,6 +73,7 @@ function createPlayers({ savedata, master, medals, league, prizeBox }) {
         staminaPoints: int(fixture.stamina),
         staminaBase: now(),
         payments: { publisher: [], client: [] },  // payments one side told of and the other not yet
+        tickets: Object.fromEntries(Object.entries(tickets || {}).map(([id, n]) => [id, int(Number(n))])),
         medal: int(medals && medals.medal_count, int(fixture.medal)),
         pvp: {
           rating: int(leagueInfo.rating), win: int(leagueScore.win), lose: int(leagueScore.lose), winChain: 0,
@@ -192,6 +197,19 @@ function createPlayers({ savedata, master, medals, league, prizeBox }) {
     return Object.assign({}, run);
   }
 
+  // A quest ticket of the serial id is used; answers the tickets left (never below 0).
+  function useTicket(userId, serialId) {
+    const held = of(userId).tickets;
+    held[serialId] = Math.max(0, int(held[serialId]) - 1);
+    return held[serialId];
+  }
+
+  function addTickets(userId, serialId, count) {
+    const held = of(userId).tickets;
+    const n = int(count);
+    held[serialId] = serialId in held ? held[serialId] + n : n;
+  }
+
   // The base of the stamina a reply states: the start of the point under way (now when full).
   function healTime(userId) {
     const p = of(userId);
@@ -255,7 +273,7 @@ function createPlayers({ savedata, master, medals, league, prizeBox }) {
     paymentReported: (userId, gems) => credit(userId, gems, "client", "publisher"),
     advance: (seconds) => { offset += Math.max(0, int(seconds)); },
     of, stamina, setStamina, spendStamina, settle, follow, saveFields, floorDrops,
-    healTime, grant, spendGold, leagueResult, endlessResult,
+    healTime, grant, spendGold, leagueResult, endlessResult, useTicket, addTickets,
   };
 }
 

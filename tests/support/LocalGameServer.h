@@ -5,7 +5,8 @@
 // The local server's answers: `server/fixtures` (`replies.json`, `master.json`, `savedata.json`). A
 // test starts the server with `LocalGameServer` (another fixtures folder with `--fixtures`) and
 // steers it with stdin commands (`delay`, `fail`, `result`, `log`, ..., listed at the top of
-// `server/game/server.js`; `quest` picks the "quest_full" fixture for the next "dungeon/start",
+// `server/game/server.js`; `drop` loses a request's answer after the server applied it, so that
+// libcurl sends the request again and the server answers it with its first answer; `quest` picks the "quest_full" fixture for the next "dungeon/start",
 // `newday` starts a game day whose first "load" carries the login bonus, `pvpvariant` makes a PvP
 // path answer a variant of the "pvp_variants" fixture: endless events, finish messages, campaign
 // bonuses, the one-round league start of `pvp-league.txt`'s battle, and the real-time starts: three

@@ -14,6 +14,7 @@
 
 #include "Classes/ccb/SceneServerTest.h"
 #include "data/DungeonClearInfo.h"
+#include "data/ExtraQuestData.h"
 #include "battle/BattleCharacter.h"
 #include "battle/BattleManager.h"
 #include "ccb/CCBCustomClassLoaderLibrary.h"
@@ -92,8 +93,9 @@ protected:
                    : picojson::object();
     }
     // Starts a run and takes both floors' stairs, the last one with the server's result variant
-    // (none when empty); true when every answer was accepted and the result was read.
-    bool runBothFloors(const std::string& variant, picojson::object* start = nullptr)
+    // (none when empty) and, when `loseLastAnswer`, its answer lost on the way (its connection
+    // dropped once the server settled); true when every answer was accepted and the result read.
+    bool runBothFloors(const std::string& variant, picojson::object* start = nullptr, bool loseLastAnswer = false)
     {
         if (resultOf(send("dungeon/start", start)) != 1 || !dungeon()->deserialize(answers.back())) {
             return false;
@@ -101,6 +103,9 @@ protected:
         for (int floor = 0; floor < 2; ++floor) {
             if (floor == 1 && !variant.empty()) {
                 server.command(R"({"cmd":"finish","name":")" + variant + "\"}");
+            }
+            if (floor == 1 && loseLastAnswer) {
+                server.command(R"({"cmd":"drop","path":"dungeon/finish"})");
             }
             dungeon()->setFloorExitNumber(90920002);
             picojson::object body;
@@ -239,7 +244,7 @@ TEST_F(DungeonEndToEndTest, AMagicMapDepartureMustNameAnOwnedMap)
     const struct {
         int mapKey;
         bool accepted;
-    } cases[] = {{99, false}, {0, true}};  // the save fixture owns map 0
+    } cases[] = {{99, false}, {0, false}, {1, true}};  // the save fixture owns map 1; 0 names no map
     for (const auto& c : cases) {
         picojson::object body;
         body["mapkeyid"] = picojson::value(static_cast<double>(c.mapKey));
@@ -247,8 +252,8 @@ TEST_F(DungeonEndToEndTest, AMagicMapDepartureMustNameAnOwnedMap)
     }
 }
 
-// A magic-map quest (map 5, owned by both sides) whose clear brings a monster: the client's save
-// and the server's both lose the map and gain the monster.
+// A magic-map quest of the save fixture's own map (1) whose clear brings a monster: the client's
+// save and the server's both lose the map and gain the monster, and both keep map 5.
 TEST_F(DungeonEndToEndTest, AClearsUsedMapAndNewMonsterStayInTheServersSave)
 {
     ASSERT_EQ(server.command(R"({"cmd":"ownmap","key":5})"), "ok ownmap");
@@ -259,15 +264,33 @@ TEST_F(DungeonEndToEndTest, AClearsUsedMapAndNewMonsterStayInTheServersSave)
     fixture.get<picojson::object>()["magicmap"].get<picojson::object>()["5"] = map;
     loadSave(fixture.serialize());
     picojson::object start;
-    start["mapkeyid"] = picojson::value(5.0);
+    start["mapkeyid"] = picojson::value(1.0);
     ASSERT_TRUE(runBothFloors("monsters", &start));
     EXPECT_EQ(save()->getSerialIdFromInventoryId(90), 100000002);
-    EXPECT_EQ(save()->getExtraQuestDataNum(), 1) << "map 5 is used up, map 0 stays";
+    ExtraQuestData kept;
+    EXPECT_FALSE(save()->getExtraQuestData(1, &kept)) << "map 1 is used up";
+    EXPECT_TRUE(save()->getExtraQuestData(5, &kept)) << "map 5 stays";
     const std::string state = server.command(R"({"cmd":"player","usrId":"10001"})");
-    EXPECT_EQ(state.find(R"("5":{"serialid":2)"), std::string::npos) << state;
-    EXPECT_NE(state.find(R"("magicmap":{"0":)"), std::string::npos) << state;
+    EXPECT_NE(state.find(R"("magicmap":{"5":{"serialid":2)"), std::string::npos) << state;
+    EXPECT_EQ(state.find(R"("1":{"serialid":1,)"), std::string::npos) << state;
     EXPECT_NE(state.find(R"("0090":{"step":0,"favorite":0,"getnew":1,"serialid":100000002,"lv":1,"exp":0})"),
               std::string::npos) << state;
+    DungeonClearInfo::clear();
+}
+
+// The last floor's finish whose answer was lost is sent again by libcurl as it was: the server
+// answers the settlement it made once, and the monster it brought joins the box once.
+TEST_F(DungeonEndToEndTest, AFinishSentAgainAfterItsAnswerWasLostGetsTheOneSettlement)
+{
+    ASSERT_TRUE(runBothFloors("monsters", nullptr, true));
+    EXPECT_EQ(save()->getSerialIdFromInventoryId(90), 100000002);
+    const std::string log = server.command(R"({"cmd":"log"})");
+    const size_t resent = log.find(R"("resent":true)");
+    EXPECT_NE(resent, std::string::npos) << log;
+    EXPECT_EQ(log.find(R"("resent":true)", resent + 1), std::string::npos) << log;
+    const std::string state = server.command(R"({"cmd":"player","usrId":"10001"})");
+    EXPECT_NE(state.find(R"("0090":{)"), std::string::npos) << state;
+    EXPECT_EQ(state.find(R"("0091":{)"), std::string::npos) << state;
     DungeonClearInfo::clear();
 }
 

@@ -133,7 +133,8 @@ TEST_F(FriendsServerTest, ReceiveAllTakesEveryRewardKindOfTheServersNotices)
     // The server's state took the same rewards, so a later load keeps them.
     const std::string state = server.command(R"({"cmd":"player","usrId":"10001"})");
     for (const char* kept : {R"("coin":15220,)", R"("friendPt":370,)", R"("fstone":7,)", R"("0031":{"serialid":100000002,)",
-                             R"("0041":{"serialid":"IT0001")", R"("0051":{"serialid":1,)"}) {
+                             R"("0041":{"serialid":"IT0001")", R"("51":{"serialid":1,)",
+                             R"("questticket":{"1":2,"801":3})"}) {
         EXPECT_NE(state.find(kept), std::string::npos) << kept << "\n" << state;
     }
 }
@@ -154,18 +155,47 @@ TEST_F(FriendsServerTest, AMonsterTakenFromAMailCanBeSoldOnce)
     EXPECT_EQ(state.find(R"("0031":{)"), std::string::npos) << state;
 }
 
-// A reading sent twice (a transport's resend after a lost reply) is answered with the same
-// reward both times; the server grants it once.
-TEST_F(FriendsServerTest, AReadingSentAgainGetsTheSameRewardGrantedOnce)
+// A request whose answer is lost on the way (the server applied it, then its connection
+// dropped) is sent again by libcurl as it was: the server answers it with its first answer and
+// applies it once. A later reading of the same mail is a new request and carries no reward.
+TEST_F(FriendsServerTest, ARequestSentAgainAfterItsAnswerWasLostIsAnsweredAndAppliedOnce)
 {
-    const picojson::object read{{"mail", picojson::value(picojson::object{{"mail_id", picojson::value("7001")}})}};
-    for (int time = 0; time < 2; ++time) {
-        const picojson::value reply = post("friend/readmail", read);
-        ASSERT_EQ(JsonRead::num(reply, "result_code"), 1) << reply.serialize();
-        EXPECT_NE(reply.serialize().find(R"("reward":{"gold":20})"), std::string::npos) << time << reply.serialize();
+    const auto mail = [](const char* id) {
+        return picojson::object{{"mail", picojson::value(picojson::object{{"mail_id", picojson::value(id)}})}};
+    };
+    const picojson::object sale{
+        {"sell", picojson::value(picojson::object{{"character", picojson::value(picojson::array{picojson::value("0002")})}})},
+        {"player", picojson::value(picojson::object{{"money", picojson::value(15300.0)}})}};
+    const struct {
+        const char* path;
+        picojson::object body;
+        const char* answered;  // in the answer that reaches the client
+        const char* kept;      // in the player's state after it
+    } cases[] = {
+        {"friend/readmail", mail("7001"), R"("reward":{"gold":20})", R"("coin":15220,)"},
+        {"friend/readmail", mail("7002"), R"("reward":{"friendpt":20})", R"("friendPt":370,)"},
+        {"box/sell", sale, R"("result_code":1)", R"("coin":15300,)"},
+    };
+    // The request before each leaves its connection open for libcurl to use again.
+    ASSERT_EQ(JsonRead::num(post("load/maillist", {{"count", picojson::value(200.0)}}), "result_code"), 1);
+    for (const auto& c : cases) {
+        ASSERT_EQ(server.command(std::string(R"({"cmd":"drop","path":")") + c.path + "\"}"), "ok drop");
+        const picojson::value reply = post(c.path, c.body);
+        EXPECT_NE(reply.serialize().find(c.answered), std::string::npos) << c.path << reply.serialize();
+        const std::string state = server.command(R"({"cmd":"player","usrId":"10001"})");
+        EXPECT_NE(state.find(c.kept), std::string::npos) << c.path << state;
     }
-    const std::string state = server.command(R"({"cmd":"player","usrId":"10001"})");
-    EXPECT_NE(state.find(R"("coin":15220,)"), std::string::npos) << state;
+    EXPECT_EQ(server.command(R"({"cmd":"player","usrId":"10001"})").find(R"("0002":{"serialid":100000001)"),
+              std::string::npos) << "sold";
+    const std::string log = server.command(R"({"cmd":"log"})");
+    size_t resent = 0;
+    for (size_t at = log.find(R"("resent":true)"); at != std::string::npos; at = log.find(R"("resent":true)", at + 1)) {
+        ++resent;
+    }
+    EXPECT_EQ(resent, 3u) << log;
+    const picojson::value again = post("friend/readmail", mail("7001"));
+    EXPECT_EQ(JsonRead::num(again, "result_code"), 1);
+    EXPECT_EQ(again.serialize().find("reward"), std::string::npos) << again.serialize();
 }
 
 // The friend list follows the player's answers: a deleted friend leaves it, an accepted request
@@ -198,6 +228,34 @@ TEST_F(FriendsServerTest, ADeletedFriendLeavesTheListAndAnAcceptedRequestJoinsIt
     EXPECT_EQ(ids, (std::vector<int>{20002, 20004, 30005}));
     const std::string state = server.command(R"({"cmd":"player","usrId":"10001"})");
     EXPECT_EQ(state.find(R"("20003":)"), std::string::npos) << state;
+}
+
+// The home load's friend list, the friends menu's and the save's friend count tell of the same
+// friends, before and after a request is accepted.
+TEST_F(FriendsServerTest, TheHomeLoadsFriendsAreTheFriendsMenusAndTheSavesCount)
+{
+    auto ids = [](const picojson::value& reply) {
+        std::vector<std::string> out;
+        for (const auto& member : JsonRead::object(reply, "friendlist")) {
+            out.push_back(member.first);
+        }
+        return out;
+    };
+    const picojson::object home{{"cmd", picojson::value(picojson::array{picojson::value("savedata"),
+                                                                      picojson::value("friendlist")})}};
+    const picojson::object menu{{"count", picojson::value(200.0)}};
+    const picojson::object accepted{{"friend", picojson::value(picojson::object{{"usrId", picojson::value(30005.0)},
+                                                                                {"reply", picojson::value("1")}})}};
+    for (size_t expected : {3u, 4u}) {
+        const picojson::value load = post("load", home);
+        const std::vector<std::string> listed = ids(post("load/friendlist", menu));
+        EXPECT_EQ(ids(load), listed);
+        EXPECT_EQ(listed.size(), expected);
+        EXPECT_EQ(JsonRead::num(JsonRead::object(JsonRead::object(load, "savedata"), "player"), "friend_count"),
+                  static_cast<int>(expected));
+        ASSERT_EQ(JsonRead::num(post("load/maillist", menu), "result_code"), 1);
+        ASSERT_EQ(JsonRead::num(post("friend/reply", accepted), "result_code"), 1);
+    }
 }
 
 // The server's 200 mails: the bulk buttons wait for the limit dialog, which comes when the idle

@@ -94,12 +94,12 @@ protected:
                    ? dynamic_cast<T*>(static_cast<CCNode*>(scene->getChildren()->objectAtIndex(0)))
                    : nullptr;
     }
-    // The server's save with map 0 (kind 1) kept or dropped and the cave's map added.
-    void loadPlayerSave(bool keepMapZero)
+    // The server's save with its map 1 (kind 1) kept or dropped and the cave's map added.
+    void loadPlayerSave(bool keepFixtureMap)
     {
         loadSave(testing_support::readTextFile(testing_support::sourceDir() + "/server/fixtures/savedata.json"));
-        if (!keepMapZero) {
-            save()->removeExtraQuestData("0");
+        if (!keepFixtureMap) {
+            save()->removeExtraQuestData("1");
         }
         ExtraQuestData map;
         map.serialid = 2;
@@ -151,12 +151,12 @@ protected:
 TEST_F(MagicMapRoadTest, TheMapsQuestDepartsWithItsKeyAndTheResultLeadsOnByTheMapsLeft)
 {
     const struct {
-        bool keepMapZero;
+        bool keepFixtureMap;
         const char* next;
     } cases[] = {{true, "CCBSceneExtraMapList.ccbi"}, {false, "CCBSceneShop.ccbi"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.next);
-        loadPlayerSave(c.keepMapZero);
+        loadPlayerSave(c.keepFixtureMap);
         CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneExtraMapList.ccbi", "SceneIn", nullptr);
         ASSERT_TRUE(waitFor([&] { return running<CCBSceneExtraMapList>() != nullptr; }));
         host.advance(0.8f);
@@ -210,7 +210,7 @@ TEST_F(MagicMapRoadTest, TheMapsQuestDepartsWithItsKeyAndTheResultLeadsOnByTheMa
         ASSERT_TRUE(DungeonClearInfo::saveByServerData(&answers.back()));
         ExtraQuestData map;
         EXPECT_FALSE(save()->getExtraQuestData(kMapKey, &map));
-        EXPECT_EQ(save()->getExtraQuestDataNum(), c.keepMapZero ? 1 : 0);
+        EXPECT_EQ(save()->getExtraQuestDataNum(), c.keepFixtureMap ? 1 : 0);
 
         CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneQuestResult.ccbi", "SceneIn", nullptr);
         ASSERT_TRUE(waitFor([&] { return running<CCBSceneQuestResult>() != nullptr; }));

@@ -132,7 +132,7 @@ TEST_F(MainRoadRunTest, FromAnEmptyFolderToTheHomePageAndThePvpMenuThenAgainFrom
                   std::string::npos)
             << k << home;
     }
-    EXPECT_NE(home.find("home    monsters 5/60, friends 2/20, friend points 350"), std::string::npos) << home;
+    EXPECT_NE(home.find("home    monsters 5/60, friends 3/20, friend points 350"), std::string::npos) << home;
     EXPECT_NE(home.find("home    badges: mail 0, news 0"), std::string::npos) << home;
     EXPECT_NE(home.find("home    campaign pop-ups: 3"), std::string::npos) << home;
 
@@ -390,6 +390,24 @@ TEST_F(MainRoadRunTest, AQuestIsFoughtAndWalkedFromTheDepartureToTheResultAndBac
                    "dialog  says \"This player is your friend.\"", "dialog  says \"10 friend points gained.\"",
                    "dialog  says \"Your friend points:\"", "dialog  says \"360/10000\""},
                   transcript);
+}
+
+// A result that brings a new monster opens its card before Next takes it on: the quest part's
+// taps step through that too, to the friend points and back to the quest selection, and the
+// monster stays in the server's box.
+TEST_F(MainRoadRunTest, AResultWithANewMonstersCardStepsThroughToTheQuestSelection)
+{
+    ASSERT_EQ(server.command(R"({"cmd":"finish","name":"monsters"})"), "ok finish");
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/quest-road.txt", 140);
+    ASSERT_EQ(host->exitStatus(), 0) << transcript;
+    expectInOrder(said(transcript, "] scene   CCBSceneQuestResult ("),
+                  {"dialog  opened (untitled) [OK -> friend_point_ok]",
+                   "dialog  pressed [OK -> friend_point_ok] in (untitled)", "scene   CCBSceneQuest (stack 1)"},
+                  transcript);
+    const size_t card = transcript.find("se_00016", transcript.find("] scene   CCBSceneQuestResult ("));
+    EXPECT_NE(card, std::string::npos) << "the card opened\n" << transcript;
+    const std::string player = server.command(R"({"cmd":"player","usrId":"100000001"})");
+    EXPECT_NE(player.find(R"("0090":{)"), std::string::npos) << player;
 }
 
 // After the first quest's result the same run departs again from the quest selection it leads
@@ -1079,7 +1097,7 @@ TEST_F(MainRoadRunTest, TheFirstDrawLessonRunsFromTheRouterThroughTheDrawToTheDr
                   {"tutorial first_gacha_state 10 stored",
                    "tutorial firsttutorial/update_first_gacha_state gacha_state 1",
                    "tutorial first_gacha_state 30 stored", "gacha   tutorial staging result_C for rarity 4",
-                   "tutorial departure for quest 90090101 of area 909, helper 999999999, map 1"},
+                   "tutorial departure for quest 90090101 of area 909, helper 999999999, map 2"},
                   transcript);
     // The server heard the lesson's one tutorial draw.
     const std::string log = server.command(R"({"cmd":"log"})");

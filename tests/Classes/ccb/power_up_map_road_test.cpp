@@ -133,8 +133,8 @@ TEST_F(PowerUpMapRoadTest, AMapPowerUpRunsFromTheBaseSelectionThroughTheStagingT
     auto* materials = reach<CCBScenePowerUpMatSelectMap>();
     ASSERT_NE(materials, nullptr);
     auto* maps = materials->getGrid();
-    ASSERT_NE(maps->getThumbnailByTag(maps->getTagByInventoryId(0)), nullptr);
-    materials->eventTouchEnd(maps->getThumbnailByTag(maps->getTagByInventoryId(0)), nullptr);
+    ASSERT_NE(maps->getThumbnailByTag(maps->getTagByInventoryId(1)), nullptr);
+    materials->eventTouchEnd(maps->getThumbnailByTag(maps->getTagByInventoryId(1)), nullptr);
     materials->pressedOK(nullptr, 0);
     powerUp = reach<CCBScenePowerUpMap>();
     ASSERT_NE(powerUp, nullptr);
@@ -146,7 +146,7 @@ TEST_F(PowerUpMapRoadTest, AMapPowerUpRunsFromTheBaseSelectionThroughTheStagingT
     powerUp->pressedDialogButtonName("confirm_no");
     auto* stage = reach<CCBScenePowerUpMapStage>();
     ASSERT_NE(stage, nullptr);
-    EXPECT_TRUE(logged(R"("material":[0],"player":{},"powerup":1)"));
+    EXPECT_TRUE(logged(R"("material":[1],"player":{},"powerup":1)"));
     EXPECT_EQ(stage->successKind(), 1);
     EXPECT_EQ(CCBScenePowerUpMapStage::s_materialMapId[0], 1);
 
@@ -158,7 +158,7 @@ TEST_F(PowerUpMapRoadTest, AMapPowerUpRunsFromTheBaseSelectionThroughTheStagingT
     ASSERT_TRUE(save()->getMonsterDataFromInventoryId(1, &saved));
     EXPECT_EQ(saved.exp, 640 + expected) << "the server's answer agrees";
     ExtraQuestData gone;
-    EXPECT_FALSE(save()->getExtraQuestData(0, &gone));
+    EXPECT_FALSE(save()->getExtraQuestData(1, &gone));
 
     // The scene file's idle timeline calls these two.
     stage->successEffect();

@@ -224,7 +224,8 @@ TEST_F(SceneEndToEndTest, ANewGameDayCarriesTheLoginBonusOnceAndTheGuideFlagIsKe
 }
 
 // What the home page reads of "load": a team of five owned monsters, the quest that opens the
-// banners cleared, the running campaigns, two banners (one opening the stamp card) and two friends.
+// banners cleared, the running campaigns, two banners (one opening the stamp card) and the three
+// friends the save counts.
 TEST_F(SceneEndToEndTest, TheLoadAnswerCarriesWhatTheHomePageShows)
 {
     picojson::object body;
@@ -265,7 +266,10 @@ TEST_F(SceneEndToEndTest, TheLoadAnswerCarriesWhatTheHomePageShows)
     ASSERT_TRUE(body["friendlist"].is<picojson::object>());
     std::vector<GuestUserData> friends;
     KvCommon::parseGuestUserData(friends, body["friendlist"].get<picojson::object>());
-    EXPECT_EQ(friends.size(), 2u);
+    EXPECT_EQ(friends.size(), 3u);
+    SavePlayerData player;
+    save->getPlayerData(&player);
+    EXPECT_EQ(player.friend_count, 3);
 }
 
 } // namespace
