@@ -49,7 +49,10 @@
 //                                             attacking group, a boss on the last floor) instead
 //                                             of "dungeon"; a run keeps its floors to its end;
 //                                             "tutorial_first" and "tutorial_second" are the two
-//                                             tutorial quests' floors (area 999)
+//                                             tutorial quests' floors (area 999); "quest_lose" the
+//                                             "dungeon" floors with a cave ogre (master enemy 15)
+//                                             in floor 1's standing group, which fells the party
+//                                             once (a revival wins); "dungeon" its own again
 //   {"cmd":"newday"}                          a new game day begins: each player's next "load"
 //                                             naming "loginbonus" carries the day's rewards
 //   {"cmd":"notices","on":["news","helpers","mail","attention"]}
@@ -91,7 +94,8 @@
 // A dungeon run ("dungeon" of replies.json: the floors' save objects in order and a resumed
 // run with an interrupted battle): "dungeon/start" answers the first floor and a fresh session
 // key; a departure (its body names "select_party") pays the quest's stamina first and answers
-// the stamina left ("apiexecutedstamina", "staminaheal_time"). "dungeon/returnfloor" and
+// the stamina left ("apiexecutedstamina", "staminaheal_time"), as does every other fixture answer
+// that names a stamina ("load/topmessage"). "dungeon/returnfloor" and
 // "dungeon/finish" answer the next floor, "dungeon/escape" a "dungeon_result" marked escaped,
 // and the progress request of the last floor a "dungeon_result". The server counts the run's
 // drops (state.js): every floor it hands out carries the totals so far as "drop_exp" and
@@ -253,9 +257,10 @@
 //
 // The battle: "dungeon/set_speed" ({"viewer_id" a text, "speed" 1, 2 or 4}) answers a plain
 // success. "dungeon/retry" must carry the run's "session_key", "retryFlag" and "rebirth_flag"
-// as "0" or "1" and "uid" and "access_token" texts; it answers the player's gems less the
-// "retry" fixture's cost of replies.json (code 82 and others come from
-// the stdin "result" command). "payment_android/cancel" answers a plain success;
+// as "0" or "1" and "uid" and "access_token" texts; it takes the revival's gems (coin cost record
+// 6 for one ally, 7 for the party; too few are refused), once for each revival after a defeat
+// (the run's "rebirth_count" tells a repeat), and answers the gems left (code 82 and others come
+// from the stdin "result" command). "payment_android/cancel" answers a plain success;
 // "update/registerBirth" ({"birth" eight digits, the day "01"}) answers the "age_group" of
 // that birth (1 below 16, 2 below 19, else 3).
 //
@@ -2464,7 +2469,11 @@ function main() {
     const realTime = realTimeBattleReply(entry, body, userId, servertime);
     if (realTime) return realTime;
     if (steer.pvpVariants.has(api)) return { body: Object.assign({ servertime }, steer.pvpVariants.get(api)) };
-    if (fixtureReplies.has(api)) return { body: Object.assign({ servertime }, fixtureReplies.get(api)) };
+    if (fixtureReplies.has(api)) {
+      // A fixture's stamina stands for the player's: the client takes it as its live points.
+      const fixture = fixtureReplies.get(api);
+      return { body: Object.assign({ servertime }, fixture, "apiexecutedstamina" in fixture ? staminaFields(userId) : {}) };
+    }
     return { status: 404, body: { result_code: 0, error: "no fixture for " + api } };
   }
 
@@ -2757,8 +2766,9 @@ function main() {
     }
     return Object.assign({}, save, { player });
   }
-  // The gems of an expansion: the master "coin_cost_data" record of its id (2 box, 3 friends, 4 maps).
-  const expansionPrice = (id) => Number(((((master || {}).user || {}).coin_cost_data || {})[String(id)] || {}).cost) || 0;
+  // The gems of a paid action: the master "coin_cost_data" record of its id (2 box, 3 friends,
+  // 4 maps, 6 and 7 the revivals of one ally and of the party).
+  const coinCost = (id) => Number(((((master || {}).user || {}).coin_cost_data || {})[String(id)] || {}).cost) || 0;
   function storePurchaseReply(entry, body, userId, servertime) {
     const api = entry.api;
     if (api === "update/registerBirth") {
@@ -2777,7 +2787,7 @@ function main() {
       if (typeof body.access_token !== "string" || typeof body.uid !== "string" || body.client_type !== 2) {
         return refusal(entry, 400, 0, "account fields");
       }
-      if (!payGems(userId, expansionPrice(api === "box/box_extend" ? 2 : 4))) return refusal(entry, 400, 0, "not enough gems");
+      if (!payGems(userId, coinCost(api === "box/box_extend" ? 2 : 4))) return refusal(entry, 400, 0, "not enough gems");
       const bought = boughtGems.get(userId) || { boxMax: 0, boxMapMax: 0 };
       bought[api === "box/box_extend" ? "boxMax" : "boxMapMax"] += 5;
       boughtGems.set(userId, bought);
@@ -2786,7 +2796,7 @@ function main() {
     if (api === "friend/friend_extend") {
       const stone = body.player && body.player.stone;
       if (!Number.isInteger(stone) || stone < 0) return refusal(entry, 400, 0, "player stone is not a gem count");
-      if (!payGems(userId, expansionPrice(3))) return refusal(entry, 400, 0, "not enough gems");
+      if (!payGems(userId, coinCost(3))) return refusal(entry, 400, 0, "not enough gems");
       const bought = boughtGems.get(userId) || { boxMax: 0, boxMapMax: 0 };
       bought.friendMax = (bought.friendMax || 0) + 5;
       boughtGems.set(userId, bought);
@@ -2941,11 +2951,18 @@ function main() {
       for (const key of ["uid", "access_token"]) {
         if (typeof body[key] !== "string") return refusal(entry, 400, 0, key + " is not a text");
       }
-      const cost = ((replies && replies.retry) || {}).cost || 0;
-      // The revival is paid from the kept gems, free gems first.
+      // One ally ("retryFlag" "0") costs coin cost record 6, the whole party ("1") record 7, free
+      // gems first. A defeat's revival is paid once: the same revival again (the posted run's
+      // "rebirth_count" says it was granted already, its answer was lost) is answered unpaid.
+      const byDefeat = body.rebirth_flag === "1";
+      const save = body.dungeon_save;
+      const counted = save && typeof save === "object" ? save.rebirth_count : undefined;
+      const repeated = byDefeat && Number.isInteger(counted) && counted < run.revivals;
+      if (!repeated) {
+        if (!payGems(userId, coinCost(body.retryFlag === "1" ? 7 : 6))) return refusal(entry, 400, 0, "not enough gems");
+        if (byDefeat) run.revivals += 1;
+      }
       const owned = gemBalance(userId);
-      owned.paid -= Math.max(0, cost - owned.free);
-      owned.free = Math.max(0, owned.free - cost);
       return { body: { result_code: 1, servertime, player: { coin: owned.paid, fcoin: owned.free } } };
     }
     if (api === "payment_android/cancel") return { body: { result_code: 1, servertime } };
@@ -3056,7 +3073,7 @@ function main() {
     return member;
   }
 
-  // The stamina a departure left, with its base time.
+  // The player's stamina now, with its base time.
   function staminaFields(userId) {
     return { apiexecutedstamina: players.stamina(userId), staminaheal_time: players.healTime(userId) };
   }
@@ -3067,7 +3084,7 @@ function main() {
     const carried = from || {};
     runs.set(userId, { key, floor, floors: floors || dungeon.floors, exp: carried.exp || 0, gold: carried.gold || 0,
       helper: carried.helper || null, quest: carried.quest || null, mapKey: carried.mapKey,
-      tutorialQuest: carried.tutorialQuest });
+      tutorialQuest: carried.tutorialQuest, revivals: carried.revivals || 0 });
     return key;
   }
 

@@ -44,7 +44,8 @@
 //
 // A pair may fight again: a "battlerequest" with "isReBattle" 1 gets "battlerequestwaiting"
 // until the rival asked too, then both get "battlerequestaccepted" with a new tag and the
-// exchange starts over; "battlerequestcancel" gives the rival "battlerequestfailed".
+// exchange starts over; "battlerequestcancel" gives the rival "battlerequestfailed", and so does
+// a side that leaves after the battle's results or while its rival asks again.
 //
 // With --exit-with-stdin it ends when its standard input closes. Tests steer it with one JSON
 // object per line on stdin; each is acknowledged with a line "ok CMD" (or "log {...}"):
@@ -395,10 +396,30 @@ class Matching {
 
 const REASON_DECLINED = 1;
 
-// Rematches of a finished pair's battle.
+// Rematches of a finished pair's battle. A side that leaves once the battle is over (both
+// results in), or while its rival asks again, declines: its own "battlerequestcancel" may never
+// be heard, as socket.io drops a message that arrives together with its sender's disconnect.
+// The rival hears one "battlerequestfailed" either way.
 class Rematch {
-  constructor(pairing) {
+  constructor(pairing, battles) {
     this.pairing = pairing;
+    this.battles = battles;
+  }
+
+  drop(socket, notify) {
+    const match = this.pairing.matches.get(socket.id);
+    if (!match || !notify) return;
+    const self = match.host.socket === socket ? match.host : match.joiner;
+    const rival = self === match.host ? match.joiner : match.host;
+    if (self.declined || rival.gone || !(rival.again || this.battles.over(match))) return;
+    this.decline(self, rival);
+  }
+
+  decline(self, rival) {
+    self.again = false;
+    rival.again = false;
+    self.declined = true;
+    rival.socket.emit("message", { uri: "battlerequestfailed", reasoncode: REASON_DECLINED });
   }
 
   handle(socket, message) {
@@ -409,9 +430,7 @@ class Rematch {
     const self = match.host.socket === socket ? match.host : match.joiner;
     const rival = self === match.host ? match.joiner : match.host;
     if (uri === "battlerequestcancel") {
-      self.again = false;
-      rival.again = false;
-      rival.socket.emit("message", { uri: "battlerequestfailed", reasoncode: REASON_DECLINED });
+      if (!self.declined) this.decline(self, rival);
       return true;
     }
     self.again = true;
@@ -422,6 +441,7 @@ class Rematch {
     match.tag = "tag-" + ++this.pairing.tags;
     for (const side of [match.host, match.joiner]) {
       side.again = false;
+      side.declined = false;
       side.prepared = false;
       side.socket.emit("message", { uri: "battlerequestaccepted", battleTag: match.tag,
                                     isMaster: side === match.host ? 1 : 0 });
@@ -546,6 +566,12 @@ class Battles {
     rival.socket.emit("message", { uri: "error", resultcode: 501, user: userId });
   }
 
+  // Whether the match's current battle has both results.
+  over(match) {
+    const record = match.tag ? this.records.get(match.tag) : undefined;
+    return record !== undefined && record.results.length === 2;
+  }
+
   // Rounds with one side's list in.
   pending() {
     let n = 0;
@@ -573,8 +599,8 @@ function main() {
   const received = [];
   const pairing = new Pairing();
   const matching = new Matching(pairing);
-  const rematch = new Rematch(pairing);
   const battles = new Battles(pairing);
+  const rematch = new Rematch(pairing, battles);
   const faults = new Faults(args.faultRate, args.faultSeed);
   const server = http.createServer();
   const io = new Server(server, { transports: ["websocket"], serveClient: false });
@@ -610,6 +636,7 @@ function main() {
   io.on("connection", (socket) => {
     socket.on("disconnect", (reason) => {
       matching.drop(socket);
+      rematch.drop(socket, !closedByPeer(reason));
       battles.drop(socket, !closedByPeer(reason));
       pairing.drop(socket);
     });

@@ -496,6 +496,56 @@ TEST_F(ChannelPairingTest, ADeclinedRematchTellsTheRival)
     EXPECT_EQ(uriOf(host->next()), "battlerequestfailed");
 }
 
+// A side that leaves once the battle is over or while its rival asks again declines, whether or
+// not its cancel was heard (a cancel sent just before the close can be lost with it); the rival
+// hears the refusal once, then the departure. Leaving mid-battle is only the departure
+// (ASideThatDropsOut... above).
+TEST_F(ChannelPairingTest, ASideThatLeavesAfterTheBattleDeclinesTheRematchOnce)
+{
+    const struct {
+        const char* id;
+        bool results;       // both sides' results sent first
+        bool hostAsks;      // the host asked for a rematch first
+        bool joinerCancels; // the joiner's cancel is heard before it leaves
+    } cases[] = {
+        {"after the results", true, false, false},
+        {"while the rival asks", false, true, false},
+        {"with its cancel heard", true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        host = std::make_unique<Client>(server.port());
+        joiner = std::make_unique<Client>(server.port());
+        ASSERT_TRUE(host->opened());
+        ASSERT_TRUE(joiner->opened());
+        const std::string tag = pairAndPrepare(*host, *joiner);
+        if (c.results) {
+            ASSERT_TRUE(host->send(R"({"uri":"battleResult","result":1,"userId":"10001","battleTag":")" + tag + "\"}"));
+            ASSERT_TRUE(joiner->send(R"({"uri":"battleResult","result":2,"userId":"20002","battleTag":")" + tag + "\"}"));
+            EXPECT_EQ(uriOf(host->next()), "battleResult");
+            EXPECT_EQ(uriOf(joiner->next()), "battleResult");
+        }
+        if (c.hostAsks) {
+            ASSERT_TRUE(host->send(kHostAgain));
+            EXPECT_EQ(uriOf(host->next()), "battlerequestwaiting");
+        }
+        if (c.joinerCancels) {
+            ASSERT_TRUE(joiner->send(
+                R"({"uri":"battlerequestcancel","userId":"20002","battlecode":true,"isReBattle":1,"isMaster":0})"));
+            EXPECT_EQ(uriOf(host->next()), "battlerequestfailed");
+        }
+        joiner.reset();
+        const picojson::object refusal = host->next();
+        if (!c.joinerCancels) {
+            EXPECT_EQ(uriOf(refusal), "battlerequestfailed");
+            EXPECT_EQ(num(refusal, "reasoncode"), 1);
+        }
+        const picojson::object left = c.joinerCancels ? refusal : host->next();
+        EXPECT_EQ(uriOf(left), "error");
+        EXPECT_EQ(num(left, "user"), 20002);
+    }
+}
+
 namespace {
 
 // The events a client receives until its connection closes (or nothing more comes).

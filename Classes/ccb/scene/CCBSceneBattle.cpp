@@ -716,6 +716,7 @@ void CCBSceneBattle::battleLoseEvent()
     showNode(member("_tacticsChange"), true);
     showNode(member("_tacticsOff"), false);
     setEnabledCommandButton(false, false);
+    Log::write(LogLevel::Info, battle_nodes::kLogTag, "defeat");
     m_battlePhase = 8;
 }
 
@@ -850,6 +851,7 @@ void CCBSceneBattle::openRevivalOffer()
     }
     _priest->setVisible(true);
     _priest->show(window, this);
+    Log::writef(LogLevel::Info, battle_nodes::kLogTag, "revival offered, %d so far", m_rebirthCount);
     const std::string text =
         m_rebirthMax < 1 ? std::string(CCLocalizedString("CCBSCENEBATTLE_4372_0", ""))
                          : DataTextFormat::format(CCLocalizedString("CCBSCENEBATTLE_4370_0", ""),

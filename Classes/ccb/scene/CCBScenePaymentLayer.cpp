@@ -14,6 +14,11 @@ using namespace engine;
 
 void CCBScenePaymentLayer::startPublisherPayment()
 {
+    // One payment at a time: the scene moves on once the last one's balance is stored, which
+    // would leave the outcome of a payment started before that to no one.
+    if (m_balanceAsked) {
+        return;
+    }
     AndroidPay* pay = AndroidPay::sharedinstance();
     pay->setScene(m_paymentTag, this);
     pay->setSceneTag(m_paymentTag);
@@ -33,8 +38,8 @@ void CCBScenePaymentLayer::processPayment(float)
         picojson::object body;
         payment->createGetBalancePostData(body);
         body["addcoin"] = picojson::value(static_cast<double>(AndroidPay::sharedinstance()->getGems()));
-        httpRequest("alliance/zep_balance/get_zep_balance_android", &body, this,
-                    callfuncND_selector(CCBScenePaymentLayer::onBalanceCompleted));
+        m_balanceAsked = httpRequest("alliance/zep_balance/get_zep_balance_android", &body, this,
+                                     callfuncND_selector(CCBScenePaymentLayer::onBalanceCompleted)) == 1;
     } else if (m_paymentResult == AndroidPay::kResultPaid || m_paymentResult == AndroidPay::kResultFailed) {
         openPaymentErrorDialog();
     }
@@ -42,6 +47,7 @@ void CCBScenePaymentLayer::processPayment(float)
 
 void CCBScenePaymentLayer::onBalanceCompleted(CCNode*, void* response)
 {
+    m_balanceAsked = false;
     KvHttpResponseData reply(static_cast<CCHttpResponse*>(response));
     if (checkResponseError(&reply)) {
         return;

@@ -3,7 +3,9 @@
 // its tag, takes the outcome on the next frame, asks the game server for the new balance and
 // copies it into the player's gems. Each paying scene supplies its failure dialog and where
 // it goes once the balance is stored. Leaving the scene empties its slot (the scene base's
-// cleanup, at the latest the receiver's destructor), so a late outcome is dropped.
+// cleanup, at the latest the receiver's destructor), so a late outcome is dropped (the publisher
+// has credited the game server: the next load brings the gems). No new payment starts while a
+// balance is asked, as the scene leaves once it is stored.
 //
 // Buying gems: Every paying scene derives from `CCBScenePaymentLayer` with its own tag: it waits in
 // that `AndroidPay` slot, takes the outcome on the next frame, asks for the balance
@@ -37,7 +39,8 @@ public:
 protected:
     explicit CCBScenePaymentLayer(int tag) : m_paymentTag(tag) {}
 
-    // Takes the tag's slot and the current tag, then opens the publisher's payment screen.
+    // Takes the tag's slot and the current tag, then opens the publisher's payment screen;
+    // nothing while the last payment's balance is asked.
     void startPublisherPayment();
     // "DIALOGITEMTEXT_69_0" with the button "buttonGemPurchaseError", in the scene's dialog.
     virtual void openPaymentErrorDialog() = 0;
@@ -49,4 +52,5 @@ private:
 
     int m_paymentTag;
     int m_paymentResult = 0;
+    bool m_balanceAsked = false;
 };

@@ -72,26 +72,32 @@ void AndroidPay::clearScene(Receiver* scene)
     }
 }
 
-void AndroidPay::deliver(int result, const char* what)
+void AndroidPay::deliver(int result)
 {
     Receiver* scene = getScene(m_sceneTag);
-    if (!scene) {
-        engine::Log::writef(engine::LogLevel::Warn, kTag, "%s for tag %d dropped: no scene in its slot", what,
+    if (scene) {
+        scene->callbackFunc(result);
+    } else if (result == kResultPaid) {
+        // The publisher credits the game server itself, so the gems are not lost.
+        engine::Log::writef(engine::LogLevel::Warn, kTag,
+                            "payment of %d gems for tag %d reached no scene: the game server holds them, the next "
+                            "load brings them",
+                            m_gems, m_sceneTag);
+    } else {
+        engine::Log::writef(engine::LogLevel::Info, kTag, "payment failure for tag %d reached no scene: nothing bought",
                             m_sceneTag);
-        return;
     }
-    scene->callbackFunc(result);
 }
 
 void AndroidPay::onPayFinish(int gems)
 {
     m_gems = gems;
-    deliver(kResultPaid, "payment result");
+    deliver(kResultPaid);
 }
 
 void AndroidPay::onPayFailed()
 {
-    deliver(kResultFailed, "payment failure");
+    deliver(kResultFailed);
 }
 
 void AndroidPay::registerEntryPoints()

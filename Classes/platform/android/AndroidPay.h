@@ -3,8 +3,9 @@
 // in the slot of its tag, sets the tag and calls pdkt::pay(); the SDK's onPayFinished or
 // onPayFail then reaches the scene in the slot of the current tag as callbackFunc(1) or
 // callbackFunc(4). A slot is cleared when its scene goes (the scene's cleanup, or at the
-// latest the receiver's destructor); a result for an empty slot or an unknown tag is dropped.
-// Main thread only.
+// latest the receiver's destructor); a result for an empty slot or an unknown tag is dropped
+// with a log line. A dropped payment is not lost: the publisher credits the game server, whose
+// next load carries the gems. Main thread only.
 
 class AndroidPay {
 public:
@@ -52,7 +53,7 @@ private:
     AndroidPay() = default;
     static constexpr int kSlotCount = kTagGachaCampaign + 1;
     static bool hasSlot(int tag);
-    void deliver(int result, const char* what);
+    void deliver(int result);
 
     int m_sceneTag = -1;  // no purchase yet
     Receiver* m_slots[kSlotCount] = {};

@@ -770,7 +770,11 @@ TEST_F(BattleEndToEndTest, TheAutomaticBattleWinsAndTheTapsPopToTheSameDungeonSc
     EXPECT_EQ(log().find("refused"), std::string::npos);
 }
 
-TEST_F(BattleEndToEndTest, ALostBattleWithARevivalLeftSendsTheRetryTheServerChecks)
+// The revival of the party after a defeat costs coin cost record 7 (3 gems, free ones first) of the
+// server's player (5 paid, 2 free), which the client's save then holds. The same revival sent
+// again (its answer lost: the run still counts 0 revivals) is not paid twice; one ally (record 6,
+// 1 gem) is; with too few gems left the revival is refused and nothing is taken.
+TEST_F(BattleEndToEndTest, ARevivalAfterADefeatIsPaidOnceFromTheServersGems)
 {
     CCBSceneBattle* battle = toTheBattle();
     ASSERT_NE(battle, nullptr);
@@ -783,6 +787,50 @@ TEST_F(BattleEndToEndTest, ALostBattleWithARevivalLeftSendsTheRetryTheServerChec
     const std::string answered = log();
     EXPECT_NE(answered.find("\"api\":\"dungeon/retry\""), std::string::npos);
     EXPECT_EQ(answered.find("refused"), std::string::npos);
+    SavePlayerData player;
+    save()->getPlayerData(&player);
+    EXPECT_EQ((std::vector<int>{player.stone, player.fstone}), (std::vector<int>{4, 0}));
+
+    const auto retry = [&](const char* kind, const char* byDefeat, int counted) {
+        picojson::object body{{"session_key", picojson::value(dungeon()->getSessionKey())},
+                              {"retryFlag", picojson::value(kind)}, {"rebirth_flag", picojson::value(byDefeat)},
+                              {"uid", picojson::value("10001")}, {"access_token", picojson::value("token-main")},
+                              {"dungeon_save", picojson::value(picojson::object{
+                                                   {"rebirth_count", picojson::value(static_cast<double>(counted))}})}};
+        const picojson::value reply = post("dungeon/retry", body);
+        return reply.is<picojson::object>() ? reply.get<picojson::object>() : picojson::object();
+    };
+    // The server's paid and free gems, "paid/free".
+    const auto gems = [&] {
+        const std::string state = server.command(R"({"cmd":"player","usrId":"10001"})");
+        const auto field = [&](const std::string& key) {
+            const size_t at = state.find("\"" + key + "\":");
+            const size_t from = at == std::string::npos ? at : at + key.size() + 3;
+            return from == std::string::npos ? "none" : state.substr(from, state.find_first_of(",}", from) - from);
+        };
+        return field("stone") + "/" + field("fstone");
+    };
+    EXPECT_EQ(gems(), "4/0");
+    struct Case {
+        const char* what;
+        const char* kind;
+        const char* byDefeat;
+        int counted;
+        bool accepted;
+        int gemsLeft;
+    };
+    for (const Case& c : {Case{"the same revival again", "1", "1", 0, true, 4},
+                          Case{"one ally, offered another way", "0", "0", 1, true, 3},
+                          Case{"the party after a second defeat", "1", "1", 1, true, 0},
+                          Case{"the party with no gems left", "1", "1", 2, false, 0}}) {
+        const picojson::object reply = retry(c.kind, c.byDefeat, c.counted);
+        EXPECT_EQ(resultOf(reply) == 1, c.accepted) << c.what;
+        if (c.accepted) {
+            EXPECT_EQ(picojson::value(reply.at("player")).serialize(),
+                      "{\"coin\":" + std::to_string(c.gemsLeft) + ",\"fcoin\":0}") << c.what;
+        }
+        EXPECT_EQ(gems(), std::to_string(c.gemsLeft) + "/0") << c.what;
+    }
 }
 
 TEST_F(BattleEndToEndTest, GivingUpALostBattleSendsOneRetireAndEndsOnTheHomePage)

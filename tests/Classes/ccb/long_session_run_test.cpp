@@ -42,19 +42,20 @@ protected:
 };
 
 // The session: the first road, a power-up, three mails (one bringing a monster) and a friend
-// request accepted, that monster's sale, a party edit, three quests, a new day's login bonus after the date change, a gem purchase
-// and a draw; each of its nine checks finds the save as the server
+// request accepted, that monster's sale, a party edit, three quests (the second's first battle
+// lost and won after a revival paid in gems, checked at once), a new day's login bonus after the
+// date change, a gem purchase and a draw; each of its eleven checks finds the save as the server
 // keeps it (a difference stops the run naming the field).
 TEST_F(LongSessionRunTest, TheSaveAgreesWithTheServerAfterEachPart)
 {
     HostRun host(server);
     const std::string out = host.run(kFolder + "long-session.txt", 600);
     ASSERT_EQ(host.exitStatus(), 0) << out;
-    EXPECT_EQ(count(out, "host    the save agrees with the server's state"), 9u) << out;
+    EXPECT_EQ(count(out, "host    the save agrees with the server's state"), 11u) << out;
     testing_support::transcript::expectInOrder(
         testing_support::transcript::road(out),
         {"request box/powerup", "request friend/readmail", "request friend/reply", "request box/sell", "request box/changeparty",
-         "request dungeon/start", "request dungeon/start",
+         "request dungeon/start", "request dungeon/start", "request dungeon/retry",
          "request dungeon/start", "scene   CCBSceneLoginBonus", "request gacha/exec"},
         out);
 }
@@ -85,6 +86,22 @@ TEST_F(LongSessionRunTest, StaminaRecoversOnTheGamesClockOnBothSides)
     EXPECT_EQ(host.exitStatus(), 1) << out;
     EXPECT_EQ(count(out, "host    the save agrees with the server's state"), 1u) << out;
     EXPECT_NE(out.find("check server: stamina: client "), std::string::npos) << out;
+}
+
+// The home page's title button asks for the top message, whose answer carries the stamina the
+// client then keeps. Twenty minutes on, and after a load that restarts the client's count from
+// its heal time, that answer's stamina is the recovered one, not the start's.
+TEST_F(LongSessionRunTest, TheTopMessagesAnswerCarriesTheRecoveredStamina)
+{
+    HostRun host(server);
+    const std::string script = host.file("to-title.txt");
+    std::ofstream(script) << "0 play " << kFolder << "to-home.txt\n"
+                          << "+1200 tap 280 440\n+1 wait scene CCBSceneTop\n+1 tap 160 240\n+1 wait scene CCBSceneMyPage\n"
+                             "+1 tap 280 440\n+1 wait scene CCBSceneTop\n+3 check server\n";
+    const std::string out = host.run(script, 1300);
+    ASSERT_EQ(host.exitStatus(), 0) << out;
+    EXPECT_EQ(count(out, "/load/topmessage 200 ("), 2u) << out;
+    EXPECT_EQ(count(out, "host    the save agrees with the server's state"), 1u) << out;
 }
 
 #endif

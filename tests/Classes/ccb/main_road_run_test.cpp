@@ -553,7 +553,7 @@ TEST_F(MainRoadRunTest, APaymentFinishedAfterThePlayerLeftTheShopStillReachesThe
                              "25.0 press _ccbButtonShop\n27.0 press _ccbButton\n27.2 back\n27.5 pay 500\n"
                              "+1 wait scene CCBSceneMyPage\n+1 press _ccbButtonShop\n+1 press _ccbButton\n"
                              "+1 pay 500\n+2 wait scene CCBSceneShop\n");
-    host->expectFaults({"payment result for tag -1 dropped: no scene in its slot"});  // the app's side
+    host->expectFaults({"payment of 500 gems for tag -1 reached no scene"});  // the app's side
     const std::string transcript = run(folder.file("left.txt"), 45);
     const std::string player = server.command(R"({"cmd":"player","usrId":"100000001"})");
     EXPECT_NE(player.find(R"("stone":1005)"), std::string::npos) << player << "\n" << transcript;

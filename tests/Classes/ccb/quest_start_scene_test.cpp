@@ -622,7 +622,7 @@ TEST_F(QuestStartTest, APurchaseResultForAReplacedSceneIsDropped)
     AndroidPay::sharedinstance()->onPayFinish(10);  // what the SDK's payment result calls
     host.advance(0.2f);
     EXPECT_EQ(sentTo("get_zep_balance_android"), 0u);
-    EXPECT_TRUE(log.contains("dropped"));
+    EXPECT_TRUE(log.contains("reached no scene"));
 }
 
 TEST_F(QuestStartTest, TheHealRequestKeepsTheTokenAndUserIdOutOfTheLogs)

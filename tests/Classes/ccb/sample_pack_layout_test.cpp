@@ -2,6 +2,8 @@
 // turn over the server's fixtures (requests unanswered), and each list it shows checked where it
 // is drawn. A list lies within the 320 x 480 screen, and no control outside it (dialogs aside,
 // which take every touch while open) covers its window, so each row is tapped where it is drawn.
+// A list or control inside another list is drawn, and takes touches, only within that list's
+// window (CCScrollView::showsPointAt), so only that part of it counts.
 // Rows the code builds from a reply are checked with the reply the local server gives. Every
 // label the pack's files show sits where its file puts it, not at its parent's corner, and a
 // scene's labels lie on the screen.
@@ -70,48 +72,43 @@ bool inDialog(CCNode* node)
     return false;
 }
 
+// The part of the rectangle inside the windows of the clipping lists that hold the node (an
+// empty one when it lies wholly outside them).
+CCRect clippedByHolders(CCNode* node, CCRect r)
+{
+    for (CCNode* n = node->getParent(); n; n = n->getParent()) {
+        auto* holder = dynamic_cast<CCScrollView*>(n);
+        if (!holder || !holder->isClippingToBounds()) {
+            continue;
+        }
+        const CCRect window = holder->getViewRect();
+        const float minX = std::max(r.getMinX(), window.getMinX());
+        const float minY = std::max(r.getMinY(), window.getMinY());
+        r = CCRect(minX, minY, std::max(0.f, std::min(r.getMaxX(), window.getMaxX()) - minX),
+                   std::max(0.f, std::min(r.getMaxY(), window.getMaxY()) - minY));
+    }
+    return r;
+}
+
 CCRect onScreen(CCNode* node)
 {
     const CCSize& size = node->CCNode::getContentSize();
-    return CCRectApplyAffineTransform(CCRect(0, 0, size.width, size.height), node->nodeToWorldTransform());
+    return clippedByHolders(node, CCRectApplyAffineTransform(CCRect(0, 0, size.width, size.height),
+                                                             node->nodeToWorldTransform()));
 }
 
-// What is left to mend, by scene file: a control over a list's window (its lookup name, "" for an
-// unnamed one) or, with a null control, a list past the screen. Pop-ups the scenes keep over
-// their lists with enabled buttons (the status, helper and team pop-ups), the footer over the
-// login bonus's second list, the back button over the mail list's top, the tutorial's focus
-// button, the prize box detail's tab buttons, and two debug screens (the quest viewer's list is
-// 500 points high in its code).
+// Overlaps the screens are built with, by scene file: a control over a list's window (its lookup
+// name, "" for an unnamed one) or, with a null control, a list past the screen.
 struct Left {
     const char* scene;
     const char* control;
 };
 const Left kLeft[] = {
-    {"CCBSceneDebugBattle.ccbi", ""},
+    // The quest viewer's list is 500 points high in its code, under the screen's back button.
     {"CCBSceneDebugQuestSelect.ccbi", nullptr},
     {"CCBSceneDebugQuestSelect.ccbi", ""},
-    {"CCBSceneEtcCheckLoginBonus.ccbi", "_ccbButtonMypage"},
-    {"CCBSceneEtcCheckLoginBonus.ccbi", "_ccbButtonQuest"},
-    {"CCBSceneEtcCheckLoginBonus.ccbi", "_ccbButtonMonster"},
-    {"CCBSceneEtcCheckLoginBonus.ccbi", "_ccbButtonShop"},
-    {"CCBSceneEtcCheckLoginBonus.ccbi", "_ccbButtonFriends"},
-    {"CCBSceneEtcCheckLoginBonus.ccbi", "_ccbButtonEtc"},
-    {"CCBSceneEvolutionBaseSelect.ccbi", "_ccbButtonTop"},
-    {"CCBSceneEvolutionBaseSelect.ccbi", "_ccbButtonMiddle"},
-    {"CCBSceneEvolutionBaseSelect.ccbi", "_ccbButtonBottom"},
-    {"CCBSceneFriendsSendMail.ccbi", "_ccbBackButton"},
-    {"CCBSceneGacha.ccbi", ""},
-    {"CCBSceneQuestFriendsHelp.ccbi", "_ccbButtonYes"},
-    {"CCBSceneQuestFriendsHelp.ccbi", ""},
-    {"CCBSceneTeamSelect.ccbi", "_ccbButtonTop"},
-    {"CCBSceneTeamSelect.ccbi", "_ccbButtonBottom"},
-    {"CCBSceneTutorialPartySelect.ccbi", "_ccbButtonTop"},
-    {"CCBSceneTutorialPartySelect.ccbi", "_ccbButtonBottom"},
+    // The dial's focus button lies over the focused row: a tap there chooses that row.
     {"CCBSceneTutorialQuest.ccbi", "_ccbForcusButton"},
-    {"CCBSceneTutorialQuestFriendsHelp.ccbi", "_ccbButtonYes"},
-    {"CCBSceneTutorialQuestFriendsHelp.ccbi", ""},
-    {"pvp/CCBScenePvpGachaDetail.ccbi", "_ccbButtonAttendReward"},
-    {"pvp/CCBScenePvpGachaDetail.ccbi", "_ccbButtonRankUpReward"},
 };
 
 bool left(const std::string& scene, const char* control)
@@ -169,7 +166,7 @@ protected:
 TEST_F(SamplePackLayoutTest, EveryListLiesOnTheScreenWithNoOtherControlOverItsWindow)
 {
     eachScene([&](const std::string& file, CCScrollView* list, const std::vector<CCNode*>& controls) {
-        const CCRect window = list->getViewRect();
+        const CCRect window = clippedByHolders(list, list->getViewRect());
         EXPECT_TRUE(within(window, kScreen) || left(file, nullptr)) << file << ": " << list->getLookupName() << " at " << text(window);
         for (CCNode* control : controls) {
             if (inside(control, list) || inDialog(control) || left(file, control->getLookupName().c_str())) {

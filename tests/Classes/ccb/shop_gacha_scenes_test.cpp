@@ -243,6 +243,32 @@ TEST_F(ShopSceneTest, APaidOutcomeAsksTheBalanceAndReturnsToTheShop)
     }
 }
 
+// A press in the frame before the balance's answer reaches the scene: the menu reloads with that
+// answer, so a second payment would be paid to no one.
+TEST_F(ShopSceneTest, NoSecondPaymentStartsWhileTheBalanceIsAsked)
+{
+    http->answerOnce("alliance/zep_balance/get_zep_balance_android",
+                     FakeHttpAnswer::respond(R"({"result_code": 1, "balance": {"point": 540, "total_free": 40}})"));
+    CCBSceneShop* scene = open();
+    ASSERT_NE(scene, nullptr);
+    press(scene, CCBSceneShop::kTagGemPurchase);
+    shell::PublisherSdk::firePayFinished(500);
+    http->hold(true);
+    host.advance(0.1f);
+    ASSERT_EQ(http->pending(), 1u);
+    const size_t before = payCalls();
+    press(scene, CCBSceneShop::kTagGemPurchase);
+    EXPECT_EQ(payCalls(), before);
+    http->hold(false);
+    http->releaseAll();
+    host.advance(0.6f);
+    EXPECT_EQ(player().stone, 500);
+    ASSERT_NE(shown(), nullptr);
+    EXPECT_NE(shown(), scene) << "the menu reloads";
+    press(shown(), CCBSceneShop::kTagGemPurchase);
+    EXPECT_EQ(payCalls(), before + 1) << "the reloaded menu buys again";
+}
+
 TEST_F(ShopSceneTest, AFailedOutcomeShowsThePurchaseErrorWhichOnlyCloses)
 {
     CCBSceneShop* scene = open();
@@ -272,7 +298,7 @@ TEST_F(ShopSceneTest, AnOutcomeAfterAFooterLeaveIsDropped)
     AndroidPay::sharedinstance()->onPayFinish(500);
     host.advance(0.3f);
     EXPECT_EQ(sentTo("get_zep_balance_android"), 0u);
-    EXPECT_TRUE(log.contains("dropped"));
+    EXPECT_TRUE(log.contains("payment of 500 gems for tag -1 reached no scene: the game server holds them"));
 }
 
 TEST_F(ShopSceneTest, TheSyncReplyReplacesOnlyCountsThatArePresentAndNotNegative)

@@ -1,5 +1,6 @@
 // The tutorial quest dial: the dial's geometry, the one area and the step's quest, the stamina
-// checks with their dialogs and the gem heal, and the way on to the helper selection.
+// checks with their dialogs and the gem heal, and the way on to the helper selection, by a tap on
+// the focused row where the focus button lies over it.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "data/SaveQuestInfoData.h"
 #include "engine/core/CCScene.h"
 #include "platform/android/pdkt.h"
+#include "shell/driver/NamedPress.h"
 #include "support/TestLog.h"
 
 namespace ccb_test {
@@ -54,6 +56,13 @@ protected:
                      .member(kSceneTargetDocumentRoot, "_ccbScrollView")
                      .set("contentSize", SceneValue::size(320, 220))
                      .set("container", SceneValue::ccbFile("interface/sceneparts/CCBScenePartsTutorialQuestMenuDial.ccbi")));
+        // The focus button over the dial's focus line, as the sample pack has it.
+        root.add(SceneNode("CCControlButton")
+                     .member(kSceneTargetDocumentRoot, "_ccbForcusButton")
+                     .set("position", SceneValue::position(170, 90))
+                     .set("preferedSize", SceneValue::size(240, 40))
+                     .set("ccControl", SceneValue::blockCCControl("pressedDialMenu:", kSceneTargetDocumentRoot,
+                                                                   CCControlEventTouchUpInside)));
         root.add(SceneNode("CCBQuestMenuArrow").member(kSceneTargetDocumentRoot, "_ccbDialArrowUp"));
         root.add(SceneNode("CCBQuestMenuArrow").member(kSceneTargetDocumentRoot, "_ccbDialArrowDown"));
         write("interface/scene/CCBSceneTutorialQuest.ccbi", file);
@@ -216,6 +225,30 @@ TEST_F(TutorialQuestDialTest, TheDialOffersTheOneAreaThenOnlyTheStepsQuestWithBo
     EXPECT_FALSE(up || down);
     CCBSceneTutorialQuest::arrowsFor(3, 1, &up, &down);
     EXPECT_TRUE(up && down);
+}
+
+// The focus button takes the touches over the focused row: a tap on the row's face chooses it, the
+// area and then the quest.
+TEST_F(TutorialQuestDialTest, ATapOnTheFocusedRowChoosesItThroughTheFocusButtonOverIt)
+{
+    loadPlayer(20, 5, 10);
+    CCBSceneTutorialQuest* quest = open();
+    ASSERT_TRUE(quest && runUntil(quest, CCBSceneTutorialQuest::kStateAreaIdle));
+    for (int state : {CCBSceneTutorialQuest::kStateQuestIdle, CCBSceneTutorialQuest::kStateLeave}) {
+        CCNode* button = shell::findNamedControl("_ccbForcusButton");
+        ASSERT_NE(button, nullptr) << state;
+        CCNode* row = quest->getDial()->getFocusMenuIndex(quest->getDial()->getFocusIndex());
+        ASSERT_NE(row, nullptr) << state;
+        const CCPoint at(button->convertToWorldSpace(CCPointZero).x + button->getContentSize().width / 2,
+                         row->convertToWorldSpace(CCPointZero).y);
+        EXPECT_TRUE(quest->getScrollView()->getViewRect().containsPoint(at)) << state;
+        EXPECT_TRUE(button->boundingBox().containsPoint(button->getParent()->convertToNodeSpace(at))) << state;
+        host.tap(at);
+        EXPECT_TRUE(runUntil(quest, state)) << state;
+    }
+    host.advance(0.5f);
+    EXPECT_EQ(currentScene(), "CCBSceneTutorialQuestFriendsHelp.ccbi");
+    EXPECT_EQ(questInfo().quest, 99990101);
 }
 
 TEST_F(TutorialQuestDialTest, AtStepFortyAPressOnTheFirstQuestIsIgnored)

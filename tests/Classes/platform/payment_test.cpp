@@ -173,7 +173,9 @@ TEST_F(PaymentTest, AResultWithoutASceneInItsSlotIsDropped)
     pay->setSceneTag(5);
     pay->onPayFinish(10);
     EXPECT_EQ(pay->getGems(), 10);
-    EXPECT_TRUE(log.contains("dropped", engine::LogLevel::Warn));
+    EXPECT_TRUE(log.contains("payment of 10 gems for tag 5 reached no scene: the game server holds them, the next "
+                             "load brings them",
+                             engine::LogLevel::Warn));
 
     // A scene that leaves clears its slot and, being the current purchase, the tag.
     auto gone = std::make_unique<Scene>();
@@ -185,6 +187,7 @@ TEST_F(PaymentTest, AResultWithoutASceneInItsSlotIsDropped)
     EXPECT_EQ(pay->getScene(AndroidPay::kTagShopStaminaHeal), nullptr);
     EXPECT_EQ(pay->getSceneTag(), -1);
     pay->onPayFailed();  // reaches no one
+    EXPECT_TRUE(log.contains("payment failure for tag -1 reached no scene: nothing bought", engine::LogLevel::Info));
     EXPECT_EQ(pay->getScene(AndroidPay::kTagQuestStart), &other);
     EXPECT_TRUE(other.results.empty());
 }
