@@ -31,7 +31,9 @@ struct EntryPointTable {
     std::function<bool(bool host)> pvpCodeEntry;
     // The headless host's check of the save against the local server's state: one JSON object
     // with the client's save tree ("save"), its live stamina ("stamina"), its user id as its
-    // requests name it ("usrId") and the game server's base URL ("server"); "" before the first load.
+    // requests name it ("usrId"), the game server's base URL ("server") and, once a league reply
+    // has filled it, the league record ("pvp": "rating", "win", "lose", "tickets"); "" before the
+    // first load.
     std::function<std::string()> saveState;
 
     // Prefix Java_com_veltrix_Android_1torvamax_

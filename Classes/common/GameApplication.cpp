@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/pvp/PvpRankLeagueInfoManager.h"
 #include "ccb/CCBCustomClassLoaderLibrary.h"
 #include "ccb/scene/CCBSceneLayer.h"
 #include "ccb/scene/CCBSceneManager.h"
@@ -218,6 +219,16 @@ void GameApplication::registerEntryPoints()
         state["stamina"] = picojson::value(static_cast<double>(save->getStamina()));
         state["server"] = picojson::value((scheme.empty() ? std::string("http") : scheme) + "://" + domain);
         state["usrId"] = picojson::value(KvCommon::getUserId());
+        // The league record, once a league reply has filled it.
+        const PvpRankLeagueInfoManager* league = PvpRankLeagueInfoManager::getInstance();
+        if (league && league->getFirstUpdate()) {
+            picojson::object pvp;
+            pvp["rating"] = picojson::value(static_cast<double>(league->leaguePoint));
+            pvp["win"] = picojson::value(static_cast<double>(league->getWinCount()));
+            pvp["lose"] = picojson::value(static_cast<double>(league->getLoseCount()));
+            pvp["tickets"] = picojson::value(static_cast<double>(league->ticketCount));
+            state["pvp"] = picojson::value(pvp);
+        }
         return picojson::value(state).serialize();
     });
     // Java_com_mornet_pdkt_jni_MornetMobile_*: the publisher login's results.

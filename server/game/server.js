@@ -106,7 +106,9 @@
 // "session_key", "init_flag" 1 and a "stair" that decodes to 90920000 + k; the next floor's
 // save carries that "stair" back, so that floor starts at the entry of the exit taken. After
 // the stdin command "resume", a "load" whose "cmd" names "temporarysavedata" gets the resumed
-// run there, under the key of the run in progress when there is one.
+// run there, under the key of the run in progress when there is one; without it, a departure's
+// run still in progress (the app killed mid-quest) comes back as the floor handed out last under
+// its key.
 //
 // The player state (state.js): experience, rank, gold, gems, friend points and places and the
 // stamina, from the save fixture's player on, as the requests change them; the "load" saves
@@ -124,8 +126,9 @@
 // from the kept gems. Stamina comes back one point per 600 seconds of the
 // server's clock, which the stdin command {"cmd":"clock","advance":N} moves on by N seconds.
 // {"cmd":"player","usrId":"100000001"} answers "player" and that player's state as its next "load"
-// save would carry it: "player", "monster", "item", "magicmap", "team" and "friend", and its PvP
-// record "pvp" (league points and tickets, wins, losses, the prize box's points, endless runs);
+// save would carry it: "player", "monster", "item", "magicmap", "team" and "friend", its PvP
+// record "pvp" (league points and tickets, wins, losses, the prize box's points, endless runs)
+// and "helpers", the user ids of the helpers its departures chose;
 // the same object answers "GET /local/player?usrId=N" (the host's check of the client's save). A
 // request carrying "X-Game-Clock" (the headless host's virtual wall clock, milliseconds) sets the
 // pace of the server's clock from then on (state.js).
@@ -1230,7 +1233,7 @@ function main() {
   //   refused) and answers those left;
   //   "pvp/load/getEndlessBattleInfo": each event's win chain and highest win chain as played.
   // - "pvp/battle/startBattleEndless" with "is_gold" 1 pays the event's "use_gold" (too little is
-  //   refused); a start's "campaign_bonus" is kept for its finish.
+  //   refused).
   // - "pvp/battle/finishBattle" of a league or challenger battle ("battle_kind" 6xx or 8xx): the
   //   "pvp_league_points" fixture of replies.json ("win", "lose", "box_points" a win adds to the
   //   prize box) moves the points; the answer's "leaguebattle_info" carries the points before and
@@ -1238,11 +1241,11 @@ function main() {
   //   more in the event's chain, a loss ends it ("win_chain", "highest_win_chain"; "battle_no" stays
   //   the answer's); reaching the "get_count" of one of the event's rewards adds it to the answer's
   //   "campaign_bonus".
-  // - A finish grants the start's and its own "campaign_bonus" (kind 1 gold, 2 friend points, 3
-  //   and 6 gems, 4 monsters, 7 maps). The battle is won when "winner_id" is the attacker's.
+  // - A start or finish grants its own "campaign_bonus" as it answers (kind 1 gold, 2 friend
+  //   points, 3 and 6 gems, 4 monsters, 7 maps), as the client adds the currencies when it reads
+  //   them. The battle is won when "winner_id" is the attacker's.
   // A variant laid over the answer wins, and the state follows the points and chains it states.
   // Null for other paths.
-  const pvpStartBonus = new Map(); // user id -> the "campaign_bonus" of the last battle start
   function pvpBattleReply(entry, body, userId, servertime) {
     const api = entry.api;
     const answer = () => JSON.parse(JSON.stringify(steer.pvpVariants.get(api) || fixtureReplies.get(api) || { result_code: 1 }));
@@ -1285,7 +1288,9 @@ function main() {
         if (!players.spendGold(userId, fee)) return refusal(entry, 400, 0, "not enough gold");
       }
       const out = answer();
-      pvpStartBonus.set(userId, Array.isArray(out.campaign_bonus) ? out.campaign_bonus : []);
+      for (const r of Array.isArray(out.campaign_bonus) ? out.campaign_bonus : []) {
+        grantReward(userId, Number(r.kind), r.id, Number(r.num), servertime);
+      }
       return { body: Object.assign(out, { servertime }) };
     }
     if (api !== "pvp/battle/finishBattle" && api !== "pvp/battle/finishBattleEndless") return null;
@@ -1324,10 +1329,7 @@ function main() {
       }
     }
     if (bonus.length) out.campaign_bonus = bonus;
-    for (const r of [...(pvpStartBonus.get(userId) || []), ...bonus]) {
-      grantReward(userId, Number(r.kind), r.id, Number(r.num), servertime);
-    }
-    pvpStartBonus.delete(userId);
+    for (const r of bonus) grantReward(userId, Number(r.kind), r.id, Number(r.num), servertime);
     return { body: Object.assign(out, { servertime }) };
   }
 
@@ -2327,9 +2329,13 @@ function main() {
       }
       addNotices(out, cmd);
       delete out.temporarysavedata;
+      const inPlay = runs.get(userId);
       if (cmd.includes("temporarysavedata") && steer.resume && dungeon.resume) {
         steer.resume = false;
         out.temporarysavedata = { dungeon_save: dungeon.resume, session_key: resumeRun(userId) };
+      } else if (cmd.includes("temporarysavedata") && inPlay && inPlay.quest && inPlay.save) {
+        // A quest left in play (the app was killed on the way) resumes on the floor handed out last.
+        out.temporarysavedata = { dungeon_save: inPlay.save, session_key: inPlay.key };
       }
       return { body: out };
     }
@@ -2360,8 +2366,14 @@ function main() {
         return refusal(entry, 400, 0, "not enough stamina");
       }
       const key = startRun(userId, 0, floors, { helper: departure ? body.help : null, quest: departure ? body.dungeon : null });
-      if ("mapkeyid" in body && body.mapkeyid !== -1) runs.get(userId).mapKey = body.mapkeyid;
-      return { body: Object.assign({ result_code: 1, servertime, dungeon_save: runFloor(runs.get(userId), floors[0]),
+      if (departure && body.help && Number.isInteger(Number(body.help.usrId))) {
+        if (!helpersChosen.has(userId)) helpersChosen.set(userId, new Set());
+        helpersChosen.get(userId).add(String(body.help.usrId));
+      }
+      const run = runs.get(userId);
+      if ("mapkeyid" in body && body.mapkeyid !== -1) run.mapKey = body.mapkeyid;
+      run.save = runFloor(run, floors[0]);
+      return { body: Object.assign({ result_code: 1, servertime, dungeon_save: run.save,
         session_key: key }, departure ? staminaFields(userId) : {}) };
     }
     if (PROGRESS_PATHS.includes(api)) {
@@ -2389,6 +2401,7 @@ function main() {
       const nextKey = startRun(userId, next, run.floors, run);
       const nextSave = Object.assign(runFloor(run, run.floors[next], body.dungeon_save.party),
         { stair: body.dungeon_save.stair });
+      runs.get(userId).save = nextSave;
       return { body: { result_code: 1, servertime, dungeon_save: nextSave, session_key: nextKey } };
     }
     const battle = battleReply(entry, body, userId, servertime);
@@ -3084,7 +3097,7 @@ function main() {
     const carried = from || {};
     runs.set(userId, { key, floor, floors: floors || dungeon.floors, exp: carried.exp || 0, gold: carried.gold || 0,
       helper: carried.helper || null, quest: carried.quest || null, mapKey: carried.mapKey,
-      tutorialQuest: carried.tutorialQuest, revivals: carried.revivals || 0 });
+      tutorialQuest: carried.tutorialQuest, revivals: carried.revivals || 0, save: null });
     return key;
   }
 
@@ -3115,11 +3128,13 @@ function main() {
     res.on("finish", () => res.socket && res.socket.destroy());
   }
 
-  // What the player's next "load" save would carry of the state.
+  // What the player's next "load" save would carry of the state, with the PvP record and the
+  // helpers the player's departures chose (which the client keeps in its friend section).
+  const helpersChosen = new Map(); // user id -> Set of the helpers' user ids (texts)
   function nextLoadState(userId) {
     const save = withTestEdits(userId, withTutorialStep(userId, playerSave(userId)));
     return Object.assign(pick(save || {}, ["player", "monster", "item", "magicmap", "team", "friend"]),
-      { pvp: players.of(userId).pvp });
+      { pvp: players.of(userId).pvp, helpers: [...(helpersChosen.get(userId) || [])] });
   }
 
   // GET /local/player?usrId=N: the local server's own look at a player (not an API of the client),

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <future>
 #include <memory>
 #include <set>
@@ -67,10 +68,11 @@ public:
         }
     }
 
-    // Both sides' records of a section by id: the same ids (the client may hold more when
-    // `clientMayHoldMore`), and each field of `fields` the same.
+    // Both sides' records of a section by id: the same ids (but for the client's records that
+    // `clientMayHoldMore` accepts), and each field of `fields` the same.
     void section(const std::string& label, const picojson::value& client, const picojson::value& server,
-                 const std::vector<std::string>& fields, bool clientMayHoldMore = false)
+                 const std::vector<std::string>& fields,
+                 const std::function<bool(const std::string& id)>& clientMayHoldMore = nullptr)
     {
         static const picojson::object kEmpty;
         const picojson::object& c = client.is<picojson::object>() ? client.get<picojson::object>() : kEmpty;
@@ -81,7 +83,7 @@ public:
             }
             auto other = s.find(id);
             if (other == s.end()) {
-                if (clientMayHoldMore) {
+                if (clientMayHoldMore && clientMayHoldMore(id)) {
                     continue;
                 }
                 differences.push_back(label + " " + id + ": client has it, server does not");
@@ -145,6 +147,7 @@ std::vector<std::string> SaveCheck::compare(const picojson::value& client, const
         {"gold", "coin"},         {"paid gems", "stone"},          {"free gems", "fstone"},
         {"exp", "exp"},           {"rank", "rank"},                {"friend points", "friendPt"},
         {"stamina max", "staminaMax"}, {"friend places", "friendMax"}, {"party slot", "teamSlot"},
+        {"medals", "medal"},
     };
     for (const auto& [name, key] : player) {
         c.value(name, field(mine, key), field(theirs, key));
@@ -157,8 +160,24 @@ std::vector<std::string> SaveCheck::compare(const picojson::value& client, const
     c.section("magic map", field(save, "magicmap"), field(server, "magicmap"), {"serialid"});
     c.section("party", field(save, "team"), field(server, "team"),
               {"leader", "member1", "member2", "member3", "member4"});
-    // The client's friend section also keeps the helpers it chose for its quests.
-    c.section("friend", field(save, "friend"), field(server, "friend"), {}, true);
+    // The client's friend section also keeps the helpers it chose for its quests (the server's
+    // "helpers"): those it may hold alone.
+    std::set<std::string> helpers;
+    const picojson::value& chosen = field(server, "helpers");
+    for (const picojson::value& id : chosen.is<picojson::array>() ? chosen.get<picojson::array>() : picojson::array()) {
+        helpers.insert(shown(id));
+    }
+    c.section("friend", field(save, "friend"), field(server, "friend"), {},
+              [&helpers](const std::string& id) { return helpers.count(id) != 0; });
+    // The league record, once the client has heard it.
+    const picojson::value& league = field(client, "pvp");
+    if (league.is<picojson::object>()) {
+        const std::pair<const char*, const char*> pvp[] = {
+            {"league points", "rating"}, {"league wins", "win"}, {"league losses", "lose"}, {"league tickets", "tickets"}};
+        for (const auto& [name, key] : pvp) {
+            c.value(name, field(league, key), field(field(server, "pvp"), key));
+        }
+    }
     return c.differences;
 }
 

@@ -7,14 +7,17 @@
 // "load" save would carry (the request carries the game clock, so the server counts the stamina
 // at the client's time). `compare` is the one place that says which fields must agree:
 //   the player: stamina (the client's live points), gold, paid and free gems, experience, rank,
-//     friend points, the stamina maximum, the friend places and the current party slot;
+//     friend points, the stamina maximum, the friend places, the current party slot and medals;
 //   the monster box: the same inventory ids (but for the step-up guide's own 9998 and 9999,
 //     which only the client keeps while the guide runs), and per monster its kind, level,
 //     experience, step, skill level and experience, and plus values;
 //   the items and the magic maps: the same ids with the same kind (a drawn map's count is the
 //     next load's to tell);
-//   the parties: each slot's leader and members; the friends: each of the server's is in the
-//     client's friend section (which also keeps the helpers the client chose for its quests).
+//   the parties: each slot's leader and members; the friends: the same ids both ways, but for
+//     the helpers the client chose for its quests (the server's "helpers"), which its friend
+//     section keeps too;
+//   the league record, once the client has heard it (its "pvp"): league points, wins, losses
+//     and tickets against the server's "pvp".
 // Each difference is one text naming the field, "gold: client 15360, server 15240".
 
 #include <string>
@@ -26,7 +29,7 @@ namespace shell {
 
 class SaveCheck {
 public:
-    // The differences between the client's state ({"save", "stamina"}) and the server's.
+    // The differences between the client's state ({"save", "stamina", "pvp"}) and the server's.
     static std::vector<std::string> compare(const picojson::value& client, const picojson::value& server);
 
     // Asks the library and the server and compares. False with `error` set when the check cannot

@@ -20,16 +20,19 @@ picojson::value json(const std::string& text)
 }
 
 // The client's state and the server's of the same player, each a save with one monster, item,
-// map, party and friend.
+// map, party and friend (the client's friend section also holding the helper it chose), and the
+// league record.
 const char* const kClient =
-    R"({"stamina":15,"save":{"player":{"coin":15360,"stone":5,"fstone":2,"exp":4390,"rank":12,"friendPt":360,)"
+    R"({"stamina":15,"pvp":{"rating":240,"win":3,"lose":1,"tickets":2},)"
+    R"("save":{"player":{"coin":15360,"stone":5,"fstone":2,"exp":4390,"rank":12,"friendPt":360,"medal":7,)"
     R"("staminaMax":24,"friendMax":20,"teamSlot":0,"stamina":9},)"
     R"("monster":{"0001":{"serialid":100000001,"lv":8,"exp":640,"now_hp":300}},)"
     R"("item":{"0000":{"serialid":"IT0001","getnew":0}},"magicmap":{"1":{"serialid":1,"count":0}},)"
     R"("team":{"0000":{"leader":1,"member1":2,"member2":-1,"member3":-1,"member4":-1}},)"
     R"("friend":{"20002":{"usrId":20002},"20004":{"usrId":20004}}}})";
 const char* const kServer =
-    R"({"player":{"coin":15360,"stone":5,"fstone":2,"exp":4390,"rank":12,"friendPt":360,"staminaMax":24,)"
+    R"({"pvp":{"rating":240,"win":3,"lose":1,"tickets":2,"winChain":1,"boxPoints":600},"helpers":[20004],)"
+    R"("player":{"coin":15360,"stone":5,"fstone":2,"exp":4390,"rank":12,"friendPt":360,"medal":7,"staminaMax":24,)"
     R"("friendMax":20,"teamSlot":0,"stamina":15},)"
     R"("monster":{"0001":{"serialid":100000001,"lv":8,"exp":640,"step":0,"hpPlus":0}},)"
     R"("item":{"0000":{"serialid":"IT0001","getnew":1}},"magicmap":{"1":{"serialid":1,"count":1}},)"
@@ -45,12 +48,16 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 
 // What the two sides may differ in without a finding: the save's stored stamina (the live
 // points count), fields the server does not keep (absent reads as 0), the new flags, a drawn
-// map's count, helpers the client keeps in its friend section and the step-up guide's monsters.
+// map's count, the helpers the client chose in its friend section, the step-up guide's monsters
+// and the league record while the client has not heard it.
 TEST(SaveCheckTest, AgreeingSidesHaveNoDifferences)
 {
     EXPECT_EQ(shell::SaveCheck::compare(json(kClient), json(kServer)), std::vector<std::string>());
     const std::string guide = replaced(kClient, "\"monster\":{", "\"monster\":{\"9998\":{\"lv\":1},\"9999\":{},");
     EXPECT_EQ(shell::SaveCheck::compare(json(guide), json(kServer)), std::vector<std::string>());
+    const std::string unheard = replaced(kClient, "\"pvp\":{\"rating\":240,\"win\":3,\"lose\":1,\"tickets\":2},", "");
+    EXPECT_EQ(shell::SaveCheck::compare(json(unheard), json(replaced(kServer, "\"rating\":240", "\"rating\":300"))),
+              std::vector<std::string>());
 }
 
 TEST(SaveCheckTest, EachDifferenceNamesItsField)
@@ -78,7 +85,15 @@ TEST(SaveCheckTest, EachDifferenceNamesItsField)
         {false, "\"magicmap\":{\"1\"", "\"magicmap\":{\"2\"",
          {"magic map 1: client has it, server does not", "magic map 2: server has it, client does not"}},
         {true, "\"member1\":2", "\"member1\":3", {"party 0000 member1: client 3, server 2"}},
-        {false, "\"friend\":{\"20002\"", "\"friend\":{\"20003\"", {"friend 20003: server has it, client does not"}},
+        {false, "\"medal\":7", "\"medal\":5", {"medals: client 7, server 5"}},
+        {false, "\"friend\":{\"20002\"", "\"friend\":{\"20003\"",
+         {"friend 20002: client has it, server does not", "friend 20003: server has it, client does not"}},
+        // A helper the server does not know the client chose is a friend the server lacks.
+        {false, "\"helpers\":[20004]", "\"helpers\":[20002]", {"friend 20004: client has it, server does not"}},
+        {true, "\"rating\":240", "\"rating\":270", {"league points: client 270, server 240"}},
+        {false, "\"win\":3", "\"win\":4", {"league wins: client 3, server 4"}},
+        {true, "\"lose\":1", "\"lose\":0", {"league losses: client 0, server 1"}},
+        {false, "\"tickets\":2", "\"tickets\":1", {"league tickets: client 2, server 1"}},
     };
     for (const auto& c : cases) {
         const std::string client = c.client ? replaced(kClient, c.from, c.to) : kClient;

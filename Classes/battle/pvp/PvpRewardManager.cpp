@@ -5,7 +5,9 @@
 #include <cstdlib>
 
 #include "common/JsonRead.h"
+#include "common/ServerNumbers.h"
 #include "data/KvHttpResponseData.h"
+#include "data/KvSaveDataManager.h"
 #include "engine/base/CCLog.h"
 
 using pvprewarddata::PvpAttendRewardData;
@@ -31,6 +33,25 @@ std::vector<PvpAttendRewardData> rewardTable(const picojson::object& table)
         return a.rank != b.rank ? a.rank > b.rank : a.id < b.id;
     });
     return rows;
+}
+
+// A bonus of a currency kind joins the player's save, within the caps the server keeps.
+void grantCurrency(const pvprewarddata::pvprewarddatastruct& bonus)
+{
+    KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
+    if (!save->isLoaded() || (bonus.kind != 1 && bonus.kind != 2 && bonus.kind != 3 && bonus.kind != 6)) {
+        return;
+    }
+    SavePlayerData player;
+    save->getPlayerData(&player);
+    if (bonus.kind == 1) {
+        player.coin = ServerNumbers::grant(player.coin, bonus.num, ServerNumbers::kGoldCap);
+    } else if (bonus.kind == 2) {
+        player.friendPt = ServerNumbers::grant(player.friendPt, bonus.num, ServerNumbers::kFriendPointCap);
+    } else {
+        player.fstone = ServerNumbers::grant(player.fstone, bonus.num);
+    }
+    save->setPlayerData(&player);
 }
 
 } // namespace
@@ -59,6 +80,7 @@ void PvpRewardManager::setRewardListFromResponse(const KvHttpResponseData& reply
         record.itemName = JsonRead::str(bonus, "item_name");
         record.itemPath = JsonRead::str(bonus, "item_path");
         rewardList.push_back(record);
+        grantCurrency(record);
     }
 }
 

@@ -51,7 +51,9 @@ public:
     KV_VALUE_PROPERTY(std::string, BannerName, std::string())
 
 public:
-    // Appends the reply's "campaign_bonus"; clearFirst empties the list first in any case.
+    // Appends the reply's "campaign_bonus"; clearFirst empties the list first in any case. The
+    // server grants a reply's bonuses as it sends them: their gold (kind 1), friend points (2) and
+    // free gems (3 and 6) join the player's save here; monsters and maps come with the next load.
     void setRewardListFromResponse(const KvHttpResponseData& reply, bool clearFirst);
     // By campaign id, then campaign sub id.
     void sortRewardList();

@@ -79,6 +79,24 @@ TEST_F(PvpCompanions, CampaignBonusEntriesThatCannotBeReadAreLeftOut)
     EXPECT_EQ(rewards->rewardList[0].num, 7);
 }
 
+// The server grants a reply's bonuses as it sends them: gold, friend points and free gems join the
+// save within the server's caps; a monster or a map waits for the next load.
+TEST_F(PvpCompanions, CampaignBonusCurrenciesJoinTheSave)
+{
+    loadSave(R"({"player": {"coin": 9999900, "friendPt": 9990, "fstone": 4, "stone": 5}})");
+    TestReply reply(R"({"campaign_bonus": [{"kind": 1, "num": 300}, {"kind": 2, "num": 20}, {"kind": 3, "num": 2},
+        {"kind": 6, "num": 1}, {"kind": 4, "num": 1, "id": 100000001}, {"kind": 7, "num": 1, "id": 3},
+        {"kind": 1, "num": -50}]})");
+    rewards->setRewardListFromResponse(reply.data, true);
+    SavePlayerData player;
+    ASSERT_TRUE(save()->getPlayerData(&player));
+    EXPECT_EQ(player.coin, 9999999) << "gold stops at its cap";
+    EXPECT_EQ(player.friendPt, 10000) << "friend points stop at their cap";
+    EXPECT_EQ(player.fstone, 7);
+    EXPECT_EQ(player.stone, 5);
+    EXPECT_EQ(rewards->rewardList.size(), 7u);
+}
+
 TEST_F(PvpCompanions, ProgressKeepsTheFirstCountAndTablesSortByRankThenId)
 {
     rewards->addRewardProcessingMap(5, 2);

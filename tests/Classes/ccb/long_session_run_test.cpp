@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "support/HostRun.h"
 #include "support/LocalGameServer.h"
@@ -45,18 +46,42 @@ protected:
 // request accepted, that monster's sale, a party edit, three quests (the second's first battle
 // lost and won after a revival paid in gems, checked at once), a new day's login bonus after the
 // date change, a gem purchase and a draw; each of its eleven checks finds the save as the server
-// keeps it (a difference stops the run naming the field).
+// keeps it (a difference stops the run naming the field). A fourth quest is left on floor 2, where
+// the app is killed; launched again later on the same writable folder, the quest in play comes back
+// where the party stood and is retired, then an offline league battle pays its reward: both checks
+// of that launch agree too.
 TEST_F(LongSessionRunTest, TheSaveAgreesWithTheServerAfterEachPart)
 {
     HostRun host(server);
-    const std::string out = host.run(kFolder + "long-session.txt", 600);
-    ASSERT_EQ(host.exitStatus(), 0) << out;
-    EXPECT_EQ(count(out, "host    the save agrees with the server's state"), 11u) << out;
+    // The script's last quest holds where it ends, until the app is killed.
+    const std::string script = host.script(
+        {kFolder + "long-session.txt"},
+        {{"/quest-killed.txt\n", "/quest-killed.txt\n+2   wait line the app is killed here 120\n"}});
+    ASSERT_TRUE(host.start(script, 900));
+    ASSERT_TRUE(host.waitFor("host    wait line the app is killed here", 300)) << host.transcript();
+    host.kill();
+    const std::string first = host.transcript();
+    EXPECT_EQ(count(first, "host    the save agrees with the server's state"), 11u) << first;
+    EXPECT_EQ(testing_support::transcript::faults(first), std::vector<std::string>()) << first;
     testing_support::transcript::expectInOrder(
-        testing_support::transcript::road(out),
+        testing_support::transcript::road(first),
         {"request box/powerup", "request friend/readmail", "request friend/reply", "request box/sell", "request box/changeparty",
          "request dungeon/start", "request dungeon/start", "request dungeon/retry",
-         "request dungeon/start", "scene   CCBSceneLoginBonus", "request gacha/exec"},
+         "request dungeon/start", "scene   CCBSceneLoginBonus", "request gacha/exec", "request dungeon/start",
+         "request dungeon/finish"},
+        first);
+
+    // Half an hour after the first launch's start.
+    host.addOptions({"--wall-clock", "1798331400000"});
+    const std::string out = host.run(kFolder + "parts/long-session-relaunch.txt", 600);
+    ASSERT_EQ(host.exitStatus(), 0) << out;
+    EXPECT_EQ(count(out, "host    the save agrees with the server's state"), 2u) << out;
+    EXPECT_NE(out.find("map     floor 8 built: 3 rooms, the party in room 1"), std::string::npos) << out;
+    testing_support::transcript::expectInOrder(
+        testing_support::transcript::road(out),
+        {"request load", "scene   CCBSceneQuestMap", "request dungeon/escape", "scene   CCBSceneMyPage",
+         "request pvp/battle/enterLeagueBattle", "request pvp/battle/startBattle", "request pvp/battle/finishBattle",
+         "scene   CCBScenePvpCampainReward", "scene   CCBScenePvpDailyBattleMenu"},
         out);
 }
 

@@ -299,10 +299,19 @@ TEST_F(PvpEndlessServerTest, EachFinishMovesTheEventsWinChainOnTheServer)
     EXPECT_EQ(log().find("\"refused\""), std::string::npos);
 }
 
+// The start's bonus (500 gold) is stored for the reward scene and is the player's from the
+// start's answer on both sides.
 TEST_F(PvpEndlessServerTest, ContinuingStoresTheStartsCampaignBonus)
 {
     useVariant("pvp/battle/startBattleEndless", "campaign_bonus");
+    SavePlayerData before;
+    ASSERT_TRUE(save()->getPlayerData(&before));
     ASSERT_TRUE(continueRun());
+    SavePlayerData after;
+    ASSERT_TRUE(save()->getPlayerData(&after));
+    EXPECT_EQ(after.coin, before.coin + 500);
+    const std::string state = server.command(R"({"cmd":"player","usrId":"10001"})");
+    EXPECT_NE(state.find("\"coin\":" + std::to_string(after.coin) + ","), std::string::npos) << state;
     const std::vector<pvprewarddata::pvprewarddatastruct>& kept = PvpRewardManager::getInstance()->rewardList;
     ASSERT_EQ(kept.size(), 1u) << "the earlier rewards were shown";
     EXPECT_EQ(kept[0].itemName, "500 gold");
