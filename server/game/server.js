@@ -810,13 +810,9 @@ function main() {
       tutorialSteps.set(userId, step);
       // The closing lessons mark the first draw done, as the client does in its own save.
       if (step === 75 || step === 100) firstGachaStates.set(userId, 100);
-      // The live stamina rides along, as the home page's other answers carry it, so that the
-      // tutorial quest dial checks the save's stamina.
-      const save = playerSave(userId);
-      const stamina = save && save.player ? save.player.stamina : undefined;
-      const out = { result_code: 1, servertime };
-      if (Number.isInteger(stamina)) out.apiexecutedstamina = stamina;
-      return { body: out };
+      // The live stamina rides along with its heal time, as the home page's other answers carry
+      // it, so that the tutorial quest dial checks the save's stamina.
+      return { body: Object.assign({ result_code: 1, servertime }, savedata && savedata.player ? staminaFields(userId) : {}) };
     }
     // The draw menu's {"gacha_state": 1} closes the lesson talk: the state routes back to it (20).
     if (api === "firsttutorial/update_first_gacha_state" && body.gacha_state === 1 && body.player === undefined) {
@@ -2178,7 +2174,7 @@ function main() {
         return refusal(entry, 400, 0, "new_stamina is not 0 to 999");
       }
       players.setStamina(userId, stamina);
-      return { body: { result_code: 1, servertime, apiexecutedstamina: stamina } };
+      return { body: Object.assign({ result_code: 1, servertime }, staminaFields(userId)) };
     }
     const menuAnswer = debugMenuReply(entry, body, userId, servertime);
     if (menuAnswer) return menuAnswer;

@@ -105,9 +105,7 @@ void CCBSceneBoot::onSignUpDataCompleted(CCNode* sender, void* response)
         changeResourcePath(language);
         m_nextSceneName = "CCBSceneAssetsDownload.ccbi";
     }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
-    }
+    runTimeline("SceneOut");
 }
 
 void CCBSceneBoot::pressedDialogButtonName(const std::string& name)

@@ -94,9 +94,7 @@ void CCBSceneCodeInput::onEnter()
     if (m_messageDialog && m_messageDialog->isOpen()) {
         m_messageDialog->setDelegate(this);
         m_state = kStateReentered;
-        if (getAnimationManager()) {
-            getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
-        }
+        runTimeline("SceneOut");
         return;
     }
     openEditDialog();
@@ -302,10 +300,7 @@ void CCBSceneCodeInput::setSeneOut(const char* file)
     }
     m_leaving = true;
     m_nextScene = file ? file : "";
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(m_nextScene == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                                 : "SceneOut");
-    }
+    runTimeline(sceneOutTimeline(m_nextScene));
     closeEditDialog();
     if (_ccbFooter) {
         _ccbFooter->setMenuItemEnabled(false);

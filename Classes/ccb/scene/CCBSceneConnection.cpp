@@ -144,10 +144,7 @@ void CCBSceneConnection::setSeneOut(const char* file)
     setTouchEnabled(false);
     m_nextSceneName = file ? file : "";
     setFooterMenuEnabled(false);
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(m_nextSceneName == kHomeScene ? "SceneOutLoad"
-                                                                                           : "SceneOut");
-    }
+    runTimeline(m_nextSceneName == kHomeScene ? "SceneOutLoad" : "SceneOut");
 }
 
 void CCBSceneConnection::completedAnimationSequenceNamed(const char* name)

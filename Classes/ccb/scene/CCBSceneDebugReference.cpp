@@ -133,9 +133,7 @@ void CCBSceneDebugReference::popInThumbnailFromThumbnailSprite(ThumbnailSprite* 
     m_nextScene = "CCBSceneStatus.ccbi";
     _ccbScrollView->setTouchEnabled(false);
     playSE("se_00001");
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneToStatus");
-    }
+    runTimeline("SceneToStatus");
 }
 
 void CCBSceneDebugReference::completedAnimationSequenceNamed(const char* name)
@@ -158,9 +156,7 @@ void CCBSceneDebugReference::changeScene(const char* file)
 {
     m_bPopFlag = false;
     m_nextScene = file ? file : "";
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
-    }
+    runTimeline("SceneOut");
     setTouchEnabled(false);
 }
 

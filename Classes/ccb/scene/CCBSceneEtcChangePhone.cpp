@@ -436,9 +436,8 @@ void CCBSceneEtcChangePhone::setSeneOut(const char* file)
     if (m_saving && m_nextSceneName != "CCBSceneQuest.ccbi") {
         setTouchEnabled(true);
         CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextSceneName.c_str(), nullptr, nullptr);
-    } else if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(m_nextSceneName == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                                      : "SceneOut");
+    } else {
+        runTimeline(sceneOutTimeline(m_nextSceneName));
     }
     if (_ccbFooter) {
         _ccbFooter->setMenuItemEnabled(false);

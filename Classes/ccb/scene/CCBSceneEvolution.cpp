@@ -519,7 +519,7 @@ void CCBSceneEvolution::pressedFooterMenu(CCObject* target)
 void CCBSceneEvolution::changeScene(const char* file)
 {
     m_nextSceneName = file;
-    runTimeline(m_nextSceneName == "CCBSceneQuest.ccbi" ? "SceneOutQuest" : "SceneOut");
+    runTimeline(sceneOutTimeline(m_nextSceneName));
     setTouchEnabled(false);
     if (_ccbTutorialArrowNode) {
         _ccbTutorialArrowNode->setVisible(false);

@@ -208,7 +208,7 @@ void CCBSceneEvolutionBaseSelect::eventLongTimeTouch(CCObject* sender)
     setStatusParameter(icon->getInventoryId());
     m_nextSceneName = kStatusScene;
     _ccbScrollView->setTouchEnabled(false);
-    runTimelineOf(getAnimationManager(), "SceneToStatus");
+    runTimeline("SceneToStatus");
     playSE("se_00001");
 }
 
@@ -245,7 +245,7 @@ void CCBSceneEvolutionBaseSelect::pressedButtonMiddle(CCObject*, CCControlEvent)
     if (_ccbScrollView) {
         _ccbScrollView->setTouchEnabled(false);
     }
-    runTimelineOf(getAnimationManager(), "SceneToStatus");
+    runTimeline("SceneToStatus");
 }
 
 void CCBSceneEvolutionBaseSelect::pressedButtonBottom(CCObject*, CCControlEvent)
@@ -309,9 +309,9 @@ void CCBSceneEvolutionBaseSelect::changeScene(const char* file)
 {
     m_nextSceneName = file ? file : "";
     if (m_nextSceneName == "CCBSceneQuest.ccbi") {
-        runTimelineOf(getAnimationManager(), "SceneOutQuest");
+        runTimeline("SceneOutQuest");
     } else {
-        runTimelineOf(getAnimationManager(), "SceneOut");
+        runTimeline("SceneOut");
         if (_ccbScenePartsPopStatus) {
             runTimelineOf(_ccbScenePartsPopStatus->getAnimationManager(), "SceneIn");
         }
@@ -327,7 +327,7 @@ void CCBSceneEvolutionBaseSelect::setSceneOut(const char* file)
     m_leaving = true;
     m_nextSceneName = file;
     setFooterEnabled(false);
-    runTimelineOf(getAnimationManager(), m_nextSceneName == "CCBSceneQuest.ccbi" ? "SceneOutQuest" : "SceneOut");
+    runTimeline(sceneOutTimeline(m_nextSceneName));
 }
 
 void CCBSceneEvolutionBaseSelect::pressedBack(CCObject*, CCControlEvent)

@@ -123,9 +123,7 @@ void CCBSceneEvolutionStage::onEnter()
     const EvolutionResultData result = CCBSceneEvolution::m_evolutionResultData;
     const std::string before = result.beforeData.serialid;
     const std::string after = result.afterData.serialid;
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(sceneInTimeline(result.materialNum));
-    }
+    runTimeline(sceneInTimeline(result.materialNum));
     // The whole-body pictures stand in both pairs of sprites.
     const std::string beforePicture = "character/W/ch_" + pictureId(before) + "_w.png";
     const std::string afterPicture = "character/W/ch_" + pictureId(after) + "_w.png";
@@ -196,9 +194,7 @@ void CCBSceneEvolutionStage::completeDialogClose(CCObject* dialog)
         return;
     }
     m_nextSceneName = kBaseSelectScene;
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
-    }
+    runTimeline("SceneOut");
 }
 
 void CCBSceneEvolutionStage::completedAnimationSequenceNamed(const char* name)

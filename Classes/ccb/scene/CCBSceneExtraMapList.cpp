@@ -382,9 +382,7 @@ void CCBSceneExtraMapList::pressedDialogButtonName(const std::string& name)
         playSE("se_00001");
         setControlsEnabled(true);
         m_leaving = false;
-        if (getAnimationManager()) {
-            getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
-        }
+        runTimeline("SceneIn");
         return;
     }
     if (name == "dialog_sort_close") {

@@ -160,9 +160,7 @@ void CCBSceneExtraMapMonsterSelect::eventTouchEnd(CCObject* sender, CCTouch* tou
     m_leaving = true;
     m_nextSceneName = "CCBSceneSendMonsterStart.ccbi";
     setTouchEnabled(false);
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneOutExtraMap");
-    }
+    runTimeline("SceneOutExtraMap");
 }
 
 void CCBSceneExtraMapMonsterSelect::changeScene(const char* file)
@@ -173,13 +171,9 @@ void CCBSceneExtraMapMonsterSelect::changeScene(const char* file)
     m_leaving = true;
     m_nextSceneName = file ? file : "";
     if (m_nextSceneName == "CCBSceneQuest.ccbi") {
-        if (getAnimationManager()) {
-            getAnimationManager()->runAnimationsForSequenceNamed("SceneOutQuest");
-        }
+        runTimeline("SceneOutQuest");
     } else {
-        if (getAnimationManager()) {
-            getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
-        }
+        runTimeline("SceneOut");
         if (_ccbCaption) {
             _ccbCaption->sceneOut();
         }

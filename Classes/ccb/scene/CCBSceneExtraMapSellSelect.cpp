@@ -457,10 +457,7 @@ void CCBSceneExtraMapSellSelect::saveLocalData(KvHttpResponseData* response)
 void CCBSceneExtraMapSellSelect::changeScene(const char* file)
 {
     m_nextSceneName = file ? file : "";
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(m_nextSceneName == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                                      : "SceneOut");
-    }
+    runTimeline(sceneOutTimeline(m_nextSceneName));
     setTouchEnabled(false);
     if (_ccbCaption) {
         _ccbCaption->setEnabled(true);

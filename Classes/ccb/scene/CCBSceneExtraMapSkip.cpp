@@ -375,9 +375,7 @@ void CCBSceneExtraMapSkip::pressedSkip(CCObject* sender, CCControlEvent event)
     (void)event;
     playSE("se_00002");
     m_nextSceneName = kResultFile;
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneOutQuest");
-    }
+    runTimeline("SceneOutQuest");
     // One skip per press: the button and the scene's touches stay off until the reply.
     setTouchEnabled(false);
     setButton(_ccbButtonSkip, false);
@@ -396,10 +394,7 @@ void CCBSceneExtraMapSkip::pressedSkip(CCObject* sender, CCControlEvent event)
 void CCBSceneExtraMapSkip::changeScene(const char* file)
 {
     m_nextSceneName = file ? file : "";
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(m_nextSceneName == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                                      : "SceneOut");
-    }
+    runTimeline(sceneOutTimeline(m_nextSceneName));
     setTouchEnabled(false);
     setKeypadEnabled(false);
     if (_ccbCaption) {
@@ -517,9 +512,7 @@ void CCBSceneExtraMapSkip::pressedDialogButtonName(const std::string& name)
     playSE("se_00001");
     setKeypadEnabled(false);
     m_nextSceneName = "CCBSceneMyPage.ccbi";
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneOutLoad");
-    }
+    runTimeline("SceneOutLoad");
 }
 
 // ---- The first-skip guide ----

@@ -217,9 +217,7 @@ void CCBSceneExtraMapSkipResult::showMonsterGet()
             text(obtainedCount() > 0 ? "CCBSCENEEXTRAMAPSKIPRESULT_360_0" : "CCBSCENEEXTRAMAPSKIPRESULT_366_0").c_str());
         _ccbMessage->setVisible(true);
     }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneGetMonsters");
-    }
+    runTimeline("SceneGetMonsters");
 }
 
 void CCBSceneExtraMapSkipResult::setGetCharacter()

@@ -190,9 +190,7 @@ void CCBSceneFirstCarousel::scrollLayerScrolledToPageNumber(CCScrollLayer* layer
 void CCBSceneFirstCarousel::leave(const char* file, const char* timeline)
 {
     m_nextSceneName = file;
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(timeline);
-    }
+    runTimeline(timeline);
     setTouchEnabled(false);
 }
 

@@ -61,7 +61,7 @@ void CCBSceneFirstRegion::choose(int region, const char* timeline)
     playSE("se_00001");
     CCBSceneFirstConfirm::m_selectRegion = region;
     m_nextSceneName = "CCBSceneFirstConfirm.ccbi";
-    getAnimationManager()->runAnimationsForSequenceNamed(timeline);
+    runTimeline(timeline);
     setTouchEnabled(false);
 }
 
@@ -92,7 +92,7 @@ void CCBSceneFirstRegion::pressedBack(CCObject* sender, CCControlEvent event)
     (void)event;
     playSE("se_00003");
     m_nextSceneName = "CCBSceneFirstRecommendRegion.ccbi";
-    getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
+    runTimeline("SceneOut");
     setTouchEnabled(false);
 }
 

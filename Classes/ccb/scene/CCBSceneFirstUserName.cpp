@@ -135,7 +135,7 @@ void CCBSceneFirstUserName::onHttpRequestCompleted(CCNode* sender, void* respons
 void CCBSceneFirstUserName::changeScene()
 {
     m_nextSceneName = "CCBSceneFirstRecommendRegion.ccbi";
-    getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
+    runTimeline("SceneOut");
     m_editable = false;
 }
 

@@ -190,9 +190,7 @@ void CCBSceneGetWarriorDirection::pressedNext(CCObject*, CCControlEvent)
 {
     if (!m_charaStage) {
         m_charaStage = true;
-        if (CCBAnimationManager* timelines = getAnimationManager()) {
-            timelines->runAnimationsForSequenceNamed("SceneCharaStageIdle");
-        }
+        runTimeline("SceneCharaStageIdle");
         if (m_ccbSoulNode) {
             m_ccbSoulNode->setVisible(false);
         }
@@ -222,10 +220,7 @@ void CCBSceneGetWarriorDirection::setSeneOut(const char* file)
     if (const int volume = musicVolume(); volume > 0) {
         CriManager::sharedCriManager()->setADXBGMVolume(static_cast<float>(volume) / 100.f);
     }
-    if (CCBAnimationManager* timelines = getAnimationManager()) {
-        timelines->runAnimationsForSequenceNamed(m_nextSceneName == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                           : "SceneOut");
-    }
+    runTimeline(sceneOutTimeline(m_nextSceneName));
 }
 
 void CCBSceneGetWarriorDirection::completedAnimationSequenceNamed(const char* name)

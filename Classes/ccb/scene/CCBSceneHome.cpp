@@ -118,7 +118,7 @@ void CCBSceneHome::onEnterTransitionDidFinish()
     default:
         break;  // no next scene: "SceneOut" ends where it is
     }
-    getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
+    runTimeline("SceneOut");
 }
 
 void CCBSceneHome::completedAnimationSequenceNamed(const char* name)
@@ -258,7 +258,7 @@ void CCBSceneHome::changeScene()
     } else {
         setNext(kQuestTop, "SceneInLoad");
     }
-    getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
+    runTimeline("SceneOut");
 }
 
 void CCBSceneHome::sendNewsRequest()

@@ -425,9 +425,7 @@ void CCBSceneIconList::runToStatus(CCDictionary* parameter)
     if (CCBScenePartsIconListView* grid = iconGrid()) {
         grid->setTouchEnabled(false);
     }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneToStatus");
-    }
+    runTimeline("SceneToStatus");
     playSE("se_00001");
 }
 

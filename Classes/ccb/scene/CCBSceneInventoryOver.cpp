@@ -129,9 +129,7 @@ void CCBSceneInventoryOver::setSeneOut(const char* file)
     setTouchEnabled(false);
     m_nextSceneName = file ? file : "";
     setFooterMenuEnabled(false);
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
-    }
+    runTimeline("SceneOut");
     if (m_dialog && m_dialog->isOpen()) {
         m_dialog->close();
     }

@@ -407,11 +407,36 @@ bool CCBSceneLayer::timelineRunning(const char* name) const
     return running && name && std::strcmp(running, name) == 0;
 }
 
+CCBSceneLayer::SceneTimeline CCBSceneLayer::sceneTimelineOf(const char* name)
+{
+    const std::string timeline = name ? name : "";
+    if (timeline == "SceneIn" || timeline == "SceneInQuest") {
+        return SceneTimeline::kIn;
+    }
+    if (timeline == "SceneIdle") {
+        return SceneTimeline::kIdle;
+    }
+    if (timeline == "SceneOut" || timeline == "SceneOutQuest") {
+        return SceneTimeline::kOut;
+    }
+    return SceneTimeline::kOther;
+}
+
+CCBSceneLayer::SceneTimeline CCBSceneLayer::menuTimelineEnded(const char* name)
+{
+    CCBSceneLayer::completedAnimationSequenceNamed(name);
+    const SceneTimeline ended = sceneTimelineOf(name);
+    if (ended == SceneTimeline::kIn && _ccbFooter) {
+        _ccbFooter->setMenuItemEnabled(true);
+    } else if (ended == SceneTimeline::kIdle) {
+        setKeypadEnabled(true);
+    }
+    return ended;
+}
+
 void CCBSceneLayer::runSceneOut(const std::string& next, CCBScenePartsCaption* caption)
 {
-    if (engine::CCBAnimationManager* timelines = getAnimationManager()) {
-        timelines->runAnimationsForSequenceNamed(sceneOutTimeline(next));
-    }
+    runTimeline(sceneOutTimeline(next));
     if (caption) {
         caption->sceneOut();
     }

@@ -3,7 +3,9 @@
 // file. It binds the shared header and footer, sends the scene's requests with the
 // connection indicator, reads the common fields of every reply, turns server result codes
 // into its own dialogs and routes their buttons, and sends the player back to the title when
-// the game day rolls over. Scenes call the base's hooks first and then handle their own.
+// the game day rolls over. Scenes call the base's hooks first and then handle their own; the
+// menu scenes hand their timeline ends to one switch (footer on after the in timeline, keypad
+// on after the idle one) and open their next scene after the out one.
 
 #include <picojson.h>
 
@@ -225,6 +227,10 @@ public:
     void runTimeline(const char* name);
     // Whether the timeline running on the scene's manager is the named one.
     bool timelineRunning(const char* name) const;
+    // The common timelines by what their end means: "SceneIn" and "SceneInQuest" the in,
+    // "SceneIdle" the idle, "SceneOut" and "SceneOutQuest" the out; any other name kOther.
+    enum class SceneTimeline { kOther, kIn, kIdle, kOut };
+    static SceneTimeline sceneTimelineOf(const char* name);
     static engine::CCNode* getChildByTagWithLoop(engine::CCNode* node, int tag);
     int getTutorialStep();
     void setTutorialStep(int step);
@@ -263,6 +269,10 @@ protected:
     // The leaving's show: the scene's out timeline towards the next file, then the caption's
     // out (either may be absent).
     void runSceneOut(const std::string& next, CCBScenePartsCaption* caption);
+    // The menu scenes' timeline end: the base's part, then the footer's menu on once the in
+    // timeline ended and the keypad on once the idle one did. Says which ended; after kOut
+    // the caller opens its next scene.
+    SceneTimeline menuTimelineEnded(const char* name);
 
     CCBScenePartsHeader* _ccbHeader = nullptr;  // bound, retained
     CCBScenePartsFooter* _ccbFooter = nullptr;  // bound, retained

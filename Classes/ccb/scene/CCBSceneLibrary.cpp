@@ -319,9 +319,7 @@ void CCBSceneLibrary::pressedBack(CCObject* sender, CCControlEvent event)
     if (auto* caption = m_nodes.as<CCBScenePartsCaption>("_ccbCaption")) {
         caption->setBackEnabled(false);
     }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
-    }
+    runTimeline("SceneOut");
 }
 
 void CCBSceneLibrary::keyBackClicked()

@@ -653,7 +653,7 @@ void CCBSceneLoading::parseResponseData(KvHttpResponseData* reply)
 void CCBSceneLoading::route(const char* sceneFile)
 {
     m_nextSceneName = sceneFile;
-    getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
+    runTimeline("SceneOut");
 }
 
 int CCBSceneLoading::TutorialCheck()
@@ -760,7 +760,7 @@ void CCBSceneLoading::changeScene()
     CCUserDefault::sharedUserDefault()->setIntegerForKey("HANDLERS", 0);
     if (TutorialCheck()) {
         if (!m_step25RequestPending) {
-            getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
+            runTimeline("SceneOut");
         }
         return;
     }
@@ -857,6 +857,6 @@ void CCBSceneLoading::changeSceneForTemporarySave()
     if (!TutorialCheck()) {
         route("CCBSceneQuestMap.ccbi");
     } else if (!m_step25RequestPending) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
+        runTimeline("SceneOut");
     }
 }

@@ -168,9 +168,7 @@ void CCBSceneMonsterList::pressedDialogButtonName(const std::string& name)
     if (name == "http_errdig_ok") {
         playSE("se_00001");
         setTouchEnabled(true);
-        if (getAnimationManager()) {
-            getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
-        }
+        runTimeline("SceneIn");
     } else if (name == "dialog_sort_close") {
         if (_ccbCaption) {
             _ccbCaption->setBackEnabled(true);
@@ -211,9 +209,7 @@ void CCBSceneMonsterList::changeScene(const char* file)
     setControlsEnabled(false);
     m_nextSceneName = file ? file : "";
     if (m_nextSceneName == kStatusFile) {
-        if (getAnimationManager()) {
-            getAnimationManager()->runAnimationsForSequenceNamed("SceneToStatus");
-        }
+        runTimeline("SceneToStatus");
         return;
     }
     if (box_scene::anyNewMonster()) {
@@ -229,10 +225,7 @@ void CCBSceneMonsterList::playOut()
     if (_ccbCaption) {
         _ccbCaption->sceneOut();
     }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(m_nextSceneName == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                                      : "SceneOut");
-    }
+    runTimeline(sceneOutTimeline(m_nextSceneName));
 }
 
 void CCBSceneMonsterList::onCheckMonsterCompleted(CCNode* sender, void* response)

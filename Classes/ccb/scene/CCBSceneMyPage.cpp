@@ -234,10 +234,7 @@ void CCBSceneMyPage::setTeamTouches(bool enabled)
 void CCBSceneMyPage::leave(const char* file)
 {
     m_nextSceneName = file;
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(m_nextSceneName == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                                    : "SceneOut");
-    }
+    runTimeline(sceneOutTimeline(m_nextSceneName));
 }
 
 void CCBSceneMyPage::completedAnimationSequenceNamed(const char* name)
@@ -537,7 +534,7 @@ void CCBSceneMyPage::onHttpRequestCompleted(CCNode*, void* response)
     }
     CCBSceneInformation::m_returnSceneFile = kHome;
     m_nextSceneName = kNews;
-    getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
+    runTimeline("SceneOut");
 }
 
 void CCBSceneMyPage::pressedTop(CCObject*, CCControlEvent)
@@ -570,7 +567,7 @@ void CCBSceneMyPage::onTopHttpRequestCompleted(CCNode*, void* response)
     }
     updateServerData(&reply);
     m_nextSceneName = "CCBSceneTop.ccbi";
-    getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
+    runTimeline("SceneOut");
 }
 
 void CCBSceneMyPage::pressedFooterMenu(CCObject* target)
@@ -595,7 +592,7 @@ void CCBSceneMyPage::eventBannerTouchEnded(const std::string& link)
     setTouchEnabled(false);
     setKeypadEnabled(false);
     m_nextSceneName = link;
-    getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
+    runTimeline("SceneOut");
 }
 
 // ---- Stamp card ----

@@ -501,10 +501,7 @@ void CCBSceneParty::changeScene(const char* name)
     if (_ccbCaption) {
         _ccbCaption->sceneOut();
     }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(m_nextSceneName == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                                      : "SceneOut");
-    }
+    runTimeline(sceneOutTimeline(m_nextSceneName));
     setTouchEnabled(false);
 }
 
@@ -740,9 +737,7 @@ void CCBSceneParty::eventLongTimeTouch(CCObject* sender)
     CC_SAFE_RETAIN(m_nextParameter);
     m_nextSceneName = "CCBSceneStatus.ccbi";
     setTouchEnabled(false);
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneToStatus");
-    }
+    runTimeline("SceneToStatus");
     playSE("se_00001");
 }
 
@@ -864,9 +859,7 @@ void CCBSceneParty::pressedDialogButtonName(const std::string& name)
         m_scrolling = false;
         setKeypadEnabled(false);
         removeCarousel();
-        if (getAnimationManager()) {
-            getAnimationManager()->runAnimationsForSequenceNamed("SceneSave");
-        }
+        runTimeline("SceneSave");
         playSE("se_00001");
     } else if (name == "confirm_no") {
         if (_buttonConfirmChange) {
@@ -899,9 +892,7 @@ void CCBSceneParty::pressedDialogButtonName(const std::string& name)
         if (_ccbCaption) {
             _ccbCaption->sceneOut();
         }
-        if (getAnimationManager()) {
-            getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
-        }
+        runTimeline("SceneOut");
         setTouchEnabled(false);
         removeCarousel();
     } else if (name == "yes") {

@@ -409,10 +409,7 @@ void CCBScenePartyAllSelect::clearStatics()
 void CCBScenePartyAllSelect::changeScene(const char* name)
 {
     m_nextSceneName = name ? name : "";
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(m_nextSceneName == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                                      : "SceneOut");
-    }
+    runTimeline(sceneOutTimeline(m_nextSceneName));
     setTouchEnabled(false);
     if (_ccbCaption) {
         _ccbCaption->setSortVisible(true);

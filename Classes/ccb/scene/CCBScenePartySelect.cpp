@@ -145,9 +145,7 @@ void CCBScenePartySelect::openStatus(int inventoryId)
     if (_ccbScrollView) {
         _ccbScrollView->setTouchEnabled(false);
     }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneToStatus");
-    }
+    runTimeline("SceneToStatus");
 }
 
 // ---- The comparison pop-up ----
@@ -229,9 +227,7 @@ void CCBScenePartySelect::pressedDialogButtonName(const std::string& name)
     }
     if (name == "http_errdig_ok") {
         playSE("se_00001");
-        if (getAnimationManager()) {
-            getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
-        }
+        runTimeline("SceneIn");
         return;
     }
     if (_ccbCaption) {
@@ -260,9 +256,7 @@ void CCBScenePartySelect::backScene()
     m_nextSceneName = "CCBSceneParty.ccbi";
     const char* timeline = m_leaveWithPop ? "SceneOutWithPop" : "SceneOut";
     m_leaveWithPop = false;
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(timeline);
-    }
+    runTimeline(timeline);
     setTouchEnabled(false);
     if (_ccbCaption) {
         _ccbCaption->setSortVisible(true);

@@ -218,8 +218,6 @@ void CCBScenePopUpInformation::openHelpCountDialog()
 void CCBScenePopUpInformation::changeScene()
 {
     m_nextSceneName = checkMailUpdate() ? "CCBSceneFriendsMailbox.ccbi" : "CCBSceneMyPage.ccbi";
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
-    }
+    runTimeline("SceneOut");
     setTouchEnabled(false);
 }

@@ -45,9 +45,7 @@ void CCBSceneQuestExtra::onEnter()
     CCBSceneLayer::onEnter();
     setKeypadEnabled(true);
     setAnimationManager(getUserObject(), this);
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
-    }
+    runTimeline("SceneIn");
     scheduleUpdate();
     if (_ccbScrollView) {
         CCBScenePartsQuestMenuDial::setUpScrollView(_ccbScrollView, this);
@@ -126,9 +124,7 @@ void CCBSceneQuestExtra::pressedFocusButton(CCObject*, CCControlEvent)
     if (_ccbCaption) {
         _ccbCaption->sceneOut();
     }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
-    }
+    runTimeline("SceneOut");
 }
 
 void CCBSceneQuestExtra::pressedBack(CCObject*)

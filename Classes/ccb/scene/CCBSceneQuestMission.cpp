@@ -34,7 +34,6 @@ namespace {
 constexpr float kMapBgmFade = 0.8f;
 constexpr float kPlainBgmFade = 1.0f;
 constexpr float kReplaceDelaySeconds = 1.0f;
-const char* const kQuestScene = "CCBSceneQuest.ccbi";
 const std::vector<const char*> kHeldMembers = {"_ccbButtonNode", "_ccbMessage", "_ccbBg", "_ccbNoneMission"};
 
 void moveBy(CCNode* node, float dy)
@@ -373,9 +372,7 @@ void CCBSceneQuestMission::setSeneOut(const char* file)
         _ccbFooter->setMenuItemEnabled(false);
     }
     m_nextSceneName = file ? file : "";
-    if (CCBAnimationManager* timelines = getAnimationManager()) {
-        timelines->runAnimationsForSequenceNamed(m_nextSceneName == kQuestScene ? "SceneOutQuest" : "SceneOut");
-    }
+    runTimeline(sceneOutTimeline(m_nextSceneName));
 }
 
 void CCBSceneQuestMission::onExit()

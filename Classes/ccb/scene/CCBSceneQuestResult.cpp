@@ -321,9 +321,7 @@ void CCBSceneQuestResult::onEnterTransitionDidFinish()
     CCBSceneLayer::onEnterTransitionDidFinish();
     if (m_returning) {
         m_returning = false;
-        if (getAnimationManager()) {
-            getAnimationManager()->runAnimationsForSequenceNamed("SceneFromStatus");
-        }
+        runTimeline("SceneFromStatus");
         m_step = m_returnStep;
         return;
     }
@@ -704,9 +702,7 @@ void CCBSceneQuestResult::showMemberPanels()
     setHeaderLive();
     buildMemberPanels();
     m_step = 57;
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneMemberExp");
-    }
+    runTimeline("SceneMemberExp");
 }
 
 void CCBSceneQuestResult::endMemberGauges()
@@ -731,9 +727,7 @@ void CCBSceneQuestResult::showMemberStatus()
         panel->showStatus(nullptr);
     }
     m_step = 55;
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneMemberStatus");
-    }
+    runTimeline("SceneMemberStatus");
 }
 
 void CCBSceneQuestResult::showMonstersGot()
@@ -743,9 +737,7 @@ void CCBSceneQuestResult::showMonstersGot()
     writeMessageLines({{text(any ? m_texts->monsters : m_texts->noMonsters), ccWHITE}});
     m_step = 57;
     m_cardsNext = any ? 18 : 19;
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneGetMonsters");
-    }
+    runTimeline("SceneGetMonsters");
 }
 
 void CCBSceneQuestResult::startMissions()
@@ -1215,9 +1207,7 @@ void CCBSceneQuestResult::showMemberStats()
         }
     }
     m_step = 57;
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneMemberParam");
-    }
+    runTimeline("SceneMemberParam");
 }
 
 void CCBSceneQuestResult::showSkillNews()
@@ -1249,9 +1239,7 @@ void CCBSceneQuestResult::showSkillNews()
         panel->showSkill(nullptr);
     }
     m_step = 57;
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneMemberSkill");
-    }
+    runTimeline("SceneMemberSkill");
 }
 
 // ---- Obtained monsters ----
@@ -1719,9 +1707,7 @@ void CCBSceneQuestResult::setSceneOut(const char* file, const char* timeline)
     setTouchEnabled(false);
     m_nextFile = file ? file : "";
     m_nextTimeline = timeline ? timeline : "";
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(m_nextFile == kQuestFile ? "SceneOutQuest" : "SceneOut");
-    }
+    runTimeline(sceneOutTimeline(m_nextFile));
 }
 
 void CCBSceneQuestResult::onFirstFriendCompleted(CCNode* sender, void* response)

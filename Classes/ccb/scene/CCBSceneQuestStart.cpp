@@ -1123,9 +1123,7 @@ void CCBSceneQuestStart::setSceneOut(const char* file)
     if (_ccbNodePanel) {
         _ccbNodePanel->removeChildByTag(kPanelHolderTag, true);
     }
-    if (CCBAnimationManager* timelines = getAnimationManager()) {
-        timelines->runAnimationsForSequenceNamed("SceneOut");
-    }
+    runTimeline("SceneOut");
 }
 
 void CCBSceneQuestStart::onExit()

@@ -380,9 +380,7 @@ void CCBSceneQuestStartCheck::thumbnailLongTapEvent(ThumbnailSprite* thumbnail, 
     }
     m_nextSceneName = "CCBSceneStatus.ccbi";
     setFooterMenuEnabled(false);
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneToStatus");
-    }
+    runTimeline("SceneToStatus");
 }
 
 void CCBSceneQuestStartCheck::changeScene(const char* file, const char* timeline)
@@ -401,9 +399,7 @@ void CCBSceneQuestStartCheck::changeScene(const char* file, const char* timeline
     addSinglePanel(m_slot);
     saveTeamSlot();
     setFooterMenuEnabled(false);
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(timeline);
-    }
+    runTimeline(timeline);
     setTouchEnabled(false, false);
 }
 

@@ -359,9 +359,7 @@ void CCBSceneSendMonsterResult::pressedNext(CCObject* sender, CCControlEvent eve
         return;
     }
     setAdvanceEnabled(false);
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneShowSkill");
-    }
+    runTimeline("SceneShowSkill");
 }
 
 void CCBSceneSendMonsterResult::showReleasedSkill()
@@ -429,9 +427,7 @@ void CCBSceneSendMonsterResult::pressedFooterMenu(CCObject* target)
 void CCBSceneSendMonsterResult::changeScene(const char* file)
 {
     m_nextSceneName = file ? file : "";
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
-    }
+    runTimeline("SceneOut");
     setTouchEnabled(false);
     if (_ccbCaption) {
         _ccbCaption->sceneOut();

@@ -185,10 +185,7 @@ void CCBSceneSendMonsterStart::setSeneOut(const char* file)
     if (_ccbFooter) {
         _ccbFooter->setMenuItemEnabled(false);
     }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(m_nextSceneName == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                                      : "SceneOut");
-    }
+    runTimeline(sceneOutTimeline(m_nextSceneName));
 }
 
 void CCBSceneSendMonsterStart::completedAnimationSequenceNamed(const char* name)
@@ -201,9 +198,7 @@ void CCBSceneSendMonsterStart::completedAnimationSequenceNamed(const char* name)
     setTouchEnabled(false);
     if (m_nextSceneName == kResultFile) {
         // The expedition request has no path: the road ends on "SceneSave".
-        if (getAnimationManager()) {
-            getAnimationManager()->runAnimationsForSequenceNamed("SceneSave");
-        }
+        runTimeline("SceneSave");
     } else {
         CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextSceneName.c_str(), nullptr, nullptr);
     }

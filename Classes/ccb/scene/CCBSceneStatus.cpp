@@ -1271,9 +1271,7 @@ void CCBSceneStatus::pressedDialogButtonName(const std::string& name)
         if (auto* caption = m_nodes.as<CCBScenePartsCaption>("_ccbCaption")) {
             caption->sceneOut();
         }
-        if (getAnimationManager()) {
-            getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
-        }
+        runTimeline("SceneOut");
     } else if (name == "http_errdig_ok") {
         playSE("se_00001");
         setTouchEnabled(true);
@@ -1357,9 +1355,7 @@ void CCBSceneStatus::leave()
     if (auto* caption = m_nodes.as<CCBScenePartsCaption>("_ccbCaption")) {
         caption->sceneOut();
     }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
-    }
+    runTimeline("SceneOut");
 }
 
 void CCBSceneStatus::onLeaveFavoriteCompleted(CCNode* sender, void* response)
@@ -1378,9 +1374,7 @@ void CCBSceneStatus::onLeaveFavoriteCompleted(CCNode* sender, void* response)
     if (auto* caption = m_nodes.as<CCBScenePartsCaption>("_ccbCaption")) {
         caption->sceneOut();
     }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
-    }
+    runTimeline("SceneOut");
 }
 
 void CCBSceneStatus::keyBackClicked()

@@ -357,9 +357,7 @@ void CCBSceneTeam::completedAnimationSequenceNamed(const char* name)
         if (!isChanged()) {
             manager->openScene(m_nextSceneName.c_str(), nullptr, m_statusParameter);
         } else if (m_nextSceneName != kPickerFile) {
-            if (getAnimationManager()) {
-                getAnimationManager()->runAnimationsForSequenceNamed("SceneSave");
-            }
+            runTimeline("SceneSave");
         } else {
             manager->openScene(m_nextSceneName.c_str(), nullptr, nullptr);
         }
@@ -457,9 +455,7 @@ void CCBSceneTeam::thumbnailLongTapEvent(ThumbnailSprite* thumbnail, CCTouch*)
     CC_SAFE_RETAIN(m_statusParameter);
     m_nextSceneName = "CCBSceneStatus.ccbi";
     setTouchEnabled(false);
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneToStatus");
-    }
+    runTimeline("SceneToStatus");
 }
 
 void CCBSceneTeam::changeScene(const char* name)
@@ -472,10 +468,7 @@ void CCBSceneTeam::changeScene(const char* name)
     m_nSlot = static_cast<int>(carousel->getCurrentScreen());
     carousel->removeFromParentAndCleanup(true);
     addStaticPanel(m_nSlot);
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(m_nextSceneName == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                                     : "SceneOut");
-    }
+    runTimeline(sceneOutTimeline(m_nextSceneName));
     if (m_arrowLeft) {
         m_arrowLeft->setVisible(false);
     }
@@ -549,9 +542,7 @@ void CCBSceneTeam::pressedDialogButtonName(const std::string& name)
 {
     CCBSceneLayer::pressedDialogButtonName(name);
     if (name == "http_errdig_ok") {
-        if (getAnimationManager()) {
-            getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
-        }
+        runTimeline("SceneIn");
     } else if (name == "yes") {
         playSE("se_00001");
         resetMember(m_nSlot);

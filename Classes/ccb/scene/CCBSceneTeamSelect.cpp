@@ -161,9 +161,7 @@ void CCBSceneTeamSelect::openStatus(int inventoryId)
     m_statusParameter = CCBSceneStatus::createParameterFromInventoryId(inventoryId, kSceneFile, "SceneIdle", false);
     CC_SAFE_RETAIN(m_statusParameter);
     m_nextSceneName = "CCBSceneStatus.ccbi";
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneToStatus");
-    }
+    runTimeline("SceneToStatus");
 }
 
 void CCBSceneTeamSelect::thumbnailTapEvent(ThumbnailSprite* thumbnail, CCTouch* touch)
@@ -235,9 +233,7 @@ void CCBSceneTeamSelect::pressedButtonBottom(CCObject*, CCControlEvent)
 void CCBSceneTeamSelect::backScene()
 {
     m_nextSceneName = "CCBSceneTeam.ccbi";
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
-    }
+    runTimeline("SceneOut");
     if (_ccbScenePartsPopStatus && _ccbScenePartsPopStatus->getAnimationManager()) {
         _ccbScenePartsPopStatus->getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
     }

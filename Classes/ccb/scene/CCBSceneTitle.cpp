@@ -57,9 +57,7 @@ void CCBSceneTitle::cautionTimerCallBack(float dt)
     if (m_state != kStateCaution) {
         return;
     }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
-    }
+    runTimeline("SceneIn");
     if (_ccbLabelVersion) {
         _ccbLabelVersion->setVisible(true);
     }
@@ -77,9 +75,7 @@ void CCBSceneTitle::pressedStart(CCObject* sender)
         _ccbMenuPushStart->setTouchEnabled(false);
     }
     m_nextSceneName = "CCBSceneLoading.ccbi";
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
-    }
+    runTimeline("SceneOut");
 }
 
 void CCBSceneTitle::completedAnimationSequenceNamed(const char* name)

@@ -129,9 +129,7 @@ void CCBSceneViewAreaEnemy::pressedBack(CCObject*, CCControlEvent)
     playSE("se_00003");
     if (m_hierarchy.empty()) {
         m_nextSceneName = "CCBSceneEtc.ccbi";
-        if (getAnimationManager()) {
-            getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
-        }
+        runTimeline("SceneOut");
         return;
     }
     if (isTextShown()) {

@@ -208,10 +208,7 @@ void CCBSceneWarrior::setNextScene(const char* file)
 {
     m_nextSceneName = file ? file : "";
     setFooterMenuEnabled(false);
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(m_nextSceneName == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                                     : "SceneOut");
-    }
+    runTimeline(sceneOutTimeline(m_nextSceneName));
 }
 
 void CCBSceneWarrior::pressedFooterMenu(CCObject* target)

@@ -608,10 +608,7 @@ void CCBSceneWarriorSellSelect::enableChangeButtonForFirtSell()
 void CCBSceneWarriorSellSelect::changeScene(const char* file)
 {
     m_nextSceneName = file ? file : "";
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(m_nextSceneName == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                                      : "SceneOut");
-    }
+    runTimeline(sceneOutTimeline(m_nextSceneName));
     setTouchEnabled(false);
     setKeypadEnabled(false);
     if (_ccbCaption) {

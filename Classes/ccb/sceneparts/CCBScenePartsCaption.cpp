@@ -658,21 +658,15 @@ void CCBScenePartsCaption::setTouchEnabled(bool enabled)
 
 void CCBScenePartsCaption::sceneIn()
 {
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
-    }
+    runTimeline("SceneIn");
 }
 
 void CCBScenePartsCaption::sceneIdle()
 {
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneIdle");
-    }
+    runTimeline("SceneIdle");
 }
 
 void CCBScenePartsCaption::sceneOut()
 {
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
-    }
+    runTimeline("SceneOut");
 }

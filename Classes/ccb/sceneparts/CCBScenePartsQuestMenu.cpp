@@ -122,24 +122,18 @@ void CCBScenePartsQuestMenu::setMenuScale(float scale)
 
 void CCBScenePartsQuestMenu::runAnimationDefaultTimeline()
 {
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("Default Timeline");
-    }
+    runTimeline("Default Timeline");
 }
 
 void CCBScenePartsQuestMenu::runAnimationMenuIn()
 {
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
-    }
+    runTimeline("SceneIn");
     m_animating = true;
 }
 
 void CCBScenePartsQuestMenu::runAnimationMenuOut()
 {
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
-    }
+    runTimeline("SceneOut");
     m_animating = true;
 }
 

@@ -87,11 +87,15 @@ TEST_F(DebugToolsServerTest, TheStaminaToolSetsZeroOrFullAndGoesBackToTheHub)
         ASSERT_NE(tool, nullptr) << c.button;
         ASSERT_NE(tool->getDialog(), nullptr) << "the choice dialog opens once the scene idles";
         EXPECT_EQ(buttonNames(tool->getDialog()), (std::vector<std::string>{"stamina_zero", "stamina_full"}));
+        KvCommon::setStaminaHealClock(1000);  // an old heal time, which the answer replaces
         pressButton(tool->getDialog(), c.button);
         ASSERT_TRUE(waitFor([&] { return tool->isDoneDialogOpen() || tool->isConnectionErrorDialogOpen(); }))
             << c.button;
         ASSERT_TRUE(tool->isDoneDialogOpen()) << c.button;
         EXPECT_EQ(save()->getStamina(), std::min(c.stamina, kStaminaMax)) << "the reply's stamina reaches the player";
+        // Set now, the stamina counts its recovery from now.
+        EXPECT_NEAR(static_cast<double>(KvCommon::getStaminaHealClock()), static_cast<double>(KvCommon::getServerClock()), 1)
+            << c.button;
         const std::string sent = log();
         const size_t at = sent.rfind(c.body);
         ASSERT_NE(at, std::string::npos) << sent;

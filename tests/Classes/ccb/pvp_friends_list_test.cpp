@@ -314,6 +314,19 @@ TEST_F(PvpFriendsListTest, BackLeadsByBattleKindAndASecondLeaveIsIgnored)
     }
 }
 
+TEST_F(PvpFriendsListTest, ARivalsMonsterOpensItsStatusWithTheScrollPositionKept)
+{
+    List* scene = openKind(5, "pvp/rival/get_dailybattle_list", rivals("pvp_dailybattle_list", 2));
+    host.advance(1.f);
+    EXPECT_TRUE(scene->isKeypadEnabled());
+    scene->pressedButtonMonster(nullptr, 0);
+    host.advance(1.f);
+    EXPECT_TRUE(StateManager::scroll_stateSaveFlag);
+    EXPECT_EQ(shownScene(), "CCBSceneStatus.ccbi");
+    ASSERT_NE(runningScene(), nullptr);
+    EXPECT_NE(runningScene()->getSceneParameter(), nullptr);
+}
+
 TEST_F(PvpFriendsListTest, TheScrollPositionIsSavedOnLeavingAndUsedOnce)
 {
     List* scene = openKind(5, "pvp/rival/get_dailybattle_list", rivals("pvp_dailybattle_list", 2));

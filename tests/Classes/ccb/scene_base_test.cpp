@@ -27,6 +27,16 @@ namespace {
 
 using namespace engine;
 
+// A menu scene: every timeline end goes through the base's menu switch, which it records.
+class MenuScene : public CCBSceneLayer {
+public:
+    CREATE_FUNC(MenuScene);
+    void completedAnimationSequenceNamed(const char* name) override { ended.push_back(menuTimelineEnded(name)); }
+    CCBScenePartsFooter* footer() const { return _ccbFooter; }
+    std::vector<SceneTimeline> ended;
+};
+CCB_DECLARE_LOADER(MenuSceneLoader, MenuScene, engine::CCLayerLoader);
+
 // A scene that shows its header and footer and the requests it lets through.
 class SceneBaseTest : public SceneTest {
 protected:
@@ -309,6 +319,50 @@ TEST_F(SceneBaseTest, AReplacedSceneLeavesTheFooterAndTheNotificationCentre)
     EXPECT_FALSE(footer->isObserverRegistered());
     CCNotificationCenter::sharedNotificationCenter()->postNotification("pressedFooterMenu");
     footer->release();
+}
+
+TEST_F(SceneBaseTest, TheMenuSwitchTurnsOnTheFooterAfterTheInTimelineAndTheKeypadAfterTheIdleOne)
+{
+    using Ended = CCBSceneLayer::SceneTimeline;
+    CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary()->registerCCNodeLoader("MenuScene", MenuSceneLoader::loader());
+    for (const bool withFooter : {true, false}) {
+        writeSceneFile("interface/scene/CCBSceneMenuTest.ccbi", "MenuScene", [withFooter](SceneFileWriter& file) {
+            if (withFooter) {
+                file.root().add(SceneNode("CCBScenePartsFooter").member(kSceneTargetDocumentRoot, "_ccbFooter"));
+            }
+        });
+        CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneMenuTest.ccbi", nullptr, nullptr);
+        host.tick();
+        auto* scene = dynamic_cast<MenuScene*>(
+            static_cast<CCNode*>(host.director()->getRunningScene()->getChildren()->objectAtIndex(0)));
+        ASSERT_NE(scene, nullptr);
+        ASSERT_EQ(scene->footer() != nullptr, withFooter);
+        const struct {
+            const char* name;
+            Ended ended;
+            bool footer;
+            bool keypad;
+        } cases[] = {
+            {"SceneIn", Ended::kIn, true, false},        {"SceneInQuest", Ended::kIn, true, false},
+            {"SceneIdle", Ended::kIdle, false, true},    {"SceneOut", Ended::kOut, false, false},
+            {"SceneOutQuest", Ended::kOut, false, false}, {"SceneToStatus", Ended::kOther, false, false},
+            {"SceneInMenu", Ended::kOther, false, false}, {nullptr, Ended::kOther, false, false},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name ? c.name : "no name");
+            if (scene->footer()) {
+                scene->footer()->setMenuItemEnabled(false);
+            }
+            scene->setKeypadEnabled(false);
+            scene->ended.clear();
+            scene->completedAnimationSequenceNamed(c.name);
+            EXPECT_EQ(scene->ended, std::vector<Ended>{c.ended});
+            if (scene->footer()) {
+                EXPECT_EQ(scene->footer()->isMenuItemEnabled(), c.footer);
+            }
+            EXPECT_EQ(scene->isKeypadEnabled(), c.keypad);
+        }
+    }
 }
 
 TEST_F(SceneBaseTest, TheHandlerKeepsOneTimelineManagerAndANullOneChangesNothing)

@@ -208,6 +208,26 @@ TEST_F(TutorialQuestStartTest, ASecondPressWhileTheStartIsInFlightSendsNothing)
     EXPECT_EQ(info.team, 1);
 }
 
+// A departure pressed while the scene still comes in, and answered before its idle timeline
+// ends: the end of that timeline leaves the start button off.
+TEST_F(TutorialQuestStartTest, APressAfterAnAnswerThatCameBeforeTheIdleTimelineEndedSendsNothing)
+{
+    loadPlayer(20, 20);
+    http->answer("dungeon/start", FakeHttpAnswer::respond(kStartAnswer));
+    CCBSceneManager::sharedCCBSceneManager()->openScene(Start::kFile, "SceneIn", nullptr);
+    host.tick();
+    host.advance(0.05f);
+    Start* scene = current();
+    ASSERT_NE(scene, nullptr);
+    scene->pressedQuestStart(nullptr, 0);
+    host.advance(0.5f);
+    ASSERT_NE(scene->getPhase(), 0) << "answered";
+    EXPECT_FALSE(scene->isSceneTouchEnabled());
+    scene->pressedQuestStart(nullptr, 0);
+    host.advance(0.2f);
+    EXPECT_EQ(sentPaths(), std::vector<std::string>{"dungeon/start"});
+}
+
 // D5: the title replaces the scene while "dungeon/start" is still sent; its answer reaches no
 // completion of the replaced scene and the title's own answers keep their turn.
 TEST_F(TutorialQuestStartTest, StaminaEqualToTheCostSendsThePlayerToTheTitle)
@@ -471,6 +491,23 @@ TEST_F(TutorialQuestServerRunTest, TheFirstQuestsFinishAnswersTheClearAndMovesTh
     EXPECT_EQ(serverStep(), 30);
     // The joined monster stays in the player's later saves.
     EXPECT_EQ(loadedSave().get("monster").get("0001").get("serialid").get<double>(), 160000165);
+}
+
+// The step's answer carries the player's stamina with its heal time, as a load states them: a
+// client that took the stamina alone would count its recovery from an older heal time.
+TEST_F(TutorialQuestServerRunTest, TheStepsAnswerCarriesTheStaminaWithItsHealTime)
+{
+    ASSERT_EQ(server.command(R"({"cmd":"purse","usrId":"10001","stamina":3})").rfind("ok", 0), 0u);
+    postStep(20);
+    const picojson::object step = answers.back().getRoot().get<picojson::object>();
+    picojson::array sections{picojson::value("savedata")};
+    picojson::object load;
+    load["cmd"] = picojson::value(sections);
+    const picojson::object loaded = send("load", load);
+    for (const char* key : {"apiexecutedstamina", "staminaheal_time"}) {
+        EXPECT_EQ(number(step, key), number(loaded, key)) << key;
+    }
+    EXPECT_EQ(number(step, "apiexecutedstamina"), 3);
 }
 
 // From the second quest on: "update/tutorial" 40 lets the second quest start, its clear moves the

@@ -1,7 +1,8 @@
 // The sample pack: each floor the local game server hands out (the quest's and the two tutorial
 // quests') loads from the pack's floor files, and every picture and sheet those floors name is in
-// the pack; every scene file the sources name by its path, and the numbered ones the fixtures reach,
-// is in the pack and builds the class the code binds without a warning.
+// the pack; the floors and texts are found in every language a player may choose; every scene
+// file the sources name by its path, and the numbered ones the fixtures reach, is in the pack and
+// builds the class the code binds without a warning.
 
 #include <gtest/gtest.h>
 
@@ -13,9 +14,14 @@
 #include <set>
 
 #include "ccb/CCBCustomClassLoaderLibrary.h"
+#include "ccb/scene/CCBSceneBoot.h"
 #include "ccb/scene/CCBSceneManager.h"
+#include "common/CCLocalizedString.h"
+#include "data/DungeonClearInfo.h"
+#include "data/MessageManager.h"
 #include "engine/base/CCAutoreleasePool.h"
 #include "engine/base/CCLog.h"
+#include "engine/base/CCValue.h"
 #include "engine/ccb/CCNodeLoaderLibrary.h"
 #include "engine/platform/CCFileUtils.h"
 #include "engine/textures/CCTexture2D.h"
@@ -99,6 +105,36 @@ TEST_F(SamplePackTest, TheServersFloorsLoadFromThePackWithThePicturesTheyName)
             EXPECT_NE(picture(locked ? "chip_box_06.png" : "chip_box_02.png"), nullptr);
         }
     }
+}
+
+// The pack's one edition serves every language a player may choose: with the search paths the
+// boot sets for the language, the tutorial quest's first floor loads (below "local/<the
+// language's edition folder>"), and the message and name tables give their texts.
+TEST_F(SamplePackTest, EveryLanguageReadsTheFloorsAndTextsOfTheOneEdition)
+{
+    picojson::value replies;
+    ASSERT_EQ(picojson::parse(replies, testing_support::readTextFile(testing_support::sourceDir() +
+                                                                     "/server/fixtures/replies.json")),
+              "");
+    const picojson::value& floor = replies.get("tutorial_first").get("floors").get<picojson::array>().at(0);
+    engine::CCFileUtils* files = engine::CCFileUtils::sharedFileUtils();
+    const std::string root = files->getResourceRoot();
+    files->setResourceRoot(testing_support::packDir() + "/");
+    MessageManager messages;
+    for (int language = 0; language < 4; ++language) {
+        SCOPED_TRACE(language);
+        DungeonClearInfo::setCurrentLanguage(language);
+        files->setSearchPaths(CCBSceneBoot::resourcePaths(CCBSceneBoot::languageFolder(language)));
+        dungeon()->reset();
+        dungeon()->setDungeonSaveJson(floor.get<picojson::object>());
+        EXPECT_TRUE(dungeon()->deserializeDungeonSaveData());
+        EXPECT_EQ(dungeon()->getVariationId(), 999901010);
+        engine::CCString* text = messages.getDungeonValue("MS_DUNGEON_CLEAR");
+        EXPECT_TRUE(text && std::string(text->getCString()) == "You reached the end. Leave the dungeon?");
+        setClearFlag(true);
+        EXPECT_STREQ(CCLocalizedString("CCBSCENETUTORIALNAMEINPUT_769_0", ""), "Invite code refused");
+    }
+    files->setResourceRoot(root);
 }
 
 // Scene-file names in the sources that name no file of this pack: targets that no scene class of

@@ -132,13 +132,9 @@ void CCBSceneDebugIconTool::changeScene(const char* file)
     m_leaving = true;
     m_nextScene = file ? file : "";
     if (m_nextScene == "CCBSceneQuest.ccbi") {
-        if (getAnimationManager()) {
-            getAnimationManager()->runAnimationsForSequenceNamed("SceneOutQuest");
-        }
+        runTimeline("SceneOutQuest");
     } else {
-        if (getAnimationManager()) {
-            getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
-        }
+        runTimeline("SceneOut");
         if (_ccbCaption) {
             _ccbCaption->sceneOut();
         }

@@ -110,10 +110,7 @@ void CCBSceneDebugRecoverStamina::changeScene(const char* file)
     }
     m_leaving = true;
     m_nextScene = file ? file : "";
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(m_nextScene == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                                 : "SceneOut");
-    }
+    runTimeline(sceneOutTimeline(m_nextScene));
     setTouchEnabled(false);
 }
 

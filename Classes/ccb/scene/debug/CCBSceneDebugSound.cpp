@@ -483,10 +483,7 @@ void CCBSceneDebugSound::changeScene(const char* file)
     }
     m_leaving = true;
     m_nextScene = file ? file : "";
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(m_nextScene == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                                 : "SceneOut");
-    }
+    runTimeline(sceneOutTimeline(m_nextScene));
 }
 
 #endif

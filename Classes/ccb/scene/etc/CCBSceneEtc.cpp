@@ -254,9 +254,7 @@ void CCBSceneEtc::pressedListButton(CCBScenePartsListButton* button)
         if (_ccbFooter) {
             _ccbFooter->setMenuItemEnabled(false);
         }
-        if (getAnimationManager()) {
-            getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
-        }
+        runTimeline("SceneOut");
         if (_ccbCaption) {
             _ccbCaption->sceneOut();
         }

@@ -472,7 +472,7 @@ void CCBSceneEtcAdvice::setSeneOut(const char* file)
     if (_ccbFooter) {
         _ccbFooter->setMenuItemEnabled(false);
     }
-    runTimeline(m_nextSceneName == "CCBSceneQuest.ccbi" ? "SceneOutQuest" : "SceneOut");
+    runTimeline(sceneOutTimeline(m_nextSceneName));
     if (_ccbCaption) {
         _ccbCaption->sceneOut();
     }

@@ -88,9 +88,7 @@ void CCBSceneEtcAnnounce::changeScene(const char* file)
         _ccbFooter->setMenuItemEnabled(false);
     }
     m_nextSceneName = file ? file : "";
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
-    }
+    runTimeline("SceneOut");
 }
 
 void CCBSceneEtcAnnounce::pressedBack(CCObject*, CCControlEvent)

@@ -117,9 +117,7 @@ void CCBSceneEtcGemConfirm::onHttpRequestCompleted(CCNode*, void* response)
     show(m_ccbTotalGem, std::to_string(paid + free));
     Log::writef(LogLevel::Info, "gems", "paid %lld free %lld total %lld", static_cast<long long>(paid),
                 static_cast<long long>(free), static_cast<long long>(paid + free));
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneLoadFinish");
-    }
+    runTimeline("SceneLoadFinish");
 }
 
 void CCBSceneEtcGemConfirm::completedAnimationSequenceNamed(const char* name)

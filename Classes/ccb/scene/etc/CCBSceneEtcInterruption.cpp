@@ -355,9 +355,7 @@ void CCBSceneEtcInterruption::onHttpRequestCheckCompleted(CCNode*, void* respons
     if (_ccbCaption) {
         _ccbCaption->sceneOut();
     }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SlideOutChangeMessage");
-    }
+    runTimeline("SlideOutChangeMessage");
     if (m_hasMessage) {
         KvSaveDataManager::sharedSaveDataManager()->setPauseMessage(m_message);
         showMessageText(m_message);
@@ -377,9 +375,7 @@ void CCBSceneEtcInterruption::onHttpRequestUpdateCompleted(CCNode*, void* respon
         return;
     }
     updateServerData(&reply);
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneOutTitle");
-    }
+    runTimeline("SceneOutTitle");
     m_nextScene = "CCBSceneTop.ccbi";
     m_ready = false;
 }
@@ -597,10 +593,7 @@ void CCBSceneEtcInterruption::setSeneOut(const char* file)
     m_nextScene = file ? file : "";
     const bool quest = m_nextScene == "CCBSceneQuest.ccbi";
     const bool changePanel = _ccbChangeMessageNode && _ccbChangeMessageNode->getPositionX() == kChangePanelX;
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(
-            changePanel ? (quest ? "SceneOutQueCha" : "SceneOutCha") : (quest ? "SceneOutQuest" : "SceneOut"));
-    }
+    runTimeline(changePanel ? (quest ? "SceneOutQueCha" : "SceneOutCha") : (quest ? "SceneOutQuest" : "SceneOut"));
     if (_ccbCaption) {
         _ccbCaption->sceneOut();
     }
@@ -631,7 +624,5 @@ void CCBSceneEtcInterruption::pressedDialogButtonName(const std::string& name)
     if (_ccbFooter) {
         _ccbFooter->setMenuItemEnabled(true);
     }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SlideInConfirmDialog");
-    }
+    runTimeline("SlideInConfirmDialog");
 }

@@ -217,10 +217,7 @@ void CCBSceneEtcNameChange::setSeneOut(const char* file)
     if (_ccbFooter) {
         _ccbFooter->setMenuItemEnabled(false);
     }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(m_nextScene == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                                 : "SceneOut");
-    }
+    runTimeline(sceneOutTimeline(m_nextScene));
     if (m_editDialog) {
         m_editDialog->close();
         setBoxText("");

@@ -242,9 +242,7 @@ void CCBSceneEtcReference::popInThumbnailFromThumbnailSprite(CCObject* sender)
         _ccbFooter->setMenuItemEnabled(false);
     }
     playSE("se_00001");
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneToStatus");
-    }
+    runTimeline("SceneToStatus");
 }
 
 void CCBSceneEtcReference::completedAnimationSequenceNamed(const char* name)

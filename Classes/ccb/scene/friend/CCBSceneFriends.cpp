@@ -235,9 +235,7 @@ void CCBSceneFriends::selectButton_(CCObject*, const char* file)
     if (_ccbCaption) {
         _ccbCaption->sceneOut();
     }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
-    }
+    runTimeline("SceneOut");
 }
 
 void CCBSceneFriends::leave(const std::string& target)

@@ -330,10 +330,7 @@ void CCBSceneFriendsInvite::setSceneOut(const char* file)
     m_nextScene = file ? file : "";
     dropDialog(m_dialog);
     setButtonsEnabled(false);
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(m_nextScene == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                                 : "SceneOut");
-    }
+    runTimeline(sceneOutTimeline(m_nextScene));
 }
 
 void CCBSceneFriendsInvite::pressedFooterMenu(CCObject* target)

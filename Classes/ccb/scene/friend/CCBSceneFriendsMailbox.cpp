@@ -491,7 +491,7 @@ void CCBSceneFriendsMailbox::setSeneOut(const char* sceneFile)
     setTouchEnabled(false, false);
     m_nextSceneName = file;
     closeDialog(m_noMailDialog);
-    runTimeline(file == "CCBSceneQuest.ccbi" ? "SceneOutQuest" : "SceneOut");
+    runTimeline(sceneOutTimeline(file));
     if (_ccbCaption) {
         _ccbCaption->sceneOut();
     }

@@ -445,7 +445,7 @@ void CCBSceneFriendsSearch::setSeneOut(const char* sceneFile)
     }
     m_leaving = true;
     const std::string file = sceneFile ? sceneFile : "";
-    runTimeline(file == "CCBSceneQuest.ccbi" ? "SceneOutQuest" : "SceneOut");
+    runTimeline(sceneOutTimeline(file));
     m_text.clear();
     closeDialog(m_inputDialog);
     if (_ccbCaption) {

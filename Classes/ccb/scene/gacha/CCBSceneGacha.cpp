@@ -391,10 +391,7 @@ void CCBSceneGacha::setSceneOut(const char* file)
     if (_ccbFooter) {
         _ccbFooter->setMenuItemEnabled(false);
     }
-    if (CCBAnimationManager* timelines = getAnimationManager()) {
-        timelines->runAnimationsForSequenceNamed(std::strcmp(file, "CCBSceneQuest.ccbi") == 0 ? "SceneOutQuest"
-                                                                                              : "SceneOut");
-    }
+    runTimeline(std::strcmp(file, "CCBSceneQuest.ccbi") == 0 ? "SceneOutQuest" : "SceneOut");
     if (_ccbCaption) {
         _ccbCaption->sceneOut();
     }

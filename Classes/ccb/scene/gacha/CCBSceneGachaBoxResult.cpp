@@ -278,10 +278,7 @@ void CCBSceneGachaBoxResult::setSceneOut(const char* file)
     if (_ccbFooter) {
         _ccbFooter->setMenuItemEnabled(false);
     }
-    if (CCBAnimationManager* timelines = getAnimationManager()) {
-        timelines->runAnimationsForSequenceNamed(std::strcmp(file, "CCBSceneQuest.ccbi") == 0 ? "SceneOutQuest"
-                                                                                              : "SceneOut");
-    }
+    runTimeline(std::strcmp(file, "CCBSceneQuest.ccbi") == 0 ? "SceneOutQuest" : "SceneOut");
     if (_ccbCaption) {
         _ccbCaption->sceneOut();
     }

@@ -141,10 +141,7 @@ void CCBSceneGachaDirection::setSceneOut(const char* file)
     m_sceneOut = true;
     setTouchEnabled(false);
     m_nextSceneName = file;
-    if (CCBAnimationManager* timelines = getAnimationManager()) {
-        timelines->runAnimationsForSequenceNamed(m_nextSceneName == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                           : "SceneOut");
-    }
+    runTimeline(sceneOutTimeline(m_nextSceneName));
 }
 
 void CCBSceneGachaDirection::completedAnimationSequenceNamed(const char* name)

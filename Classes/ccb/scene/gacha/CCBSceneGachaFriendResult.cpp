@@ -310,9 +310,7 @@ void CCBSceneGachaFriendResult::showSingleMap(int monsterId, const std::string& 
     show(_ccbBackEffectNode, true);
     const RarityView view = viewOf(rarity);
     if (view.timeline) {
-        if (CCBAnimationManager* timelines = getAnimationManager()) {
-            timelines->runAnimationsForSequenceNamed(view.timeline);
-        }
+        runTimeline(view.timeline);
     }
     if (_ccbFrame) {
         iconpictures::setWholePicture(_ccbFrame, view.picture);
@@ -736,9 +734,7 @@ void CCBSceneGachaFriendResult::setSceneOut(const char* file)
     if (_ccbFooter) {
         _ccbFooter->setMenuItemEnabled(false);
     }
-    if (CCBAnimationManager* timelines = getAnimationManager()) {
-        timelines->runAnimationsForSequenceNamed("SceneOut");
-    }
+    runTimeline("SceneOut");
     if (_ccbCaption) {
         _ccbCaption->sceneOut();
     }

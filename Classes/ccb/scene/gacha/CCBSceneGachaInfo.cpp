@@ -307,10 +307,7 @@ void CCBSceneGachaInfo::setSeneOut(const char* file)
     if (m_scrollLayer) {
         m_scrollLayer->selectPageVisible(m_currentPage, false);
     }
-    if (CCBAnimationManager* timelines = getAnimationManager()) {
-        timelines->runAnimationsForSequenceNamed(m_nextSceneName == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                           : "SceneOut");
-    }
+    runTimeline(sceneOutTimeline(m_nextSceneName));
 }
 
 void CCBSceneGachaInfo::completedAnimationSequenceNamed(const char* name)

@@ -45,9 +45,7 @@ void CCBSceneGachaPercent::onEnter()
         sound->playADXBGM("bg_0023", true, 1.f);
     }
     setAnimationManager(getUserObject(), this);
-    if (CCBAnimationManager* timelines = getAnimationManager()) {
-        timelines->runAnimationsForSequenceNamed("SceneIn");
-    }
+    runTimeline("SceneIn");
     if (_ccbFooter) {
         _ccbFooter->registerObserver(this, callfuncO_selector(CCBSceneGachaPercent::pressedFooterMenu));
         _ccbFooter->setAnimation(kFooterTab);

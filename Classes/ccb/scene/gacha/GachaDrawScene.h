@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "ccb/scene/CCBSceneLayer.h"
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
@@ -41,10 +42,7 @@ public:
         if (this->_ccbFooter) {
             this->_ccbFooter->setMenuItemEnabled(false);
         }
-        if (engine::CCBAnimationManager* timelines = this->getAnimationManager()) {
-            timelines->runAnimationsForSequenceNamed(this->m_nextSceneName == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                                 : "SceneOut");
-        }
+        this->runTimeline(CCBSceneLayer::sceneOutTimeline(this->m_nextSceneName));
         this->dropDialog(m_drawDialog);
         if (_ccbCaption) {
             _ccbCaption->sceneOut();

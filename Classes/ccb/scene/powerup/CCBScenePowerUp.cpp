@@ -759,10 +759,10 @@ void CCBScenePowerUp::pressedDialogButtonName(const std::string& name)
     if (name == "http_errdig_ok") {
         playSE("se_00001");
         if (isTutorialMode()) {
-            getAnimationManager()->runAnimationsForSequenceNamed("SceneSave");
+            runTimeline("SceneSave");
         } else {
             m_nextSceneName = "CCBSceneMyPage.ccbi";
-            getAnimationManager()->runAnimationsForSequenceNamed("SceneOutLoad");
+            runTimeline("SceneOutLoad");
         }
     } else if (name == "yes") {
         playSE("se_00002");
@@ -825,7 +825,7 @@ void CCBScenePowerUp::completedAnimationSequenceNamed(const char* name)
             m_compositeData.initialized = 1;
         }
         if (toStage) {
-            getAnimationManager()->runAnimationsForSequenceNamed("SceneSave");
+            runTimeline("SceneSave");
         } else {
             CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextSceneName.c_str(), nullptr, nullptr);
         }

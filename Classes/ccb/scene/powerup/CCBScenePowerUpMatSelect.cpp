@@ -374,9 +374,7 @@ void CCBScenePowerUpMatSelect::pressedDialogButtonName(const std::string& name)
     CCBSceneIconList::pressedDialogButtonName(name);
     if (name == "http_errdig_ok") {
         playSE("se_00001");
-        if (getAnimationManager()) {
-            getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
-        }
+        runTimeline("SceneIn");
     } else if (name.compare(0, 12, "dialog_sort_") == 0) {
         if (name != "dialog_sort_close") {
             applySortImage();

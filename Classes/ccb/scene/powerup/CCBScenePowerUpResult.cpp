@@ -515,9 +515,7 @@ void CCBScenePowerUpResult::pressedNext(engine::CCObject*, engine::CCControlEven
     playSE("se_00001");
     setShown(_ccbFullScreenButton, false);
     takeButtonsAway();
-    if (engine::CCBAnimationManager* timelines = getAnimationManager()) {
-        timelines->runAnimationsForSequenceNamed("SceneShowSkill");
-    }
+    runTimeline("SceneShowSkill");
 }
 
 bool CCBScenePowerUpResult::canGrowFurther() const

@@ -518,9 +518,7 @@ bool CCBScenePowerUpStage::ccTouchBegan(engine::CCTouch*, engine::CCEvent*)
         return true;
     }
     if (m_skipEnabled) {
-        if (engine::CCBAnimationManager* timelines = getAnimationManager()) {
-            timelines->runAnimationsForSequenceNamed("SceneResultIdle");
-        }
+        runTimeline("SceneResultIdle");
     }
     m_skipEnabled = false;
     if (m_gaugeMoving && !m_levelUpShown) {

@@ -174,9 +174,7 @@ void PowerUpBaseSelectScreen::pressedDialogButtonName(const std::string& name)
     CCBSceneIconList::pressedDialogButtonName(name);
     if (name == "http_errdig_ok") {
         playSE("se_00001");
-        if (getAnimationManager()) {
-            getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
-        }
+        runTimeline("SceneIn");
     } else if (name.compare(0, 12, "dialog_sort_") == 0) {
         if (_ccbCaption && _ccbScrollView && name != "dialog_sort_close") {
             _ccbCaption->setToggleImage(kSortImageSet, _ccbScrollView->getSavedSortTarget());
@@ -201,9 +199,7 @@ void PowerUpBaseSelectScreen::pressedFooterMenu(CCObject* target)
 void PowerUpBaseSelectScreen::changeScene(const char* file)
 {
     m_nextSceneName = file ? file : "";
-    if (CCBAnimationManager* timelines = getAnimationManager()) {
-        timelines->runAnimationsForSequenceNamed(sceneOutTimeline(m_nextSceneName));
-    }
+    runTimeline(sceneOutTimeline(m_nextSceneName));
     if (_ccbScenePartsPopStatus) {
         if (_ccbScenePartsPopStatus->getAnimationManager()) {
             _ccbScenePartsPopStatus->getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");

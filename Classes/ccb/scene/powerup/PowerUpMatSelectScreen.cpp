@@ -181,9 +181,7 @@ void PowerUpMatSelectScreen::pressedClear(CCObject* sender, CCControlEvent event
 void PowerUpMatSelectScreen::changeScene(const char* file)
 {
     m_nextSceneName = file ? file : "";
-    if (CCBAnimationManager* timelines = getAnimationManager()) {
-        timelines->runAnimationsForSequenceNamed(sceneOutTimeline(m_nextSceneName));
-    }
+    runTimeline(sceneOutTimeline(m_nextSceneName));
     setTouchEnabled(false);
     if (auto* sort = dynamic_cast<CCControlButton*>(_ccbSortButton)) {
         sort->setEnabled(true);

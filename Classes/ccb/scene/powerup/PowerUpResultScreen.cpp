@@ -120,9 +120,7 @@ void PowerUpResultScreen::onExit()
 void PowerUpResultScreen::changeScene(const char* file)
 {
     m_nextSceneName = file ? file : "";
-    if (engine::CCBAnimationManager* timelines = getAnimationManager()) {
-        timelines->runAnimationsForSequenceNamed("SceneOut");
-    }
+    runTimeline("SceneOut");
     setTouchEnabled(false);
     if (_ccbCaption) {
         _ccbCaption->sceneOut();

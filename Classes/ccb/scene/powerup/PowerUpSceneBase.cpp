@@ -246,9 +246,7 @@ void PowerUpSceneBase::openStatusPage(CCSpriteMonsterIcon* icon, const char* sce
     CC_SAFE_RETAIN(m_statusParameter);
     m_nextSceneName = kStatusScene;
     setTouchEnabled(false);
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneToStatus");
-    }
+    runTimeline("SceneToStatus");
     playSE("se_00001");
 }
 

@@ -539,7 +539,7 @@ void CCBScenePowerUpMap::pressedDialogButtonName(const std::string& name)
         playSE("se_00001");
         setKeypadEnabled(false);
         m_nextSceneName = "CCBSceneMyPage.ccbi";
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneOutLoad");
+        runTimeline("SceneOutLoad");
     } else if (name == "yes") {
         startPowerUp(m_warningDialog);
     } else if (name == "confirm_no") {
@@ -573,7 +573,7 @@ void CCBScenePowerUpMap::completedAnimationSequenceNamed(const char* name)
         setKeypadEnabled(true);
     } else if (timeline == "SceneOut" || timeline == "SceneOutLoad" || timeline == "SceneOutQuest") {
         if (m_nextSceneName == kStageScene) {
-            getAnimationManager()->runAnimationsForSequenceNamed("SceneSave");
+            runTimeline("SceneSave");
         } else {
             CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextSceneName.c_str(), nullptr, nullptr);
         }

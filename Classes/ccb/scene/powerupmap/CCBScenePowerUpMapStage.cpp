@@ -219,7 +219,7 @@ void CCBScenePowerUpMapStage::completedAnimationSequenceNamed(const char* name)
     CCBSceneLayer::completedAnimationSequenceNamed(name);
     const std::string timeline = name ? name : "";
     if (timeline.size() == 6 && timeline.compare(0, 5, "magic") == 0 && timeline[5] >= '1' && timeline[5] <= '5') {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneIdle");
+        runTimeline("SceneIdle");
     } else if (timeline == "SceneOut") {
         CCBSceneManager::sharedCCBSceneManager()->openScene(kResultScene, nullptr, getSceneParameter());
     } else if (m_motion == 1 && timeline == "skill1") {
@@ -379,7 +379,7 @@ void CCBScenePowerUpMapStage::levelWait(float)
 
 void CCBScenePowerUpMapStage::leave()
 {
-    getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
+    runTimeline("SceneOut");
     m_tapEnabled = false;
 }
 
@@ -391,7 +391,7 @@ bool CCBScenePowerUpMapStage::ccTouchBegan(engine::CCTouch* touch, engine::CCEve
         return false;
     }
     if (m_phase == 0) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneIdle");
+        runTimeline("SceneIdle");
         m_tapEnabled = false;
         m_phase = 1;
     } else if (m_phase == 1) {

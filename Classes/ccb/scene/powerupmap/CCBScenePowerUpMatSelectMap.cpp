@@ -290,9 +290,7 @@ void CCBScenePowerUpMatSelectMap::pressedDialogButtonName(const std::string& nam
     CCBSceneIconList::pressedDialogButtonName(name);
     if (name == "http_errdig_ok") {
         playSE("se_00001");
-        if (getAnimationManager()) {
-            getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
-        }
+        runTimeline("SceneIn");
         return;
     }
     if (name.compare(0, 12, "dialog_sort_") != 0) {

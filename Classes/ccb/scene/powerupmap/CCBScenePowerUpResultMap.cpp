@@ -323,9 +323,7 @@ void CCBScenePowerUpResultMap::pressedNext(engine::CCObject*, engine::CCControlE
         return;
     }
     takeButtonsAway();
-    if (engine::CCBAnimationManager* timelines = getAnimationManager()) {
-        timelines->runAnimationsForSequenceNamed("SceneShowSkill");
-    }
+    runTimeline("SceneShowSkill");
 }
 
 void CCBScenePowerUpResultMap::pressedContinue(engine::CCObject*, engine::CCControlEvent)

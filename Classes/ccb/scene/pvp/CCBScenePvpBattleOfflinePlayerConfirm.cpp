@@ -660,7 +660,7 @@ void CCBScenePvpBattleOfflinePlayerConfirm::changeScene(const char* file)
     if (_ccbCaption) {
         _ccbCaption->sceneOut();
     }
-    runTimeline(m_nextSceneName == "CCBSceneQuest.ccbi" ? "SceneOutQuest" : "SceneOut");
+    runTimeline(sceneOutTimeline(m_nextSceneName));
     setTouchEnabled(false);
 }
 

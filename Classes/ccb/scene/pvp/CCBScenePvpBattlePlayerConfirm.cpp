@@ -483,7 +483,7 @@ void CCBScenePvpBattlePlayerConfirm::changeScene(const char* file)
     if (_ccbCaption) {
         _ccbCaption->sceneOut();
     }
-    runTimeline(m_nextSceneName == "CCBSceneQuest.ccbi" ? "SceneOutQuest" : "SceneOut");
+    runTimeline(sceneOutTimeline(m_nextSceneName));
     setTouchEnabled(false);
 }
 

@@ -85,9 +85,7 @@ void CCBScenePvpBattleResultPromoteIn::onEnter()
     CCBSceneLayer::onEnter();
     setKeypadEnabled(false);
     setAnimationManager(getUserObject(), this);
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(won() ? "SceneUp" : "SceneStay");
-    }
+    runTimeline(won() ? "SceneUp" : "SceneStay");
     if (PvpRankLeagueInfoManager::getInstance() && _backGround) {
         iconpictures::setWholePicture(_backGround, kLeagueBackground);
     }

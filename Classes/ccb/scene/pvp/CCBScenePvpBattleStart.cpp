@@ -443,10 +443,7 @@ void CCBScenePvpBattleStart::pressedFooterMenu(CCObject* target)
     if (_ccbFooter) {
         _ccbFooter->setMenuItemEnabled(false);
     }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(m_nextSceneName == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                                     : "SceneOut");
-    }
+    runTimeline(sceneOutTimeline(m_nextSceneName));
 }
 
 void CCBScenePvpBattleStart::pressedDialogButtonName(const std::string& name)

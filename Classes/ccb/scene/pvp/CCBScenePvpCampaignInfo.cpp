@@ -50,9 +50,7 @@ void CCBScenePvpCampaignInfo::onEnter()
     if (!CriManager::sharedCriManager()->playingBGM()) {
         CriManager::sharedCriManager()->playADXBGM("bg_0023", true, 1.0f);
     }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
-    }
+    runTimeline("SceneIn");
     if (_ccbFooter) {
         _ccbFooter->registerObserver(this, callfuncO_selector(CCBScenePvpCampaignInfo::pressedFooterMenu));
         _ccbFooter->setAnimation(CCBScenePartsFooter::kPvp);
@@ -125,13 +123,8 @@ void CCBScenePvpCampaignInfo::leave(const std::string& target)
 
 void CCBScenePvpCampaignInfo::completedAnimationSequenceNamed(const char* name)
 {
-    CCBSceneLayer::completedAnimationSequenceNamed(name);
-    const std::string timeline = name ? name : "";
-    if (timeline == "SceneIn") {
-        if (_ccbFooter) {
-            _ccbFooter->setMenuItemEnabled(true);
-        }
-    } else if (timeline == "SceneOut" || timeline == "SceneOutQuest") {
+    // The keypad is on from the entry; the file has no "SceneInQuest".
+    if (menuTimelineEnded(name) == SceneTimeline::kOut) {
         CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextScene.c_str(), nullptr, nullptr);
     }
 }

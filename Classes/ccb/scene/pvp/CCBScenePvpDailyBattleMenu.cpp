@@ -323,9 +323,7 @@ void CCBScenePvpDailyBattleMenu::menuStart()
     Achievement::sendAchievement();
     if (PvpRankLeagueInfoManager::getInstance()->getFirstUpdate()) {
         buildMenu();
-        if (getAnimationManager()) {
-            getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
-        }
+        runTimeline("SceneIn");
         return;
     }
     picojson::object body;
@@ -363,9 +361,7 @@ void CCBScenePvpDailyBattleMenu::onLeagueInfoCompleted(CCNode*, void* response)
         }
     }
     buildMenu();
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
-    }
+    runTimeline("SceneIn");
 }
 
 void CCBScenePvpDailyBattleMenu::buildMenu()
@@ -586,9 +582,7 @@ void CCBScenePvpDailyBattleMenu::selectButton_(const char* file)
     if (_ccbCaption) {
         _ccbCaption->sceneOut();
     }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
-    }
+    runTimeline("SceneOut");
 }
 
 DialogObj* CCBScenePvpDailyBattleMenu::newDialog(DialogObj*& slot)
@@ -781,15 +775,7 @@ void CCBScenePvpDailyBattleMenu::keyBackClicked()
 
 void CCBScenePvpDailyBattleMenu::completedAnimationSequenceNamed(const char* name)
 {
-    CCBSceneLayer::completedAnimationSequenceNamed(name);
-    const std::string timeline = name ? name : "";
-    if (timeline == "SceneIn" || timeline == "SceneInQuest") {
-        if (_ccbFooter) {
-            _ccbFooter->setMenuItemEnabled(true);
-        }
-    } else if (timeline == "SceneIdle") {
-        setKeypadEnabled(true);
-    } else if (timeline == "SceneOut" || timeline == "SceneOutQuest") {
+    if (menuTimelineEnded(name) == SceneTimeline::kOut) {
         if (m_nextScene == kHistory) {
             CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextScene.c_str(), "SceneIn", CCInteger::create(6));
         } else if (m_nextScene == kOfflineConfirm) {

@@ -35,9 +35,7 @@ void CCBScenePvpEndlessBattleCondition::onEnter()
     if (_ccbPopCondition) {
         _ccbPopCondition->setDelegate(this);
     }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
-    }
+    runTimeline("SceneIn");
     enterFooter(callfuncO_selector(CCBScenePvpEndlessBattleCondition::pressedFooterMenu),
                 "MS_F_PVP_ENDLESS_SELECTED_BATTLE");
     initCaption();

@@ -133,9 +133,7 @@ void CCBScenePvpEndlessBattleMenu::onHttpRequestPvpEndlessInfo_(CCNode*, void* r
         _ccbFooter->setMarqueeText("MS_F_PVP_ENDLESS_BATTLE_MENU");
     }
     createMenu_();
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
-    }
+    runTimeline("SceneIn");
 }
 
 void CCBScenePvpEndlessBattleMenu::createEndlessMenuItemList_(std::vector<MenuItemStruct>& rows)
@@ -278,15 +276,7 @@ void CCBScenePvpEndlessBattleMenu::setSceneOut(const std::string& file)
 
 void CCBScenePvpEndlessBattleMenu::completedAnimationSequenceNamed(const char* name)
 {
-    CCBSceneLayer::completedAnimationSequenceNamed(name);
-    const std::string timeline = name ? name : "";
-    if (timeline == "SceneIn" || timeline == "SceneInQuest") {
-        if (_ccbFooter) {
-            _ccbFooter->setMenuItemEnabled(true);
-        }
-    } else if (timeline == "SceneIdle") {
-        setKeypadEnabled(true);
-    } else if (timeline == "SceneOut" || timeline == "SceneOutQuest") {
+    if (menuTimelineEnded(name) == SceneTimeline::kOut) {
         CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextScene.c_str(), nullptr, nullptr);
     }
 }

@@ -205,9 +205,7 @@ void CCBScenePvpEndlessDetailMenu::onHttpRequestPvpStart(CCNode*, void* response
     setKeypadEnabled(true);
     chkGold();
     initMenuList();
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
-    }
+    runTimeline("SceneIn");
     afterBuild_();
 }
 
@@ -443,23 +441,12 @@ void CCBScenePvpEndlessDetailMenu::leave_(const std::string& file)
     if (_ccbCaption) {
         _ccbCaption->sceneOut();
     }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(file == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                         : "SceneOut");
-    }
+    runTimeline(sceneOutTimeline(file));
 }
 
 void CCBScenePvpEndlessDetailMenu::completedAnimationSequenceNamed(const char* name)
 {
-    CCBSceneLayer::completedAnimationSequenceNamed(name);
-    const std::string timeline = name ? name : "";
-    if (timeline == "SceneIn" || timeline == "SceneInQuest") {
-        if (_ccbFooter) {
-            _ccbFooter->setMenuItemEnabled(true);
-        }
-    } else if (timeline == "SceneIdle") {
-        setKeypadEnabled(true);
-    } else if (timeline == "SceneOut" || timeline == "SceneOutQuest") {
+    if (menuTimelineEnded(name) == SceneTimeline::kOut) {
         CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextScene.c_str(), nullptr, nullptr);
     }
 }

@@ -200,9 +200,7 @@ void CCBScenePvpFreeBattleMenu::onHttpRequestPvpStart(CCNode*, void* response)
         pvp->setUserInfoData(reply);
     }
     setKeypadEnabled(true);
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
-    }
+    runTimeline("SceneIn");
     initMenuList();
     raiseChrome();
 }
@@ -339,9 +337,7 @@ void CCBScenePvpFreeBattleMenu::selectButton_(const char* file)
     if (_ccbCaption) {
         _ccbCaption->sceneOut();
     }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
-    }
+    runTimeline("SceneOut");
 }
 
 // ---- Leaving ----
@@ -379,15 +375,7 @@ void CCBScenePvpFreeBattleMenu::pressedFooterMenu(CCObject* target)
 
 void CCBScenePvpFreeBattleMenu::completedAnimationSequenceNamed(const char* name)
 {
-    CCBSceneLayer::completedAnimationSequenceNamed(name);
-    const std::string timeline = name ? name : "";
-    if (timeline == "SceneIn" || timeline == "SceneInQuest") {
-        if (_ccbFooter) {
-            _ccbFooter->setMenuItemEnabled(true);
-        }
-    } else if (timeline == "SceneIdle") {
-        setKeypadEnabled(true);
-    } else if (timeline == "SceneOut" || timeline == "SceneOutQuest") {
+    if (menuTimelineEnded(name) == SceneTimeline::kOut) {
         if (m_nextScene == kHistory) {
             CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextScene.c_str(), "SceneIn",
                                                                 CCInteger::create(kHistoryMode));

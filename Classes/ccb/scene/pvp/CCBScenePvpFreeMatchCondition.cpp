@@ -32,9 +32,7 @@ void CCBScenePvpFreeMatchCondition::onEnter()
         _ccbPopCondition->setDelegate(this);
     }
     setAnimationManager(getUserObject(), this);
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
-    }
+    runTimeline("SceneIn");
     enterFooter(callfuncO_selector(CCBScenePvpFreeMatchCondition::pressedFooterMenu), "MS_F_PVP_FREE_BATTLE_MENU");
     if (_ccbCaption) {
         _ccbCaption->setCallbackFunc(this, menu_selector(CCBScenePvpFreeMatchCondition::pressedCaptionBack), nullptr,

@@ -206,9 +206,7 @@ void CCBScenePvpFreeSetting::setTouchEnabled(bool enabled)
 
 void CCBScenePvpFreeSetting::pressedBack(CCObject*, CCControlEvent)
 {
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
-    }
+    runTimeline("SceneOut");
     if (m_dialog && m_dialog->isOpen()) {
         m_dialog->close();
     }

@@ -910,7 +910,7 @@ void CCBScenePvpFriendsList::setSeneOut(const char* sceneFile)
     m_leaving = true;
     CCBSceneButtonList::setSeneOut(sceneFile);
     const std::string file = sceneFile ? sceneFile : "";
-    runTimeline(file == "CCBSceneQuest.ccbi" ? "SceneOutQuest" : "SceneOut");
+    runTimeline(sceneOutTimeline(file));
     if (_ccbReloadButton && _ccbReloadButton->isVisible()) {
         _ccbReloadButton->setEnabled(false);
     }
@@ -988,16 +988,8 @@ void CCBScenePvpFriendsList::completedAnimationSequenceNamed(const char* name)
         } else {
             manager->openScene(m_nextSceneName.c_str(), nullptr, nullptr);
         }
-    } else if (timeline == "SceneIn" || timeline == "SceneInQuest") {
-        if (_ccbCaption && _ccbCaption->isVisible()) {
-            setTouchEnabled(true);
-        }
-        if (m_ready) {
-            setKeypadEnabled(true);
-            setTouchEnabled(true);
-        }
-    } else if (timeline == "SceneToStatus") {
-        manager->openScene(m_nextSceneName.c_str(), m_nextTimelineName.c_str(), m_nextSceneParameter);
+    } else {
+        sharedTimelineEnded(timeline);
     }
 }
 

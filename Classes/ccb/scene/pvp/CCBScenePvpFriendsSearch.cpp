@@ -348,7 +348,7 @@ void CCBScenePvpFriendsSearch::setSeneOut(const char* sceneFile)
     }
     m_leaving = true;
     const std::string file = sceneFile ? sceneFile : "";
-    runTimeline(file == "CCBSceneQuest.ccbi" ? "SceneOutQuest" : "SceneOut");
+    runTimeline(sceneOutTimeline(file));
     if (m_inputDialog && m_inputDialog->isOpen()) {
         clearEditBox();
         m_inputDialog->close();

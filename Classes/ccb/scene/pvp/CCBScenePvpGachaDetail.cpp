@@ -123,9 +123,7 @@ void CCBScenePvpGachaDetail::onSummaryCompleted(CCNode*, void* response)
     rewards->parseRewardsData(JsonRead::object(root, "reward_content"));
     rewards->setBannerName(JsonRead::str(root, "gacha_image"));
     showTab(0);
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
-    }
+    runTimeline("SceneIn");
 }
 
 void CCBScenePvpGachaDetail::showTab(int kind)

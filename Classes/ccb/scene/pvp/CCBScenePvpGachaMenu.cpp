@@ -400,7 +400,7 @@ void CCBScenePvpGachaMenu::changeScene(const std::string& file)
     setTouchEnabled(false);
     setKeypadEnabled(false);
     m_nextScene = file;
-    runTimeline(file == "CCBSceneQuest.ccbi" ? "SceneOutQuest" : "SceneOut");
+    runTimeline(sceneOutTimeline(file));
     if (_ccbCaption) {
         _ccbCaption->sceneOut();
     }

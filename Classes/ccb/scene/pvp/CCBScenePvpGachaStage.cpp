@@ -281,8 +281,7 @@ void CCBScenePvpGachaStage::ccTouchEnded(CCTouch*, CCEvent*)
         showHints(false);
         const size_t count = drawnPrizes().size();
         const int n = count >= 1 && count <= 10 ? static_cast<int>(count) : 1;
-        getAnimationManager()->runAnimationsForSequenceNamed(
-            DataTextFormat::format("second_half_%02d", {int64_t{n}}).c_str());
+        runTimeline(DataTextFormat::format("second_half_%02d", {int64_t{n}}).c_str());
         scheduleOnce(schedule_selector(CCBScenePvpGachaStage::playSpin), 0.f);
         scheduleOnce(schedule_selector(CCBScenePvpGachaStage::playRoll), 1.0f);
         return;
@@ -323,7 +322,7 @@ void CCBScenePvpGachaStage::completedAnimationSequenceNamed(const char* name)
             return;
         }
         const int order = prizes.front().prize_order;
-        getAnimationManager()->runAnimationsForSequenceNamed(order >= 0 && order <= 5 ? kReveals[order] : kReveals[6]);
+        runTimeline(order >= 0 && order <= 5 ? kReveals[order] : kReveals[6]);
         return;
     }
     if (startsWith(timeline, "second_half_") || startsWith(timeline, "result_")) {

@@ -147,9 +147,7 @@ void CCBScenePvpHistoryConfirm::changeScene(const char* sceneFile)
     m_busy = true;
     setKeypadEnabled(false);
     m_nextScene = sceneFile ? sceneFile : "";
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
-    }
+    runTimeline("SceneOut");
 }
 
 void CCBScenePvpHistoryConfirm::pressedBack(CCObject*) { changeScene(kHistory); }
@@ -201,8 +199,6 @@ void CCBScenePvpHistoryConfirm::eventTouchEnd(CCObject* sender, CCTouch*)
     m_nextScene = kStatus;
     m_busy = true;
     setTouchEnabled(false);
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneToStatus");
-    }
+    runTimeline("SceneToStatus");
     playSE("se_00001");
 }

@@ -174,9 +174,7 @@ void CCBScenePvpHistorySelect::onEnter()
     if (_ccbHeader && _ccbHeader->getParent()) {
         _ccbHeader->getParent()->reorderChild(_ccbHeader, kHeaderZ);
     }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneDataLoad");
-    }
+    runTimeline("SceneDataLoad");
     if (_ccbWorldViewNode) {
         if (CCSprite* background = CCSprite::create("images/layout/bg_arena.png")) {
             const CCSize win = CCDirector::sharedDirector()->getWinSize();
@@ -229,9 +227,7 @@ void CCBScenePvpHistorySelect::onHttpRequestCompletedFirst(CCNode*, void* respon
     if (_ccbFooter) {
         _ccbFooter->setEnabledFooterAll(true);
     }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneIdle");
-    }
+    runTimeline("SceneIdle");
     setTouchEnabled(true);
 }
 
@@ -355,10 +351,7 @@ void CCBScenePvpHistorySelect::setSeneOut(const char* sceneFile)
     if (CCBScenePartsListPvpHistoryList* list = getList()) {
         list->callMenuSceneOut(0);
     }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(m_nextSceneName == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                                     : "SceneOut");
-    }
+    runTimeline(sceneOutTimeline(m_nextSceneName));
 }
 
 void CCBScenePvpHistorySelect::pressedFooterMenu(CCObject* target)

@@ -56,9 +56,7 @@ void CCBScenePvpLeagueHelp::onEnter()
         _ccbScrollView->setViewSize(view);
     }
     setRewardList(0);
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
-    }
+    runTimeline("SceneIn");
 }
 
 void CCBScenePvpLeagueHelp::setRewardList(ShowStateType page)

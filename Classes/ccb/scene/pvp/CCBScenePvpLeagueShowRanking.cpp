@@ -155,9 +155,7 @@ void CCBScenePvpLeagueShowRanking::initializeCommon_()
         }
         _ccbDetailButton->m_isSilent = false;
     }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
-    }
+    runTimeline("SceneIn");
     if (_ccbHeader) {
         _ccbHeader->setZOrder(255);
     }

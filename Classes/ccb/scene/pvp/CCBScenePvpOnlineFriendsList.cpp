@@ -237,7 +237,7 @@ void CCBScenePvpOnlineFriendsList::setSeneOut(const char* sceneFile)
     CCBSceneButtonList::setSeneOut(sceneFile);
     const std::string file = sceneFile ? sceneFile : "";
     m_nextSceneName = file;
-    runTimeline(file == "CCBSceneQuest.ccbi" ? "SceneOutQuest" : "SceneOut");
+    runTimeline(sceneOutTimeline(file));
     if (_ccbReloadButton && _ccbReloadButton->isVisible()) {
         _ccbReloadButton->setEnabled(false);
     }
@@ -751,19 +751,13 @@ void CCBScenePvpOnlineFriendsList::completedAnimationSequenceNamed(const char* n
 {
     CCBSceneButtonList::completedAnimationSequenceNamed(name);
     const std::string timeline = name ? name : "";
-    CCBSceneManager* manager = CCBSceneManager::sharedCCBSceneManager();
     if (timeline == "SceneToStatus" || timeline == "SceneOut") {
         saveScrollState();
     }
-    if (timeline == "SceneIn" || timeline == "SceneInQuest") {
-        if (_ccbCaption && _ccbCaption->isVisible()) {
-            setTouchEnabled(true);
-        }
-        if (m_ready) {
-            setKeypadEnabled(true);
-            setTouchEnabled(true);
-        }
-    } else if (timeline == "SceneListIn") {
+    if (sharedTimelineEnded(timeline)) {
+        return;
+    }
+    if (timeline == "SceneListIn") {
         setTouchEnabled(true);
         if (_ccbReloadButton) {
             _ccbReloadButton->setVisible(true);
@@ -773,9 +767,7 @@ void CCBScenePvpOnlineFriendsList::completedAnimationSequenceNamed(const char* n
             m_ccbScrollView->setVisible(false);
         }
     } else if (timeline == "SceneOut" || timeline == "SceneOutQuest") {
-        manager->openScene(m_nextSceneName.c_str(), nullptr, nullptr);
-    } else if (timeline == "SceneToStatus") {
-        manager->openScene(m_nextSceneName.c_str(), m_nextTimelineName.c_str(), m_nextSceneParameter);
+        CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextSceneName.c_str(), nullptr, nullptr);
     }
 }
 

@@ -682,9 +682,7 @@ void CCBScenePvpPartyEdit::eventLongTimeTouch(CCObject* sender)
     CC_SAFE_RETAIN(m_nextParameter);
     m_nextSceneName = "CCBSceneStatus.ccbi";
     setTouchEnabled(false);
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneToStatus");
-    }
+    runTimeline("SceneToStatus");
     playSE("se_00001");
 }
 
@@ -702,10 +700,7 @@ void CCBScenePvpPartyEdit::changeScene(const char* file)
     if (_ccbCaption) {
         _ccbCaption->sceneOut();
     }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(m_nextSceneName == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                                      : "SceneOut");
-    }
+    runTimeline(sceneOutTimeline(m_nextSceneName));
     setTouchEnabled(false);
 }
 
@@ -1087,9 +1082,7 @@ void CCBScenePvpPartyEdit::pressedDialogButtonName(const std::string& name)
     }
     if (name == "http_errdig_ok") {
         closeConnectionErrorDialog();
-        if (getAnimationManager()) {
-            getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
-        }
+        runTimeline("SceneIn");
         setConfirmEnabled(true);
         return;
     }
@@ -1101,9 +1094,7 @@ void CCBScenePvpPartyEdit::pressedDialogButtonName(const std::string& name)
         removeScrollLayer();
         setSinglePanel(false);
         m_nextSceneName = kTopMenu;
-        if (getAnimationManager()) {
-            getAnimationManager()->runAnimationsForSequenceNamed("SceneSave");
-        }
+        runTimeline("SceneSave");
         playSE("se_00001");
     } else if (name == "confirm_no") {
         closeDialog(m_confirmDialog);

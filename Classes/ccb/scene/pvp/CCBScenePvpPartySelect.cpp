@@ -165,9 +165,7 @@ void CCBScenePvpPartySelect::openStatus(int inventoryId, bool listTouchOff)
     if (listTouchOff && _ccbScrollView) {
         _ccbScrollView->setTouchEnabled(false);
     }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneToStatus");
-    }
+    runTimeline("SceneToStatus");
 }
 
 // ---- The comparison pop-up ----
@@ -235,9 +233,7 @@ void CCBScenePvpPartySelect::pressedDialogButtonName(const std::string& name)
     CCBSceneIconList::pressedDialogButtonName(name);
     if (name == "http_errdig_ok") {
         playSE("se_00001");
-        if (getAnimationManager()) {
-            getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
-        }
+        runTimeline("SceneIn");
         return;
     }
     const int target = box_scene::sortTargetOfButton(name);
@@ -270,9 +266,7 @@ void CCBScenePvpPartySelect::backScene()
 {
     m_nextSceneName = CCBScenePvpPartyEdit::kFile;
     CC_SAFE_RELEASE_NULL(m_statusParameter);
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
-    }
+    runTimeline("SceneOut");
     runPopTimeline("SceneIn");
     setTouchEnabled(false);
     setKeypadEnabled(false);

@@ -189,9 +189,7 @@ void CCBScenePvpRankLeagueBattleMenu::selectButton_(const char* file)
     if (_ccbCaption) {
         _ccbCaption->sceneOut();
     }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
-    }
+    runTimeline("SceneOut");
 }
 
 void CCBScenePvpRankLeagueBattleMenu::leave(const std::string& file)
@@ -208,10 +206,7 @@ void CCBScenePvpRankLeagueBattleMenu::leave(const std::string& file)
     if (_ccbCaption) {
         _ccbCaption->sceneOut();
     }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(file == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                         : "SceneOut");
-    }
+    runTimeline(sceneOutTimeline(file));
 }
 
 void CCBScenePvpRankLeagueBattleMenu::pressedFooterMenu(CCObject* target)
@@ -235,15 +230,7 @@ void CCBScenePvpRankLeagueBattleMenu::keyBackClicked() { pressedBack(nullptr); }
 
 void CCBScenePvpRankLeagueBattleMenu::completedAnimationSequenceNamed(const char* name)
 {
-    CCBSceneLayer::completedAnimationSequenceNamed(name);
-    const std::string timeline = name ? name : "";
-    if (timeline == "SceneIn" || timeline == "SceneInQuest") {
-        if (_ccbFooter) {
-            _ccbFooter->setMenuItemEnabled(true);
-        }
-    } else if (timeline == "SceneIdle") {
-        setKeypadEnabled(true);
-    } else if (timeline == "SceneOut" || timeline == "SceneOutQuest") {
+    if (menuTimelineEnded(name) == SceneTimeline::kOut) {
         CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextScene.c_str(), nullptr, nullptr);
     }
 }

@@ -85,9 +85,7 @@ void CCBScenePvpRankLeagueBattleResult::onEnter()
     CriManager::sharedCriManager()->playADXBGM("bg_0023", true, 1.0f);
     setKeypadEnabled(false);
     setAnimationManager(getUserObject(), this);
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
-    }
+    runTimeline("SceneIn");
     if (_backGround) {
         iconpictures::setWholePicture(_backGround, battleKind() == kRankupKind ? kRankupBackground : kLeagueBackground);
     }
@@ -302,10 +300,7 @@ void CCBScenePvpRankLeagueBattleResult::setSceneOut(const char* target)
 {
     setKeypadEnabled(false);
     m_nextSceneName = target ? target : "";
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(m_nextSceneName == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                                   : "SceneOut");
-    }
+    runTimeline(sceneOutTimeline(m_nextSceneName));
     slideRight(_ccbResultPop);
     if (_ccbCaption) {
         _ccbCaption->sceneOut();

@@ -151,9 +151,7 @@ void CCBScenePvpRecord::onHttpRequestPvpRecord(CCNode*, void* response)
         _ccbFooter->setMenuItemEnabled(true);
     }
     setFooterTabs(true);
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
-    }
+    runTimeline("SceneIn");
 }
 
 void CCBScenePvpRecord::setRecordInfo(KvHttpResponseData* response)
@@ -502,16 +500,8 @@ void CCBScenePvpRecord::setSceneOut(const std::string& file)
 
 void CCBScenePvpRecord::completedAnimationSequenceNamed(const char* name)
 {
-    CCBSceneLayer::completedAnimationSequenceNamed(name);
-    const std::string timeline = name ? name : "";
-    if (timeline == "SceneOut" || timeline == "SceneOutQuest") {
+    if (menuTimelineEnded(name) == SceneTimeline::kOut) {
         CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextScene.c_str(), nullptr, nullptr);
-    } else if (timeline == "SceneIn" || timeline == "SceneInQuest") {
-        if (_ccbFooter) {
-            _ccbFooter->setMenuItemEnabled(true);
-        }
-    } else if (timeline == "SceneIdle") {
-        setKeypadEnabled(true);
     }
 }
 

@@ -393,9 +393,7 @@ void CCBScenePvpTrialMenu::runFirstPvpBranch()
         _ccbCaption->setBackEnabled(true);
     }
     setKeypadEnabled(true);
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
-    }
+    runTimeline("SceneIn");
 }
 
 void CCBScenePvpTrialMenu::becomeReady()
@@ -512,9 +510,7 @@ void CCBScenePvpTrialMenu::changeScene(const std::string& file)
     if (_ccbCaption) {
         _ccbCaption->sceneOut();
     }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
-    }
+    runTimeline("SceneOut");
 }
 
 void CCBScenePvpTrialMenu::pressedFooterMenu(CCObject* target)
@@ -533,10 +529,7 @@ void CCBScenePvpTrialMenu::pressedFooterMenu(CCObject* target)
     if (_ccbCaption) {
         _ccbCaption->sceneOut();
     }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(m_nextScene == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                                 : "SceneOut");
-    }
+    runTimeline(sceneOutTimeline(m_nextScene));
 }
 
 void CCBScenePvpTrialMenu::pressedBack(CCObject*)

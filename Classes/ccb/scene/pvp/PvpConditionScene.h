@@ -107,10 +107,7 @@ protected:
         setTouchEnabled(false);
         setKeypadEnabled(false);
         m_nextScene = file;
-        if (getAnimationManager()) {
-            getAnimationManager()->runAnimationsForSequenceNamed(file == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                             : "SceneOut");
-        }
+        runTimeline(sceneOutTimeline(file));
         if (!m_preOut) {
             if (_ccbCaption) {
                 _ccbCaption->sceneOut();

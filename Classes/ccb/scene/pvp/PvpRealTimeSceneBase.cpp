@@ -192,15 +192,7 @@ void PvpRealTimeSceneBase::leaveFor(const std::string& next)
 
 void PvpRealTimeSceneBase::completedAnimationSequenceNamed(const char* name)
 {
-    CCBSceneLayer::completedAnimationSequenceNamed(name);
-    const std::string timeline = name ? name : "";
-    if (timeline == "SceneIn" || timeline == "SceneInQuest") {
-        if (_ccbFooter) {
-            _ccbFooter->setMenuItemEnabled(true);
-        }
-    } else if (timeline == "SceneIdle") {
-        setKeypadEnabled(true);
-    } else if (timeline == "SceneOut" || timeline == "SceneOutQuest") {
+    if (menuTimelineEnded(name) == SceneTimeline::kOut) {
         openNextScene();
     }
 }

@@ -3,6 +3,7 @@
 #include "ccb/dialog/DialogSlot.h"
 #include "ccb/obj/CCBScrollbarObj.h"
 #include "ccb/scene/pvp/PvpRivalListView.h"
+#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneStatus.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsListScrollView.h"
@@ -63,3 +64,23 @@ void PvpRivalListScene::showReloadButton(bool shown, bool enabled)
 }
 
 void PvpRivalListScene::saveScrollState() { pvprivallist::saveScroll(m_ccbScrollView); }
+
+bool PvpRivalListScene::sharedTimelineEnded(const std::string& timeline)
+{
+    if (timeline == "SceneIn" || timeline == "SceneInQuest") {
+        if (_ccbCaption && _ccbCaption->isVisible()) {
+            setTouchEnabled(true);
+        }
+        if (m_ready) {
+            setKeypadEnabled(true);
+            setTouchEnabled(true);
+        }
+        return true;
+    }
+    if (timeline == "SceneToStatus") {
+        CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextSceneName.c_str(), m_nextTimelineName.c_str(),
+                                                            m_nextSceneParameter);
+        return true;
+    }
+    return false;
+}

@@ -4,6 +4,7 @@
 // button's state, the status view of the chosen rival and the small dialog and timeline steps.
 // Each list keeps its own class, requests, dialogs and ways out; its scene file is data.
 
+#include <string>
 #include <vector>
 
 #include "ccb/scene/CCBSceneButtonList.h"
@@ -51,6 +52,10 @@ protected:
     static void closeDialog(DialogObj* dialog);
     void showReloadButton(bool shown, bool enabled);
     void saveScrollState();
+    // The timeline ends both lists handle alike: after "SceneIn" or "SceneInQuest" the touch
+    // (once the caption shows) and, once the list is ready, the keypad with it; after
+    // "SceneToStatus" the status view with its timeline and parameter. False for any other.
+    bool sharedTimelineEnded(const std::string& timeline);
 
     CCBScenePartsListScrollView* m_ccbScrollView = nullptr;  // bound, retained
     engine::CCLabelBMFont* _ccbLabelHaveCnt = nullptr;

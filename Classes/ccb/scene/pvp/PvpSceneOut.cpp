@@ -10,10 +10,7 @@ namespace pvpscene {
 void playSceneOut(CCBSceneLayer& scene, CCBScenePartsCaption* caption, const std::string& next)
 {
     scene.setKeypadEnabled(false);
-    if (scene.getAnimationManager()) {
-        scene.getAnimationManager()->runAnimationsForSequenceNamed(next == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                                : "SceneOut");
-    }
+    scene.runTimeline(CCBSceneLayer::sceneOutTimeline(next));
     if (caption) {
         caption->sceneOut();
     }

@@ -447,9 +447,7 @@ void CCBSceneShop::setSeneOut(const char* file)
                next == "CCBSceneShopExpansionBox.ccbi") {
         timeline = "SceneOutShop";
     }
-    if (CCBAnimationManager* timelines = getAnimationManager()) {
-        timelines->runAnimationsForSequenceNamed(timeline);
-    }
+    runTimeline(timeline);
 }
 
 void CCBSceneShop::completedAnimationSequenceNamed(const char* name)

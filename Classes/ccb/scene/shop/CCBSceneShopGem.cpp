@@ -83,9 +83,7 @@ void CCBSceneShopGem::onEnter()
     setKeypadEnabled(false);
     m_ageGroup = player().age_group;
     setAnimationManager(getUserObject(), this);
-    if (CCBAnimationManager* timelines = getAnimationManager()) {
-        timelines->runAnimationsForSequenceNamed("SceneIn");
-    }
+    runTimeline("SceneIn");
     if (_ccbFooter) {
         _ccbFooter->registerObserver(this, callfuncO_selector(CCBSceneShopGem::pressedFooterMenu));
         _ccbFooter->setAnimation(kFooterTab);
@@ -362,9 +360,7 @@ void CCBSceneShopGem::setSceneOut(const char* file)
     if (m_list) {
         m_list->callMenuSceneOut(0);
     }
-    if (CCBAnimationManager* timelines = getAnimationManager()) {
-        timelines->runAnimationsForSequenceNamed(timeline);
-    }
+    runTimeline(timeline);
 }
 
 void CCBSceneShopGem::pressedCaptionBack(CCObject* sender) { pressedBack(sender, CCControlEventTouchUpInside); }

@@ -357,9 +357,7 @@ void CCBSceneShopGemPurchase::setSeneOut(const char* file)
         timeline = "SceneOutShop";
     }
     closePurchaseDialog();
-    if (CCBAnimationManager* timelines = getAnimationManager()) {
-        timelines->runAnimationsForSequenceNamed(timeline);
-    }
+    runTimeline(timeline);
 }
 
 void CCBSceneShopGemPurchase::completedAnimationSequenceNamed(const char* name)

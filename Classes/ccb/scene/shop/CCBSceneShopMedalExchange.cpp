@@ -185,9 +185,7 @@ void CCBSceneShopMedalExchange::onItemListCompleted(CCNode*, void* response)
         m_list->reloadContainer();
     }
     resetPosition();
-    if (CCBAnimationManager* timelines = getAnimationManager()) {
-        timelines->runAnimationsForSequenceNamed("SceneInShop");
-    }
+    runTimeline("SceneInShop");
     m_ready = true;
 }
 
@@ -322,9 +320,7 @@ void CCBSceneShopMedalExchange::setSceneOut(const char* file)
     if (_ccbCaption) {
         _ccbCaption->sceneOut();
     }
-    if (CCBAnimationManager* timelines = getAnimationManager()) {
-        timelines->runAnimationsForSequenceNamed(timeline);
-    }
+    runTimeline(timeline);
 }
 
 void CCBSceneShopMedalExchange::completedAnimationSequenceNamed(const char* name)

@@ -208,9 +208,7 @@ void CCBSceneShopMedalExchangeComplete::setSceneOut(const char* file)
         _ccbCaption->sceneOut();
     }
     m_leaving = true;
-    if (CCBAnimationManager* timelines = getAnimationManager()) {
-        timelines->runAnimationsForSequenceNamed(timeline);
-    }
+    runTimeline(timeline);
 }
 
 void CCBSceneShopMedalExchangeComplete::completedAnimationSequenceNamed(const char* name)

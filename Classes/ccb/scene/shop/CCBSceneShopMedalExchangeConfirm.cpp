@@ -155,9 +155,7 @@ void CCBSceneShopMedalExchangeConfirm::setSceneOut(const char* file)
     if (m_panel) {
         m_panel->sceneOut();
     }
-    if (CCBAnimationManager* timelines = getAnimationManager()) {
-        timelines->runAnimationsForSequenceNamed(timeline);
-    }
+    runTimeline(timeline);
 }
 
 void CCBSceneShopMedalExchangeConfirm::completedAnimationSequenceNamed(const char* name)

@@ -165,9 +165,7 @@ void CCBSceneShopMedalExchangeMapMax::setSceneOut(const char* file)
     if (_ccbCaption) {
         _ccbCaption->sceneOut();
     }
-    if (CCBAnimationManager* timelines = getAnimationManager()) {
-        timelines->runAnimationsForSequenceNamed(shopflow::medalOutTimeline(file));
-    }
+    runTimeline(shopflow::medalOutTimeline(file));
 }
 
 void CCBSceneShopMedalExchangeMapMax::completedAnimationSequenceNamed(const char* name)

@@ -191,9 +191,7 @@ void CCBSceneShopMonthlyCard::setSceneOut(const char* file)
     const std::string next = file;
     const char* timeline = next == "CCBSceneQuest.ccbi" ? "SceneOutQuest" : next == kShopScene ? "SceneOutShop"
                                                                                                : "SceneOut";
-    if (CCBAnimationManager* timelines = getAnimationManager()) {
-        timelines->runAnimationsForSequenceNamed(timeline);
-    }
+    runTimeline(timeline);
     if (_ccbCaption) {
         _ccbCaption->sceneOut();
     }

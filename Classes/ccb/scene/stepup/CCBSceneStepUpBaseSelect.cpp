@@ -224,9 +224,7 @@ void CCBSceneStepUpBaseSelect::pressedDialogButtonName(const std::string& name)
     CCBSceneIconList::pressedDialogButtonName(name);
     if (name == "http_errdig_ok") {
         playSE("se_00001");
-        if (getAnimationManager()) {
-            getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
-        }
+        runTimeline("SceneIn");
         return;
     }
     if (name.compare(0, 12, "dialog_sort_") == 0 && _ccbCaption && _ccbScrollView && name != "dialog_sort_close") {
@@ -264,10 +262,7 @@ void CCBSceneStepUpBaseSelect::changeScene(const char* file)
         }
         guide()->setFirstStepupStep(0);
     }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(m_nextSceneName == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                                   : "SceneOut");
-    }
+    runTimeline(sceneOutTimeline(m_nextSceneName));
     if (_ccbScenePartsPopStatus) {
         if (_ccbScenePartsPopStatus->getAnimationManager()) {
             _ccbScenePartsPopStatus->getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");

@@ -363,9 +363,7 @@ void CCBSceneStepUpConfirm::eventTouchEnd(CCObject* sender, CCTouch*)
     CC_SAFE_RETAIN(m_statusParameter);
     m_nextSceneName = "CCBSceneStatus.ccbi";
     setTouchEnabled(false);
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneToStatus");
-    }
+    runTimeline("SceneToStatus");
     playSE("se_00001");
 }
 
@@ -418,8 +416,6 @@ void CCBSceneStepUpConfirm::pressedDialogButtonName(const std::string& name)
     if (name == "http_errdig_ok") {
         playSE("se_00001");
         m_nextSceneName = "CCBSceneMyPage.ccbi";
-        if (getAnimationManager()) {
-            getAnimationManager()->runAnimationsForSequenceNamed("SceneOutLoad");
-        }
+        runTimeline("SceneOutLoad");
     }
 }

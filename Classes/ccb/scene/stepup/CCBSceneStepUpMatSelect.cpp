@@ -168,9 +168,7 @@ void CCBSceneStepUpMatSelect::pressedDialogButtonName(const std::string& name)
     CCBSceneIconList::pressedDialogButtonName(name);
     if (name == "http_errdig_ok") {
         playSE("se_00001");
-        if (getAnimationManager()) {
-            getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
-        }
+        runTimeline("SceneIn");
         return;
     }
     if (name.compare(0, 12, "dialog_sort_") == 0 && _ccbCaption && _ccbScrollView && name != "dialog_sort_close") {
@@ -222,10 +220,7 @@ void CCBSceneStepUpMatSelect::pressedFooterMenu(CCObject* target)
 void CCBSceneStepUpMatSelect::changeScene(const char* file)
 {
     m_nextSceneName = file ? file : "";
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(m_nextSceneName == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                                   : "SceneOut");
-    }
+    runTimeline(sceneOutTimeline(m_nextSceneName));
     setTouchEnabled(false);
     if (_ccbCaption) {
         _ccbCaption->sceneOut();

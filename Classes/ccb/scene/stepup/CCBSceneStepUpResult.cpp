@@ -444,7 +444,7 @@ void CCBSceneStepUpResult::pressedNext(CCObject*, CCControlEvent)
     }
     show(_ccbFullScreenButton, false);
     lock();
-    getAnimationManager()->runAnimationsForSequenceNamed("SceneShowSkill");
+    runTimeline("SceneShowSkill");
 }
 
 void CCBSceneStepUpResult::lock()
@@ -639,7 +639,7 @@ void CCBSceneStepUpResult::pressedDialogButtonName(const std::string& name)
 void CCBSceneStepUpResult::changeScene(const char* file)
 {
     m_nextSceneName = file ? file : "";
-    getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
+    runTimeline("SceneOut");
     CCBSceneStepUp::removeGuideMonsters();
     setTouchEnabled(false);
     if (_ccbCaption) {

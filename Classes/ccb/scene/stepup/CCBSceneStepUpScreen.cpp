@@ -933,10 +933,10 @@ void CCBSceneStepUp::pressedDialogButtonName(const std::string& name)
     if (name == "http_errdig_ok") {
         playSE("se_00001");
         if (m_isGuide) {
-            getAnimationManager()->runAnimationsForSequenceNamed("SceneSave");
+            runTimeline("SceneSave");
         } else {
             m_nextSceneName = "CCBSceneMyPage.ccbi";
-            getAnimationManager()->runAnimationsForSequenceNamed("SceneOutLoad");
+            runTimeline("SceneOutLoad");
         }
     } else if (name == "pressedConfirmSkillYes") {
         if (m_confirmPending) {
@@ -994,7 +994,7 @@ void CCBSceneStepUp::pressedPowerUp(CCObject*, CCControlEvent)
     if (_ccbCaption) {
         _ccbCaption->sceneOut();
     }
-    getAnimationManager()->runAnimationsForSequenceNamed("SceneStatusToSkill1");
+    runTimeline("SceneStatusToSkill1");
     setCursorShown(false);
 }
 
@@ -1021,7 +1021,7 @@ void CCBSceneStepUp::goToConfirmation()
         _ccbCaption->setGuideVisible(false);
         _ccbCaption->sceneOut();
     }
-    getAnimationManager()->runAnimationsForSequenceNamed("SceneOutFromSkill");
+    runTimeline("SceneOutFromSkill");
     setCursorShown(false);
     playSE("se_00002");
 }
@@ -1040,7 +1040,7 @@ void CCBSceneStepUp::pressedBack(CCObject*, CCControlEvent)
             _ccbCaption->setGuideVisible(true);
             _ccbCaption->sceneOut();
         }
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneInToSkill");
+        runTimeline("SceneInToSkill");
         setCursorShown(false);
     } else if (m_page == 1) {
         m_page = 0;
@@ -1051,7 +1051,7 @@ void CCBSceneStepUp::pressedBack(CCObject*, CCControlEvent)
             _ccbCaption->setGuideVisible(false);
             _ccbCaption->sceneOut();
         }
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneSkillToStatus1");
+        runTimeline("SceneSkillToStatus1");
         setCursorShown(false);
         playSE("se_00003");
     } else {
@@ -1059,7 +1059,7 @@ void CCBSceneStepUp::pressedBack(CCObject*, CCControlEvent)
         setKeypadEnabled(false);
         show(m_supportMessage, false);
         m_nextSceneName = kMatSelectScene;
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
+        runTimeline("SceneOut");
         if (_ccbCaption) {
             _ccbCaption->sceneOut();
         }
@@ -1140,7 +1140,7 @@ void CCBSceneStepUp::changeScene(const char* file)
     const char* timeline = m_nextSceneName == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
                            : m_nextSceneName == kStageScene     ? "SceneSave"
                                                                 : "SceneOut";
-    getAnimationManager()->runAnimationsForSequenceNamed(timeline);
+    runTimeline(timeline);
     if (_ccbCaption) {
         _ccbCaption->sceneOut();
     }

@@ -71,9 +71,7 @@ void CCBSceneStepUpStage::onEnter()
     setTouchMode(kCCTouchesOneByOne);
     setTouchEnabled(true);
     setAnimationManager(getUserObject(), this);
-    if (CCBAnimationManager* timelines = getAnimationManager()) {
-        timelines->runAnimationsForSequenceNamed("main");
-    }
+    runTimeline("main");
     Log::writef(LogLevel::Info, "stepup", "staging main, base %d, material %d", s_CompositeData.baseKindId,
                 s_CompositeData.materialKindId);
     placeMonster(_ccbBaseNode, s_CompositeData.baseKindId, false);
@@ -193,15 +191,11 @@ bool CCBSceneStepUpStage::ccTouchBegan(CCTouch*, CCEvent*)
 {
     if (m_skipEnabled) {
         runBaseMotion("wait", false);
-        if (CCBAnimationManager* timelines = getAnimationManager()) {
-            timelines->runAnimationsForSequenceNamed("SceneIdle");
-        }
+        runTimeline("SceneIdle");
         Log::writef(LogLevel::Info, "stepup", "staging skipped to SceneIdle");
         m_skipEnabled = false;
     } else if (m_leaveEnabled) {
-        if (CCBAnimationManager* timelines = getAnimationManager()) {
-            timelines->runAnimationsForSequenceNamed("SceneOut");
-        }
+        runTimeline("SceneOut");
         m_leaveEnabled = false;
     }
     return true;

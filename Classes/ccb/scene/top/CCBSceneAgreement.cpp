@@ -163,9 +163,7 @@ void CCBSceneAgreement::pressedOK(CCObject* sender, CCControlEvent event)
     for (CCNode* button : {_ccbButtonAgreement, _ccbButtonOK, _ccbButtonNG}) {
         setShown(button, false);
     }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
-    }
+    runTimeline("SceneOut");
 }
 
 void CCBSceneAgreement::pressedNG(CCObject* sender, CCControlEvent event)
@@ -323,9 +321,7 @@ void CCBSceneAgreement::pressedDialogButtonName(const std::string& name)
         closeDialog();
     } else if (name == "start_from_beginning") {
         playSE("se_00001");
-        if (getAnimationManager()) {
-            getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
-        }
+        runTimeline("SceneOut");
         setTouchEnabled(false);
         setKeypadEnabled(false);
         closeDialog();

@@ -499,7 +499,7 @@ void CCBSceneAssetsDownload::CCBGaugeBarObjCountUpEnd(CCBGaugeBarObj* gauge)
 {
     (void)gauge;
     if (m_downloadComplete) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
+        runTimeline("SceneOut");
         setTouchEnabled(false);
     }
 }

@@ -122,9 +122,7 @@ void CCBSceneChooseLanguage::onLoadBootDataCompleted(CCNode* sender, void* respo
     changeResourcePath();
     CCBSceneAssetsDownload::setPackId(0);
     m_nextSceneName = kAssetsScene;
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
-    }
+    runTimeline("SceneOut");
 }
 
 void CCBSceneChooseLanguage::changeResourcePath() { CCBSceneBoot::changeResourcePath(g_chosenLanguage); }

@@ -251,9 +251,7 @@ void CCBSceneSupportHistory::updateMessage()
             _ccbLabel->setVisible(false);
         }
         if (s_supportUserList) {
-            if (getAnimationManager()) {
-                getAnimationManager()->runAnimationsForSequenceNamed("SlideInList");
-            }
+            runTimeline("SlideInList");
             if (_ccbCaption) {
                 _ccbCaption->sceneIn();
             }

@@ -1048,9 +1048,7 @@ void CCBSceneTransmigration::pressedDecide(CCObject*, CCControlEvent)
     if (_ccbCaption) {
         _ccbCaption->sceneOut();
     }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneStatusToSkill1");
-    }
+    runTimeline("SceneStatusToSkill1");
     if (guide()->getFirstTransmigrationStep() == 15) {
         if (_ccbDecideButton) {
             _ccbDecideButton->removeChildByTag(103, true);
@@ -1204,9 +1202,7 @@ void CCBSceneTransmigration::goToConfirm()
         _ccbCaption->setGuideVisible(false);
         _ccbCaption->sceneOut();
     }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneOutFromSkill");
-    }
+    runTimeline("SceneOutFromSkill");
     enable(_ccbDecideButtonSkill, false);
     playSE("se_00002");
 }
@@ -1518,9 +1514,7 @@ void CCBSceneTransmigration::leaveFor(const char* file, const char* timeline)
     if (_ccbCaption) {
         _ccbCaption->sceneOut();
     }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(timeline);
-    }
+    runTimeline(timeline);
 }
 
 void CCBSceneTransmigration::openNextScene()
@@ -1555,18 +1549,14 @@ void CCBSceneTransmigration::pressedBack(CCObject*)
         if (_ccbCaption) {
             _ccbCaption->setGuideVisible(true);
         }
-        if (getAnimationManager()) {
-            getAnimationManager()->runAnimationsForSequenceNamed("SceneInToSkill");
-        }
+        runTimeline("SceneInToSkill");
     } else if (m_displayMode == 1) {
         m_displayMode = 0;
         resetSkillList();
         if (_ccbCaption) {
             _ccbCaption->sceneOut();
         }
-        if (getAnimationManager()) {
-            getAnimationManager()->runAnimationsForSequenceNamed("SceneSkillToStatus1");
-        }
+        runTimeline("SceneSkillToStatus1");
         enable(_ccbDecideButton, true);
     } else {
         leaveFor(kBaseSelectScene, "SceneOut");

@@ -475,10 +475,7 @@ void CCBSceneTransmigrationBaseSelect::leaveFor(const char* file)
     if (_ccbCaption) {
         _ccbCaption->sceneOut();
     }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(m_nextSceneName == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                                   : "SceneOut");
-    }
+    runTimeline(sceneOutTimeline(m_nextSceneName));
 }
 
 void CCBSceneTransmigrationBaseSelect::openNextScene()

@@ -464,9 +464,7 @@ void CCBSceneTransmigrationMatSelect::pressedDialogButtonName(const std::string&
     CCBSceneIconList::pressedDialogButtonName(name);
     if (name == "http_errdig_ok") {
         playSE("se_00001");
-        if (getAnimationManager()) {
-            getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
-        }
+        runTimeline("SceneIn");
     } else if (name == "pressedConfirmSkillNo") {
         if (m_isTutorial || !m_confirmDialog) {
             return;
@@ -534,9 +532,7 @@ void CCBSceneTransmigrationMatSelect::leaveFor(const char* file, const char* tim
         _ccbCaption->setSortVisible(true);
         _ccbCaption->sceneOut();
     }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(timeline);
-    }
+    runTimeline(timeline);
 }
 
 void CCBSceneTransmigrationMatSelect::backScene()

@@ -64,9 +64,7 @@ void CCBSceneTransmigrationTree::onEnter()
     CCBSceneButtonList::onEnter();
     setKeypadEnabled(false);
     setAnimationManager(getUserObject(), this);
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
-    }
+    runTimeline("SceneIn");
     if (_ccbCaption) {
         _ccbCaption->setCaptionText(CCLocalizedString("CCBSCENEPARTSCAPTION_32_0", ""));
         _ccbCaption->setCaptionIcon(kCaptionIcon);

@@ -825,7 +825,7 @@ void CCBSceneTransmigrationSkill::pressedFooterMenu(CCObject* target)
 void CCBSceneTransmigrationSkill::changeScene(const char* file)
 {
     m_nextSceneName = file ? file : "";
-    runTimeline(m_nextSceneName == "CCBSceneQuest.ccbi" ? "SceneOutQuest" : "SceneOut");
+    runTimeline(sceneOutTimeline(m_nextSceneName));
     if (_ccbCaption) {
         _ccbCaption->sceneOut();
     }

@@ -182,9 +182,7 @@ void CCBSceneTransmigrationSkillBaseSelect::onEnter()
     CCBSceneIconList::onEnter();
     setKeypadEnabled(false);
     setAnimationManager(getUserObject(), this);
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
-    }
+    runTimeline("SceneIn");
     const float frameHeight = CCDirector::sharedDirector()->getWinSize().height;
     const float viewHeight = frameHeight == 480.f ? 275.f : frameHeight == 512.f ? 307.f : 363.f;
     setViewHeight(_ccbScrollView, viewHeight);
@@ -403,9 +401,7 @@ void CCBSceneTransmigrationSkillBaseSelect::chooseBase(CCSpriteMonsterIcon* icon
     m_chosenInventoryId = icon->getInventoryId();
     CCBSceneTransmigrationSkill::m_inventoryId = m_chosenInventoryId;
     m_nextSceneName = kSkillScene;
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
-    }
+    runTimeline("SceneOut");
     if (_ccbCaption) {
         _ccbCaption->sceneOut();
     }
@@ -490,9 +486,7 @@ void CCBSceneTransmigrationSkillBaseSelect::eventLongTimeTouch(CCObject* sender)
     CC_SAFE_RETAIN(m_statusParameter);
     m_nextSceneName = kStatusScene;
     _ccbScrollView->setTouchEnabled(false);
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
-    }
+    runTimeline("SceneOut");
     playSE("se_00001");
 }
 
@@ -532,9 +526,7 @@ void CCBSceneTransmigrationSkillBaseSelect::pressedDialogButtonName(const std::s
         if (_ccbCaption) {
             _ccbCaption->sceneIn();
         }
-        if (getAnimationManager()) {
-            getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
-        }
+        runTimeline("SceneIn");
         raiseChrome();
         return;
     }
@@ -558,9 +550,7 @@ void CCBSceneTransmigrationSkillBaseSelect::pressedDialogButtonName(const std::s
 void CCBSceneTransmigrationSkillBaseSelect::backScene()
 {
     m_nextSceneName = "CCBSceneMonster.ccbi";
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
-    }
+    runTimeline("SceneOut");
     if (_ccbCaption) {
         _ccbCaption->sceneOut();
     }

@@ -288,9 +288,7 @@ void CCBSceneTransmigrationSkillMatSelect::pressedDialogButtonName(const std::st
     CCBSceneIconList::pressedDialogButtonName(name);
     if (name == "http_errdig_ok") {
         playSE("se_00001");
-        if (getAnimationManager()) {
-            getAnimationManager()->runAnimationsForSequenceNamed("SceneIn");
-        }
+        runTimeline("SceneIn");
     } else if (name == "pressedConfirmSkillNo") {
         if (m_confirmDialog) {
             m_confirmDialog->close();
@@ -327,10 +325,7 @@ void CCBSceneTransmigrationSkillMatSelect::backScene() { changeScene(kSkillScene
 void CCBSceneTransmigrationSkillMatSelect::changeScene(const char* file)
 {
     m_nextSceneName = file ? file : "";
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed(m_nextSceneName == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                                   : "SceneOut");
-    }
+    runTimeline(sceneOutTimeline(m_nextSceneName));
     setTouchEnabled(false);
     if (_ccbCaption) {
         _ccbCaption->setSortVisible(true);

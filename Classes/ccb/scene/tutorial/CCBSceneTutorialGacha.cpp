@@ -286,9 +286,7 @@ void CCBSceneTutorialGacha::setSceneOut(const char* file)
     if (m_list && m_list->getNaviCursor()) {
         m_list->getNaviCursor()->setVisible(false);
     }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
-    }
+    runTimeline("SceneOut");
 }
 
 void CCBSceneTutorialGacha::completedAnimationSequenceNamed(const char* name)

@@ -232,9 +232,7 @@ void CCBSceneTutorialGachaConfirm::setSeneOut(const char* file)
 {
     setTouchEnabled(false);
     m_nextSceneName = file ? file : "";
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
-    }
+    runTimeline("SceneOut");
     if (m_dialog) {
         m_dialog->close();
     }

@@ -121,9 +121,7 @@ void CCBSceneTutorialGachaDirection::setSeneOut(const char* file)
     m_sceneOut = true;
     setTouchEnabled(false);
     m_nextSceneName = file;
-    if (CCBAnimationManager* timelines = getAnimationManager()) {
-        timelines->runAnimationsForSequenceNamed("SceneOut");
-    }
+    runTimeline("SceneOut");
 }
 
 void CCBSceneTutorialGachaDirection::completedAnimationSequenceNamed(const char* name)

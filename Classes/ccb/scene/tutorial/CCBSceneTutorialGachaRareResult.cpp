@@ -136,9 +136,7 @@ void CCBSceneTutorialGachaRareResult::onEnter()
     }
     CCBSceneLayer::onEnter();
     setAnimationManager(getUserObject(), this);
-    if (CCBAnimationManager* timelines = getAnimationManager()) {
-        timelines->runAnimationsForSequenceNamed("SceneIdle");
-    }
+    runTimeline("SceneIdle");
     if (_ccbFooterTutorial) {
         _ccbFooterTutorial->registerObserver(this, callfuncO_selector(CCBSceneTutorialGachaRareResult::pressedFooterMenu));
     }
@@ -356,10 +354,7 @@ void CCBSceneTutorialGachaRareResult::setSeneOut(const char* file)
     if (_ccbFooterTutorial) {
         _ccbFooterTutorial->setMenuItemEnabled(false);
     }
-    if (CCBAnimationManager* timelines = getAnimationManager()) {
-        timelines->runAnimationsForSequenceNamed(m_nextSceneName == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                           : "SceneOut");
-    }
+    runTimeline(sceneOutTimeline(m_nextSceneName));
 }
 
 void CCBSceneTutorialGachaRareResult::completedAnimationSequenceNamed(const char* name)
@@ -368,9 +363,7 @@ void CCBSceneTutorialGachaRareResult::completedAnimationSequenceNamed(const char
     const std::string timeline = name ? name : "";
     if (timeline == "SceneIn" || timeline == "SceneInQuest") {
         setAnimationManager(getUserObject(), this);
-        if (CCBAnimationManager* timelines = getAnimationManager()) {
-            timelines->runAnimationsForSequenceNamed("SceneIdle");
-        }
+        runTimeline("SceneIdle");
     } else if (timeline == "SceneOut" || timeline == "SceneOutQuest") {
         CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextSceneName.c_str(), nullptr, nullptr);
     }

@@ -125,9 +125,7 @@ void CCBSceneTutorialGetWarriorDirection::setSeneOut(const char* file)
     m_sceneOut = true;
     setTouchEnabled(false);
     m_nextSceneName = file;
-    if (CCBAnimationManager* timelines = getAnimationManager()) {
-        timelines->runAnimationsForSequenceNamed("SceneOut");
-    }
+    runTimeline("SceneOut");
 }
 
 void CCBSceneTutorialGetWarriorDirection::completedAnimationSequenceNamed(const char* name)

@@ -163,7 +163,7 @@ void CCBSceneTutorialIntro::onHttpRequestCompleted(CCNode* sender, void* respons
     setTutorialStep(kIntroDoneStep);
     m_connectStatus->setError(false);
     m_nextSceneName = "CCBSceneTutorialMyPage.ccbi";
-    getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
+    runTimeline("SceneOut");
 }
 
 void CCBSceneTutorialIntro::pressedDialogButtonName(const std::string& name)

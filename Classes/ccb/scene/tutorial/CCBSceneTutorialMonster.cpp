@@ -274,9 +274,7 @@ void CCBSceneTutorialMonster::setNextScene(const char* file)
     if (_ccbFooterTutorial) {
         _ccbFooterTutorial->setMenuItemEnabled(false);
     }
-    if (CCBAnimationManager* timelines = getAnimationManager()) {
-        timelines->runAnimationsForSequenceNamed("SceneOut");
-    }
+    runTimeline("SceneOut");
 }
 
 void CCBSceneTutorialMonster::changeScene()

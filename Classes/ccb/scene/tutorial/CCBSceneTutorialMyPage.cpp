@@ -226,9 +226,7 @@ void CCBSceneTutorialMyPage::pressedFooterMenu(CCObject* target)
     if (_ccbFooterTutorial) {
         _ccbFooterTutorial->setMenuItemEnabled(false);
     }
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
-    }
+    runTimeline("SceneOut");
 }
 
 // ---- Lessons ----

@@ -370,7 +370,7 @@ void CCBSceneTutorialNameInput::goOn()
         return;
     }
     m_nextSceneName = "CCBSceneTutorialIntro.ccbi";
-    getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
+    runTimeline("SceneOut");
     m_boxesActive = false;
 }
 

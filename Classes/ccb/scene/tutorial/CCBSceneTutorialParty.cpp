@@ -524,10 +524,7 @@ void CCBSceneTutorialParty::changeScene(const char* file)
                 _ccbNodePanel->addChild(panel, -1, kPanelTag);
             }
         }
-        if (getAnimationManager()) {
-            getAnimationManager()->runAnimationsForSequenceNamed(m_nextSceneName == "CCBSceneQuest.ccbi" ? "SceneOutQuest"
-                                                                                                          : "SceneOut");
-        }
+        runTimeline(sceneOutTimeline(m_nextSceneName));
         setTouchEnabled(false);
     }
     if (_ccbCaption) {
@@ -561,9 +558,7 @@ void CCBSceneTutorialParty::completedAnimationSequenceNamed(const char* name)
         if (!m_bChangePartyData && m_nSlot == m_nFirstSlot) {
             openNext();
         } else if (m_nextSceneName != kSelectScene) {
-            if (getAnimationManager()) {
-                getAnimationManager()->runAnimationsForSequenceNamed("SceneSave");
-            }
+            runTimeline("SceneSave");
             setConfirmParentVisible(false);
             if (_ccbNodePanel) {
                 _ccbNodePanel->removeChildByTag(kPanelTag, true);
@@ -701,9 +696,7 @@ void CCBSceneTutorialParty::pressedDialogButtonName(const std::string& name)
 {
     CCBSceneLayer::pressedDialogButtonName(name);
     if (name == "http_errdig_ok") {
-        if (getAnimationManager()) {
-            getAnimationManager()->runAnimationsForSequenceNamed("SceneSave");
-        }
+        runTimeline("SceneSave");
         setConfirmParentVisible(false);
     } else if (name == "yes") {
         playSE("se_00002");

@@ -257,9 +257,7 @@ void CCBSceneTutorialPartySelect::pressedButtonMiddle(CCObject* sender, CCContro
     m_nextSceneName = "CCBSceneStatus.ccbi";
     playSE("se_00001");
     setGridTouch(false);
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneToStatus");
-    }
+    runTimeline("SceneToStatus");
 }
 
 void CCBSceneTutorialPartySelect::pressedButtonBottom(CCObject* sender, CCControlEvent event)
@@ -351,9 +349,7 @@ void CCBSceneTutorialPartySelect::backSuccess(KvHttpResponseData* response)
     }
     m_leaving = true;
     m_nextSceneName = "CCBSceneTutorialParty.ccbi";
-    if (getAnimationManager()) {
-        getAnimationManager()->runAnimationsForSequenceNamed("SceneOut");
-    }
+    runTimeline("SceneOut");
     runPopTimeline("SceneIn");
     setTouchEnabled(false);
     if (_ccbCaption) {

@@ -42,7 +42,6 @@ int CCBSceneTutorialQuestFriendsHelp::keepSortTarget = 0;
 namespace {
 
 const char* const kDepartureFile = "CCBSceneTutorialQuestStart.ccbi";
-const char* const kQuestFile = "CCBSceneQuest.ccbi";
 constexpr int kNavigatedStep = 20;
 constexpr int kCaptionIcon = 46;
 constexpr int kSortListKind = 1;
@@ -423,7 +422,7 @@ void CCBSceneTutorialQuestFriendsHelp::setSeneOut(const char* sceneFile)
     m_leaving = true;
     const std::string file = sceneFile ? sceneFile : "";
     CCBSceneButtonList::setSeneOut(file.c_str());
-    runTimeline(file == kQuestFile ? "SceneOutQuest" : "SceneOut");
+    runTimeline(sceneOutTimeline(file));
     setFooterEnabled(false);
 }
 

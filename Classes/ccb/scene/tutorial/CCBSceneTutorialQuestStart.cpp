@@ -322,7 +322,10 @@ void CCBSceneTutorialQuestStart::completedAnimationSequenceNamed(const char* nam
         if (_ccbFooterTutorial) {
             _ccbFooterTutorial->setZOrder(1);
         }
-        setTouch(true);
+        // A departure pressed while the scene came in keeps the button off.
+        if (m_phase == 0 && !m_connectStatus->getFlag()) {
+            setTouch(true);
+        }
     } else if (timeline == "SceneOut" || timeline == "SceneOutQuest") {
         CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextSceneName.c_str(), nullptr, nullptr);
     } else if (timeline == "SceneOutShop") {

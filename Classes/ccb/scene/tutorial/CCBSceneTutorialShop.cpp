@@ -270,9 +270,7 @@ void CCBSceneTutorialShop::setSeneOut(const char* file)
     setTouchEnabled(false);
     m_nextSceneName = file;
     removeChildByTag(kRemovedOnLeave, true);
-    if (CCBAnimationManager* timelines = getAnimationManager()) {
-        timelines->runAnimationsForSequenceNamed("SceneOut");
-    }
+    runTimeline("SceneOut");
 }
 
 void CCBSceneTutorialShop::pressedBack(CCObject*)

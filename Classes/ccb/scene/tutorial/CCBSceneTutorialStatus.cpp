@@ -569,9 +569,7 @@ void CCBSceneTutorialStatus::onNewClearCompleted(CCNode*, void* response)
 
 void CCBSceneTutorialStatus::playSceneOut()
 {
-    if (CCBAnimationManager* timelines = getAnimationManager()) {
-        timelines->runAnimationsForSequenceNamed("SceneOut");
-    }
+    runTimeline("SceneOut");
 }
 
 void CCBSceneTutorialStatus::openRegistFavoriteDialog()

@@ -1,5 +1,6 @@
 #include "ccb/scene/tutorial/TutorialMapLeave.h"
 
+#include "ccb/scene/CCBSceneLayer.h"
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsTutorialFooter.h"
 #include "engine/ccb/CCBAnimationManager.h"
@@ -12,7 +13,7 @@ void playOut(const std::string& file, CCBScenePartsTutorialFooter* footer, engin
         footer->setMenuItemEnabled(false);
     }
     if (timelines) {
-        timelines->runAnimationsForSequenceNamed(file == "CCBSceneQuest.ccbi" ? "SceneOutQuest" : "SceneOut");
+        timelines->runAnimationsForSequenceNamed(CCBSceneLayer::sceneOutTimeline(file));
     }
 }
 
