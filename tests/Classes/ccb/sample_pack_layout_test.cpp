@@ -4,7 +4,9 @@
 // which take every touch while open) covers its window, so each row is tapped where it is drawn.
 // A list or control inside another list is drawn, and takes touches, only within that list's
 // window (CCScrollView::showsPointAt), so only that part of it counts.
-// Rows the code builds from a reply are checked with the reply the local server gives.
+// Rows the code builds from a reply are checked with the reply the local server gives. Every
+// label the pack's files show sits where its file puts it, not at its parent's corner, and a
+// scene's labels lie on the screen.
 
 #include <gtest/gtest.h>
 #include <picojson.h>
@@ -19,9 +21,12 @@
 #include "Classes/ccb/FingerTouch.h"
 #include "Classes/ccb/SceneTest.h"
 #include "ccb/dialog/DialogObj.h"
+#include "ccb/sceneparts/CCBScenePartsButtonPvpRival.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCScene.h"
 #include "engine/extensions/CCScrollView.h"
+#include "engine/labels/CCLabelBMFont.h"
+#include "engine/labels/CCLabelTTF.h"
 #include "engine/platform/CCFileUtils.h"
 #include "shell/driver/NamedPress.h"
 #include "support/TestPaths.h"
@@ -204,6 +209,139 @@ TEST_F(SamplePackLayoutTest, TheMedalExchangesRowsTakeATapWhereTheyAreDrawn)
     host.tap(centreOf(taps.front().first));
     host.advance(0.6f);
     EXPECT_EQ(CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(), "CCBSceneShopMedalExchangeConfirm.ccbi");
+}
+
+// Whether the node sits where a file or the code put it: a position of its own, or the origin of
+// a sizeless holder that is placed itself (a sizeless root is placed where its user puts it). A
+// label at its sized parent's origin has been left at that parent's corner.
+bool placed(CCNode* node)
+{
+    for (CCNode* n = node; n->getParent(); n = n->getParent()) {
+        if (!n->getPosition().equals(CCPointZero)) {
+            return true;
+        }
+        const CCSize& size = n->getParent()->CCNode::getContentSize();
+        if (size.width > 0 || size.height > 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void shownLabels(CCNode* node, std::vector<CCNode*>& out)
+{
+    if (!node->isVisible()) {
+        return;
+    }
+    if (dynamic_cast<CCLabelBMFont*>(node) || dynamic_cast<CCLabelTTF*>(node)) {
+        out.push_back(node);
+    }
+    if (CCArray* children = node->getChildren()) {
+        for (CCObject* child : children->data()) {
+            shownLabels(static_cast<CCNode*>(child), out);
+        }
+    }
+}
+
+// Labels the code places as the scene runs, by scene file and the label or a holder of it: the
+// debug menu's second page and the message-change panel wait off the screen until they slide in,
+// and the map's option close button sits on the option panel it closes.
+struct PlacedByCode {
+    const char* scene;
+    const char* holder;
+};
+const PlacedByCode kPlacedByCode[] = {
+    {"interface/scene/CCBSceneDebug.ccbi", "_ccbTutorialNode"},
+    {"interface/scene/CCBSceneEtcInterruption.ccbi", "_ccbChangeMessageNode"},
+    {"interface/scene/CCBSceneQuestMap.ccbi", "_ccbCloseButton"},
+};
+
+bool placedByCode(const std::string& scene, CCNode* label)
+{
+    return std::any_of(std::begin(kPlacedByCode), std::end(kPlacedByCode), [&](const PlacedByCode& p) {
+        for (CCNode* n = label; n; n = n->getParent()) {
+            if (scene == p.scene && n->getLookupName() == p.holder) {
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
+// Every label the pack's files show, read as each file lays it out, is placed; a scene file's
+// labels (with the parts it embeds) lie on the screen.
+TEST_F(SamplePackLayoutTest, EveryShownLabelOfThePackIsPlacedAndASceneShowsItOnTheScreen)
+{
+    const std::string root = testing_support::packDir() + "/Published-iOS-EN/";
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root + "interface")) {
+        if (entry.path().extension() == ".ccbi") {
+            files.push_back(std::filesystem::relative(entry.path(), root).string());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    for (const std::string& file : files) {
+        CCNode* node = CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(file.c_str());
+        if (!node) {
+            ADD_FAILURE() << file << " unreadable";
+            continue;
+        }
+        const bool scene = file.rfind("interface/scene/", 0) == 0;
+        std::vector<CCNode*> labels;
+        shownLabels(node, labels);
+        for (CCNode* label : labels) {
+            const std::string name = label->getLookupName();
+            if (placedByCode(file, label)) {
+                continue;
+            }
+            const CCRect world = onScreen(label);
+            const CCPoint low = node->convertToNodeSpace(world.origin);
+            const CCPoint high = node->convertToNodeSpace(CCPoint(world.getMaxX(), world.getMaxY()));
+            const CCRect drawnInRoot(low.x, low.y, high.x - low.x, high.y - low.y);
+            const std::string what = file + ": " + (name.empty() ? "a label in " + label->getParent()->getLookupName() : name);
+            EXPECT_TRUE(placed(label)) << what << " at its parent's corner, " << text(drawnInRoot);
+            if (scene) {
+                EXPECT_TRUE(within(drawnInRoot, kScreen)) << what << " at " << text(drawnInRoot) << " past the screen";
+            }
+        }
+    }
+}
+
+// A condition-match rival row with every line filled reads cleanly: each label inside the row and
+// none over another.
+TEST_F(SamplePackLayoutTest, AConditionRivalRowShowsItsRulesOnTheirOwnLine)
+{
+    CCBScenePartsButtonPvpRival* row = CCBScenePartsButtonPvpRival::readFile();
+    ASSERT_NE(row, nullptr);
+    row->setRivalInfo("Rival", 3, 1500, 40);
+    row->setUserRank(99);
+    row->setAverageMonLevel(99);
+    row->setBattleSec(120);
+    row->setLevelRule(2, 100);
+    row->setDuplicateMons(true);
+    row->setHpTwice(true);
+    std::vector<CCNode*> labels;
+    shownLabels(row, labels);
+    const CCSize& size = row->CCNode::getContentSize();
+    std::vector<std::pair<std::string, CCRect>> drawn;
+    for (CCNode* label : labels) {
+        if (label->getLookupName().empty()) {
+            continue;  // the row button's own title
+        }
+        const CCRect r = CCRectApplyAffineTransform(
+            CCRect(0, 0, label->CCNode::getContentSize().width, label->CCNode::getContentSize().height),
+            label->nodeToParentTransform());
+        EXPECT_TRUE(within(r, CCRect(0, 0, size.width, size.height))) << label->getLookupName() << " at " << text(r);
+        drawn.emplace_back(label->getLookupName(), r);
+    }
+    EXPECT_EQ(drawn.size(), 7u) << "level, name, information line and four rules";
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        for (size_t j = i + 1; j < drawn.size(); ++j) {
+            EXPECT_FALSE(overlap(drawn[i].second, drawn[j].second))
+                << drawn[i].first << " at " << text(drawn[i].second) << " over " << drawn[j].first << " at "
+                << text(drawn[j].second);
+        }
+    }
 }
 
 } // namespace
