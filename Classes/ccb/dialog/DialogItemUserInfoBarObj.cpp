@@ -5,6 +5,7 @@
 #include "ccb/sceneparts/CCBScenePartsButtonFriend.h"
 #include "data/MonsterParameter.h"
 #include "engine/base/CCLog.h"
+#include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/labels/CCLabelTTF.h"
 #include "sprite/ThumbnailSprite.h"
@@ -27,8 +28,12 @@ DialogItemUserInfoBarObj* DialogItemUserInfoBarObj::build(MonsterParameter* lead
         item->m_row = CCBScenePartsButtonFriend::create();
     }
     item->addChild(item->m_row);
-    placeCentred(item->m_row, item->m_row->getContentSize(), CCPointZero);
-    item->setContentSize(item->m_row->getContentSize());
+    // The row lays its children out around its origin, as the item does; the item spans its
+    // button.
+    const CCSize size = item->m_row->m_ccbButton ? item->m_row->m_ccbButton->getContentSize()
+                                                 : item->m_row->getContentSize();
+    item->setContentSize(size);
+    item->m_row->setPosition(CCPointZero);
 
     item->m_leader = leader;
     CC_SAFE_RETAIN(leader);
