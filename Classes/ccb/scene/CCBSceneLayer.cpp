@@ -393,6 +393,16 @@ const char* CCBSceneLayer::sceneOutTimeline(const std::string& next)
     return next == "CCBSceneQuest.ccbi" ? "SceneOutQuest" : "SceneOut";
 }
 
+void CCBSceneLayer::raiseChromeAbove(CCNode* list, CCNode* caption)
+{
+    const int listZ = list ? list->getZOrder() : 0;
+    for (CCNode* chrome : {caption, static_cast<CCNode*>(_ccbFooter), static_cast<CCNode*>(_ccbHeader)}) {
+        if (chrome && chrome->getParent()) {
+            chrome->getParent()->reorderChild(chrome, listZ + 1);
+        }
+    }
+}
+
 void CCBSceneLayer::runTimeline(const char* name)
 {
     if (engine::CCBAnimationManager* timelines = getAnimationManager()) {

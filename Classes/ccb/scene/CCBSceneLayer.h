@@ -248,6 +248,9 @@ public:
     void processPurchased(int index);
 
 protected:
+    // The caption, footer and header one z order above the list, so no row is drawn over them
+    // (any of them may be absent).
+    void raiseChromeAbove(engine::CCNode* list, engine::CCNode* caption);
     // The support pop-up while it exists (the privacy check dialog).
     CCBScenePartsPopSupport* getPopSupport() const { return m_popSupport; }
     // The dialog of the slot opened afresh: frame type 1, this scene as its delegate, at the

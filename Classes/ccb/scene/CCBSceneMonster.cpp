@@ -134,13 +134,7 @@ void CCBSceneMonster::onEnter()
     }
     StateManager::resetScrollState();
     StateManager::resetaScrollState();
-    const int listZ = _ccbScrollView ? _ccbScrollView->getZOrder() : 0;
-    for (CCNode* chrome : {static_cast<CCNode*>(_ccbCaption), static_cast<CCNode*>(_ccbFooter),
-                           static_cast<CCNode*>(_ccbHeader)}) {
-        if (chrome && chrome->getParent()) {
-            chrome->getParent()->reorderChild(chrome, listZ + 1);
-        }
-    }
+    raiseChromeAbove(_ccbScrollView, _ccbCaption);
 }
 
 void CCBSceneMonster::onExit()

@@ -205,13 +205,7 @@ void CCBSceneEtc::onEnter()
         }
     }
     StateManager::resetScrollState();
-    const int listZ = m_ccbScrollView ? m_ccbScrollView->getZOrder() : 0;
-    for (CCNode* chrome : {static_cast<CCNode*>(_ccbCaption), static_cast<CCNode*>(_ccbFooter),
-                           static_cast<CCNode*>(_ccbHeader)}) {
-        if (chrome && chrome->getParent()) {
-            chrome->getParent()->reorderChild(chrome, listZ + 1);
-        }
-    }
+    raiseChromeAbove(m_ccbScrollView, _ccbCaption);
 }
 
 void CCBSceneEtc::onExit()

@@ -124,13 +124,7 @@ void CCBSceneFriends::onEnter()
     createMenuList();
     StateManager::resetScrollState();
     StateManager::resetaScrollState();
-    const int listZ = _ccbScrollView ? _ccbScrollView->getZOrder() : 0;
-    for (CCNode* chrome : {static_cast<CCNode*>(_ccbCaption), static_cast<CCNode*>(_ccbFooter),
-                           static_cast<CCNode*>(_ccbHeader)}) {
-        if (chrome && chrome->getParent()) {
-            chrome->getParent()->reorderChild(chrome, listZ + 1);
-        }
-    }
+    raiseChromeAbove(_ccbScrollView, _ccbCaption);
 }
 
 void CCBSceneFriends::onExit()

@@ -161,7 +161,9 @@ void CCBScenePvpFreeBattleMenu::setFooterUsable(bool usable)
 
 void CCBScenePvpFreeBattleMenu::raiseChrome()
 {
-    pvpmenu::raiseChrome(_ccbScrollView, _ccbCaption, _ccbFooter, _ccbHeader);
+    StateManager::resetScrollState();
+    StateManager::resetaScrollState();
+    raiseChromeAbove(_ccbScrollView, _ccbCaption);
 }
 
 // ---- Loading the PvP session ----

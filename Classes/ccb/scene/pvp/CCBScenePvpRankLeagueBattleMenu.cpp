@@ -88,7 +88,9 @@ void CCBScenePvpRankLeagueBattleMenu::onEnter()
         _ccbScrollView->setViewSize(view);
     }
     createMenuList();
-    pvpmenu::raiseChrome(_ccbScrollView, _ccbCaption, _ccbFooter, _ccbHeader);
+    StateManager::resetScrollState();
+    StateManager::resetaScrollState();
+    raiseChromeAbove(_ccbScrollView, _ccbCaption);
 }
 
 void CCBScenePvpRankLeagueBattleMenu::onExit()

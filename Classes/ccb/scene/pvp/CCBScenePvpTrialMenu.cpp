@@ -228,7 +228,9 @@ void CCBScenePvpTrialMenu::onHttpRequestEndlessInfo(CCNode*, void* response)
         _ccbFooter->setMarqueeText(m_endlessCount > 0 ? "MS_F_PVP_ENDLESS" : "MS_F_PVP");
     }
     createMenuList();
-    pvpmenu::raiseChrome(_ccbScrollView, _ccbCaption, _ccbFooter, _ccbHeader);
+    StateManager::resetScrollState();
+    StateManager::resetaScrollState();
+    raiseChromeAbove(_ccbScrollView, _ccbCaption);
     runFirstPvpBranch();
 }
 

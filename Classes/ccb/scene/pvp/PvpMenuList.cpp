@@ -16,7 +16,6 @@
 #include "common/JsonRead.h"
 #include "common/KvCommon.h"
 #include "data/KvHttpResponseData.h"
-#include "data/StateManager.h"
 
 using namespace engine;
 
@@ -55,18 +54,6 @@ void layOut(CCBScenePartsCommonListView* list, CCBScrollbarObj* bar, CCScrollVie
     list->setDelegate(delegate);
     if (bar) {
         bar->init(list);
-    }
-}
-
-void raiseChrome(CCNode* list, CCNode* caption, CCNode* footer, CCNode* header)
-{
-    StateManager::resetScrollState();
-    StateManager::resetaScrollState();
-    const int listZ = list ? list->getZOrder() : 0;
-    for (CCNode* chrome : {caption, footer, header}) {
-        if (chrome && chrome->getParent()) {
-            chrome->getParent()->reorderChild(chrome, listZ + 1);
-        }
     }
 }
 

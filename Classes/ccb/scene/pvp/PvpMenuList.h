@@ -27,10 +27,6 @@ CCBObjButtonXL* addRow(CCBScenePartsCommonListView* list, engine::CCObject* targ
 void layOut(CCBScenePartsCommonListView* list, CCBScrollbarObj* bar, engine::CCScrollViewDelegate* delegate,
             float contentHeight);
 
-// The caption, footer and header one z order above the list, and both saved list scroll
-// positions cleared.
-void raiseChrome(engine::CCNode* list, engine::CCNode* caption, engine::CCNode* footer, engine::CCNode* header);
-
 // The session reply ("pvp/load/getPvpInfo") of a menu that loads the PvP session.
 // PvP maintenance or a barred account: the scene's dialog for it is opened and true returned.
 bool openPvpClosedDialog(CCBSceneLayer* scene, const KvHttpResponseData& reply);
