@@ -1,5 +1,6 @@
 // Fuzz target for zip archives: the whole archive through the unpacker into a folder, and
-// one entry through the engine's zip reader. Nothing may appear outside the folder.
+// one entry through the engine's zip reader. Nothing may appear outside the folder. Unpacked
+// into the writable folder itself, no archive may touch the player's files there.
 
 #include <cstddef>
 #include <cstdint>
@@ -26,10 +27,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         engine::CCFileUtils::sharedFileUtils()->getFileDataFromZip(archive.c_str(), "a.txt", &length));
     fuzz::check(entry != nullptr || length == 0);
 
-    // Only the archive and the folder are in the scratch folder.
+    const std::string root = scratch + "root/";
+    const std::string key = root + "001.bin";
+    fuzz::writeFile(key, "player");
+    engine::CCFileUtils::sharedFileUtils()->setWritablePath(root);
+    KvCommon::uncompress(root.c_str(), archive.c_str());
+    fuzz::check(std::filesystem::is_regular_file(key) && std::filesystem::file_size(key) == 6);
+
+    // Only the archive and the folders are in the scratch folder.
     for (const auto& item : std::filesystem::directory_iterator(scratch)) {
         std::string name = item.path().filename().string();
-        fuzz::check(name == "in.zip" || name == "out");
+        fuzz::check(name == "in.zip" || name == "out" || name == "root");
     }
     return 0;
 }

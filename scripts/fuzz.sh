@@ -9,7 +9,16 @@
 #   FUZZ_TIMEOUT=S     seconds one input may take before it counts as a time-out (default 10)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+case "${1:-}" in
+  -h|--help) sed -n '2,9s/^# \{0,1\}//p' "$0"; exit 0 ;;
+esac
 seconds=${1:-${FUZZ_SECONDS:-20}}
+[[ "$seconds" =~ ^[0-9]+$ ]] && [ "$seconds" -gt 0 ] ||
+  { echo "fuzz: the seconds a target are a positive whole number, not \"$seconds\" (see --help)" >&2; exit 2; }
+for name in "${@:2}"; do
+  [ -d "fuzz/corpus/$name" ] || [ -f "fuzz/${name}_fuzz.cpp" ] ||
+    { echo "fuzz: there is no libFuzzer target $name (fuzz/*_fuzz.cpp)" >&2; exit 2; }
+done
 shift $(($# > 0 ? 1 : 0))
 wanted=" $* "
 if ! command -v clang++ >/dev/null 2>&1; then

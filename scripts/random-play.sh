@@ -12,18 +12,27 @@
 # (default: a folder under /tmp that is printed). Exits with the host's status.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seed=${1:?usage: random-play.sh SEED SECONDS [--faults RATE] [--account TOKEN] [--keep DIR]}
-seconds=${2:?the run needs its length in virtual seconds}
+usage() { sed -n '2,13s/^# \{0,1\}//p' "$0"; }
+fail() { echo "random-play.sh: $*" >&2; echo "usage: bash scripts/random-play.sh SEED SECONDS [--faults RATE] [--account TOKEN] [--keep DIR] (--help)" >&2; exit 2; }
+case "${1:-}" in -h|--help) usage; exit 0 ;; esac
+[ $# -ge 2 ] || fail "a seed and a length in virtual seconds are needed"
+seed=$1
+seconds=$2
+[[ "$seed" =~ ^[0-9]+$ ]] || fail "the seed is a whole number, not \"$seed\""
+[[ "$seconds" =~ ^[0-9]+$ ]] && [ "$seconds" -gt 0 ] || fail "the length is a positive number of virtual seconds, not \"$seconds\""
 shift 2
 rate=0
 account=token-new
 keep=""
 while [ $# -gt 0 ]; do
   case "$1" in
-    --faults) rate="${2:?--faults needs a rate}"; shift 2 ;;
-    --account) account="${2:?--account needs a token}"; shift 2 ;;
-    --keep) keep="${2:?--keep needs a folder}"; shift 2 ;;
-    *) echo "unknown option $1" >&2; exit 2 ;;
+    --faults)
+      [ -n "${2:-}" ] || fail "--faults needs a rate"
+      [[ "$2" =~ ^(0(\.[0-9]+)?|1(\.0*)?)$ ]] || fail "--faults takes a rate from 0 to 1, not \"$2\""
+      rate=$2; shift 2 ;;
+    --account) [ -n "${2:-}" ] || fail "--account needs a token"; account=$2; shift 2 ;;
+    --keep) [ -n "${2:-}" ] || fail "--keep needs a folder"; keep=$2; shift 2 ;;
+    *) fail "unknown option $1" ;;
   esac
 done
 

@@ -2,7 +2,7 @@
 # Builds the optimised tree and plays the headless client against the local game server and the
 # channel peer, each started on a free loopback port for this run and stopped afterwards.
 #
-#   bash scripts/run.sh [--writable DIR] [--with SCRIPT] [--clock now] [game_host options...]
+#   bash scripts/run.sh [options] [game_host options...]   (--help lists the options)
 #
 # Every run starts as a new player: a fresh writable folder and a server that knows nobody yet.
 # --writable DIR plays on from the folder an earlier run left (made when missing; note that the
@@ -28,31 +28,82 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+usage() {
+  cat <<'USAGE'
+Usage: bash scripts/run.sh [options] [game_host options]
+Builds the optimised tree (build/run) and plays the headless client against the local game server
+and the channel peer, each on a free loopback port; prints the transcript on standard output.
+Without --script the bundled main road plays (resources/scripts/main-road.txt).
+
+  --script FILE      the host script to play (its verbs: build/run/game_host --help, once built)
+  --with FILE        a second host beside the first, playing FILE as the second test account;
+                     needs --script; each transcript line starts with "A " or "B "
+  --writable DIR     the client's writable folder (a folder, made when missing, and kept), so a
+                     later run goes on from what this one saved; default: a fresh one per run
+  --debug-tools      build and run with the developer tools (build/run-debug-tools) and the local
+                     server in its test mode; scripts whose first line says "# Needs the developer
+                     tools" need it
+  --clock now        the machine's wall clock instead of the fixed one
+  --wall-clock MS    another fixed wall clock (Unix milliseconds)
+  --pictures DIR     pictures of the screens and DIR/index.html (with --with: DIR/A and DIR/B,
+                     and DIR/index.html showing both side by side by time)
+  -h, --help         this text
+Other options go to game_host (build/run/game_host --help lists them and the script's verbs).
+The build's progress goes to build/run.log (build/run-debug-tools.log); launch lines to standard
+error. The exit status is each host's: 0 when every script played to its end.
+USAGE
+}
+
+fail() { echo "run.sh: $*" >&2; echo "run.sh: see bash scripts/run.sh --help" >&2; exit 2; }
+need() { [ $# -ge 2 ] && [ -n "$2" ] || fail "$1 needs a value"; }
+needs_tools() { head -n 1 "$1" | grep -q '^# Needs the developer tools'; }
+
 writable=""
 second=""
+pictures=""
 tree=build/run
 debug_tools=OFF
 server_args=()
 clock=(--wall-clock 1798329600000)
 script=(--script resources/scripts/main-road.txt)
+script_given=""
 host_args=()
 while [ $# -gt 0 ]; do
   case "$1" in
-    --writable) writable="${2:?--writable needs a folder}"; shift 2 ;;
-    --with) second="${2:?--with needs a script}"; shift 2 ;;
+    -h|--help) usage; exit 0 ;;
+    --writable) need "$@"; writable=$2; shift 2 ;;
+    --with) need "$@"; second=$2; shift 2 ;;
     --clock)
-      [ "${2:-}" = now ] || { echo "--clock takes only \"now\"" >&2; exit 2; }
+      [ "${2:-}" = now ] || fail "--clock takes only \"now\""
       clock=(); shift 2 ;;
-    --wall-clock) clock=(--wall-clock "${2:?--wall-clock needs a time}"); shift 2 ;;
-    --script) script=(--script "${2:?--script needs a file}"); shift 2 ;;
+    --wall-clock)
+      need "$@"; [[ "$2" =~ ^[0-9]+$ ]] || fail "--wall-clock takes Unix milliseconds, not \"$2\""
+      clock=(--wall-clock "$2"); shift 2 ;;
+    --script) need "$@"; script=(--script "$2"); script_given=$2; shift 2 ;;
+    --pictures) need "$@"; pictures=$2; shift 2 ;;
     --debug-tools) tree=build/run-debug-tools; debug_tools=ON; server_args=(--test-mode); shift ;;
     *) host_args+=("$1"); shift ;;
   esac
 done
+[ -z "$writable" ] || [ ! -e "$writable" ] || [ -d "$writable" ] || fail "--writable $writable is not a folder"
+[ -z "$pictures" ] || [ ! -e "$pictures" ] || [ -d "$pictures" ] || fail "--pictures $pictures is not a folder"
+[ -z "$second" ] || [ -n "$script_given" ] || fail "--with needs --script (the first host's script)"
+for f in "${script[1]}" ${second:+"$second"}; do
+  [ -f "$f" ] || fail "no script $f"
+  [ "$debug_tools" = ON ] || ! needs_tools "$f" || fail "$f needs the developer tools: add --debug-tools"
+done
 
-bash scripts/setup.sh
-cmake -S . -B "$tree" -DCMAKE_BUILD_TYPE=Release -DGAME_DEBUG_TOOLS="$debug_tools" -DGAME_BUILD_TESTS=OFF -DGAME_BUILD_BENCH=ON >/dev/null
-cmake --build "$tree" -j "$(nproc)"
+log=$tree.log
+mkdir -p build
+echo "run.sh: building $tree (progress in $log)" >&2
+if ! { bash scripts/setup.sh &&
+       cmake -S . -B "$tree" -DCMAKE_BUILD_TYPE=Release -DGAME_DEBUG_TOOLS="$debug_tools" -DGAME_BUILD_TESTS=OFF \
+             -DGAME_BUILD_BENCH=OFF &&
+       cmake --build "$tree" -j "$(nproc)"; } >"$log" 2>&1; then
+  tail -n 30 "$log" >&2
+  echo "run.sh: the build failed; its log: $log" >&2
+  exit 1
+fi
 
 work=$(mktemp -d)
 pids=()
@@ -66,10 +117,22 @@ source scripts/local-peers.sh
 start_local_peers "${GAME_SETTINGS:-config/settings.json}"
 export GAME_SETTINGS="$work/settings.json"
 
+# The host's exit status as the user should read it.
+report() {
+  local who=$1 code=$2
+  if [ "$code" -gt 128 ]; then
+    echo "run.sh: $who was killed by signal $((code - 128)) ($(kill -l "$((code - 128))" 2>/dev/null || echo "?"), status $code)" >&2
+  elif [ "$code" -ne 0 ]; then
+    echo "run.sh: $who exited with status $code" >&2
+  fi
+}
+
 common=(--server-commands "$work/server.in" "${clock[@]}")
 status=0
 if [ -z "$second" ]; then
-  "$tree"/game_host "${common[@]}" --writable "${writable:-$work/a}" "${script[@]}" "${host_args[@]}" || status=$?
+  "$tree"/game_host "${common[@]}" --writable "${writable:-$work/a}" ${pictures:+--pictures "$pictures"} \
+    "${script[@]}" "${host_args[@]}" || status=$?
+  report "the host" "$status"
   exit "$status"
 fi
 
@@ -77,16 +140,21 @@ fi
 # in $work/MARK.txt, where the other host's "wait rival" lines look.
 play() {
   local mark=$1; shift
-  { "$tree"/game_host "$@" 2>&1; echo $? >"$work/$mark.status"; } | tee "$work/$mark.txt" | sed -u "s/^/$mark /"
+  { local code=0; "$tree"/game_host "$@" 2>&1 || code=$?; echo "$code" >"$work/$mark.status"; } |
+    tee "$work/$mark.txt" | sed -u "s/^/$mark /"
 }
 : >"$work/A.txt"; : >"$work/B.txt"
-play A "${common[@]}" --rival "$work/B.txt" --writable "${writable:-$work/a}" "${script[@]}" "${host_args[@]}" &
+play A "${common[@]}" --rival "$work/B.txt" --writable "${writable:-$work/a}" ${pictures:+--pictures "$pictures/A"} \
+  "${script[@]}" "${host_args[@]}" &
 first=$!
-play B "${common[@]}" --rival "$work/A.txt" --writable "$work/b" --account token-second --script "$second" "${host_args[@]}" &
+play B "${common[@]}" --rival "$work/A.txt" --writable "$work/b" ${pictures:+--pictures "$pictures/B"} \
+  --account token-second --script "$second" "${host_args[@]}" &
 wait "$first" || true
 wait $! || true
 for mark in A B; do
   code=$(cat "$work/$mark.status" 2>/dev/null || echo 1)
-  [ "$code" = 0 ] || { echo "host $mark exited with status $code" >&2; status=1; }
+  report "host $mark" "$code"
+  [ "$code" = 0 ] || status=$code
 done
+[ -z "$pictures" ] || python3 tools/contact-sheet.py "$pictures" A B
 exit "$status"

@@ -4,6 +4,19 @@
 # its end how long the build, the tests and the fuzzing took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+case "${1:-}" in
+  "") ;;
+  -h|--help)
+    cat <<'USAGE'
+Usage: bash scripts/test.sh
+Builds the sanitized test tree (build/test), runs the whole test suite under CTest, then builds
+the libFuzzer targets with clang and fuzzes each for 20 seconds (bash scripts/fuzz.sh --help);
+prints how long the build, the tests and the fuzzing took. Takes no other arguments; one test
+executable runs alone as build/test/tests/NAME --gtest_filter=PATTERN once built.
+USAGE
+    exit 0 ;;
+  *) echo "test.sh: takes no arguments (see bash scripts/test.sh --help)" >&2; exit 2 ;;
+esac
 bash scripts/setup.sh
 jobs=$(nproc)
 started=$SECONDS

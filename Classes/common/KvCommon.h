@@ -275,8 +275,12 @@ public:
     static engine::CCSprite* createSprite(const char* file, const char* fallback);
     static engine::CCTexture2D* createTexture(const char* file, const char* fallback);
 
-    // The whole archive into the folder, synchronously; non-zero on success. An entry whose
-    // name leaves the folder, or that cannot be written whole, stops it with 0.
+    // The whole archive into the folder, synchronously; non-zero on success. Refused with 0
+    // before anything is written: an entry whose name leaves the folder, one that names a file
+    // of the player's when the folder is the writable folder itself (".bin", ".tmp", ".version",
+    // ".zip", "UserDefault.xml" at its top), or an archive that unpacks past its limit (1 GiB;
+    // for an asset package also 100 times its declared size). An entry that cannot be written
+    // whole stops it with 0 and takes back what was written.
     static int uncompress(const char* folder, const char* zipPath);
     // The expansion archive, unpacked on a detached thread.
     static void uncompressObbThread(const char* folder, const char* obbPath);

@@ -2,7 +2,10 @@
 
 #include <minizip/unzip.h>
 #include <semaphore.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -41,6 +44,10 @@ const size_t kReadBuffer = 8192;
 const size_t kMaxEntryName = 512;  // names this long or longer are refused, never cut
 const int kJobAttempts = 5;
 const unsigned long kMaxEntrySize = engine::CCFileUtils::kMaxZipEntrySize;
+// What one archive may unpack to in all: an absolute ceiling, and for an asset pack a multiple of
+// the size its list declares (a zip bomb inflates a thousandfold; resources a few times).
+const unsigned long long kMaxUnpackedTotal = 1ull << 30;
+const unsigned long long kMaxInflation = 100;
 
 enum JobState { kIdle = 0, kRunning = 1, kEnded = 2, kFileSystemFailure = 3 };
 
@@ -97,9 +104,58 @@ bool copyEntry(unzFile zip, std::FILE* out, int attempts)
     }
 }
 
+// The first component of an entry name, "." components skipped.
+std::string firstComponent(const std::string& name)
+{
+    size_t start = 0;
+    while (start < name.size()) {
+        size_t end = name.find('/', start);
+        if (end == std::string::npos) {
+            end = name.size();
+        }
+        std::string part = name.substr(start, end - start);
+        if (!part.empty() && part != ".") {
+            return part;
+        }
+        start = end + 1;
+    }
+    return "";
+}
+
+bool endsWith(const std::string& s, const char* suffix)
+{
+    size_t n = std::strlen(suffix);
+    return s.size() >= n && s.compare(s.size() - n, n, suffix) == 0;
+}
+
+// The writable folder's own files, which hold the player: the key and session files, the save,
+// side files, markers, asset lists and logs (all ".bin"), the stored settings, and the
+// temporaries and downloaded packages beside them. A pack naming one of them is refused.
+bool namesPlayerState(const std::string& component)
+{
+    return component == "UserDefault.xml" || endsWith(component, ".bin") || endsWith(component, ".tmp") ||
+           endsWith(component, ".version") || endsWith(component, ".zip");
+}
+
+struct UnpackRules {
+    unsigned long long limit;  // the whole archive's unpacked bytes
+    bool guardState;           // the folder is the writable folder itself
+};
+
+// A downloaded package's limit: the ceiling, and for an asset pack its declared size's multiple.
+unsigned long long downloadLimit(unsigned long long declared)
+{
+    return declared > 0 ? std::min(kMaxUnpackedTotal, declared * kMaxInflation) : kMaxUnpackedTotal;
+}
+
+// The expansion archive comes with the app from the store, not from a download: only the entry
+// limit holds.
+const unsigned long long kNoTotalLimit = ~0ull;
+
 // The current entry's name when it is one the unpacker may write below the folder and its
 // size is within the entry limit.
-bool entryTarget(unzFile zip, const std::string& folder, int attempts, std::string& target)
+bool entryTarget(unzFile zip, const std::string& folder, int attempts, const UnpackRules& rules, std::string& target,
+                 unsigned long& size)
 {
     char name[kMaxEntryName + 1];
     unz_file_info info;
@@ -111,6 +167,11 @@ bool entryTarget(unzFile zip, const std::string& folder, int attempts, std::stri
         engine::Log::writef(engine::LogLevel::Error, kTag, "archive entry refused: %.64s", name);
         return false;
     }
+    if (rules.guardState && namesPlayerState(firstComponent(name))) {
+        engine::Log::writef(engine::LogLevel::Error, kTag, "archive entry %.64s refused: it names a file of the player",
+                            name);
+        return false;
+    }
     // minizip inflates no further than the declared size, so this bounds what is written.
     if (info.uncompressed_size > kMaxEntrySize) {
         engine::Log::writef(engine::LogLevel::Error, kTag,
@@ -118,30 +179,67 @@ bool entryTarget(unzFile zip, const std::string& folder, int attempts, std::stri
                             static_cast<unsigned long>(info.uncompressed_size), kMaxEntrySize);
         return false;
     }
+    size = static_cast<unsigned long>(info.uncompressed_size);
+    return true;
+}
+
+// What one unpack has written so far, taken back when it fails: a failed or refused archive
+// leaves nothing of itself behind.
+struct Written {
+    std::vector<std::string> files;
+    std::vector<std::string> folders;  // made by this unpack, outermost first
+
+    void undo()
+    {
+        for (auto it = files.rbegin(); it != files.rend(); ++it) {
+            std::remove(it->c_str());
+        }
+        for (auto it = folders.rbegin(); it != folders.rend(); ++it) {
+            rmdir(it->c_str());  // only while empty
+        }
+    }
+};
+
+bool isFolder(const std::string& path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool makeFolder(const std::string& path, Written& written)
+{
+    std::string bare = path.back() == '/' ? path.substr(0, path.size() - 1) : path;
+    if (isFolder(bare)) {
+        return true;
+    }
+    if (!KvCommon::createDirectoryByFullPath(path.c_str())) {
+        return false;
+    }
+    written.folders.push_back(bare);
     return true;
 }
 
 // Creates the folders between the unpack folder and the target that the archive has no
 // entries for; the target passed the contained-path check, so each stays inside.
-bool createParents(const std::string& folder, const std::string& target)
+bool createParents(const std::string& folder, const std::string& target, Written& written)
 {
     for (size_t slash = target.find('/', folder.size()); slash != std::string::npos && slash + 1 < target.size();
          slash = target.find('/', slash + 1)) {
-        if (!KvCommon::createDirectoryByFullPath(target.substr(0, slash + 1).c_str())) {
+        if (!makeFolder(target.substr(0, slash + 1), written)) {
             return false;
         }
     }
     return true;
 }
 
-Unpacked unpackEntry(unzFile zip, const std::string& folder, const std::string& target, int attempts)
+Unpacked unpackEntry(unzFile zip, const std::string& folder, const std::string& target, int attempts,
+                     Written& written)
 {
-    // The shell's folder creation also succeeds for a folder that exists.
-    if (!createParents(folder, target)) {
+    if (!createParents(folder, target, written)) {
         return Unpacked::FolderFailed;
     }
     if (target.back() == '/') {
-        return KvCommon::createDirectoryByFullPath(target.c_str()) ? Unpacked::Ok : Unpacked::FolderFailed;
+        return makeFolder(target, written) ? Unpacked::Ok : Unpacked::FolderFailed;
     }
     if (!attempt(attempts, [&] { return unzOpenCurrentFile(zip); })) {
         return Unpacked::Failed;
@@ -155,6 +253,7 @@ Unpacked unpackEntry(unzFile zip, const std::string& folder, const std::string& 
     // A damaged entry (checksum mismatch) fails like any other error.
     bool intact = unzCloseCurrentFile(zip) == UNZ_OK;
     if (copied && closed && intact) {
+        written.files.push_back(target);
         return Unpacked::Ok;
     }
     if (out) {
@@ -163,9 +262,34 @@ Unpacked unpackEntry(unzFile zip, const std::string& folder, const std::string& 
     return Unpacked::Failed;
 }
 
+// Every entry's name and size, checked before anything is written.
+bool scanArchive(unzFile zip, const std::string& folder, uLong count, int attempts, const UnpackRules& rules)
+{
+    unsigned long long total = 0;
+    for (uLong i = 0; i < count; ++i) {
+        std::string target;
+        unsigned long size = 0;
+        if (!entryTarget(zip, folder, attempts, rules, target, size)) {
+            return false;
+        }
+        total += size;
+        if (total > rules.limit) {
+            engine::Log::writef(engine::LogLevel::Error, kTag,
+                                "archive refused: it unpacks to more than its %llu-byte limit", rules.limit);
+            return false;
+        }
+        if (i + 1 < count && !attempt(attempts, [&] { return unzGoToNextFile(zip); })) {
+            return false;
+        }
+    }
+    return attempt(attempts, [&] { return unzGoToFirstFile(zip); });
+}
+
 // Every entry of the archive, in archive order, into the folder (ending in "/"); each
-// minizip step is tried `attempts` times.
-Unpacked unpackArchive(const std::string& folder, const std::string& zipPath, int attempts)
+// minizip step is tried `attempts` times. Nothing is written unless every entry passes the
+// checks, and a failure part-way takes back what was written.
+Unpacked unpackArchive(const std::string& folder, const std::string& zipPath, int attempts,
+                       unsigned long long limit)
 {
     unzFile zip = nullptr;
     for (int i = 0; i < attempts && !zip; ++i) {
@@ -174,21 +298,29 @@ Unpacked unpackArchive(const std::string& folder, const std::string& zipPath, in
     if (!zip) {
         return Unpacked::Failed;
     }
+    const UnpackRules rules{limit, withSlash(folder) == withSlash(KvCommon::getCachePath())};
     unz_global_info global;
     Unpacked result = Unpacked::Ok;
-    if (!attempt(attempts, [&] { return unzGetGlobalInfo(zip, &global); })) {
+    if (!attempt(attempts, [&] { return unzGetGlobalInfo(zip, &global); }) ||
+        !scanArchive(zip, folder, global.number_entry, attempts, rules)) {
         result = Unpacked::Failed;
     }
+    Written written;
     for (uLong i = 0; result == Unpacked::Ok && i < global.number_entry; ++i) {
         std::string target;
-        result = entryTarget(zip, folder, attempts, target) ? unpackEntry(zip, folder, target, attempts)
-                                                            : Unpacked::Failed;
+        unsigned long size = 0;
+        result = entryTarget(zip, folder, attempts, rules, target, size)
+                     ? unpackEntry(zip, folder, target, attempts, written)
+                     : Unpacked::Failed;
         if (result == Unpacked::Ok && i + 1 < global.number_entry &&
             !attempt(attempts, [&] { return unzGoToNextFile(zip); })) {
             result = Unpacked::Failed;
         }
     }
     unzClose(zip);
+    if (result != Unpacked::Ok) {
+        written.undo();
+    }
     return result;
 }
 
@@ -273,7 +405,7 @@ void uncompressThreadFunction(std::shared_ptr<AssetJob> job)
         setJobState(*job, kFileSystemFailure);
         removeJobFile(*job);
     } else {
-        Unpacked result = unpackArchive(folder, job->zipPath, kJobAttempts);
+        Unpacked result = unpackArchive(folder, job->zipPath, kJobAttempts, downloadLimit(job->size));
         if (result == Unpacked::Ok) {
             KvCommon::setAssetsVersion(job->tag.c_str(), job->version);
             // The pack is in place; a version that cannot be stored is a file-system failure.
@@ -413,7 +545,7 @@ engine::CCTexture2D* KvCommon::createTexture(const char* file, const char* fallb
 
 int KvCommon::uncompress(const char* folder, const char* zipPath)
 {
-    return unpackArchive(withSlash(text(folder)), text(zipPath), 1) == Unpacked::Ok ? 1 : 0;
+    return unpackArchive(withSlash(text(folder)), text(zipPath), 1, downloadLimit(0)) == Unpacked::Ok ? 1 : 0;
 }
 
 void KvCommon::uncompressObbThread(const char* folder, const char* obbPath)
@@ -426,7 +558,8 @@ void KvCommon::uncompressObbThread(const char* folder, const char* obbPath)
     auto working = std::make_shared<engine::MainThreadQueue::Working>();
     std::thread([job, working] {
         engine::CCAutoreleasePool pool;
-        setLoadPartZeroResourceSuccess(uncompress(job->folder.c_str(), job->path.c_str()) != 0);
+        setLoadPartZeroResourceSuccess(unpackArchive(withSlash(job->folder), job->path, 1, kNoTotalLimit) ==
+                                       Unpacked::Ok);
         job->state = kEnded;
     }).detach();
 }

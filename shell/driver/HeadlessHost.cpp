@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <iomanip>
 #include <sstream>
 #include <thread>
 
@@ -122,6 +123,7 @@ struct Stage {
     Transcript& t;
     std::ostream* server;    // the local server's commands, or null
     std::string account;     // the login token of every "login ok", or empty for the line's own
+    ScreenPictureWatch* pictures;  // the pictures folder's watch, or null
 };
 
 // `shown`: the action's transcript line is written by the caller (a random action's script line).
@@ -254,8 +256,13 @@ bool perform(const HostAction& line, Stage& stage, std::string& error, bool show
     } else if (a.verb == "finish") {
         DeviceServices::fireNativeFinish();
     } else if (a.verb == "picture") {
-        std::string error;
-        t.add("picture", ScreenPicture::write(v[0], error) ? "wrote " + v[0] : error);
+        // A relative name goes into the pictures folder, onto its sheet, when there is one.
+        if (stage.pictures && !v[0].empty() && v[0][0] != '/') {
+            t.add("picture", stage.pictures->named(v[0], "host    " + a.describe()));
+        } else {
+            std::string error;
+            t.add("picture", ScreenPicture::write(v[0], error) ? "wrote " + v[0] : error);
+        }
     }
     return true;
 }
@@ -694,37 +701,38 @@ std::string HostOptions::usage()
 }
 
 int HeadlessHost::run(const HostOptions& o, std::ostream& out, std::unique_ptr<engine::HttpTransport> transport,
-                      std::vector<std::string>* relaunch)
+                      std::vector<std::string>* relaunch, std::ostream* errors)
 {
+    std::ostream& refusals = errors ? *errors : out;
     HostScript script;
     std::string error;
     if (!o.scriptPath.empty() && !HostScript::load(o.scriptPath, script, error)) {
-        out << error << "\n";
+        refusals << error << "\n";
         return 2;
     }
     std::error_code ec;
     std::filesystem::create_directories(o.writablePath, ec);
     if (!o.writableFrom.empty() && !startFromFolder(o, error)) {
-        out << error << "\n";
+        refusals << error << "\n";
         return 2;
     }
     std::unique_ptr<ScreenPictureWatch> pictures;
     if (!o.picturesFolder.empty()) {
         if (!std::filesystem::create_directories(o.picturesFolder, ec) && ec) {
-            out << "cannot make the pictures folder " << o.picturesFolder << ": " << ec.message() << "\n";
+            refusals << "cannot make the pictures folder " << o.picturesFolder << ": " << ec.message() << "\n";
             return 2;
         }
         pictures = std::make_unique<ScreenPictureWatch>(o.picturesFolder);
     }
     if (o.random && !std::filesystem::create_directories(o.findingsFolder, ec) && ec) {
-        out << "cannot make the findings folder " << o.findingsFolder << ": " << ec.message() << "\n";
+        refusals << "cannot make the findings folder " << o.findingsFolder << ": " << ec.message() << "\n";
         return 2;
     }
     std::unique_ptr<std::ofstream> server;
     if (!o.serverCommands.empty()) {
         server = std::make_unique<std::ofstream>(o.serverCommands, std::ios::app);
         if (!*server) {
-            out << "cannot write the server commands to " << o.serverCommands << "\n";
+            refusals << "cannot write the server commands to " << o.serverCommands << "\n";
             return 2;
         }
     }
@@ -823,7 +831,7 @@ int HeadlessHost::run(const HostOptions& o, std::ostream& out, std::unique_ptr<e
     // Paced frames keep the wall clock's pace from the first frame of a paced stretch.
     WallClock::time_point paceStart = WallClock::now();
     long paceFrame = 0;
-    Stage stage{app, t, server.get(), o.account};
+    Stage stage{app, t, server.get(), o.account, pictures.get()};
     bool finishedActivity = false;
     std::unique_ptr<PendingWait> wait;
     size_t lastPlayed = 0;  // a wait looks at the lines written since the action before it
@@ -890,9 +898,9 @@ int HeadlessHost::run(const HostOptions& o, std::ostream& out, std::unique_ptr<e
                 waitPastLimit = true;
                 if (WallClock::now() - wait->wallSince >= std::chrono::duration<double>(wait->action.limit)) {
                     std::ostringstream limit;
-                limit << wait->action.limit;
-                failure = wait->action.where + ": " + wait->action.describe() + ": not there within " + limit.str() +
-                          " seconds";
+                    limit << wait->action.limit << " seconds (its limit, of virtual and of wall time; "
+                          << std::fixed << std::setprecision(1) << now - wait->since << " virtual seconds passed)";
+                    failure = wait->action.where + ": " + wait->action.describe() + ": not there within " + limit.str();
                     break;
                 }
             }
@@ -945,6 +953,9 @@ int HeadlessHost::run(const HostOptions& o, std::ostream& out, std::unique_ptr<e
     }
     if (!failure.empty()) {
         t.add("host", failure);
+        if (errors) {
+            *errors << "game_host: " << failure << "\n";
+        }
         if (pictures) {
             t.add("picture", pictures->failure(failure));
         }

@@ -65,9 +65,11 @@ public:
     // (default: libcurl).
     // A random run whose activity finished fills `relaunch` (when given) with the command line of
     // the next launch on the same writable folder, for the program to start in its place.
+    // With `errors`, what stops a run (a bad script or folder, the failure that ends it) is
+    // written there too, the transcript keeping its own line of the failure.
     static int run(const HostOptions& options, std::ostream& out,
                    std::unique_ptr<engine::HttpTransport> transport = nullptr,
-                   std::vector<std::string>* relaunch = nullptr);
+                   std::vector<std::string>* relaunch = nullptr, std::ostream* errors = nullptr);
 };
 
 } // namespace shell

@@ -111,7 +111,16 @@ std::string ScreenPictureWatch::take(const std::string& name, const std::string&
 {
     char number[16];
     std::snprintf(number, sizeof number, "%03d-", ++m_count);
-    const std::string file = number + name + ".png";
+    return shoot(number + name + ".png", line);
+}
+
+std::string ScreenPictureWatch::named(const std::string& file, const std::string& line)
+{
+    return shoot(file, line);
+}
+
+std::string ScreenPictureWatch::shoot(const std::string& file, const std::string& line)
+{
     std::string error;
     if (!ScreenPicture::write(m_folder + file, error)) {
         return error;

@@ -28,6 +28,8 @@ public:
     std::vector<std::string> afterFrame();
     // The picture where a run stops on a failure, with the failure's line.
     std::string failure(const std::string& line);
+    // A picture a script asks for under a name relative to the folder, put on the sheet.
+    std::string named(const std::string& file, const std::string& line);
 
 private:
     struct Shot {
@@ -36,6 +38,7 @@ private:
         std::string line;
     };
     std::string take(const std::string& name, const std::string& line);
+    std::string shoot(const std::string& file, const std::string& line);
     void writeIndex() const;
 
     std::string m_folder;

@@ -20,7 +20,7 @@ int main(int argc, char** argv)
         return 0;
     }
     std::vector<std::string> relaunch;
-    const int status = shell::HeadlessHost::run(options, std::cout, nullptr, &relaunch);
+    const int status = shell::HeadlessHost::run(options, std::cout, nullptr, &relaunch, &std::cerr);
     if (status != 0 || relaunch.empty()) {
         return status;
     }

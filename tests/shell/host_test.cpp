@@ -144,9 +144,12 @@ struct HostTest : ::testing::Test {
         auto transport = std::make_unique<engine::FakeHttpTransport>();
         transport->answer("boot/index", engine::FakeHttpAnswer::respond("{\"result_code\":1}"));
         std::ostringstream out;
-        EXPECT_EQ(HeadlessHost::run(o, out, std::move(transport)), status);
+        errors.str("");
+        EXPECT_EQ(HeadlessHost::run(o, out, std::move(transport), nullptr, &errors), status);
         return out.str();
     }
+
+    std::ostringstream errors;  // what the last run wrote besides its transcript
 };
 
 bool has(const std::string& transcript, const std::string& line)
@@ -208,11 +211,12 @@ TEST_F(HostTest, AWritableFolderStartsAsACopyOnlyWhenEmpty)
     run("0.2 back\n", 1, 0, from);
     std::ifstream copied(folder.file("w/save/player.bin"));
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copied), {}), "saved");
-    EXPECT_EQ(run("0.2 back\n", 1, 2, from), "--writable-from: the writable folder " + folder.file("w") +
-                                                  "/ is not empty\n");
+    // A refusal goes to the error stream, leaving the transcript empty.
+    EXPECT_EQ(run("0.2 back\n", 1, 2, from), "");
+    EXPECT_EQ(errors.str(), "--writable-from: the writable folder " + folder.file("w") + "/ is not empty\n");
     std::filesystem::remove_all(folder.file("w"));
-    EXPECT_EQ(run("0.2 back\n", 1, 2, {"--writable-from", folder.file("gone")}),
-              "--writable-from: no folder " + folder.file("gone") + "\n");
+    EXPECT_EQ(run("0.2 back\n", 1, 2, {"--writable-from", folder.file("gone")}), "");
+    EXPECT_EQ(errors.str(), "--writable-from: no folder " + folder.file("gone") + "\n");
 }
 
 // "pvp recruit" and "pvp join" hand the side to the library's PvP code entry; an entry that
@@ -284,6 +288,9 @@ TEST_F(HostTest, WaitsHoldTheScriptUntilTheirThingShowsOrStopTheRunNamingTheirLi
         t = run(f.script, 10, 1);
         EXPECT_TRUE(has(t, std::string("host    ") + f.message)) << t;
         EXPECT_FALSE(has(t, "ran 600 frames")) << t;
+        // The failure also goes to the error stream, and names the limit it used and what passed.
+        EXPECT_TRUE(has(errors.str(), std::string("game_host: ") + f.message)) << errors.str();
+        EXPECT_TRUE(has(t, " seconds (its limit, of virtual and of wall time; ")) << t;
     }
 }
 

@@ -304,7 +304,7 @@ TEST(ScreenPictureTest, TheHostPicturesEachSettledSceneWhenTheScriptSaysSoAndWhe
     EntryPoints::set(&EntryPointTable::createApplication, [&app] { app = std::make_unique<DialogApplication>(); });
     folder.write("script.txt", "0.1 picture " + folder.file("now.png") + "\n0.2 picture " +
                                    folder.file("none/now.png") + "\n0.8 picture " + folder.file("grown.png") +
-                                   "\n1.0 press _noSuchButton\n");
+                                   "\n0.9 picture later.png\n1.0 press _noSuchButton\n");
     std::string script = folder.file("script.txt"), writable = folder.file("w"), pictures = folder.file("pictures");
     const char* argv[] = {"game_host",  "--seconds",       "1.5",           "--script", script.c_str(),
                           "--writable", writable.c_str(), "--pictures", pictures.c_str()};
@@ -327,6 +327,8 @@ TEST(ScreenPictureTest, TheHostPicturesEachSettledSceneWhenTheScriptSaysSoAndWhe
     EXPECT_GE(when("picture cannot write " + folder.file("none/now.png")), 0.2);
     EXPECT_NEAR(when("picture wrote " + pictures + "/002-failure.png"), 1.0, 0.03);
     EXPECT_EQ(t.find(pictures + "/003-"), std::string::npos);
+    // A relative name lands in the pictures folder, not the current one.
+    EXPECT_GE(when("picture wrote " + pictures + "/later.png"), 0.9);
 
     Picture scene(pictures + "/001-CCLayer.png");
     ASSERT_TRUE(scene.ok());
@@ -341,7 +343,9 @@ TEST(ScreenPictureTest, TheHostPicturesEachSettledSceneWhenTheScriptSaysSoAndWhe
     const std::string index((std::istreambuf_iterator<char>(indexFile)), std::istreambuf_iterator<char>());
     EXPECT_NE(index.find("<img src=\"001-CCLayer.png\">"), std::string::npos) << index;
     EXPECT_NE(index.find("scene   CCLayer"), std::string::npos) << index;
-    EXPECT_NE(index.find("host    script line 4: press _noSuchButton"), std::string::npos) << index;
+    EXPECT_NE(index.find("host    script line 5: press _noSuchButton"), std::string::npos) << index;
+    EXPECT_NE(index.find("<img src=\"later.png\">"), std::string::npos) << index;
+    EXPECT_NE(index.find("host    picture later.png"), std::string::npos) << index;
 
     // A pictures folder that cannot be made stops the run before it starts.
     folder.write("file", "x");

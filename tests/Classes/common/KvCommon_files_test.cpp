@@ -207,6 +207,82 @@ TEST_F(KvCommonFilesTest, SynchronousUnpackStopsWithZero)
     EXPECT_EQ(KvCommon::uncompress(writablePath("out").c_str(), notZip.c_str()), 0);
 }
 
+TEST_F(KvCommonFilesTest, APackIntoTheWritableFolderNeverWritesOverThePlayersFiles)
+{
+    struct Case {
+        const char* what;
+        const char* entry;
+        const char* kept;  // the player's file that must keep its bytes
+    };
+    const Case cases[] = {
+        {"the user key", "001.bin", "001.bin"},
+        {"the session behind a dot", "./010.bin", "010.bin"},
+        {"the save", "savedata.bin", "savedata.bin"},
+        {"a side file", "D101.bin", "D101.bin"},
+        {"the stored settings", "UserDefault.xml", "UserDefault.xml"},
+        {"the download list", "list_en.bin", "list_en.bin"},
+        {"a download in progress", "pack1.tmp", "pack1.tmp"},
+        {"its version companion", "pack1.tmp.version", "pack1.tmp.version"},
+        {"a folder over the user key", "001.bin/x.txt", "001.bin"},
+    };
+    const std::string root = KvCommon::getCachePath();
+    for (const Case& c : cases) {
+        g_retries.clear();
+        std::ofstream(writablePath(c.kept)) << "player";
+        // A good entry before the bad one: nothing of the pack may be left behind either.
+        std::string archive = zip("hostile.zip", {{"Published-iOS-EN/a.png", "png"}, {c.entry, "hostile"}});
+        EXPECT_EQ(KvCommon::uncompress(root.c_str(), archive.c_str()), 0) << c.what;
+        EXPECT_EQ(readFile(writablePath(c.kept)), "player") << c.what;
+        EXPECT_FALSE(exists(writablePath("Published-iOS-EN/a.png"))) << c.what;
+
+        archive = zip("hostile.zip", {{"Published-iOS-EN/a.png", "png"}, {c.entry, "hostile"}});
+        ASSERT_EQ(KvCommon::uncompressThread(root.c_str(), archive.c_str(), 3, "pack1", "pack1_%03d.zip", "", 4096, 1,
+                                             g_manager),
+                  1)
+            << c.what;
+        KvCommon::waitThread();
+        EXPECT_EQ(readFile(writablePath(c.kept)), "player") << c.what;
+        EXPECT_FALSE(exists(writablePath("Published-iOS-EN/a.png"))) << c.what;
+        EXPECT_EQ(KvCommon::getAssetsVersion("pack1"), -1) << c.what;
+        engine::MainThreadQueue::drain();
+        EXPECT_EQ(g_retries.size(), 1u) << c.what;
+        std::filesystem::remove_all(writablePath(c.kept));
+    }
+    // The same names one folder down are resources like any other.
+    std::string archive = zip("good.zip", {{"Published-iOS-EN/001.bin", "resource"}});
+    EXPECT_NE(KvCommon::uncompress(root.c_str(), archive.c_str()), 0);
+    EXPECT_EQ(readFile(writablePath("Published-iOS-EN/001.bin")), "resource");
+}
+
+TEST_F(KvCommonFilesTest, APackThatUnpacksPastItsLimitOrFailsPartWayLeavesNothing)
+{
+    mkdir(writablePath("x").c_str(), 0755);
+    // Declared at 4096 bytes, a pack may unpack to 100 times that; this one inflates to 500 kB.
+    const std::string big(500000, 'z');
+    std::string archive = zip("bomb.zip", {{"Published-iOS-EN/a/", ""}, {"Published-iOS-EN/a/big.bin", big}});
+    ASSERT_EQ(startJob(archive, "pack5", 2), 1);
+    KvCommon::waitThread();
+    EXPECT_FALSE(exists(writablePath("cache/Published-iOS-EN/a")));
+    EXPECT_EQ(KvCommon::getAssetsVersion("pack5"), -1);
+    engine::MainThreadQueue::drain();
+    EXPECT_EQ(g_retries.size(), 1u);
+
+    // Without a declared size the absolute ceiling holds: five entries of 250 MB declared.
+    archive = writablePath("ceiling.zip");
+    ASSERT_TRUE(writeZip(archive, {{"a1", "1"}, {"a2", "2"}, {"a3", "3"}, {"a4", "4"}, {"a5", "5"}}, false));
+    ASSERT_TRUE(testing_support::declareEntrySizes(archive, 250u << 20));
+    EXPECT_EQ(KvCommon::uncompress(writablePath("x").c_str(), archive.c_str()), 0);
+    EXPECT_FALSE(exists(writablePath("x/a1")));
+
+    // A damaged last entry takes back the entries and folders written before it.
+    archive = writablePath("damaged.zip");
+    ASSERT_TRUE(writeZip(archive, {{"new/deep/first.txt", "first"}, {"new/second.txt", "payload bytes"}}, false));
+    ASSERT_TRUE(testing_support::flipByteOf(archive, "payload"));
+    EXPECT_EQ(KvCommon::uncompress(writablePath("x").c_str(), archive.c_str()), 0);
+    EXPECT_FALSE(exists(writablePath("x/new")));
+    EXPECT_TRUE(isFolder(writablePath("x")));
+}
+
 TEST_F(KvCommonFilesTest, AssetJobRecordsTheVersionAndEndsIdleAfterWaiting)
 {
     std::string archive = zip("pack1.zip", {{"Published-iOS-EN/", ""}, {"Published-iOS-EN/a.png", "png"}});

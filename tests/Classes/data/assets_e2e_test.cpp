@@ -204,4 +204,49 @@ TEST_F(AssetsEndToEndTest, PackWithAnEscapingEntryIsRefusedAndWritesNothingOutsi
     EXPECT_EQ(KvCommon::getAssetsVersion("evil"), -1);
 }
 
+// A pack that names the user key, or inflates far past its declared size, is refused whole:
+// the key file still holds the same player for the next launch, and nothing of the pack stays.
+TEST_F(AssetsEndToEndTest, AHostilePackLeavesThePlayersKeyAndNothingOfItself)
+{
+    ASSERT_TRUE(KvCommon::storeUserId("20001"));
+    const std::string key = readFile(host.writable().file("001.bin"));
+    ASSERT_FALSE(key.empty());
+    struct Case {
+        const char* what;
+        testing_support::ZipEntries entries;
+    };
+    const Case cases[] = {
+        {"the user key", {{"Published-iOS-EN/ok.txt", "fine"}, {"001.bin", "hostile"}}},
+        {"a bomb", {{"Published-iOS-EN/ok.txt", "fine"}, {"Published-iOS-EN/zeros.bin", std::string(8u << 20, '\0')}}},
+    };
+    int tag = 0;
+    for (const Case& c : cases) {
+        const std::string name = "hostile" + std::to_string(++tag);
+        TempDir build;
+        ASSERT_TRUE(testing_support::writeZip(build.file("p.zip"), c.entries)) << c.what;
+        packs.write("EN/" + name + ".zip", readFile(build.file("p.zip")));
+        writeList(name, name);
+        fetchList();
+        reports.fileErrors = 0;
+        manager->startDownload();
+        ASSERT_TRUE(tickUntil([this] { return reports.fileErrors > 0; })) << c.what;
+        EXPECT_TRUE(reports.completed.empty()) << c.what;
+        EXPECT_EQ(readFile(host.writable().file("001.bin")), key) << c.what;
+        EXPECT_FALSE(KvCommon::isFileExistByFullPath(host.writable().file("Published-iOS-EN/ok.txt").c_str())) << c.what;
+        EXPECT_FALSE(KvCommon::isFileExistByFullPath(host.writable().file("Published-iOS-EN/zeros.bin").c_str()))
+            << c.what;
+        KvCommon::loadAssetsVersion();
+        EXPECT_EQ(KvCommon::getAssetsVersion(name.c_str()), -1) << c.what;
+        // The next pack with a manager of its own, as after a new launch.
+        KvCommon::waitThread();
+        KvCommon::removeThreadData();
+        manager->release();
+        manager = new KvAssetsManager();
+        manager->setDelegate(&reports);
+    }
+    KvCommon::clearUserId();
+    KvCommon::loadUserKeyData();
+    EXPECT_EQ(KvCommon::getUserId(), "20001");
+}
+
 } // namespace
