@@ -143,6 +143,8 @@ void CCBSceneInformation::onEnter()
         _ccbFooter->setAnimation(kFooterTab);
     }
     m_InfoLoadFlag = true;
+    // Shown now: the next loads route past the news page until an unread item comes.
+    m_bBootInformation = false;
     BadgeData::setNewInfoCount(0);
     showMessage();
 }

@@ -239,6 +239,7 @@ TEST_F(AfterLoadTest, TheNewsPageShowsItsPageAndStoresTheItemOnce)
     CCBSceneInformation::m_NowInfomationId = 7;
     CCBSceneInformation::m_returnSceneFile = "CCBSceneMyPage.ccbi";
     CCBSceneInformation::m_isHttpError = true;
+    CCBSceneInformation::m_bBootInformation = true;
     auto* scene = dynamic_cast<CCBSceneInformation*>(open("CCBSceneInformation.ccbi"));
     ASSERT_NE(scene, nullptr);
     const shell::WebMailViews::WebView& web = shell::WebMailViews::webView();
@@ -251,6 +252,7 @@ TEST_F(AfterLoadTest, TheNewsPageShowsItsPageAndStoresTheItemOnce)
     EXPECT_EQ(CCBSceneInformation::m_NowInfomationId, -1);
     EXPECT_FALSE(CCBSceneInformation::m_isHttpError) << "the error marquee shows once";
     EXPECT_TRUE(CCBSceneInformation::m_InfoLoadFlag);
+    EXPECT_FALSE(CCBSceneInformation::m_bBootInformation) << "shown once: later loads route past the news page";
 
     EXPECT_FALSE(scene->isKeypadEnabled()) << "no back key while the page comes in";
     host.advance(0.6f);

@@ -298,6 +298,34 @@ TEST_F(FriendsMailboxTest, RefusedRequestAnswersKeepTheMail)
     }
 }
 
+TEST_F(FriendsMailboxTest, AnAcceptedRequestCountsItsSenderAmongTheFriendsAtOnce)
+{
+    // The home page counts the shared friend list on entry; an accepted sender belongs there
+    // before the next friend-list load.
+    for (bool accept : {true, false}) {
+        SCOPED_TRACE(accept);
+        Mailbox* scene = open(listReply({mailJson("9", 3, 1)}));
+        ASSERT_NE(scene, nullptr);
+        ASSERT_EQ(Mailbox::m_GuestList.size(), 1u);
+        http->answerOnce("friend/reply", FakeHttpAnswer::respond("{\"result_code\": 1}"));
+        CCBScenePartsButtonMail* row = scene->getList()->getButtonTag(0);
+        if (accept) {
+            row->pressedButtonOK(nullptr, 0);
+        } else {
+            row->pressedButtonNG(nullptr, 0);
+        }
+        host.advance(0.5f);
+        button(scene, "_button_request_ok");
+        ASSERT_TRUE(Mailbox::m_MailList.empty());
+        ASSERT_EQ(Mailbox::m_GuestList.size(), accept ? 2u : 1u);
+        if (accept) {
+            EXPECT_EQ(Mailbox::m_GuestList.back().userId, 30005);
+            EXPECT_NE(Mailbox::m_GuestList.back().friendType, 0);
+        }
+        FriendList::is_forceUpdate = false;
+    }
+}
+
 TEST_F(FriendsMailboxTest, ARepliesLimitsDecideWhatIsSent)
 {
     const struct {

@@ -7,7 +7,10 @@
 #include "ccb/scene/top/CCBSceneTop.h"
 #include "common/KvCommon.h"
 #include "common/KvSettings.h"
+#include "engine/core/CCDirector.h"
+#include "engine/core/CCScene.h"
 #include "engine/core/CCTouchInput.h"
+#include "engine/sprites/CCSprite.h"
 
 namespace ccb_test {
 namespace {
@@ -22,6 +25,7 @@ protected:
         title.addSequence("SceneIn", 0.5f);
         title.autoplay("SceneIn");
         title.root().add(SceneNode("CCLabelBMFont").member(kSceneTargetDocumentRoot, "_ccbUserId"));
+        title.root().add(SceneNode("CCSprite").member(kSceneTargetDocumentRoot, "_ccbTouchStart"));
         write(title, "CCBSceneTop");
         write(SceneFileWriter("CCBSceneBoot"), "CCBSceneBoot");
         write(SceneFileWriter("CCBSceneLoading"), "CCBSceneLoading");
@@ -53,6 +57,19 @@ protected:
         }
         return count;
     }
+    // The tap-to-start prompt: the title's only sprite.
+    CCSprite* prompt()
+    {
+        CCNode* title = host.director()->getRunningScene()->getChildren()->count() > 0
+                            ? dynamic_cast<CCNode*>(host.director()->getRunningScene()->getChildren()->objectAtIndex(0))
+                            : nullptr;
+        for (unsigned int i = 0; title && i < title->getChildrenCount(); ++i) {
+            if (auto* sprite = dynamic_cast<CCSprite*>(title->getChildren()->objectAtIndex(i))) {
+                return sprite;
+            }
+        }
+        return nullptr;
+    }
     std::string currentScene() const { return CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(); }
 };
 
@@ -60,6 +77,8 @@ TEST_F(ClassicTitleTest, WithoutUserIdNothingIsSentAndTheTapOpensTheBoot)
 {
     open();
     EXPECT_TRUE(http->sent().empty());
+    ASSERT_NE(prompt(), nullptr);
+    EXPECT_TRUE(prompt()->isVisible()) << "touches are taken from entry, so the prompt shows as its file has it";
     tap();
     EXPECT_EQ(currentScene(), "CCBSceneBoot.ccbi");
 }

@@ -1423,6 +1423,18 @@ void CCBSceneFriendsMailbox::onFriendListCompleted(CCNode*, void* response)
     continueAccept();
 }
 
+void CCBSceneFriendsMailbox::addFriend(GuestUserData user)
+{
+    if (user.userId <= 0 || std::any_of(m_GuestList.begin(), m_GuestList.end(),
+                                        [&user](const GuestUserData& g) { return g.userId == user.userId; })) {
+        return;
+    }
+    user.friendType = 1;
+    user.leader.friendType = 1;
+    user.newfriend = 1;
+    m_GuestList.push_back(user);
+}
+
 void CCBSceneFriendsMailbox::onReplyCompleted(CCNode*, void* response)
 {
     KvHttpResponseData reply(static_cast<CCHttpResponse*>(response));
@@ -1436,12 +1448,18 @@ void CCBSceneFriendsMailbox::onReplyCompleted(CCNode*, void* response)
         return;
     }
     updateServerData(&reply);
+    auto answered = std::find_if(m_MailList.begin(), m_MailList.end(),
+                                 [this](const MailData& m) { return m.mail_id == m_currentMailId; });
+    if (m_acceptRequest) {
+        // The shared list is what the home page counts; the friend screens reload it in full.
+        if (answered != m_MailList.end()) {
+            addFriend(answered->user);
+        }
+        FriendList::is_forceUpdate = true;
+    }
     m_MailList.erase(std::remove_if(m_MailList.begin(), m_MailList.end(),
                                     [this](const MailData& m) { return m.mail_id == m_currentMailId; }),
                      m_MailList.end());
-    if (m_acceptRequest) {
-        FriendList::is_forceUpdate = true;
-    }
     reloadList();
     m_openDialog = kDialogNone;
     if (m_MailList.empty()) {

@@ -150,6 +150,8 @@ public:
     void onRewardListCompleted(engine::CCNode* sender, void* response);
     void onReceiveAllCompleted(engine::CCNode* sender, void* response);
     void onFriendListCompleted(engine::CCNode* sender, void* response);
+    // An accepted sender joins the shared friend list as a new friend (once).
+    void addFriend(GuestUserData user);
     void onReplyCompleted(engine::CCNode* sender, void* response);
     void onSendMailCompleted(engine::CCNode* sender, void* response);
 

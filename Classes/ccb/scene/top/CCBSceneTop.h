@@ -19,6 +19,8 @@ public:
 protected:
     bool& initializeSoundFlag() override { return m_initializeSound; }
     bool answersShellCalls() const override { return false; }
+    // Touches are taken from entry on: the prompt shows as the scene file has it.
+    bool hidesStartPromptAtEntry() const override { return false; }
     void startEntryRequests() override;
     void retryAfterError() override;
     void checkGoNextScene(float dt) override;

@@ -167,7 +167,8 @@ void CCBSceneTopLogin::onEnter()
         s_onScreen = this;
     }
 
-    CCNode* hidden[] = {_ccbSnsMsg, _ccloginNode2, _ccloginNode0, _ccloginNode1, _ccbTouchStart};
+    CCNode* hidden[] = {_ccbSnsMsg, _ccloginNode2, _ccloginNode0, _ccloginNode1,
+                        hidesStartPromptAtEntry() ? _ccbTouchStart : nullptr};
     for (CCNode* node : hidden) {
         if (node) {
             node->setVisible(false);

@@ -74,6 +74,8 @@ protected:
     // What the classic title does differently; the rest of the two titles is this class.
     virtual bool& initializeSoundFlag() { return login_m_initializeSound; }
     virtual bool answersShellCalls() const { return true; }
+    // The tap-to-start prompt waits hidden for the accepted login token.
+    virtual bool hidesStartPromptAtEntry() const { return true; }
     // The entry's last step: the server-address request with the login buttons off.
     virtual void startEntryRequests();
     // "http_errdig_ok" after the sound: the buttons on again and the request re-sent.
