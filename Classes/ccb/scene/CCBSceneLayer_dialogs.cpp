@@ -260,6 +260,8 @@ void CCBSceneLayer::createMasterDateChanged()
 void CCBSceneLayer::openDateChanged()
 {
     DialogObj* dialog = newBaseDialog(m_dateChangedDialog);
+    dialog->addItemTitleString(text("CCBSCENELAYER_2041_0"), "title");
+    dialog->addItemString(text("CCBSCENELAYER_2042_0"), "info_1");
     addButton(dialog, "OK", "datechanged_dialog_ok");
     dialog->open();
 }

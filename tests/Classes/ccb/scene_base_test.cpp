@@ -195,6 +195,7 @@ TEST_F(SceneBaseTest, TheGameDayBeginsAt0400InUtcPlus9)
 TEST_F(SceneBaseTest, TheDayRollOverOpensTheNoticeAtTheEndOfSceneIdleAndItsOkGoesToTheTitle)
 {
     writeScene("CCBSceneTop.ccbi");
+    writeStrings("\"CCBSCENELAYER_2041_0\" = \"Day changed\";\n\"CCBSCENELAYER_2042_0\" = \"Back to the title\";\n");
     const int64_t beforeFour = 1767293999;  // 2026-01-02 03:59:59 in UTC+9
     for (const char* name : {"CCBSceneFriends.ccbi", "CCBSceneQuest.ccbi"}) {
         SCOPED_TRACE(name);
@@ -213,6 +214,8 @@ TEST_F(SceneBaseTest, TheDayRollOverOpensTheNoticeAtTheEndOfSceneIdleAndItsOkGoe
             std::vector<DialogObj*> dialogs = openDialogs(scene);
             ASSERT_EQ(dialogs.size(), 1u);
             EXPECT_EQ(buttonNames(dialogs[0]), (std::vector<std::string>{"datechanged_dialog_ok"}));
+            EXPECT_EQ(itemText(dialogs[0], "title"), "Day changed");
+            EXPECT_EQ(itemText(dialogs[0], "info_1"), "Back to the title");
             pressButton(dialogs[0], "datechanged_dialog_ok");
             host.tick();
             EXPECT_EQ(runningScene()->getSceneName(), "CCBSceneTop.ccbi");

@@ -268,8 +268,15 @@ TEST_F(TutorialQuestDialTest, StaminaCoveringTheCostLeadsToTheHelperSelection)
     CCBSceneTutorialQuest* quest = openQuestList(20, 5, 10);
     ASSERT_NE(quest, nullptr);
     quest->pressedDialMenu(nullptr, 0);
-    host.advance(0.5f);
+    float fade = 0.f;
+    for (int i = 0; i < 40 && currentScene() != "CCBSceneTutorialQuestFriendsHelp.ccbi"; ++i) {
+        host.tick(1, 0.02f);
+        if (auto* transition = dynamic_cast<CCTransitionFade*>(host.director()->getRunningScene())) {
+            fade = transition->getDuration();
+        }
+    }
     EXPECT_EQ(currentScene(), "CCBSceneTutorialQuestFriendsHelp.ccbi");
+    EXPECT_FLOAT_EQ(fade, 0.2f) << "the dial leaves through a fade";
     const SaveQuestInfoData info = questInfo();
     EXPECT_EQ(info.area, 999);
     EXPECT_EQ(info.quest, 99990101);

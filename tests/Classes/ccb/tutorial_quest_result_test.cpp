@@ -273,6 +273,12 @@ TEST_F(TutorialQuestResultTest, TheSceneOutWaitsForTheCardsExit)
     scene->pressedNext(nullptr, 0);
     host.advance(0.6f);
     EXPECT_EQ(current(), scene) << "the card is still leaving";
+    EXPECT_TRUE(scene->getCards()[0]->isVisible()) << "the card plays its way out";
+    ASSERT_NE(scene->getWarriorNode(), nullptr);
+    EXPECT_TRUE(scene->getWarriorNode()->isVisible());
+    sounds.clear();
+    scene->pressedNext(nullptr, 0);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "se_00001"), 1) << "a tap while the cards leave only sounds";
     host.advance(0.8f);
     EXPECT_NE(runningScene(), nullptr) << "then the home page";
 }

@@ -1,6 +1,6 @@
 // The tutorial monster status from the sample pack: a kind shown from its serial id and level,
 // the controls by the scene it returns to, the sale asked once or twice by rarity with the
-// money capped, and leaving a monster that still carries its new mark.
+// money capped, and leaving a monster that still carries its new mark at the pace it found.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,8 @@
 #include "common/KvCommon.h"
 #include "common/QuorvathCommon.h"
 #include "engine/base/CCDictionary.h"
+#include "engine/core/CCDirector.h"
+#include "engine/core/CCScheduler.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelProtocol.h"
 #include "engine/platform/CCFileUtils.h"
@@ -167,6 +169,7 @@ TEST_F(TutorialStatusTest, LeavingAMonsterWithItsNewMarkClearsItFirst)
     CCBSceneTutorialStatus* scene =
         open(CCBSceneTutorialStatus::createParameterFromInventoryId(4, "CCBSceneMonsterList.ccbi", "", false));
     ASSERT_NE(scene, nullptr);
+    EXPECT_FLOAT_EQ(host.director()->getScheduler()->getTimeScale(), 0.8f) << "the figure moves slower";
     scene->pressedBack();
     host.advance(0.1f);
     const FakeHttpSent* sent = http->lastSent("box/favorite");
@@ -177,6 +180,7 @@ TEST_F(TutorialStatusTest, LeavingAMonsterWithItsNewMarkClearsItFirst)
     EXPECT_FALSE(owned.getnew);
     host.advance(0.6f);
     EXPECT_EQ(currentScene(), "CCBSceneMonsterList.ccbi");
+    EXPECT_FLOAT_EQ(host.director()->getScheduler()->getTimeScale(), 1.f) << "the next scene keeps its own pace";
 }
 
 } // namespace

@@ -41,6 +41,7 @@
 #include "engine/actions/CCActionInterval.h"
 #include "engine/base/CCLog.h"
 #include "engine/core/CCDirector.h"
+#include "engine/core/CCScene.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/network/CCHttpResponse.h"
 #include "engine/sprites/CCSprite.h"
@@ -62,6 +63,7 @@ const ccColor3B kTitleGold = {255, 240, 0};
 constexpr int kArea = CCBScenePartsTutorialQuestMenuDial::kArea;
 constexpr float kOverview = 0.7f;
 constexpr float kCloseUp = 1.f;
+constexpr float kLeaveFadeSeconds = 0.2f;
 constexpr int kHealCostRecord = 1;
 constexpr int kNoNeedStaminaMax = 5;
 
@@ -707,6 +709,9 @@ void CCBSceneTutorialQuest::completedAnimationSequenceNamed(const char* name)
 {
     CCBSceneLayer::completedAnimationSequenceNamed(name);
     if (name && std::strcmp(name, "SceneOut") == 0) {
-        CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextSceneName.c_str(), nullptr, nullptr);
+        CCBSceneManager* manager = CCBSceneManager::sharedCCBSceneManager();
+        if (CCScene* next = manager->createScene(manager->getSceneFilePath(m_nextSceneName.c_str()), nullptr, nullptr)) {
+            CCDirector::sharedDirector()->replaceScene(CCTransitionFade::create(kLeaveFadeSeconds, next));
+        }
     }
 }

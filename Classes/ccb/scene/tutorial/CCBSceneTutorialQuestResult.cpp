@@ -182,6 +182,17 @@ void CCBSceneTutorialQuestResult::pressedNext(CCObject* sender, CCControlEvent e
             return;
         }
     }
+    // The last taps: the cards stay on screen to play their exit, and a tap while they leave
+    // only sounds.
+    if (m_step == 31) {
+        playSE("se_00001");
+        m_step = 32;
+        return;
+    }
+    if (m_step == 46) {
+        playSE("se_00001");
+        return;
+    }
     CCBSceneQuestResult::pressedNext(sender, event);
 }
 

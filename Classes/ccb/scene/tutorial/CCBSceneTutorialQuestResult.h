@@ -26,6 +26,7 @@ public:
 
     CCBScenePartsSupportMessage* getNavigator() const { return _ccbSupportMessage; }
     engine::CCNode* getAreaMap() const { return m_map; }
+    engine::CCNode* getWarriorNode() const { return _ccbWarriorNode; }
 
 protected:
     static const Texts kTutorialTexts;

@@ -222,6 +222,16 @@ void CCBSceneTutorialStatus::onEnter()
     refresh();
 }
 
+void CCBSceneTutorialStatus::onExit()
+{
+    // The figure's slower pace is this scene's own: the next scene runs at the pace before it.
+    if (m_timeScaleBefore >= 0.f) {
+        getScheduler()->setTimeScale(m_timeScaleBefore);
+        m_timeScaleBefore = -1.f;
+    }
+    CCBSceneIconList::onExit();
+}
+
 void CCBSceneTutorialStatus::refresh()
 {
     const CCDictionary* given = parameter();
@@ -262,6 +272,9 @@ void CCBSceneTutorialStatus::showValues()
         if (CCNode* figure = file ? CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(file) : nullptr) {
             figure->setScale(kFigureScale);
             holder->addChild(figure, 1);
+        }
+        if (m_timeScaleBefore < 0.f) {
+            m_timeScaleBefore = holder->getScheduler()->getTimeScale();
         }
         holder->getScheduler()->setTimeScale(kFigureTimeScale);
     }

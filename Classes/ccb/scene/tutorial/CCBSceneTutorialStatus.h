@@ -46,6 +46,7 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject* pTarget,
                                                                const char* pSelectorName) override;
     void onEnter() override;
+    void onExit() override;
     void completedAnimationSequenceNamed(const char* name) override;
     void pressedDialogButtonName(const std::string& name) override;
 
@@ -104,6 +105,7 @@ private:
     std::string m_backScene;
     std::string m_timeline;
     bool m_pop = false;
+    float m_timeScaleBefore = -1.f;  // the scheduler's pace before the figure slowed it, -1 when untouched
     DialogObj* m_warningDialog = nullptr;   // retained
     DialogObj* m_sellDialog = nullptr;      // retained
     DialogObj* m_finishDialog = nullptr;    // retained
