@@ -704,7 +704,7 @@ void DialogObj::closeFinished()
 
 bool DialogObj::isBlockingTouches() const
 {
-    return m_state != kClosed && (m_backLayerVisible || m_outOfButtonTouches) && shownOnScreen(this);
+    return m_state != kClosed && (m_backLayerVisible || m_modal) && shownOnScreen(this);
 }
 
 void DialogObj::pressedDialogButton(CCBDialogBtnObj* button)

@@ -200,9 +200,12 @@ public:
     // True while opening or open.
     bool isOpen() const { return m_state == kOpening || m_state == kOpen; }
     State getState() const { return m_state; }
-    // The dialog takes the touches outside its controls even while its background is hidden.
-    void useOutOfButtonTouches() { m_outOfButtonTouches = true; }
-    bool isUseOutOfButtonTouches() const { return m_outOfButtonTouches; }
+    // A modal dialog takes every touch outside its controls from its opening to the end of its
+    // closing, even while its background is hidden.
+    void setModal(bool modal) { m_modal = modal; }
+    bool isModal() const { return m_modal; }
+    void useOutOfButtonTouches() { setModal(true); }
+    bool isUseOutOfButtonTouches() const { return isModal(); }
     // Whether the background takes touches now.
     bool isBlockingTouches() const;
     engine::CCLayerColor* getBackLayer() const { return m_backLayer; }
@@ -236,5 +239,5 @@ private:
     engine::CCSize m_frameSize;
     int m_animeType = kDialogAnimeScale;
     State m_state = kClosed;
-    bool m_outOfButtonTouches = false;
+    bool m_modal = false;
 };

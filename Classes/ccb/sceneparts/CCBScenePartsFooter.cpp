@@ -237,6 +237,14 @@ void CCBScenePartsFooter::setEnabledFooterAll(bool enabled)
     }
 }
 
+void CCBScenePartsFooter::setEnabledFooterOnly(int tab)
+{
+    setMenuItemEnabled(true);
+    for (int other = 0; other < kTabCount; ++other) {
+        setEnabledTab(other, other == tab);
+    }
+}
+
 bool CCBScenePartsFooter::isTabEnabled(int tab) const
 {
     return tab >= 0 && tab < kTabCount && m_buttons[tab] && m_buttons[tab]->isEnabled();

@@ -57,6 +57,8 @@ public:
     void setEnabledFriend(bool enabled) { setEnabledTab(kPvp, enabled); }
     void setEnabledEtc(bool enabled) { setEnabledTab(kEtc, enabled); }
     void setEnabledFooterAll(bool enabled);
+    // Only that tab usable: the menu takes touches, every other tab is off.
+    void setEnabledFooterOnly(int tab);
     bool isTabEnabled(int tab) const;
 
     // The ticker shows the message table's text of the key (white by default).

@@ -148,6 +148,10 @@ TEST_F(DialogTest, TheBackgroundTakesTouchesOutsideTheDialogUnlessItIsHidden)
     dialog->useOutOfButtonTouches();
     host.tap(CCPoint(5, 120));  // above the footer's band
     EXPECT_EQ(below.claims(), 1) << "the dialog takes the touches outside its buttons";
+
+    dialog->setModal(false);
+    host.tap(CCPoint(5, 120));
+    EXPECT_EQ(below.claims(), 2) << "no longer modal";
 }
 
 TEST_F(DialogTest, TheSpacerTextKeepsItsRoomButShowsNothing)

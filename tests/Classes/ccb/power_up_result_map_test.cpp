@@ -276,6 +276,8 @@ TEST_F(PowerUpResultMapTest, ChangeEndAndTheBackKeyLeave)
         host.advance(0.3f);
         host.tick();
         EXPECT_EQ(currentScene(), c.next) << c.what;
+        EXPECT_FLOAT_EQ(CCDirector::sharedDirector()->getScheduler()->getTimeScale(), 1.f)
+            << c.what << ": the next screen runs at full speed";
     }
 }
 

@@ -292,6 +292,17 @@ TEST_F(PowerUpSceneTest, LevelRisesWhileTheExperienceIsAboveTheNextTotal)
     }
 }
 
+TEST_F(PowerUpSceneTest, TheBoxKeepsAndTheResultShowsTheLevelTheReplyGives)
+{
+    loadPlayer(100);
+    select(1, {2});
+    const int exp = KvCommon::calcNowLvNeedTotalExp(18, 1.0f) + 1;
+    reply(scene(), "{\"powerup\":{\"1\":{\"serialid\":100000001,\"lv\":18,\"exp\":" + std::to_string(exp) + "}}}");
+    EXPECT_EQ(owned(1).lv, 18);
+    EXPECT_EQ(result().beforeData.lv, 10);
+    EXPECT_EQ(result().afterData.lv, 18);
+}
+
 TEST_F(PowerUpSceneTest, TutorialReplyRemovesNothingAndStillSetsTheGold)
 {
     loadPlayer(0);

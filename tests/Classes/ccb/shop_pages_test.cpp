@@ -689,6 +689,7 @@ TEST_F(ShopExpansionTest, ASuccessAddsFivePlacesAndTakesThePriceFromFreeGemsFirs
         EXPECT_EQ(player().fstone, c.fstoneAfter);
         ASSERT_NE(scene->getSceneDialog(), nullptr);
         EXPECT_EQ(buttonNames(scene->getSceneDialog()), std::vector<std::string>{"boxShopExpansionSuccess_ok"});
+        EXPECT_TRUE(scene->getSceneDialog()->isModal());
         scene->pressedDialogButtonName("boxShopExpansionSuccess_ok");
         host.advance(0.5f);
         EXPECT_EQ(currentScene(), "CCBSceneShopMall.ccbi");
@@ -737,6 +738,8 @@ TEST_F(ShopExpansionTest, TheMapExpansionGrowsTheMapBox)
     EXPECT_EQ(player().boxMapMax, 45);
     EXPECT_EQ(player().boxMax, 100);
     EXPECT_EQ(player().stone, 50);
+    ASSERT_NE(scene->getSceneDialog(), nullptr);
+    EXPECT_TRUE(scene->getSceneDialog()->isModal());
 }
 
 // ---- Stamina recovery ----
@@ -863,6 +866,8 @@ TEST_F(ShopFriendTest, TheSuccessHoldsInputThroughTheFanfareThenReturnsToItsOrig
     EXPECT_EQ(player().friendMax, 55);
     EXPECT_EQ(player().stone, 90);
     EXPECT_TRUE(scene->isHandingOver());
+    ASSERT_NE(scene->getSceneDialog(), nullptr);
+    EXPECT_FALSE(scene->getSceneDialog()->isModal());
     scene->pressedDialogButtonName("friendShopExpansionSuccess_ok");
     scene->keyBackClicked();
     host.advance(0.2f);

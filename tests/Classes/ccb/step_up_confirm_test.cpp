@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "Classes/ccb/FooterTabsFile.h"
 #include "Classes/ccb/SceneTest.h"
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/stepup/CCBSceneStepUp.h"
@@ -48,6 +49,8 @@ protected:
             file.root().add(SceneNode("CCControlButton").member(kSceneTargetDocumentRoot, button));
         }
         file.root().add(SceneNode("CCNode").member(kSceneTargetDocumentRoot, "_ccbBaseIcon"));
+        file.root().add(footerTabsNode());
+        writeFooterTabsFile(res);
         std::vector<unsigned char> bytes = file.bytes();
         res.write("interface/scene/CCBSceneStepUpConfirm.ccbi", std::string(bytes.begin(), bytes.end()));
         CCBSceneStepUp::setCompositeData(StepUpCompositeData());
@@ -178,6 +181,10 @@ TEST_F(StepUpConfirmTest, InTheGuideOnlyYesLeadsOnAndTheFooterRemovesOnlyTheGuid
     ASSERT_NE(scene, nullptr);
     EXPECT_TRUE(scene->isGuide());
     EXPECT_FALSE(member<CCControlButton>(scene, "_ccbButtonNo")->isEnabled());
+    ASSERT_NE(footerOf(scene), nullptr);
+    EXPECT_TRUE(footerOf(scene)->isMenuItemEnabled());
+    EXPECT_EQ(enabledTabs(footerOf(scene)), (std::vector<bool>{false, false, true, false, false, false}))
+        << "only the monster tab";
     auto* icon = dynamic_cast<CCSpriteMonsterIcon*>(member<CCNode>(scene, "_ccbBaseIcon")->getChildByTag(0));
     ASSERT_NE(icon, nullptr);
     scene->eventTouchEnd(icon, nullptr);

@@ -221,6 +221,8 @@ TEST_F(StepUpResultTest, ContinueAtTheMaximumStepOpensTheWarningAndOtherResetsTh
     m_scene->pressedContinue(nullptr, 0);
     host.advance(0.3f);
     EXPECT_EQ(currentScene(), "CCBSceneStepUpMatSelect.ccbi");
+    EXPECT_FLOAT_EQ(CCDirector::sharedDirector()->getScheduler()->getTimeScale(), 1.f)
+        << "the next screen runs at full speed";
 }
 
 TEST_F(StepUpResultTest, TheGuideEndsHereAndOnlyTheGuidesMonstersLeaveTheBox)

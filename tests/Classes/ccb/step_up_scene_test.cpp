@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/ccb/FooterTabsFile.h"
 #include "Classes/ccb/SceneTest.h"
 #include "ccb/dialog/DialogItemTextObj.h"
 #include "ccb/dialog/DialogObj.h"
@@ -132,6 +133,8 @@ protected:
         for (const char* label : {"_ccbMonsterName", "_ccbMatMonsterName", "_ccbLabelHp", "_ccbLabelLv"}) {
             root.add(SceneNode("CCLabelBMFont").member(kSceneTargetDocumentRoot, label));
         }
+        root.add(footerTabsNode());
+        writeFooterTabsFile(res);
         std::vector<unsigned char> bytes = file.bytes();
         res.write("interface/scene/CCBSceneStepUp.ccbi", std::string(bytes.begin(), bytes.end()));
     }
@@ -418,6 +421,9 @@ TEST_F(StepUpSceneTest, TheGuideSendsItsOwnRequestAndTakesTheKeyAsTheBase)
     TutorialManager::sharedTutorialManager()->setFirstStepupStep(20);
     ASSERT_NE(open(), nullptr);
     EXPECT_TRUE(m_scene->isGuide());
+    ASSERT_NE(footerOf(m_scene), nullptr);
+    EXPECT_EQ(enabledTabs(footerOf(m_scene)), (std::vector<bool>{false, false, true, false, false, false}))
+        << "only the monster tab";
     toSkillPage();
     confirm();
     EXPECT_EQ(sentCount("box/tutorialStepup"), 1);

@@ -6,17 +6,22 @@
 #include <string>
 #include <vector>
 
+#include "Classes/ccb/FooterTabsFile.h"
 #include "Classes/ccb/SceneTest.h"
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/stepup/CCBSceneStepUp.h"
 #include "ccb/scene/stepup/CCBSceneStepUpBaseSelect.h"
 #include "ccb/scene/stepup/CCBSceneStepUpMatSelect.h"
+#include "ccb/sceneparts/CCBScenePartsCaption.h"
+#include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsStepUpBaseSelectList.h"
 #include "ccb/sceneparts/CCBScenePartsStepUpMatSelectList.h"
 #include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
 #include "data/KvSaveDataManager.h"
 #include "data/TutorialManager.h"
+#include "engine/base/CCArray.h"
 #include "engine/ccb/SceneFileWriter.h"
+#include "engine/extensions/CCControlButton.h"
 #include "engine/network/FakeHttpTransport.h"
 #include "sprite/CCSpriteMonsterIcon.h"
 #include "support/GameDataTest.h"
@@ -27,6 +32,8 @@ namespace {
 using namespace engine;
 
 constexpr int kSlime = 100000001;
+constexpr int kSortButtonTag = 77;
+constexpr int kBackButtonTag = 78;
 
 class StepUpSelectTest : public SceneTest {
 protected:
@@ -44,6 +51,7 @@ protected:
         for (const char* name : {"CCBSceneStepUpConfirm.ccbi", "CCBSceneMonster.ccbi", "CCBSceneStatus.ccbi", "CCBSceneStepUp.ccbi"}) {
             writeScene(name);
         }
+        writeChrome();
         writeSelectScene("CCBSceneStepUpBaseSelect", "CCBScenePartsStepUpBaseSelectList");
         writeSelectScene("CCBSceneStepUpMatSelect", "CCBScenePartsStepUpMatSelectList");
         CCBSceneStepUp::setCompositeData(StepUpCompositeData());
@@ -64,6 +72,20 @@ protected:
                  "100000001, \"lv\": 1" +
                  (newMonster ? ", \"getnew\": 1" : "") + "}, \"0003\": {\"serialid\": 160000165, \"lv\": 1}}}");
     }
+    // A footer with its six tabs and a caption with its back and sort buttons.
+    void writeChrome()
+    {
+        writeFooterTabsFile(res);
+        SceneFileWriter caption("CCBScenePartsCaption");
+        caption.root().add(SceneNode("CCControlButton")
+                               .member(kSceneTargetDocumentRoot, "_ccbBackButton")
+                               .set("tag", SceneValue::integer(kBackButtonTag)));
+        caption.root().add(SceneNode("CCControlButton")
+                               .member(kSceneTargetDocumentRoot, "_ccbSortButton")
+                               .set("tag", SceneValue::integer(kSortButtonTag)));
+        std::vector<unsigned char> bytes = caption.bytes();
+        res.write("interface/obj/TestCaption.ccbi", std::string(bytes.begin(), bytes.end()));
+    }
     void writeSelectScene(const char* name, const char* list)
     {
         SceneFileWriter file(name);
@@ -74,6 +96,10 @@ protected:
         file.root().add(SceneNode(list).member(kSceneTargetDocumentRoot, "_ccbScrollView")
                             .set("contentSize", SceneValue::size(320, 250)));
         file.root().add(SceneNode("CCLabelBMFont").member(kSceneTargetDocumentRoot, "_ccbLabelHaveCnt"));
+        file.root().add(footerTabsNode());
+        file.root().add(SceneNode("CCBFile")
+                            .member(kSceneTargetDocumentRoot, "_ccbCaption")
+                            .set("ccbFile", SceneValue::ccbFile("interface/obj/TestCaption.ccb")));
         std::vector<unsigned char> bytes = file.bytes();
         res.write(std::string("interface/scene/") + name + ".ccbi", std::string(bytes.begin(), bytes.end()));
     }
@@ -90,6 +116,21 @@ protected:
         return scene;
     }
     std::string currentScene() const { return CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(); }
+    // The scene's first child of that class.
+    template <class Part> static Part* part(CCNode* scene)
+    {
+        for (unsigned int i = 0; i < scene->getChildrenCount(); ++i) {
+            if (auto* found = dynamic_cast<Part*>(static_cast<CCNode*>(scene->getChildren()->objectAtIndex(i)))) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    static CCControlButton* captionButton(CCNode* scene, int tag)
+    {
+        CCBScenePartsCaption* caption = part<CCBScenePartsCaption>(scene);
+        return caption ? dynamic_cast<CCControlButton*>(caption->getChildByTag(tag)) : nullptr;
+    }
     template <class T> static CCSpriteMonsterIcon* icon(T* scene, int inventoryId)
     {
         auto* grid = scene->getGrid();
@@ -160,6 +201,9 @@ TEST_F(StepUpSelectTest, TheGuideAddsItsMonstersAndOnlyTheGuideBaseReacts)
     ASSERT_NE(scene, nullptr);
     EXPECT_TRUE(scene->isGuide());
     EXPECT_EQ(scene->getGuideMessageId(), CCBSceneStepUpBaseSelect::kGuideMessage);
+    ASSERT_NE(footerOf(scene), nullptr);
+    EXPECT_EQ(enabledTabs(footerOf(scene)), (std::vector<bool>{false, false, true, false, false, false}))
+        << "only the monster tab";
     EXPECT_EQ(TutorialManager::sharedTutorialManager()->getFirstStepupStep(), 10);
     savemonsterdata guideBase;
     ASSERT_TRUE(save()->getMonsterDataFromInventoryId(CCBSceneStepUp::kGuideBaseInventoryId, &guideBase));
@@ -237,6 +281,10 @@ TEST_F(StepUpSelectTest, MaterialGuideTakesOnlyTheGuideMaterialAfterItsMessage)
     EXPECT_TRUE(scene->isGuide());
     EXPECT_EQ(scene->getGuideMessageId(), MatSelect::kGuideMessage);
     EXPECT_EQ(TutorialManager::sharedTutorialManager()->getFirstStepupStep(), 30);
+    ASSERT_NE(footerOf(scene), nullptr);
+    EXPECT_TRUE(footerOf(scene)->isMenuItemEnabled());
+    EXPECT_EQ(enabledTabs(footerOf(scene)), (std::vector<bool>{false, false, true, false, false, false}))
+        << "only the monster tab";
     ASSERT_NE(scene->getSupportMessage(), nullptr);
     scene->eventTouchEnd(icon(scene, CCBSceneStepUp::kGuideMaterialInventoryId), nullptr);
     EXPECT_EQ(record().materialInventoryId, -1) << "nothing while the message shows";
@@ -245,6 +293,9 @@ TEST_F(StepUpSelectTest, MaterialGuideTakesOnlyTheGuideMaterialAfterItsMessage)
         host.advance(0.6f);
     }
     EXPECT_FALSE(scene->getSupportMessage()->isVisible());
+    ASSERT_NE(captionButton(scene, kSortButtonTag), nullptr);
+    EXPECT_TRUE(captionButton(scene, kSortButtonTag)->isEnabled());
+    EXPECT_FALSE(captionButton(scene, kBackButtonTag)->isEnabled()) << "back stays off to the guide's end";
     scene->eventTouchEnd(icon(scene, 2), nullptr);
     EXPECT_EQ(record().materialInventoryId, -1);
     scene->eventTouchEnd(icon(scene, CCBSceneStepUp::kGuideMaterialInventoryId), nullptr);
@@ -264,6 +315,39 @@ TEST_F(StepUpSelectTest, MaterialBackInTheGuideStepsBackAndTheFooterRemovesTheGu
     EXPECT_EQ(TutorialManager::sharedTutorialManager()->getFirstStepupStep(), 0);
     settleFor(5);
     EXPECT_EQ(currentScene(), "CCBSceneMonster.ccbi");
+}
+
+TEST_F(StepUpSelectTest, MaterialBackSoundsAndTheSortButtonComesBackWithTheSortDialog)
+{
+    loadBox(1);
+    StepUpCompositeData data;
+    data.baseInventoryId = 1;
+    CCBSceneStepUp::setCompositeData(data);
+    for (bool key : {false, true}) {
+        MatSelect* scene = open<MatSelect>("CCBSceneStepUpMatSelect.ccbi");
+        ASSERT_NE(scene, nullptr);
+        sounds.clear();
+        if (key) {
+            scene->keyBackClicked();
+        } else {
+            ASSERT_NE(part<CCBScenePartsCaption>(scene), nullptr);
+            part<CCBScenePartsCaption>(scene)->pressedBack(nullptr, 0);
+        }
+        EXPECT_EQ(sounds, std::vector<std::string>{"se_00003"}) << key;
+        settleFor(5);
+        EXPECT_EQ(currentScene(), "CCBSceneStepUpBaseSelect.ccbi") << key;
+    }
+
+    save()->getSaveOptionData().listArrangement = 1;
+    MatSelect* scene = open<MatSelect>("CCBSceneStepUpMatSelect.ccbi");
+    ASSERT_NE(scene, nullptr);
+    CCControlButton* sort = captionButton(scene, kSortButtonTag);
+    ASSERT_NE(sort, nullptr);
+    scene->pressedSort(nullptr, 0);
+    EXPECT_FALSE(sort->isEnabled()) << "the caption is off while the dialog shows";
+    scene->pressedDialogButtonName("dialog_sort_level");
+    EXPECT_TRUE(sort->isEnabled());
+    save()->getSaveOptionData().listArrangement = 0;
 }
 
 } // namespace

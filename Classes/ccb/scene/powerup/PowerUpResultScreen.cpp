@@ -9,6 +9,8 @@
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
+#include "engine/core/CCDirector.h"
+#include "engine/core/CCScheduler.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "engine/labels/CCLabelBMFont.h"
@@ -114,6 +116,8 @@ void PowerUpResultScreen::onExit()
     if (_ccbFooter) {
         _ccbFooter->unregisterObserver(this);
     }
+    // The monster's slowed clock is the whole scene graph's: the next screen runs at full speed.
+    engine::CCDirector::sharedDirector()->getScheduler()->setTimeScale(1.f);
     CCBSceneLayer::onExit();
 }
 

@@ -206,6 +206,7 @@ void CCBSceneShopExpansionBox::onExpansionCompleted(CCNode*, void* response)
     m_totalGems = p.stone + p.fstone;
     DialogObj* dialog = newPageDialog(m_sceneDialog);
     dialog->addItemString(text(m_variant.successText, {int64_t{before}, int64_t{before + kStep}}), ccWHITE, "info_1");
+    dialog->setModal(true);
     showWithOkButton(dialog, "boxShopExpansionSuccess_ok");
     setInputEnabled(true);
     m_status->setFlag(false);

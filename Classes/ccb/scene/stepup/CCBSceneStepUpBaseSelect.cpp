@@ -110,7 +110,7 @@ void CCBSceneStepUpBaseSelect::onEnter()
     if (m_isGuide) {
         CCBSceneStepUp::createGuideMonsters();
         if (_ccbFooter) {
-            _ccbFooter->setMenuItemEnabled(false);
+            _ccbFooter->setEnabledFooterOnly(CCBScenePartsFooter::kMonster);
         }
     }
     auto* parameter = dynamic_cast<CCInteger*>(getSceneParameter());

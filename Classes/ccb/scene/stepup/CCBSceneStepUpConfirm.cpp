@@ -144,7 +144,7 @@ void CCBSceneStepUpConfirm::onEnter()
             _ccbCaption->setTouchEnabled(false);
         }
         if (_ccbFooter) {
-            _ccbFooter->setMenuItemEnabled(false);
+            _ccbFooter->setEnabledFooterOnly(CCBScenePartsFooter::kMonster);
         }
         enable(_ccbButtonNo, false);
     } else if (_ccbCaption) {

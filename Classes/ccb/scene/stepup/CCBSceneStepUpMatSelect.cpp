@@ -98,18 +98,23 @@ void CCBSceneStepUpMatSelect::onEnter()
         if (_ccbCaption) {
             _ccbCaption->setCaptionIcon(kGuideCaptionIcon);
             _ccbCaption->setBackVisible(false);
+            _ccbCaption->setSortEnabled(false);
         }
         if (_ccbFooter) {
-            _ccbFooter->setMenuItemEnabled(false);
+            _ccbFooter->setEnabledFooterOnly(CCBScenePartsFooter::kMonster);
         }
     } else if (_ccbCaption) {
         _ccbCaption->setToggleImage(kSortImageSet, save()->getSaveOptionData().sortTarget);
         _ccbCaption->setCallbackFunc(this, menu_selector(CCBSceneStepUpMatSelect::pressedCaptionBack),
                                      menu_selector(CCBSceneStepUpMatSelect::pressedCaptionSort), nullptr);
         _ccbCaption->setBackVisible(true);
+        _ccbCaption->setSortEnabled(true);
     }
     attachScrollBar();
     setTouchEnabled(false);
+    if (_ccbCaption) {
+        _ccbCaption->setSortEnabled(true);
+    }
 }
 
 void CCBSceneStepUpMatSelect::pressedCaptionBack(CCObject*) { pressedBackStep(); }
@@ -180,6 +185,9 @@ void CCBSceneStepUpMatSelect::pressedDialogButtonName(const std::string& name)
     if (_ccbFooter && !m_isGuide) {
         _ccbFooter->setMenuItemEnabled(true);
     }
+    if (_ccbCaption) {
+        _ccbCaption->setSortEnabled(!m_isGuide);
+    }
 }
 
 // ---- Leaving ----
@@ -200,7 +208,7 @@ void CCBSceneStepUpMatSelect::pressedBackStep()
     if (isGuideStep(guide()->getFirstStepupStep())) {
         guide()->setFirstStepupStep(10);
     }
-    backScene();
+    CCBSceneIconList::pressedBack(nullptr, 0);
 }
 
 void CCBSceneStepUpMatSelect::backScene() { changeScene("CCBSceneStepUpBaseSelect.ccbi"); }
@@ -223,6 +231,7 @@ void CCBSceneStepUpMatSelect::changeScene(const char* file)
     runTimeline(sceneOutTimeline(m_nextSceneName));
     setTouchEnabled(false);
     if (_ccbCaption) {
+        _ccbCaption->setSortEnabled(true);
         _ccbCaption->sceneOut();
     }
 }
@@ -271,7 +280,7 @@ void CCBSceneStepUpMatSelect::closeGuideMessage(float)
     }
     if (_ccbCaption) {
         _ccbCaption->setBackEnabled(false);
-        _ccbCaption->setEnabled(true);
+        _ccbCaption->setSortEnabled(true);
     }
     setTouchEnabled(true);
     pointAtGuideIcon(CCBSceneStepUp::kGuideMaterialInventoryId);

@@ -214,6 +214,8 @@ void CCBSceneStepUpResult::onExit()
     if (_ccbFooter) {
         _ccbFooter->unregisterObserver(this);
     }
+    // The monster's slowed clock is the whole scene graph's: the next screen runs at full speed.
+    CCDirector::sharedDirector()->getScheduler()->setTimeScale(1.f);
     CCBSceneLayer::onExit();
 }
 

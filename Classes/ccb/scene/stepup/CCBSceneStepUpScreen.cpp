@@ -299,7 +299,7 @@ void CCBSceneStepUp::onEnter()
         }
     }
     if (m_isGuide && _ccbFooter) {
-        _ccbFooter->setMenuItemEnabledForButton(false);
+        _ccbFooter->setEnabledFooterOnly(CCBScenePartsFooter::kMonster);
     }
     fillStatusPage();
     createRarityDialog();
