@@ -10,6 +10,7 @@
 #include "battle/BattleCharacter.h"
 #include "battle/BattleManager.h"
 #include "battle/CharacterManager.h"
+#include "ccb/scene/CCBSceneBattle.h"
 #include "ccb/scene/CCBSceneQuestMap.h"
 #include "common/CriManager.h"
 #include "data/DungeonClearInfo.h"
@@ -45,48 +46,6 @@ const float kTapSlop = 15.f;
 
 PlayingDungeonManager* dungeon() { return PlayingDungeonManager::sharedPlayingDungeonManager(); }
 EventManager* events() { return EventManager::sharedEventManager(); }
-
-bool isLarge(const STAGE_INFO& s)
-{
-    savemonsterdata param;
-    return CharacterManager::sharedCharacterManager()->getEnemyMonsterParam(s.monsterId, s.level, s.bossFlag, &param) &&
-           param.size == 3;
-}
-
-// The x of enemy i of n on a window W wide, by where the large ones stand.
-float enemyX(const std::vector<bool>& large, size_t i, float W)
-{
-    size_t n = large.size();
-    int count = static_cast<int>(std::count(large.begin(), large.end(), true));
-    float fi = static_cast<float>(i);
-    if (n == 3 && count == 1) {
-        if (large[0]) {
-            return i == 0 ? W / 4 : W / 4 * fi + W / 2 - 50;
-        }
-        if (large[2]) {
-            return i == 2 ? W * 3 / 4 : W / 4 * (fi + 1) - 30;
-        }
-        return W / 3 * fi + W / 6;
-    }
-    if (n == 3 && count == 2) {
-        const float xs[] = {W / 6 + 15, W / 2, W * 5 / 6 - 15};
-        return xs[i];
-    }
-    if (n == 4 && count == 1) {
-        return i == 3 ? W * 3 / 4 : W * 3 / 16 * (fi + 1) - 20;
-    }
-    if (n == 5 && count == 1) {
-        if (i == 1) {
-            return W * 3 / 10 - 10;
-        }
-        if (i == 3) {
-            return W * 7 / 10 + 10;
-        }
-        return W / 5 * fi + W / 10;
-    }
-    float fn = static_cast<float>(n);
-    return W / fn * fi + W / (2 * fn);
-}
 
 } // namespace
 
@@ -384,32 +343,12 @@ CCArray* MapLayer::createFriendsInfo()
 
 int MapLayer::checkEnemySizeEnemiesInfo(const std::vector<STAGE_INFO>& enemies)
 {
-    return static_cast<int>(std::count_if(enemies.begin(), enemies.end(), isLarge));
+    return CCBSceneBattle::checkEnemySizeEnemiesInfo(enemies);
 }
 
 std::vector<STAGE_INFO> MapLayer::sortEnemiesInfo(const std::vector<STAGE_INFO>& enemies)
 {
-    if (enemies.size() < 3) {
-        return enemies;
-    }
-    int large = checkEnemySizeEnemiesInfo(enemies);
-    std::vector<STAGE_INFO> small;
-    std::vector<STAGE_INFO> big;
-    for (const STAGE_INFO& s : enemies) {
-        (isLarge(s) ? big : small).push_back(s);
-    }
-    if (enemies.size() == 3 && large == 2) {
-        return {big[0], small[0], big[1]};
-    }
-    if (enemies.size() == 4 && large == 1) {
-        small.push_back(big[0]);
-        return small;
-    }
-    if (enemies.size() == 5 && large == 1) {
-        small.insert(small.begin() + 2, big[0]);
-        return small;
-    }
-    return enemies;
+    return CCBSceneBattle::sortEnemiesInfo(enemies);
 }
 
 CCArray* MapLayer::createEnemiesInfo(std::vector<STAGE_INFO>& enemies)
@@ -417,7 +356,7 @@ CCArray* MapLayer::createEnemiesInfo(std::vector<STAGE_INFO>& enemies)
     enemies = sortEnemiesInfo(enemies);
     std::vector<bool> large;
     for (const STAGE_INFO& s : enemies) {
-        large.push_back(isLarge(s));
+        large.push_back(CCBSceneBattle::isLargeEnemy(s));
     }
     const char* suffix = DungeonClearInfo::getCurrentLanguage() == 0 ? " %X" : "%X";
     std::vector<int> met = dungeon()->getEncounteredEnemyList();
@@ -441,7 +380,7 @@ CCArray* MapLayer::createEnemiesInfo(std::vector<STAGE_INFO>& enemies)
             met.push_back(s.monsterId);
             dungeon()->setEncounteredEnemyList(met);
         }
-        c->setPosition(CCPoint(enemyX(large, i, W), y));
+        c->setPosition(CCPoint(CCBSceneBattle::enemyX(large, static_cast<int>(i), W), y));
         list->addObject(c);
     }
     return list;

@@ -91,13 +91,6 @@ const float kDefendDrop = 5.f;
 const auto showNode = battle_nodes::show;
 const auto enableButton = battle_nodes::enable;
 
-bool isLarge(const STAGE_INFO& e)
-{
-    savemonsterdata param;
-    return CharacterManager::sharedCharacterManager()->getEnemyMonsterParam(e.monsterId, e.level, e.bossFlag, &param) &&
-           param.size == kLargeSize;
-}
-
 // Moves the entry at index from to index to, the others keeping their order.
 std::vector<STAGE_INFO> moved(std::vector<STAGE_INFO> line, size_t from, size_t to)
 {
@@ -105,36 +98,6 @@ std::vector<STAGE_INFO> moved(std::vector<STAGE_INFO> line, size_t from, size_t 
     line.erase(line.begin() + static_cast<long>(from));
     line.insert(line.begin() + static_cast<long>(to), e);
     return line;
-}
-
-// The x of enemy i of n, L of them large, across the width.
-float enemyX(const std::vector<bool>& large, int i, int L, float W)
-{
-    const int n = static_cast<int>(large.size());
-    const float s = W / static_cast<float>(n);
-    const float fi = static_cast<float>(i);
-    if (n == 3 && L == 1 && large[0]) {
-        return i == 0 ? 0.25f * W : 0.25f * W * fi + 0.5f * W - 50.f;
-    }
-    if (n == 3 && L == 1 && large[2]) {
-        return i == 2 ? 0.75f * W : 0.25f * W * (fi + 1.f) - 30.f;
-    }
-    if (n == 3 && L == 2) {
-        const float xs[] = {0.5f * s + 15.f, 1.5f * s, 2.5f * s - 15.f};
-        return xs[i];
-    }
-    if (n == 4 && L == 1) {
-        return i == 3 ? 0.75f * W : 0.1875f * W * (fi + 1.f) - 20.f;
-    }
-    if (n == 5 && L == 1) {
-        if (i == 1) {
-            return 1.5f * s - 10.f;
-        }
-        if (i == 3) {
-            return 3.5f * s + 10.f;
-        }
-    }
-    return (fi + 0.5f) * s;
 }
 
 }  // namespace
@@ -538,11 +501,44 @@ std::string CCBSceneBattle::levelText(int level)
 
 int CCBSceneBattle::checkEnemySizeEnemiesInfo(const std::vector<STAGE_INFO>& line)
 {
-    int large = 0;
-    for (const STAGE_INFO& e : line) {
-        large += isLarge(e) ? 1 : 0;
+    return static_cast<int>(std::count_if(line.begin(), line.end(), isLargeEnemy));
+}
+
+bool CCBSceneBattle::isLargeEnemy(const STAGE_INFO& e)
+{
+    savemonsterdata param;
+    return CharacterManager::sharedCharacterManager()->getEnemyMonsterParam(e.monsterId, e.level, e.bossFlag, &param) &&
+           param.size == kLargeSize;
+}
+
+float CCBSceneBattle::enemyX(const std::vector<bool>& large, int i, float W)
+{
+    const int n = static_cast<int>(large.size());
+    const int L = static_cast<int>(std::count(large.begin(), large.end(), true));
+    const float s = W / static_cast<float>(n);
+    const float fi = static_cast<float>(i);
+    if (n == 3 && L == 1 && large[0]) {
+        return i == 0 ? 0.25f * W : 0.25f * W * fi + 0.5f * W - 50.f;
     }
-    return large;
+    if (n == 3 && L == 1 && large[2]) {
+        return i == 2 ? 0.75f * W : 0.25f * W * (fi + 1.f) - 30.f;
+    }
+    if (n == 3 && L == 2) {
+        const float xs[] = {0.5f * s + 15.f, 1.5f * s, 2.5f * s - 15.f};
+        return xs[i];
+    }
+    if (n == 4 && L == 1) {
+        return i == 3 ? 0.75f * W : 0.1875f * W * (fi + 1.f) - 20.f;
+    }
+    if (n == 5 && L == 1) {
+        if (i == 1) {
+            return 1.5f * s - 10.f;
+        }
+        if (i == 3) {
+            return 3.5f * s + 10.f;
+        }
+    }
+    return (fi + 0.5f) * s;
 }
 
 std::vector<STAGE_INFO> CCBSceneBattle::sortEnemiesInfo(const std::vector<STAGE_INFO>& line)
@@ -554,7 +550,7 @@ std::vector<STAGE_INFO> CCBSceneBattle::sortEnemiesInfo(const std::vector<STAGE_
     const int large = checkEnemySizeEnemiesInfo(line);
     size_t odd = n;  // the small one of two large, or the large one
     for (size_t i = 0; i < n; ++i) {
-        if (isLarge(line[i]) == (n == 3)) {
+        if (isLargeEnemy(line[i]) == (n == 3)) {
             continue;
         }
         odd = i;
@@ -585,16 +581,12 @@ void CCBSceneBattle::createEnemiesInfo(const std::vector<STAGE_INFO>& unsorted)
     std::vector<int> encountered = dungeon->getEncounteredEnemyList();
     std::vector<bool> large;
     for (const STAGE_INFO& e : line) {
-        large.push_back(isLarge(e));
+        large.push_back(isLargeEnemy(e));
         if (std::find(encountered.begin(), encountered.end(), e.monsterId) == encountered.end()) {
             encountered.push_back(e.monsterId);
         }
     }
     dungeon->setEncounteredEnemyList(encountered);
-    int L = 0;
-    for (bool l : large) {
-        L += l ? 1 : 0;
-    }
 
     const CCSize size = CCDirector::sharedDirector()->getWinSize();
     for (int i = 0; i < n; ++i) {
@@ -616,7 +608,7 @@ void CCBSceneBattle::createEnemiesInfo(const std::vector<STAGE_INFO>& unsorted)
             std::snprintf(letter, sizeof letter, "%s%X", english ? " " : "", 10 + occurrence);
             c->setAppendName(letter);
         }
-        c->setPosition(CCPoint(enemyX(large, i, L, size.width), 0.67f * size.height));
+        c->setPosition(CCPoint(enemyX(large, i, size.width), 0.67f * size.height));
         addChild(c, 1, kEnemyTagBase + i);
         c->setTouchDelegate(this);
         const savemonsterdata record = c->getParam();

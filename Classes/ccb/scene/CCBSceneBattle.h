@@ -152,6 +152,10 @@ public:
     static std::vector<STAGE_INFO> sortEnemiesInfo(const std::vector<STAGE_INFO>& line);
     // The number of large enemies (size 3) of the line-up.
     static int checkEnemySizeEnemiesInfo(const std::vector<STAGE_INFO>& line);
+    // An enemy whose parameters have size 3.
+    static bool isLargeEnemy(const STAGE_INFO& enemy);
+    // The x of enemy i of the sorted line-up across a window this wide, by where its large ones stand.
+    static float enemyX(const std::vector<bool>& large, int i, float width);
 
 protected:
     void startBattle(float = 0.f);

@@ -396,6 +396,7 @@ void CCBScenePartsIconListView::addMasterMonsters(CCObject* delegate, int kind, 
                 if (library.state == 1) {
                     icon->setBlackLayerVisible(true);
                 } else {
+                    Achievement::unlockAchievementMonster(serialId, 5);
                     ++counted;
                 }
             } else if (icon->getIcon() && icon->getFrame()) {

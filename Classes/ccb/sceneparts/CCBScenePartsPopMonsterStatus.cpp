@@ -80,6 +80,8 @@ void CCBScenePartsPopMonsterStatus::setParameterFromSerialId(int monsterId)
         CCSprite* source = CCSprite::create(picture.c_str());
         if (_ccbTypeIcon && source) {
             _ccbTypeIcon->setDisplayFrame(source->displayFrame());
+            // The pop-up is reused: an attribute shown after a kind without one shows again.
+            _ccbTypeIcon->setVisible(true);
         }
     } else if (attribute == 0 && _ccbTypeIcon) {
         _ccbTypeIcon->setVisible(false);

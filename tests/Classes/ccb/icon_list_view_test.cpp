@@ -269,6 +269,27 @@ TEST_F(IconListViewTest, LibraryAchievementIsAskedAgainUntilTheCountRises)
     EXPECT_TRUE(view->getThumbnailByTag(101)->isBlackLayerVisible());
 }
 
+// A library entry beyond "seen" reports its monster; a seen or unknown one does not.
+TEST_F(IconListViewTest, LibraryReportsEachCountedMonster)
+{
+    std::string rows;
+    for (int i = 1; i <= 3; ++i) {
+        std::string row = monsterRow(100000000 + i, i);
+        const std::string motion = "\"motion_id\": 1,";
+        row.replace(row.find(motion), motion.size(), "\"motion_id\": 200000154,");
+        rows += std::string(i > 1 ? ", " : "") + row;
+        char picture[64];
+        std::snprintf(picture, sizeof picture, "images/icon/monster/MS_%09d_M.png", 100000000 + i);
+        res.write(picture, testing_support::pngBytes(4, 4));
+    }
+    loadMonsters(rows);
+    loadSave("{\"monsterLibrary\": {\"100000001\": {\"state\": 1}, \"100000002\": {\"state\": 2}}}");
+    shell::ShellBridge::clearCalls();
+    CCBScenePartsIconListView* view = makeList(1600, 5);
+    EXPECT_EQ(view->getIconCount(), 3);
+    EXPECT_EQ(shell::ShellBridge::textsPassedTo("Quorvath", "unlockAchievement"), (std::vector<std::string>{"no_74"}));
+}
+
 TEST_F(IconListViewTest, MagicMapRowsAre58ApartAndLabelsFollowTheTarget)
 {
     std::string maps;

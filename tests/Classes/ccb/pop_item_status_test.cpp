@@ -133,6 +133,8 @@ TEST_F(PopItemStatusTest, TheMonsterPopUpShowsTheKindWithItsAttribute)
 
     pop->setParameterFromSerialId(100000004);
     EXPECT_FALSE(typeIcon->isVisible());
+    pop->setParameterFromSerialId(100000003);
+    EXPECT_TRUE(typeIcon->isVisible()) << "a kind with an attribute after one without";
 
     // An owned item leaves the acquisition text where the file put it.
     byTag(pop, kGetText)->setPosition(CCPoint(5, 5));

@@ -227,6 +227,38 @@ TEST_F(MapBattleTest, EnemyLineUpPlacesLargeEnemiesAndLettersTwins)
     EXPECT_EQ(std::count(met.begin(), met.end(), kSlime), 1);
 }
 
+// Every line-up case of the window-wide rule the battle scene shares.
+TEST_F(MapBattleTest, EveryLineUpStandsByItsLargeEnemies)
+{
+    setFloor(1, {room(1, 0, MapLayer::kStartRoomEvent)});
+    build();
+    const int L = kSlime, S = kBat;
+    struct Case {
+        std::vector<int> kinds;
+        std::vector<float> x;  // in the sorted order, on a window 320 wide
+    } cases[] = {
+        {{L, S, S}, {80.f, 190.f, 270.f}},
+        {{S, S, L}, {50.f, 130.f, 240.f}},
+        {{S, L, S}, {320.f / 6, 160.f, 320.f * 5 / 6}},
+        {{L, L, S}, {320.f / 6 + 15, 160.f, 320.f * 5 / 6 - 15}},
+        {{L, S, S, S}, {40.f, 100.f, 160.f, 240.f}},
+        {{L, S, S, S, S}, {32.f, 86.f, 160.f, 234.f, 288.f}},
+        {{L, L, S, S}, {40.f, 120.f, 200.f, 280.f}},
+        {{S, L}, {80.f, 240.f}},
+    };
+    for (const Case& c : cases) {
+        std::vector<STAGE_INFO> list;
+        for (int kind : c.kinds) {
+            list.push_back(enemy(kind));
+        }
+        const std::vector<float> x = xs(layer->createEnemiesInfo(list));
+        ASSERT_EQ(x.size(), c.x.size());
+        for (size_t i = 0; i < x.size(); ++i) {
+            EXPECT_NEAR(x[i], c.x[i], 1e-3) << c.kinds.size() << " enemies, place " << i;
+        }
+    }
+}
+
 TEST_F(MapBattleTest, SortMovesLargeEnemiesByCount)
 {
     setFloor(1, {room(1, 0, MapLayer::kStartRoomEvent)});
