@@ -24,6 +24,16 @@ const char* formatted(const char* key, int count, const char* plural, const char
     return engine::CCString::create(DataTextFormat::format(text, {int64_t{count}}))->getCString();
 }
 
+// The number of days of the month before the one the calendar fields fall in.
+int daysBefore(const std::tm& fields)
+{
+    static const int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    int month = fields.tm_mon == 0 ? 11 : fields.tm_mon - 1;
+    int year = fields.tm_year + 1900 - (fields.tm_mon == 0 ? 1 : 0);
+    bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return kDays[month] + (month == 1 && leap ? 1 : 0);
+}
+
 } // namespace
 
 void GuerrillaQuestList::parseGuerrillaData(const picojson::array& list)
@@ -57,6 +67,20 @@ const char* GuerrillaQuestList::getGuerrillaText()
         int days = c.tm_mday - n.tm_mday;
         int hours = c.tm_hour - n.tm_hour;
         int minutes = c.tm_min - n.tm_min;
+        // Each field borrows from the next larger one, so an end just past a month's or a day's
+        // turn reads as the minutes or hours left, not as a whole month or day.
+        if (minutes < 0) {
+            minutes += 60;
+            --hours;
+        }
+        if (hours < 0) {
+            hours += 24;
+            --days;
+        }
+        if (days < 0) {
+            days += daysBefore(c);
+            --months;
+        }
         if (months > 0) {
             return formatted("KVGLOBALDATA_1562_0", months, "Month(s)", "Month", "Months");
         }

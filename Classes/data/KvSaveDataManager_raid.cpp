@@ -73,7 +73,7 @@ public:
         s(m.nick_name);
     }
 
-    // Conditions as words 1, 4 and 2, then the used single-use skills, each with its count.
+    // The conditions as their words 1, 4 and 2, then the ids of the skills used so far.
     void conditionsAndSkills(const BattleCharacter& c)
     {
         std::vector<CHARACTER_CONDITION> conditions = c.getConditionList();

@@ -92,10 +92,10 @@ void Achievement::sendAchievementType()
         if (!KvMasterDataManager::sharedMasterDataManager()->getMonsterData(getAchievementTypeData[i], &monster)) {
             return;
         }
-        if (i > 0 && monster.monster_type != shared) {
+        if (i > 0 && monster.type != shared) {
             return;
         }
-        shared = monster.monster_type;
+        shared = monster.type;
     }
     static const char* const keys[] = {"no_21", "no_22", "no_23", "no_24", "no_25", "no_26", "no_27"};
     if (shared >= 1 && shared <= 7) {

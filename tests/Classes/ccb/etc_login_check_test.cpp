@@ -233,6 +233,7 @@ TEST_F(EtcLoginCheckTest, ATapWhileTheDialogIsOpenDoesNothingAndOkGivesTheFooter
     scene->showRewardDetail(stamp(0, day(1)));
     DialogObj* first = scene->getRewardDialog();
     ASSERT_NE(first, nullptr);
+    const unsigned int firstId = first->m_uID;  // a new dialog may take the freed one's address
     EXPECT_FALSE(scene->getFooter()->isMenuItemEnabled());
     EXPECT_FALSE(scene->getScrollView()->isTouchEnabled()) << "480 points: the card's scroll view is off";
     scene->showRewardDetail(stamp(0, day(2)));
@@ -246,7 +247,8 @@ TEST_F(EtcLoginCheckTest, ATapWhileTheDialogIsOpenDoesNothingAndOkGivesTheFooter
     EXPECT_TRUE(scene->getFooter()->isMenuItemEnabled());
     EXPECT_TRUE(scene->getScrollView()->isTouchEnabled());
     scene->showRewardDetail(stamp(0, day(2)));
-    EXPECT_NE(scene->getRewardDialog(), first);
+    ASSERT_NE(scene->getRewardDialog(), nullptr);
+    EXPECT_NE(scene->getRewardDialog()->m_uID, firstId);
 }
 
 // 480 points: the card in the scroll view; 512: the scene's card alone; taller: the scene's card

@@ -194,10 +194,11 @@ TEST_F(GachaPointDrawTest, WithNothingToDrawTheDialogReopensByItself)
     // The time has passed but no free draw is left: the same dialog comes back every second.
     scene = openFriend(100, 200, 1.0, "1699999000", 0);
     ASSERT_NE(scene, nullptr);
-    DialogObj* first = scene->getDrawDialog();
+    ASSERT_NE(scene->getDrawDialog(), nullptr);
+    const unsigned int firstId = scene->getDrawDialog()->m_uID;  // the next may take its address
     host.advance(1.1f);
     ASSERT_NE(scene->getDrawDialog(), nullptr);
-    EXPECT_NE(scene->getDrawDialog(), first);
+    EXPECT_NE(scene->getDrawDialog()->m_uID, firstId);
     EXPECT_EQ(itemText(scene->getDrawDialog(), "info_3"), "Not enough points");
     EXPECT_TRUE(scene->isCountingDown());
 }

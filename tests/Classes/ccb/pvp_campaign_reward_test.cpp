@@ -257,13 +257,15 @@ TEST_F(PvpCampaignRewardTest, TheChainWaitsForSceneIdleAndATenthOfASecondAfterOk
     host.advance(0.4f);
     ASSERT_NE(scene->getRewardDialog(), nullptr);
     DialogObj* first = scene->getRewardDialog();
+    const unsigned int firstId = first->m_uID;  // the next dialog may take the freed one's address
     scene->pressedDialogButtonName("join_close_button");
     EXPECT_EQ(scene->getRewardDialog(), first);
     host.advance(0.05f);
     EXPECT_EQ(scene->getNextGroup(), 1);
     host.advance(0.1f);
     EXPECT_EQ(scene->getNextGroup(), 2);
-    EXPECT_NE(scene->getRewardDialog(), first);
+    ASSERT_NE(scene->getRewardDialog(), nullptr);
+    EXPECT_NE(scene->getRewardDialog()->m_uID, firstId);
     // Kind 7 returns to the league top.
     scene->pressedDialogButtonName("join_close_button");
     EXPECT_EQ(scene->getNextScene(), "pvp/CCBScenePvpDailyBattleMenu.ccbi");

@@ -147,6 +147,8 @@ TEST_F(StartScenesTest, AgreeLeadsThroughTheNoticeToOneTitle)
 TEST_F(StartScenesTest, TheTermsOpenInTheWebViewAndItsBackKeyReturnsToANewAgreement)
 {
     CCBSceneAgreement* first = openAgreement();
+    ASSERT_NE(first, nullptr);
+    const unsigned int firstId = first->m_uID;  // the new agreement may take the freed one's address
     testing_support::press(sceneButton(0));
     host.tick(2);
     CCBSceneWebView* terms = running<CCBSceneWebView>();
@@ -158,7 +160,7 @@ TEST_F(StartScenesTest, TheTermsOpenInTheWebViewAndItsBackKeyReturnsToANewAgreem
     TouchInput::pressBack();
     host.advance(0.3f);
     ASSERT_NE(agreement(), nullptr);
-    EXPECT_NE(agreement(), first);
+    EXPECT_NE(agreement()->m_uID, firstId);
     EXPECT_GE(shell::WebMailViews::webView().removals, 1);
 }
 

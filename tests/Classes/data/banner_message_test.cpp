@@ -148,4 +148,17 @@ TEST_F(MessageTest, EachTableIsReadOnceUntilItsFileChanges)
     EXPECT_EQ(messages.getMessageLabelValue("L1"), nullptr) << "another language's table";
 }
 
+// The PvP error dialog shows these codes' texts from the pack's table: none may be missing.
+TEST_F(MessageTest, SamplePackHasEveryNodeErrorText)
+{
+    engine::CCFileUtils::sharedFileUtils()->setSearchPaths({testing_support::packDir() + "/Published-iOS-EN/"});
+    MessageManager messages;
+    for (int code : {82, 501, 502, 503, 504, 505, 506, 507, 3000}) {
+        SCOPED_TRACE(code);
+        engine::CCString* text = messages.getErrorMessageByNode(code);
+        ASSERT_NE(text, nullptr);
+        EXPECT_STRNE(text->getCString(), "");
+    }
+}
+
 } // namespace

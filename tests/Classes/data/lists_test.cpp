@@ -8,6 +8,7 @@
 #include "data/DailyBattleResultInfo.h"
 #include "data/DailyBattleRewardData.h"
 #include "data/FriendList.h"
+#include "data/GuerrillaQuestList.h"
 #include "data/GuerrillaTicketQuestList.h"
 #include "data/KvHttpResponseData.h"
 #include "data/QuestTicketDataList.h"
@@ -106,6 +107,45 @@ TEST_F(ListsTest, TicketsAndGuerrillaTickets)
     GuerrillaTicketQuestList::updateGuerrillaTicketData("G", kNow - 1, kNow);
     EXPECT_FALSE(GuerrillaTicketQuestList::isGuerrillaTicketOpen("G"));
     EXPECT_EQ(GuerrillaTicketQuestList::guerrillaTicketList.size(), 1u);
+}
+
+// The time left of a running guerrilla quest, from the calendar fields of now and of its end.
+TEST_F(ListsTest, GuerrillaTextTellsTheTimeLeftAcrossAMonthOrADayTurn)
+{
+    writeStrings("\"KVGLOBALDATA_1562_0\" = \"%d Month(s)\";\n\"KVGLOBALDATA_1565_0\" = \"%d days\";\n"
+                 "\"KVGLOBALDATA_1568_0\" = \"%d Hr(s)\";\n\"KVGLOBALDATA_1571_0\" = \"%d min\";\n");
+    const int zone = engine::Clock::timeZoneOffset();
+    engine::Clock::setTimeZoneOffset(0);
+    const int64_t jan31At2350 = 1769903400;
+    const int64_t jan15At1000 = 1768471200;
+    const struct {
+        int64_t now;
+        int64_t end;
+        const char* text;  // null: no text
+    } cases[] = {
+        {jan31At2350, jan31At2350 + 20 * 60, "20 min"},          // over the month's turn
+        {jan15At1000, 1768640400, "1 days"},                     // Jan 17 09:00: 47 hours
+        {jan15At1000, 1768480200, "2 Hrs"},                      // Jan 15 12:30
+        {jan15At1000, 1774009800, "2 Months"},                   // Mar 20 12:30
+        {jan15At1000, jan15At1000 + 30, nullptr},                // under a minute
+        {jan15At1000, jan15At1000 - 1, nullptr},                 // ended
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.end - c.now);
+        KvCommon::setServerClock(c.now);
+        GuerrillaQuestList::parseGuerrillaData(
+            parse("[{\"commence_date\": 0, \"complete_date\": " + std::to_string(c.end) + ", \"area_id\": 3}]")
+                .get<picojson::array>());
+        const char* text = GuerrillaQuestList::getGuerrillaText();
+        if (c.text) {
+            ASSERT_NE(text, nullptr);
+            EXPECT_STREQ(text, c.text);
+        } else {
+            EXPECT_EQ(text, nullptr);
+        }
+    }
+    GuerrillaQuestList::clear();
+    engine::Clock::setTimeZoneOffset(zone);
 }
 
 TEST_F(ListsTest, FriendListIsStaleAfterAnHour)

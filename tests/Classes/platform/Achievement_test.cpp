@@ -109,20 +109,20 @@ TEST_F(AchievementTest, RetireFlag)
 
 namespace {
 
-// Kinds 1 to 7 of monster type 3, kind 8 of type 5.
+// Kinds 1 to 7 of type 3, kind 8 of type 5; each of its own monster type, which does not count.
 void loadTypedMonsters()
 {
     std::string rows;
     for (int id = 1; id <= 8; ++id) {
-        rows += std::string(id > 1 ? ", " : "") + "\"" + std::to_string(id) +
-                "\": {\"name\": \"M\", \"monster_type\": " + (id == 8 ? "5" : "3") + "}";
+        rows += std::string(id > 1 ? ", " : "") + "\"" + std::to_string(id) + "\": {\"name\": \"M\", \"type\": " +
+                (id == 8 ? "5" : "3") + ", \"monster_type\": " + std::to_string(id) + "}";
     }
     const std::string json = "{\"character\": {\"monster_data\": {" + rows + "}}}";
     ASSERT_TRUE(KvMasterDataManager::sharedMasterDataManager()->loadMasterData(
         reinterpret_cast<const unsigned char*>(json.data()), json.size()));
 }
 
-TEST_F(AchievementTest, SixKindsOfOneMonsterTypeUnlockItsKey)
+TEST_F(AchievementTest, SixKindsOfOneTypeUnlockItsKey)
 {
     loadTypedMonsters();
     const struct {
