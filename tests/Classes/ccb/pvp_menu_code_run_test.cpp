@@ -86,6 +86,17 @@ TEST_F(BattleMenuCodeChannelRunTest, TwoHostsMeetThroughTheMenusCodeDialogsAndFi
                    "request pvp/battle/finishBattleRealTime", "scene   CCBScenePvpTrialMenu"},
                   joiner);
 
+    // Both roads end on the top menu with no dialog: the channel both sides closed after the
+    // battle is no longer open when the menu's ready step pauses and resumes.
+    for (const std::string* t : {&host, &joiner}) {
+        const std::vector<std::string> lines = road(*t);
+        auto last = std::find(lines.rbegin(), lines.rend(), "scene   CCBScenePvpTrialMenu");
+        ASSERT_NE(last, lines.rend()) << *t;
+        for (auto line = last.base(); line != lines.end(); ++line) {
+            EXPECT_EQ(line->rfind("dialog  opened", 0), std::string::npos) << *line << "\n" << *t;
+        }
+    }
+
     // One battle: both sides' status lists equal in every round, no status error, and results
     // that agree (a win and a loss, or both lost).
     const picojson::array all = battles();
