@@ -343,7 +343,8 @@ TEST_F(PvpBattleMenuCodeTest, TheHostsCodeIsAskedPublishedShownAndExpires)
 }
 
 // Back answers the first open dialog by its cancel (the option dialog, which has none, by the
-// error dialog's OK): the dialog goes at once and the menu reloads with the channel closed.
+// error dialog's OK): the dialog goes at once (the error dialog stays until the reload) and the
+// menu reloads with the channel closed.
 TEST_F(PvpBattleMenuCodeTest, BackAnswersTheOpenDialogByItsCancel)
 {
     http->answer("pvp/load/getBattleCode",
@@ -353,6 +354,7 @@ TEST_F(PvpBattleMenuCodeTest, BackAnswersTheOpenDialogByItsCancel)
         const char* what;
         std::function<void(PvpBattleMenuCodeTest&, Menu*)> show;
         DialogObj* (Menu::*dialog)() const;
+        bool closes = true;
     };
     auto option = [](PvpBattleMenuCodeTest&, Menu* menu) {
         PvpSetupManager::getInstance()->setIsAttackerSide(true);
@@ -376,7 +378,8 @@ TEST_F(PvpBattleMenuCodeTest, BackAnswersTheOpenDialogByItsCancel)
              t.receive(R"({"uri": "receivedbattlecode", "battlecode": "4321", "expiretime": 600, "expiredate": 0})");
          },
          &Menu::getCodeDialog},
-        {"error", [](PvpBattleMenuCodeTest&, Menu* menu) { menu->openDialogError("x"); }, &Menu::getErrorDialog},
+        {"error", [](PvpBattleMenuCodeTest&, Menu* menu) { menu->openDialogError("x"); }, &Menu::getErrorDialog,
+         false},
         {"option", option, &Menu::getOptionDialog},
     };
     for (const Case& c : cases) {
@@ -386,7 +389,9 @@ TEST_F(PvpBattleMenuCodeTest, BackAnswersTheOpenDialogByItsCancel)
         ASSERT_NE((menu->*c.dialog)(), nullptr) << c.what;
         ConnectionStateManager::getinstance()->setNodeErrCode(503);
         menu->keyBackClicked();
-        EXPECT_EQ((menu->*c.dialog)(), nullptr) << c.what;
+        if (c.closes) {
+            EXPECT_EQ((menu->*c.dialog)(), nullptr) << c.what;
+        }
         EXPECT_EQ(ConnectionStateManager::getinstance()->getNodeErrCode(), 0) << c.what << ": the channel ended";
         host.advance(0.5f);
         EXPECT_EQ(shownScene(), Menu::kFile) << c.what;

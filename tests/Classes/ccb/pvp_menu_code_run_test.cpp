@@ -54,16 +54,15 @@ TEST_F(BattleMenuCodeChannelRunTest, TwoHostsMeetThroughTheMenusCodeDialogsAndFi
     a.rival(b);
     b.rival(a);  // the joiner types the code once the host shows it
 
-    // The scripts' round taps go on to 173 s; the runs are cut at 147 s, back on the PvP top menu,
-    // so both end at that ceiling with their later lines unplayed.
-    ASSERT_TRUE(a.start(scriptPath("pvp-menu-code-host.txt"), 147));
-    ASSERT_TRUE(b.start(scriptPath("pvp-menu-code-join.txt"), 147));
+    // Both scripts end back on the PvP top menu, where "check dialogs" finds no dialog open.
+    ASSERT_TRUE(a.start(scriptPath("pvp-menu-code-host.txt"), 240));
+    ASSERT_TRUE(b.start(scriptPath("pvp-menu-code-join.txt"), 240));
     const std::string host = a.finish();
     const std::string joiner = b.finish();
-    EXPECT_EQ(a.exitStatus(), 1) << host;
-    EXPECT_EQ(b.exitStatus(), 1) << joiner;
+    EXPECT_EQ(a.exitStatus(), 0) << host;
+    EXPECT_EQ(b.exitStatus(), 0) << joiner;
     for (const std::string* t : {&host, &joiner}) {
-        EXPECT_NE(t->find("was not played: the run reached its ceiling of 147 seconds first"), std::string::npos) << *t;
+        EXPECT_NE(t->find("host    no dialog is open"), std::string::npos) << *t;
     }
 
     // Neither road passes the battle-code matching scenes: the menu's own dialogs lead straight
