@@ -352,40 +352,40 @@ TEST_F(PvpBattleMenuCodeTest, BackAnswersTheOpenDialogByItsCancel)
                      "friend_list": [], "matched_list": []})"));
     struct Case {
         const char* what;
-        std::function<void(PvpBattleMenuCodeTest&, Menu*)> show;
+        std::function<void(Menu*)> show;
         DialogObj* (Menu::*dialog)() const;
         bool closes = true;
     };
-    auto option = [](PvpBattleMenuCodeTest&, Menu* menu) {
+    auto option = [](Menu* menu) {
         PvpSetupManager::getInstance()->setIsAttackerSide(true);
         menu->selectButton_(nullptr, "OPEN_BATTLE_OPTION_SETTING", nullptr);
     };
     const std::vector<Case> cases = {
-        {"code input", [](PvpBattleMenuCodeTest&, Menu* menu) { menu->selectButton_(nullptr, kCodeInput, nullptr); },
+        {"code input", [](Menu* menu) { menu->selectButton_(nullptr, kCodeInput, nullptr); },
          &Menu::getCodeInputDialog},
-        {"rival", [](PvpBattleMenuCodeTest& t, Menu* menu) {
-             t.typeCode(menu, "55");
-             t.receive(matched(102));
+        {"rival", [this](Menu* menu) {
+             typeCode(menu, "55");
+             receive(matched(102));
          },
          &Menu::getSearchDialog},
-        {"code shown", [option](PvpBattleMenuCodeTest& t, Menu* menu) {
-             option(t, menu);
+        {"code shown", [this, option](Menu* menu) {
+             option(menu);
              menu->pressedDialogButtonName("DIALOG_BUTTON_START_SEARCH_FRIEND");
-             t.host.tick(2);
+             host.tick(2);
              PvpSocket::injectOpen();
              PvpSocket::flush();
-             t.host.tick();
-             t.receive(R"({"uri": "receivedbattlecode", "battlecode": "4321", "expiretime": 600, "expiredate": 0})");
+             host.tick();
+             receive(R"({"uri": "receivedbattlecode", "battlecode": "4321", "expiretime": 600, "expiredate": 0})");
          },
          &Menu::getCodeDialog},
-        {"error", [](PvpBattleMenuCodeTest&, Menu* menu) { menu->openDialogError("x"); }, &Menu::getErrorDialog,
+        {"error", [](Menu* menu) { menu->openDialogError("x"); }, &Menu::getErrorDialog,
          false},
         {"option", option, &Menu::getOptionDialog},
     };
     for (const Case& c : cases) {
         Menu* menu = open();
         ASSERT_NE(menu, nullptr) << c.what;
-        c.show(*this, menu);
+        c.show(menu);
         ASSERT_NE((menu->*c.dialog)(), nullptr) << c.what;
         ConnectionStateManager::getinstance()->setNodeErrCode(503);
         menu->keyBackClicked();
