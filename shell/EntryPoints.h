@@ -35,6 +35,9 @@ struct EntryPointTable {
     // has filled it, the league record ("pvp": "rating", "win", "lose", "tickets"); "" before the
     // first load.
     std::function<std::string()> saveState;
+    // The headless host's check for open dialogs (script "check dialogs"): the title of each
+    // dialog open on the running scene, one a line; "" when none is open.
+    std::function<std::string()> openDialogs;
 
     // Prefix Java_com_veltrix_Android_1torvamax_
     std::function<void(bool musicActive)> KeyGuardManageUtil_musicResume;

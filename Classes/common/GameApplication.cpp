@@ -1,11 +1,14 @@
 #include "common/GameApplication.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "battle/pvp/PvpRankLeagueInfoManager.h"
 #include "ccb/CCBCustomClassLoaderLibrary.h"
+#include "ccb/dialog/DialogItemTextObj.h"
+#include "ccb/dialog/DialogObj.h"
 #include "ccb/scene/CCBSceneLayer.h"
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneQuestMap.h"
@@ -206,6 +209,22 @@ void GameApplication::registerEntryPoints()
     EntryPoints::set(&EntryPointTable::startQuest, [] { CCBSceneQuestMap::startQuestFromHost(); });
     EntryPoints::set(&EntryPointTable::pvpCodeEntry,
                      [](bool host) { return CCBScenePvpRealTimeBattleMenu::openCodeDialogFromHost(host); });
+    EntryPoints::set(&EntryPointTable::openDialogs, [] {
+        std::string titles;
+        std::function<void(engine::CCNode*)> visit = [&](engine::CCNode* node) {
+            if (auto* dialog = dynamic_cast<DialogObj*>(node); dialog && dialog->isOpen()) {
+                auto* title = dynamic_cast<DialogItemTextObj*>(dialog->getObjFromitemId("title"));
+                titles += std::string(title ? title->getString() : "(untitled)") + "\n";
+            }
+            for (unsigned i = 0; i < node->getChildrenCount(); ++i) {
+                visit(static_cast<engine::CCNode*>(node->getChildren()->objectAtIndex(i)));
+            }
+        };
+        if (engine::CCScene* scene = engine::CCDirector::sharedDirector()->getRunningScene()) {
+            visit(scene);
+        }
+        return titles;
+    });
     EntryPoints::set(&EntryPointTable::saveState, []() -> std::string {
         KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
         if (!save->isLoaded()) {

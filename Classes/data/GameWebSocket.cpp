@@ -117,15 +117,15 @@ void GameWebSocket::connectOpen(const char* host)
     m_host = host ? host : "";
 }
 
+// A channel we close is closed at once: its later close callback and any message still on the
+// way reach no one.
 void GameWebSocket::connectClose()
 {
+    m_open = false;
     SocketIO::sharedManager()->close();
 }
 
-void GameWebSocket::close()
-{
-    SocketIO::sharedManager()->close();
-}
+void GameWebSocket::close() { connectClose(); }
 
 bool GameWebSocket::connectSend(const char* text)
 {

@@ -241,6 +241,17 @@ bool perform(const HostAction& line, Stage& stage, std::string& error, bool show
     } else if (a.verb == "clock") {
         engine::Clock::setWallClockBase(engine::Clock::wallMillis() +
                                         static_cast<int64_t>(std::strtod(v[0].c_str(), nullptr) * 1000));
+    } else if (a.verb == "check" && v[0] == "dialogs") {
+        std::string open = EntryPoints::call(&EntryPointTable::openDialogs, "openDialogs");
+        if (!open.empty()) {
+            open.pop_back();
+            for (size_t at = open.find('\n'); at != std::string::npos; at = open.find('\n', at)) {
+                open.replace(at, 1, ", ");
+            }
+            error = a.where + ": check dialogs: open on screen: " + open;
+            return false;
+        }
+        t.add("host", "no dialog is open");
     } else if (a.verb == "check") {
         std::vector<std::string> differences;
         std::string why;
@@ -689,6 +700,7 @@ std::string HostOptions::usage()
            "  clock SECONDS           the device's clock moves on (the local server's follows)\n"
            "  check server            compare the save with the local server's state of the player;\n"
            "                          the run stops naming each field that differs\n"
+           "  check dialogs           the run stops naming each dialog open on screen\n"
            "  server CMD [JSON]       send the local server the command CMD with the object's fields\n"
            "  play FILE               play another script's lines here (relative to this file's folder)\n"
            "Example:\n"

@@ -57,6 +57,7 @@ const std::vector<VerbForm>& forms()
         {"pvp", "join", {}},
         {"finish", nullptr, {}},
         {"check", "server", {}},
+        {"check", "dialogs", {}},
         {"clock", nullptr, {Arg::Number}},
         {"picture", nullptr, {Arg::Text}},
         {"wait", "scene", {Arg::Word}},

@@ -215,10 +215,10 @@ void PvpSetupManager::parsePvpData(const picojson::object& pvpdata)
         if (entry.second.is<picojson::object>()) {
             const picojson::object& party = entry.second.get<picojson::object>();
             for (int column = 0; column < kMemberCount; ++column) {
+                // A member the reply leaves out, or not a number, is an empty cell: inventory id 0
+                // is a monster of its own.
                 const picojson::value* id = JsonRead::get(party, kMemberKeys[column]);
-                if (id && id->is<double>()) {
-                    s_UsingInventoryIds[row][column] = JsonRead::toInt(id);
-                }
+                s_UsingInventoryIds[row][column] = id && id->is<double>() ? JsonRead::toInt(id) : -1;
             }
         }
         ++row;

@@ -30,11 +30,25 @@ TEST(PvpSetupTable, TheLoadReplyFillsOneRowPerPartyInKeyOrderAndOnlyFiveRows)
     EXPECT_TRUE(PvpSetupManager::isPvpPartyMember(51));
     EXPECT_FALSE(PvpSetupManager::isPvpPartyMember(61));
 
-    // A shorter reply leaves the later rows as they were.
+    // A shorter reply leaves the later rows as they were; the members a party leaves out are empty.
     PvpSetupManager::parsePvpData(parse(R"({"a": {"leader": 7}})"));
     EXPECT_EQ(PvpSetupManager::s_UsingInventoryIds[0][0], 7);
-    EXPECT_EQ(PvpSetupManager::s_UsingInventoryIds[0][1], 12);
+    EXPECT_EQ(PvpSetupManager::s_UsingInventoryIds[0][1], -1);
     EXPECT_EQ(PvpSetupManager::s_UsingInventoryIds[4][0], 51);
+}
+
+// A member left out or not a number no longer counts (no stale mark), and marks no monster 0.
+TEST(PvpSetupTable, AMemberLeftOutOrNotANumberIsAnEmptyCell)
+{
+    PvpSetupManager::parsePvpData(parse(R"({"a": {"leader": 11, "member1": 12, "member2": 13, "member3": 14}})"));
+    PvpSetupManager::parsePvpData(parse(R"({"a": {"leader": 11, "member1": "12", "member2": null}})"));
+    for (int id : {12, 13, 14, 0}) {
+        EXPECT_FALSE(PvpSetupManager::isPvpPartyMember(id)) << id;
+    }
+    EXPECT_TRUE(PvpSetupManager::isPvpPartyMember(11));
+    for (int& id : PvpSetupManager::s_UsingInventoryIds[0]) {
+        id = -1;
+    }
 }
 
 TEST(PvpSetupTable, TheChangePartyReplyLoadsTheSessionPartiesAndTheTableFromItsFirstFiveEntries)

@@ -144,6 +144,17 @@ TEST_F(HostDialogsTest, PressesByNameAndTitleKeyDriveTheScreenAndTheDialogShowsI
     EXPECT_EQ(app->layer->ownOkPresses, 1);
 }
 
+TEST_F(HostDialogsTest, CheckDialogsStopsTheRunNamingADialogOpenOnScreen)
+{
+    std::string t;
+    int status = run("0.2 check dialogs\n0.5 press button_help\n1.0 check dialogs\n2.0 press HELP_OK\n", t);
+    SCOPED_TRACE(t);
+    EXPECT_EQ(status, 1);
+    EXPECT_TRUE(has(t, "host    no dialog is open\n"));
+    EXPECT_TRUE(has(t, "host    script line 3: check dialogs: open on screen: HELP_TITLE\n"));
+    EXPECT_TRUE(app->layer->dialogPresses.empty()) << "the run stopped at the check";
+}
+
 TEST_F(HostDialogsTest, APressOfANameNotOnScreenStopsTheRunNamingTheLine)
 {
     for (const char* name : {"button_missing", "button_hidden"}) {

@@ -8,6 +8,7 @@
 #include <picojson.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -339,6 +340,85 @@ TEST_F(PvpBattleMenuCodeTest, TheHostsCodeIsAskedPublishedShownAndExpires)
     EXPECT_EQ(menu->getCodeDialog(), nullptr);
     ASSERT_NE(menu->getErrorDialog(), nullptr);
     EXPECT_EQ(itemText(menu->getErrorDialog(), "info_1"), "Expired");
+}
+
+// Back answers the first open dialog by its cancel (the option dialog, which has none, by the
+// error dialog's OK): the dialog goes at once (the error dialog stays until the reload) and the
+// menu reloads with the channel closed.
+TEST_F(PvpBattleMenuCodeTest, BackAnswersTheOpenDialogByItsCancel)
+{
+    http->answer("pvp/load/getBattleCode",
+                 FakeHttpAnswer::respond(R"({"result_code": 1, "battle_code": "4321", "url": "127.0.0.1",
+                     "friend_list": [], "matched_list": []})"));
+    struct Case {
+        const char* what;
+        std::function<void(Menu*)> show;
+        DialogObj* (Menu::*dialog)() const;
+        bool closes = true;
+    };
+    auto option = [](Menu* menu) {
+        PvpSetupManager::getInstance()->setIsAttackerSide(true);
+        menu->selectButton_(nullptr, "OPEN_BATTLE_OPTION_SETTING", nullptr);
+    };
+    const std::vector<Case> cases = {
+        {"code input", [](Menu* menu) { menu->selectButton_(nullptr, kCodeInput, nullptr); },
+         &Menu::getCodeInputDialog},
+        {"rival", [this](Menu* menu) {
+             typeCode(menu, "55");
+             receive(matched(102));
+         },
+         &Menu::getSearchDialog},
+        {"code shown", [this, option](Menu* menu) {
+             option(menu);
+             menu->pressedDialogButtonName("DIALOG_BUTTON_START_SEARCH_FRIEND");
+             host.tick(2);
+             PvpSocket::injectOpen();
+             PvpSocket::flush();
+             host.tick();
+             receive(R"({"uri": "receivedbattlecode", "battlecode": "4321", "expiretime": 600, "expiredate": 0})");
+         },
+         &Menu::getCodeDialog},
+        {"error", [](Menu* menu) { menu->openDialogError("x"); }, &Menu::getErrorDialog,
+         false},
+        {"option", option, &Menu::getOptionDialog},
+    };
+    for (const Case& c : cases) {
+        Menu* menu = open();
+        ASSERT_NE(menu, nullptr) << c.what;
+        c.show(menu);
+        ASSERT_NE((menu->*c.dialog)(), nullptr) << c.what;
+        ConnectionStateManager::getinstance()->setNodeErrCode(503);
+        menu->keyBackClicked();
+        if (c.closes) {
+            EXPECT_EQ((menu->*c.dialog)(), nullptr) << c.what;
+        }
+        EXPECT_EQ(ConnectionStateManager::getinstance()->getNodeErrCode(), 0) << c.what << ": the channel ended";
+        host.advance(0.5f);
+        EXPECT_EQ(shownScene(), Menu::kFile) << c.what;
+    }
+}
+
+// A channel failure is reported before the code's expiry in the same frame.
+TEST_F(PvpBattleMenuCodeTest, AChannelFailureIsShownBeforeTheCodesExpiry)
+{
+    http->answer("pvp/load/getBattleCode",
+                 FakeHttpAnswer::respond(R"({"result_code": 1, "battle_code": "4321", "url": "127.0.0.1",
+                     "friend_list": [], "matched_list": []})"));
+    Menu* menu = open();
+    ASSERT_NE(menu, nullptr);
+    PvpSetupManager::getInstance()->setIsAttackerSide(true);
+    menu->selectButton_(nullptr, "OPEN_BATTLE_OPTION_SETTING", nullptr);
+    menu->pressedDialogButtonName("DIALOG_BUTTON_START_SEARCH_FRIEND");
+    host.tick(2);
+    PvpSocket::injectOpen();
+    PvpSocket::flush();
+    host.tick();
+    receive(R"({"uri": "receivedbattlecode", "battlecode": "4321", "expiretime": 1, "expiredate": 0})");
+    ASSERT_NE(menu->getCodeDialog(), nullptr);
+    ConnectionStateManager::getinstance()->setErrorDiaWithCode(503);
+    host.tick(1, 1.5f);  // one frame past the code's validity
+    EXPECT_TRUE(menu->isConnectionErrorDialogOpen());
+    EXPECT_EQ(menu->getErrorDialog(), nullptr) << "the expiry waits for a frame with no failure";
 }
 
 // The host's entry sets what the road needs for the confirmation's hand-shake: style 2, and the

@@ -54,16 +54,15 @@ TEST_F(BattleMenuCodeChannelRunTest, TwoHostsMeetThroughTheMenusCodeDialogsAndFi
     a.rival(b);
     b.rival(a);  // the joiner types the code once the host shows it
 
-    // The scripts' round taps go on to 173 s; the runs are cut at 147 s, back on the PvP top menu,
-    // so both end at that ceiling with their later lines unplayed.
-    ASSERT_TRUE(a.start(scriptPath("pvp-menu-code-host.txt"), 147));
-    ASSERT_TRUE(b.start(scriptPath("pvp-menu-code-join.txt"), 147));
+    // Both scripts end back on the PvP top menu, where "check dialogs" finds no dialog open.
+    ASSERT_TRUE(a.start(scriptPath("pvp-menu-code-host.txt"), 240));
+    ASSERT_TRUE(b.start(scriptPath("pvp-menu-code-join.txt"), 240));
     const std::string host = a.finish();
     const std::string joiner = b.finish();
-    EXPECT_EQ(a.exitStatus(), 1) << host;
-    EXPECT_EQ(b.exitStatus(), 1) << joiner;
+    EXPECT_EQ(a.exitStatus(), 0) << host;
+    EXPECT_EQ(b.exitStatus(), 0) << joiner;
     for (const std::string* t : {&host, &joiner}) {
-        EXPECT_NE(t->find("was not played: the run reached its ceiling of 147 seconds first"), std::string::npos) << *t;
+        EXPECT_NE(t->find("host    no dialog is open"), std::string::npos) << *t;
     }
 
     // Neither road passes the battle-code matching scenes: the menu's own dialogs lead straight
@@ -85,6 +84,17 @@ TEST_F(BattleMenuCodeChannelRunTest, TwoHostsMeetThroughTheMenusCodeDialogsAndFi
                    "scene   CCBScenePvpBattleStart", "scene   CCBScenePvpBattleRealTime",
                    "request pvp/battle/finishBattleRealTime", "scene   CCBScenePvpTrialMenu"},
                   joiner);
+
+    // Both roads end on the top menu with no dialog: the channel both sides closed after the
+    // battle is no longer open when the menu's ready step pauses and resumes.
+    for (const std::string* t : {&host, &joiner}) {
+        const std::vector<std::string> lines = road(*t);
+        auto last = std::find(lines.rbegin(), lines.rend(), "scene   CCBScenePvpTrialMenu");
+        ASSERT_NE(last, lines.rend()) << *t;
+        for (auto line = last.base(); line != lines.end(); ++line) {
+            EXPECT_EQ(line->rfind("dialog  opened", 0), std::string::npos) << *line << "\n" << *t;
+        }
+    }
 
     // One battle: both sides' status lists equal in every round, no status error, and results
     // that agree (a win and a loss, or both lost).

@@ -247,6 +247,22 @@ TEST_F(PvpRealTimeBattleMenuTest, ASecondPressWhileLeavingAndAPressDuringADragDo
     TouchInput::ended(1, CCPoint(at.x, at.y + 40.f));
 }
 
+// The host and client rows wait while the menu's code-input or option dialog is open.
+TEST_F(PvpRealTimeBattleMenuTest, TheCodeRowsAreIgnoredWhileTheCodeInputOrOptionDialogIsOpen)
+{
+    for (const char* dialog : {"pvp/CCBScenePvpBattlePlayerConfirm.ccbi", "OPEN_BATTLE_OPTION_SETTING"}) {
+        for (int tag : {1, 2}) {
+            Menu* menu = open();
+            ASSERT_NE(menu, nullptr);
+            menu->selectButton_(nullptr, dialog, nullptr);
+            PvpSetupManager::getInstance()->battleKind = 6;
+            press(menu, tag);
+            EXPECT_EQ(PvpSetupManager::getInstance()->battleKind, 6) << dialog << " row " << tag;
+            EXPECT_EQ(landed().first, Menu::kFile) << dialog << " row " << tag;
+        }
+    }
+}
+
 TEST_F(PvpRealTimeBattleMenuTest, TheListOffsetOfThePressIsRestoredOnceOnReturn)
 {
     Menu* menu = open();

@@ -250,6 +250,19 @@ TEST_F(SceneBaseTest, APauseWithTheRealTimeChannelOpenEndsItWithError501)
     EXPECT_EQ(runningScene()->getSceneName(), "pvp/CCBScenePvpRealTimeBattleMenu.ccbi");
 }
 
+// A channel the client has closed already, its close not yet reported by the shell, is not open:
+// a later pause (the PvP top menu's on its ready step) shows no error.
+TEST_F(SceneBaseTest, APauseAfterTheClientClosedTheChannelShowsNoError)
+{
+    TestScene* scene = open("CCBScenePvpBattle.ccbi");
+    GameWebSocket::sharedManager()->setOpen(true);
+    ConnectionStateManager::getinstance()->finishSocketProcess();
+    scene->onApplicationPause();
+    settle();
+    EXPECT_TRUE(openDialogs(scene).empty());
+    scene->onApplicationResume();
+}
+
 TEST_F(SceneBaseTest, TheTutorialStepIsThePlayerRecordsField)
 {
     loadSave(R"({"player": {"usrId": 5, "tutorial": 20}})");

@@ -265,6 +265,20 @@ TEST_F(SocketChannelTest, CloseAndErrorEndAnOpenConnection)
     EXPECT_EQ(receiver.events, (std::vector<std::string>{"error 3", "error 3"}));
 }
 
+// A channel this side closes reads closed at once, not when the shell reports the close.
+TEST_F(SocketChannelTest, AChannelClosedHereIsClosedAtOnce)
+{
+    for (void (GameWebSocket::*close)() : {&GameWebSocket::connectClose, &GameWebSocket::close}) {
+        open();
+        (ws()->*close)();
+        EXPECT_FALSE(ws()->getOpen());
+        PvpSocket::injectMessage(R"({"uri":"getpingstat"})");
+        PvpSocket::injectClose();
+        settle();
+        EXPECT_TRUE(receiver.events.empty()) << "nothing more reaches the receiver";
+    }
+}
+
 TEST_F(SocketChannelTest, SignedMessagesCarryTheHashcodeDigest)
 {
     const std::string uuid = "00000000-0000-4000-8000-0000000000aa";

@@ -1,5 +1,7 @@
 #include "ccb/scene/pvp/CCBScenePvpRealTimeBattleMenu.h"
 
+#include <utility>
+
 #include "ccb/dialog/DialogItemEditBoxObj.h"
 #include "ccb/scene/pvp/PvpRealTimeMessage.h"
 #include "data/PvpInfo.h"
@@ -59,6 +61,8 @@ const MenuRow kRows[] = {
     {kClientItem, "images/menu/icon_menu_45.png", "CCBSCENEPARTSCAPTION_146_0_135"},
     {kHistoryItem, "images/menu/icon_menu_47.png", "CCBSCENEPARTSCAPTION_141_0_135"},
 };
+
+bool dialogShown(const DialogObj* dialog) { return dialog && dialog->isOpen(); }
 
 float designHeight() { return CCDirector::sharedDirector()->getWinSize().height; }
 
@@ -220,6 +224,9 @@ void CCBScenePvpRealTimeBattleMenu::pressedButton(CCObject* sender, CCControlEve
     switch (control->getTag()) {
     case kHostItem:
     case kClientItem:
+        if (dialogShown(m_codeInputDialog) || dialogShown(m_optionDialog)) {
+            return;
+        }
         if (setup) {
             setup->battleKind = 1;
             setup->initRules();
@@ -338,9 +345,22 @@ void CCBScenePvpRealTimeBattleMenu::openNextScene()
     }
 }
 
+// The first open dialog is answered by its cancel button; the option dialog has none, so it
+// closes and the error dialog's OK reloads the menu.
 bool CCBScenePvpRealTimeBattleMenu::backToDialog()
 {
-    if (m_errorDialog && m_errorDialog->isOpen()) {
+    const std::pair<DialogObj*, const char*> cancels[] = {{m_codeInputDialog, "key_codeinput_cancel"},
+                                                          {m_searchDialog, "key_search_cancel"},
+                                                          {m_codeDialog, "key_getbattle_code_cancle"},
+                                                          {m_errorDialog, "key_error_ok"}};
+    for (const auto& [dialog, cancel] : cancels) {
+        if (dialog && dialog->isOpen()) {
+            pressedDialogButtonName(cancel);
+            return true;
+        }
+    }
+    if (m_optionDialog && m_optionDialog->isOpen()) {
+        removeDiaologObj(m_optionDialog);
         pressedDialogButtonName("key_error_ok");
         return true;
     }
@@ -368,14 +388,15 @@ void CCBScenePvpRealTimeBattleMenu::setButtonsEnable(bool enabled)
 
 void CCBScenePvpRealTimeBattleMenu::update(float)
 {
+    if (pvpchannel::watch(*this, [this](const char* text) { openDialogError(text); })) {
+        return;
+    }
     if (m_expiryWatch && m_codeDialog && KvCommon::getTimeMilliSeconds() - m_codeRequestTime > m_codeValidity) {
         // The published code has expired.
         m_expiryWatch = false;
         removeDiaologObj(m_codeDialog);
         openDialogError(CCLocalizedString("CCBSCENEPVPREALTIMEBATTLEMENU_2187_0", ""));
-        return;
     }
-    pvpchannel::watch(*this, [this](const char* text) { openDialogError(text); });
 }
 
 void CCBScenePvpRealTimeBattleMenu::onMessage(const GameWebSocket::Data& data)
