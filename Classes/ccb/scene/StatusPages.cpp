@@ -40,6 +40,8 @@ namespace {
 
 const char* const kBoards[] = {"_ccbBoardDiscription", "_ccbBoardSkill", "_ccbBoardProperty"};
 constexpr float kAnimationTimeScale = 0.8f;
+// The scheduler's time scale before a page slowed it; negative while no page has.
+float s_timeScaleBefore = -1.f;
 constexpr int kCaptionIcon = 40;
 const CCRect kPanelTouchRect(0, 0, 320, 120);
 constexpr float kMinimumDrag = 150.f;
@@ -359,8 +361,21 @@ void attachAnimation(const Nodes& nodes, int serialId)
         return;
     }
     animation->setScale(1.f);
-    animation->getScheduler()->setTimeScale(kAnimationTimeScale);
+    CCScheduler* scheduler = animation->getScheduler();
+    if (s_timeScaleBefore < 0.f) {
+        s_timeScaleBefore = scheduler->getTimeScale();
+    }
+    scheduler->setTimeScale(kAnimationTimeScale);
     holder->addChild(animation, 1);
+}
+
+void releaseAnimationTimeScale()
+{
+    if (s_timeScaleBefore < 0.f) {
+        return;
+    }
+    CCDirector::sharedDirector()->getScheduler()->setTimeScale(s_timeScaleBefore);
+    s_timeScaleBefore = -1.f;
 }
 
 void setKindIcons(const Nodes& nodes, const MasterMonsterData& kind, const char* const (&rank)[8])
