@@ -456,6 +456,7 @@ TEST_F(StatusPageTest, LeavingWithANewMarkReportsItSeenFirst)
 TEST_F(StatusPageTest, TheFigureRunsSlowOnlyWhileItsPageShows)
 {
     writeSceneFile(CharacterManager::sharedCharacterManager()->getAnimCCBFileName(kKind), "CCNode", nullptr);
+    writeScene("CCBSceneTransmigrationTree.ccbi");
     CCScheduler* scheduler = host.director()->getScheduler();
     for (bool library : {false, true}) {
         SCOPED_TRACE(library ? "library" : "status");
@@ -465,6 +466,12 @@ TEST_F(StatusPageTest, TheFigureRunsSlowOnlyWhileItsPageShows)
                 CCBSceneStatus::createParameterFromSerialId(kKind, "CCBSceneMonsterList.ccbi", "SceneIdle"));
             ASSERT_NE(page, nullptr);
             EXPECT_FLOAT_EQ(scheduler->getTimeScale(), 0.8f);
+            page->pressedTransmigrationTree(nullptr);
+            host.advance(0.2f);
+            EXPECT_FLOAT_EQ(scheduler->getTimeScale(), 1.f) << "the pushed tree runs at full speed";
+            host.director()->popScene();
+            host.advance(0.2f);
+            EXPECT_FLOAT_EQ(scheduler->getTimeScale(), 0.8f) << "the figure slows again when the tree pops";
             page->pressedBack(nullptr, 0);
         } else {
             CCBSceneStatus* page = openBoxMonster(5);
