@@ -573,6 +573,23 @@ TEST_F(QuestStartTest, TooLittleStaminaLeadsToTheHealOrTheGemShop)
     }
 }
 
+TEST_F(QuestStartTest, CancellingTheStaminaHealReturnsToTheQuestSelection)
+{
+    setSave(1, kQuest, 2, 30, 10);
+    http->answerOnce("dungeon/start", FakeHttpAnswer::respond(R"({"result_code": 6})"));
+    CCBSceneQuestStart* scene = open();
+    ASSERT_NE(scene, nullptr);
+    scene->pressedQuestStart(nullptr, 0);
+    host.advance(0.2f);
+    ASSERT_EQ(buttonNames(topDialog(scene)),
+              (std::vector<std::string>{"buttonStaminaHealCancel", "buttonStaminaHealConfirm"}));
+    scene->pressedDialogButtonName("buttonStaminaHealCancel");
+    host.advance(0.5f);
+    EXPECT_EQ(currentScene(), "CCBSceneQuest.ccbi");
+    EXPECT_EQ(sentTo("update/stamina_heal"), 0u);
+    EXPECT_EQ(sentTo("dungeon/start"), 1u) << "no resend after a cancel";
+}
+
 TEST_F(QuestStartTest, TheGemPurchaseResultDecidesTheNextStep)
 {
     const struct {
