@@ -81,7 +81,7 @@ void enterCaption(CCBScenePartsCaption* caption, CCLayer* target, SEL_MenuHandle
 }
 
 void enterGrid(CCBScenePartsIconListView* grid, CCBSceneIconList* scene, int sortMode, int listKind, float height480,
-               float height512)
+               float height512, float heightOther, bool markAgain)
 {
     if (!grid) {
         return;
@@ -93,10 +93,14 @@ void enterGrid(CCBScenePartsIconListView* grid, CCBSceneIconList* scene, int sor
         view.height = height480;
     } else if (height == 512.f) {
         view.height = height512;
+    } else if (heightOther > 0.f) {
+        view.height = heightOther;
     }
     grid->setViewSize(view);
     grid->initList(scene, false, sortMode, listKind);
-    grid->setIconParts();
+    if (markAgain) {
+        grid->setIconParts();
+    }
     restoreScrollPosition(grid);
 }
 

@@ -44,9 +44,10 @@ bool fillPickerMessageLabel(CCBSceneLayer* scene, const char* name, engine::CCNo
 void enterCaption(CCBScenePartsCaption* caption, engine::CCLayer* target, engine::SEL_MenuHandler back,
                   engine::SEL_MenuHandler sort, const char* textKey, int icon, const char* guideKey);
 // The grid: the scene as its scroll and icon delegate, the visible height for 480- and
-// 512-point screens, the icons built and marked, and the scroll position restored.
+// 512-point screens and for other heights (0 keeps the scene file's), the icons built (and,
+// with markAgain, their marks applied once more), and the scroll position restored.
 void enterGrid(CCBScenePartsIconListView* grid, CCBSceneIconList* scene, int sortMode, int listKind,
-               float height480, float height512);
+               float height480, float height512, float heightOther = 0.f, bool markAgain = true);
 
 // The saved position corrected by the change of the content height, else the top; the saved
 // state is consumed.

@@ -1124,6 +1124,8 @@ void CCBSceneBattle::updateAlbumData()
 
 void CCBSceneBattle::gotoLoading()
 {
+    // The battle's speed stays behind: the loading scene and those after it run at full speed.
+    CCDirector::sharedDirector()->getScheduler()->setTimeScale(1.0f);
     CCDirector::sharedDirector()->popScene();
     CCBSceneManager* scenes = CCBSceneManager::sharedCCBSceneManager();
     if (CCScene* loading = scenes->createScene(scenes->getSceneFilePath("CCBSceneLoading.ccbi"), nullptr, nullptr)) {

@@ -133,7 +133,7 @@ void CCBSceneExtraMapList::onEnter()
     if (_ccbCaption) {
         _ccbCaption->setToggleImage(kSortImageSet, save()->getSaveOptionData().sortTargetExtraMap);
     }
-    box_scene::enterGrid(_ccbScrollView, this, 0, kListKind, 210.f, 245.f);
+    box_scene::enterGrid(_ccbScrollView, this, 0, kListKind, 210.f, 245.f, 0.f, false);
     if (_ccbScrollView && _ccbScrollBar) {
         _ccbScrollBar->init(_ccbScrollView);
     }

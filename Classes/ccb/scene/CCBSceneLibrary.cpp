@@ -116,6 +116,7 @@ void CCBSceneLibrary::onEnter()
 void CCBSceneLibrary::onExit()
 {
     CCBSceneIconList::onExit();
+    status_pages::releaseAnimationTimeScale();
     status_pages::detachArrows(m_nodes);
 }
 

@@ -902,6 +902,8 @@ void CCBSceneParty::pressedDialogButtonName(const std::string& name)
         if (_buttonAllChange) {
             _buttonAllChange->setEnabled(true);
         }
+        // The emptied slot is a change the confirm button must offer to save.
+        checkChanged();
     } else if (name == "no") {
         playSE("se_00003");
         if (_buttonAllChange) {

@@ -333,7 +333,10 @@ const char* CCBScenePartyAllSelect::editorFile() const { return kPartyFile; }
 
 int CCBScenePartyAllSelect::captionIcon() const { return kCaptionIcon; }
 
-void CCBScenePartyAllSelect::enterList() { box_scene::enterGrid(_ccbScrollView, this, kSortMode, kListKind, 280.f, 310.f); }
+void CCBScenePartyAllSelect::enterList()
+{
+    box_scene::enterGrid(_ccbScrollView, this, kSortMode, kListKind, 280.f, 310.f, 363.f, false);
+}
 
 std::vector<int> CCBScenePartyAllSelect::startingPicks() const
 {

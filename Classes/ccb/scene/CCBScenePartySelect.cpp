@@ -63,7 +63,7 @@ void CCBScenePartySelect::onEnter()
         _ccbCaption->setToggleImage(kSortImageSet,
                                     KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData().sortTarget);
     }
-    box_scene::enterGrid(_ccbScrollView, this, kSortMode, kListKind, 280.f, 310.f);
+    box_scene::enterGrid(_ccbScrollView, this, kSortMode, kListKind, 280.f, 310.f, 363.f, false);
     if (_ccbLabelHaveCnt) {
         KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
         SavePlayerData player;

@@ -159,6 +159,10 @@ void CCBSceneSendMonsterResult::onExit()
     if (_ccbFooter) {
         _ccbFooter->unregisterObserver(this);
     }
+    if (m_timeScaleBefore >= 0.f) {
+        CCDirector::sharedDirector()->getScheduler()->setTimeScale(m_timeScaleBefore);
+        m_timeScaleBefore = -1.f;
+    }
     CCBSceneLayer::onExit();
 }
 
@@ -183,6 +187,9 @@ void CCBSceneSendMonsterResult::refresh()
     if (const char* file = CharacterManager::sharedCharacterManager()->getAnimCCBFileName(result.before.serialid)) {
         if (CCNode* animation = CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(file)) {
             if (CCScheduler* scheduler = animation->getScheduler()) {
+                if (m_timeScaleBefore < 0.f) {
+                    m_timeScaleBefore = scheduler->getTimeScale();
+                }
                 scheduler->setTimeScale(0.8f);
             }
             if (_ccbNodeMonster) {

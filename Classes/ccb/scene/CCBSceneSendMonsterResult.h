@@ -92,6 +92,8 @@ private:
     size_t m_nextSkill = 0;
     int m_effectState = 0;
     float m_effectDelay = 0.f;
+    // The shared scheduler's time scale before the figure slowed it; negative while unchanged.
+    float m_timeScaleBefore = -1.f;
 };
 
 CCB_DECLARE_LOADER(CCBSceneSendMonsterResultLoader, CCBSceneSendMonsterResult, engine::CCLayerLoader);

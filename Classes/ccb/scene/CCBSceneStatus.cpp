@@ -487,6 +487,7 @@ void CCBSceneStatus::onEnter()
 void CCBSceneStatus::onExit()
 {
     CCBSceneIconList::onExit();
+    status_pages::releaseAnimationTimeScale();
     if (m_socketDelegate && GameWebSocket::sharedManager()->getDelegate() == this) {
         GameWebSocket::sharedManager()->setDelegate(nullptr);
     }

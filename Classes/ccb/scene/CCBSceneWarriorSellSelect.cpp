@@ -263,7 +263,8 @@ void CCBSceneWarriorSellSelect::tapIcon(CCSpriteMonsterIcon* icon)
 void CCBSceneWarriorSellSelect::eventLongTimeTouch(CCObject* sender)
 {
     auto* icon = dynamic_cast<CCSpriteMonsterIcon*>(sender);
-    if (!isTouchEnabled() || !icon || !_ccbScrollView || !_ccbScrollView->isTouchEnabled() ||
+    const bool guiding = m_supportMessage && m_supportMessage->isVisible();
+    if (guiding || !isTouchEnabled() || !icon || !_ccbScrollView || !_ccbScrollView->isTouchEnabled() ||
         _ccbScrollView->getTouchLockFlag() || _ccbScrollView->getMoveFlag()) {
         return;
     }

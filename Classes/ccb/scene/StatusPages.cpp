@@ -40,6 +40,9 @@ namespace {
 
 const char* const kBoards[] = {"_ccbBoardDiscription", "_ccbBoardSkill", "_ccbBoardProperty"};
 constexpr float kAnimationTimeScale = 0.8f;
+constexpr int kFigureTag = 910;
+// The scheduler's time scale before a page slowed it; negative while no page has.
+float s_timeScaleBefore = -1.f;
 constexpr int kCaptionIcon = 40;
 const CCRect kPanelTouchRect(0, 0, 320, 120);
 constexpr float kMinimumDrag = 150.f;
@@ -347,10 +350,30 @@ void detachArrows(const Nodes& nodes) { attachArrows(nodes, nullptr); }
 
 // ---- The kind ----
 
+namespace {
+
+void slowScheduler()
+{
+    CCScheduler* scheduler = CCDirector::sharedDirector()->getScheduler();
+    if (s_timeScaleBefore < 0.f) {
+        s_timeScaleBefore = scheduler->getTimeScale();
+    }
+    scheduler->setTimeScale(kAnimationTimeScale);
+}
+
+} // namespace
+
 void attachAnimation(const Nodes& nodes, int serialId)
 {
     CCNode* holder = nodes.get("_ccbNodeCharacterPos");
-    if (!holder || holder->getChildrenCount() > 0) {
+    if (!holder) {
+        return;
+    }
+    if (holder->getChildrenCount() > 0) {
+        // Back on top of a page that keeps its figure (a pushed scene popped): slow again.
+        if (holder->getChildByTag(kFigureTag)) {
+            slowScheduler();
+        }
         return;
     }
     const char* file = CharacterManager::sharedCharacterManager()->getAnimCCBFileName(serialId);
@@ -359,8 +382,17 @@ void attachAnimation(const Nodes& nodes, int serialId)
         return;
     }
     animation->setScale(1.f);
-    animation->getScheduler()->setTimeScale(kAnimationTimeScale);
-    holder->addChild(animation, 1);
+    slowScheduler();
+    holder->addChild(animation, 1, kFigureTag);
+}
+
+void releaseAnimationTimeScale()
+{
+    if (s_timeScaleBefore < 0.f) {
+        return;
+    }
+    CCDirector::sharedDirector()->getScheduler()->setTimeScale(s_timeScaleBefore);
+    s_timeScaleBefore = -1.f;
 }
 
 void setKindIcons(const Nodes& nodes, const MasterMonsterData& kind, const char* const (&rank)[8])

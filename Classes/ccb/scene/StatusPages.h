@@ -106,8 +106,11 @@ bool moveByArrow(CCScrollLayer* panel, int arrow, int page);
 void attachArrows(const Nodes& nodes, SpriteButtonDelegate* delegate);
 void detachArrows(const Nodes& nodes);
 
-// The kind's animation under "_ccbNodeCharacterPos" when it has none yet.
+// The kind's animation under "_ccbNodeCharacterPos" when it has none yet; the animation runs
+// slower, which slows the shared scheduler until releaseAnimationTimeScale.
 void attachAnimation(const Nodes& nodes, int serialId);
+// The scheduler's time scale as it was before the first attachAnimation; a page calls it on exit.
+void releaseAnimationTimeScale();
 // The type text, the monster-type picture and the rank letter (hidden outside 1 to 8).
 void setKindIcons(const Nodes& nodes, const MasterMonsterData& kind, const char* const (&rank)[8]);
 // The flavour text and the leader skill.

@@ -28,6 +28,7 @@
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
 #include "engine/core/CCDirector.h"
+#include "engine/core/CCScheduler.h"
 #include "engine/core/CCScene.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelTTF.h"
@@ -542,6 +543,14 @@ TEST_F(BattleSceneTest, TheSpeedButtonFollowsTheRankAndHoldsOnceTheServerConfirm
     EXPECT_FALSE(speedButton->isEnabled());
     KvSaveDataManager::sharedSaveDataManager()->getPlayerData(&player);
     EXPECT_EQ(player.speed, 1);
+    // Its error dialog's OK leaves for the loading scene, which runs at full speed.
+    writeScene("CCBSceneLoading.ccbi");
+    ASSERT_FLOAT_EQ(host.director()->getScheduler()->getTimeScale(), 2.f);
+    battle->pressedDialogButtonName("http_errdig_ok");
+    host.advance(1.f);
+    ASSERT_NE(runningScene(), nullptr);
+    EXPECT_EQ(runningScene()->getSceneName(), "CCBSceneLoading.ccbi");
+    EXPECT_FLOAT_EQ(host.director()->getScheduler()->getTimeScale(), 1.f);
     close();
 }
 

@@ -436,6 +436,11 @@ TEST_F(WarriorSellTest, TheFirstVisitGuidesAndReportsTheFlag)
     EXPECT_TRUE(scene->getSupportMessage()->isVisible());
     EXPECT_EQ(TutorialManager::sharedTutorialManager()->getFirstSellStep(), -1);
     EXPECT_FALSE(scene->isKeypadEnabled());
+    tap(scene, 6);  // a browse-mode tap and a long touch wait for the guide
+    scene->eventLongTimeTouch(icon(scene, 6));
+    EXPECT_FALSE(Sell::s_changeMemberFlag);
+    host.advance(0.5f);
+    ASSERT_EQ(current(), scene) << "the status page stays closed while the guide shows";
     for (int page = 0; page < 5 && http->sent().empty(); ++page) {
         EXPECT_FALSE(scene->ccTouchBegan(nullptr, nullptr)) << "the touch is never claimed";
     }

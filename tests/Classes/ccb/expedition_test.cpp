@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Classes/ccb/SceneTest.h"
+#include "battle/CharacterManager.h"
 #include "ccb/scene/CCBSceneExtraMapMonsterSelect.h"
 #include "ccb/scene/CCBSceneExtraMapSellSelect.h"
 #include "ccb/scene/CCBSceneExtraMapSkip.h"
@@ -24,6 +25,7 @@
 #include "engine/base/CCValue.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCScene.h"
+#include "engine/core/CCScheduler.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "engine/labels/CCLabelTTF.h"
@@ -301,6 +303,19 @@ TEST_F(ExpeditionTest, AMonsterAtItsMaximumLevelShowsMaxAndFullGauges)
     EXPECT_FLOAT_EQ(scene->getGaugeAfter()->getContentSize().width, Result::kGaugeWidth);
     EXPECT_FLOAT_EQ(scene->getGaugeBefore()->getContentSize().width, Result::kGaugeWidth);
     EXPECT_TRUE(scene->getGaugeAfter()->isVisible());
+}
+
+TEST_F(ExpeditionTest, TheFigureRunsSlowOnlyWhileTheResultShows)
+{
+    writeSceneFile(CharacterManager::sharedCharacterManager()->getAnimCCBFileName(100000001), "CCNode", nullptr);
+    CCScheduler* scheduler = host.director()->getScheduler();
+    Result* scene = openResult(10, 0, 10, 0);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_FLOAT_EQ(scheduler->getTimeScale(), 0.8f);
+    scene->pressedOk(nullptr, 0);
+    host.advance(1.f);
+    EXPECT_EQ(current(), "CCBSceneExtraMapList.ccbi");
+    EXPECT_FLOAT_EQ(scheduler->getTimeScale(), 1.f) << "the next screen runs at full speed";
 }
 
 } // namespace

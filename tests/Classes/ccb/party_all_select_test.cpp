@@ -27,6 +27,7 @@
 #include "ccb/scene/CCBScenePartySelect.h"
 #include "ccb/sceneparts/CCBScenePartsPartySelectList.h"
 #include "ccb/sceneparts/CCBScenePartsPopCompStatus.h"
+#include "engine/core/CCEGLView.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/base/CCValue.h"
 #include "engine/platform/CCFileUtils.h"
@@ -469,6 +470,28 @@ TEST_F(PartySelectPopTest, AFingerOnTheListOpensTheComparisonOnATapButNotAfterAD
         ASSERT_NE(scene->getPop(), nullptr);
         EXPECT_EQ(scene->getPop()->isEnabled(), drag == 0.f) << drag;
     }
+}
+
+TEST_F(PartySelectPopTest, TheListHeightFollowsTheScreenAndTheWholePartyListGrowsOnce)
+{
+    const struct {
+        float design;
+        float viewHeight;
+        float growth;  // the whole-party list's raise for the screen height
+    } cases[] = {{480.f, 280.f, 110.f}, {512.f, 310.f, 100.f}, {568.f, 363.f, 50.f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.design);
+        CCEGLView::sharedOpenGLView()->setDesignResolutionSize(320, c.design, kResolutionShowAll);
+        CCBScenePartySelect* single = openSingle();
+        ASSERT_NE(single, nullptr);
+        EXPECT_FLOAT_EQ(single->getList()->getViewSize().height, c.viewHeight);
+        const float plain = single->getList()->getContainer()->getContentSize().height;
+        Pick* whole = open();
+        ASSERT_NE(whole, nullptr);
+        EXPECT_FLOAT_EQ(whole->getList()->getViewSize().height, c.viewHeight);
+        EXPECT_FLOAT_EQ(whole->getList()->getContainer()->getContentSize().height, plain + c.growth);
+    }
+    CCEGLView::sharedOpenGLView()->setDesignResolutionSize(320, 480, kResolutionShowAll);
 }
 
 TEST_F(PartySelectPopTest, ThePopUpsStatusButtonsOpenTheCurrentMemberOrTheCandidate)

@@ -268,6 +268,7 @@ TEST_F(PartySceneTest, ReleaseAllEmptiesTheSlotOnYesAndTheBackKeyAnswersAnOpenCo
     EXPECT_EQ(local(1).member1, -1);
     EXPECT_FALSE(scene->getResetDialog()->isOpen());
     EXPECT_TRUE(CCBSceneParty::m_bChangePartyData);
+    EXPECT_TRUE(scene->getConfirmButton()->isEnabled()) << "the release can be saved at once";
 
     scene->openConfirmDialog();
     settle();

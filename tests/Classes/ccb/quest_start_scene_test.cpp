@@ -201,6 +201,18 @@ protected:
         }
         return start;
     }
+    // A departure the server refuses for too little stamina (the player can pay the heal).
+    CCBSceneQuestStart* departShortOfStamina()
+    {
+        setSave(1, kQuest, 2, 30, 10);
+        http->answerOnce("dungeon/start", FakeHttpAnswer::respond(R"({"result_code": 6})"));
+        CCBSceneQuestStart* scene = open();
+        if (scene) {
+            scene->pressedQuestStart(nullptr, 0);
+            host.advance(0.2f);
+        }
+        return scene;
+    }
     picojson::object body(const DungeonStartForm& form)
     {
         picojson::object map;
@@ -573,6 +585,19 @@ TEST_F(QuestStartTest, TooLittleStaminaLeadsToTheHealOrTheGemShop)
     }
 }
 
+TEST_F(QuestStartTest, CancellingTheStaminaHealReturnsToTheQuestSelection)
+{
+    CCBSceneQuestStart* scene = departShortOfStamina();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(buttonNames(topDialog(scene)),
+              (std::vector<std::string>{"buttonStaminaHealCancel", "buttonStaminaHealConfirm"}));
+    scene->pressedDialogButtonName("buttonStaminaHealCancel");
+    host.advance(0.5f);
+    EXPECT_EQ(currentScene(), "CCBSceneQuest.ccbi");
+    EXPECT_EQ(sentTo("update/stamina_heal"), 0u);
+    EXPECT_EQ(sentTo("dungeon/start"), 1u) << "no resend after a cancel";
+}
+
 TEST_F(QuestStartTest, TheGemPurchaseResultDecidesTheNextStep)
 {
     const struct {
@@ -629,12 +654,8 @@ TEST_F(QuestStartTest, TheHealRequestKeepsTheTokenAndUserIdOutOfTheLogs)
 {
     testing_support::ScopedLogCapture log;
     shell::PublisherSdk::state().loginToken = "secret-token-123";
-    setSave(1, kQuest, 2, 30, 10);
-    http->answerOnce("dungeon/start", FakeHttpAnswer::respond(R"({"result_code": 6})"));
-    CCBSceneQuestStart* scene = open();
+    CCBSceneQuestStart* scene = departShortOfStamina();
     ASSERT_NE(scene, nullptr);
-    scene->pressedQuestStart(nullptr, 0);
-    host.advance(0.2f);
     scene->pressedDialogButtonName("buttonStaminaHealConfirm");
     host.advance(0.2f);
     ASSERT_EQ(sentTo("update/stamina_heal"), 1u);

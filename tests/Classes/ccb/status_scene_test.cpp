@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Classes/ccb/SceneServerTest.h"
+#include "battle/CharacterManager.h"
 #include "battle/pvp/PvpSetupManager.h"
 #include "ccb/dialog/DialogItemEditBoxObj.h"
 #include "ccb/scene/CCBSceneLibrary.h"
@@ -20,6 +21,7 @@
 #include "data/GameWebSocket.h"
 #include "data/SavePlayerData.h"
 #include "engine/core/CCDirector.h"
+#include "engine/core/CCScheduler.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/extensions/CCEditBox.h"
 #include "engine/labels/CCLabelProtocol.h"
@@ -449,6 +451,38 @@ TEST_F(StatusPageTest, LeavingWithANewMarkReportsItSeenFirst)
     ASSERT_TRUE(save()->getMonsterDataFromInventoryId(4, &record, false));
     EXPECT_FALSE(record.getnew);
     EXPECT_EQ(runningScene()->getSceneName(), "CCBSceneMonsterList.ccbi") << "back to the scene it names";
+}
+
+TEST_F(StatusPageTest, TheFigureRunsSlowOnlyWhileItsPageShows)
+{
+    writeSceneFile(CharacterManager::sharedCharacterManager()->getAnimCCBFileName(kKind), "CCNode", nullptr);
+    writeScene("CCBSceneTransmigrationTree.ccbi");
+    CCScheduler* scheduler = host.director()->getScheduler();
+    for (bool library : {false, true}) {
+        SCOPED_TRACE(library ? "library" : "status");
+        if (library) {
+            CCBSceneLibrary* page = openPage<CCBSceneLibrary>(
+                "CCBSceneLibrary.ccbi",
+                CCBSceneStatus::createParameterFromSerialId(kKind, "CCBSceneMonsterList.ccbi", "SceneIdle"));
+            ASSERT_NE(page, nullptr);
+            EXPECT_FLOAT_EQ(scheduler->getTimeScale(), 0.8f);
+            page->pressedTransmigrationTree(nullptr);
+            host.advance(0.2f);
+            EXPECT_FLOAT_EQ(scheduler->getTimeScale(), 1.f) << "the pushed tree runs at full speed";
+            host.director()->popScene();
+            host.advance(0.2f);
+            EXPECT_FLOAT_EQ(scheduler->getTimeScale(), 0.8f) << "the figure slows again when the tree pops";
+            page->pressedBack(nullptr, 0);
+        } else {
+            CCBSceneStatus* page = openBoxMonster(5);
+            ASSERT_NE(page, nullptr);
+            EXPECT_FLOAT_EQ(scheduler->getTimeScale(), 0.8f);
+            page->pressedBack(nullptr, 0);
+        }
+        host.advance(1.f);
+        EXPECT_EQ(runningScene()->getSceneName(), "CCBSceneMonsterList.ccbi");
+        EXPECT_FLOAT_EQ(scheduler->getTimeScale(), 1.f) << "the next screen runs at full speed";
+    }
 }
 
 TEST_F(StatusPageTest, AFavouriteToggleClearsThePowerUpMaterialSlot)
