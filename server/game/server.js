@@ -637,13 +637,23 @@ function main() {
     return {};
   }
 
-  // The day's login bonus: its rewards once a game day, else its two counters only.
+  // The day's login bonus: its rewards once a game day, else its two counters only. The rewards
+  // shown join the player's state in the same answer (the save it carries counts them): gold,
+  // friend points ("friendPt") and free gems ("coin") of the day's rush and of each total and
+  // campaign entry; the previews ("next_rush", "next_total") are tomorrow's and grant nothing.
   function loginBonus(userId) {
     const day = (replies && replies.loginbonus) || {};
     const counters = { rush_count: day.rush_count || 1, total_count: day.total_count || 1 };
     if (!bonusDays.has(userId)) bonusDays.set(userId, gameDay);
     if (bonusDays.get(userId) === gameDay) return counters;
     bonusDays.set(userId, gameDay);
+    const shown = [day.rush, ...(Array.isArray(day.total) ? day.total : []),
+      ...(Array.isArray(day.campaign) ? day.campaign : [])];
+    for (const reward of shown.filter((r) => r && typeof r === "object")) {
+      players.grant(userId, 1, reward.gold);
+      players.grant(userId, 2, reward.friendPt);
+      players.grant(userId, 3, reward.coin);
+    }
     return Object.assign({}, day, counters);
   }
 
@@ -1408,7 +1418,7 @@ function main() {
             newmail: 0, reward: 0, protect: 0 };
         }
       }
-      mailboxes.set(userId, { mails, rewarded: new Set() });
+      mailboxes.set(userId, { mails, rewarded: new Set(), rewards: {} });
     }
     return mailboxes.get(userId);
   }
@@ -1509,9 +1519,18 @@ function main() {
     return Object.assign(Object.fromEntries(kept), changes.added);
   }
 
+  // A notice with a reward that the server itself sends (a draw's bonus), unread, on top.
+  let sentMails = 0;
+  function sendRewardMail(userId, text, reward, servertime) {
+    const box = mailboxOf(userId);
+    const id = String(900000 + ++sentMails);
+    box.mails[id] = { type: 1, mail_id: id, time: servertime, newmail: 1, reward: 1, protect: 0, text };
+    box.rewards[id] = reward;
+  }
+
   function mailReply(entry, body, servertime) {
     const api = entry.api;
-    const rewards = ((replies && replies.mails) || {}).rewards || {};
+    const rewards = Object.assign({}, ((replies && replies.mails) || {}).rewards, mailboxOf(entry.userId).rewards);
     const friends = friendFixture();
     if (api === "load/maillist") {
       if (body.count !== 200) return refusal(entry, 400, 0, "count is not 200");
@@ -2419,8 +2438,9 @@ function main() {
       if (!floors.length) return refusal(entry, 404, 0, "no dungeon fixture");
       const mapWhy = mapKeyRefusal(body);
       if (mapWhy) return refusal(entry, 400, 0, mapWhy);
+      // Too little stamina is the game's refusal 6, which opens the client's stamina dialog.
       if (departure && !players.spendStamina(userId, body.dungeon.stamina_cost)) {
-        return refusal(entry, 400, 0, "not enough stamina");
+        return { body: Object.assign({ result_code: 6, servertime }, staminaFields(userId)) };
       }
       const key = startRun(userId, 0, floors, { helper: departure ? body.help : null, quest: departure ? body.dungeon : null });
       if (departure && body.help && Number.isInteger(Number(body.help.usrId))) {
@@ -2807,13 +2827,22 @@ function main() {
       summary: { after_coin: gems.paid, after_fcoin: gems.free } };
     if (!omit.includes("info")) out.info = { stage: 1 };
     if (!omit.includes("magicmap")) out.magicmap = maps;
-    if (!omit.includes("omake")) out.omake = { message: String(fixture.omake || "") };
+    if (!omit.includes("omake")) {
+      out.omake = { message: String(fixture.omake || "") };
+      // The bonus the message announces comes as a mail.
+      if (fixture.omake_reward && typeof fixture.omake_reward === "object") {
+        sendRewardMail(userId, String(fixture.omake || ""), fixture.omake_reward, servertime);
+      }
+    }
     return { body: out };
   }
 
   // Store gem purchases: the birth that sets the age group, and a purchase's start, cancel and
   // finish. A finished purchase adds its gems to the player's gem balance, and a box or map
   // expansion paid with gems its five places to later saves.
+  // No purchase brings more gems than this; a client that states more (or fewer than none) is refused.
+  const MAX_PURCHASE_GEMS = 100000;
+  const gemsInRange = (n) => Number.isInteger(n) && n >= 0 && n <= MAX_PURCHASE_GEMS;
   const storeStarts = new Map();  // userId -> the started purchase's body
   const boughtGems = new Map();   // userId -> { boxMax, boxMapMax, friendMax } added since the fixture
   function paymentRefusal(body) {
@@ -2825,6 +2854,9 @@ function main() {
     }
     if (!Number.isInteger(payment.agegroup)) return "agegroup is not a number";
     if (!player || !Number.isInteger(player.addcoin) || !Number.isInteger(player.addfcoin)) return "player gems";
+    if (!gemsInRange(player.addcoin) || !gemsInRange(player.addfcoin)) {
+      return "player gems are not 0 to " + MAX_PURCHASE_GEMS;
+    }
     return "";
   }
   function withBoughtGems(userId, save) {
@@ -2997,6 +3029,7 @@ function main() {
       if (!isInt(body.addcoin) || typeof body.access_token !== "string" || body.client_type !== 2) {
         return refusal(entry, 400, 0, "balance fields");
       }
+      if (!gemsInRange(body.addcoin)) return refusal(entry, 400, 0, "addcoin is not 0 to " + MAX_PURCHASE_GEMS);
       const gems = gemBalance(entry.userId);
       if (body.addcoin > 0) players.paymentReported(entry.userId, body.addcoin);
       return { body: { result_code: 1, servertime, balance: { point: gems.paid + gems.free, total_free: gems.free }, first_payment: true } };

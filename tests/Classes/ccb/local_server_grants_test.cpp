@@ -1,0 +1,113 @@
+// The local game server grants what its answers announce (the day's login bonus, a draw's
+// bonus mail) and refuses amounts outside the game's ranges.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Classes/ccb/SceneServerTest.h"
+#include "common/JsonRead.h"
+#include "data/JsonUtil.h"
+
+namespace ccb_test {
+namespace {
+
+using picojson::value;
+
+class LocalServerGrantsTest : public SceneServerTest {
+protected:
+    void SetUp() override
+    {
+        SceneServerTest::SetUp();
+        if (IsSkipped()) {
+            return;
+        }
+        useServerFixtures();
+    }
+
+    static value list(std::initializer_list<const char*> names)
+    {
+        picojson::array out;
+        for (const char* n : names) {
+            out.push_back(value(n));
+        }
+        return value(out);
+    }
+
+    picojson::object player(const value& load) { return JsonRead::object(JsonRead::object(load, "savedata"), "player"); }
+
+    // The mails of the mailbox as the server lists them.
+    picojson::object mails() { return JsonRead::object(post("load/maillist", {{"count", value(200.0)}}), "maillist"); }
+};
+
+TEST_F(LocalServerGrantsTest, TheDaysLoginBonusIsInTheSaveOfTheSameAnswer)
+{
+    const picojson::object home{{"cmd", list({"loginbonus", "savedata"})}};
+    const value first = post("load", home);
+    const int gold = JsonRead::num(player(first), "coin");
+    EXPECT_FALSE(JsonRead::object(first, "loginbonus").count("rush")) << "the first day's bonus went with the account";
+
+    EXPECT_EQ(server.command(R"({"cmd":"newday"})"), "ok newday");
+    const value next = post("load", home);
+    const picojson::object rush = JsonRead::object(JsonRead::object(next, "loginbonus"), "rush");
+    ASSERT_EQ(JsonRead::num(rush, "gold"), 500);
+    EXPECT_EQ(JsonRead::num(player(next), "coin"), gold + 500);
+    // Tomorrow's preview grants nothing yet, and the same day's loads no more.
+    const value again = post("load", home);
+    EXPECT_EQ(JsonRead::num(player(again), "coin"), gold + 500);
+    EXPECT_EQ(JsonRead::num(player(again), "friendPt"), JsonRead::num(player(first), "friendPt"));
+}
+
+TEST_F(LocalServerGrantsTest, ADrawsBonusComesAsAnUnreadMailWhoseReadingGrantsIt)
+{
+    // Gems for the draw: a payment the client's balance request reports.
+    ASSERT_EQ(JsonRead::num(post("alliance/zep_balance/get_zep_balance_android",
+                                 {{"addcoin", value(100.0)}, {"access_token", value("token")},
+                                  {"client_type", value(2.0)}}),
+                            "result_code"),
+              1);
+    const size_t before = mails().size();
+    const int points = JsonRead::num(player(post("load", {{"cmd", list({"savedata"})}})), "friendPt");
+    const picojson::object draw{{"gacha", value("rare")},        {"count", value(1.0)},
+                                {"gachaid", value("1")},          {"item_id", value(6666.0)},
+                                {"app_id", value(100023.0)},      {"access_token", value("token")},
+                                {"uid", value("uid")},            {"client_type", value(2.0)},
+                                {"platform", value(1.0)}};
+    const value drawn = post("gacha/exec", draw);
+    ASSERT_EQ(JsonRead::num(drawn, "result_code"), 1) << JsonUtil::serialize(drawn);
+    const std::string bonus = JsonRead::str(JsonRead::object(drawn, "omake"), "message");
+
+    const picojson::object box = mails();
+    ASSERT_EQ(box.size(), before + 1);
+    std::string id;
+    for (const auto& [key, mail] : box) {
+        if (JsonRead::str(mail, "text") == bonus) {
+            id = key;
+            EXPECT_EQ(JsonRead::num(mail, "newmail"), 1);
+            EXPECT_EQ(JsonRead::num(mail, "reward"), 1);
+        }
+    }
+    ASSERT_FALSE(id.empty()) << "no mail carries \"" << bonus << "\"";
+    const value read = post("friend/readmail", {{"mail", value(picojson::object{{"mail_id", value(id)}})}});
+    EXPECT_EQ(JsonRead::num(JsonRead::object(read, "reward"), "friendpt"), 5);
+    EXPECT_EQ(JsonRead::num(player(post("load", {{"cmd", list({"savedata"})}})), "friendPt"), points + 5);
+}
+
+TEST_F(LocalServerGrantsTest, ABalanceRequestStatingGemsOutsideTheGamesRangeIsRefused)
+{
+    const struct {
+        double addcoin;
+        bool taken;
+    } cases[] = {{0, true}, {100, true}, {-1000000, false}, {1e308, false}, {100001, false}};
+    for (const auto& c : cases) {
+        const value reply = post("alliance/zep_balance/get_zep_balance_android",
+                                 {{"addcoin", value(c.addcoin)}, {"access_token", value("token")},
+                                  {"client_type", value(2.0)}});
+        EXPECT_EQ(JsonRead::num(reply, "result_code") == 1, c.taken) << c.addcoin << " " << JsonUtil::serialize(reply);
+    }
+    const picojson::object gems = player(post("load", {{"cmd", list({"savedata"})}}));
+    EXPECT_GE(JsonRead::num(gems, "stone"), 0);
+}
+
+} // namespace
+} // namespace ccb_test
