@@ -104,29 +104,38 @@ void enterGrid(CCBScenePartsIconListView* grid, CCBSceneIconList* scene, int sor
     restoreScrollPosition(grid);
 }
 
-void restoreScrollPosition(CCScrollView* grid)
+void restoreScrollPosition(CCScrollView* grid, ScrollSlot slot)
 {
     if (!grid || !grid->getContainer()) {
         return;
     }
     const float content = contentHeight(grid);
-    if (StateManager::scroll_stateSaveFlag) {
-        StateManager::adjustScrollPosition(content);
-        grid->setContentOffset(StateManager::scroll_stateContentOffset);
-        StateManager::scroll_stateSaveFlag = false;
+    const bool second = slot == ScrollSlot::kSecond;
+    bool& saved = second ? StateManager::scroll_a_stateSaveFlag : StateManager::scroll_stateSaveFlag;
+    if (saved) {
+        if (second) {
+            StateManager::adjustaScrollPosition(content);
+        } else {
+            StateManager::adjustScrollPosition(content);
+        }
+        grid->setContentOffset(second ? StateManager::scroll_a_stateContentOffset : StateManager::scroll_stateContentOffset);
+        saved = false;
     } else {
         grid->setContentOffset(StateManager::init_StateContenOffset(content, grid->getViewSize().height));
     }
 }
 
-void saveScrollState(CCScrollView* grid)
+void saveScrollState(CCScrollView* grid, ScrollSlot slot)
 {
     if (!grid || !grid->getContainer()) {
         return;
     }
-    StateManager::scroll_stateSaveFlag = true;
-    StateManager::scroll_stateContentOffset = grid->getContentOffset();
-    StateManager::pre_scroll_stateContentSize = contentHeight(grid);
+    const bool second = slot == ScrollSlot::kSecond;
+    (second ? StateManager::scroll_a_stateSaveFlag : StateManager::scroll_stateSaveFlag) = true;
+    (second ? StateManager::scroll_a_stateContentOffset : StateManager::scroll_stateContentOffset) =
+        grid->getContentOffset();
+    (second ? StateManager::pre_scroll_a_stateContentSize : StateManager::pre_scroll_stateContentSize) =
+        contentHeight(grid);
 }
 
 void scrollToTop(CCScrollView* grid)

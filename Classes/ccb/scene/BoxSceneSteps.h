@@ -49,10 +49,13 @@ void enterCaption(CCBScenePartsCaption* caption, engine::CCLayer* target, engine
 void enterGrid(CCBScenePartsIconListView* grid, CCBSceneIconList* scene, int sortMode, int listKind,
                float height480, float height512, float heightOther = 0.f, bool markAgain = true);
 
+// The two remembered list positions: the first most lists share, the second a few keep apart.
+enum class ScrollSlot { kFirst, kSecond };
+
 // The saved position corrected by the change of the content height, else the top; the saved
 // state is consumed.
-void restoreScrollPosition(engine::CCScrollView* grid);
-void saveScrollState(engine::CCScrollView* grid);
+void restoreScrollPosition(engine::CCScrollView* grid, ScrollSlot slot = ScrollSlot::kFirst);
+void saveScrollState(engine::CCScrollView* grid, ScrollSlot slot = ScrollSlot::kFirst);
 void scrollToTop(engine::CCScrollView* grid);
 // True when an owned monster still carries its new mark.
 bool anyNewMonster();

@@ -453,6 +453,15 @@ bool CCBScenePartsSupportMessage::nextMessage()
     return true;
 }
 
+std::string CCBScenePartsSupportMessage::shownText() const
+{
+    std::string text;
+    for (const char* c = m_message ? m_message->getString() : ""; c && *c; ++c) {
+        text += *c == '\n' ? std::string("\\n") : std::string(1, *c);
+    }
+    return text;
+}
+
 void CCBScenePartsSupportMessage::toggleMessageSendIconVisible(bool visible)
 {
     if (m_iconTap) {

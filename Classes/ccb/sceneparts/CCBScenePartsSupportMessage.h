@@ -51,6 +51,8 @@ public:
     void setNaviFraxl_(const char* picture);
 
     size_t getPageCount() const { return m_pages.size(); }
+    // The page on show, its line breaks written as "\n" (for the log).
+    std::string shownText() const;
     bool isIconStyleTap() const { return m_iconStyleTap; }
 
 private:

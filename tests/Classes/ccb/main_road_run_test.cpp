@@ -105,10 +105,10 @@ TEST_F(MainRoadRunTest, FromAnEmptyFolderToTheHomePageAndThePvpMenuThenAgainFrom
     const std::vector<std::string> pvp = said(transcript, "scene   CCBScenePvpTrialMenu");
     const std::vector<std::string> pvpExpected = {
         "pvp     menu rows 0, 1 (off), 2 (off), 3 (off), 4 (off)",
-        "pvp     navigator message 69, page 1 of 4",
-        "pvp     navigator page, 2 left",
-        "pvp     navigator page, 1 left",
-        "pvp     navigator page, 0 left",
+        "pvp     navigator says \"Welcome to the arena! Here you battle other players.\", page 1 of 4",
+        "pvp     navigator says \"First build a PvP party from your box.\", page 2 of 4",
+        "pvp     navigator says \"Each member fights by the tactic you give it.\", page 3 of 4",
+        "pvp     navigator says \"Start with party editing. The other modes open on your next visit.\", page 4 of 4",
         "pvp     explanation over, first_pvp 20",
         "pvp     menu ready",
     };

@@ -1,5 +1,6 @@
-// The paging bar's selection and silent flag, and the league help: the bar and the list's
-// height by event status, the event's page, and a picture that cannot be loaded.
+// The paging bar's selection and silent flag, and the league help: the footer while it loads,
+// the bar and the list's height by event status, the event's page, and a picture that cannot
+// be loaded.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "battle/pvp/PvpSetupManager.h"
 #include "ccb/scene/pvp/CCBScenePvpLeagueHelp.h"
 #include "ccb/sceneparts/CCBScenePartsCommonListView.h"
+#include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsPvpBarButtons.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelTTF.h"
@@ -134,6 +136,49 @@ TEST_F(LeagueHelpTest, TheEventPageAndAPictureThatCannotBeLoaded)
     help->getBar()->pressedRightButton(help->getBar()->getButtonRight(), 0);
     EXPECT_EQ(help->getHolder(), nullptr);
     EXPECT_EQ(help->getListView()->getContainer()->getChildrenCount(), 0u) << "the list is empty";
+}
+
+TEST_F(LeagueHelpTest, WhileThePageComesInOnlyThePvpTabIsEnabled)
+{
+    // A footer with its six tab buttons, as the game's footer file has them.
+    writeSceneFile("interface/sceneparts/TestFooterTabs.ccbi", "CCBScenePartsFooter", [](SceneFileWriter& f) {
+        SceneNode menu = SceneNode("CCMenu").member(kSceneTargetDocumentRoot, "_ccbMenu");
+        for (const char* tab : {"_ccbButtonMypage", "_ccbButtonQuest", "_ccbButtonMonster", "_ccbButtonShop",
+                                "_ccbButtonFriends", "_ccbButtonEtc"}) {
+            menu.add(SceneNode("CCMenuItemImage").member(kSceneTargetDocumentRoot, tab));
+        }
+        f.root().add(menu);
+    });
+    writeSceneFile(std::string("interface/scene/") + kHelp, "CCBScenePvpLeagueHelp", [](SceneFileWriter& file) {
+        for (const char* name : {"SceneIn", "SceneOut"}) {
+            file.addSequence(name, 0.2f);
+        }
+        file.root().add(SceneNode("CCBFile")
+                            .member(kSceneTargetDocumentRoot, "_ccbFooter")
+                            .set("ccbFile", SceneValue::ccbFile("interface/sceneparts/TestFooterTabs.ccb")));
+        file.root().add(SceneNode("CCBScenePartsCommonListView")
+                            .member(kSceneTargetDocumentRoot, "_ccbScrollView")
+                            .set("contentSize", SceneValue::size(320, 300)));
+    });
+    CCBSceneManager::sharedCCBSceneManager()->openScene(kHelp, nullptr, nullptr);
+    host.tick();
+    host.advance(0.05f);
+    CCScene* running = host.director()->getRunningScene();
+    ASSERT_NE(running, nullptr);
+    CCNode* help = static_cast<CCNode*>(running->getChildren()->objectAtIndex(0));
+    CCBScenePartsFooter* tabs = nullptr;
+    for (unsigned i = 0; i < help->getChildrenCount() && !tabs; ++i) {
+        tabs = dynamic_cast<CCBScenePartsFooter*>(static_cast<CCNode*>(help->getChildren()->objectAtIndex(i)));
+    }
+    ASSERT_NE(tabs, nullptr);
+    for (int tab = 0; tab < CCBScenePartsFooter::kTabCount; ++tab) {
+        EXPECT_EQ(tabs->isTabEnabled(tab), tab == CCBScenePartsFooter::kPvp) << "coming in, tab " << tab;
+    }
+    EXPECT_FALSE(tabs->isMenuItemEnabled());
+    host.advance(0.5f);
+    for (int tab = 0; tab < CCBScenePartsFooter::kTabCount; ++tab) {
+        EXPECT_TRUE(tabs->isTabEnabled(tab)) << "usable, tab " << tab;
+    }
 }
 
 } // namespace

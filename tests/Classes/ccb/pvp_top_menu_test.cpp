@@ -21,6 +21,7 @@
 #include "engine/base/CCValue.h"
 #include "engine/extensions/CCControlButton.h"
 #include "support/TestImages.h"
+#include "support/TestLog.h"
 
 namespace ccb_test {
 namespace {
@@ -318,6 +319,7 @@ TEST_F(PvpTopMenuTest, TheBannerRowHandsItsDelegateOneDictionaryAndNothingWithou
 TEST_F(PvpTopMenuTest, TheFirstVisitExplainsPvpAndUnlocksOnlyAfterTheLastPage)
 {
     loadPlayer(0);
+    testing_support::ScopedLogCapture log;
     Menu* menu = open();
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(menu->getMenuItems().size(), 4u);
@@ -327,6 +329,9 @@ TEST_F(PvpTopMenuTest, TheFirstVisitExplainsPvpAndUnlocksOnlyAfterTheLastPage)
     ASSERT_NE(menu->getNavigator(), nullptr);
     EXPECT_TRUE(menu->getNavigator()->isVisible());
     EXPECT_EQ(menu->getNavigator()->getNowMessage(), Menu::kPvpMessage);
+    const std::string shown = menu->getNavigator()->shownText();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_TRUE(log.contains("navigator says \"" + shown + "\", page 1 of ")) << "the page's text, not its number";
     EXPECT_EQ(menu->getBannerRow(), nullptr) << "no banner before the explanation";
     EXPECT_FALSE(menu->isReady());
     EXPECT_TRUE(menu->isBusy());

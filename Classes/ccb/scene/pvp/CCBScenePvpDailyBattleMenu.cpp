@@ -1,7 +1,5 @@
 #include "ccb/scene/pvp/CCBScenePvpDailyBattleMenu.h"
 
-#include <cstdlib>
-#include <cstring>
 #include <vector>
 
 #include "battle/pvp/PvpGachaManager.h"
@@ -97,17 +95,6 @@ RankingStage rankingStage(const PvpRankLeagueInfoManager* league)
         s.stage = !s.qualifies ? 1 : (s.collecting ? 3 : 2);
     }
     return s;
-}
-
-std::vector<int> numbersOf(const picojson::array& values)
-{
-    std::vector<int> out;
-    for (const picojson::value& v : values) {
-        if (v.is<double>()) {
-            out.push_back(JsonRead::toInt(&v));
-        }
-    }
-    return out;
 }
 
 } // namespace
@@ -242,14 +229,7 @@ void CCBScenePvpDailyBattleMenu::onPvpInfoCompleted(CCNode*, void* response)
         return;
     }
     updateServerData(&reply);
-    if (reply.getIntegerObject("maintenance_flag") == 1 || reply.getIntegerObject("pvp_restriction_flag") != 0) {
-        if (reply.getIntegerObject("maintenance_flag") == 1) {
-            openPvpMaintenanceDialog("");
-        } else {
-            SavePlayerData player;
-            KvSaveDataManager::sharedSaveDataManager()->getPlayerData(&player);
-            openPvpAccountBlockDialog(std::to_string(player.usrId).c_str());
-        }
+    if (pvpmenu::openPvpClosedDialog(this, reply)) {
         setTouchEnabled(true);
         setKeypadEnabled(true);
         setBackEnabled(true);
@@ -257,39 +237,7 @@ void CCBScenePvpDailyBattleMenu::onPvpInfoCompleted(CCNode*, void* response)
     }
     PvpRankLeagueInfoManager::deleteInstance();
     PvpRankLeagueInfoManager::createInstance();
-    PvpGachaManager::deleteInstance();
-    PvpGachaManager::createInstance();
-    PvpSetupManager::deleteInstance();
-    PvpSetupManager* pvp = PvpSetupManager::createInstance();
-    pvp->updateServerTime();
-    pvp->setCampaignLayoutList(reply);
-    pvp->setChallengeLayoutList(reply);
-    pvp->setRankingLayoutList(reply);
-    picojson::array values;
-    reply.getArrayObject(values, "pvp_enable_list");
-    for (int id : numbersOf(values)) {
-        pvp->pvpEnableList.push_back(id);
-    }
-    pvp->adjustHp = reply.getDoubleObject("adjust_hp", pvp->adjustHp);
-    picojson::object search;
-    reply.getObject(search, "pvp_search_param");
-    pvp->searchMaxLevelList = numbersOf(JsonRead::array(search, "max_level"));
-    pvp->searchLeaderMaxLevelList = numbersOf(JsonRead::array(search, "leader_max_level"));
-    pvp->searchLeaderRankList = numbersOf(JsonRead::array(search, "leader_rank"));
-    PvpRewardManager::deleteInstance();
-    PvpRewardManager* rewards = PvpRewardManager::createInstance();
-    rewards->clearRewardInfo();
-    picojson::object processing;
-    reply.getObject(processing, "campaign_processing");
-    for (const auto& entry : processing) {
-        const picojson::value key(std::strtod(entry.first.c_str(), nullptr));
-        rewards->addRewardProcessingMap(JsonRead::toInt(&key), JsonRead::num(entry.second, "count"));
-    }
-    picojson::array completed;
-    reply.getArrayObject(completed, "completed_event");
-    for (int id : numbersOf(completed)) {
-        rewards->addRewardCompleteList(id);
-    }
+    PvpSetupManager* pvp = pvpmenu::storePvpInfo(reply);
     picojson::object body;
     pvp->createPvpPartyRequestObject(body);
     httpRequest("pvp/party/get_party_list", &body, this,

@@ -14,7 +14,6 @@ using namespace engine;
 namespace {
 
 constexpr int kCaptionIcon = 93;
-constexpr int kFooterAnimation = 4;
 
 bool eventRunning()
 {
@@ -31,16 +30,8 @@ void CCBScenePvpLeagueHelp::onEnter()
     setTouchEnabled(false);
     setKeypadEnabled(false);
     initCaption("CCBSCENEPARTSCAPTION_172_0_135", kCaptionIcon);
-    if (_ccbFooter) {
-        _ccbFooter->setMenuItemEnabled(false);
-        _ccbFooter->setZOrder(255);
-    }
+    initFooter("MS_F_PVP_REWARDS_DETAIL");
     setAnimationManager(getUserObject(), this);
-    if (_ccbFooter) {
-        _ccbFooter->registerObserver(this, callfuncO_selector(CCBScenePvpLeagueHelp::pressedFooterMenu));
-        _ccbFooter->setMarqueeText("MS_F_PVP_REWARDS_DETAIL");
-        _ccbFooter->setAnimation(kFooterAnimation);
-    }
     if (_ccbDetailButton) {
         _ccbDetailButton->sceneIn();
         _ccbDetailButton->setDelegate(this);

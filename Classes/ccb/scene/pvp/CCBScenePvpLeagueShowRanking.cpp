@@ -16,7 +16,6 @@ using namespace engine;
 namespace {
 
 constexpr int kCaptionIcon = 94;
-constexpr int kFooterAnimation = 4;
 constexpr float kTallViewHeight = 322.8f;
 
 using Panel = CCBScenePartsPvpRankingShowPanel;
@@ -114,24 +113,10 @@ void CCBScenePvpLeagueShowRanking::refreshPanel_(Panel::RankingKind kind)
     resetPosition();
 }
 
-void CCBScenePvpLeagueShowRanking::initFooter()
-{
-    if (!_ccbFooter) {
-        return;
-    }
-    _ccbFooter->setMenuItemEnabled(false);
-    _ccbFooter->setEnabledFooterAll(false);
-    _ccbFooter->setEnabledTab(CCBScenePartsFooter::kPvp, true);
-    _ccbFooter->setZOrder(255);
-    _ccbFooter->registerObserver(this, callfuncO_selector(CCBScenePvpLeagueShowRanking::pressedFooterMenu));
-    _ccbFooter->setMarqueeText("MS_F_PVP_REWARDS_DETAIL");
-    _ccbFooter->setAnimation(kFooterAnimation);
-}
-
 void CCBScenePvpLeagueShowRanking::initializeCommon_()
 {
     initCaption("CCBSCENEPARTSCAPTION_173_0_135", kCaptionIcon);
-    initFooter();
+    initFooter("MS_F_PVP_REWARDS_DETAIL");
     // The list's usual height first: the bar's selection lays the list out for its ranking.
     if (_ccbScrollView) {
         CCSize view = _ccbScrollView->getViewSize();

@@ -31,7 +31,6 @@ private:
     void initRankingPanel_(KvHttpResponseData& reply);
     void refreshPanel_(CCBScenePartsPvpRankingShowPanel::RankingKind kind);
     void initializeCommon_();
-    void initFooter();
 
     CCBScenePartsPvpRankingShowPanel* m_panel = nullptr;  // a child of the holder
     bool m_previousExists = false;

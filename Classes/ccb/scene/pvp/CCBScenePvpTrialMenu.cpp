@@ -378,8 +378,8 @@ void CCBScenePvpTrialMenu::runFirstPvpBranch()
         if (m_navi) {
             m_navi->setVisible(true);
             m_navi->showMessage(m_firstPvp == 20 ? kEndlessMessage : kPvpMessage);
-            Log::writef(LogLevel::Info, kLogTag, "navigator message %d, page 1 of %zu", m_navi->getNowMessage(),
-                        m_navi->getPageCount() + 1);
+            m_naviPages = m_navi->getPageCount() + 1;
+            logNaviPage();
         }
         if (_ccbCaption) {
             _ccbCaption->setBackButtonEnabled(false);
@@ -408,6 +408,12 @@ void CCBScenePvpTrialMenu::becomeReady()
     onApplicationResume();
 }
 
+void CCBScenePvpTrialMenu::logNaviPage() const
+{
+    Log::writef(LogLevel::Info, kLogTag, "navigator says \"%s\", page %zu of %zu", m_navi->shownText().c_str(),
+                m_naviPages - m_navi->getPageCount(), m_naviPages);
+}
+
 bool CCBScenePvpTrialMenu::naviShown() const { return m_navi && m_navi->isVisible(); }
 
 bool CCBScenePvpTrialMenu::ccTouchBegan(CCTouch*, CCEvent*)
@@ -416,9 +422,8 @@ bool CCBScenePvpTrialMenu::ccTouchBegan(CCTouch*, CCEvent*)
     if (!naviShown()) {
         return false;
     }
-    const size_t left = m_navi->getPageCount();
     if (m_navi->nextMessage()) {
-        Log::writef(LogLevel::Info, kLogTag, "navigator page, %zu left", left - 1);
+        logNaviPage();
         return false;
     }
     m_navi->setVisible(true);

@@ -101,6 +101,8 @@ private:
     bool challengerCondition() const;
     bool listMoving() const;
     bool naviShown() const;
+    // The navigator's page on show in the log: its text and its place among the pages.
+    void logNaviPage() const;
     void sendPvpInfo(int state, engine::SEL_CallFuncND completion);
     // The footer's tabs: all on, or all off but the PvP tab.
     void setFooterUsable(bool usable);
@@ -125,6 +127,7 @@ private:
     bool m_scrollBarReady = false;
     bool m_touchHandler = false;
     CCBScenePartsSupportMessage* m_navi = nullptr;  // a child
+    size_t m_naviPages = 0;                         // the pages of the message on show
     CCBScenePartsPvpCampaignMenuItem* m_banner = nullptr;  // in the list
     std::vector<MenuItemStruct> m_items;
 };

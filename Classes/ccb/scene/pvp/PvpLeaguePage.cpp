@@ -56,6 +56,20 @@ void PvpLeaguePage::initCaption(const char* textKey, int icon)
     _ccbCaption->setZOrder(254);
 }
 
+void PvpLeaguePage::initFooter(const char* marquee)
+{
+    if (!_ccbFooter) {
+        return;
+    }
+    _ccbFooter->setMenuItemEnabled(false);
+    _ccbFooter->setEnabledFooterAll(false);
+    _ccbFooter->setEnabledTab(CCBScenePartsFooter::kPvp, true);
+    _ccbFooter->setZOrder(255);
+    _ccbFooter->registerObserver(this, callfuncO_selector(PvpLeaguePage::pressedFooterMenu));
+    _ccbFooter->setMarqueeText(marquee);
+    _ccbFooter->setAnimation(CCBScenePartsFooter::kPvp);
+}
+
 void PvpLeaguePage::scrollToTop()
 {
     const float content = _ccbScrollView->getContentSize().height;

@@ -45,6 +45,9 @@ public:
 protected:
     // The caption with its text, no sort or reset, its in animation and a disabled back button.
     void initCaption(const char* textKey, int icon);
+    // The footer while the page loads: its menu off, only the PvP tab enabled, above the list,
+    // this page its observer, the marquee and the PvP highlight.
+    void initFooter(const char* marquee);
     // The list at its top, this page its scroll delegate, the scroll bar on it and unlocked.
     void scrollToTop();
 
