@@ -67,8 +67,9 @@
 // hold is bounded (one code, one match, MAX_ROUNDS rounds of a battle, the logs capped), and a
 // finished battle's state goes with its results or once both sides left. Relays carry the
 // sender's own id and typed fields; a side retires only itself and files its result only under
-// the account its "battlerequest" named. A socket over the message rate limit is closed. On its own shutdown
-// the peer closes the sockets without telling anyone that a rival left.
+// the account its "battlerequest" named. A socket over the message rate limit is closed (its
+// rival hears it left). On its own shutdown the peer closes the sockets without telling anyone
+// that a rival left.
 "use strict";
 
 const crypto = require("crypto");
@@ -100,16 +101,15 @@ const isRound = (v) => Number.isInteger(v) && v >= 1 && v <= MAX_ROUNDS;
 
 // A token bucket per socket: take() is false once the socket sent more than the limit allows.
 class RateLimit {
-  constructor(burst, perSecond, now = Date.now) {
+  constructor(burst, perSecond) {
     this.burst = burst;
     this.perMs = perSecond / 1000;
-    this.now = now;
     this.tokens = burst;
-    this.at = now();
+    this.at = Date.now();
   }
 
   take() {
-    const t = this.now();
+    const t = Date.now();
     this.tokens = Math.min(this.burst, this.tokens + (t - this.at) * this.perMs);
     this.at = t;
     if (this.tokens < 1) return false;

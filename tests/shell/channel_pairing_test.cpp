@@ -781,7 +781,7 @@ TEST_F(ChannelPairingTest, TheRetiredListHoldsOnlyTheBattlesMembers)
 }
 
 // One socket's flood is cut off at the rate limit: it is closed before its messages are all
-// answered, and an honest pair goes on as before.
+// answered, and an honest pair goes on as before; a flooding member's rival hears it left.
 TEST_F(ChannelPairingTest, ASocketOverTheMessageRateIsClosedAndTheHonestPairGoesOn)
 {
     auto flooder = std::make_unique<Client>(server.port());
@@ -800,6 +800,13 @@ TEST_F(ChannelPairingTest, ASocketOverTheMessageRateIsClosedAndTheHonestPairGoes
     EXPECT_EQ(uriOf(joiner->next()), "battle");
     ASSERT_TRUE(joiner->send(R"({"uri":"pingstat"})"));
     EXPECT_EQ(uriOf(joiner->next()), "getpingstat");
+
+    for (size_t i = 0; i < flood; ++i) {
+        joiner->send(R"({"uri":"pingstat"})");
+    }
+    const picojson::object left = host->next();
+    EXPECT_EQ(uriOf(left), "error");
+    EXPECT_EQ(num(left, "user"), 20002);
 }
 
 // With a fault rate the peer meets that share of the messages with a fault instead of its
