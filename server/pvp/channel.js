@@ -65,8 +65,11 @@
 // Hostile input: a message must be a plain JSON object within MAX_DEPTH; ids, rounds and tags
 // of the wrong type make it invalid (dropped, never relayed); what one socket can make the peer
 // hold is bounded (one code, one match, MAX_ROUNDS rounds of a battle, the logs capped), and a
-// finished battle's state goes with its results or once both sides left. On its own shutdown
-// the peer closes the sockets without telling anyone that a rival left.
+// finished battle's state goes with its results or once both sides left. Relays carry the
+// sender's own id and typed fields; a side retires only itself and files its result only under
+// the account its "battlerequest" named. A socket over the message rate limit is closed (its
+// rival hears it left). On its own shutdown the peer closes the sockets without telling anyone
+// that a rival left.
 "use strict";
 
 const crypto = require("crypto");
@@ -85,12 +88,35 @@ const MAX_ROUNDS = 100;
 const LOG_LIMIT = 1000;
 const RECORD_LIMIT = 64;
 const CODE_LENGTH = 32;
+// Messages a socket may send at once, and per second after that; a socket beyond is closed.
+// A client sends a few a second at most, so an honest pair never meets the limit.
+const RATE_BURST = 500;
+const RATE_PER_SECOND = 100;
 
 // A player id as most messages carry it (a positive integer), and as "battlerequest" and
 // "battleResult" carry it (its decimal text).
 const isId = (v) => Number.isSafeInteger(v) && v > 0;
 const isIdText = (v) => typeof v === "string" && /^[1-9][0-9]{0,14}$/.test(v);
 const isRound = (v) => Number.isInteger(v) && v >= 1 && v <= MAX_ROUNDS;
+
+// A token bucket per socket: take() is false once the socket sent more than the limit allows.
+class RateLimit {
+  constructor(burst, perSecond) {
+    this.burst = burst;
+    this.perMs = perSecond / 1000;
+    this.tokens = burst;
+    this.at = Date.now();
+  }
+
+  take() {
+    const t = Date.now();
+    this.tokens = Math.min(this.burst, this.tokens + (t - this.at) * this.perMs);
+    this.at = t;
+    if (this.tokens < 1) return false;
+    this.tokens -= 1;
+    return true;
+  }
+}
 
 // Appends to a capped log, dropping its oldest entries.
 function pushCapped(list, entry, limit) {
@@ -209,6 +235,8 @@ class Pairing {
     const rival = self === match.host ? match.joiner : match.host;
     const send = (side, reply) => side.socket.emit("message", reply);
     if (uri === "battlerequest") {
+      // The side's account id, under which alone it may file its results.
+      if (self.account === undefined && isIdText(message.userId)) self.account = message.userId;
       // Once the pair has its tag a repeated request changes nothing (a rematch has its own).
       if (match.accepted) return true;
       self.requested = true;
@@ -232,9 +260,12 @@ class Pairing {
         match.joiner.deck = undefined;
       }
     } else if (uri === "battleconfirm") {
+      if (!Battles.valid(match, self, message, false) || ![0, 1].includes(message.confirm)) return true;
       send(rival, { uri: "rivalbattleconfirm", confirm: message.confirm, battleTag: message.battleTag,
                     userId: message.userId });
     } else if (uri === "sendbattleid") {
+      const id = message.battle_id;
+      if (!Battles.valid(match, self, message, false) || !Number.isSafeInteger(id) || id < 0) return true;
       send(rival, { uri: "receivebattleid", battle_id: message.battle_id });
     } else if (uri === "battlepreparecomplete") {
       self.prepared = true;
@@ -321,7 +352,12 @@ class Matching {
     if (uri === "optionmatchingattackerok") {
       const match = this.pairing.matches.get(socket.id);
       if (!match) return false;
-      const rival = match.host.socket === socket ? match.joiner : match.host;
+      const self = match.host.socket === socket ? match.host : match.joiner;
+      const rival = self === match.host ? match.joiner : match.host;
+      // Sent before the pair has its tag: the tag is only a text here.
+      const tag = message.battleTag;
+      if (!Battles.isSender(self, message.userId) || !isId(message.enemyId) || typeof tag !== "string" ||
+          tag.length > CODE_LENGTH) return true;
       rival.socket.emit("message", { uri: "optionmatchingattackergobattle", userId: message.userId,
                                      battleTag: message.battleTag });
       return true;
@@ -482,13 +518,18 @@ class Battles {
     return isId(info.userId) ? info.userId : undefined;
   }
 
+  // Whether v is the side's player id as registered (any id when it registered none).
+  static isSender(side, v) {
+    const own = Battles.idOf(side);
+    return isId(v) && (own === undefined || v === own);
+  }
+
   // Whether the message names the pair's battle and its sender: its player id as registered,
-  // or for a result the text of its account's id (which the peer does not know).
+  // or for a result the text of its account's id as its "battlerequest" named it.
   static valid(match, self, message, idText) {
     if (!match.tag || message.battleTag !== match.tag) return false;
-    if (idText) return isIdText(message.userId);
-    const own = Battles.idOf(self);
-    return isId(message.userId) && (own === undefined || message.userId === own);
+    if (idText) return isIdText(message.userId) && message.userId === self.account;
+    return Battles.isSender(self, message.userId);
   }
 
   handle(socket, message) {
@@ -506,6 +547,8 @@ class Battles {
       rival.socket.emit("message", message);
       this.compare(match, record, round);
     } else if (uri === "sendbattleretire") {
+      // A side retires only itself, by the id it registered: the list holds members only.
+      if (message.userId !== Battles.idOf(self)) return true;
       if (!record.retired.includes(message.userId)) record.retired.push(message.userId);
       const retire = { uri: "receivebattleretire", battleTag: message.battleTag, userId: message.userId };
       for (const side of [match.host, match.joiner]) side.socket.emit("message", retire);
@@ -634,13 +677,24 @@ function main() {
   let stopping = false;
   const closedByPeer = (reason) => stopping || reason === "server namespace disconnect" || reason === "server shutting down";
   io.on("connection", (socket) => {
+    const limit = new RateLimit(RATE_BURST, RATE_PER_SECOND);
+    let flooded = false;
     socket.on("disconnect", (reason) => {
+      // A flooder the peer closed left as if on its own: its rival hears of it.
+      const notify = flooded || !closedByPeer(reason);
       matching.drop(socket);
-      rematch.drop(socket, !closedByPeer(reason));
-      battles.drop(socket, !closedByPeer(reason));
+      rematch.drop(socket, notify);
+      battles.drop(socket, notify);
       pairing.drop(socket);
     });
     socket.on("message", (payload) => {
+      if (flooded) return;
+      if (!limit.take()) {
+        flooded = true;
+        process.stderr.write("socket closed: over the message rate limit\n");
+        socket.disconnect(true);
+        return;
+      }
       const fault = faults.pick();
       if (fault) {
         faults.answerSocket(fault, socket);

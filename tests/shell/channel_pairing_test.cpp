@@ -655,6 +655,22 @@ TEST_F(ChannelPairingTest, MalformedMistypedAndForeignMessagesAreDroppedWithoutT
         R"({"uri":"battleResult","result":1,"userId":"",)" + t + "}",
         R"({"uri":"battleResult","result":1,"userId":10001,)" + t + "}",
         R"({"uri":"battleResult","result":7,"userId":"10001",)" + t + "}",
+        R"({"uri":"battleResult","result":1,"userId":"20002",)" + t + "}",   // the rival's account
+        R"({"uri":"battleResult","result":1,"userId":"99999",)" + t + "}",   // an account it never named
+        R"({"uri":"battleconfirm","userId":10001,"confirm":"1",)" + t + "}",
+        R"({"uri":"battleconfirm","userId":10001,"confirm":2,)" + t + "}",
+        R"({"uri":"battleconfirm","userId":10001,"confirm":{"a":1},)" + t + "}",
+        R"({"uri":"battleconfirm","userId":20002,"confirm":1,)" + t + "}",
+        R"({"uri":"battleconfirm","userId":10001,"confirm":1,"battleTag":7})",
+        R"({"uri":"sendbattleid","userId":10001,"battle_id":"777",)" + t + "}",
+        R"({"uri":"sendbattleid","userId":10001,"battle_id":-1,)" + t + "}",
+        R"({"uri":"sendbattleid","userId":10001,"battle_id":[777],)" + t + "}",
+        R"({"uri":"sendbattleid","userId":"10001","battle_id":777,)" + t + "}",
+        R"({"uri":"sendbattleid","userId":10001,"battle_id":777,"battleTag":"tag-999"})",
+        R"({"uri":"optionmatchingattackerok","userId":"10001","enemyId":20002,)" + t + "}",
+        R"({"uri":"optionmatchingattackerok","userId":10001,"enemyId":"20002",)" + t + "}",
+        R"({"uri":"optionmatchingattackerok","userId":10001,"enemyId":20002,"battleTag":{"t":1}})",
+        R"({"uri":"optionmatchingattackerok","userId":20002,"enemyId":10001,)" + t + "}",
         R"({"uri":"battlerequest","userId":"10001","battlecode":"00012345","isMaster":0})",  // a new tag
         R"({"uri":"battlepreparecomplete","userId":10001,"waittime":60})",
         R"({"uri":"requestbattlecode","battlecode":{"a":1}})",
@@ -735,6 +751,62 @@ TEST_F(ChannelPairingTest, ThePeerDropsTheStateOfFinishedAndAbandonedBattles)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     EXPECT_EQ(state(), R"(state {"codes":0,"matches":0,"random":0,"hosts":0,"pending":0})");
+}
+
+// A side retires only itself: one whose registration named no usable id retires nobody, so
+// the ids it sends are neither kept nor heard by anyone.
+TEST_F(ChannelPairingTest, TheRetiredListHoldsOnlyTheBattlesMembers)
+{
+    ASSERT_TRUE(host->send(R"({"uri":"requestbattlecode","battlecode":"00000077","myinfo":{"userId":"10001"},"battleinfo":{}})"));
+    ASSERT_EQ(uriOf(host->next()), "receivedbattlecode");
+    ASSERT_TRUE(joiner->send(R"({"uri":"checkbattlecode","battlecode":"00000077","myinfo":{"userId":20002}})"));
+    ASSERT_EQ(uriOf(host->next()), "matchedbattlecode");
+    ASSERT_EQ(uriOf(joiner->next()), "matchedbattlecode");
+    ASSERT_TRUE(host->send(R"({"uri":"battlerequest","userId":"10001","battlecode":"00000077","isMaster":0})"));
+    ASSERT_TRUE(joiner->send(R"({"uri":"battlerequest","userId":"20002","battlecode":"00000077","isMaster":0})"));
+    const std::string tag = str(host->next(), "battleTag");
+    ASSERT_EQ(uriOf(joiner->next()), "battlerequestaccepted");
+    for (int id = 1; id <= 300; ++id) {
+        ASSERT_TRUE(host->send(R"({"uri":"sendbattleretire","userId":)" + std::to_string(id) + R"(,"battleTag":")" +
+                               tag + "\"}"));
+    }
+    // The joiner, which registered its id, retires; that is all either side hears.
+    ASSERT_TRUE(joiner->send(R"({"uri":"sendbattleretire","userId":20002,"battleTag":")" + tag + "\"}"));
+    for (Client* side : {host.get(), joiner.get()}) {
+        const picojson::object retire = side->next();
+        EXPECT_EQ(uriOf(retire), "receivebattleretire");
+        EXPECT_EQ(num(retire, "userId"), 20002);
+    }
+    EXPECT_EQ(battles().at(0).get<picojson::object>().at("retired").serialize(), "[20002]");
+}
+
+// One socket's flood is cut off at the rate limit: it is closed before its messages are all
+// answered, and an honest pair goes on as before; a flooding member's rival hears it left.
+TEST_F(ChannelPairingTest, ASocketOverTheMessageRateIsClosedAndTheHonestPairGoesOn)
+{
+    auto flooder = std::make_unique<Client>(server.port());
+    ASSERT_TRUE(flooder->opened());
+    const size_t flood = 5000;
+    for (size_t i = 0; i < flood; ++i) {
+        flooder->send(R"({"uri":"pingstat"})");
+    }
+    const std::vector<std::string> events = eventsUntilClosed(*flooder);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back(), "close");
+    EXPECT_LT(events.size(), flood);
+
+    const std::string tag = pairUp();
+    ASSERT_TRUE(host->send(battleMessage(10001, 1, 90, tag)));
+    EXPECT_EQ(uriOf(joiner->next()), "battle");
+    ASSERT_TRUE(joiner->send(R"({"uri":"pingstat"})"));
+    EXPECT_EQ(uriOf(joiner->next()), "getpingstat");
+
+    for (size_t i = 0; i < flood; ++i) {
+        joiner->send(R"({"uri":"pingstat"})");
+    }
+    const picojson::object left = host->next();
+    EXPECT_EQ(uriOf(left), "error");
+    EXPECT_EQ(num(left, "user"), 20002);
 }
 
 // With a fault rate the peer meets that share of the messages with a fault instead of its
