@@ -68,17 +68,20 @@ SEL_CCControlHandler CCBScenePartsPopFriendHelp::onResolveCCBCCControlSelector(C
 {
     CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedLeaderTokusei:", CCBScenePartsPopFriendHelp::pressedLeaderTokusei);
     CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedTokugi:", CCBScenePartsPopFriendHelp::pressedTokugi);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedButtonMiddle:", CCBScenePartsPopFriendHelp::pressedButtonMiddle);
     return PopFiveButtonPart::onResolveCCBCCControlSelector(pTarget, pSelectorName);
 }
 
 void CCBScenePartsPopFriendHelp::onEnter()
 {
     PopStatusPart::onEnter();
+    m_tutorialMode = false;
     SavePlayerData player;
     if (!KvSaveDataManager::sharedSaveDataManager()->getPlayerData(&player)) {
         return;
     }
-    if (player.tutorial == 20 || player.tutorial == 40 || player.first_gacha_state == 30) {
+    m_tutorialMode = player.tutorial == 20 || player.tutorial == 40 || player.first_gacha_state == 30;
+    if (m_tutorialMode) {
         setButtonEnabled(_ccbButtonNo, false);
         setButtonEnabled(_ccbLeaderTokuseiButton, false);
         setButtonEnabled(_ccbTokugiButton, false);
@@ -90,6 +93,13 @@ void CCBScenePartsPopFriendHelp::addNavigateCursor()
 {
     if (_ccbButtonYes) {
         addCursorTo(_ccbButtonYes, _ccbButtonYes->getPreferredSize(), 0, kCursorTag);
+    }
+}
+
+void CCBScenePartsPopFriendHelp::pressedButtonMiddle(CCObject* sender, CCControlEvent event)
+{
+    if (!m_tutorialMode) {
+        PopFiveButtonPart::pressedButtonMiddle(sender, event);
     }
 }
 

@@ -2,7 +2,9 @@
 // The helper candidate of the helper selection: a friend's or another player's leader monster
 // with a friend or not-friend caption, the spaced user id, parameters, a skills page and a
 // leader-skill page, over five buttons. The middle button also disables the pop-up. In the
-// tutorial only the yes button stays usable, framed by the guide cursor.
+// tutorial only the yes button stays usable, framed by the guide cursor; the middle button is
+// ignored there, since the tutorial scene opens no status page and the disabled pop-up would
+// leave the player no way on.
 
 #include "ccb/CCBNodeFactory.h"
 #include "ccb/sceneparts/PopButtonParts.h"
@@ -41,6 +43,7 @@ public:
 
     void pressedLeaderTokusei(engine::CCObject* sender, engine::CCControlEvent event);
     void pressedTokugi(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedButtonMiddle(engine::CCObject* sender, engine::CCControlEvent event);
 
     // The helper's leader and the helper's record ("name", "userId", "favorite").
     void setParameter(MonsterParameter* parameter, engine::CCDictionary* friendData);
@@ -68,6 +71,7 @@ private:
     engine::CCLabelBMFont* m_params[6] = {};  // HP, MP, attack, defence, speed, intelligence
     engine::CCLabelBMFont* _ccbLabelBottomButtonTextY = nullptr;
     engine::CCLabelBMFont* _ccbLabelBottomButtonTextN = nullptr;
+    bool m_tutorialMode = false;
     engine::CCControlButton* _ccbButtonYes = nullptr;
     engine::CCControlButton* _ccbButtonNo = nullptr;
     engine::CCNode* _ccbNodeOutFrame = nullptr;

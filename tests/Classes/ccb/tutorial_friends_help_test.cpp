@@ -224,6 +224,31 @@ TEST_F(TutorialFriendsHelpTest, ConfirmingStoresTheHelperAndOpensTheDeparture)
     EXPECT_EQ(CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(), "CCBSceneTutorialQuestStart.ccbi");
 }
 
+TEST_F(TutorialFriendsHelpTest, ThePopUpsStatusButtonLeavesTheChoiceOpen)
+{
+    for (int step : {20, 40}) {
+        SCOPED_TRACE(step);
+        Help* scene = open(step);
+        ASSERT_NE(scene, nullptr);
+        for (int tap = 0; step == 20 && tap < 2; ++tap) {
+            tapAnywhere(scene);
+        }
+        scene->selectFriendList(helperRow(scene));
+        host.advance(0.3f);
+        CCBScenePartsPopFriendHelp* pop = scene->getHelperPopUp();
+        ASSERT_TRUE(pop->isEnabled());
+        pop->pressedButtonMiddle(nullptr, 0);
+        host.advance(0.3f);
+        EXPECT_TRUE(pop->isEnabled());
+        EXPECT_EQ(current(), scene);
+        pop->pressedButtonTop(nullptr, 0);
+        host.tick();
+        EXPECT_EQ(BattleManager::sharedBattleManager()->getSupportFriendID(), kHelper);
+        EXPECT_EQ(CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(), "CCBSceneTutorialQuestStart.ccbi");
+        BattleManager::sharedBattleManager()->setSupportFriendID(0);
+    }
+}
+
 TEST_F(TutorialFriendsHelpTest, TheBackKeyDoesNothingAndASecondLeaveIsIgnored)
 {
     Help* scene = open(40);

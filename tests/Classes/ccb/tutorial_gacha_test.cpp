@@ -15,6 +15,8 @@
 #include "ccb/scene/tutorial/CCBSceneTutorialGacha.h"
 #include "ccb/scene/tutorial/CCBSceneTutorialGachaConfirm.h"
 #include "ccb/sceneparts/CCBScenePartsButtonFukubiki.h"
+#include "ccb/sceneparts/CCBScenePartsCaption.h"
+#include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsListScrollView.h"
 #include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
 #include "ccb/sceneparts/CCBScenePartsTutorialGachaMenuItem.h"
@@ -300,6 +302,26 @@ TEST_F(TutorialGachaTest, TheReminderLineAndTheFinishedLesson)
     host.advance(0.4f);
     EXPECT_EQ(currentScene(), "CCBSceneTutorialGachaConfirm.ccbi");
     EXPECT_EQ(sentTo(kUpdate), 0u);
+}
+
+TEST_F(TutorialGachaTest, WhereNoLessonRunsTheBackAndTheFooterLeadOn)
+{
+    struct Case {
+        int state;
+        int step;
+        bool lesson;
+    };
+    for (const Case& c : {Case{1, 1, false}, Case{20, 20, false}, Case{CCBSceneTutorialGacha::kLessonDone, 0, false},
+                          Case{10, 10, true}}) {
+        SCOPED_TRACE(c.state);
+        CCBSceneTutorialGacha* menu = openMenu(c.state, c.step);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->getFooter()->isMenuItemEnabled(), !c.lesson);
+        menu->getCaption()->pressedBack(nullptr, 0);
+        host.advance(0.4f);
+        EXPECT_EQ(currentScene(), c.lesson ? "CCBSceneTutorialGacha.ccbi" : "CCBSceneShop.ccbi");
+        EXPECT_EQ(sentTo(kUpdate), 0u);
+    }
 }
 
 TEST_F(TutorialGachaTest, TheLayoutGivesTheListedRows)

@@ -153,6 +153,7 @@ void CCBSceneTutorialGacha::onExit()
 void CCBSceneTutorialGacha::initTutorial()
 {
     if (m_lessonState == kLessonDone) {
+        openWayOn();
         return;
     }
     TutorialManager* tutorial = TutorialManager::sharedTutorialManager();
@@ -169,8 +170,25 @@ void CCBSceneTutorialGacha::initTutorial()
         m_sendUpdate = true;
     } else if (step == kTalkDone) {
         showNavigator(kLinesReminder);
+    } else {
+        openWayOn();
     }
 }
+
+void CCBSceneTutorialGacha::openWayOn()
+{
+    if (_ccbCaption) {
+        _ccbCaption->setCallbackFunc(this, menu_selector(CCBSceneTutorialGacha::pressedCaptionBack), nullptr, nullptr);
+        _ccbCaption->setBackVisible(true);
+        _ccbCaption->setBackEnabled(true);
+    }
+    if (_ccbFooter) {
+        _ccbFooter->setEnabledFooterAll(true);
+        _ccbFooter->setMenuItemEnabled(true);
+    }
+}
+
+void CCBSceneTutorialGacha::pressedCaptionBack(CCObject* sender) { pressedBack(sender, 0); }
 
 void CCBSceneTutorialGacha::showNavigator(int message)
 {

@@ -53,10 +53,15 @@ public:
     CCBScenePartsListScrollView* getListView() const { return m_ccbScrollView; }
     CCBScenePartsSupportMessage* getNavigator() const { return m_navigator; }
     bool isLeaving() const { return m_leaving; }
+    CCBScenePartsCaption* getCaption() const { return _ccbCaption; }
+    CCBScenePartsFooter* getFooter() const { return _ccbFooter; }
 
 private:
     void showNavigator(int message);
     void endLessonTalk();
+    // Where no lesson runs, the caption's back and the footer lead on, whatever the list holds.
+    void openWayOn();
+    void pressedCaptionBack(engine::CCObject* sender);
     void postUpdate();
     void onUpdateCompleted(engine::CCNode* sender, void* response);
     void openNext();
