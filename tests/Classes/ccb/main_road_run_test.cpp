@@ -751,7 +751,8 @@ TEST_F(MainRoadRunTest, TheOtherMenuPublishesTheInviteCodeAndRedeemsACampaignCod
 
 // From the home page the footer's PvP tab leads to the PvP top menu, whose navigator pages are
 // read; its party row opens the party editor, whose caption's party button opens the whole-box
-// picker for party 1 and then for each empty party. Confirm sends the five parties with the party
+// picker for party 1 and then for each empty party (leaving the picker asks the server nothing).
+// Confirm sends the five parties with the party
 // on screen, and the editor returns to the menu, which loads the parties again.
 TEST_F(MainRoadRunTest, ThePvpPartyEditorFillsThePartiesThroughTheWholeBoxPickerAndConfirmsThem)
 {
@@ -762,7 +763,7 @@ TEST_F(MainRoadRunTest, ThePvpPartyEditorFillsThePartiesThroughTheWholeBoxPicker
     std::vector<std::string> expected = {"scene   CCBScenePvpTrialMenu", "request pvp/party/get_party_list",
                                          "request pvp/load/getEndlessBattleInfo", "request pvp/load/getPvpInfo",
                                          "scene   CCBScenePvpPartyEdit", "scene   CCBScenePvpPartyAllSelect",
-                                         "request box/check_monster", "scene   CCBScenePvpPartyEdit"};
+                                         "scene   CCBScenePvpPartyEdit"};
     for (int party = 2; party <= 5; ++party) {
         expected.insert(expected.end(), {"scene   CCBScenePvpPartyAllSelect", "scene   CCBScenePvpPartyEdit"});
     }
