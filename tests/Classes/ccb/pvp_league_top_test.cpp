@@ -231,6 +231,25 @@ TEST_F(LeagueTopTest, TheWholeChainRunsWithoutASessionAndTheLeagueIsAskedOncePer
     EXPECT_NE(top->getMenuButton(1), nullptr);
 }
 
+TEST_F(LeagueTopTest, TheSessionLoadStoresTheHpAdjustmentAndZeroWithoutOne)
+{
+    const struct {
+        const char* reply;
+        double adjustHp;
+    } cases[] = {
+        {"{\"result_code\": 1, \"adjust_hp\": 150}", 150},
+        {"{\"result_code\": 1}", 0},  // not the fresh session's 100
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply);
+        PvpSetupManager::deleteInstance();
+        http->answer("pvp/load/getPvpInfo", FakeHttpAnswer::respond(c.reply));
+        ASSERT_NE(open(), nullptr);
+        ASSERT_NE(PvpSetupManager::getInstance(), nullptr);
+        EXPECT_DOUBLE_EQ(PvpSetupManager::getInstance()->adjustHp, c.adjustHp);
+    }
+}
+
 TEST_F(LeagueTopTest, BattleStartsSetTheKindAndOpenTheConfirmationWith10)
 {
     PvpSetupManager::createInstance();
