@@ -1001,6 +1001,7 @@ void CCBSceneBattle::openSpeedWindow(const char* messageKey)
         message->setString(CCLocalizedString(messageKey, ""));
     }
     setEnabledCommandButton(false, false);
+    menuButtonsEnabled(true);
 }
 
 void CCBSceneBattle::pressedSpeedClose(CCObject*, CCControlEvent)
@@ -1018,6 +1019,7 @@ void CCBSceneBattle::closeSpeedWindow()
     }
     m_battlePhase = 1;
     setEnabledCommandButton(true, false);
+    menuButtonsEnabled(false);
 }
 
 void CCBSceneBattle::sendSpeed()

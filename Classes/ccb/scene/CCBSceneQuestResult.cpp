@@ -1186,6 +1186,12 @@ void CCBSceneQuestResult::memberLevelUp()
         }
     }
     stopGaugeSound();
+    if (m_memberLevelUp) {
+        if (!jinglePlays()) {
+            playJingle("me_0003");
+        }
+        m_memberLock = kLevelUpLock;
+    }
     m_step = 10;
 }
 

@@ -1261,10 +1261,9 @@ void CCBSceneStatus::pressedDialogButtonName(const std::string& name)
         setEnabledButton(true);
         setTouchEnabled(true);
         playSE("se_00003");
-        if (name == "no") {
-            m_sellDialogOpen = false;
-            setSkillZoom(true);
-        }
+        // Either answer ends the sale, so the skill buttons act again.
+        m_sellDialogOpen = false;
+        setSkillZoom(true);
     } else if (name == "ok" && m_finishDialog) {
         setEnabledButton(true);
         m_finishDialog->close();

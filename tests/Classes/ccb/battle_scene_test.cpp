@@ -501,8 +501,15 @@ TEST_F(BattleSceneTest, TheSpeedButtonFollowsTheRankAndHoldsOnceTheServerConfirm
         CCNode* notice = CCNode::create();
         notice->setVisible(false);
         noticeHolder->addChild(notice);
-        for (const auto& [name, node] : {std::pair<const char*, CCNode*>{"_speedButton", speedButton},
-                                         {"_speedMessage", message}, {"_ccbSpeedWindow", notice}}) {
+        CCNode* menuWindow = CCNode::create();
+        auto* menuButton = CCControlButton::create();
+        menuButton->setEnabled(false);
+        menuWindow->addChild(menuButton);
+        for (const auto& [name, node] :
+             {std::pair<const char*, CCNode*>{"_speedButton", speedButton},
+              {"_speedMessage", message},
+              {"_ccbSpeedWindow", notice},
+              {"_menuWindow", menuWindow}}) {
             battle->addChild(node == notice ? noticeHolder : node);
             EXPECT_TRUE(battle->onAssignCCBMemberVariable(battle, name, node));
         }
@@ -511,6 +518,8 @@ TEST_F(BattleSceneTest, TheSpeedButtonFollowsTheRankAndHoldsOnceTheServerConfirm
         EXPECT_EQ(CCBSceneBattle::getSharedBattleSpeed(), c.shared);
         EXPECT_EQ(battle->getBattlePhase(), c.notice ? 11 : 1);
         EXPECT_EQ(notice->isVisible(), c.notice != nullptr);
+        // The notice takes the menu buttons while it is open and gives them back on closing.
+        EXPECT_EQ(menuButton->isEnabled(), c.notice != nullptr);
         if (c.notice) {
             EXPECT_STREQ(message->getString(), c.notice);
         }
@@ -523,6 +532,12 @@ TEST_F(BattleSceneTest, TheSpeedButtonFollowsTheRankAndHoldsOnceTheServerConfirm
             EXPECT_TRUE(speedButton->isEnabled());
             save->getPlayerData(&player);
             EXPECT_EQ(player.speed, c.shared);
+        }
+        if (c.notice) {
+            press("pressedSpeedClose:", nullptr);
+            EXPECT_EQ(battle->getBattlePhase(), 1);
+            EXPECT_FALSE(notice->isVisible());
+            EXPECT_FALSE(menuButton->isEnabled());
         }
         close();
     }

@@ -291,6 +291,12 @@ TEST_F(QuestResultTest, FallenMembersAndMembersAtTheirMaximumGainNothing)
     EXPECT_EQ(panels[1]->getExp(), 20) << "fallen";
     EXPECT_EQ(panels[2]->getExp(), 99000) << "at its maximum level";
     EXPECT_EQ(panels[1]->getLevel(), 5);
+    // The first member's level-up locks Next while its jingle plays.
+    scene->pressedNext(nullptr, 0);
+    EXPECT_EQ(scene->getStep(), 10);
+    host.advance(2.5f);
+    scene->pressedNext(nullptr, 0);
+    EXPECT_EQ(scene->getStep(), 13);
 }
 
 TEST_F(QuestResultTest, WithoutMonstersOrMissionsTheStepsGoStraightOn)

@@ -551,6 +551,25 @@ TEST_F(StatusPageTest, BackDuringTheSaleConfirmationAnswersNo)
     EXPECT_TRUE(enabled(scene->getNodes(), "_ccbButtonSell"));
 }
 
+TEST_F(StatusPageTest, CancellingEitherSaleDialogFreesTheSkillButtons)
+{
+    for (int rarity : {2, 5}) {  // the plain confirmation, then the rare-sale warning
+        SCOPED_TRACE(rarity);
+        loadMaster(masterJson(rarity, 1, 0));
+        CCBSceneStatus* scene = openForSale(4);
+        scene->pressedButtonSell(nullptr, 0);
+        settle();
+        DialogObj* dialog = rarity > 3 ? scene->getWarningDialog() : scene->getSellDialog();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(dialog->isOpen());
+        pressButton(dialog, rarity > 3 ? "warning_no" : "no");
+        settle();
+        EXPECT_FALSE(dialog->isOpen());
+        scene->pressedSkillButton(3);
+        EXPECT_TRUE(scene->getNodes().isShown("_commandF")) << "the skill buttons act again";
+    }
+}
+
 TEST_F(StatusPageTest, ASalePastTheCapSendsTheCapAndHandsTheTagBack)
 {
     loadSave(boxJson(CCBSceneStatus::kGoldCap - 1, 0));
