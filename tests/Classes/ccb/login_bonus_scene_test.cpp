@@ -6,6 +6,7 @@
 #include <picojson.h>
 
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "Classes/ccb/SceneTest.h"
@@ -69,6 +70,7 @@ protected:
                      "\"CCBSCENELOGINBONUS_1870_0\" = \"And %s\";\n"
                      "\"CCBSCENELOGINBONUS_1873_0\" = \"Also %s\";\n"
                      "\"CCBSCENELOGINBONUS_1942_0\" = \"%d FP\";\n"
+                     "\"CCBSCENELOGINBONUS_2067_0\" = \"%d x %s\";\n"
                      "\"CCBSCENELOGINBONUS_2082_0\" = \"%d gems\";\n"
                      "\"CCBSCENELOGINBONUS_2152_0\" = \"Tomorrow %s\";\n"
                      "\"CCBSCENELOGINBONUS_2181_0\" = \"%dG\";\n"
@@ -340,6 +342,43 @@ TEST_F(LoginBonusSceneTest, ANextTotalWithGemsGoldAndAMonsterTakesTwoSteps)
     tap(scene);
     host.advance(0.4f);
     EXPECT_EQ(shownScene(), "CCBSceneLoading.ccbi") << "the monster is never shown";
+}
+
+// Campaign elements one after the other: a key element shows its key, a monster enlarges the
+// first reward layer and empties it, and the tap after the last element leaves.
+TEST_F(LoginBonusSceneTest, CampaignRewardsGoElementByElementThenLeave)
+{
+    parse(R"({"rush_count": 1, "next_total": {"day": 30, "coin": 5},
+              "campaign": [{"map_key": [{"map_key_id": 3, "map_key_count": 2, "map_key_name": "Red"}],
+                            "text": "Keys\\nfor you"},
+                           {"gold": 40, "monster1_id": 100000001, "text": "A friend"}]})");
+    CCBSceneLoginBonus* scene = open();
+    ASSERT_NE(scene, nullptr);
+    CCNode* firstLayer = nullptr;
+    for (unsigned i = 0; i < scene->getChildrenCount(); ++i) {
+        CCNode* child = static_cast<CCNode*>(scene->getChildren()->objectAtIndex(i));
+        if (typeid(*child) == typeid(CCNode)) {
+            firstLayer = child;
+        }
+    }
+    ASSERT_NE(firstLayer, nullptr);
+    firstLayer->addChild(CCNode::create());
+    tap(scene);
+    ASSERT_EQ(scene->getDisplayState(), CCBSceneLoginBonus::kStateNextTotal);
+    expectRun(scene, {{CCBSceneLoginBonus::kStateCampaignStart, "One: 5 gems on day 30"},
+                      {CCBSceneLoginBonus::kStateCampaign, "Keys\nfor you"}});
+    EXPECT_EQ(picture(scene->getTodayReward()), "images/layout/icon_login_key_3.png");
+    EXPECT_FLOAT_EQ(firstLayer->getScale(), 1.f);
+    expectRun(scene, {{CCBSceneLoginBonus::kStateCampaign, "A friend"}});
+    EXPECT_EQ(picture(scene->getTodayReward()), "images/layout/icon_login_gold.png");
+    EXPECT_TRUE(scene->getIconTap()->isVisible());
+    expectRun(scene, {{CCBSceneLoginBonus::kStateCampaign, "A friend"}});
+    EXPECT_FLOAT_EQ(firstLayer->getScale(), 1.3f);
+    EXPECT_EQ(firstLayer->getChildrenCount(), 0u);
+    EXPECT_FALSE(scene->getIconTap()->isVisible()) << "the last campaign reward";
+    tap(scene);
+    host.advance(0.4f);
+    EXPECT_EQ(shownScene(), "CCBSceneLoading.ccbi");
 }
 
 TEST_F(LoginBonusSceneTest, SkipSendsTheGuideFlagOnceAndItsRetryLeaves)

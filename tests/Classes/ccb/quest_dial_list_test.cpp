@@ -195,6 +195,20 @@ TEST_F(QuestDialListTest, FocusReportsAndPressesReachTheDelegateOnlyForTheFocuse
     build({{"20"}, {"21"}});
     EXPECT_EQ(list->getChildrenCount(), 2u) << "surplus rows go";
     EXPECT_EQ(list->getForcusMenuIndex(), -1);
+    EXPECT_EQ(list->getOpenTopButton(), row(1));
+    EXPECT_EQ(list->getButtonFromSerialId("13"), nullptr) << "the finders see no surplus row";
+}
+
+// Rows kept across a reset come back and still play their timelines to the end.
+TEST_F(QuestDialListTest, RowsReusedAfterAResetStillReportTheirEntry)
+{
+    build({{"1"}, {"2"}});
+    list->resetContent();
+    ASSERT_EQ(list->getChildrenCount(), 2u);
+    list->callMenuSceneIn(0);
+    EXPECT_EQ(list->getPendingIn(), 2);
+    host.advance(0.3f);
+    EXPECT_EQ(reports.menuIn, 1);
 }
 
 } // namespace

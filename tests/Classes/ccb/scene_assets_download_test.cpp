@@ -13,6 +13,7 @@
 #include "ccb/scene/CCBSceneLoading.h"
 #include "ccb/scene/top/CCBSceneAssetsDownload.h"
 #include "common/CCLocalizedString.h"
+#include "engine/labels/CCLabelTTF.h"
 #include "common/KvCommon.h"
 #include "data/KvAssetsManager.h"
 #include "data/KvSaveDataManager.h"
@@ -43,6 +44,7 @@ protected:
         scene.root().add(SceneNode("CCNode").member(kSceneTargetDocumentRoot, "m_ccbDeckNode"));
         scene.root().add(SceneNode("CCNode").member(kSceneTargetDocumentRoot, "_ccbLeftArrow"));
         scene.root().add(SceneNode("CCNode").member(kSceneTargetDocumentRoot, "_ccbRightArrow"));
+        scene.root().add(SceneNode("CCLabelTTF").member(kSceneTargetDocumentRoot, "_ccbLabelName"));
         write(scene, "interface/scene/CCBSceneAssetsDownload.ccbi");
         write(SceneFileWriter("CCBScenePartsAssetsDownload"), "interface/sceneparts/CCBScenePartsAssetsDownload.ccbi");
         writeLoadingScene(res);
@@ -255,6 +257,38 @@ TEST_F(AssetsDownloadTest, SlideshowPagesWrapAndKeepFivePanels)
     }
     EXPECT_EQ(CCBSceneAssetsDownload::characterOfPage(0), 7);
     EXPECT_EQ(CCBSceneAssetsDownload::characterOfPage(10), 0);
+}
+
+// The automatic step goes to the next character on its own page, wrapping from 7 to 0.
+TEST_F(AssetsDownloadTest, TheAutomaticStepKeepsPageAndCharacterInStep)
+{
+    std::string strings;
+    for (int key : {39, 40, 41, 42, 43, 44, 45, 46, 50, 51, 52, 53, 54, 55, 56, 57}) {
+        strings += "\"CCBSCENEASSETSDOWNLOAD_" + std::to_string(key) + "_0\" = \"Name " + std::to_string(key) + "\";\n";
+    }
+    res.write("builtin/data-en/Localized_en", strings);
+    http->answer("assets", FakeHttpAnswer::respond(kList));
+    open();
+    run();
+    const int firstKey = scene->getCharacter(0).monsterId == 110000001 ? 39 : 50;
+    CCLabelTTF* name = nullptr;
+    for (unsigned i = 0; !name && i < scene->getChildrenCount(); ++i) {
+        name = dynamic_cast<CCLabelTTF*>(scene->getChildren()->objectAtIndex(i));
+    }
+    ASSERT_NE(name, nullptr);
+    const struct {
+        unsigned from;
+        int page;
+        int character;
+    } steps[] = {{2, 3, 1}, {7, 8, 6}, {9, 2, 0}};
+    for (const auto& s : steps) {
+        scene->scrollLayerScrolledToPageNumber(nullptr, s.from);
+        scene->completedAnimationSequenceNamed("SceneCharacterChangeOut");
+        EXPECT_EQ(scene->getCurrentPage(), s.page) << "from page " << s.from;
+        EXPECT_EQ(std::string(name->getString()), "Name " + std::to_string(firstKey + s.character))
+            << "from page " << s.from;
+        EXPECT_TRUE(scene->hasPanel(s.page));
+    }
 }
 
 // The texts of the table's lookups live on after the lookups that follow them.

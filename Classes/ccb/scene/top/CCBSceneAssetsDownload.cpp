@@ -284,8 +284,9 @@ void CCBSceneAssetsDownload::completedAnimationSequenceNamed(const char* name)
     } else if (timeline == "SceneCharacterChangeIn") {
         setTouchEnabled(true);
     } else if (timeline == "SceneCharacterChangeOut") {
-        m_currentPage = (m_currentPage + 1) % kCharacters;
-        setCharacter(m_currentPage);
+        // The next character on its own page, as if the player had paged to it.
+        const int next = (characterOfPage(m_currentPage) + 1) % kCharacters;
+        scrollLayerScrolledToPageNumber(m_scrollLayer, static_cast<unsigned>(kFirstPage + next));
     }
 }
 
