@@ -1,5 +1,5 @@
 // The enemy selection tool: its pick level steps, its line-up of at most five from the monster
-// buttons and from enemy groups, its switches and the battle it starts.
+// buttons and of whole enemy groups, its switches and the battle it starts.
 
 #include <gtest/gtest.h>
 
@@ -130,7 +130,7 @@ TEST_F(EnemySelectTest, PicksStopAtFiveAndEachLabelShowsTheEnemyAndItsFigures)
     EXPECT_EQ(label(0), "");
 }
 
-TEST_F(EnemySelectTest, AGroupFillsTheLineUpUpToFive)
+TEST_F(EnemySelectTest, AGroupIsAddedWholeAndFillsTheFiveLabels)
 {
     enterGroup("7");
     EXPECT_EQ(tool->getGroupDialog(), nullptr) << "the dialog closes";
@@ -146,9 +146,12 @@ TEST_F(EnemySelectTest, AGroupFillsTheLineUpUpToFive)
     pick(1);
     pick(1);
     enterGroup("7");
-    ASSERT_EQ(tool->getLineUp().size(), 5u) << "a group of five added to three gives five";
+    ASSERT_EQ(tool->getLineUp().size(), 8u) << "a group is added whole, past the five picks allow";
     EXPECT_EQ(tool->getLineUp()[3].level, 3);
-    EXPECT_EQ(tool->getLineUp()[4].level, 4);
+    EXPECT_EQ(tool->getLineUp()[7].level, 7);
+    EXPECT_EQ(label(4).rfind("Bat[2] lv: 4", 0), 0u) << "the fifth label shows the fifth entry: " << label(4);
+    pick(1);
+    EXPECT_EQ(tool->getLineUp().size(), 8u) << "a pick still stops at five";
 
     tool->pressedReset(nullptr, CCControlEventTouchUpInside);
     enterGroup("8");

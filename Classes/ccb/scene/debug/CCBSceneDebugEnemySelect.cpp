@@ -309,8 +309,8 @@ void CCBSceneDebugEnemySelect::pressedDialogButtonName(const std::string& name)
     const int enemies[] = {group.enemy_id1, group.enemy_id2, group.enemy_id3, group.enemy_id4, group.enemy_id5};
     for (int enemyId : enemies) {
         MasterEnemyData enemy;
-        // A line-up stops at five, as its labels do.
-        if (m_lineUp.size() < kMaxLineUp && master()->getEnemyData(enemyId, &enemy)) {
+        // A group is added whole, past five; entries beyond the five labels show no text.
+        if (master()->getEnemyData(enemyId, &enemy)) {
             addEnemy(enemy.mon_id, enemy.mon_lv);
         }
     }
