@@ -159,10 +159,7 @@ void CCBSceneSendMonsterResult::onExit()
     if (_ccbFooter) {
         _ccbFooter->unregisterObserver(this);
     }
-    if (m_timeScaleBefore >= 0.f) {
-        CCDirector::sharedDirector()->getScheduler()->setTimeScale(m_timeScaleBefore);
-        m_timeScaleBefore = -1.f;
-    }
+    m_pace.restore();
     CCBSceneLayer::onExit();
 }
 
@@ -187,10 +184,7 @@ void CCBSceneSendMonsterResult::refresh()
     if (const char* file = CharacterManager::sharedCharacterManager()->getAnimCCBFileName(result.before.serialid)) {
         if (CCNode* animation = CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(file)) {
             if (CCScheduler* scheduler = animation->getScheduler()) {
-                if (m_timeScaleBefore < 0.f) {
-                    m_timeScaleBefore = scheduler->getTimeScale();
-                }
-                scheduler->setTimeScale(0.8f);
+                m_pace.slow(scheduler, 0.8f);
             }
             if (_ccbNodeMonster) {
                 _ccbNodeMonster->addChild(animation);

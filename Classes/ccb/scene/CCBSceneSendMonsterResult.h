@@ -7,6 +7,7 @@
 
 #include "ccb/navi/CCBNaviCharaControler.h"
 #include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scene/SlowedPace.h"
 #include "data/MasterSkillData.h"
 
 namespace engine {
@@ -92,8 +93,7 @@ private:
     size_t m_nextSkill = 0;
     int m_effectState = 0;
     float m_effectDelay = 0.f;
-    // The shared scheduler's time scale before the figure slowed it; negative while unchanged.
-    float m_timeScaleBefore = -1.f;
+    SlowedPace m_pace;  // the figure's slower pace, undone on leaving
 };
 
 CCB_DECLARE_LOADER(CCBSceneSendMonsterResultLoader, CCBSceneSendMonsterResult, engine::CCLayerLoader);

@@ -1,5 +1,7 @@
 #include "ccb/scene/StatusPages.h"
 
+#include "ccb/scene/SlowedPace.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -41,8 +43,7 @@ namespace {
 const char* const kBoards[] = {"_ccbBoardDiscription", "_ccbBoardSkill", "_ccbBoardProperty"};
 constexpr float kAnimationTimeScale = 0.8f;
 constexpr int kFigureTag = 910;
-// The scheduler's time scale before a page slowed it; negative while no page has.
-float s_timeScaleBefore = -1.f;
+SlowedPace s_pace;  // the pages' figures slow the shared scheduler
 constexpr int kCaptionIcon = 40;
 const CCRect kPanelTouchRect(0, 0, 320, 120);
 constexpr float kMinimumDrag = 150.f;
@@ -350,19 +351,6 @@ void detachArrows(const Nodes& nodes) { attachArrows(nodes, nullptr); }
 
 // ---- The kind ----
 
-namespace {
-
-void slowScheduler()
-{
-    CCScheduler* scheduler = CCDirector::sharedDirector()->getScheduler();
-    if (s_timeScaleBefore < 0.f) {
-        s_timeScaleBefore = scheduler->getTimeScale();
-    }
-    scheduler->setTimeScale(kAnimationTimeScale);
-}
-
-} // namespace
-
 void attachAnimation(const Nodes& nodes, int serialId)
 {
     CCNode* holder = nodes.get("_ccbNodeCharacterPos");
@@ -372,7 +360,7 @@ void attachAnimation(const Nodes& nodes, int serialId)
     if (holder->getChildrenCount() > 0) {
         // Back on top of a page that keeps its figure (a pushed scene popped): slow again.
         if (holder->getChildByTag(kFigureTag)) {
-            slowScheduler();
+            s_pace.slow(CCDirector::sharedDirector()->getScheduler(), kAnimationTimeScale);
         }
         return;
     }
@@ -382,18 +370,11 @@ void attachAnimation(const Nodes& nodes, int serialId)
         return;
     }
     animation->setScale(1.f);
-    slowScheduler();
+    s_pace.slow(CCDirector::sharedDirector()->getScheduler(), kAnimationTimeScale);
     holder->addChild(animation, 1, kFigureTag);
 }
 
-void releaseAnimationTimeScale()
-{
-    if (s_timeScaleBefore < 0.f) {
-        return;
-    }
-    CCDirector::sharedDirector()->getScheduler()->setTimeScale(s_timeScaleBefore);
-    s_timeScaleBefore = -1.f;
-}
+void releaseAnimationTimeScale() { s_pace.restore(); }
 
 void setKindIcons(const Nodes& nodes, const MasterMonsterData& kind, const char* const (&rank)[8])
 {

@@ -225,10 +225,7 @@ void CCBSceneTutorialStatus::onEnter()
 void CCBSceneTutorialStatus::onExit()
 {
     // The figure's slower pace is this scene's own: the next scene runs at the pace before it.
-    if (m_timeScaleBefore >= 0.f) {
-        getScheduler()->setTimeScale(m_timeScaleBefore);
-        m_timeScaleBefore = -1.f;
-    }
+    m_pace.restore();
     CCBSceneIconList::onExit();
 }
 
@@ -273,10 +270,7 @@ void CCBSceneTutorialStatus::showValues()
             figure->setScale(kFigureScale);
             holder->addChild(figure, 1);
         }
-        if (m_timeScaleBefore < 0.f) {
-            m_timeScaleBefore = holder->getScheduler()->getTimeScale();
-        }
-        holder->getScheduler()->setTimeScale(kFigureTimeScale);
+        m_pace.slow(holder->getScheduler(), kFigureTimeScale);
     }
     m_nodes.setText("_ccbLabelLv", printInt("%d", m_record.lv));
     m_nodes.setText("_ccbLabelExp", printInt("%d", m_record.exp));

@@ -7,6 +7,7 @@
 
 #include "battle/savemonsterdata.h"
 #include "ccb/scene/CCBSceneIconList.h"
+#include "ccb/scene/SlowedPace.h"
 #include "ccb/scene/StatusPages.h"
 #include "data/MasterMonsterData.h"
 
@@ -105,7 +106,7 @@ private:
     std::string m_backScene;
     std::string m_timeline;
     bool m_pop = false;
-    float m_timeScaleBefore = -1.f;  // the scheduler's pace before the figure slowed it, -1 when untouched
+    SlowedPace m_pace;  // the figure's slower pace, undone on leaving
     DialogObj* m_warningDialog = nullptr;   // retained
     DialogObj* m_sellDialog = nullptr;      // retained
     DialogObj* m_finishDialog = nullptr;    // retained
