@@ -417,7 +417,6 @@ protected:
     void applyDamage(int kind, int value);
     void pauseForDamage(bool withSound, int kind);
     void writePartyBack();
-    void showFloorwardEndMessage();
     int memberSlot(size_t partyIndex) const;
     void setUpBattle();
     // The one line-up entry of the group whose first slot has the serial; the group id in groupId.
