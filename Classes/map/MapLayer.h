@@ -234,6 +234,8 @@ public:
     virtual void changeFloorName(int floor, bool flag);
     virtual void drawMiniMapMark(int room, int kind);
     virtual void showStairDialog(bool up);
+    // Pauses or allows the interpreter's message commands.
+    void setEnableMessageCommand(bool enable);
     void checkRoomCenter(engine::CCNode* follower);
 
     // What a room's event id makes of the room: start, entries and landing sites, stairs.
