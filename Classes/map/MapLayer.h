@@ -328,7 +328,8 @@ public:
     engine::CCLayer* getCharaLayer() const { return m_charaLayer; }
     engine::CCLayer* getRoomLayer() const { return m_roomLayer; }
     engine::CCLayer* getStatusLayer() const { return m_statusLayer; }
-    // The party panel switched on at its place, or off and slid away by offset points.
+    // The party panel switched on at its place, or off with the status layer slid right by offset
+    // points (the window itself is placed once the player is idle).
     void setStatusShown(bool shown, float offset);
     engine::CCSprite* getPartyWindow() const { return m_partyWindow; }
     BaseMapChara* getLeader() const { return m_leader; }
