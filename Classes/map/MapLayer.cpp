@@ -996,7 +996,7 @@ void MapLayer::showPartyWindowWhenIdle()
     --m_idleCountdown;
     CCBSceneQuestMap* host = questMap();
     if (m_idleCountdown <= 0) {
-        m_statusLayer->setPosition(
+        m_partyWindow->setPosition(
             CCPoint(m_statusLayer->getContentSize().width / 2, m_statusLayer->getContentSize().height / 15 * 14));
         if (m_statusSwitch) {
             m_statusLayer->setVisible(true);
@@ -1131,7 +1131,6 @@ void MapLayer::setStatusShown(bool shown, float offset)
     m_statusSwitch = shown;
     if (m_statusLayer != nullptr) {
         m_statusLayer->setVisible(shown);
-        m_statusLayer->setPosition(CCPoint(m_statusLayer->getContentSize().width / 2 + offset,
-                                           m_statusLayer->getPosition().y));
+        m_statusLayer->setPosition(CCPoint(offset, m_statusLayer->getPosition().y));
     }
 }

@@ -234,6 +234,8 @@ public:
     virtual void changeFloorName(int floor, bool flag);
     virtual void drawMiniMapMark(int room, int kind);
     virtual void showStairDialog(bool up);
+    // Pauses or allows the interpreter's message commands.
+    void setEnableMessageCommand(bool enable);
     void checkRoomCenter(engine::CCNode* follower);
 
     // What a room's event id makes of the room: start, entries and landing sites, stairs.
@@ -326,7 +328,8 @@ public:
     engine::CCLayer* getCharaLayer() const { return m_charaLayer; }
     engine::CCLayer* getRoomLayer() const { return m_roomLayer; }
     engine::CCLayer* getStatusLayer() const { return m_statusLayer; }
-    // The party panel switched on at its place, or off and slid away by offset points.
+    // The party panel switched on at its place, or off with the status layer slid right by offset
+    // points (the window itself is placed once the player is idle).
     void setStatusShown(bool shown, float offset);
     engine::CCSprite* getPartyWindow() const { return m_partyWindow; }
     BaseMapChara* getLeader() const { return m_leader; }
@@ -417,7 +420,6 @@ protected:
     void applyDamage(int kind, int value);
     void pauseForDamage(bool withSound, int kind);
     void writePartyBack();
-    void showFloorwardEndMessage();
     int memberSlot(size_t partyIndex) const;
     void setUpBattle();
     // The one line-up entry of the group whose first slot has the serial; the group id in groupId.

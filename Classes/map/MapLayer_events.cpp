@@ -10,6 +10,7 @@
 #include "engine/actions/CCActionInterval.h"
 #include "engine/core/CCLayer.h"
 #include "map/BaseMapChara.h"
+#include "map/EventManager.h"
 #include "map/MapLayer.h"
 #include "map/MiniMapLayer.h"
 #include "map/PlayingDungeonManager.h"
@@ -301,4 +302,9 @@ void MapLayer::showStairDialog(bool up)
     if (CCBSceneQuestMap* host = questMap()) {
         host->stairConfirmWindow(up);
     }
+}
+
+void MapLayer::setEnableMessageCommand(bool enable)
+{
+    EventManager::sharedEventManager()->setEnableMessageCommand(enable);
 }

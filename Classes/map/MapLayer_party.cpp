@@ -13,14 +13,11 @@
 #include "data/KvSaveDataManager.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/core/CCDirector.h"
-#include "engine/core/CCEGLView.h"
-#include "engine/core/CCScene.h"
 #include "engine/labels/CCLabelTTF.h"
 #include "engine/sprites/CCSprite.h"
 #include "map/BaseMapChara.h"
 #include "map/MapLayer.h"
 #include "map/PlayingDungeonManager.h"
-#include "map/PopupMessageLayer.h"
 #include "map/RoomSprite.h"
 #include "sprite/CCSpriteGage.h"
 
@@ -350,20 +347,6 @@ void MapLayer::rebirth()
     updateGage(m_party, false);
     writePartyBack();
     changeCharacterByStatus(0.1f, false);
-}
-
-void MapLayer::showFloorwardEndMessage()
-{
-    removeChildByTag(kPopupTag, true);
-    CCScene* popup = PopupMessageLayer::scene(CCLocalizedString("MAPLAYER_4023_0", ""), 0);
-    CCEGLView* view = CCDirector::sharedDirector()->getOpenGLView();
-    float frameHeight = view != nullptr ? view->getFrameSize().height : 0.f;
-    if (frameHeight == 480.f) {
-        popup->setPositionY(popup->getPositionY() + 45.f);
-    } else if (frameHeight == 512.f) {
-        popup->setPositionY(popup->getPositionY() + 35.f);
-    }
-    addChild(popup, 1000, kPopupTag);
 }
 
 void MapLayer::changeCharacterByStatus(float delay, bool initial)

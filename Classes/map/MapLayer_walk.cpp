@@ -6,6 +6,7 @@
 
 #include "ccb/scene/CCBSceneQuestMap.h"
 #include "ccb/scene/SceneServices.h"
+#include "common/CCLocalizedString.h"
 #include "common/KvCommon.h"
 #include "data/KvSaveDataManager.h"
 #include "engine/actions/CCActionInstant.h"
@@ -712,7 +713,7 @@ void MapLayer::moveEndChara(CCObject* countsAsStep)
     if (step != nullptr && step->getValue() && charges > 0) {
         dungeon()->setRemainFloorwardCount(charges - 1);
         if (charges == 1) {
-            showFloorwardEndMessage();
+            showPopupMessage(CCLocalizedString("MAPLAYER_4023_0", ""));
         }
     }
 }
@@ -958,10 +959,11 @@ void MapLayer::doMoveOption(BaseMapChara* ahead, BaseMapChara* follower, int zBa
         }
     }
     changeDirectionAnim(follower, target);
+    // Walking up the one behind is nearer and drawn over the one ahead; walking down, under it.
     int aheadFacing = ahead->getNowPattern();
     if (aheadFacing == BASEMAPCHARA_ANIMPATTERN_UP) {
-        ahead->setZOrder(ahead->getZOrder() - zBase);
-        follower->setZOrder(ahead->getZOrder() + 1);
+        ahead->setZOrder(-zBase);
+        follower->setZOrder(-zBase + 1);
     } else if (aheadFacing == BASEMAPCHARA_ANIMPATTERN_DOWN) {
         ahead->setZOrder(zBase);
         follower->setZOrder(zBase - 1);

@@ -279,7 +279,7 @@ void TutorialMapLayer::ccTouchEnded(CCTouch* touch, CCEvent* event)
             m_delegate->TapSignBoard();
         }
         removeTutorialNavigator();
-        events()->setEnableMessageCommand(false);
+        setEnableMessageCommand(false);
     }
 }
 

@@ -249,4 +249,43 @@ TEST_F(MapWalkTest, ASlideFloorAtTheRoomsEdgeCarriesThePartyIntoTheNextRoom)
     }
 }
 
+TEST_F(MapWalkTest, FollowersAreDrawnNearestFirstWithoutDrifting)
+{
+    // Walking up, each character is drawn over the one ahead of it; walking down, under it.
+    // Every step sets the same depths again.
+    struct Case {
+        int facing;
+        float behind;  // where each follower starts, below (-) or above (+) the one ahead
+        bool nearerOver;
+    } cases[] = {{BASEMAPCHARA_ANIMPATTERN_UP, -50.f, true}, {BASEMAPCHARA_ANIMPATTERN_DOWN, 50.f, false}};
+    for (const Case& c : cases) {
+        walkingFloor(kRight);
+        std::vector<BaseMapChara*> party{layer->getLeader()};
+        party.insert(party.end(), layer->getFollowers().begin(), layer->getFollowers().end());
+        std::vector<std::vector<int>> depths;
+        for (int pass = 0; pass < 2; ++pass) {
+            for (size_t i = 0; i < party.size(); ++i) {
+                party[i]->stopAllActions();
+                party[i]->setPosition(layer->getLeaderHome() + CCPoint(0, c.behind * static_cast<float>(i)));
+                party[i]->turnTo(c.facing);
+            }
+            layer->doMoveOption(0.f);
+            std::vector<int> z;
+            for (BaseMapChara* chara : party) {
+                z.push_back(chara->getZOrder());
+            }
+            depths.push_back(z);
+            host.advance(0.3f);
+        }
+        for (size_t i = 1; i < party.size(); ++i) {
+            if (c.nearerOver) {
+                EXPECT_GT(depths[0][i], depths[0][i - 1]) << i;
+            } else {
+                EXPECT_LT(depths[0][i], depths[0][i - 1]) << i;
+            }
+        }
+        EXPECT_EQ(depths[0], depths[1]) << c.facing;
+    }
+}
+
 } // namespace

@@ -453,4 +453,31 @@ TEST_F(TutorialMapTest, ThePartyWindowHoldsTheScriptedSupportMemberWithNamesAbov
     EXPECT_EQ(top->getColor().b, 255);
 }
 
+TEST_F(TutorialMapTest, OnceThePartyWindowShowsTheNamesSitOnItAndOnScreen)
+{
+    res.write("images/window/quest_window_01.png", testing_support::pngBytes(320, 80));
+    buildTutorial(kFirst, 1, {room(1, 0, MapLayer::kStartRoomEvent)});
+    tutorial->setStatusShown(true, 0.f);
+    host.advance(3.f);  // idle past the 120 frames
+    ASSERT_TRUE(tutorial->getStatusLayer()->isVisible());
+    engine::CCSprite* window = tutorial->getPartyWindow();
+    CCPoint low = window->convertToWorldSpace(CCPoint());
+    CCPoint high = window->convertToWorldSpace(CCPoint(window->getContentSize().width, window->getContentSize().height));
+    EXPECT_FLOAT_EQ((low.x + high.x) / 2, 160.f);  // centred on the screen
+    engine::CCNode* status = tutorial->getStatusLayer();
+    int names = 0;
+    for (unsigned i = 0; i < status->getChildrenCount(); ++i) {
+        auto* label = dynamic_cast<engine::CCLabelTTF*>(status->getChildren()->objectAtIndex(i));
+        if (label == nullptr) {
+            continue;
+        }
+        ++names;
+        CCPoint at = status->convertToWorldSpace(label->getPosition());
+        EXPECT_LT(at.y, 568.f) << label->getString();
+        EXPECT_GT(at.y, low.y) << label->getString();
+        EXPECT_LT(at.y, high.y) << label->getString();
+    }
+    EXPECT_EQ(names, static_cast<int>(tutorial->getPartyList().size()));
+}
+
 } // namespace
