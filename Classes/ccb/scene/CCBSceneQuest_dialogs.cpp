@@ -76,7 +76,7 @@ void CCBSceneQuest::closeDialog()
 void CCBSceneQuest::openStaminaHealDialog(const char* title, const char* body, const char* buttonName)
 {
     closeDialog();
-    DialogObj* dialog = newBaseDialog(m_dialog);
+    DialogObj* dialog = newBaseDialog(m_dialog, kDialogAnimeSlideFromRight);
     if (title) {
         dialog->addItemTitleString(text(title), kTitleGold, "title");
     }
@@ -116,7 +116,7 @@ void CCBSceneQuest::fillInventoryOverDialog(DialogObj* dialog)
 void CCBSceneQuest::openInventoryOverDialog()
 {
     closeDialog();
-    fillInventoryOverDialog(newBaseDialog(m_dialog));
+    fillInventoryOverDialog(newBaseDialog(m_dialog, kDialogAnimeSlideFromRight));
     setFooterButtons(false);
     m_dialTouchEnabled = false;
     if (_ccbDialButtonOn) {

@@ -122,6 +122,7 @@ TEST_F(QuestDialogTest, TheBoxFullDialogOffersPowerUpOnlyOnceTheMenuQuestIsClear
         settle();
         EXPECT_EQ(buttonNames(dialog), (std::vector<std::string>{"buttonExpansionBox", "buttonPowerUp", "buttonSell"}));
         EXPECT_EQ(itemText(dialog, "info_2"), "1 of 0");
+        EXPECT_EQ(dialog->getAnimeType(), kDialogAnimeSlideFromRight);
         CCBDialogBtnObj* powerUp = dialog->getChildContentsByName("buttonPowerUp");
         ASSERT_NE(powerUp, nullptr);
         EXPECT_EQ(powerUp->getButtonObj()->isEnabled(), menuState == 2) << menuState;

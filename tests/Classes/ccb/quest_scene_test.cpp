@@ -170,6 +170,7 @@ TEST_F(QuestSelectionDialTest, AQuestAboveTheStaminaCeilingOpensItsDialogEvenAtF
     quest->eventDialTouch(nullptr);
     ASSERT_NE(quest->getDialog(), nullptr);
     EXPECT_EQ(buttonNames(quest->getDialog()), std::vector<std::string>{"StaminaUpperShortage_Ok"});
+    EXPECT_EQ(quest->getDialog()->getAnimeType(), kDialogAnimeSlideFromRight);
     EXPECT_EQ(quest->getState(), CCBSceneQuest::kStateQuestDialIdle) << "it stays";
     settle();
     pressButton(quest->getDialog(), "StaminaUpperShortage_Ok");
