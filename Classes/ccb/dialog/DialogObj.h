@@ -63,6 +63,7 @@ public:
     void setDelegate(DialogObjDelegate* delegate) { m_delegate = delegate; }
     DialogObjDelegate* getDelegate() const { return m_delegate; }
     engine::CCNode* getOwner() const { return m_owner; }
+    int getAnimeType() const { return m_animeType; }
 
     // ---- Items; each is added under its item id and returned ----
     DialogItemTextObj* addItemTitleString(const std::string& text, const std::string& itemId);

@@ -254,8 +254,8 @@ protected:
     // The support pop-up while it exists (the privacy check dialog).
     CCBScenePartsPopSupport* getPopSupport() const { return m_popSupport; }
     // The dialog of the slot opened afresh: frame type 1, this scene as its delegate, at the
-    // window's centre, above everything.
-    DialogObj* newBaseDialog(DialogObj*& slot);
+    // window's centre, above everything; it scales in unless told another animation type.
+    DialogObj* newBaseDialog(DialogObj*& slot, int animeType = 0);
     // Closes and forgets a dialog of a slot.
     void dropDialog(DialogObj*& slot);
     // An error dialog in the error slot: an optional title, up to two lines of text keys and

@@ -52,10 +52,10 @@ void closeIfOpen(DialogObj* dialog)
 
 // ---- Slots ----
 
-DialogObj* CCBSceneLayer::newBaseDialog(DialogObj*& slot)
+DialogObj* CCBSceneLayer::newBaseDialog(DialogObj*& slot, int animeType)
 {
     dropDialog(slot);
-    slot = DialogObj::dialogWithFrameNode(this, 1);
+    slot = DialogObj::dialogWithFrameNode(this, 1, animeType);
     slot->retain();
     slot->setDelegate(this);
     CCSize win = CCDirector::sharedDirector()->getWinSize();

@@ -492,7 +492,6 @@ void CCBSceneQuest::onEnter()
         m_openAreaView = false;
         StateManager::showNewInfo = true;
     }
-    m_areaViewRequested = m_openAreaView;
     if (_ccbCaption) {
         _ccbCaption->setWorldButtonType(worldButtonTypeOf(s_questSelection.worldId));
     }
@@ -1077,6 +1076,9 @@ void CCBSceneQuest::stepWarpAreaRelease()
     } else {
         setAreaState(kWarpWorldArea, kStateNew);
         m_dialTouchEnabled = true;
+        if (_ccbScrollView) {
+            _ccbScrollView->setTouchEnabled(true);
+        }
         setFooterButtons(true);
         m_state = kStateAreaDialIdle;
     }
@@ -1403,7 +1405,7 @@ void CCBSceneQuest::buildQuestDial()
         index = 0;
     }
     const bool remembered = StateManager::findByWorldAreaid(s_questSelection.worldId, s_questSelection.areaId);
-    if ((StateManager::showNewInfo || !remembered) && !m_areaViewRequested) {
+    if ((StateManager::showNewInfo || !remembered) && !m_openAreaView) {
         index = std::max(0, count - 1);
     }
     CCBScenePartsQuestMenu* row = m_dial->getFocusMenuIndex(index);

@@ -272,14 +272,13 @@ private:
     bool m_focusDone = true;
     bool m_viewMoving = false;
     bool m_sceneInDone = false;
-    bool m_openAreaView = false;
+    bool m_openAreaView = false;  // asked for at entry; the area dial clears it
     bool m_warpReleasePending = false;
     bool m_newAreaOpened = false;
     bool m_newQuestOpened = false;
     bool m_dialUpdates = true;
     bool m_missionBuilt = false;
     bool m_leaving = false;
-    bool m_areaViewRequested = false;  // the area view was asked for at entry
     float m_idleTimer = -1.f;
     float m_lastDialY = 0.f;
     float m_zoomTarget = 0.75f;

@@ -438,7 +438,7 @@ void CCBSceneQuestFriendsHelp::openNoFriendsDialog()
 
 void CCBSceneQuestFriendsHelp::openBoxFullDialog()
 {
-    CCBSceneQuest::fillInventoryOverDialog(newBaseDialog(m_boxFullDialog));
+    CCBSceneQuest::fillInventoryOverDialog(newBaseDialog(m_boxFullDialog, kDialogAnimeSlideFromRight));
     setListTouchEnabled(false);
     setTouchEnabled(false);
 }

@@ -750,14 +750,8 @@ void CCBSceneQuestMap::showConfirmation(int kind, const char* message, const cha
     } else if (fallbackKey != nullptr) {
         setLabel(getBoundNode("_ccbClearMsg"), CCLocalizedString(fallbackKey, ""));
     }
-    if (m_miniMap != nullptr) {
-        m_miniMap->setVisible(false);
-    }
-    if (_mapLayer != nullptr) {
-        _mapLayer->setMapState(3);
-    }
-    setFooterButtonEnable(false);
-    setMenuButtonEnable(false);
+    hideMapWindows();
+    menuButtonEnabled(getBoundNode("_menuWindow"), false);
 }
 
 void CCBSceneQuestMap::showClearConfirmWindow(bool dungeonClear)
@@ -771,12 +765,17 @@ void CCBSceneQuestMap::pressedStairYes()
 {
     engine::Log::write(engine::LogLevel::Info, kLogTag, "stair taken");
     m_confirmation = 0;
-    showNode(frameOf("_ccbClearConfirmWindow"), false);
+    setTouchEnabled(false);
     if (m_miniMap != nullptr) {
         m_miniMap->setVisible(true);
     }
     if (_mapLayer != nullptr) {
         _mapLayer->setMapState(2);
+    }
+    showNode(getBoundNode("_ccbStatusWindow"), true);
+    showNode(getBoundNode("_ccbMinimapWindow"), true);
+    showNode(frameOf("_ccbClearConfirmWindow"), false);
+    if (_mapLayer != nullptr) {
         _mapLayer->doStairFunc();
     }
 }
@@ -1212,7 +1211,7 @@ void CCBSceneQuestMap::pressedDialogButtonName(const std::string& name)
         } else {
             playSE("se_00003");
             restoreMap();
-            setMenuButtonEnable(false);
+            menuButtonEnabled(getBoundNode("_menuWindow"), false);
         }
     }
     if (name != "http_errdig_ok") {

@@ -76,7 +76,7 @@ void CCBSceneQuest::closeDialog()
 void CCBSceneQuest::openStaminaHealDialog(const char* title, const char* body, const char* buttonName)
 {
     closeDialog();
-    DialogObj* dialog = newBaseDialog(m_dialog);
+    DialogObj* dialog = newBaseDialog(m_dialog, kDialogAnimeSlideFromRight);
     if (title) {
         dialog->addItemTitleString(text(title), kTitleGold, "title");
     }
@@ -116,7 +116,7 @@ void CCBSceneQuest::fillInventoryOverDialog(DialogObj* dialog)
 void CCBSceneQuest::openInventoryOverDialog()
 {
     closeDialog();
-    fillInventoryOverDialog(newBaseDialog(m_dialog));
+    fillInventoryOverDialog(newBaseDialog(m_dialog, kDialogAnimeSlideFromRight));
     setFooterButtons(false);
     m_dialTouchEnabled = false;
     if (_ccbDialButtonOn) {
@@ -330,7 +330,8 @@ void CCBSceneQuest::setCampaignPopup(const GetExpEvenIfQuestFailedCampaignData& 
         }
         _ccbCaption->addChild(m_campaignPopup);
     }
-    if (CCNode* holder = getChildByTagWithLoop(m_campaignPopup, kCampaignTextTag)) {
+    CCNode* holder = getChildByTagWithLoop(m_campaignPopup, kCampaignTextTag);
+    if (holder) {
         holder->removeAllChildrenWithCleanup(true);
         CCBScenePartsMessageText* line = CCBScenePartsMessageText::create();
         line->append(text("CCBSCENEQUEST_910_0").c_str(), ccWHITE, kMTFontSizeS);
@@ -342,8 +343,9 @@ void CCBSceneQuest::setCampaignPopup(const GetExpEvenIfQuestFailedCampaignData& 
         holder->addChild(line, 1000);
         line->setVisible(true);
     }
-    m_campaignPopup->setPosition(
-        CCPoint(m_campaignPopup->getContentSize().width - _ccbCaption->getPositionX() - 30.f, -103.f));
+    // Placed by the width of its text holder.
+    const float width = (holder ? holder : m_campaignPopup)->getContentSize().width;
+    m_campaignPopup->setPosition(CCPoint(width - _ccbCaption->getPositionX() - 30.f, -103.f));
 }
 
 void CCBSceneQuest::updateCampaignPopup(float)

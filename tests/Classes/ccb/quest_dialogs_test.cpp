@@ -9,6 +9,7 @@
 #include "Classes/ccb/QuestSceneTest.h"
 #include "ccb/dialog/CCBDialogBtnObj.h"
 #include "ccb/dialog/DialogObj.h"
+#include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsListScrollView.h"
 #include "ccb/sceneparts/CCBScenePartsQuestMenuDial.h"
@@ -121,6 +122,7 @@ TEST_F(QuestDialogTest, TheBoxFullDialogOffersPowerUpOnlyOnceTheMenuQuestIsClear
         settle();
         EXPECT_EQ(buttonNames(dialog), (std::vector<std::string>{"buttonExpansionBox", "buttonPowerUp", "buttonSell"}));
         EXPECT_EQ(itemText(dialog, "info_2"), "1 of 0");
+        EXPECT_EQ(dialog->getAnimeType(), kDialogAnimeSlideFromRight);
         CCBDialogBtnObj* powerUp = dialog->getChildContentsByName("buttonPowerUp");
         ASSERT_NE(powerUp, nullptr);
         EXPECT_EQ(powerUp->getButtonObj()->isEnabled(), menuState == 2) << menuState;
@@ -271,6 +273,37 @@ TEST_F(QuestDialogTest, AFormatOfTheWrongTypeShowsLiterally)
     quest->pressedTicketIcon(nullptr, 0);
     ASSERT_NE(quest->getDialog(), nullptr);
     EXPECT_EQ(itemText(quest->getDialog(), "info_3").rfind("At most %s", 0), 0u);
+}
+
+} // namespace
+} // namespace ccb_test
+
+namespace ccb_test {
+namespace {
+
+TEST_F(QuestDialogTest, TheCampaignPopUpStandsByItsTextHolderUnderTheCaption)
+{
+    SceneFileWriter popup("CCNode");
+    popup.root().set("contentSize", SceneValue::size(200, 40));
+    popup.root().add(SceneNode("CCNode").set("tag", SceneValue::integer(99)).set("contentSize", SceneValue::size(150, 20)));
+    write("interface/sceneparts/CCBScenePartsCpPopUp07.ccbi", popup);
+    writeStrings("\"CCBSCENEQUEST_910_0\" = \"Experience kept:\";\n");
+    loadProgress(R"("10010101": {"state": 1})", R"("1": {"state": 1})");
+    CCBSceneQuest* quest = openQuest();
+    ASSERT_NE(quest, nullptr);
+    GetExpEvenIfQuestFailedCampaignData record;
+    record.active = true;
+    record.visible = true;
+    record.remainCount = 3;
+    record.remainText = "hours";
+    record.popupFile = "interface/sceneparts/CCBScenePartsCpPopUp07.ccbi";
+    quest->setCampaignPopup(record);
+    CCNode* pop = quest->getCampaignPopup();
+    ASSERT_NE(pop, nullptr);
+    EXPECT_EQ(pop->getParent(), static_cast<CCNode*>(quest->getCaption()));
+    EXPECT_FLOAT_EQ(pop->getPositionX(), 150.f - quest->getCaption()->getPositionX() - 30.f);
+    EXPECT_FLOAT_EQ(pop->getPositionY(), -103.f);
+    EXPECT_TRUE(hasText(pop, "3"));
 }
 
 } // namespace

@@ -436,6 +436,7 @@ TEST_F(FriendsHelpSceneTest, AFullBoxOffersItsWaysOutBeforeTheList)
     ASSERT_NE(dialog, nullptr);
     settle();
     EXPECT_EQ(buttonNames(dialog), (std::vector<std::string>{"buttonExpansionBox", "buttonPowerUp", "buttonSell"}));
+    EXPECT_EQ(dialog->getAnimeType(), kDialogAnimeSlideFromRight) << "the quest selection's box-full dialog";
     EXPECT_FALSE(scene->isListTouchEnabled());
     pressButton(dialog, "buttonExpansionBox");
     host.advance(0.5f);

@@ -251,6 +251,47 @@ TEST_F(QuestMapSceneTest, TheStatusWindowShowsTheJoinedMonstersAndTheOptionPanel
     EXPECT_FALSE(map->getConfirmAll());
 }
 
+TEST_F(QuestMapSceneTest, TheStairAndBossConfirmationsCoverTheWindowsAndLeaveTheMenuButtonToTheMap)
+{
+    writeMapScene([](SceneNode& root) {
+        for (const char* window : {"_ccbStatusWindow", "_ccbMinimapWindow", "_ccbMenuButton"}) {
+            root.add(SceneNode("CCNode").member(kSceneTargetDocumentRoot, window));
+        }
+        root.add(SceneNode("CCNode").add(SceneNode("CCNode").member(kSceneTargetDocumentRoot, "_ccbClearConfirmWindow")));
+        root.add(SceneNode("CCLabelTTF").member(kSceneTargetDocumentRoot, "_ccbClearMsg"));
+        SceneNode menu("CCNode");
+        menu.add(SceneNode("CCNode").member(kSceneTargetDocumentRoot, "_menuWindow").add(SceneNode("CCControlButton")));
+        root.add(menu);
+    });
+    CCBSceneQuestMap* map = open();
+    ASSERT_NE(map, nullptr);
+    CCNode* status = map->getBoundNode("_ccbStatusWindow");
+    CCNode* miniWindow = map->getBoundNode("_ccbMinimapWindow");
+    CCNode* clearFrame = map->getBoundNode("_ccbClearConfirmWindow")->getParent();
+    auto* menuButton = dynamic_cast<CCControlButton*>(map->getBoundNode("_menuWindow")->getChildren()->objectAtIndex(0));
+    ASSERT_NE(menuButton, nullptr);
+    menuButton->setEnabled(true);
+
+    map->showClearConfirmWindow(false);
+    EXPECT_TRUE(clearFrame->isVisible());
+    EXPECT_FALSE(status->isVisible()) << "the status window is hidden under the confirmation";
+    EXPECT_FALSE(miniWindow->isVisible());
+    EXPECT_FALSE(menuButton->isEnabled()) << "the map menu's buttons";
+    EXPECT_FALSE(map->isMenuButtonEnabled());
+    map->pressedClearConfirmYes(nullptr, 0);
+    EXPECT_FALSE(clearFrame->isVisible());
+    EXPECT_TRUE(status->isVisible()) << "the windows come back with the stair taken";
+    EXPECT_TRUE(miniWindow->isVisible());
+
+    map->openDontBeatBossConfirmDialog();
+    ASSERT_NE(map->getBossDialog(), nullptr);
+    menuButton->setEnabled(true);
+    map->pressedDialogButtonName("dontBeatBoss_no");
+    EXPECT_TRUE(map->isMenuButtonEnabled()) << "the map restored opens its menu again";
+    EXPECT_FALSE(map->isWindowsOpen());
+    EXPECT_FALSE(menuButton->isEnabled()) << "the map menu's buttons stay off";
+}
+
 TEST_F(QuestMapSceneTest, TheWhiteCoverFadesOutOverTheFirstEntry)
 {
     CCBSceneQuestMap* map = open();

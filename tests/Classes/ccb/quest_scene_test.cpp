@@ -77,6 +77,7 @@ TEST_P(QuestReleaseTest, EntryReleasesTheProgressAndPlaysItsSequence)
         EXPECT_EQ(areaState(id), state) << "area " << id;
     }
     EXPECT_TRUE(quest->isDialTouchEnabled());
+    EXPECT_TRUE(quest->getScrollView()->isTouchEnabled()) << "the dial scrolls once it idles";
     ASSERT_NE(quest->getCaption()->getCaptionLabel(), nullptr);
     EXPECT_STREQ(quest->getCaption()->getCaptionLabel()->getString(), "Quests") << "the caption shows its key's text";
 }
@@ -169,6 +170,7 @@ TEST_F(QuestSelectionDialTest, AQuestAboveTheStaminaCeilingOpensItsDialogEvenAtF
     quest->eventDialTouch(nullptr);
     ASSERT_NE(quest->getDialog(), nullptr);
     EXPECT_EQ(buttonNames(quest->getDialog()), std::vector<std::string>{"StaminaUpperShortage_Ok"});
+    EXPECT_EQ(quest->getDialog()->getAnimeType(), kDialogAnimeSlideFromRight);
     EXPECT_EQ(quest->getState(), CCBSceneQuest::kStateQuestDialIdle) << "it stays";
     settle();
     pressButton(quest->getDialog(), "StaminaUpperShortage_Ok");
@@ -218,6 +220,23 @@ TEST_F(QuestSelectionDialTest, ReturningWithASavedAreaReopensTheAreaViewAtTheRem
     EXPECT_NE(quest->getAreaMap(), nullptr);
     EXPECT_EQ(CCBSceneQuest::s_questSelection.questId, 10010201);
     EXPECT_EQ(quest->getDial()->getFocusIndex(), 1);
+}
+
+TEST_F(QuestSelectionDialTest, AnAreaOpenedAfterTheReturnFocusesItsNewestQuestWhenNothingIsRemembered)
+{
+    CCBSceneQuest* quest = openAreaView(10010201, 1);
+    ASSERT_NE(quest, nullptr);
+    quest->pressedBack(nullptr);
+    runUntil(quest, CCBSceneQuest::kStateAreaDialIdle);
+    ASSERT_EQ(quest->getState(), CCBSceneQuest::kStateAreaDialIdle);
+    host.advance(1.f);
+    StateManager::StateAreaQuestInfos.clear();
+    quest->eventDialTouch(nullptr);
+    ASSERT_EQ(quest->getState(), CCBSceneQuest::kStateOpenArea);
+    runUntil(quest, CCBSceneQuest::kStateQuestDialIdle);
+    ASSERT_EQ(quest->getState(), CCBSceneQuest::kStateQuestDialIdle);
+    EXPECT_EQ(CCBSceneQuest::s_questSelection.questIndex, 2) << "the request to open the area view ended with the area dial";
+    EXPECT_EQ(CCBSceneQuest::s_questSelection.questId, 10010301);
 }
 
 // ---- The dial ----

@@ -166,7 +166,7 @@ TEST_F(QuestMapHostTest, TheBossNotBeatenDialogGivesTheMapBackOrEscapes)
     questMap->pressedDialogButtonName("dontBeatBoss_no");
     EXPECT_EQ(layer->getMapState(), 2);
     EXPECT_TRUE(questMap->isFooterButtonEnabled());
-    EXPECT_FALSE(questMap->isMenuButtonEnabled());
+    EXPECT_TRUE(questMap->isMenuButtonEnabled()) << "only the map menu's own buttons stay off";
     EXPECT_FALSE(questMap->getConnectStatus()->getFlag());
 
     host.advance(0.5f);
