@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/ccb/FooterTabsFile.h"
 #include "Classes/ccb/SceneTest.h"
 #include "battle/pvp/PvpSetupManager.h"
 #include "ccb/dialog/DialogObj.h"
@@ -177,6 +178,8 @@ protected:
         for (const char* button : {"_ccbDecideButton", "_ccbDecideButtonSkill"}) {
             file.root().add(SceneNode("CCControlButton").member(kSceneTargetDocumentRoot, button));
         }
+        writeFooterTabsFile(res);
+        file.root().add(footerTabsNode());
         for (const char* node : {"_ccbBaseMonsterIcon", "_ccbResultMonsterIcon", "_ccbNoBaseSkillLabel",
                                  "_ccbNoMatSkillLabel"}) {
             file.root().add(SceneNode("CCNode").member(kSceneTargetDocumentRoot, node));
@@ -534,6 +537,8 @@ TEST_F(TransmigrationSceneTest, TheTutorialTakesOnlyTheSlotOfItsStep)
     CCBSceneTransmigration* scene = open();
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->calcNeedGold(), 0);
+    ASSERT_NE(footerOf(scene), nullptr);
+    EXPECT_EQ(enabledTabs(footerOf(scene)), std::vector<bool>(6, false)) << "the guide turns the footer's buttons off";
     scene->tapMaterialSlot(0);
     scene->tapMaterialSlot(2);
     settleFor(5);

@@ -1686,10 +1686,11 @@ void CCBSceneTransmigration::startTutorial()
         m_touchHandler = true;
     }
     if (_ccbFooter) {
-        _ccbFooter->setMenuItemEnabled(false);
+        _ccbFooter->setMenuItemEnabledForButton(false);
     }
     if (_ccbCaption) {
         _ccbCaption->setBackEnabled(false);
+        _ccbCaption->setSortEnabled(false);
     }
     const int step = guide()->getFirstTransmigrationStep();
     if (m_displayMode == 0 && _ccbMaterials && step >= 10 && step <= 12) {
