@@ -388,11 +388,20 @@ void CCBSceneEvolutionBaseSelect::initTutorial()
 
 void CCBSceneEvolutionBaseSelect::completeNaviCharaControlerClose()
 {
-    // The guide took every touch; without them back the step could never be taken.
     const int step = getTutorialStep();
-    if (step != kTutorialStepPick && step != kTutorialStepQuest) {
+    if (step == kTutorialStepQuest) {
+        changeScene("CCBSceneQuest.ccbi");
         return;
     }
+    if (step != kTutorialStepPick) {
+        return;
+    }
+    // The list now offers the icon to pick; the pop-up's top button takes the step.
+    if (_ccbScrollView) {
+        _ccbScrollView->setTutorialStep(kTutorialStepPick);
+        _ccbScrollView->setThumbnailParts();
+    }
     setTouchEnabled(true);
-    setFooterEnabled(step == kTutorialStepQuest);
+    setFooterEnabled(false);
+    setToggleTutorialMode();
 }

@@ -442,6 +442,8 @@ void CCBScenePartsCaption::setSortVisible(bool visible)
     setShown(_ccbSortSection, visible);
 }
 
+bool CCBScenePartsCaption::isSortShown() const { return _ccbSortSection && _ccbSortSection->isVisible(); }
+
 void CCBScenePartsCaption::setSortEnabled(bool enabled) { setButton(_ccbSortButton, enabled); }
 
 void CCBScenePartsCaption::setResetVisible(bool visible)

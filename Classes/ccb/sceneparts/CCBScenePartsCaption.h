@@ -61,6 +61,7 @@ public:
     void setBackButtonEnabled(bool visible);
     bool isBackButtonHighLighted() const;
     void setSortVisible(bool visible);
+    bool isSortShown() const;
     // The sort button alone; its section stays as it is.
     void setSortEnabled(bool enabled);
     void setResetVisible(bool visible);

@@ -109,6 +109,8 @@ TEST_F(EvolutionBaseSelectTest, StepThirtySixPicksThroughThePopUpAndReachesTheEv
     scene->pressedDialogButtonName("tutorialButton");
     settle();
     EXPECT_TRUE(scene->isTouchEnabled());
+    EXPECT_EQ(scene->getList()->getTutorialStep(), CCBSceneEvolutionBaseSelect::kTutorialStepPick)
+        << "the list offers its guide's icon";
     scene->eventLongTimeTouch(icon);
     EXPECT_NE(running(scene), "SceneToStatus") << "no status page during the pick";
     scene->eventTouchEnd(icon, nullptr);
@@ -128,8 +130,7 @@ TEST_F(EvolutionBaseSelectTest, StepFortyGuidesOnAndLeavesForTheQuestsBySceneOut
     ASSERT_NE(scene->getNavigator(), nullptr);
     scene->pressedDialogButtonName("tutorialButton");
     settle();
-    scene->pressedFooterMenu(reinterpret_cast<CCObject*>(const_cast<char*>("CCBSceneQuest.ccbi")));
-    EXPECT_EQ(running(scene), "SceneOutQuest");
+    EXPECT_EQ(running(scene), "SceneOutQuest") << "closing the guide leaves by itself";
     host.advance(0.6f);
     EXPECT_EQ(currentScene(), "CCBSceneQuest.ccbi");
 }

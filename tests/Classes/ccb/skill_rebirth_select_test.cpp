@@ -15,6 +15,7 @@
 #include "ccb/scene/transmigration_skill/CCBSceneTransmigrationSkillBaseSelect.h"
 #include "ccb/scene/transmigration_skill/CCBSceneTransmigrationSkillMatSelect.h"
 #include "ccb/scene/transmigration_skill/CCBSceneTransmigrationSkillStage.h"
+#include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
 #include "ccb/sceneparts/CCBScenePartsTransmigrationSkillMatSelectList.h"
 #include "data/SavePlayerData.h"
@@ -90,6 +91,13 @@ protected:
                             .member(kSceneTargetDocumentRoot, "_ccbScrollView")
                             .set("contentSize", SceneValue::size(320, 250)));
         file.root().add(SceneNode("CCLabelBMFont").member(kSceneTargetDocumentRoot, "_ccbLabelHaveCnt"));
+        SceneFileWriter caption("CCBScenePartsCaption");
+        caption.root().add(SceneNode("CCNode").member(kSceneTargetDocumentRoot, "_ccbSortSection"));
+        std::vector<unsigned char> captionBytes = caption.bytes();
+        res.write("interface/sceneparts/TestCaption.ccbi", std::string(captionBytes.begin(), captionBytes.end()));
+        file.root().add(SceneNode("CCBFile")
+                            .member(kSceneTargetDocumentRoot, "_ccbCaption")
+                            .set("ccbFile", SceneValue::ccbFile("interface/sceneparts/TestCaption.ccb")));
         // The row view without its row file: the rows' icons stay out of the tree.
         file.root().add(SceneNode("CCBScenePartsListScrollView")
                             .member(kSceneTargetDocumentRoot, "_ccbScrollViewList")
@@ -316,6 +324,8 @@ TEST_F(SkillRebirthSelectTest, YesWritesTheSlotNoAndTheBackKeyLeaveItAndClearEmp
     CCBSceneTransmigrationSkillMatSelect* scene = openMat();
     ASSERT_NE(scene, nullptr);
     settleFor(3);
+    ASSERT_NE(scene->getCaption(), nullptr);
+    EXPECT_FALSE(scene->getCaption()->isSortShown()) << "the sort section stays hidden here";
     scene->eventTouchEnd(icon(scene, 5), nullptr);
     ASSERT_NE(scene->getConfirmDialog(), nullptr);
     scene->keyBackClicked();
@@ -334,6 +344,7 @@ TEST_F(SkillRebirthSelectTest, YesWritesTheSlotNoAndTheBackKeyLeaveItAndClearEmp
     scene->eventTouchEnd(icon(scene, 5), nullptr);
     ASSERT_NE(scene->getConfirmDialog(), nullptr);
     scene->pressedDialogButtonName("pressedConfirmSkillYes");
+    EXPECT_FALSE(scene->getCaption()->isSortShown()) << "leaving enables the sort button, not its section";
     EXPECT_EQ(record().materialInventoryIds[2], 5);
     EXPECT_EQ(record().materialInventoryIds[0], 2) << "other slots kept";
     settleFor(5);

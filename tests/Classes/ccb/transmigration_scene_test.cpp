@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/ccb/FooterTabsFile.h"
 #include "Classes/ccb/SceneTest.h"
 #include "battle/pvp/PvpSetupManager.h"
 #include "ccb/dialog/DialogObj.h"
@@ -14,10 +15,12 @@
 #include "ccb/scene/transmigration/CCBSceneTransmigration.h"
 #include "ccb/scene/transmigration/CCBSceneTransmigrationStage.h"
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
+#include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
 #include "data/KvSaveDataManager.h"
 #include "data/SavePlayerData.h"
 #include "data/TutorialManager.h"
 #include "engine/ccb/SceneFileWriter.h"
+#include "engine/core/CCDirector.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/network/FakeHttpTransport.h"
@@ -175,6 +178,8 @@ protected:
         for (const char* button : {"_ccbDecideButton", "_ccbDecideButtonSkill"}) {
             file.root().add(SceneNode("CCControlButton").member(kSceneTargetDocumentRoot, button));
         }
+        writeFooterTabsFile(res);
+        file.root().add(footerTabsNode());
         for (const char* node : {"_ccbBaseMonsterIcon", "_ccbResultMonsterIcon", "_ccbNoBaseSkillLabel",
                                  "_ccbNoMatSkillLabel"}) {
             file.root().add(SceneNode("CCNode").member(kSceneTargetDocumentRoot, node));
@@ -481,6 +486,50 @@ TEST_F(TransmigrationSceneTest, TheTutorialSendsItsOwnRequestAndRemovesNothing)
     EXPECT_EQ(currentScene(), "CCBSceneTransmigrationStage.ccbi");
 }
 
+TEST_F(TransmigrationSceneTest, TheTutorialConfirmationPointsAtItsButtonOnceTheBubbleCloses)
+{
+    struct Part {
+        const char* folder;
+        const char* name;
+        const char* memberClass;
+        const char* member;
+    };
+    for (const Part& part : {Part{"interface/sceneparts/", "CCBScenePartsSupportMessage", "CCLabelBMFont", "_message"},
+                             Part{"interface/obj/", "CCBTutorialNavigateCursor", "CCNode", "_cursorFrame"}}) {
+        SceneFileWriter file(part.name);
+        file.root().add(SceneNode(part.memberClass).member(kSceneTargetDocumentRoot, part.member));
+        std::vector<unsigned char> bytes = file.bytes();
+        res.write(std::string(part.folder) + part.name + ".ccbi", std::string(bytes.begin(), bytes.end()));
+    }
+    loadBox(50);
+    TutorialManager::sharedTutorialManager()->setFirstTransmigrationStep(16);
+    CCBSceneTransmigration* scene = open();
+    ASSERT_NE(scene, nullptr);
+    scene->pressedDialogButtonName("pressedSkillWarningYes");
+    host.advance(0.5f);
+    ASSERT_NE(scene->getConfirmDialog(), nullptr);
+    CCBScenePartsSupportMessage* bubble = nullptr;
+    for (unsigned int i = 0; i < scene->getChildrenCount(); ++i) {
+        if (auto* found = dynamic_cast<CCBScenePartsSupportMessage*>(scene->getChildren()->objectAtIndex(i))) {
+            bubble = found;
+        }
+    }
+    ASSERT_NE(bubble, nullptr);
+    ASSERT_TRUE(bubble->isVisible()) << "message 43 speaks over the confirmation";
+    CCNode* cursor = scene->getChildByTag(107);
+    ASSERT_NE(cursor, nullptr) << "the confirmation's cursor";
+    EXPECT_FALSE(cursor->isVisible()) << "hidden until the bubble closes";
+    EXPECT_EQ(cursor->getZOrder(), 2147483646);
+    const CCPoint centre = scene->getConfirmDialog()->getPosition();
+    const float below = CCDirector::sharedDirector()->getWinSize().height == 480.f ? 102.f : 104.f;
+    EXPECT_EQ(cursor->getPosition(), CCPoint(centre.x, centre.y - below));
+    for (int page = 0; page < 10 && bubble->isVisible(); ++page) {
+        scene->ccTouchBegan(nullptr, nullptr);
+    }
+    EXPECT_FALSE(bubble->isVisible());
+    EXPECT_TRUE(cursor->isVisible());
+}
+
 TEST_F(TransmigrationSceneTest, TheTutorialTakesOnlyTheSlotOfItsStep)
 {
     loadBox(50);
@@ -488,6 +537,8 @@ TEST_F(TransmigrationSceneTest, TheTutorialTakesOnlyTheSlotOfItsStep)
     CCBSceneTransmigration* scene = open();
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->calcNeedGold(), 0);
+    ASSERT_NE(footerOf(scene), nullptr);
+    EXPECT_EQ(enabledTabs(footerOf(scene)), std::vector<bool>(6, false)) << "the guide turns the footer's buttons off";
     scene->tapMaterialSlot(0);
     scene->tapMaterialSlot(2);
     settleFor(5);

@@ -11,6 +11,7 @@
 #include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogItemTextObj.h"
 #include "ccb/dialog/DialogObj.h"
+#include "ccb/obj/CCBTutorialNavigateCursor.h"
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneStatus.h"
 #include "ccb/scene/powerup/PowerUpGuide.h"
@@ -89,6 +90,7 @@ constexpr int kBubbleMessageSkills = 42;
 constexpr int kBubbleMessageConfirm = 43;
 constexpr int kFirstTutorialState = 1;  // "first_transmigration"
 constexpr int kSwitchMenuZ = 2147483646;
+constexpr int kConfirmCursorTag = 107;
 
 KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
 KvMasterDataManager* master() { return KvMasterDataManager::sharedMasterDataManager(); }
@@ -1265,6 +1267,9 @@ void CCBSceneTransmigration::openConfirmDialog()
 
 void CCBSceneTransmigration::placeSwitchMenu(float)
 {
+    if (m_isTutorial && m_confirmDialog) {
+        placeConfirmCursor();
+    }
     if (!_ccbSwitchMenu || !m_confirmDialog) {
         return;
     }
@@ -1281,6 +1286,23 @@ void CCBSceneTransmigration::placeSwitchMenu(float)
         _ccbTokugiButton->setVisible(false);
         _ccbTokugiButton->setEnabled(false);
     }
+}
+
+// The guide's cursor under the confirmation's centre; it shows once the bubble has closed.
+void CCBSceneTransmigration::placeConfirmCursor()
+{
+    removeChildByTag(kConfirmCursorTag, true);
+    CCBTutorialNavigateCursor* cursor = CCBTutorialNavigateCursor::readObjFile();
+    if (!cursor) {
+        return;
+    }
+    const CCPoint centre = m_confirmDialog->getPosition();
+    const float below = CCDirector::sharedDirector()->getWinSize().height == 480.f ? 102.f : 104.f;
+    cursor->setPosition(CCPoint(centre.x, centre.y - below));
+    cursor->setCursolFrameSize(CCSize(106.f, 39.f));
+    cursor->setArrowRotation(180.f);
+    cursor->setVisible(!bubbleShown());
+    addChild(cursor, kSwitchMenuZ, kConfirmCursorTag);
 }
 
 void CCBSceneTransmigration::pressedTokugi(CCObject*)
@@ -1664,10 +1686,11 @@ void CCBSceneTransmigration::startTutorial()
         m_touchHandler = true;
     }
     if (_ccbFooter) {
-        _ccbFooter->setMenuItemEnabled(false);
+        _ccbFooter->setMenuItemEnabledForButton(false);
     }
     if (_ccbCaption) {
         _ccbCaption->setBackEnabled(false);
+        _ccbCaption->setSortEnabled(false);
     }
     const int step = guide()->getFirstTransmigrationStep();
     if (m_displayMode == 0 && _ccbMaterials && step >= 10 && step <= 12) {
@@ -1695,6 +1718,7 @@ void CCBSceneTransmigration::closeTutorialMessage()
         CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
         m_touchHandler = false;
     }
+    show(getChildByTag(kConfirmCursorTag), true);
     if (guide()->getFirstTransmigrationStep() == 15 && _ccbDecideButton) {
         const CCSize size = _ccbDecideButton->getContentSize();
         powerup_guide::addCursor(_ccbDecideButton, 103, CCSize(113.f, 45.f), CCPoint(size.width / 2.f, 0.f), 180.f);

@@ -159,6 +159,7 @@ private:
     void openWarningDialog();
     void openConfirmDialog();
     void placeSwitchMenu(float delta);
+    void placeConfirmCursor();
     void sendTransmigration();
     void applyReply(KvHttpResponseData* reply);
     void leaveFor(const char* file, const char* timeline);

@@ -112,7 +112,7 @@ void CCBSceneTransmigrationSkillMatSelect::onEnter()
         _ccbCaption->setGuideVisible(true);
         _ccbCaption->setGuideText("MS_T_BOX_TRANSMIGRATIONSKILL_MAT");
         _ccbCaption->setVisibleSortAndReset(false);
-        _ccbCaption->setSortVisible(true);
+        _ccbCaption->setSortEnabled(true);
         _ccbCaption->setCallbackFunc(this, menu_selector(CCBSceneTransmigrationSkillMatSelect::pressedCaptionBack),
                                      menu_selector(CCBSceneTransmigrationSkillMatSelect::pressedCaptionSort), nullptr);
         _ccbCaption->sceneIn();
@@ -328,7 +328,7 @@ void CCBSceneTransmigrationSkillMatSelect::changeScene(const char* file)
     runTimeline(sceneOutTimeline(m_nextSceneName));
     setTouchEnabled(false);
     if (_ccbCaption) {
-        _ccbCaption->setSortVisible(true);
+        _ccbCaption->setSortEnabled(true);
         _ccbCaption->sceneOut();
     }
 }

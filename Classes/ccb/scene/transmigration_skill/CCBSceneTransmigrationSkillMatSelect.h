@@ -59,6 +59,7 @@ public:
     CCBScenePartsTransmigrationSkillMatSelectList* getGrid() const { return _ccbScrollView; }
     DialogObj* getConfirmDialog() const { return m_confirmDialog; }
     const std::vector<int>& getMarkedTags() const { return m_markedTags; }
+    CCBScenePartsCaption* getCaption() const { return _ccbCaption; }
     bool isScrollLock() const { return m_scrollLock; }
 
 private:
