@@ -27,7 +27,7 @@
 #include "engine/textures/CCImage.h"
 #include "engine/textures/CCTexture2D.h"
 #include "engine/textures/CCTextureCache.h"
-#include "platform/android/JavaShell.h"
+#include "platform/android/pdkt.h"
 #include "platform/android/KvCommon_objc.h"
 
 picojson::value KvCommon::m_assetsListValue;
@@ -584,7 +584,7 @@ bool KvCommon::isLoadPartZeroResourceSuccess()
 int KvCommon::getConfigValue()
 {
     if (m_configValue == -1) {
-        m_configValue = JavaShell::callInt("Quorvath", "getConfigValue", "()I");
+        m_configValue = pdkt::getConfigValue();
     }
     return m_configValue;
 }

@@ -119,7 +119,7 @@ int KvCommon::calcPowerUpMaterialExp(int a, int b, int c, int d)
     if (c != d) {
         return clampToInt(product);
     }
-    double boosted = std::ceil(static_cast<double>(static_cast<float>(product) * 1.5f));
+    double boosted = std::ceil(static_cast<double>(static_cast<float>(product)) * 1.5);
     return clampToInt(static_cast<int64_t>(std::min(boosted, 4e18)));
 }
 

@@ -254,6 +254,10 @@ public:
     int getOptionDataFromLocalStrage(SaveOptionData* data);
     bool setTopMessageFromLocalStrage(SaveTopMessage* data);
     int getTopMessageFromLocalStrage(SaveTopMessage* data);
+    // The save tree's "option" section: the six sort targets, retireHintIndex and friendcount.
+    void initOptionData(SaveOptionData* data);  // resets the volumes, switches and sort targets only
+    bool getOptionData(SaveOptionData* data);   // initOptionData, then the section's eight keys
+    bool setOptionData(const SaveOptionData* data);  // the section becomes exactly those keys
 
     // ---- Resume side files "C001.bin", "M001.bin" and "D101.bin" (kept in ResumeSideFiles) ----
     bool setMiniMapnDataFromLocalStrage(const std::vector<SAVE_MINIMAP_DATA>& list)
@@ -269,6 +273,7 @@ public:
         return ResumeSideFiles::setDungeonDataFromLocalStrage(room, party, enemies, order, turn, actingIndex);
     }
     int getDungeonDataFromLocalStrage() { return ResumeSideFiles::getDungeonDataFromLocalStrage(); }
+    bool setDungeonStartDataFromLocalStrage(int value) { return ResumeSideFiles::setDungeonStartDataFromLocalStrage(value); }
     int getDungeonStartDataFromLocalStrage() { return ResumeSideFiles::getDungeonStartDataFromLocalStrage(); }
     bool deleteDungeonStartDataFromLocalStrage() { return ResumeSideFiles::deleteDungeonStartDataFromLocalStrage(); }
     bool deleteOptionDataFromLocalStrage() { return ResumeSideFiles::deleteOptionDataFromLocalStrage(); }
@@ -277,6 +282,9 @@ public:
     bool deleteMissionDataFromLocalStrage() { return ResumeSideFiles::deleteMissionDataFromLocalStrage(); }
     bool deleteDungeonDataFromLocalStrage() { return ResumeSideFiles::deleteDungeonDataFromLocalStrage(); }
     bool deleteRaidDataFromLocalStrage() { return ResumeSideFiles::deleteRaidDataFromLocalStrage(); }
+    // The battle engine's combo state, appended to or read from a resume payload.
+    void saveCombinationData(std::string& out) { ResumeSideFiles::saveCombinationData(out); }
+    void loadCombinationData(ReadCursor* cursor) { ResumeSideFiles::loadCombinationData(cursor); }
 
     // ---- Raid resume file "R101.bin", the tutorial friend and save-data queries ----
     // Writes the snapshot of a raid battle at a checkpoint: the party (friend list, then back

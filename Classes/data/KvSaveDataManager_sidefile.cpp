@@ -1,10 +1,12 @@
 // The option file "000.bin" and the top-message file "003.bin". A file is read into a copy
-// of the record and applied only when every field it must hold was read.
+// of the record and applied only when every field it must hold was read. Also the save
+// tree's "option" section.
 
 #include "common/FileUtil.h"
 #include "data/KvSaveDataManager.h"
 #include "data/ReadWriteBytes.h"
 #include "data/ReadWriteBytesXOR.h"
+#include "data/SaveDataJson.h"
 
 namespace {
 
@@ -44,7 +46,50 @@ int loadInto(Record& record, const char* name, Read read)
     return result;
 }
 
+// The option fields that also live in the save tree's "option" section.
+const savejson::Fields<SaveOptionData>& optionSectionFields()
+{
+    using R = SaveOptionData;
+    static const savejson::Fields<R> fields = {
+        SAVE_FIELD(sortTarget),         SAVE_FIELD(sortTargetPowerUpMat), SAVE_FIELD(sortTargetMonsterSell),
+        SAVE_FIELD(sortTargetEtcRef),   SAVE_FIELD(sortTargetExtraMap),   SAVE_FIELD(sortTargetFriend),
+        SAVE_FIELD(retireHintIndex),    SAVE_FIELD(friendcount),
+    };
+    return fields;
+}
+
 } // namespace
+
+void KvSaveDataManager::initOptionData(SaveOptionData* data)
+{
+    data->bgmVolume = 100;
+    data->seVolume = 100;
+    data->optionIntA = 1;
+    data->seSwitch = 1;
+    data->sortTarget = 0;
+    data->sortTargetPowerUpMat = 13;
+    data->sortTargetMonsterSell = 13;
+    data->sortTargetEtcRef = 0;
+    data->sortTargetExtraMap = 0;
+    data->battleFlag1 = true;
+}
+
+bool KvSaveDataManager::getOptionData(SaveOptionData* data)
+{
+    initOptionData(data);
+    if (const picojson::object* option = m_loaded ? section("option") : nullptr) {
+        savejson::readFields(*option, *data, optionSectionFields());
+    }
+    return true;
+}
+
+bool KvSaveDataManager::setOptionData(const SaveOptionData* data)
+{
+    picojson::object& option = sectionForWrite("option");
+    option.clear();
+    savejson::writeFields(*data, optionSectionFields(), option);
+    return true;
+}
 
 void KvSaveDataManager::setDefaultOptionData(SaveOptionData* data)
 {

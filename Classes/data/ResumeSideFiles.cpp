@@ -428,10 +428,10 @@ bool takesOverHeldBattle(const DungeonRecord& r, PlayingDungeonManager* dungeon)
     if (!sameEnemies) {
         return true;
     }
+    // Both battles are measured with the stored list's count.
     unsigned n = static_cast<unsigned>(r.characters.size());
-    unsigned heldN = static_cast<unsigned>(dungeon->getContinueCharaList().size());
     unsigned stored = n * static_cast<unsigned>(r.turn) + static_cast<unsigned>(r.acting);
-    unsigned held = heldN * static_cast<unsigned>(dungeon->getNowTurn()) +
+    unsigned held = n * static_cast<unsigned>(dungeon->getNowTurn()) +
                     static_cast<unsigned>(dungeon->getLastMoveCharaIndex());
     return stored > held;
 }

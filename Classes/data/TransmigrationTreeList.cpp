@@ -3,11 +3,14 @@
 #include <map>
 #include <string>
 
+#include "ccb/scene/transmigration/CCBSceneTransmigration.h"
 #include "common/JsonRead.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
 #include "data/MasterMonsterData.h"
 #include "data/MasterTransmigrationData.h"
+#include "engine/base/CCArray.h"
+#include "engine/base/CCDictionary.h"
 #include "engine/base/CCValue.h"
 
 std::vector<TransmigrationData> TransmigrationTreeList::transmigrationList;
@@ -43,6 +46,25 @@ int countOf(const std::map<std::string, int>& owned, int serialId)
     return n;
 }
 
+int integerOf(engine::CCDictionary* entry, const char* key)
+{
+    auto* v = dynamic_cast<engine::CCInteger*>(entry->objectForKey(key));
+    return v ? v->getValue() : 0;
+}
+
+// The "count" of the rebirth scene's material list entry for a material (owned monsters of
+// its catalogue number); 0 when the list has none.
+int materialCount(engine::CCArray* list, int material)
+{
+    for (unsigned i = 0; list && i < list->count(); ++i) {
+        auto* entry = dynamic_cast<engine::CCDictionary*>(list->objectAtIndex(i));
+        if (entry && integerOf(entry, "serialid") == material) {
+            return integerOf(entry, "count");
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 TransmigrationData TransmigrationTreeList::getTransmigrationDataBySerialId(int serialId)
@@ -65,6 +87,7 @@ TransmigrationData TransmigrationTreeList::getTransmigrationDataBySerialId(int s
     data.transmigrationId = recipe.trans_id;
     const int slots[5] = {recipe.material_01, recipe.material_02, recipe.material_03, recipe.material_04,
                           recipe.material_05};
+    engine::CCArray* counts = CCBSceneTransmigration::helperGetMaterialList(serialId, owned);
     for (int i = 0; i < 5; ++i) {
         if (slots[i] == 0) {
             continue;
@@ -72,7 +95,7 @@ TransmigrationData TransmigrationTreeList::getTransmigrationDataBySerialId(int s
         ++data.materialCount;
         TransmigrationMaterialData& material = data.materials[i];
         material.serialId = slots[i];
-        material.count = slots[i] > 0 ? countOf(owned, slots[i]) : 0;
+        material.count = materialCount(counts, slots[i]);
         material.libraryState = libraryState(slots[i]);
     }
     return data;

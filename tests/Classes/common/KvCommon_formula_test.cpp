@@ -39,6 +39,8 @@ TEST(KvCommonPrices, CostsAndFormulas)
     EXPECT_EQ(KvCommon::calcPowerUpMaterialExp(3, 5, 2, 2), 23);  // ceil(22.5): same type as the base
     EXPECT_EQ(KvCommon::calcPowerUpMaterialExp(3, 5, 2, 1), 15);
     EXPECT_EQ(KvCommon::calcPowerUpMaterialExp(4, 5, 1, 1), 30);
+    // The product is a float, the boost is taken in double: 16777215 x 1.5 is 25165822.5.
+    EXPECT_EQ(KvCommon::calcPowerUpMaterialExp(16777215, 1, 1, 1), 25165823);
     EXPECT_EQ(KvCommon::calcSellValue(120, 3), 360);
     EXPECT_EQ(KvCommon::calcSellValue(120, 3, 2), 20360);
     EXPECT_EQ(KvCommon::calcNeedPowerUpCoin(7, 999, 3), 2100);

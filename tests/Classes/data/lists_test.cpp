@@ -210,23 +210,25 @@ TEST_F(ListsTest, DailyBattleRewardsTakeTheFirstKindPresent)
 
 TEST_F(ListsTest, RebirthChainEndsWithTheKindThatHasNoRebirth)
 {
-    loadMonsters(testing_support::slimeJson(100000001) + "," + testing_support::slimeJson(100000002) + "," +
-                     testing_support::slimeJson(100000003),
-                 ", \"user\": {}");
-    loadMaster("{\"character\": {\"monster_data\": {" + testing_support::slimeJson(100000001) + "," +
-               testing_support::slimeJson(100000002) + "," + testing_support::slimeJson(100000003) +
+    // Each kind its own catalogue number; 200000003 is a variant of 100000003 (the same number).
+    auto kind = [](int id, int no) {
+        std::string row = testing_support::slimeJson(id);
+        return row.replace(row.find("\"no\": 7"), 7, "\"no\": " + std::to_string(no));
+    };
+    loadMaster("{\"character\": {\"monster_data\": {" + kind(100000001, 1) + "," + kind(100000002, 2) + "," +
+               kind(100000003, 3) + "," + kind(200000003, 3) +
                "}, \"transmigration_data\": {\"100000001\": {\"material_01\": 100000003, \"material_02\": 0,"
                " \"material_03\": 0, \"material_04\": 0, \"material_05\": 0, \"trans_id\": 100000002},"
                " \"100000002\": {\"material_01\": 0, \"material_02\": 0, \"material_03\": 0, \"material_04\": 0,"
-               " \"material_05\": 0, \"trans_id\": 100000003}}}}");
+               " \"material_05\": 0, \"trans_id\": 100000003}}}, \"user\": {}}");
     loadSave("{\"monster\": {\"0001\": {\"serialid\": 100000001}, \"0002\": {\"serialid\": 100000003},"
-             " \"0004\": {\"serialid\": 100000003}}}");
+             " \"0004\": {\"serialid\": 100000003}, \"0005\": {\"serialid\": 200000003}}}");
     TransmigrationTreeList::load(-1, 100000001);
     ASSERT_EQ(TransmigrationTreeList::transmigrationList.size(), 3u);
     const TransmigrationData& first = TransmigrationTreeList::transmigrationList[0];
     EXPECT_TRUE(first.hasTransmigration);
     EXPECT_EQ(first.materialCount, 1);
-    EXPECT_EQ(first.materials[0].count, 2);
+    EXPECT_EQ(first.materials[0].count, 3);  // the variant counts: owned by catalogue number
     EXPECT_EQ(first.ownedCount, 1);
     EXPECT_EQ(TransmigrationTreeList::transmigrationList[2].transmigrationId, 0);
 

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "data/KvSaveDataManager.h"
 #include "data/ReadWriteBytes.h"
@@ -168,6 +169,37 @@ TEST_F(SideFileOptionTest, TopMessageVersions)
     EXPECT_EQ(save()->getSaveTopMessage().top_message_future_development, "old dev");
     EXPECT_EQ(save()->getSaveTopMessage().top_message_future_development_date, "");
     EXPECT_EQ(save()->getSaveTopMessage().version, 1);
+}
+
+TEST_F(SideFileOptionTest, TheSaveTreesOptionSectionHoldsTheSortTargetsHintAndFriendCount)
+{
+    loadSave("{\"option\": {\"sortTarget\": 4, \"sortTargetPowerUpMat\": 2, \"sortTargetMonsterSell\": 5,"
+             " \"sortTargetEtcRef\": 7, \"sortTargetExtraMap\": 1, \"sortTargetFriend\": 2,"
+             " \"retireHintIndex\": 6, \"friendcount\": 3, \"other\": 9}}");
+    SaveOptionData d;
+    d.bgmVolume = 20;
+    d.seSwitch = 0;
+    d.battleFlag1 = false;
+    d.battleTactic = 3;
+    d.listArrangement = 1;
+    ASSERT_TRUE(save()->getOptionData(&d));
+    // The partial reset: volumes, switch and first battle flag; the tactic and arrangement stay.
+    EXPECT_EQ((std::vector<int>{d.bgmVolume, d.seVolume, d.optionIntA, d.seSwitch, d.battleFlag1 ? 1 : 0}),
+              (std::vector<int>{100, 100, 1, 1, 1}));
+    EXPECT_EQ((std::vector<int>{d.battleTactic, d.listArrangement}), (std::vector<int>{3, 1}));
+    EXPECT_EQ((std::vector<int>{d.sortTarget, d.sortTargetPowerUpMat, d.sortTargetMonsterSell, d.sortTargetEtcRef,
+                                d.sortTargetExtraMap, d.sortTargetFriend, d.retireHintIndex, d.friendcount}),
+              (std::vector<int>{4, 2, 5, 7, 1, 2, 6, 3}));
+
+    d.sortTarget = 8;
+    d.friendcount = 11;
+    ASSERT_TRUE(save()->setOptionData(&d));
+    picojson::object option = section("option");
+    EXPECT_EQ(option.size(), 8u);  // exactly the eight keys: "other" is gone
+    EXPECT_EQ(option.count("other"), 0u);
+    EXPECT_EQ(option["sortTarget"].get<double>(), 8);
+    EXPECT_EQ(option["friendcount"].get<double>(), 11);
+    EXPECT_EQ(option["retireHintIndex"].get<double>(), 6);
 }
 
 } // namespace

@@ -263,4 +263,39 @@ TEST_F(SideFilesTest, EarlierBuildEndingAfterTheComboStateRestoresTheBattleOnly)
     EXPECT_EQ(RandomGenerator::getSeed(), 0);
 }
 
+TEST_F(SideFilesTest, AHeldBattleInTheSameRoomGivesWayOnlyToAFurtherStoredOne)
+{
+    // The stored battle: two characters, turn 3, acting index 1, in room 4; its measure is
+    // 2 x 3 + 1 = 7, and the held battle is measured with the same count of two.
+    struct Case {
+        int heldSize;
+        int heldTurn;
+        int heldActing;
+        bool storedTakesOver;
+    };
+    const Case cases[] = {
+        {3, 2, 1, true},   // 2 x 2 + 1 = 5 (its own count of three would make 7)
+        {2, 3, 1, false},  // 7 is not exceeded
+        {2, 3, 0, true},   // 6
+    };
+    for (const Case& c : cases) {
+        writeDungeon(true);
+        freshDungeon();
+        std::vector<CONTINUE_CHARACTER_DATA> held(static_cast<size_t>(c.heldSize));
+        held[0].isParty = true;
+        for (size_t i = 1; i < held.size(); ++i) {
+            held[i].id = static_cast<int>(i) + 1;  // enemy indexes 2, 3 ...
+        }
+        dungeon()->setStartUpBattle(true);
+        dungeon()->setNowRoomNo(4);
+        dungeon()->setContinueCharaList(held);
+        dungeon()->setNowTurn(c.heldTurn);
+        dungeon()->setLastMoveCharaIndex(c.heldActing);
+        ASSERT_EQ(ResumeSideFiles::getDungeonDataFromLocalStrage(), 0);
+        EXPECT_TRUE(dungeon()->isStartUpBattle());
+        EXPECT_EQ(dungeon()->getNowTurn(), c.storedTakesOver ? 3 : c.heldTurn) << c.heldSize << " " << c.heldTurn;
+        EXPECT_EQ(dungeon()->getContinueCharaList().size(), c.storedTakesOver ? 2u : static_cast<size_t>(c.heldSize));
+    }
+}
+
 } // namespace
