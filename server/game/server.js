@@ -476,6 +476,7 @@ function main() {
   const clearedTotals = new Set(); // user ids whose PvP totals "pvp/battle/resetTotalResult" cleared
 
   const sessions = new Map(); // user id -> issued session id
+  const unusedSessions = new Set(); // user ids whose issued session no request has carried yet
   const tutorialSteps = new Map(); // user id -> tutorial step of "update/user_info"
   const playerNames = new Map(); // user id -> name of "update/namechange" or "update/new_player"
   const firstGachaStates = new Map(); // user id -> "gacha_state" of "firsttutorial/update_first_gacha_state"
@@ -504,7 +505,10 @@ function main() {
   function write(res, reply) {
     if (reply.entry) reply.entry.sent = ++sentCount;
     const body = Buffer.isBuffer(reply.body) ? reply.body : Buffer.from(JSON.stringify(reply.body));
-    res.writeHead(reply.status || 200, Object.assign({ "Content-Length": body.length }, reply.headers || {}));
+    // The result code in a header too: a download reads it there, not from a body it unpacks.
+    const code = !Buffer.isBuffer(reply.body) && reply.body ? reply.body.result_code : undefined;
+    const coded = Number.isInteger(code) ? { result_code: String(code) } : {};
+    res.writeHead(reply.status || 200, Object.assign({ "Content-Length": body.length }, coded, reply.headers || {}));
     res.end(body);
   }
 
@@ -561,12 +565,28 @@ function main() {
     if (userId && !fullUrl.includes(LOGIN_PATH)) signed += "&" + userId;
     if (req.headers["http_quorvath_param"] !== "=====" + sha1(signed)) return refuse(403, 0, "param signature");
 
-    const sessionIds = [sessions.has(userId) ? sessions.get(userId) : ""];
+    // A request sent again as it was gets its first answer before any further check: the
+    // first answer may be the one that issued the session the copy could not know yet.
+    const signature = req.headers["http_quorvath_param"];
+    const first = userId ? answers.first(userId, signature) : null;
+    if (first) {
+      entry.userId = userId;
+      entry.uuid = uuid;
+      entry.resent = true;
+      return first;
+    }
+
+    // The issued session, the user's own fallback, and no session at all while none is issued or
+    // no request has used the issued one yet (the answer that carried it may have been lost).
+    const issued = sessions.has(userId) ? sessions.get(userId) : "";
+    const sessionIds = [issued];
     if (userId) sessionIds.push(userId + uuid);
+    if (issued && unusedSessions.has(userId)) sessionIds.push("");
     if (!sessionIds.some((s) => req.headers["sid"] === md5(s + salt))) {
       entry.refused = "sid";
       return { body: { result_code: 82 } };
     }
+    if (issued && req.headers["sid"] === md5(issued + salt)) unusedSessions.delete(userId);
 
     entry.userId = userId;
     entry.uuid = uuid;
@@ -581,12 +601,6 @@ function main() {
       return { body: { result_code: 49 } };
     } else if (userId) {
       devices.set(userId, uuid);
-    }
-    const signature = req.headers["http_quorvath_param"];
-    const first = userId ? answers.first(userId, signature) : null;
-    if (first) {
-      entry.resent = true;
-      return first;
     }
     return answers.keep(userId, signature, steeredOrReplied(entry, body, userId, req.url));
   }
@@ -2385,7 +2399,10 @@ function main() {
       }
       const why = loadBodyRefusal(body) || inventoryIdRefusal(body);
       if (why) return refusal(entry, 400, 0, why);
-      if (!sessions.has(userId)) sessions.set(userId, crypto.randomBytes(16).toString("hex"));
+      if (!sessions.has(userId)) {
+        sessions.set(userId, crypto.randomBytes(16).toString("hex"));
+        unusedSessions.add(userId);
+      }
       const out = { result_code: 1, servertime, sid: sessions.get(userId), resource: replies.resource || 0 };
       for (const section of cmd) out[section] = loadSection(section);
       if (cmd.includes("friendlist")) out.friendlist = friendsOf(userId, out.friendlist);
