@@ -219,8 +219,8 @@
 // the loading scene sends to the first draw lesson.
 // "box/powerup" ({"powerup" an owned inventory id, "material" one to five other owned ids,
 // "player" {}}) answers the base with the materials' experience added (master "exp" times
-// level, half as much again for the base's type, then times 1.5 for "success" 2 and 2 for 3),
-// "gold" the player's gold less base level x 100 per material, the used ids as "material" and
+// level, half as much again for the base's type, then times 1.5 for "success" 2 and 2 for 3)
+// and its level by that experience (state.js `levelAfter`), "gold" the player's gold less base level x 100 per material, the used ids as "material" and
 // the "success" of the stdin command {"cmd":"powerup","success":N} (1 without it); a material
 // used before is refused. "box/tutorialPowerup" ({"powerup": -1, "material": [0], "player":
 // {"firstPowerup": 1}}) answers the guide's first monster and the player's gold.
@@ -316,7 +316,7 @@ const readline = require("readline");
 const zlib = require("zlib");
 const assets = require("./assets");
 const { Faults, faultOption } = require("./faults");
-const { createPlayers } = require("./state");
+const { createPlayers, levelAfter } = require("./state");
 
 const API_NAME = "quorvath";
 const LOGIN_PATH = "alliance/zep_api/login";
@@ -1810,17 +1810,23 @@ function main() {
     exp = Math.round(exp * (powerUpSuccess === 3 ? 2 : powerUpSuccess === 2 ? 1.5 : 1));
     ids.forEach((id) => used.add(id));
     usedMaterials.set(userId, used);
-    const after = {
-      serialid: baseMonster.serialid,
-      lv: baseMonster.lv,
-      exp: Number(baseMonster.exp || 0) + exp,
-      skill: [baseMonster.skill1, baseMonster.skill2, baseMonster.skill3, baseMonster.skill4].filter((s) => s > 0),
-      favorite: baseMonster.favorite || 0,
-    };
+    const after = grownMonster(baseMonster, kindOf(base), exp);
     const gold = Math.max(0, coin - Number(baseMonster.lv || 1) * 100 * ids.length);
     players.of(userId).coin = gold;
-    editMonster(userId, base, { exp: after.exp });
+    editMonster(userId, base, { lv: after.lv, exp: after.exp });
     return { body: { result_code: 1, servertime, success: powerUpSuccess, gold, material: ids, powerup: { [String(base)]: after } } };
+  }
+
+  // A power-up's base as answered: its experience with the gain, its level by that experience.
+  function grownMonster(monster, kind, gain) {
+    const exp = Number(monster.exp || 0) + gain;
+    return {
+      serialid: monster.serialid,
+      lv: levelAfter(kind, Number(monster.lv || 1), exp),
+      exp,
+      skill: [monster.skill1, monster.skill2, monster.skill3, monster.skill4].filter((s) => s > 0),
+      favorite: monster.favorite || 0,
+    };
   }
 
   // The step-up requests; null for other paths.
@@ -2130,9 +2136,9 @@ function main() {
   // to five owned maps of the save fixture not yet used, "player" {}, "type" true}) answers the
   // base with the maps' "exp" added (half as much again, truncated, for a map whose monster
   // shares the base's type; then times 1.5 for "success" 2 and 2 for 3, the stdin "powerup"
-  // command's kind), its level unchanged, the used map ids as "material"; the maps count as
-  // used. "firsttutorial/update_first_venture_flg" ({"venture": 1}) answers a plain success.
-  // Null for other paths.
+  // command's kind) and its level by that experience, kept in later saves, the used map ids as
+  // "material"; the maps count as used. "firsttutorial/update_first_venture_flg" ({"venture":
+  // 1}) answers a plain success. Null for other paths.
   function mapPowerUpReply(entry, body, userId, servertime) {
     const api = entry.api;
     if (api === "firsttutorial/update_first_venture_flg") {
@@ -2166,13 +2172,8 @@ function main() {
     exp = Math.round(exp * (powerUpSuccess === 3 ? 2 : powerUpSuccess === 2 ? 1.5 : 1));
     ids.forEach((id) => used.add(String(id)));
     usedMaps.set(userId, used);
-    const after = {
-      serialid: baseMonster.serialid,
-      lv: baseMonster.lv,
-      exp: Number(baseMonster.exp || 0) + exp,
-      skill: [baseMonster.skill1, baseMonster.skill2, baseMonster.skill3, baseMonster.skill4].filter((s) => s > 0),
-      favorite: baseMonster.favorite || 0,
-    };
+    const after = grownMonster(baseMonster, kinds[String(baseMonster.serialid)], exp);
+    editMonster(userId, body.powerup, { lv: after.lv, exp: after.exp });
     return { body: { result_code: 1, servertime, success: powerUpSuccess, material: ids,
       powerup: { [String(body.powerup)]: after } } };
   }

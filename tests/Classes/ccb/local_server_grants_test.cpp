@@ -7,6 +7,7 @@
 
 #include "Classes/ccb/SceneServerTest.h"
 #include "common/JsonRead.h"
+#include "common/KvCommon.h"
 #include "data/JsonUtil.h"
 
 namespace ccb_test {
@@ -107,6 +108,46 @@ TEST_F(LocalServerGrantsTest, ABalanceRequestStatingGemsOutsideTheGamesRangeIsRe
     }
     const picojson::object gems = player(post("load", {{"cmd", list({"savedata"})}}));
     EXPECT_GE(JsonRead::num(gems, "stone"), 0);
+}
+
+// A power-up's base comes back at the level its new experience reaches by the client's rule, up
+// to its kind's maximum, and later saves keep that level.
+TEST_F(LocalServerGrantsTest, APowerUpsBaseComesBackAtTheLevelOfItsExperience)
+{
+    const auto levelOf = [](int level, int exp, int cap) {
+        while (exp > KvCommon::calcNextLvNeedTotalExp(level, 1.0f) && level < cap) {
+            ++level;
+        }
+        return level;
+    };
+    const struct {
+        const char* path;
+        int material;
+    } cases[] = {{"box/powerup", 2}, {"box/mappowerup", 1}, {"box/powerup", 6}};
+    for (const auto& c : cases) {
+        const picojson::object base = JsonRead::object(JsonRead::object(post("load", {{"cmd", list({"savedata"})}}),
+                                                                        "savedata"),
+                                                       "monster");
+        const picojson::object before = JsonRead::object(base, "0001");
+        picojson::object body{{"powerup", value(1.0)},
+                              {"material", value(picojson::array{value(double(c.material))})},
+                              {"player", value(picojson::object{})}};
+        if (std::string(c.path) == "box/mappowerup") {
+            body["type"] = value(true);
+        }
+        const value reply = post(c.path, body);
+        ASSERT_EQ(JsonRead::num(reply, "result_code"), 1) << c.path << JsonUtil::serialize(reply);
+        const picojson::object after = JsonRead::object(JsonRead::object(reply, "powerup"), "1");
+        const int exp = JsonRead::num(after, "exp");
+        EXPECT_GT(exp, JsonRead::num(before, "exp")) << c.path;
+        EXPECT_EQ(JsonRead::num(after, "lv"), levelOf(JsonRead::num(before, "lv"), exp, 20)) << c.path << " " << exp;
+        const picojson::object kept =
+            JsonRead::object(JsonRead::object(JsonRead::object(post("load", {{"cmd", list({"savedata"})}}), "savedata"),
+                                              "monster"),
+                             "0001");
+        EXPECT_EQ(JsonRead::num(kept, "lv"), JsonRead::num(after, "lv")) << c.path;
+        EXPECT_EQ(JsonRead::num(kept, "exp"), exp) << c.path;
+    }
 }
 
 } // namespace
