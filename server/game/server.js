@@ -2,7 +2,10 @@
 // server does and answers from the fixtures under server/fixtures.
 //
 //   node game/server.js [--port N] [--settings FILE] [--fixtures DIR] [--exit-with-stdin] [--test-mode]
-//                       [--fault-rate R] [--fault-seed S]
+//                       [--fault-rate R] [--fault-seed S] [--state DIR]
+//
+// --state DIR keeps the players, their sessions and what their requests changed in DIR across
+// runs (game/kept.js); a damaged state there stops the server with a message naming it.
 //
 // --fault-rate R (0..1) makes that share of the API requests meet a network fault (game/faults.js:
 // an error the client handles, a reply past its time-out, a dropped connection or a cut reply),
@@ -14,12 +17,13 @@
 //
 // A request is POST /quorvath/<api> with a JSON body. The server decodes the ID header (the
 // device UUID), decodes "usrId" (AES-128-CBC, the IV in front, Base64), recomputes the PARAM
-// signature and rejects a mismatch with 403; it recomputes the SID digest from the session it
-// issued (none yet: the empty session; re-authentication: user id + UUID) and answers result
-// code 82 on a mismatch. A user's first UUID is bound to it; another UUID without an RID
-// header is answered with result code 49, and an RID header binds the new UUID. A request sent
-// again as it was after its answer was lost (the same user and PARAM signature) gets that first
-// answer and changes nothing again (firstAnswers below).
+// signature and rejects a mismatch with 403. A request sent again as it was after its answer was
+// lost (the same user and PARAM signature) gets that first answer and changes nothing again
+// (firstAnswers below). Then it recomputes the SID digest from the session it issued (none yet,
+// or issued and carried by no request yet: the empty session; re-authentication: user id + UUID)
+// and answers result code 82 on a mismatch. A user's first UUID is bound to it; another UUID
+// without an RID header is answered with result code 49, and an RID header binds the new UUID.
+// Every JSON answer carries its result code in a "result_code" header too.
 //
 // The ID and DEVICE headers are checked as soon as the headers arrive, before any of the body is
 // read; a body over MAX_BODY bytes is refused with 413. Either ends the connection.
@@ -317,6 +321,7 @@ const zlib = require("zlib");
 const assets = require("./assets");
 const { Faults, faultOption } = require("./faults");
 const { createPlayers, levelAfter } = require("./state");
+const { createKept, DamagedState } = require("./kept");
 
 const API_NAME = "quorvath";
 const LOGIN_PATH = "alliance/zep_api/login";
@@ -349,6 +354,7 @@ function parseArgs(argv) {
     fixtures: path.join(__dirname, "..", "fixtures"),
     exitWithStdin: false,
     testMode: false,
+    state: "",
   };
   for (let i = 0; i < argv.length; i++) {
     if (argv[i] === "--port") args.port = Number(argv[++i]);
@@ -356,6 +362,7 @@ function parseArgs(argv) {
     else if (argv[i] === "--fixtures") args.fixtures = argv[++i];
     else if (argv[i] === "--exit-with-stdin") args.exitWithStdin = true;
     else if (argv[i] === "--test-mode") args.testMode = true;
+    else if (argv[i] === "--state") args.state = argv[++i];
     else if (faultOption(argv, i, args)) i++;
     else throw new Error("unknown argument " + argv[i]);
   }
@@ -3254,6 +3261,23 @@ function main() {
     res.end(body);
   }
 
+  // The players, their sessions and devices, and what their requests changed, kept across runs
+  // when a state folder is given.
+  const kept = createKept(args.state);
+  kept.containers({ realTimeBattles, runs, bonusDays, mapKeyGuideDone, soldMonsters, pvpParties, tutorialParties,
+    joinedMonsters, usedMaps, evolvedItems, usedMaterials, skillRebirthGuideDone, clearedTotals, sessions,
+    unusedSessions, tutorialSteps, playerNames, firstGachaStates, devices, monsterEdits, boxAdds, mailboxes,
+    monsterIdMarks, friendChanges, prizeBoxes, testMonsters, testCharacters, testItems, boxDraws, keysOf,
+    storeStarts, boughtGems, medalsOf, helpersChosen, players: players.records });
+  kept.value("clock", players.offset, players.setOffset);
+  kept.value("gameDay", () => gameDay, (v) => { gameDay = v; });
+  kept.value("nextRealTimeBattleId", () => nextRealTimeBattleId, (v) => { nextRealTimeBattleId = v; });
+  kept.value("nextMapKey", () => nextMapKey, (v) => { nextMapKey = v; });
+  kept.value("transferPassword", () => transferPassword, (v) => { transferPassword = v; });
+  kept.value("generatedMails", () => generatedMails, (v) => { generatedMails = v; });
+  kept.value("sentMails", () => sentMails, (v) => { sentMails = v; });
+  kept.restore();
+
   const server = http.createServer((req, res) => {
     if (req.headers["x-game-clock"] !== undefined) players.heardGameClock(req.headers["x-game-clock"]);
     if (req.method === "GET" && req.url.split("?")[0] === "/local/player") return localPlayer(req, res);
@@ -3282,6 +3306,7 @@ function main() {
       if (over) return;
       const out = answer(req, Buffer.concat(chunks));
       out.entry = checked[checked.length - 1];
+      kept.save();
       if (out.delivered) res.on("finish", out.delivered);
       if (steer.drop.delete(api)) {
         res.socket.destroy();
@@ -3458,6 +3483,7 @@ function main() {
       process.stdout.write("error unknown command\n");
       return;
     }
+    kept.save();
     process.stdout.write("ok " + c.cmd + "\n");
   });
 
@@ -3472,4 +3498,10 @@ function main() {
   process.on("SIGINT", stop);
 }
 
-main();
+try {
+  main();
+} catch (e) {
+  if (!(e instanceof DamagedState)) throw e;
+  process.stderr.write("server: " + e.message + "; move it away to start afresh\n");
+  process.exit(2);
+}

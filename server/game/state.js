@@ -298,6 +298,10 @@ function createPlayers({ savedata, master, medals, league, prizeBox, tickets }) 
     advance: (seconds) => { offset += Math.max(0, int(seconds)); },
     of, stamina, setStamina, spendStamina, settle, follow, saveFields, floorDrops,
     healTime, grant, spendGold, leagueResult, endlessResult, useTicket, addTickets,
+    // What a run keeps for the next (kept.js): the records and the clock's advance.
+    records,
+    offset: () => offset,
+    setOffset: (v) => { offset = Math.max(0, int(v)); },
   };
 }
 

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "Classes/ccb/SceneServerTest.h"
 #include "common/JsonRead.h"
@@ -147,6 +149,83 @@ TEST_F(LocalServerGrantsTest, APowerUpsBaseComesBackAtTheLevelOfItsExperience)
                              "0001");
         EXPECT_EQ(JsonRead::num(kept, "lv"), JsonRead::num(after, "lv")) << c.path;
         EXPECT_EQ(JsonRead::num(kept, "exp"), exp) << c.path;
+    }
+}
+
+// The server started with a state folder keeps its players across runs: a second server on the
+// same folder goes on from what the first left, and a damaged state is refused whole.
+class LocalServerKeptTest : public LocalServerGrantsTest {
+protected:
+    std::vector<std::string> moreServerArgs() const override { return {"--state", kept.path()}; }
+    // Stops the server and starts another on the same state folder.
+    bool restart()
+    {
+        server.stop();
+        KvHttpClient::purgeSharedKvHttpClient();
+        if (!server.start(host.writable().file("server-settings.json"), moreServerArgs())) {
+            return false;
+        }
+        KvSettings::set(KvSetting::ServerDomain, server.domain());
+        return true;
+    }
+    // What the server says on its error output when it starts on the state folder.
+    std::string startError() const
+    {
+        const std::string command = "node " + testing_support::sourceDir() + "/server/game/server.js --settings " +
+                                    host.writable().file("server-settings.json") + " --state " + kept.path() +
+                                    " --port 0 </dev/null 2>&1 >/dev/null";
+        std::string out;
+        if (FILE* pipe = popen(command.c_str(), "r")) {
+            char buffer[512];
+            while (fgets(buffer, sizeof buffer, pipe)) {
+                out += buffer;
+            }
+            pclose(pipe);
+        }
+        return out;
+    }
+    testing_support::TempDir kept;
+};
+
+TEST_F(LocalServerKeptTest, ASecondServerOnTheSameFolderGoesOnFromTheFirst)
+{
+    const value reply = post("box/powerup", {{"powerup", value(1.0)},
+                                             {"material", value(picojson::array{value(2.0)})},
+                                             {"player", value(picojson::object{})}});
+    ASSERT_EQ(JsonRead::num(reply, "result_code"), 1) << JsonUtil::serialize(reply);
+    ASSERT_EQ(server.command(R"({"cmd":"newday"})"), "ok newday");
+    const picojson::object home{{"cmd", list({"loginbonus", "savedata"})}};
+    const int gold = JsonRead::num(player(post("load", home)), "coin");
+
+    ASSERT_TRUE(restart());
+    const value next = post("load", home);
+    EXPECT_EQ(JsonRead::num(player(next), "coin"), gold) << "the day's bonus once, the power-up's cost kept";
+    const picojson::object base =
+        JsonRead::object(JsonRead::object(JsonRead::object(next, "savedata"), "monster"), "0001");
+    EXPECT_EQ(JsonRead::num(base, "exp"), JsonRead::num(JsonRead::object(JsonRead::object(reply, "powerup"), "1"), "exp"));
+    EXPECT_EQ(JsonRead::object(JsonRead::object(next, "savedata"), "monster").count("0002"), 0u) << "the material";
+}
+
+TEST_F(LocalServerKeptTest, ADamagedStateIsRefusedWithAClearMessage)
+{
+    ASSERT_EQ(JsonRead::num(post("load", {{"cmd", list({"savedata"})}}), "result_code"), 1);
+    server.stop();
+    const std::string whole = testing_support::readTextFile(kept.file("state.json"));
+    ASSERT_NE(whole.find("\"players\""), std::string::npos);
+    const struct {
+        const char* what;
+        std::string text;
+        const char* said;
+    } cases[] = {
+        {"cut short", whole.substr(0, whole.size() / 2), "does not read"},
+        {"another version", R"({"version":9,"parts":{}})", "not a state of version"},
+        {"a part of another shape", R"({"version":1,"parts":{"sessions":[1,2]}})", "no whole sessions"},
+    };
+    for (const auto& c : cases) {
+        kept.write("state.json", c.text);
+        const std::string said = startError();
+        EXPECT_NE(said.find(c.said), std::string::npos) << c.what << ": " << said;
+        EXPECT_EQ(testing_support::readTextFile(kept.file("state.json")), c.text) << c.what << ": left as it was";
     }
 }
 
