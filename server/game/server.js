@@ -45,9 +45,9 @@
 //                                             with that result code and those fields
 //   {"cmd":"master","mode":"length"}         the next "master.bin" announces one byte more than
 //                                             it inflates to; "empty": an empty body
-//   {"cmd":"log"}                             the checked requests so far with their bodies
-//                                             ("body"), and the order in which their answers
-//                                             went out ("sent")
+//   {"cmd":"log"}                             the checked requests so far (the latest 2,000) with
+//                                             their bodies ("body"; 16 MB at most together), and
+//                                             the order in which their answers went out ("sent")
 //   {"cmd":"resume"}                          the next "load" naming "temporarysavedata" gets the
 //                                             resumed run of the dungeon fixture
 //   {"cmd":"reset"}                           forgets the commands above (not users or sessions)
@@ -330,6 +330,8 @@ const MAX_BODY = 1 << 20;
 const GOLD_CAP = 9999999;
 const PROGRESS_PATHS = ["dungeon/returnfloor", "dungeon/finish", "dungeon/escape"];
 const KEPT_ANSWERS = 16;
+const LOG_ENTRIES = 2000;
+const LOG_BYTES = 16 << 20;
 
 const emptySteer = () => ({
   delay: new Map(),
@@ -488,7 +490,19 @@ function main() {
   const playerNames = new Map(); // user id -> name of "update/namechange" or "update/new_player"
   const firstGachaStates = new Map(); // user id -> "gacha_state" of "firsttutorial/update_first_gacha_state"
   const devices = new Map(); // user id -> bound device UUID
+  // The checked requests the "log" command prints: the latest LOG_ENTRIES, their bodies
+  // LOG_BYTES at most together, so that a long run or a flood keeps a bounded log.
   const checked = [];
+  const loggedSizes = new WeakMap();
+  let loggedBytes = 0;
+  function logEntry(entry, bytes = 0) {
+    checked.push(entry);
+    loggedSizes.set(entry, bytes);
+    loggedBytes += bytes;
+    while (checked.length > LOG_ENTRIES || (loggedBytes > LOG_BYTES && checked.length > 1)) {
+      loggedBytes -= loggedSizes.get(checked.shift()) || 0;
+    }
+  }
   const answers = firstAnswers(KEPT_ANSWERS);
   let steer = emptySteer();
   const faults = new Faults(args.faultRate, args.faultSeed);
@@ -539,7 +553,7 @@ function main() {
     else if (req.headers["device"] !== "2") out = refusal(entry, 403, 0, "device header");
     else if (Number(req.headers["content-length"]) > MAX_BODY) out = refusal(entry, 413, 0, "body too large");
     if (out) {
-      checked.push(entry);
+      logEntry(entry);
       out.entry = entry;
     }
     return out;
@@ -549,7 +563,7 @@ function main() {
   function answer(req, raw) {
     const url = req.url.split("?")[0];
     const entry = { api: apiOf(req) };
-    checked.push(entry);
+    logEntry(entry, raw.length);
     const refuse = (status, code, reason) => refusal(entry, status, code, reason);
     const uuid = unscramble(req.headers["http_quorvath_id"], offset);
     let body;
@@ -3297,7 +3311,7 @@ function main() {
       if (size > MAX_BODY && !over) {
         over = true;
         const entry = { api };
-        checked.push(entry);
+        logEntry(entry);
         refuseNow(res, Object.assign(refusal(entry, 413, 0, "body too large"), { entry }));
       }
       if (!over) chunks.push(c);
