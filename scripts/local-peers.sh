@@ -29,7 +29,7 @@ start_local_peers() {
   rm -f "$work/server.in"
   mkfifo "$work/server.in"
   exec 3<>"$work/server.in"
-  start_peer server "$work/server.in" server/game/server.js "${server_args[@]}" "$@"
+  start_peer server "$work/server.in" server/game/server.js --save-checks "${server_args[@]}" "$@"
   game_port=$port
   start_peer channel /dev/null server/pvp/channel.js "$@"
   channel_port=$port

@@ -2,7 +2,10 @@
 // server does and answers from the fixtures under server/fixtures.
 //
 //   node game/server.js [--port N] [--settings FILE] [--fixtures DIR] [--exit-with-stdin] [--test-mode]
-//                       [--fault-rate R] [--fault-seed S] [--state DIR]
+//                       [--fault-rate R] [--fault-seed S] [--state DIR] [--save-checks]
+//
+// --save-checks opens GET /local/player (a player's whole state, for the headless host's
+// "check server"); without it that path is not answered.
 //
 // --state DIR keeps the players, their sessions and what their requests changed in DIR across
 // runs (game/kept.js); a damaged state there stops the server with a message naming it.
@@ -357,6 +360,7 @@ function parseArgs(argv) {
     exitWithStdin: false,
     testMode: false,
     state: "",
+    saveChecks: false,
   };
   for (let i = 0; i < argv.length; i++) {
     if (argv[i] === "--port") args.port = Number(argv[++i]);
@@ -365,6 +369,7 @@ function parseArgs(argv) {
     else if (argv[i] === "--exit-with-stdin") args.exitWithStdin = true;
     else if (argv[i] === "--test-mode") args.testMode = true;
     else if (argv[i] === "--state") args.state = argv[++i];
+    else if (argv[i] === "--save-checks") args.saveChecks = true;
     else if (faultOption(argv, i, args)) i++;
     else throw new Error("unknown argument " + argv[i]);
   }
@@ -3265,8 +3270,9 @@ function main() {
         questticket: players.of(userId).tickets });
   }
 
-  // GET /local/player?usrId=N: the local server's own look at a player (not an API of the client),
-  // the state the stdin command "player" prints, for the headless host's check of its save.
+  // GET /local/player?usrId=N (with --save-checks): the local server's own look at a player (not
+  // an API of the client), the state the stdin command "player" prints, for the headless host's
+  // check of its save.
   function localPlayer(req, res) {
     const userId = new URL(req.url, "http://local").searchParams.get("usrId") || "";
     const known = /^[0-9]+$/.test(userId);
@@ -3294,7 +3300,7 @@ function main() {
 
   const server = http.createServer((req, res) => {
     if (req.headers["x-game-clock"] !== undefined) players.heardGameClock(req.headers["x-game-clock"]);
-    if (req.method === "GET" && req.url.split("?")[0] === "/local/player") return localPlayer(req, res);
+    if (args.saveChecks && req.method === "GET" && req.url.split("?")[0] === "/local/player") return localPlayer(req, res);
     const api = apiOf(req);
     if (steer.fail.delete(api)) {
       req.socket.destroy();

@@ -394,6 +394,19 @@ TEST_F(LocalGameServerHardeningTest, HeadersAreCheckedBeforeTheBodyIsReadAndTheB
     ASSERT_TRUE(waitForBodies(1));
 }
 
+// A player's whole state (GET /local/player, for the host's save checks) is answered only by a
+// server started for them (--save-checks, as the run command and the tests start it).
+TEST_F(LocalGameServerHardeningTest, ThePlayersStateIsShownOnlyToSaveChecks)
+{
+    const std::string look = "GET /local/player?usrId=10001 HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+    EXPECT_EQ(server.exchange(look).rfind("HTTP/1.1 200", 0), 0u);
+    testing_support::LocalGameServer plain;
+    ASSERT_TRUE(plain.startScript("game/server.js", {"--settings", settingsFile}));
+    const std::string answered = plain.exchange(look);
+    EXPECT_EQ(answered.rfind("HTTP/1.1 404", 0), 0u) << answered;
+    EXPECT_EQ(answered.find("\"player\""), std::string::npos) << answered;
+}
+
 // A flood of requests and asset part paths leaves the server's logs bounded: the latest 2,000
 // of each, the logged bodies 16 MB at most together.
 TEST_F(LocalGameServerHardeningTest, TheRequestAndAssetLogsStayBoundedUnderAFlood)
