@@ -2,7 +2,10 @@
 // server does and answers from the fixtures under server/fixtures.
 //
 //   node game/server.js [--port N] [--settings FILE] [--fixtures DIR] [--exit-with-stdin] [--test-mode]
-//                       [--fault-rate R] [--fault-seed S] [--state DIR] [--save-checks]
+//                       [--fault-rate R] [--fault-seed S] [--state DIR] [--save-checks] [--devices FILE]
+//
+// --devices FILE: the devices bound to the users (user id -> UUID) are written to FILE whole
+// whenever one is bound, for the channel peer's signature check (its own --devices FILE).
 //
 // --save-checks opens GET /local/player (a player's whole state, for the headless host's
 // "check server"); without it that path is not answered.
@@ -361,6 +364,7 @@ function parseArgs(argv) {
     testMode: false,
     state: "",
     saveChecks: false,
+    devices: "",
   };
   for (let i = 0; i < argv.length; i++) {
     if (argv[i] === "--port") args.port = Number(argv[++i]);
@@ -370,6 +374,7 @@ function parseArgs(argv) {
     else if (argv[i] === "--test-mode") args.testMode = true;
     else if (argv[i] === "--state") args.state = argv[++i];
     else if (argv[i] === "--save-checks") args.saveChecks = true;
+    else if (argv[i] === "--devices") args.devices = argv[++i];
     else if (faultOption(argv, i, args)) i++;
     else throw new Error("unknown argument " + argv[i]);
   }
@@ -564,6 +569,36 @@ function main() {
     return out;
   }
 
+  // Binds the user's device; with --devices FILE the bound devices are written there whole
+  // (user id -> UUID), for the channel peer's signature check.
+  function bindDevice(userId, uuid) {
+    if (devices.get(userId) === uuid) return;
+    devices.set(userId, uuid);
+    if (!args.devices) return;
+    const temporary = args.devices + ".tmp";
+    fs.writeFileSync(temporary, JSON.stringify(Object.fromEntries(devices)));
+    fs.renameSync(temporary, args.devices);
+  }
+
+  // The guides' done flags: path -> the body's field that must be 1 (none: nothing checked) and
+  // the set of users whose guide it marks done in later answers (none: a plain success only).
+  const guideFlags = {
+    "firsttutorial/update_first_pause_flg": { field: "pause" },
+    "firsttutorial/update_first_sell_tutorial_flg": { field: "sell" },
+    "firsttutorial/update_first_transmigration_skill_flg": { field: "trans_skill", done: skillRebirthGuideDone },
+    "firsttutorial/update_first_friend_flg": { field: "first_friend" },
+    "firsttutorial/update_first_extra_map_skip_flg": { field: "extra_map_skip" },
+    "firsttutorial/update_first_venture_flg": { field: "venture" },
+    "firsttutorial/update_first_get_map_key_flg": { done: mapKeyGuideDone },
+  };
+  function guideFlagReply(entry, body, userId, servertime) {
+    if (!Object.prototype.hasOwnProperty.call(guideFlags, entry.api)) return null;
+    const flag = guideFlags[entry.api];
+    if (flag.field && body[flag.field] !== 1) return refusal(entry, 400, 0, flag.field + " is not 1");
+    if (flag.done) flag.done.add(userId);
+    return { body: { result_code: 1, servertime } };
+  }
+
   // The answer to a checked request, or the reason it is refused.
   function answer(req, raw) {
     const url = req.url.split("?")[0];
@@ -621,12 +656,12 @@ function main() {
       const fresh = unscramble(rid, offset);
       if (fresh === null) return refuse(403, 0, "rid header");
       entry.rid = fresh;
-      if (userId) devices.set(userId, fresh);
+      if (userId) bindDevice(userId, fresh);
     } else if (userId && devices.has(userId) && devices.get(userId) !== uuid) {
       entry.answered49 = true;
       return { body: { result_code: 49 } };
-    } else if (userId) {
-      devices.set(userId, uuid);
+    } else if (userId && !devices.has(userId)) {
+      bindDevice(userId, uuid);
     }
     return answers.keep(userId, signature, steeredOrReplied(entry, body, userId, req.url));
   }
@@ -1671,10 +1706,6 @@ function main() {
       }
       return { body: { result_code: 1, servertime } };
     }
-    if (api === "firsttutorial/update_first_pause_flg") {
-      if (body.pause !== 1) return refusal(entry, 400, 0, "pause is not 1");
-      return { body: { result_code: 1, servertime } };
-    }
     return null;
   }
 
@@ -1788,10 +1819,6 @@ function main() {
     if (changeParty) return changeParty;
     const favorite = favoriteReply(entry, body, userId, servertime);
     if (favorite) return favorite;
-    if (api === "firsttutorial/update_first_sell_tutorial_flg") {
-      if (body.sell !== 1) return refusal(entry, 400, 0, "sell is not 1");
-      return { body: { result_code: 1, servertime } };
-    }
     return null;
   }
 
@@ -2012,11 +2039,6 @@ function main() {
   // The skill-rebirth requests; null for other paths.
   function skillRebirthReply(entry, body, userId, servertime) {
     const api = entry.api;
-    if (api === "firsttutorial/update_first_transmigration_skill_flg") {
-      if (body.trans_skill !== 1) return refusal(entry, 400, 0, "trans_skill is not 1");
-      skillRebirthGuideDone.add(userId);
-      return { body: { result_code: 1, servertime } };
-    }
     if (api !== "box/transmigration_skill") return null;
     const owned = boxOf(userId);
     const key = (id) => String(id).padStart(4, "0");
@@ -2105,10 +2127,6 @@ function main() {
       }
       return { body: { result_code: 1, servertime } };
     }
-    if (api === "firsttutorial/update_first_friend_flg") {
-      if (body.first_friend !== 1) return refusal(entry, 400, 0, "first_friend is not 1");
-      return { body: { result_code: 1, servertime } };
-    }
     if (api === "box/check_map") return { body: { result_code: 1, servertime } };
     return null;
   }
@@ -2151,10 +2169,6 @@ function main() {
       players.of(userId).coin = coin - 500 * ids.length;
       return { body: { result_code: 1, servertime, monsterdata: monsters, skip_map: ids, gold: coin - 500 * ids.length } };
     }
-    if (api === "firsttutorial/update_first_extra_map_skip_flg") {
-      if (body.extra_map_skip !== 1) return refusal(entry, 400, 0, "extra_map_skip is not 1");
-      return { body: { result_code: 1, servertime } };
-    }
     return null;
   }
 
@@ -2167,10 +2181,6 @@ function main() {
   // 1}) answers a plain success. Null for other paths.
   function mapPowerUpReply(entry, body, userId, servertime) {
     const api = entry.api;
-    if (api === "firsttutorial/update_first_venture_flg") {
-      if (body.venture !== 1) return refusal(entry, 400, 0, "venture is not 1");
-      return { body: { result_code: 1, servertime } };
-    }
     if (api !== "box/mappowerup") return null;
     const owned = boxOf(userId);
     const maps = (savedata && savedata.magicmap) || {};
@@ -2459,10 +2469,6 @@ function main() {
       }
       return { body: out };
     }
-    if (api === "firsttutorial/update_first_get_map_key_flg") {
-      mapKeyGuideDone.add(userId);
-      return { body: { result_code: 1, servertime } };
-    }
     if (api === "dungeon/openticketquest") {
       if (typeof body.triggertime !== "number") return refusal(entry, 400, 0, "triggertime");
       if (typeof body.serialid !== "string" || !/^[0-9]+$/.test(body.serialid)) {
@@ -2470,6 +2476,8 @@ function main() {
       }
       return { body: openTicket(userId, body.serialid, servertime) };
     }
+    const guideFlag = guideFlagReply(entry, body, userId, servertime);
+    if (guideFlag) return guideFlag;
     const tutorialStart = tutorialQuestStart(entry, body, userId, servertime);
     if (tutorialStart) return tutorialStart;
     const departure = api === "dungeon/start" && body.select_party !== undefined;
