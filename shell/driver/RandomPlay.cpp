@@ -1,8 +1,10 @@
 #include "shell/driver/RandomPlay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
+#include <utility>
 
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCNode.h"
@@ -91,6 +93,18 @@ void RandomPlay::heard(const std::string& kind, const std::string& text, double 
         return;
     }
     m_lastChange = now;
+    const bool opened = kind == "dialog" && text.rfind("opened ", 0) == 0;
+    if (kind == "scene" || kind == "request" || kind == "battle" || opened) {
+        m_lastProgress = now;
+        m_actionsSinceProgress = 0;
+    }
+    if (kind == "scene") {
+        Stay& stay = m_screens[m_screen];
+        stay.total += now - m_screenSince;
+        stay.longest = std::max(stay.longest, now - m_screenSince);
+        m_screen = text.substr(0, text.find(' '));
+        m_screenSince = now;
+    }
     if (kind != "shell") {
         return;
     }
@@ -203,6 +217,7 @@ void RandomPlay::played(const HostAction& action, double now)
     if (action.verb == "foreground") {
         m_backgrounded = false;
     }
+    ++m_actionsSinceProgress;
     m_recent.push_back(scriptLine(action, now));
     while (m_recent.size() > kReplayLength) {
         m_recent.pop_front();
@@ -211,6 +226,15 @@ void RandomPlay::played(const HostAction& action, double now)
 
 std::string RandomPlay::checkStuck(double now, bool running)
 {
+    if (!m_backgrounded && now - m_lastProgress >= kNowhereSeconds && m_actionsSinceProgress > 0) {
+        std::ostringstream text;
+        text << "going nowhere: " << m_actionsSinceProgress << " actions on " << m_screen
+             << " and no scene change, request, new dialog or battle line for " << kNowhereSeconds
+             << " virtual seconds (since " << m_lastProgress << ")";
+        m_lastProgress = now;  // said once
+        m_actionsSinceProgress = 0;
+        return text.str();
+    }
     if (running || m_backgrounded || !pressableNodes().empty() || findEditBox() || !shownScrollViews().empty()) {
         m_lastChange = std::max(m_lastChange, now);
         return "";
@@ -222,6 +246,36 @@ std::string RandomPlay::checkStuck(double now, bool running)
     text << "stuck: no enabled control and nothing running for " << kStuckSeconds << " virtual seconds on "
          << "the screen shown since " << m_lastChange;
     m_lastChange = now;  // said once
+    return text.str();
+}
+
+std::string RandomPlay::screenFigures(double now) const
+{
+    std::map<std::string, Stay> screens = m_screens;
+    Stay& current = screens[m_screen];
+    current.total += now - m_screenSince;
+    current.longest = std::max(current.longest, now - m_screenSince);
+    std::vector<std::pair<std::string, Stay>> byShare(screens.begin(), screens.end());
+    std::stable_sort(byShare.begin(), byShare.end(),
+                     [](const auto& a, const auto& b) { return a.second.total > b.second.total; });
+    std::ostringstream text;
+    text << "screens:";
+    const std::pair<std::string, Stay>* longest = nullptr;
+    for (const auto& entry : byShare) {
+        if (entry.second.total <= 0) {
+            continue;
+        }
+        text << (longest ? ", " : " ") << entry.first << " "
+             << static_cast<int>(std::lround(100 * entry.second.total / std::max(now, 1e-9))) << "% (longest stay "
+             << static_cast<int>(std::lround(entry.second.longest)) << " s)";
+        if (!longest || entry.second.longest > longest->second.longest) {
+            longest = &entry;
+        }
+    }
+    if (longest) {
+        text << "; longest stay " << static_cast<int>(std::lround(longest->second.longest)) << " s on "
+             << longest->first;
+    }
     return text.str();
 }
 

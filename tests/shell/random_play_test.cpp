@@ -136,4 +136,45 @@ TEST(RandomPlayTest, AScreenWithNothingToPressAndNothingRunningIsStuckAfterAMinu
     EXPECT_EQ(play.checkStuck(400, false), "") << "a control is on screen";
 }
 
+// Controls to press, but no scene change, request, new dialog or battle line for five virtual
+// minutes while actions go on, is going nowhere; the screens' figures count the time on each.
+TEST(RandomPlayTest, AScreenThatHoldsWhileActionsGetNoAnswerIsGoingNowhere)
+{
+    testing_support::TestHost host;
+    shell::Shell::install();
+    host.runScene(smallScreen());
+    host.tick();
+    shell::RandomPlay play(1, 0, "t");
+    const shell::HostAction press = shell::HostAction{};
+    play.heard("scene", "CCBSceneA (stack 1)", 10);
+    play.heard("scene", "CCBSceneB (stack 1)", 40);
+    const struct {
+        double at;
+        const char* kind;  // a transcript line heard then, or null
+        const char* text;
+        bool nowhere;
+    } steps[] = {
+        {100, "dialog", "pressed [OK] in \"x\"", false},  // a press is no new dialog
+        {339, nullptr, nullptr, false},
+        {341, nullptr, nullptr, true},
+        {400, "dialog", "opened \"y\"", false},
+        {650, "request", "POST load", false},
+        {900, nullptr, nullptr, false},
+        {951, nullptr, nullptr, true},
+    };
+    for (const auto& step : steps) {
+        play.played(press, step.at);
+        if (step.kind) {
+            play.heard(step.kind, step.text, step.at);
+        }
+        const std::string said = play.checkStuck(step.at, false);
+        EXPECT_EQ(said.rfind("going nowhere: ", 0) == 0, step.nowhere) << step.at << ": " << said;
+        if (step.nowhere) {
+            EXPECT_NE(said.find("on CCBSceneB"), std::string::npos) << said;
+        }
+    }
+    EXPECT_EQ(play.screenFigures(1000), "screens: CCBSceneB 96% (longest stay 960 s), CCBSceneA 3% (longest stay 30 s), "
+                                        "(before the first scene) 1% (longest stay 10 s); longest stay 960 s on CCBSceneB");
+}
+
 } // namespace
