@@ -55,6 +55,29 @@ engine::CCPoint centreOf(engine::CCNode* node)
 
 bool onScreen(const engine::CCPoint& p) { return p.x >= 0 && p.y >= 0 && p.x <= kWidth && p.y <= kHeight; }
 
+// The centres of a list's rows and of the icons or buttons in them (two levels below its
+// container) that lie inside the list's shown rectangle: what a player taps in a list or a grid.
+void collectTargets(engine::CCNode* parent, int depth, const engine::CCRect& shown, std::vector<engine::CCPoint>& out)
+{
+    engine::CCArray* children = parent ? parent->getChildren() : nullptr;
+    for (unsigned i = 0; children && i < children->count(); ++i) {
+        auto* child = static_cast<engine::CCNode*>(children->objectAtIndex(i));
+        if (!child->isVisible()) {
+            continue;
+        }
+        const engine::CCSize& size = child->CCNode::getContentSize();
+        if (size.width >= 8 && size.height >= 8) {
+            const engine::CCPoint c = centreOf(child);
+            if (shown.containsPoint(c)) {
+                out.push_back(c);
+            }
+        }
+        if (depth < 2) {
+            collectTargets(child, depth + 1, shown, out);
+        }
+    }
+}
+
 } // namespace
 
 RandomPlay::RandomPlay(uint64_t seed, int launch, std::string account)
@@ -165,7 +188,7 @@ void RandomPlay::pick(double now)
                 push({"tap", number(c.x), number(c.y)}, now);
             }
         }
-    } else if (roll < 67 && !lists.empty()) {
+    } else if (roll < 72 && !lists.empty()) {
         engine::CCNode* list = lists[below(lists.size())];
         engine::CCRect r = engine::CCRectApplyAffineTransform(
             engine::CCRect(0, 0, static_cast<engine::CCScrollView*>(list)->getViewSize().width,
@@ -177,8 +200,15 @@ void RandomPlay::pick(double now)
             return;
         }
         const double x = uniform(x0 + 1, x1 - 1), y = uniform(y0 + 1, y1 - 1);
-        if (uniform(0, 1) < 0.5) {
-            push({"tap", number(x), number(y)}, now);  // a row
+        std::vector<engine::CCPoint> targets;
+        collectTargets(static_cast<engine::CCScrollView*>(list)->getContainer(), 1,
+                       engine::CCRect(x0, y0, x1 - x0, y1 - y0), targets);
+        const double kind = uniform(0, 1);
+        if (kind < 0.4 && !targets.empty()) {
+            const engine::CCPoint& t = targets[below(targets.size())];
+            push({"tap", number(t.x), number(t.y)}, now);  // a row, or an icon or button in one
+        } else if (kind < 0.6) {
+            push({"tap", number(x), number(y)}, now);  // anywhere in the list
         } else {
             // A drag over a few frames, along the list's longer side.
             const bool across = r.size.width > r.size.height;
@@ -191,9 +221,9 @@ void RandomPlay::pick(double now)
                      now + step * 0.05);
             }
         }
-    } else if (roll < 77) {
+    } else if (roll < 79) {
         push({"tap", number(uniform(0, kWidth)), number(uniform(0, kHeight))}, now);
-    } else if (roll < 84 && editBox) {
+    } else if (roll < 85 && editBox) {
         push({"type", texts()[below(texts().size())]}, now);
     } else if (roll < 91) {
         push({"back"}, now);

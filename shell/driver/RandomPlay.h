@@ -2,7 +2,8 @@
 // Seeded random play for the headless host: at each step it picks, from a generator seeded by
 // the run's seed, one thing a player or the device might do to the screen as it stands: press
 // an enabled control, menu item or dialog button (by its lookup name, as a script's "press"
-// finds it, or by a tap on its centre when it has none), tap or drag in a list, tap anywhere,
+// finds it, or by a tap on its centre when it has none), tap a list's row or an icon or button in
+// one (or anywhere in the list), drag a list, tap anywhere,
 // type a text (long, empty or hostile) into the edit box on top, press the back key, go to the
 // background and come back, lose the PvP socket, or finish the activity (the host then launches
 // again on the same writable folder). It answers the SDK's and the store's requests too (a login
