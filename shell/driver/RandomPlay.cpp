@@ -55,8 +55,9 @@ engine::CCPoint centreOf(engine::CCNode* node)
 
 bool onScreen(const engine::CCPoint& p) { return p.x >= 0 && p.y >= 0 && p.x <= kWidth && p.y <= kHeight; }
 
-// The centres of a list's rows and of the icons or buttons in them (two levels below its
-// container) that lie inside the list's shown rectangle: what a player taps in a list or a grid.
+// The centres of a list's rows and of the icons or buttons in them (down to four levels below
+// its container) that lie inside the list's shown rectangle: what a player taps in a list or a
+// grid.
 void collectTargets(engine::CCNode* parent, int depth, const engine::CCRect& shown, std::vector<engine::CCPoint>& out)
 {
     engine::CCArray* children = parent ? parent->getChildren() : nullptr;
@@ -72,7 +73,7 @@ void collectTargets(engine::CCNode* parent, int depth, const engine::CCRect& sho
                 out.push_back(c);
             }
         }
-        if (depth < 2) {
+        if (depth < 4) {
             collectTargets(child, depth + 1, shown, out);
         }
     }
