@@ -2134,7 +2134,8 @@ function main() {
   // The magic-map sale and skip: the maps must be owned maps of the save fixture not yet sold
   // or skipped; a sale's "money" must be the fixture's coin plus the maps' "sale_price" (held
   // to 9999999); a skip costs 500 gold a map and gives the first monsters of the "skip_map"
-  // fixture of replies.json, one a map. Null for other paths.
+  // fixture of replies.json, one a map, each joining the box under a new inventory id. Null for
+  // other paths.
   function extraMapReply(entry, body, userId, servertime) {
     const api = entry.api;
     const maps = (savedata && savedata.magicmap) || {};
@@ -2165,7 +2166,15 @@ function main() {
       if (coin < 500 * ids.length) return refusal(entry, 400, 0, "not enough gold for the skip");
       ids.forEach((id) => used.add(String(id)));
       usedMaps.set(userId, used);
-      const monsters = ((replies && replies.skip_map && replies.skip_map.monsterdata) || []).slice(0, ids.length);
+      // Each monster joins the box under a new inventory id, as the answer names it.
+      const monsters = ((replies && replies.skip_map && replies.skip_map.monsterdata) || []).slice(0, ids.length)
+        .map((m) => {
+          const skills = Array.isArray(m.skill) ? m.skill : [];
+          const fields = pick(m, ["lv", "exp", "getnew", "favorite", "hpPlus", "mpPlus", "atkPlus", "defPlus", "spdPlus", "intPlus"]);
+          [0, 1, 2, 3].forEach((i) => { fields["skill" + (i + 1)] = Number(skills[i]) || -1; });
+          const key = addMonster(userId, m.serialid, servertime, Object.assign(fields, { gettime: 0 }));
+          return Object.assign({}, m, { inventoryId: Number(key) });
+        });
       players.of(userId).coin = coin - 500 * ids.length;
       return { body: { result_code: 1, servertime, monsterdata: monsters, skip_map: ids, gold: coin - 500 * ids.length } };
     }

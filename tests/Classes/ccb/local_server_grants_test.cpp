@@ -152,6 +152,26 @@ TEST_F(LocalServerGrantsTest, APowerUpsBaseComesBackAtTheLevelOfItsExperience)
     }
 }
 
+// A map skip's monsters join the box under new inventory ids, as its answer names them, so that
+// the next save holds them and no owned monster is overwritten.
+TEST_F(LocalServerGrantsTest, AMapSkipsMonstersJoinTheBoxUnderNewIds)
+{
+    const picojson::object before =
+        JsonRead::object(JsonRead::object(post("load", {{"cmd", list({"savedata"})}}), "savedata"), "monster");
+    const value reply = post("box/skip_map", {{"skip_map", value(picojson::array{value(1.0)})}});
+    ASSERT_EQ(JsonRead::num(reply, "result_code"), 1) << JsonUtil::serialize(reply);
+    const picojson::array& given = JsonRead::array(reply.get<picojson::object>(), "monsterdata");
+    ASSERT_EQ(given.size(), 1u);
+    const int id = JsonRead::num(given[0].get<picojson::object>(), "inventoryId");
+    char key[8];
+    std::snprintf(key, sizeof key, "%04d", id);
+    EXPECT_EQ(before.count(key), 0u) << key << " was owned already";
+    const picojson::object after =
+        JsonRead::object(JsonRead::object(post("load", {{"cmd", list({"savedata"})}}), "savedata"), "monster");
+    ASSERT_EQ(after.count(key), 1u) << key;
+    EXPECT_EQ(JsonRead::num(JsonRead::object(after, key), "serialid"), JsonRead::num(given[0].get<picojson::object>(), "serialid"));
+}
+
 // The server started with a state folder keeps its players across runs: a second server on the
 // same folder goes on from what the first left, and a damaged state is refused whole.
 class LocalServerKeptTest : public LocalServerGrantsTest {
