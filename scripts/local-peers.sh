@@ -3,7 +3,9 @@
 # pids in $pids). The server reads its steering commands (the scripts' "server" lines) from the
 # fifo $work/server.in, which stays open as descriptor 3 so that the server never sees the end of
 # its input before the run ends. Writes $work/settings.json: the client's settings (from $1) with
-# the local server as game server and asset host, and the peer's port. Further arguments go to
+# the local server as game server and asset host, and the peer's port. The peer checks every
+# message's signature against the devices the game server bound ($work/devices.json). Further
+# arguments go to
 # both peers (e.g. --fault-rate R --fault-seed S), and the array $server_args (if set) to the game
 # server alone. Sets $game_port and $channel_port.
 
@@ -29,9 +31,10 @@ start_local_peers() {
   rm -f "$work/server.in"
   mkfifo "$work/server.in"
   exec 3<>"$work/server.in"
-  start_peer server "$work/server.in" server/game/server.js "${server_args[@]}" "$@"
+  start_peer server "$work/server.in" server/game/server.js --save-checks --devices "$work/devices.json" \
+    "${server_args[@]}" "$@"
   game_port=$port
-  start_peer channel /dev/null server/pvp/channel.js "$@"
+  start_peer channel /dev/null server/pvp/channel.js --devices "$work/devices.json" "$@"
   channel_port=$port
   node -e 'const fs = require("fs"); const s = JSON.parse(fs.readFileSync(process.argv[1], "utf8"));
            s.serverDomain = s.stagingServerDomain = "127.0.0.1:" + process.argv[2] + "/";

@@ -9,10 +9,11 @@
 # new player; token-main is past the tutorial). The transcript, and on a failure the replay script
 # random-SEED.txt, the picture random-SEED.png and random-SEED-writable/ (the writable folder as
 # the failing launch found it, which the replay starts from with --writable-from), stay in DIR
-# (default: a folder under /tmp that is printed). Exits with the host's status.
+# (default: a folder under /tmp that is printed). It prints each launch's share of time on each
+# screen and its longest stay. Exits with the host's status.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-usage() { sed -n '2,13s/^# \{0,1\}//p' "$0"; }
+usage() { sed -n '2,14s/^# \{0,1\}//p' "$0"; }
 fail() { echo "random-play.sh: $*" >&2; echo "usage: bash scripts/random-play.sh SEED SECONDS [--faults RATE] [--account TOKEN] [--keep DIR] (--help)" >&2; exit 2; }
 case "${1:-}" in -h|--help) usage; exit 0 ;; esac
 [ $# -ge 2 ] || fail "a seed and a length in virtual seconds are needed"
@@ -65,9 +66,11 @@ echo "actions $(grep -c '] random ' "$work/transcript.txt" || true)," \
      "launches $(grep -c 'random play, seed' "$work/transcript.txt" || true)," \
      "scenes $(grep -o '] scene .*' "$work/transcript.txt" | sort -u | wc -l)," \
      "faults met $(grep -c '] fault \|failed: ' "$work/transcript.txt" || true)"
+# Each launch's time on each screen and its longest stay.
+grep -o '\] host    screens: .*' "$work/transcript.txt" | sed 's/^\] host    //' || true
 grep -E '\] (warn|error) ' "$work/transcript.txt" | sed 's/^\[[^]]*\] //' | sort | uniq -c | sort -rn | head -20 || true
 if [ "$status" != 0 ]; then
-  grep -E 'stuck|error line|sanitizer|crash|uncaught|findings|ERROR|runtime error' "$work/transcript.txt" | head -20 || true
+  grep -E 'stuck|going nowhere|error line|sanitizer|crash|uncaught|findings|ERROR|runtime error' "$work/transcript.txt" | head -20 || true
   [ -f "$work/random-$seed.txt" ] && { echo "--- replay script $work/random-$seed.txt (tail)"; tail -15 "$work/random-$seed.txt"; }
   # The replay, while this run's server still runs: a later launch's kept folder holds a session
   # only that server knows.

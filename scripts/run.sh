@@ -5,8 +5,8 @@
 #   bash scripts/run.sh [options] [game_host options...]   (--help lists the options)
 #
 # Every run starts as a new player: a fresh writable folder and a server that knows nobody yet.
-# --writable DIR plays on from the folder an earlier run left (made when missing; note that the
-# new server knows only what that run's client saved). Without --script the bundled main road
+# --writable DIR plays on from the folder an earlier run left (made when missing), and the game
+# server keeps its players beside it in DIR.server, so a later run goes on where this one ended. Without --script the bundled main road
 # plays. The wall clock is fixed (so the random seed is too, and a run repeats exactly) unless
 # --clock now or --wall-clock MS is given. --with SCRIPT starts a second host beside the first,
 # with its own writable folder and the second test account, for the two-player scripts (both flat
@@ -38,8 +38,9 @@ Without --script the bundled main road plays (resources/scripts/main-road.txt).
   --script FILE      the host script to play (its verbs: build/run/game_host --help, once built)
   --with FILE        a second host beside the first, playing FILE as the second test account;
                      needs --script; each transcript line starts with "A " or "B "
-  --writable DIR     the client's writable folder (a folder, made when missing, and kept), so a
-                     later run goes on from what this one saved; default: a fresh one per run
+  --writable DIR     the client's writable folder (a folder, made when missing, and kept), and
+                     the game server's players beside it in DIR.server, so a later run goes on
+                     from what this one saved; default: a fresh one per run
   --debug-tools      build and run with the developer tools (build/run-debug-tools) and the local
                      server in its test mode; scripts whose first line says "# Needs the developer
                      tools" need it
@@ -86,6 +87,7 @@ while [ $# -gt 0 ]; do
   esac
 done
 [ -z "$writable" ] || [ ! -e "$writable" ] || [ -d "$writable" ] || fail "--writable $writable is not a folder"
+[ -z "$writable" ] || server_args+=(--state "${writable%/}.server")
 [ -z "$pictures" ] || [ ! -e "$pictures" ] || [ -d "$pictures" ] || fail "--pictures $pictures is not a folder"
 [ -z "$second" ] || [ -n "$script_given" ] || fail "--with needs --script (the first host's script)"
 for f in "${script[1]}" ${second:+"$second"}; do

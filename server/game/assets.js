@@ -6,7 +6,7 @@
 //   GET /assets/dl/<LANG>/<name>_<NNN>.<ext> part NNN (from 1) of the pack <dir>/<LANG>/<name>.<ext>,
 //                                          1 MiB each (<dir>/EN/ when LANG has no such pack);
 //                                          past the end: 404
-//   GET /assets/log                        the part paths requested so far, in order
+//   GET /assets/log                        the part paths requested so far, in order (the latest 2,000)
 //   GET /assets/fail/<LANG>/<part name>    the next request of that part is answered 503
 //
 // The folder is ASSETS_DIR from the environment, else fixtures/assets. The game server's
@@ -18,8 +18,13 @@ const path = require("path");
 
 const PART_SIZE = 1048576;
 const dir = process.env.ASSETS_DIR || path.join(__dirname, "..", "fixtures", "assets");
+const KEPT_PATHS = 2000; // the latest part paths "/assets/log" shows, and at most as many failing
 const requested = [];
 const failing = new Set();
+const remember = (list, item) => {
+  list.push(item);
+  if (list.length > KEPT_PATHS) list.shift();
+};
 
 function send(res, status, body, type) {
   const data = Buffer.isBuffer(body) ? body : Buffer.from(JSON.stringify(body));
@@ -57,7 +62,7 @@ function list(res) {
 }
 
 function part(res, lang, name) {
-  requested.push(lang + "/" + name);
+  remember(requested, lang + "/" + name);
   if (failing.delete(lang + "/" + name)) return send(res, 503, { error: "part failed on request" });
   const pack = packOf(name);
   if (!pack || !/^[A-Z]{2}$/.test(lang) || name.includes("..") || name.includes("/")) {
@@ -84,6 +89,7 @@ function handle(req, res) {
     const m = /^\/assets\/(dl|fail)\/([^/]+)\/([^/]+)$/.exec(url);
     if (m && m[1] === "fail") {
       failing.add(m[2] + "/" + m[3]);
+      if (failing.size > KEPT_PATHS) failing.delete(failing.values().next().value);
       send(res, 200, { ok: true });
     } else if (m) part(res, m[2], m[3]);
     else send(res, 404, { error: "no such asset path" });

@@ -2,7 +2,16 @@
 // server does and answers from the fixtures under server/fixtures.
 //
 //   node game/server.js [--port N] [--settings FILE] [--fixtures DIR] [--exit-with-stdin] [--test-mode]
-//                       [--fault-rate R] [--fault-seed S]
+//                       [--fault-rate R] [--fault-seed S] [--state DIR] [--save-checks] [--devices FILE]
+//
+// --devices FILE: the devices bound to the users (user id -> UUID) are written to FILE whole
+// whenever one is bound, for the channel peer's signature check (its own --devices FILE).
+//
+// --save-checks opens GET /local/player (a player's whole state, for the headless host's
+// "check server"); without it that path is not answered.
+//
+// --state DIR keeps the players, their sessions and what their requests changed in DIR across
+// runs (game/kept.js); a damaged state there stops the server with a message naming it.
 //
 // --fault-rate R (0..1) makes that share of the API requests meet a network fault (game/faults.js:
 // an error the client handles, a reply past its time-out, a dropped connection or a cut reply),
@@ -14,12 +23,13 @@
 //
 // A request is POST /quorvath/<api> with a JSON body. The server decodes the ID header (the
 // device UUID), decodes "usrId" (AES-128-CBC, the IV in front, Base64), recomputes the PARAM
-// signature and rejects a mismatch with 403; it recomputes the SID digest from the session it
-// issued (none yet: the empty session; re-authentication: user id + UUID) and answers result
-// code 82 on a mismatch. A user's first UUID is bound to it; another UUID without an RID
-// header is answered with result code 49, and an RID header binds the new UUID. A request sent
-// again as it was after its answer was lost (the same user and PARAM signature) gets that first
-// answer and changes nothing again (firstAnswers below).
+// signature and rejects a mismatch with 403. A request sent again as it was after its answer was
+// lost (the same user and PARAM signature) gets that first answer and changes nothing again
+// (firstAnswers below). Then it recomputes the SID digest from the session it issued (none yet,
+// or issued and carried by no request yet: the empty session; re-authentication: user id + UUID)
+// and answers result code 82 on a mismatch. A user's first UUID is bound to it; another UUID
+// without an RID header is answered with result code 49, and an RID header binds the new UUID.
+// Every JSON answer carries its result code in a "result_code" header too.
 //
 // The ID and DEVICE headers are checked as soon as the headers arrive, before any of the body is
 // read; a body over MAX_BODY bytes is refused with 413. Either ends the connection.
@@ -41,9 +51,9 @@
 //                                             with that result code and those fields
 //   {"cmd":"master","mode":"length"}         the next "master.bin" announces one byte more than
 //                                             it inflates to; "empty": an empty body
-//   {"cmd":"log"}                             the checked requests so far with their bodies
-//                                             ("body"), and the order in which their answers
-//                                             went out ("sent")
+//   {"cmd":"log"}                             the checked requests so far (the latest 2,000) with
+//                                             their bodies ("body"; 16 MB at most together), and
+//                                             the order in which their answers went out ("sent")
 //   {"cmd":"resume"}                          the next "load" naming "temporarysavedata" gets the
 //                                             resumed run of the dungeon fixture
 //   {"cmd":"reset"}                           forgets the commands above (not users or sessions)
@@ -219,8 +229,8 @@
 // the loading scene sends to the first draw lesson.
 // "box/powerup" ({"powerup" an owned inventory id, "material" one to five other owned ids,
 // "player" {}}) answers the base with the materials' experience added (master "exp" times
-// level, half as much again for the base's type, then times 1.5 for "success" 2 and 2 for 3),
-// "gold" the player's gold less base level x 100 per material, the used ids as "material" and
+// level, half as much again for the base's type, then times 1.5 for "success" 2 and 2 for 3)
+// and its level by that experience (state.js `levelAfter`), "gold" the player's gold less base level x 100 per material, the used ids as "material" and
 // the "success" of the stdin command {"cmd":"powerup","success":N} (1 without it); a material
 // used before is refused. "box/tutorialPowerup" ({"powerup": -1, "material": [0], "player":
 // {"firstPowerup": 1}}) answers the guide's first monster and the player's gold.
@@ -316,7 +326,8 @@ const readline = require("readline");
 const zlib = require("zlib");
 const assets = require("./assets");
 const { Faults, faultOption } = require("./faults");
-const { createPlayers } = require("./state");
+const { createPlayers, levelAfter } = require("./state");
+const { createKept, DamagedState } = require("./kept");
 
 const API_NAME = "quorvath";
 const LOGIN_PATH = "alliance/zep_api/login";
@@ -325,6 +336,8 @@ const MAX_BODY = 1 << 20;
 const GOLD_CAP = 9999999;
 const PROGRESS_PATHS = ["dungeon/returnfloor", "dungeon/finish", "dungeon/escape"];
 const KEPT_ANSWERS = 16;
+const LOG_ENTRIES = 2000;
+const LOG_BYTES = 16 << 20;
 
 const emptySteer = () => ({
   delay: new Map(),
@@ -349,6 +362,9 @@ function parseArgs(argv) {
     fixtures: path.join(__dirname, "..", "fixtures"),
     exitWithStdin: false,
     testMode: false,
+    state: "",
+    saveChecks: false,
+    devices: "",
   };
   for (let i = 0; i < argv.length; i++) {
     if (argv[i] === "--port") args.port = Number(argv[++i]);
@@ -356,6 +372,9 @@ function parseArgs(argv) {
     else if (argv[i] === "--fixtures") args.fixtures = argv[++i];
     else if (argv[i] === "--exit-with-stdin") args.exitWithStdin = true;
     else if (argv[i] === "--test-mode") args.testMode = true;
+    else if (argv[i] === "--state") args.state = argv[++i];
+    else if (argv[i] === "--save-checks") args.saveChecks = true;
+    else if (argv[i] === "--devices") args.devices = argv[++i];
     else if (faultOption(argv, i, args)) i++;
     else throw new Error("unknown argument " + argv[i]);
   }
@@ -476,11 +495,24 @@ function main() {
   const clearedTotals = new Set(); // user ids whose PvP totals "pvp/battle/resetTotalResult" cleared
 
   const sessions = new Map(); // user id -> issued session id
+  const unusedSessions = new Set(); // user ids whose issued session no request has carried yet
   const tutorialSteps = new Map(); // user id -> tutorial step of "update/user_info"
   const playerNames = new Map(); // user id -> name of "update/namechange" or "update/new_player"
   const firstGachaStates = new Map(); // user id -> "gacha_state" of "firsttutorial/update_first_gacha_state"
   const devices = new Map(); // user id -> bound device UUID
+  // The checked requests the "log" command prints: the latest LOG_ENTRIES, their bodies
+  // LOG_BYTES at most together, so that a long run or a flood keeps a bounded log.
   const checked = [];
+  const loggedSizes = new WeakMap();
+  let loggedBytes = 0;
+  function logEntry(entry, bytes = 0) {
+    checked.push(entry);
+    loggedSizes.set(entry, bytes);
+    loggedBytes += bytes;
+    while (checked.length > LOG_ENTRIES || (loggedBytes > LOG_BYTES && checked.length > 1)) {
+      loggedBytes -= loggedSizes.get(checked.shift()) || 0;
+    }
+  }
   const answers = firstAnswers(KEPT_ANSWERS);
   let steer = emptySteer();
   const faults = new Faults(args.faultRate, args.faultSeed);
@@ -504,7 +536,10 @@ function main() {
   function write(res, reply) {
     if (reply.entry) reply.entry.sent = ++sentCount;
     const body = Buffer.isBuffer(reply.body) ? reply.body : Buffer.from(JSON.stringify(reply.body));
-    res.writeHead(reply.status || 200, Object.assign({ "Content-Length": body.length }, reply.headers || {}));
+    // The result code in a header too: a download reads it there, not from a body it unpacks.
+    const code = !Buffer.isBuffer(reply.body) && reply.body ? reply.body.result_code : undefined;
+    const coded = Number.isInteger(code) ? { result_code: String(code) } : {};
+    res.writeHead(reply.status || 200, Object.assign({ "Content-Length": body.length }, coded, reply.headers || {}));
     res.end(body);
   }
 
@@ -528,17 +563,47 @@ function main() {
     else if (req.headers["device"] !== "2") out = refusal(entry, 403, 0, "device header");
     else if (Number(req.headers["content-length"]) > MAX_BODY) out = refusal(entry, 413, 0, "body too large");
     if (out) {
-      checked.push(entry);
+      logEntry(entry);
       out.entry = entry;
     }
     return out;
+  }
+
+  // Binds the user's device; with --devices FILE the bound devices are written there whole
+  // (user id -> UUID), for the channel peer's signature check.
+  function bindDevice(userId, uuid) {
+    if (devices.get(userId) === uuid) return;
+    devices.set(userId, uuid);
+    if (!args.devices) return;
+    const temporary = args.devices + ".tmp";
+    fs.writeFileSync(temporary, JSON.stringify(Object.fromEntries(devices)));
+    fs.renameSync(temporary, args.devices);
+  }
+
+  // The guides' done flags: path -> the body's field that must be 1 (none: nothing checked) and
+  // the set of users whose guide it marks done in later answers (none: a plain success only).
+  const guideFlags = {
+    "firsttutorial/update_first_pause_flg": { field: "pause" },
+    "firsttutorial/update_first_sell_tutorial_flg": { field: "sell" },
+    "firsttutorial/update_first_transmigration_skill_flg": { field: "trans_skill", done: skillRebirthGuideDone },
+    "firsttutorial/update_first_friend_flg": { field: "first_friend" },
+    "firsttutorial/update_first_extra_map_skip_flg": { field: "extra_map_skip" },
+    "firsttutorial/update_first_venture_flg": { field: "venture" },
+    "firsttutorial/update_first_get_map_key_flg": { done: mapKeyGuideDone },
+  };
+  function guideFlagReply(entry, body, userId, servertime) {
+    if (!Object.prototype.hasOwnProperty.call(guideFlags, entry.api)) return null;
+    const flag = guideFlags[entry.api];
+    if (flag.field && body[flag.field] !== 1) return refusal(entry, 400, 0, flag.field + " is not 1");
+    if (flag.done) flag.done.add(userId);
+    return { body: { result_code: 1, servertime } };
   }
 
   // The answer to a checked request, or the reason it is refused.
   function answer(req, raw) {
     const url = req.url.split("?")[0];
     const entry = { api: apiOf(req) };
-    checked.push(entry);
+    logEntry(entry, raw.length);
     const refuse = (status, code, reason) => refusal(entry, status, code, reason);
     const uuid = unscramble(req.headers["http_quorvath_id"], offset);
     let body;
@@ -561,12 +626,28 @@ function main() {
     if (userId && !fullUrl.includes(LOGIN_PATH)) signed += "&" + userId;
     if (req.headers["http_quorvath_param"] !== "=====" + sha1(signed)) return refuse(403, 0, "param signature");
 
-    const sessionIds = [sessions.has(userId) ? sessions.get(userId) : ""];
+    // A request sent again as it was gets its first answer before any further check: the
+    // first answer may be the one that issued the session the copy could not know yet.
+    const signature = req.headers["http_quorvath_param"];
+    const first = userId ? answers.first(userId, signature) : null;
+    if (first) {
+      entry.userId = userId;
+      entry.uuid = uuid;
+      entry.resent = true;
+      return first;
+    }
+
+    // The issued session, the user's own fallback, and no session at all while none is issued or
+    // no request has used the issued one yet (the answer that carried it may have been lost).
+    const issued = sessions.has(userId) ? sessions.get(userId) : "";
+    const sessionIds = [issued];
     if (userId) sessionIds.push(userId + uuid);
+    if (issued && unusedSessions.has(userId)) sessionIds.push("");
     if (!sessionIds.some((s) => req.headers["sid"] === md5(s + salt))) {
       entry.refused = "sid";
       return { body: { result_code: 82 } };
     }
+    if (issued && req.headers["sid"] === md5(issued + salt)) unusedSessions.delete(userId);
 
     entry.userId = userId;
     entry.uuid = uuid;
@@ -575,18 +656,12 @@ function main() {
       const fresh = unscramble(rid, offset);
       if (fresh === null) return refuse(403, 0, "rid header");
       entry.rid = fresh;
-      if (userId) devices.set(userId, fresh);
+      if (userId) bindDevice(userId, fresh);
     } else if (userId && devices.has(userId) && devices.get(userId) !== uuid) {
       entry.answered49 = true;
       return { body: { result_code: 49 } };
-    } else if (userId) {
-      devices.set(userId, uuid);
-    }
-    const signature = req.headers["http_quorvath_param"];
-    const first = userId ? answers.first(userId, signature) : null;
-    if (first) {
-      entry.resent = true;
-      return first;
+    } else if (userId && !devices.has(userId)) {
+      bindDevice(userId, uuid);
     }
     return answers.keep(userId, signature, steeredOrReplied(entry, body, userId, req.url));
   }
@@ -1631,10 +1706,6 @@ function main() {
       }
       return { body: { result_code: 1, servertime } };
     }
-    if (api === "firsttutorial/update_first_pause_flg") {
-      if (body.pause !== 1) return refusal(entry, 400, 0, "pause is not 1");
-      return { body: { result_code: 1, servertime } };
-    }
     return null;
   }
 
@@ -1748,10 +1819,6 @@ function main() {
     if (changeParty) return changeParty;
     const favorite = favoriteReply(entry, body, userId, servertime);
     if (favorite) return favorite;
-    if (api === "firsttutorial/update_first_sell_tutorial_flg") {
-      if (body.sell !== 1) return refusal(entry, 400, 0, "sell is not 1");
-      return { body: { result_code: 1, servertime } };
-    }
     return null;
   }
 
@@ -1796,17 +1863,23 @@ function main() {
     exp = Math.round(exp * (powerUpSuccess === 3 ? 2 : powerUpSuccess === 2 ? 1.5 : 1));
     ids.forEach((id) => used.add(id));
     usedMaterials.set(userId, used);
-    const after = {
-      serialid: baseMonster.serialid,
-      lv: baseMonster.lv,
-      exp: Number(baseMonster.exp || 0) + exp,
-      skill: [baseMonster.skill1, baseMonster.skill2, baseMonster.skill3, baseMonster.skill4].filter((s) => s > 0),
-      favorite: baseMonster.favorite || 0,
-    };
+    const after = grownMonster(baseMonster, kindOf(base), exp);
     const gold = Math.max(0, coin - Number(baseMonster.lv || 1) * 100 * ids.length);
     players.of(userId).coin = gold;
-    editMonster(userId, base, { exp: after.exp });
+    editMonster(userId, base, { lv: after.lv, exp: after.exp });
     return { body: { result_code: 1, servertime, success: powerUpSuccess, gold, material: ids, powerup: { [String(base)]: after } } };
+  }
+
+  // A power-up's base as answered: its experience with the gain, its level by that experience.
+  function grownMonster(monster, kind, gain) {
+    const exp = Number(monster.exp || 0) + gain;
+    return {
+      serialid: monster.serialid,
+      lv: levelAfter(kind, Number(monster.lv || 1), exp),
+      exp,
+      skill: [monster.skill1, monster.skill2, monster.skill3, monster.skill4].filter((s) => s > 0),
+      favorite: monster.favorite || 0,
+    };
   }
 
   // The step-up requests; null for other paths.
@@ -1966,11 +2039,6 @@ function main() {
   // The skill-rebirth requests; null for other paths.
   function skillRebirthReply(entry, body, userId, servertime) {
     const api = entry.api;
-    if (api === "firsttutorial/update_first_transmigration_skill_flg") {
-      if (body.trans_skill !== 1) return refusal(entry, 400, 0, "trans_skill is not 1");
-      skillRebirthGuideDone.add(userId);
-      return { body: { result_code: 1, servertime } };
-    }
     if (api !== "box/transmigration_skill") return null;
     const owned = boxOf(userId);
     const key = (id) => String(id).padStart(4, "0");
@@ -2059,10 +2127,6 @@ function main() {
       }
       return { body: { result_code: 1, servertime } };
     }
-    if (api === "firsttutorial/update_first_friend_flg") {
-      if (body.first_friend !== 1) return refusal(entry, 400, 0, "first_friend is not 1");
-      return { body: { result_code: 1, servertime } };
-    }
     if (api === "box/check_map") return { body: { result_code: 1, servertime } };
     return null;
   }
@@ -2070,7 +2134,8 @@ function main() {
   // The magic-map sale and skip: the maps must be owned maps of the save fixture not yet sold
   // or skipped; a sale's "money" must be the fixture's coin plus the maps' "sale_price" (held
   // to 9999999); a skip costs 500 gold a map and gives the first monsters of the "skip_map"
-  // fixture of replies.json, one a map. Null for other paths.
+  // fixture of replies.json, one a map, each joining the box under a new inventory id. Null for
+  // other paths.
   function extraMapReply(entry, body, userId, servertime) {
     const api = entry.api;
     const maps = (savedata && savedata.magicmap) || {};
@@ -2101,13 +2166,17 @@ function main() {
       if (coin < 500 * ids.length) return refusal(entry, 400, 0, "not enough gold for the skip");
       ids.forEach((id) => used.add(String(id)));
       usedMaps.set(userId, used);
-      const monsters = ((replies && replies.skip_map && replies.skip_map.monsterdata) || []).slice(0, ids.length);
+      // Each monster joins the box under a new inventory id, as the answer names it.
+      const monsters = ((replies && replies.skip_map && replies.skip_map.monsterdata) || []).slice(0, ids.length)
+        .map((m) => {
+          const skills = Array.isArray(m.skill) ? m.skill : [];
+          const fields = pick(m, ["lv", "exp", "getnew", "favorite", "hpPlus", "mpPlus", "atkPlus", "defPlus", "spdPlus", "intPlus"]);
+          [0, 1, 2, 3].forEach((i) => { fields["skill" + (i + 1)] = Number(skills[i]) || -1; });
+          const key = addMonster(userId, m.serialid, servertime, Object.assign(fields, { gettime: 0 }));
+          return Object.assign({}, m, { inventoryId: Number(key) });
+        });
       players.of(userId).coin = coin - 500 * ids.length;
       return { body: { result_code: 1, servertime, monsterdata: monsters, skip_map: ids, gold: coin - 500 * ids.length } };
-    }
-    if (api === "firsttutorial/update_first_extra_map_skip_flg") {
-      if (body.extra_map_skip !== 1) return refusal(entry, 400, 0, "extra_map_skip is not 1");
-      return { body: { result_code: 1, servertime } };
     }
     return null;
   }
@@ -2116,15 +2185,11 @@ function main() {
   // to five owned maps of the save fixture not yet used, "player" {}, "type" true}) answers the
   // base with the maps' "exp" added (half as much again, truncated, for a map whose monster
   // shares the base's type; then times 1.5 for "success" 2 and 2 for 3, the stdin "powerup"
-  // command's kind), its level unchanged, the used map ids as "material"; the maps count as
-  // used. "firsttutorial/update_first_venture_flg" ({"venture": 1}) answers a plain success.
-  // Null for other paths.
+  // command's kind) and its level by that experience, kept in later saves, the used map ids as
+  // "material"; the maps count as used. "firsttutorial/update_first_venture_flg" ({"venture":
+  // 1}) answers a plain success. Null for other paths.
   function mapPowerUpReply(entry, body, userId, servertime) {
     const api = entry.api;
-    if (api === "firsttutorial/update_first_venture_flg") {
-      if (body.venture !== 1) return refusal(entry, 400, 0, "venture is not 1");
-      return { body: { result_code: 1, servertime } };
-    }
     if (api !== "box/mappowerup") return null;
     const owned = boxOf(userId);
     const maps = (savedata && savedata.magicmap) || {};
@@ -2152,13 +2217,8 @@ function main() {
     exp = Math.round(exp * (powerUpSuccess === 3 ? 2 : powerUpSuccess === 2 ? 1.5 : 1));
     ids.forEach((id) => used.add(String(id)));
     usedMaps.set(userId, used);
-    const after = {
-      serialid: baseMonster.serialid,
-      lv: baseMonster.lv,
-      exp: Number(baseMonster.exp || 0) + exp,
-      skill: [baseMonster.skill1, baseMonster.skill2, baseMonster.skill3, baseMonster.skill4].filter((s) => s > 0),
-      favorite: baseMonster.favorite || 0,
-    };
+    const after = grownMonster(baseMonster, kinds[String(baseMonster.serialid)], exp);
+    editMonster(userId, body.powerup, { lv: after.lv, exp: after.exp });
     return { body: { result_code: 1, servertime, success: powerUpSuccess, material: ids,
       powerup: { [String(body.powerup)]: after } } };
   }
@@ -2385,7 +2445,10 @@ function main() {
       }
       const why = loadBodyRefusal(body) || inventoryIdRefusal(body);
       if (why) return refusal(entry, 400, 0, why);
-      if (!sessions.has(userId)) sessions.set(userId, crypto.randomBytes(16).toString("hex"));
+      if (!sessions.has(userId)) {
+        sessions.set(userId, crypto.randomBytes(16).toString("hex"));
+        unusedSessions.add(userId);
+      }
       const out = { result_code: 1, servertime, sid: sessions.get(userId), resource: replies.resource || 0 };
       for (const section of cmd) out[section] = loadSection(section);
       if (cmd.includes("friendlist")) out.friendlist = friendsOf(userId, out.friendlist);
@@ -2415,10 +2478,6 @@ function main() {
       }
       return { body: out };
     }
-    if (api === "firsttutorial/update_first_get_map_key_flg") {
-      mapKeyGuideDone.add(userId);
-      return { body: { result_code: 1, servertime } };
-    }
     if (api === "dungeon/openticketquest") {
       if (typeof body.triggertime !== "number") return refusal(entry, 400, 0, "triggertime");
       if (typeof body.serialid !== "string" || !/^[0-9]+$/.test(body.serialid)) {
@@ -2426,6 +2485,8 @@ function main() {
       }
       return { body: openTicket(userId, body.serialid, servertime) };
     }
+    const guideFlag = guideFlagReply(entry, body, userId, servertime);
+    if (guideFlag) return guideFlag;
     const tutorialStart = tutorialQuestStart(entry, body, userId, servertime);
     if (tutorialStart) return tutorialStart;
     const departure = api === "dungeon/start" && body.select_party !== undefined;
@@ -3226,8 +3287,9 @@ function main() {
         questticket: players.of(userId).tickets });
   }
 
-  // GET /local/player?usrId=N: the local server's own look at a player (not an API of the client),
-  // the state the stdin command "player" prints, for the headless host's check of its save.
+  // GET /local/player?usrId=N (with --save-checks): the local server's own look at a player (not
+  // an API of the client), the state the stdin command "player" prints, for the headless host's
+  // check of its save.
   function localPlayer(req, res) {
     const userId = new URL(req.url, "http://local").searchParams.get("usrId") || "";
     const known = /^[0-9]+$/.test(userId);
@@ -3236,9 +3298,26 @@ function main() {
     res.end(body);
   }
 
+  // The players, their sessions and devices, and what their requests changed, kept across runs
+  // when a state folder is given.
+  const kept = createKept(args.state);
+  kept.containers({ realTimeBattles, runs, bonusDays, mapKeyGuideDone, soldMonsters, pvpParties, tutorialParties,
+    joinedMonsters, usedMaps, evolvedItems, usedMaterials, skillRebirthGuideDone, clearedTotals, sessions,
+    unusedSessions, tutorialSteps, playerNames, firstGachaStates, devices, monsterEdits, boxAdds, mailboxes,
+    monsterIdMarks, friendChanges, prizeBoxes, testMonsters, testCharacters, testItems, boxDraws, keysOf,
+    storeStarts, boughtGems, medalsOf, helpersChosen, players: players.records });
+  kept.value("clock", players.offset, players.setOffset);
+  kept.value("gameDay", () => gameDay, (v) => { gameDay = v; });
+  kept.value("nextRealTimeBattleId", () => nextRealTimeBattleId, (v) => { nextRealTimeBattleId = v; });
+  kept.value("nextMapKey", () => nextMapKey, (v) => { nextMapKey = v; });
+  kept.value("transferPassword", () => transferPassword, (v) => { transferPassword = v; });
+  kept.value("generatedMails", () => generatedMails, (v) => { generatedMails = v; });
+  kept.value("sentMails", () => sentMails, (v) => { sentMails = v; });
+  kept.restore();
+
   const server = http.createServer((req, res) => {
     if (req.headers["x-game-clock"] !== undefined) players.heardGameClock(req.headers["x-game-clock"]);
-    if (req.method === "GET" && req.url.split("?")[0] === "/local/player") return localPlayer(req, res);
+    if (args.saveChecks && req.method === "GET" && req.url.split("?")[0] === "/local/player") return localPlayer(req, res);
     const api = apiOf(req);
     if (steer.fail.delete(api)) {
       req.socket.destroy();
@@ -3255,7 +3334,7 @@ function main() {
       if (size > MAX_BODY && !over) {
         over = true;
         const entry = { api };
-        checked.push(entry);
+        logEntry(entry);
         refuseNow(res, Object.assign(refusal(entry, 413, 0, "body too large"), { entry }));
       }
       if (!over) chunks.push(c);
@@ -3264,6 +3343,7 @@ function main() {
       if (over) return;
       const out = answer(req, Buffer.concat(chunks));
       out.entry = checked[checked.length - 1];
+      kept.save();
       if (out.delivered) res.on("finish", out.delivered);
       if (steer.drop.delete(api)) {
         res.socket.destroy();
@@ -3440,6 +3520,7 @@ function main() {
       process.stdout.write("error unknown command\n");
       return;
     }
+    kept.save();
     process.stdout.write("ok " + c.cmd + "\n");
   });
 
@@ -3454,4 +3535,10 @@ function main() {
   process.on("SIGINT", stop);
 }
 
-main();
+try {
+  main();
+} catch (e) {
+  if (!(e instanceof DamagedState)) throw e;
+  process.stderr.write("server: " + e.message + "; move it away to start afresh\n");
+  process.exit(2);
+}

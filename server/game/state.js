@@ -25,6 +25,11 @@
 // opening a ticket area takes one (`useTicket`), a mail's "quest_ticket" adds its count as the
 // client adds it to its list (`addTickets`: a serial id not held yet starts at the count).
 //
+// A monster's level follows its experience as the client counts it (`levelAfter`): the total a
+// level needs is (level x 0.7851174618551707) ^ 2.6508875739644973 times the kind's "grow_type",
+// rounded in single precision, and the level rises while the experience is above its level's
+// total, up to the kind's "max_level".
+//
 // A run's drops are counted by the server from the floors it handed out: each enemy that the
 // posted progress copy marks defeated (result 1) adds its master "drop_exp" and "drop_gold",
 // and the bag's gold items count on the last floor.
@@ -38,6 +43,25 @@ const GOLD_ITEM_VALUE = 100;
 const DEFEATED = 1;
 
 const int = (v, fallback = 0) => (Number.isInteger(v) ? v : fallback);
+
+// The experience that finishes the level, as the client counts it in single precision.
+function levelTotal(level, growType) {
+  const rate = Math.fround(Number(growType));
+  if (!(rate >= 0) || level <= 0) return 0;
+  const total = Math.round(Math.fround(Math.pow(Math.fround(level) * 0.7851174618551707, 2.6508875739644973) * rate));
+  return Math.min(2147483647, total);
+}
+
+// The level a monster of the kind reaches from `level` with `exp` experience.
+function levelAfter(kind, level, exp) {
+  const cap = int(kind && kind.max_level, 1);
+  let lv = int(level, 1);
+  while (exp > levelTotal(lv, kind && kind.grow_type)) {
+    if (lv >= cap) return cap;
+    lv++;
+  }
+  return lv;
+}
 
 function createPlayers({ savedata, master, medals, league, prizeBox, tickets }) {
   const fixture = (savedata && savedata.player) || {};
@@ -274,7 +298,11 @@ function createPlayers({ savedata, master, medals, league, prizeBox, tickets }) 
     advance: (seconds) => { offset += Math.max(0, int(seconds)); },
     of, stamina, setStamina, spendStamina, settle, follow, saveFields, floorDrops,
     healTime, grant, spendGold, leagueResult, endlessResult, useTicket, addTickets,
+    // What a run keeps for the next (kept.js): the records and the clock's advance.
+    records,
+    offset: () => offset,
+    setOffset: (v) => { offset = Math.max(0, int(v)); },
   };
 }
 
-module.exports = { createPlayers, STAMINA_SECONDS };
+module.exports = { createPlayers, levelAfter, STAMINA_SECONDS };

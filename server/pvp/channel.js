@@ -1,8 +1,12 @@
 // The real-time channel peer: a socket.io server on loopback that answers each "message"
 // event by the message's "uri", from a reply table.
 //
-//   node pvp/channel.js [--port N] [--replies FILE] [--identity UUID[:USERID]]... [--exit-with-stdin]
-//                       [--fault-rate R] [--fault-seed S]
+//   node pvp/channel.js [--port N] [--replies FILE] [--identity UUID[:USERID]]... [--devices FILE]
+//                       [--exit-with-stdin] [--fault-rate R] [--fault-seed S]
+//
+// --devices FILE: the game server's bound devices (its own --devices FILE: user id -> UUID), each
+// an identity as well, read again whenever the file has changed: the peer accepts a client's
+// messages once the game server has bound its device, as the run command starts the two.
 //
 // --fault-rate R (0..1): that share of the messages meets a fault (game/faults.js) instead of its
 // answer: the connection dropped, the peer's error message, or no answer at all.
@@ -17,7 +21,7 @@
 // Signatures: once an identity is known (--identity, or the "identity" command), every
 // message must carry "hashcode", the client's SHA-1 of UUID "+" uri "?" the message's compact
 // JSON with "hashcode" empty, and "&" user id when the client has one; a message that no
-// known identity signed is refused (not answered). Without identities messages go unchecked,
+// known identity signed is refused (not answered). Without identities or --devices messages go unchecked,
 // as the shell's transport tests send them. A message nested deeper than MAX_DEPTH is refused
 // before anything else; a message that fails in any other way is logged and dropped.
 //
@@ -125,14 +129,15 @@ function pushCapped(list, entry, limit) {
 }
 
 function parseArgs(argv) {
-  const args = { port: 0, replies: null, identities: [], exitWithStdin: false };
+  const args = { port: 0, replies: null, identities: [], devices: "", exitWithStdin: false };
   for (let i = 0; i < argv.length; i++) {
     if (argv[i] === "--port") args.port = Number(argv[++i]);
     else if (argv[i] === "--replies") args.replies = argv[++i];
     else if (argv[i] === "--identity") {
       const [uuid, usrId] = String(argv[++i]).split(":");
       args.identities.push({ uuid, usrId: usrId || "" });
-    } else if (argv[i] === "--exit-with-stdin") args.exitWithStdin = true;
+    } else if (argv[i] === "--devices") args.devices = argv[++i];
+    else if (argv[i] === "--exit-with-stdin") args.exitWithStdin = true;
     else if (faultOption(argv, i, args)) i++;
     else throw new Error("unknown argument " + argv[i]);
   }
@@ -194,6 +199,34 @@ function withinDepth(v, limit) {
     for (const child of Object.values(item)) stack.push([child, depth + 1]);
   }
   return true;
+}
+
+// The identities of the game server's devices file (none while it is missing or unreadable),
+// read again only when it has changed.
+function deviceIdentities(file) {
+  let seen = { stamp: "", identities: [] };
+  return () => {
+    let stamp;
+    try {
+      const stat = fs.statSync(file);
+      stamp = stat.mtimeMs + ":" + stat.size;
+    } catch (e) {
+      return [];
+    }
+    if (stamp !== seen.stamp) {
+      let bound = {};
+      try {
+        bound = JSON.parse(fs.readFileSync(file, "utf8")) || {};
+      } catch (e) {
+        return seen.identities;  // written as it was read: the next message reads it again
+      }
+      const identities = Object.entries(bound)
+        .filter(([usrId, uuid]) => typeof uuid === "string")
+        .map(([usrId, uuid]) => ({ uuid, usrId }));
+      seen = { stamp, identities };
+    }
+    return seen.identities;
+  };
 }
 
 function signedByOneOf(message, identities) {
@@ -639,6 +672,7 @@ function main() {
   const table = args.replies || path.join(__dirname, "replies.json");
   const replies = new Map(Object.entries(JSON.parse(fs.readFileSync(table, "utf8"))));
   const identities = args.identities;
+  const devices = args.devices ? deviceIdentities(args.devices) : null;
   const received = [];
   const pairing = new Pairing();
   const matching = new Matching(pairing);
@@ -659,7 +693,8 @@ function main() {
     }
     if (!message || typeof message !== "object" || Object.getPrototypeOf(message) !== Object.prototype) return;
     const uri = typeof message.uri === "string" && message.uri.length <= 64 ? message.uri : "";
-    const accepted = withinDepth(message, MAX_DEPTH) && signedByOneOf(message, identities);
+    const known = devices ? identities.concat(devices()) : identities;
+    const accepted = withinDepth(message, MAX_DEPTH) && signedByOneOf(message, known) && (known.length > 0 || !devices);
     pushCapped(received, { uri, accepted }, LOG_LIMIT);
     if (!accepted) return;
     if (rematch.handle(socket, message)) return;

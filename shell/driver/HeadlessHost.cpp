@@ -648,13 +648,16 @@ std::string HostOptions::usage()
            "                    the ceiling (default 120 s): presses, taps, drags, typing, the back\n"
            "                    key, background and foreground, a lost socket, a finished activity\n"
            "                    and a new launch; each is written as a \"random\" line in script form.\n"
-           "                    A stuck screen (nothing to press, nothing running for 60 s), an error\n"
+           "                    A stuck screen (nothing to press, nothing running for 60 s), a player\n"
+           "                    going nowhere (no scene change, request, new dialog or battle line\n"
+           "                    for 300 s while its actions go on), an error\n"
            "                    line no server fault explains, a crash, a sanitizer report, an\n"
            "                    uncaught exception or, after 3 quiet seconds, a save the local\n"
            "                    server's state contradicts (as \"check server\") exits 1, writing\n"
            "                    random-SEED.txt (the last 100 actions as a script) and random-SEED.png\n"
            "                    into the findings folder, beside random-SEED-writable/, the writable\n"
-           "                    folder as that launch found it (the replay's --writable-from)\n"
+           "                    folder as that launch found it (the replay's --writable-from). Its\n"
+           "                    end prints each screen's share of the time and the longest stay\n"
            "  --findings DIR    where a random run's failure is written (default: the current folder)\n"
            "  --launch N        the launches of this random run before this one (set by the relaunch)\n"
            "  --help            this text\n"
@@ -974,6 +977,9 @@ int HeadlessHost::run(const HostOptions& o, std::ostream& out, std::unique_ptr<e
         if (random) {
             t.add("host", writeFindings(failure));
         }
+    }
+    if (random) {
+        t.add("host", random->screenFigures(engine::Clock::now()));
     }
     t.add("host", "ran " + std::to_string(frame) + " frames");
     if (relaunching) {

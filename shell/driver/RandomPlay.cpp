@@ -1,8 +1,10 @@
 #include "shell/driver/RandomPlay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
+#include <utility>
 
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCNode.h"
@@ -53,6 +55,30 @@ engine::CCPoint centreOf(engine::CCNode* node)
 
 bool onScreen(const engine::CCPoint& p) { return p.x >= 0 && p.y >= 0 && p.x <= kWidth && p.y <= kHeight; }
 
+// The centres of a list's rows and of the icons or buttons in them (down to four levels below
+// its container) that lie inside the list's shown rectangle: what a player taps in a list or a
+// grid.
+void collectTargets(engine::CCNode* parent, int depth, const engine::CCRect& shown, std::vector<engine::CCPoint>& out)
+{
+    engine::CCArray* children = parent ? parent->getChildren() : nullptr;
+    for (unsigned i = 0; children && i < children->count(); ++i) {
+        auto* child = static_cast<engine::CCNode*>(children->objectAtIndex(i));
+        if (!child->isVisible()) {
+            continue;
+        }
+        const engine::CCSize& size = child->CCNode::getContentSize();
+        if (size.width >= 8 && size.height >= 8) {
+            const engine::CCPoint c = centreOf(child);
+            if (shown.containsPoint(c)) {
+                out.push_back(c);
+            }
+        }
+        if (depth < 4) {
+            collectTargets(child, depth + 1, shown, out);
+        }
+    }
+}
+
 } // namespace
 
 RandomPlay::RandomPlay(uint64_t seed, int launch, std::string account)
@@ -91,6 +117,18 @@ void RandomPlay::heard(const std::string& kind, const std::string& text, double 
         return;
     }
     m_lastChange = now;
+    const bool opened = kind == "dialog" && text.rfind("opened ", 0) == 0;
+    if (kind == "scene" || kind == "request" || kind == "battle" || opened) {
+        m_lastProgress = now;
+        m_actionsSinceProgress = 0;
+    }
+    if (kind == "scene") {
+        Stay& stay = m_screens[m_screen];
+        stay.total += now - m_screenSince;
+        stay.longest = std::max(stay.longest, now - m_screenSince);
+        m_screen = text.substr(0, text.find(' '));
+        m_screenSince = now;
+    }
     if (kind != "shell") {
         return;
     }
@@ -151,7 +189,7 @@ void RandomPlay::pick(double now)
                 push({"tap", number(c.x), number(c.y)}, now);
             }
         }
-    } else if (roll < 67 && !lists.empty()) {
+    } else if (roll < 72 && !lists.empty()) {
         engine::CCNode* list = lists[below(lists.size())];
         engine::CCRect r = engine::CCRectApplyAffineTransform(
             engine::CCRect(0, 0, static_cast<engine::CCScrollView*>(list)->getViewSize().width,
@@ -163,8 +201,15 @@ void RandomPlay::pick(double now)
             return;
         }
         const double x = uniform(x0 + 1, x1 - 1), y = uniform(y0 + 1, y1 - 1);
-        if (uniform(0, 1) < 0.5) {
-            push({"tap", number(x), number(y)}, now);  // a row
+        std::vector<engine::CCPoint> targets;
+        collectTargets(static_cast<engine::CCScrollView*>(list)->getContainer(), 1,
+                       engine::CCRect(x0, y0, x1 - x0, y1 - y0), targets);
+        const double kind = uniform(0, 1);
+        if (kind < 0.4 && !targets.empty()) {
+            const engine::CCPoint& t = targets[below(targets.size())];
+            push({"tap", number(t.x), number(t.y)}, now);  // a row, or an icon or button in one
+        } else if (kind < 0.6) {
+            push({"tap", number(x), number(y)}, now);  // anywhere in the list
         } else {
             // A drag over a few frames, along the list's longer side.
             const bool across = r.size.width > r.size.height;
@@ -177,9 +222,9 @@ void RandomPlay::pick(double now)
                      now + step * 0.05);
             }
         }
-    } else if (roll < 77) {
+    } else if (roll < 79) {
         push({"tap", number(uniform(0, kWidth)), number(uniform(0, kHeight))}, now);
-    } else if (roll < 84 && editBox) {
+    } else if (roll < 85 && editBox) {
         push({"type", texts()[below(texts().size())]}, now);
     } else if (roll < 91) {
         push({"back"}, now);
@@ -203,6 +248,7 @@ void RandomPlay::played(const HostAction& action, double now)
     if (action.verb == "foreground") {
         m_backgrounded = false;
     }
+    ++m_actionsSinceProgress;
     m_recent.push_back(scriptLine(action, now));
     while (m_recent.size() > kReplayLength) {
         m_recent.pop_front();
@@ -211,6 +257,15 @@ void RandomPlay::played(const HostAction& action, double now)
 
 std::string RandomPlay::checkStuck(double now, bool running)
 {
+    if (!m_backgrounded && now - m_lastProgress >= kNowhereSeconds && m_actionsSinceProgress > 0) {
+        std::ostringstream text;
+        text << "going nowhere: " << m_actionsSinceProgress << " actions on " << m_screen
+             << " and no scene change, request, new dialog or battle line for " << kNowhereSeconds
+             << " virtual seconds (since " << m_lastProgress << ")";
+        m_lastProgress = now;  // said once
+        m_actionsSinceProgress = 0;
+        return text.str();
+    }
     if (running || m_backgrounded || !pressableNodes().empty() || findEditBox() || !shownScrollViews().empty()) {
         m_lastChange = std::max(m_lastChange, now);
         return "";
@@ -222,6 +277,36 @@ std::string RandomPlay::checkStuck(double now, bool running)
     text << "stuck: no enabled control and nothing running for " << kStuckSeconds << " virtual seconds on "
          << "the screen shown since " << m_lastChange;
     m_lastChange = now;  // said once
+    return text.str();
+}
+
+std::string RandomPlay::screenFigures(double now) const
+{
+    std::map<std::string, Stay> screens = m_screens;
+    Stay& current = screens[m_screen];
+    current.total += now - m_screenSince;
+    current.longest = std::max(current.longest, now - m_screenSince);
+    std::vector<std::pair<std::string, Stay>> byShare(screens.begin(), screens.end());
+    std::stable_sort(byShare.begin(), byShare.end(),
+                     [](const auto& a, const auto& b) { return a.second.total > b.second.total; });
+    std::ostringstream text;
+    text << "screens:";
+    const std::pair<std::string, Stay>* longest = nullptr;
+    for (const auto& entry : byShare) {
+        if (entry.second.total <= 0) {
+            continue;
+        }
+        text << (longest ? ", " : " ") << entry.first << " "
+             << static_cast<int>(std::lround(100 * entry.second.total / std::max(now, 1e-9))) << "% (longest stay "
+             << static_cast<int>(std::lround(entry.second.longest)) << " s)";
+        if (!longest || entry.second.longest > longest->second.longest) {
+            longest = &entry;
+        }
+    }
+    if (longest) {
+        text << "; longest stay " << static_cast<int>(std::lround(longest->second.longest)) << " s on "
+             << longest->first;
+    }
     return text.str();
 }
 

@@ -2,7 +2,8 @@
 // Seeded random play for the headless host: at each step it picks, from a generator seeded by
 // the run's seed, one thing a player or the device might do to the screen as it stands: press
 // an enabled control, menu item or dialog button (by its lookup name, as a script's "press"
-// finds it, or by a tap on its centre when it has none), tap or drag in a list, tap anywhere,
+// finds it, or by a tap on its centre when it has none), tap a list's row or an icon or button in
+// one (or anywhere in the list), drag a list, tap anywhere,
 // type a text (long, empty or hostile) into the edit box on top, press the back key, go to the
 // background and come back, lose the PvP socket, or finish the activity (the host then launches
 // again on the same writable folder). It answers the SDK's and the store's requests too (a login
@@ -12,10 +13,14 @@
 //
 // It also watches for a stuck screen: no enabled control, no edit box and no list on screen,
 // nothing running (no timeline, action, timer, transfer or scene change) and nothing new in the
-// transcript for 60 virtual seconds.
+// transcript for 60 virtual seconds; and for a player going nowhere: controls to press, but no
+// scene change, request, new dialog or battle line for kNowhereSeconds while its actions go on
+// (no bundled road holds a screen that long). It counts the virtual time spent on each screen
+// (`screenFigures`: each screen's share and the longest stay).
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -27,6 +32,7 @@ namespace shell {
 class RandomPlay {
 public:
     static constexpr double kStuckSeconds = 60;
+    static constexpr double kNowhereSeconds = 300;
     static constexpr size_t kReplayLength = 100;
 
     // `launch` counts the launches of one run (0 the first); each draws its own actions.
@@ -42,6 +48,10 @@ public:
     // Called after each frame with whether anything runs; a failure text once the screen has been
     // stuck for kStuckSeconds, else "".
     std::string checkStuck(double now, bool running);
+
+    // The time on each screen up to now, largest share first, and the longest stay: "screens:
+    // CCBSceneMyPage 61% (longest stay 120 s), ...; longest stay 120 s on CCBSceneMyPage".
+    std::string screenFigures(double now) const;
 
     // The script of the last actions (at most kReplayLength), each at its time.
     std::string replayScript() const;
@@ -66,7 +76,16 @@ private:
     std::deque<HostAction> m_queued;  // the later parts of an action (a drag's moves, a foreground)
     std::deque<std::string> m_recent;
     double m_lastChange = 0;  // when the transcript last told of something other than the host
+    double m_lastProgress = 0;  // the last scene change, request, dialog opened or battle line
+    size_t m_actionsSinceProgress = 0;
     bool m_backgrounded = false;
+    struct Stay {
+        double total = 0;
+        double longest = 0;
+    };
+    std::map<std::string, Stay> m_screens;
+    std::string m_screen = "(before the first scene)";
+    double m_screenSince = 0;
 };
 
 } // namespace shell

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <sstream>
 
@@ -69,6 +70,13 @@ protected:
         EXPECT_EQ(host.exitStatus(), 0) << c.name << ": " << out.substr(out.size() > 6000 ? out.size() - 6000 : 0)
                                         << "\n" << findings;
         EXPECT_GT(lineCount(randomLines(out)), 50u) << c.name << " played too little:\n" << out;
+        // Each launch's time on each screen, for the reader of the test's output.
+        std::istringstream lines(out);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find("] host    screens: ") != std::string::npos) {
+                std::cout << c.name << ": " << line.substr(line.find("screens: ")) << "\n";
+            }
+        }
         return out;
     }
 };

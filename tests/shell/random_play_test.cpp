@@ -136,4 +136,79 @@ TEST(RandomPlayTest, AScreenWithNothingToPressAndNothingRunningIsStuckAfterAMinu
     EXPECT_EQ(play.checkStuck(400, false), "") << "a control is on screen";
 }
 
+// In a list, the rows and the icons in them are what a player taps: random play taps their
+// centres, not only points anywhere in the list.
+TEST(RandomPlayTest, AListsIconsArePressTargets)
+{
+    testing_support::TestHost host;
+    shell::Shell::install();
+    CCScene* scene = CCScene::create();
+    CCScrollView* list = CCScrollView::create(CCSize(320, 200));
+    list->setPosition(CCPoint(0, 100));
+    CCNode* row = CCNode::create();
+    row->setContentSize(CCSize(300, 60));
+    row->setPosition(CCPoint(10, 20));
+    CCNode* icon = CCNode::create();
+    icon->setContentSize(CCSize(40, 40));
+    icon->setPosition(CCPoint(200, 10));
+    row->addChild(icon);
+    list->getContainer()->addChild(row);
+    scene->addChild(list);
+    host.runScene(scene);
+    host.tick();
+    const CCPoint centre = icon->convertToWorldSpace(CCPoint(20, 20));
+    char line[64];
+    std::snprintf(line, sizeof line, " tap %.0f %.0f", centre.x, centre.y);
+    shell::RandomPlay play(5, 0, "t");
+    size_t onIcon = 0;
+    for (double now = 0; now < 300; now += 1.0 / 60) {
+        for (const shell::HostAction& a : play.due(now)) {
+            onIcon += shell::RandomPlay::scriptLine(a, now).find(line) != std::string::npos;
+            play.played(a, now);
+        }
+    }
+    EXPECT_GE(onIcon, 5u) << line;
+}
+
+// Controls to press, but no scene change, request, new dialog or battle line for five virtual
+// minutes while actions go on, is going nowhere; the screens' figures count the time on each.
+TEST(RandomPlayTest, AScreenThatHoldsWhileActionsGetNoAnswerIsGoingNowhere)
+{
+    testing_support::TestHost host;
+    shell::Shell::install();
+    host.runScene(smallScreen());
+    host.tick();
+    shell::RandomPlay play(1, 0, "t");
+    const shell::HostAction press = shell::HostAction{};
+    play.heard("scene", "CCBSceneA (stack 1)", 10);
+    play.heard("scene", "CCBSceneB (stack 1)", 40);
+    const struct {
+        double at;
+        const char* kind;  // a transcript line heard then, or null
+        const char* text;
+        bool nowhere;
+    } steps[] = {
+        {100, "dialog", "pressed [OK] in \"x\"", false},  // a press is no new dialog
+        {339, nullptr, nullptr, false},
+        {341, nullptr, nullptr, true},
+        {400, "dialog", "opened \"y\"", false},
+        {650, "request", "POST load", false},
+        {900, nullptr, nullptr, false},
+        {951, nullptr, nullptr, true},
+    };
+    for (const auto& step : steps) {
+        play.played(press, step.at);
+        if (step.kind) {
+            play.heard(step.kind, step.text, step.at);
+        }
+        const std::string said = play.checkStuck(step.at, false);
+        EXPECT_EQ(said.rfind("going nowhere: ", 0) == 0, step.nowhere) << step.at << ": " << said;
+        if (step.nowhere) {
+            EXPECT_NE(said.find("on CCBSceneB"), std::string::npos) << said;
+        }
+    }
+    EXPECT_EQ(play.screenFigures(1000), "screens: CCBSceneB 96% (longest stay 960 s), CCBSceneA 3% (longest stay 30 s), "
+                                        "(before the first scene) 1% (longest stay 10 s); longest stay 960 s on CCBSceneB");
+}
+
 } // namespace

@@ -44,7 +44,8 @@ protected:
         tree.write("a-file", "x");
         // Stand-ins: set-up and build do nothing, the peers start nowhere.
         tree.write("scripts/setup.sh", "exit 0\n");
-        tree.write("scripts/local-peers.sh", "start_local_peers() { echo '{}' >\"$work/settings.json\"; }\n");
+        tree.write("scripts/local-peers.sh", "start_local_peers() { echo '{}' >\"$work/settings.json\"; "
+                                             "echo \"server ${server_args[*]}\" >>server-args; }\n");
         tree.write("bin/cmake", "#!/bin/sh\necho cmake \"$@\" >>\"$(dirname \"$0\")/../cmake-calls\"\n");
         chmod(tree.file("bin/cmake").c_str(), 0755);
     }
@@ -119,6 +120,20 @@ TEST_F(RunCommandsTest, HelpAndBadArgumentsAreAnsweredBeforeAnyBuild)
         EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << "\n" << r.output;
         EXPECT_FALSE(built()) << c.args << " built before it answered";
     }
+}
+
+// A run on a given writable folder starts the game server on the state folder beside it, so a
+// later run on the same folder goes on; a run on a fresh folder keeps no state.
+TEST_F(RunCommandsTest, AGivenWritableFolderKeepsTheServersPlayersBesideIt)
+{
+    host("exit 0");
+    Ran fresh = run("scripts/run.sh --script resources/scripts/plain.txt");
+    ASSERT_EQ(fresh.status, 0) << fresh.output;
+    Ran kept = run("scripts/run.sh --writable " + tree.file("player/") + " --script resources/scripts/plain.txt");
+    ASSERT_EQ(kept.status, 0) << kept.output;
+    std::ifstream recorded(tree.file("server-args"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(recorded), std::istreambuf_iterator<char>()),
+              "server \nserver --state " + tree.file("player") + ".server\n");
 }
 
 TEST_F(RunCommandsTest, EachHostsRealExitStatusReachesTheUserAndAKilledHostIsNamed)

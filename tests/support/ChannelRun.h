@@ -3,7 +3,8 @@
 // each on its own free port. A host of such a test gets the peer's port in its settings
 // (HostRun(server, peer.port())).
 // It is the base of every "...ChannelRunTest" suite; a host gets the peer's port as the setting
-// "channelPort".
+// "channelPort". The peer checks every message's signature against the devices the server
+// bound, as the run command starts the two.
 
 #include <gtest/gtest.h>
 
@@ -21,8 +22,8 @@ protected:
         if (!LocalGameServer::nodeAvailable()) {
             GTEST_SKIP() << "node is not installed";
         }
-        ASSERT_TRUE(server.start(sourceDir() + "/config/settings.json"));
-        ASSERT_TRUE(peer.startScript("pvp/channel.js", {}));
+        ASSERT_TRUE(server.start(sourceDir() + "/config/settings.json", {"--devices", devices.file("devices.json")}));
+        ASSERT_TRUE(peer.startScript("pvp/channel.js", {"--devices", devices.file("devices.json")}));
     }
     void TearDown() override
     {
@@ -30,6 +31,7 @@ protected:
         server.stop();
     }
 
+    TempDir devices;  // the devices the server bound, whose signatures the peer accepts
     LocalGameServer server;
     LocalGameServer peer;  // the channel peer
 };

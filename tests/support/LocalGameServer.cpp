@@ -37,7 +37,7 @@ bool LocalGameServer::nodeAvailable()
 
 bool LocalGameServer::start(const std::string& settingsPath, const std::vector<std::string>& moreArgs)
 {
-    std::vector<std::string> args = {"--settings", settingsPath};
+    std::vector<std::string> args = {"--settings", settingsPath, "--save-checks"};
     args.insert(args.end(), moreArgs.begin(), moreArgs.end());
     return startScript("game/server.js", args);
 }

@@ -52,6 +52,7 @@ protected:
         server.stop();
     }
 
+    testing_support::TempDir devices;
     LocalGameServer server;
     LocalGameServer peer;  // the channel peer
 };
@@ -70,9 +71,14 @@ TEST_P(BundledScriptRunTest, PlaysAloneToItsEnd)
         GTEST_SKIP() << "built without the developer tools";
     }
 #endif
-    ASSERT_TRUE(server.start(testing_support::sourceDir() + "/config/settings.json",
-                             debugMenu ? std::vector<std::string>{"--test-mode"} : std::vector<std::string>{}));
-    ASSERT_TRUE(peer.startScript("pvp/channel.js", {}));
+    // The peer checks every message's signature against the devices the server bound, as the
+    // run command starts the two.
+    std::vector<std::string> serverArgs{"--devices", devices.file("devices.json")};
+    if (debugMenu) {
+        serverArgs.push_back("--test-mode");
+    }
+    ASSERT_TRUE(server.start(testing_support::sourceDir() + "/config/settings.json", serverArgs));
+    ASSERT_TRUE(peer.startScript("pvp/channel.js", {"--devices", devices.file("devices.json")}));
     const auto partner = kPartners.find(name);
     HostRun a(server, peer.port());
     HostRun b(server, peer.port());

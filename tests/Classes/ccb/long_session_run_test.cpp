@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -83,6 +84,28 @@ TEST_F(LongSessionRunTest, TheSaveAgreesWithTheServerAfterEachPart)
          "request pvp/battle/enterLeagueBattle", "request pvp/battle/startBattle", "request pvp/battle/finishBattle",
          "scene   CCBScenePvpCampainReward", "scene   CCBScenePvpDailyBattleMenu"},
         out);
+}
+
+// A server started again on the state folder of the first knows the player: a later launch on
+// the same writable folder logs in, loads and finds its save agreeing, as a second run of the
+// run command with the same writable folder does.
+TEST_F(LongSessionRunTest, ALaunchAgainstAServerStartedAgainOnItsStateGoesOn)
+{
+    testing_support::TempDir state;
+    server.stop();
+    ASSERT_TRUE(server.start(testing_support::sourceDir() + "/config/settings.json", {"--state", state.path()}));
+    HostRun first(server);
+    first.run(kFolder + "to-home.txt", 120);
+    ASSERT_EQ(first.exitStatus(), 0) << first.transcript();
+    server.stop();
+
+    ASSERT_TRUE(server.start(testing_support::sourceDir() + "/config/settings.json", {"--state", state.path()}));
+    HostRun later(server);
+    std::filesystem::copy(first.writable(), later.writable(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    const std::string out = later.run(kFolder + "parts/title-to-home.txt", 120);
+    ASSERT_EQ(later.exitStatus(), 0) << out;
+    EXPECT_EQ(count(out, "host    the save agrees with the server's state"), 1u) << out;
 }
 
 // A new player's first run through the tutorial ends on a save the server agrees with.

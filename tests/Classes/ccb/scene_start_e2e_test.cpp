@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 
 #include "Classes/ccb/SceneServerTest.h"
 #include "ccb/dialog/DialogItemEditBoxObj.h"
@@ -87,6 +89,50 @@ protected:
         engine::TouchInput::began(1, engine::CCPoint(160, 240));
         engine::TouchInput::ended(1, engine::CCPoint(160, 240));
     }
+    // A new account from the title's tap through the language choice to the asset download,
+    // then the loading scene opened as the download hands over.
+    void newAccountToTheLoadingScene()
+    {
+        SceneFileWriter choose("CCBSceneChooseLanguage");
+        choose.addSequence("SceneIn", 0.1f);
+        choose.addSequence("SceneOut", 0.1f);
+        choose.autoplay("SceneIn");
+        choose.root().add(SceneNode("CCControlButton")
+                              .set("tag", SceneValue::integer(0))
+                              .set("ccControl", SceneValue::blockCCControl("pressedChoose:", kSceneTargetDocumentRoot,
+                                                                           CCControlEventTouchUpInside)));
+        write(choose, "CCBSceneChooseLanguage.ccbi");
+        writeInOut("CCBSceneLoading");
+        writeScene("CCBSceneTutorialNameInput.ccbi");
+        CCBSceneChooseLanguage::setChosenLanguage(0);
+        KvAssetsManager::setPackId(1);
+
+        shell::PublisherSdk::state().loginToken = "token-new";
+        CCBSceneTopLogin* title = openTitle();
+        ASSERT_NE(title, nullptr);
+        engine::CCNode* prompt = static_cast<engine::CCNode*>(title->getChildren()->objectAtIndex(0));
+        ASSERT_TRUE(waitFor([&] { return prompt->isVisible(); }));
+        tap();
+        ASSERT_TRUE(waitFor([&] { return currentScene() == "CCBSceneChooseLanguage.ccbi"; })) << currentScene();
+        auto* language = running<CCBSceneChooseLanguage>();
+        ASSERT_NE(language, nullptr);
+        testing_support::press(static_cast<engine::CCControlButton*>(language->getChildren()->objectAtIndex(0)));
+        ASSERT_TRUE(waitFor([&] { return currentScene() == "CCBSceneAssetsDownload.ccbi"; })) << currentScene();
+        EXPECT_EQ(KvAssetsManager::getPackId(), 0);
+        EXPECT_EQ(KvCommon::getUserId(), "100000002");
+
+        // The loading scene, the tutorial and the dialog parts are found under the chosen
+        // language's folder now.
+        for (const char* file : {"CCBSceneLoading.ccbi", "CCBSceneTutorialNameInput.ccbi"}) {
+            res.write(std::string("Published-iOS-EN/interface/scene/") + file,
+                      testing_support::readTextFile(res.file(std::string("interface/scene/") + file)));
+        }
+        for (const auto& part : std::filesystem::directory_iterator(res.file("interface/dialog"))) {
+            const std::string name = part.path().filename().string();
+            res.write("Published-iOS-EN/interface/dialog/" + name, testing_support::readTextFile(part.path().string()));
+        }
+        CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneLoading.ccbi", nullptr, nullptr);
+    }
     template <typename Scene>
     Scene* running() const
     {
@@ -97,42 +143,34 @@ protected:
 
 TEST_F(StartEndToEndTest, ANewAccountChoosesALanguageAndItsFirstLoadLeadsIntoTheTutorial)
 {
-    SceneFileWriter choose("CCBSceneChooseLanguage");
-    choose.addSequence("SceneIn", 0.1f);
-    choose.addSequence("SceneOut", 0.1f);
-    choose.autoplay("SceneIn");
-    choose.root().add(SceneNode("CCControlButton")
-                          .set("tag", SceneValue::integer(0))
-                          .set("ccControl", SceneValue::blockCCControl("pressedChoose:", kSceneTargetDocumentRoot,
-                                                                       CCControlEventTouchUpInside)));
-    write(choose, "CCBSceneChooseLanguage.ccbi");
-    writeInOut("CCBSceneLoading");
-    writeScene("CCBSceneTutorialNameInput.ccbi");
-    CCBSceneChooseLanguage::setChosenLanguage(0);
-    KvAssetsManager::setPackId(1);
-
-    shell::PublisherSdk::state().loginToken = "token-new";
-    CCBSceneTopLogin* title = openTitle();
-    ASSERT_NE(title, nullptr);
-    engine::CCNode* prompt = static_cast<engine::CCNode*>(title->getChildren()->objectAtIndex(0));
-    ASSERT_TRUE(waitFor([&] { return prompt->isVisible(); }));
-    tap();
-    ASSERT_TRUE(waitFor([&] { return currentScene() == "CCBSceneChooseLanguage.ccbi"; })) << currentScene();
-    auto* language = running<CCBSceneChooseLanguage>();
-    ASSERT_NE(language, nullptr);
-    testing_support::press(static_cast<engine::CCControlButton*>(language->getChildren()->objectAtIndex(0)));
-    ASSERT_TRUE(waitFor([&] { return currentScene() == "CCBSceneAssetsDownload.ccbi"; })) << currentScene();
-    EXPECT_EQ(KvAssetsManager::getPackId(), 0);
-    EXPECT_EQ(KvCommon::getUserId(), "100000002");
-
-    // The asset download hands over to the loading scene (found under the chosen language's
-    // folder now); the new player starts the tutorial.
-    for (const char* file : {"CCBSceneLoading.ccbi", "CCBSceneTutorialNameInput.ccbi"}) {
-        res.write(std::string("Published-iOS-EN/interface/scene/") + file,
-                  testing_support::readTextFile(res.file(std::string("interface/scene/") + file)));
-    }
-    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneLoading.ccbi", nullptr, nullptr);
+    newAccountToTheLoadingScene();
     ASSERT_TRUE(waitFor([&] { return currentScene() == "CCBSceneTutorialNameInput.ccbi"; })) << currentScene();
+}
+
+// The server made the new player's session while answering the first "load", whose answer was
+// lost: the player's OK at each error dialog still leads into the tutorial.
+TEST_F(StartEndToEndTest, ANewPlayersLostFirstLoadStrandsNoSession)
+{
+    ASSERT_EQ(server.command(R"({"cmd":"drop","path":"load"})"), "ok drop");
+    newAccountToTheLoadingScene();
+    const auto layer = [this] {
+        return static_cast<CCNode*>(host.director()->getRunningScene()->getChildren()->objectAtIndex(0));
+    };
+    const auto arrived = [this] { return currentScene() == "CCBSceneTutorialNameInput.ccbi"; };
+    std::vector<std::string> errors;
+    for (int i = 0; i < 6 && !arrived(); ++i) {
+        ASSERT_TRUE(waitFor([&] { return arrived() || !openDialogs(layer()).empty(); })) << currentScene();
+        if (arrived()) {
+            break;
+        }
+        DialogObj* dialog = openDialogs(layer()).back();
+        errors.push_back(itemText(dialog, "info_2"));
+        ASSERT_FALSE(buttonNames(dialog).empty()) << errors.back();
+        pressButton(dialog, buttonNames(dialog).front());
+        waitFor([&] { return arrived() || openDialogs(layer()).empty(); });
+    }
+    EXPECT_EQ(currentScene(), "CCBSceneTutorialNameInput.ccbi") << testing::PrintToString(errors);
+    EXPECT_LE(errors.size(), 1u) << testing::PrintToString(errors);
 }
 
 TEST_F(StartEndToEndTest, TheHomeTitleButtonLeadsThroughTheClassicTitleBackHome)
@@ -231,6 +269,27 @@ TEST_F(StartEndToEndTest, TheLoadingSceneLoadsTheMasterFileThenSendsLoad)
             EXPECT_FALSE(scene->isMasterDataLoaded());
         }
     }
+}
+
+// A master download the server refuses (a session it never issued) shows the refusal's code,
+// which the server gives in a header too, instead of unpacking the refusal as the master file.
+TEST_F(StartEndToEndTest, ARefusedMasterDownloadShowsTheRefusalsCode)
+{
+    writeInOut("CCBSceneLoading");
+    KvCommon::m_userKeyData = {"10001", "00000000-0000-4000-8000-0000000000aa"};
+    KvCommon::saveSidData("a-session-the-server-never-issued");
+    CCBSceneManager* manager = CCBSceneManager::sharedCCBSceneManager();
+    host.runScene(manager->createScene(manager->getSceneFilePath("CCBSceneLoading.ccbi"), nullptr, nullptr));
+    auto* scene = running<CCBSceneLoading>();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(waitFor([&] { return !openDialogs(scene).empty(); }));
+    const std::string said = itemText(openDialogs(scene).back(), "info_2");
+    EXPECT_NE(said.find("82"), std::string::npos) << said;
+    for (int place : {CCBSceneLoading::kPlaceSize, CCBSceneLoading::kPlaceEmpty}) {
+        EXPECT_EQ(said.find(scene->createErrorDialogCode(-1, place)), std::string::npos) << said;
+    }
+    EXPECT_FALSE(scene->isMasterDataLoaded());
+    KvCommon::saveSidData("");
 }
 
 TEST_F(StartEndToEndTest, TheFirstLaunchNameAndNewPlayerAgainstTheServer)

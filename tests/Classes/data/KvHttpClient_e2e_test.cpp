@@ -354,7 +354,7 @@ protected:
     }
     static std::string post(const std::string& headers)
     {
-        return "POST /quorvath/load HTTP/1.1\r\nHost: 127.0.0.1\r\n" + headers + "Content-Length: 1000000000\r\n\r\n";
+        return "POST /quorvath/load HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" + headers + "Content-Length: 1000000000\r\n\r\n";
     }
 };
 
@@ -392,6 +392,52 @@ TEST_F(LocalGameServerHardeningTest, HeadersAreCheckedBeforeTheBodyIsReadAndTheB
     EXPECT_EQ(server.exchange(post(checkedHeaders)).rfind("HTTP/1.1 413", 0), 0u);
     ASSERT_EQ(send("load", a), 1);
     ASSERT_TRUE(waitForBodies(1));
+}
+
+// A player's whole state (GET /local/player, for the host's save checks) is answered only by a
+// server started for them (--save-checks, as the run command and the tests start it).
+TEST_F(LocalGameServerHardeningTest, ThePlayersStateIsShownOnlyToSaveChecks)
+{
+    const std::string look = "GET /local/player?usrId=10001 HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+    EXPECT_EQ(server.exchange(look).rfind("HTTP/1.1 200", 0), 0u);
+    testing_support::LocalGameServer plain;
+    ASSERT_TRUE(plain.startScript("game/server.js", {"--settings", settingsFile}));
+    const std::string answered = plain.exchange(look);
+    EXPECT_EQ(answered.rfind("HTTP/1.1 404", 0), 0u) << answered;
+    EXPECT_EQ(answered.find("\"player\""), std::string::npos) << answered;
+}
+
+// A flood of requests and asset part paths leaves the server's logs bounded: the latest 2,000
+// of each, the logged bodies 16 MB at most together.
+TEST_F(LocalGameServerHardeningTest, TheRequestAndAssetLogsStayBoundedUnderAFlood)
+{
+    std::string id = client()->createHeaderID();
+    const std::string headers = id.insert(id.find(':') + 1, " ") + "\r\nDEVICE: 2\r\n";
+    const std::string big = "{\"api\":\"quorvath\",\"pad\":\"" + std::string(1000000, 'x') + "\"}";
+    for (int i = 0; i < 20; ++i) {
+        const std::string request = "POST /quorvath/load HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" + headers +
+                                    "Content-Length: " + std::to_string(big.size()) + "\r\n\r\n" + big;
+        ASSERT_EQ(server.exchange(request).rfind("HTTP/1.1 403", 0), 0u) << i;
+    }
+    for (int i = 0; i < 2100; ++i) {
+        const std::string n = std::to_string(i);
+        server.exchange("POST /nowhere/" + n + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nContent-Length: 0\r\n\r\n");
+        server.exchange("GET /assets/dl/EN/part_" + n + ".zip HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    }
+    const std::string log = server.command(R"({"cmd":"log"})");
+    EXPECT_LT(log.size(), size_t{17} << 20);
+    picojson::value entries;
+    ASSERT_TRUE(JsonUtil::parse(log.substr(log.find('[')), entries)) << log.substr(0, 200);
+    ASSERT_TRUE(entries.is<picojson::array>());
+    EXPECT_EQ(entries.get<picojson::array>().size(), 2000u);
+    EXPECT_NE(log.find("nowhere/2099"), std::string::npos);
+    EXPECT_EQ(log.find("nowhere/99\""), std::string::npos);
+    const std::string parts = server.exchange("GET /assets/log HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    picojson::value paths;
+    ASSERT_TRUE(JsonUtil::parse(parts.substr(parts.find("\r\n\r\n") + 4), paths)) << parts.substr(0, 300);
+    ASSERT_TRUE(paths.is<picojson::array>());
+    EXPECT_EQ(paths.get<picojson::array>().size(), 2000u);
+    EXPECT_EQ(paths.get<picojson::array>().back().to_str(), "EN/part_2099.zip");
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include "Classes/common/CommonTest.h"
 #include "support/LocalGameServer.h"
+#include "support/TestPaths.h"
 #include "data/ConnectionStateManager.h"
 #include "data/GameWebSocket.h"
 #include "data/JsonUtil.h"
@@ -152,6 +153,43 @@ TEST_F(SocketChannelEndToEndTest, SignedMessagesAreAcceptedServerMessagesRoutedA
     EXPECT_FALSE(ws()->getOpen());
     EXPECT_TRUE(ws()->getDisableConnect());
     EXPECT_FALSE(ws()->connectSend(R"({"uri":"pingstat"})"));
+}
+
+// A peer given the game server's devices file accepts a client's signed messages only once the
+// game server has bound that client's device to its user id, reading the file again as it changes.
+TEST_F(SocketChannelEndToEndTest, WithTheDevicesFileOnlyABoundDevicesMessagesAreAccepted)
+{
+    testing_support::TempDir folder;
+    const std::string devices = folder.file("devices.json");
+    server.stop();
+    ASSERT_TRUE(server.startScript("pvp/channel.js", {"--devices", devices}));
+    GameWebSocket::setPort(std::to_string(server.port()));
+    ws()->connectOpen("127.0.0.1");
+    ASSERT_TRUE(until([&] { return scene.open; }));
+    const struct {
+        const char* bound;  // the file's text, or null: no file
+        bool accepted;
+    } cases[] = {
+        {nullptr, false},
+        {R"({"10001":"00000000-0000-4000-8000-0000000000bb"})", false},
+        {R"({"20002":"00000000-0000-4000-8000-0000000000aa"})", false},
+        {R"({"20002":"x","10001":"00000000-0000-4000-8000-0000000000aa"})", true},
+    };
+    size_t sent = 0;
+    for (const auto& c : cases) {
+        if (c.bound) {
+            folder.write("devices.json", c.bound);
+        }
+        picojson::object ping{{"uri", picojson::value(std::string("pingstat"))}};
+        ASSERT_TRUE(ws()->connectSendWithObj(ping, "pingstat"));
+        ++sent;
+        ASSERT_TRUE(until([&] { return serverLog().get("messages").get<picojson::array>().size() == sent; }));
+        const picojson::array messages = serverLog().get("messages").get<picojson::array>();
+        EXPECT_EQ(JsonUtil::serialize(messages.back()), std::string(R"({"accepted":)") +
+                                                            (c.accepted ? "true" : "false") + R"(,"uri":"pingstat"})")
+            << (c.bound ? c.bound : "no file");
+    }
+    ASSERT_TRUE(until([&] { return scene.received("getpingstat"); }));
 }
 
 TEST_F(SocketChannelEndToEndTest, ThePeerOutlivesUrisNamedAfterBuiltInMembersAndDeepMessages)
