@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Classes/ccb/SceneTest.h"
+#include "ccb/dialog/DialogItemTextObj.h"
 #include "ccb/scene/friend/CCBSceneFriendsSearch.h"
 #include "engine/core/CCScene.h"
 
@@ -87,6 +88,9 @@ TEST_F(FriendsSearchTest, TheOwnIdAndTextThatIsNoNumberNeverReachTheServer)
         Search* scene = open();
         ASSERT_NE(scene, nullptr);
         ASSERT_NE(scene->getInputDialog(), nullptr);
+        auto* rule = dynamic_cast<DialogItemTextObj*>(scene->getInputDialog()->getObjFromitemId("info_3"));
+        ASSERT_NE(rule, nullptr);
+        EXPECT_TRUE(rule->isLineVisible()) << "the separator under the own id";
         search(scene, c.typed);
         if (c.dialog >= 0) {
             EXPECT_EQ(sentTo("friend/idsearch"), 0u) << c.typed;
