@@ -148,6 +148,19 @@ TEST_F(FriendsSearchTest, EachResultCodeOpensItsDialog)
     }
 }
 
+// Back sounds on each press; only the first leaves, for the friends hub.
+TEST_F(FriendsSearchTest, BackLeavesOnceForTheFriends)
+{
+    Search* scene = open();
+    ASSERT_NE(scene, nullptr);
+    sounds.clear();
+    scene->pressedBack(nullptr, 0);
+    scene->pressedBack(nullptr, 0);
+    EXPECT_EQ(sounds, (std::vector<std::string>{"se_00003", "se_00003"}));
+    host.advance(0.5f);
+    EXPECT_EQ(CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(), "CCBSceneFriends.ccbi");
+}
+
 TEST_F(FriendsSearchTest, BackFromTheStatusSceneKeepsTheRequestDialog)
 {
     http->answer("friend/idsearch", FakeHttpAnswer::respond(kFound));

@@ -468,9 +468,6 @@ void CCBSceneFriendsSearch::pressedFooterMenu(CCObject* target)
 
 void CCBSceneFriendsSearch::pressedBack(CCObject*, CCControlEvent)
 {
-    if (m_leaving) {
-        return;
-    }
     playSE("se_00003");
     setSeneOut("CCBSceneFriends.ccbi");
 }
