@@ -160,6 +160,49 @@ void CCBScenePartsPopFriendStatus::setPage(bool status, bool history, int skillB
     setShown(_ccbHistoryButton, historyButton);
 }
 
+void CCBScenePartsPopFriendStatus::resetPage() { setPage(true, false, 0, 1, true, false, false); }
+
+void CCBScenePartsPopFriendStatus::setFavoriteFace(bool favourite)
+{
+    setShown(_ccbButtonFavoriteRegist, !favourite);
+    setShown(_ccbButtonRegistText, !favourite);
+    setShown(_ccbButtonFavoriteCancel, favourite);
+    setShown(_ccbButtonCancelText, favourite);
+}
+
+void CCBScenePartsPopFriendStatus::setDeleteEnabled(bool enabled)
+{
+    if (_ccbButtonDelete) {
+        _ccbButtonDelete->setEnabled(enabled);
+    }
+}
+
+void CCBScenePartsPopFriendStatus::setMonsterEnabled(bool enabled)
+{
+    if (_ccbButtonMonster) {
+        _ccbButtonMonster->setEnabled(enabled);
+    }
+}
+
+bool CCBScenePartsPopFriendStatus::isFavoriteFaceShown() const
+{
+    return _ccbButtonFavoriteCancel && _ccbButtonFavoriteCancel->isVisible();
+}
+
+bool CCBScenePartsPopFriendStatus::isRegisterFaceShown() const
+{
+    return _ccbButtonFavoriteRegist && _ccbButtonFavoriteRegist->isVisible();
+}
+
+bool CCBScenePartsPopFriendStatus::isDeleteEnabled() const { return _ccbButtonDelete && _ccbButtonDelete->isEnabled(); }
+
+bool CCBScenePartsPopFriendStatus::isMonsterEnabled() const
+{
+    return _ccbButtonMonster && _ccbButtonMonster->isEnabled();
+}
+
+bool CCBScenePartsPopFriendStatus::isHistoryShown() const { return _ccbNodeHistory && _ccbNodeHistory->isVisible(); }
+
 void CCBScenePartsPopFriendStatus::pressedSkill(CCObject*)
 {
     if (_ccbSkillButton && _ccbSkillButton->isVisible()) {

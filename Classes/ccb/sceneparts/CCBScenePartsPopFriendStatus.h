@@ -48,6 +48,20 @@ public:
     // An owned monster: its icon (added beside any earlier one) and its values.
     void setParameter(int inventoryId);
     void setWinLoseHistory(const char* name, int wins, int losses);
+    // The favourite button's face: release (its button and text) for a favourite, register
+    // otherwise; the other face is hidden.
+    void setFavoriteFace(bool favourite);
+    void setDeleteEnabled(bool enabled);
+    void setMonsterEnabled(bool enabled);
+    // Back to the first page: the parameters with the skills board.
+    void resetPage();
+
+    // What tests read.
+    bool isFavoriteFaceShown() const;
+    bool isRegisterFaceShown() const;
+    bool isDeleteEnabled() const;
+    bool isMonsterEnabled() const;
+    bool isHistoryShown() const;
 
     // The no-skill text the last fill made, or null.
     engine::CCLabelBMFont* getNoSkillLabel() const { return m_noSkillLabel; }

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "Classes/ccb/SceneTest.h"
+#include "ccb/dialog/DialogItemTextObj.h"
+#include "ccb/dialog/DialogObj.h"
 #include "ccb/sceneparts/CCBScenePartsButtonPvpRival.h"
 #include "engine/base/CCClock.h"
 #include "engine/core/CCScene.h"
@@ -49,6 +51,35 @@ protected:
         for (const char* leave : {"CCBSceneFriends", "CCBSceneStatus", "CCBSceneQuest"}) {
             writeScene(std::string(leave) + ".ccbi");
         }
+    }
+    // The friend status pop-up's file: its in and out timelines, the thumbnail place, the
+    // favourite faces, the delete and monster buttons, and the pages.
+    void writeFriendPopUp(const std::string& path)
+    {
+        using namespace engine;
+        SceneFileWriter pop("CCBScenePartsPopFriendStatus");
+        pop.addSequence("ScenePopIn", 0.2f);
+        pop.addSequence("ScenePopOut", 0.2f);
+        SceneNode& root = pop.root();
+        root.add(SceneNode("CCNode").member(kSceneTargetDocumentRoot, "_ccbNodeThumbnailPos"));
+        for (const char* button : {"_ccbButtonFavoriteRegist", "_ccbButtonFavoriteCancel", "_ccbButtonDelete",
+                                   "_ccbButtonMonster"}) {
+            root.add(SceneNode("CCControlButton")
+                         .member(kSceneTargetDocumentRoot, button)
+                         .set("preferedSize", SceneValue::size(60, 20)));
+        }
+        for (const char* label : {"_ccbButtonRegistText", "_ccbButtonCancelText"}) {
+            root.add(SceneNode("CCLabelBMFont").member(kSceneTargetDocumentRoot, label));
+        }
+        for (const char* page : {"_ccbNodeStatus", "_ccbNodeHistory", "_ccbBoardSkill", "_ccbBoardTokugi"}) {
+            root.add(SceneNode("CCNode").member(kSceneTargetDocumentRoot, page));
+        }
+        SceneNode menu("CCMenu");
+        for (const char* item : {"_ccbSkillButton", "_ccbTokugiButton", "_ccbHistoryButton"}) {
+            menu.add(SceneNode("CCMenuItemImage").member(kSceneTargetDocumentRoot, item));
+        }
+        root.add(menu);
+        writeFile(res, path, pop);
     }
     // A rival list scene: the rival row and list part files and the scene with its caption and
     // reload button.
@@ -115,6 +146,12 @@ protected:
     {
         const engine::FakeHttpSent* sent = http->lastSent(path);
         return sent ? sent->body : "";
+    }
+    // The font size of a dialog's text item; -1 without it.
+    static float textSize(DialogObj* dialog, const char* itemId)
+    {
+        auto* item = dialog ? dynamic_cast<DialogItemTextObj*>(dialog->getObjFromitemId(itemId)) : nullptr;
+        return item && item->getLabelObj() ? item->getLabelObj()->getFontSize() : -1.f;
     }
     static std::string shownScene() { return CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(); }
 };

@@ -208,7 +208,8 @@ TEST_F(EtcHubTest, EachRowLeavesForItsPageOncePressed)
         press(scene, index);
         press(scene, 0);
         scene->pressedBack(nullptr);
-        EXPECT_EQ(sounds, std::vector<std::string>{"se_00001"}) << index;
+        // A later row does nothing; back sounds though the change is taken.
+        EXPECT_EQ(sounds, (std::vector<std::string>{"se_00001", "se_00003"})) << index;
         host.advance(0.5f);
         EXPECT_EQ(shownScene(), pages[index]) << index;
     }

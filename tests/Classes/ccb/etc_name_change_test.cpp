@@ -90,6 +90,20 @@ TEST_F(NameChangeTest, OkWithoutTypingLeavesWithoutARequest)
     EXPECT_EQ(shownScene(), "CCBSceneEtc.ccbi");
 }
 
+// Back sounds on each press; only the first leaves.
+TEST_F(NameChangeTest, BackLeavesOnceForTheHub)
+{
+    CCBSceneEtcNameChange* scene = open();
+    ASSERT_NE(scene, nullptr);
+    sounds.clear();
+    scene->pressedBack(nullptr);
+    scene->pressedFooterMenu(reinterpret_cast<CCObject*>(const_cast<char*>("CCBSceneMyPage.ccbi")));
+    scene->keyBackClicked();
+    EXPECT_EQ(sounds, (std::vector<std::string>{"se_00003", "se_00003"}));
+    host.advance(0.5f);
+    EXPECT_EQ(shownScene(), "CCBSceneEtc.ccbi");
+}
+
 TEST_F(NameChangeTest, TheNameIsCutToTenCharactersAndAnEmptyBoxDisablesOk)
 {
     CCBSceneEtcNameChange* scene = open();

@@ -131,7 +131,8 @@ TEST_F(FriendsHubTest, OnlyTheFirstPressLeavesAndADragPressDoesNothing)
     hub->pressedButton(hub->getMenuButton(2)->getButton(), 0);
     footer(hub, "CCBSceneQuest.ccbi");
     hub->pressedBack(nullptr);
-    EXPECT_EQ(sounds, std::vector<std::string>{"se_00001"});
+    // Back sounds on every press; only the first change is taken.
+    EXPECT_EQ(sounds, (std::vector<std::string>{"se_00001", "se_00003"}));
     EXPECT_EQ(hub->getNextScene(), "CCBSceneFriendsSearch.ccbi");
     host.advance(0.3f);
     EXPECT_EQ(shownScene(), "CCBSceneFriendsSearch.ccbi");

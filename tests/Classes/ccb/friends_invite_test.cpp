@@ -8,6 +8,9 @@
 #include "ccb/scene/friend/CCBSceneFriendsInvite.h"
 #include "common/DataTextFormat.h"
 #include "engine/base/CCValue.h"
+#include "engine/labels/CCLabelBMFont.h"
+#include "sprite/ThumbnailSprite.h"
+#include "support/TestImages.h"
 #include "shell/DeviceServices.h"
 #include "shell/ShellBridge.h"
 
@@ -142,12 +145,46 @@ TEST_F(FriendsInviteTest, AFailedLineLaunchAndTheCopyOpenTheirDialogs)
     EXPECT_EQ(buttonNames(scene->getDialog()), std::vector<std::string>{"thumbnail_ok"});
 }
 
+// A reward with a monster picture shows it as the dialog's "display_monster" group, the labels
+// raised to y 26; without one the labels stay at y -9.
+TEST_F(FriendsInviteTest, ARewardWithAMonsterPictureShowsItAsItsOwnGroup)
+{
+    res.write("images/invite/monster.png", testing_support::pngBytes(20, 20));
+    res.write("images/invite/gem.png", testing_support::pngBytes(20, 20));
+    loadMonsters(testing_support::slimeJson());
+    for (const bool monster : {true, false}) {
+        CCBSceneFriendsInvite* scene = open();
+        ASSERT_NE(scene, nullptr);
+        ThumbnailSprite* reward = ThumbnailSprite::create();
+        reward->setInviteSerialId("100000001");
+        reward->setInviteNum(3);
+        reward->setInviteName("Slime");
+        reward->setInviteImagePath("images/invite/gem.png");
+        reward->setInviteMonsterImagePath(monster ? "images/invite/monster.png" : "");
+        scene->pressedInviteButton(reward);
+        DialogObj* dialog = scene->getDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->getObjFromitemId("display_monster") != nullptr, monster) << monster;
+        EXPECT_NE(dialog->getObjFromitemId("icons"), nullptr) << monster;
+        bool raised = false;
+        CCArray* children = dialog->getChildren();
+        for (unsigned i = 0; children && i < children->count(); ++i) {
+            if (auto* label = dynamic_cast<CCLabelBMFont*>(children->objectAtIndex(i))) {
+                raised = label->getPositionY() == 26.f;
+            }
+        }
+        EXPECT_EQ(raised, monster);
+    }
+}
+
 TEST_F(FriendsInviteTest, OnlyTheFirstLeaveCountsAndAConnectionErrorLeadsToTheFriends)
 {
     CCBSceneFriendsInvite* scene = open();
     ASSERT_NE(scene, nullptr);
     scene->pressedFooterMenu(reinterpret_cast<CCObject*>(const_cast<char*>("CCBSceneQuest.ccbi")));
+    sounds.clear();
     scene->pressedBack(nullptr);
+    EXPECT_EQ(sounds, std::vector<std::string>{"se_00003"}) << "back sounds though the change is taken";
     EXPECT_FALSE(scene->areButtonsEnabled());
     host.advance(0.5f);
     EXPECT_EQ(shownScene(), "CCBSceneQuest.ccbi");

@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "Classes/ccb/FriendSceneTest.h"
+#include "ccb/dialog/DialogItemTextObj.h"
+#include "ccb/dialog/DialogObj.h"
 #include "ccb/scene/friend/CCBSceneFriendsList.h"
+#include "ccb/sceneparts/CCBScenePartsPopFriendStatus.h"
 #include "ccb/sceneparts/CCBScenePartsButtonFriend.h"
 #include "ccb/sceneparts/CCBScenePartsListScrollView.h"
 #include "common/KvCommon.h"
@@ -62,11 +65,7 @@ protected:
                            .set("preferedSize", SceneValue::size(100, 40))
                            .set("title|1", SceneValue::string("row")));
         writeFile(res, CCBScenePartsButtonFriend::kFile, row);
-        SceneFileWriter pop("CCBScenePartsPopFriendStatus");
-        pop.addSequence("ScenePopIn", 0.2f);
-        pop.addSequence("ScenePopOut", 0.2f);
-        pop.root().add(SceneNode("CCNode").member(kSceneTargetDocumentRoot, "_ccbNodeThumbnailPos"));
-        writeFile(res, "interface/sceneparts/TestPopFriend.ccbi", pop);
+        writeFriendPopUp("interface/sceneparts/TestPopFriend.ccbi");
         SceneFileWriter list("CCBScenePartsListFriendList");
         list.root().set("contentSize", SceneValue::size(320, 275));
         writeFile(res, "interface/sceneparts/TestFriendList.ccbi", list);
@@ -215,6 +214,79 @@ TEST_F(FriendsListSceneTest, FavouriteBodiesAndTheFlagAfterAToggle)
     EXPECT_EQ(storedFlag(11, &GuestUserData::favorite), 0);
     ASSERT_NE(scene->getMessageDialog(), nullptr);
     EXPECT_TRUE(scene->getMessageDialog()->isOpen());
+}
+
+// A favourite's pop-up shows the release face with its monster control off, any other friend's
+// the register face; a closed pop-up opens again on its first page.
+TEST_F(FriendsListSceneTest, ThePopUpWearsTheFriendsFavouriteFaceAndOpensOnItsFirstPage)
+{
+    for (const int favorite : {1, 0}) {
+        FriendList::is_forceUpdate = true;
+        List* scene = open(listReply({friendJson(11, "Ann", favorite, 0)}));
+        ASSERT_NE(scene, nullptr);
+        openPopUp(scene, 11);
+        CCBScenePartsPopFriendStatus* pop = scene->getPopUpFor(favorite != 0);
+        ASSERT_NE(pop, nullptr);
+        EXPECT_EQ(pop->isFavoriteFaceShown(), favorite != 0) << favorite;
+        EXPECT_EQ(pop->isRegisterFaceShown(), favorite == 0) << favorite;
+        EXPECT_EQ(pop->isMonsterEnabled(), favorite == 0) << favorite;
+
+        pop->pressedSkill(nullptr);
+        pop->pressedHistory(nullptr);
+        ASSERT_TRUE(pop->isHistoryShown());
+        scene->pressedButtonBottom(nullptr, 0);
+        host.advance(0.5f);
+        EXPECT_FALSE(scene->isPopShown());
+        EXPECT_FALSE(pop->isHistoryShown()) << "the next opening starts on the first page";
+    }
+}
+
+// Results 25, 46 and 45 leave the pop-up under their message; its OK sends the pop-up out.
+TEST_F(FriendsListSceneTest, ARefusedFavouriteKeepsThePopUpUnderItsMessageUntilOk)
+{
+    const struct {
+        int code;
+        const char* title;
+    } cases[] = {{25, "CCBSCENEFRIENDSLIST_1055_0"}, {46, "CCBSCENEFRIENDSLIST_1060_0"},
+                 {45, "CCBSCENEFRIENDSLIST_1070_0"}};
+    for (const auto& c : cases) {
+        FriendList::is_forceUpdate = true;
+        List* scene = open(listReply({friendJson(11, "Ann", 0, 0)}));
+        ASSERT_NE(scene, nullptr);
+        openPopUp(scene, 11);
+        http->answerOnce("friend/favorite",
+                         FakeHttpAnswer::respond("{\"result_code\": " + std::to_string(c.code) + "}"));
+        scene->pressedButtonTop(nullptr, 0);
+        host.advance(0.5f);
+        ASSERT_NE(scene->getMessageDialog(), nullptr) << c.code;
+        EXPECT_EQ(itemText(scene->getMessageDialog(), "title"), c.title);
+        EXPECT_TRUE(scene->isPopShown()) << c.code;
+        EXPECT_EQ(storedFlag(11, &GuestUserData::favorite), 0) << c.code;
+        scene->pressedDialogButtonName("_message_dialog_ok");
+        host.advance(0.5f);
+        EXPECT_FALSE(scene->isPopShown()) << c.code;
+    }
+}
+
+TEST_F(FriendsListSceneTest, ARegisteredFavouriteIsToldInTheSmallText)
+{
+    const struct {
+        int favorite;
+        const char* title;
+        float size;
+    } cases[] = {{0, "CCBSCENEFRIENDSLIST_1135_0", 8.f}, {1, "CCBSCENEFRIENDSLIST_1186_0", 14.f}};
+    for (const auto& c : cases) {
+        FriendList::is_forceUpdate = true;
+        List* scene = open(listReply({friendJson(11, "Ann", c.favorite, 0)}));
+        ASSERT_NE(scene, nullptr);
+        openPopUp(scene, 11);
+        http->answerOnce("friend/favorite", FakeHttpAnswer::respond("{\"result_code\": 1}"));
+        scene->pressedButtonTop(nullptr, 0);
+        host.advance(0.5f);
+        ASSERT_NE(scene->getMessageDialog(), nullptr);
+        EXPECT_EQ(itemText(scene->getMessageDialog(), "title"), c.title);
+        EXPECT_FLOAT_EQ(textSize(scene->getMessageDialog(), "info_1"), c.size) << c.favorite;
+    }
 }
 
 TEST_F(FriendsListSceneTest, RemovingTheLastFriendOpensTheNoFriendsDialogThatLeadsToTheHub)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Classes/ccb/SceneTest.h"
+#include "ccb/dialog/DialogItemTextObj.h"
 #include "ccb/scene/friend/CCBSceneFriendsSearch.h"
 #include "engine/core/CCScene.h"
 
@@ -87,6 +88,9 @@ TEST_F(FriendsSearchTest, TheOwnIdAndTextThatIsNoNumberNeverReachTheServer)
         Search* scene = open();
         ASSERT_NE(scene, nullptr);
         ASSERT_NE(scene->getInputDialog(), nullptr);
+        auto* rule = dynamic_cast<DialogItemTextObj*>(scene->getInputDialog()->getObjFromitemId("info_3"));
+        ASSERT_NE(rule, nullptr);
+        EXPECT_TRUE(rule->isLineVisible()) << "the separator under the own id";
         search(scene, c.typed);
         if (c.dialog >= 0) {
             EXPECT_EQ(sentTo("friend/idsearch"), 0u) << c.typed;
@@ -142,6 +146,19 @@ TEST_F(FriendsSearchTest, EachResultCodeOpensItsDialog)
             EXPECT_EQ(itemText(scene->getMessageDialog(), "info_1"), "MiraCCBSCENEFRIENDSSEARCH_739_0");
         }
     }
+}
+
+// Back sounds on each press; only the first leaves, for the friends hub.
+TEST_F(FriendsSearchTest, BackLeavesOnceForTheFriends)
+{
+    Search* scene = open();
+    ASSERT_NE(scene, nullptr);
+    sounds.clear();
+    scene->pressedBack(nullptr, 0);
+    scene->pressedBack(nullptr, 0);
+    EXPECT_EQ(sounds, (std::vector<std::string>{"se_00003", "se_00003"}));
+    host.advance(0.5f);
+    EXPECT_EQ(CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(), "CCBSceneFriends.ccbi");
 }
 
 TEST_F(FriendsSearchTest, BackFromTheStatusSceneKeepsTheRequestDialog)

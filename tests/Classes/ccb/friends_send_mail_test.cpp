@@ -8,11 +8,15 @@
 #include <vector>
 
 #include "Classes/ccb/FriendSceneTest.h"
+#include "ccb/dialog/DialogItemTextObj.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/friend/CCBSceneFriendsSendMail.h"
 #include "ccb/sceneparts/CCBScenePartsButtonFriend.h"
 #include "ccb/sceneparts/CCBScenePartsListScrollView.h"
+#include "ccb/sceneparts/CCBScenePartsPopFriendStatus.h"
+#include "ccb/sceneparts/FriendRowList.h"
+#include "sprite/CCSpriteMonsterIcon.h"
 #include "common/KvCommon.h"
 #include "data/BadgeData.h"
 #include "data/FriendList.h"
@@ -29,10 +33,11 @@ using SendMail = CCBSceneFriendsSendMail;
 
 constexpr int64_t kNow = 1800000000;
 
-std::string friendJson(int id, int isNew)
+std::string friendJson(int id, int isNew, int favorite = 0)
 {
     return "\"" + std::to_string(id) + "\": {\"usrId\": " + std::to_string(id) + ", \"name\": \"F" +
-           std::to_string(id) + "\", \"friend\": 1, \"rank\": 3, \"favorite\": 0, \"newfriend\": " +
+           std::to_string(id) + "\", \"friend\": 1, \"rank\": 3, \"favorite\": " + std::to_string(favorite) +
+           ", \"newfriend\": " +
            std::to_string(isNew) + ", \"leader\": {\"serialid\": 100000001, \"lv\": 5}}";
 }
 
@@ -76,7 +81,13 @@ protected:
         writeListScene("CCBSceneFriendsSendMail", "interface/sceneparts/TestSendMailList.ccbi",
                        {"SceneIdle", "SceneOutQuest", "SceneToStatus"}, [](SceneNode& root) {
                            root.add(SceneNode("CCBScenePartsCaption").member(kSceneTargetDocumentRoot, "_ccbCaption"));
+                           for (const char* member : {"_ccbScenePartsPopStatus", "_ccbScenePartsPopOkiniStatus"}) {
+                               root.add(SceneNode("CCBFile")
+                                            .member(kSceneTargetDocumentRoot, member)
+                                            .set("ccbFile", SceneValue::ccbFile("interface/sceneparts/TestPopFriend.ccbi")));
+                           }
                        });
+        writeFriendPopUp("interface/sceneparts/TestPopFriend.ccbi");
         writeStrings("\"CCBSCENEFRIENDSSENDMAIL_822_0\" = \"no equals\";\n"
                      "\"CCBSCENEFRIENDSSENDMAIL_829_0\" = \"too many lines\";\n"
                      "\"CCBSCENELAYER_2121_0\" = \"too long\";\n");
@@ -204,6 +215,44 @@ TEST_F(FriendsSendMailTest, TheListComesBackWhereItWasAfterTheStatusScene)
     view = dynamic_cast<CCBScenePartsListScrollView*>(scene->getList()->getParent());
     EXPECT_FLOAT_EQ(view->getContentOffset().y, where.y);
     EXPECT_FALSE(StateManager::scroll_stateSaveFlag);
+}
+
+} // namespace
+} // namespace ccb_test
+
+namespace ccb_test {
+namespace {
+
+// A favourite gets the favourite pop-up with the release face and its delete button off; any
+// other friend the plain pop-up with the register face. The toggle's message text is small.
+TEST_F(FriendsSendMailTest, ThePopUpFollowsTheFavouriteFlagAndTheToggleIsToldInTheSmallText)
+{
+    const struct {
+        int favorite;
+        const char* title;
+    } cases[] = {{1, "CCBSCENEFRIENDSSENDMAIL_1136_0"}, {0, "CCBSCENEFRIENDSSENDMAIL_1093_0"}};
+    for (const auto& c : cases) {
+        FriendList::is_forceUpdate = true;
+        SendMail* scene =
+            open("{\"result_code\": 1, \"friendlist\": {" + friendJson(11, 0, c.favorite) + "}}");
+        ASSERT_NE(scene, nullptr);
+        CCSpriteMonsterIcon* icon = friendrows::iconOf(firstRow(scene));
+        ASSERT_NE(icon, nullptr);
+        scene->eventTouchEnd(icon);
+        host.advance(0.5f);
+        CCBScenePartsPopFriendStatus* pop = scene->getPopUpFor(c.favorite != 0);
+        ASSERT_NE(pop, nullptr);
+        EXPECT_EQ(pop->isFavoriteFaceShown(), c.favorite != 0) << c.favorite;
+        EXPECT_EQ(pop->isRegisterFaceShown(), c.favorite == 0) << c.favorite;
+        EXPECT_EQ(pop->isDeleteEnabled(), c.favorite == 0) << c.favorite;
+
+        http->answerOnce("friend/favorite", FakeHttpAnswer::respond("{\"result_code\": 1}"));
+        scene->pressedButtonTop(nullptr, 0);
+        host.advance(0.5f);
+        ASSERT_NE(scene->getMessageDialog(), nullptr);
+        EXPECT_EQ(itemText(scene->getMessageDialog(), "title"), c.title);
+        EXPECT_FLOAT_EQ(textSize(scene->getMessageDialog(), "info_1"), 8.f) << c.favorite;
+    }
 }
 
 } // namespace

@@ -42,6 +42,11 @@ protected:
                                    .member(kSceneTargetDocumentRoot, "_supportMessage")
                                    .set("ccbFile", SceneValue::ccbFile("interface/sceneparts/CCBScenePartsSupportMessage.ccbi")));
                            file.root().add(SceneNode("CCNode").member(kSceneTargetDocumentRoot, "_pickUp"));
+                           SceneNode menu = SceneNode("CCNode").member(kSceneTargetDocumentRoot, "_menuWindow");
+                           menu.add(SceneNode("CCControlButton").set("tag", SceneValue::integer(1)));
+                           menu.add(SceneNode("CCControlButton").set("tag", SceneValue::integer(999)));
+                           menu.add(SceneNode("CCControlButton").member(kSceneTargetDocumentRoot, "_escape"));
+                           file.root().add(menu);
                        });
     }
     Map* open(int step)
@@ -139,6 +144,27 @@ TEST_F(TutorialQuestMapTest, ATouchWithPopUpsAndNoNavigatorOnlyRemovesThem)
     EXPECT_EQ(map->getChildByTag(Map::kPopupTag), nullptr);
     EXPECT_FALSE(map->getSupportMessage()->isVisible());
     EXPECT_EQ(sounds, std::vector<std::string>{"se_00001"});
+}
+
+// The menu's buttons come on with the menu, but never the escape button or the one tagged 999.
+TEST_F(TutorialQuestMapTest, TheMenuKeepsItsEscapeButtonOff)
+{
+    Map* map = open(20);
+    ASSERT_NE(map, nullptr);
+    CCNode* menu = map->getBoundNode("_menuWindow");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(map->getEscapeButton(), nullptr);
+    map->menuButtonEnabled(menu, false);
+    map->menuButtonEnabled(menu, true);
+    auto* plain = dynamic_cast<CCControlButton*>(menu->getChildByTag(1));
+    auto* kept = dynamic_cast<CCControlButton*>(menu->getChildByTag(999));
+    ASSERT_NE(plain, nullptr);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_TRUE(plain->isEnabled());
+    EXPECT_FALSE(map->getEscapeButton()->isEnabled()) << "the tutorial dungeon cannot be left";
+    kept->setEnabled(false);
+    map->menuButtonEnabled(menu, true);
+    EXPECT_FALSE(kept->isEnabled());
 }
 
 TEST_F(TutorialQuestMapTest, TheBackKeyWithNothingOpenDoesNothing)

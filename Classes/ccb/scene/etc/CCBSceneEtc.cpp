@@ -278,9 +278,6 @@ void CCBSceneEtc::setSeneOut(const char* file)
 
 void CCBSceneEtc::pressedBack(CCObject*)
 {
-    if (m_leaving) {
-        return;
-    }
     playSE("se_00003");
     setSeneOut("CCBSceneMyPage.ccbi");
     setKeypadEnabled(false);

@@ -242,9 +242,6 @@ void CCBSceneEtcNameChange::completedAnimationSequenceNamed(const char* name)
 
 void CCBSceneEtcNameChange::pressedBack(CCObject*)
 {
-    if (m_leaving) {
-        return;
-    }
     playSE("se_00003");
     setSeneOut(kHub);
 }

@@ -255,9 +255,6 @@ void CCBSceneFriends::pressedFooterMenu(CCObject* target)
 
 void CCBSceneFriends::pressedBack(CCObject*)
 {
-    if (m_leaving) {
-        return;
-    }
     playSE("se_00003");
     leave("CCBSceneEtc.ccbi");
 }

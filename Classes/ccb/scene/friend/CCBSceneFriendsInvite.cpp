@@ -297,7 +297,13 @@ void CCBSceneFriendsInvite::openRewardDialog(ThumbnailSprite* reward)
     addSeparator(dialog, "line");
     addSeparator(dialog, "line2");
     if (monsterPicture) {
-        dialog->addIconSpriteWithPoint(reward->getInviteMonsterImagePath().c_str(), CCPoint(105.f, 0.f));
+        std::vector<CCSprite*> pictures;
+        if (CCSprite* monster = CCSprite::create(reward->getInviteMonsterImagePath().c_str())) {
+            pictures.push_back(monster);
+        }
+        if (DialogIconImgGroupObj* group = dialog->addSprites(pictures, "display_monster")) {
+            group->setPositionX(105.f);
+        }
     }
     dialog->addItemString(text(reward->getIsInviteGet() ? "CCBSCENEFRIENDSINVITE_515_0" : "CCBSCENEFRIENDSINVITE_519_0"),
                           "info_get");
@@ -347,9 +353,6 @@ void CCBSceneFriendsInvite::pressedFooterMenu(CCObject* target)
 
 void CCBSceneFriendsInvite::pressedBack(CCObject*)
 {
-    if (m_leaving) {
-        return;
-    }
     playSE("se_00003");
     pressedFooterMenu(reinterpret_cast<CCObject*>(const_cast<char*>("CCBSceneEtc.ccbi")));
 }

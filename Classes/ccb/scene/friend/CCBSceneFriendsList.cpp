@@ -48,6 +48,7 @@ constexpr int kSortImageSet = 1;
 constexpr int kCaptionIcon = 11;
 constexpr int kPopCaptionIcon = 54;
 constexpr int kDialogZOrder = 101;
+constexpr float kFavoriteTextSize = 8.f;
 
 const DialogBtnSeting kSortButtons[] = {
     {"CCBSCENEFRIENDSLIST_1830_0", "dialog_sort_favorite"}, {"CCBSCENEFRIENDSLIST_1831_0", "dialog_sort_play"},
@@ -483,6 +484,8 @@ void CCBSceneFriendsList::openPopUp(CCBScenePartsListButton* row)
     leader->getMonsterParameterFromFriendId(m_selectedUserId);
     m_selectedFavorite = rowInt(info, "favorite") != 0;
     CCBScenePartsPopFriendStatus* pop = m_selectedFavorite ? favoritePopUp() : _ccbScenePartsPopStatus;
+    pop->setFavoriteFace(m_selectedFavorite);
+    pop->setMonsterEnabled(!m_selectedFavorite);
     pop->setEnabled(true);
     pop->setParameter(leader, info);
     const int wins = rowInt(info, "wincount");
@@ -505,6 +508,7 @@ void CCBSceneFriendsList::completedPopStatusAnimationSequenceNamed(const char* n
     } else if (timeline == "ScenePopOut") {
         if (pop) {
             pop->setEnabled(false);
+            pop->resetPage();
         }
         if (_ccbCaption) {
             _ccbCaption->setTouchEnabled(true);
@@ -550,7 +554,10 @@ void CCBSceneFriendsList::onHttpRequestFavoriteCompleted(CCNode*, void* response
     setKeypadEnabled(true);
     const int code = reply.getResultCode();
     if (code == 25 || code == 46 || code == 45) {
-        closePopUp();
+        // The pop-up stays under the message; its OK sends it out.
+        if (CCBScenePartsPopFriendStatus* pop = m_selectedFavorite ? favoritePopUp() : _ccbScenePartsPopStatus) {
+            pop->setEnabled(false);
+        }
         const char* keys[][2] = {{"CCBSCENEFRIENDSLIST_1055_0", "CCBSCENEFRIENDSLIST_1056_0"},
                                  {"CCBSCENEFRIENDSLIST_1060_0", "CCBSCENEFRIENDSLIST_1061_0"},
                                  {"CCBSCENEFRIENDSLIST_1070_0", "CCBSCENEFRIENDSLIST_1071_0"}};
@@ -589,7 +596,7 @@ void CCBSceneFriendsList::onHttpRequestFavoriteCompleted(CCNode*, void* response
                           "_message_confirm_ok");
     } else {
         openMessageDialog(text("CCBSCENEFRIENDSLIST_1135_0"), name + text("CCBSCENEFRIENDSLIST_1136_0"), nullptr,
-                          "_message_confirm_ok");
+                          "_message_confirm_ok", kFavoriteTextSize);
     }
     if (_ccbCaption) {
         _ccbCaption->sceneOut();
@@ -702,11 +709,15 @@ void CCBSceneFriendsList::closeDialog(DialogObj*& slot)
 }
 
 void CCBSceneFriendsList::openMessageDialog(const std::string& title, const std::string& body, const char* buttonKey,
-                                            const char* buttonName)
+                                            const char* buttonName, float textSize)
 {
     DialogObj* dialog = newBaseDialog(m_messageDialog);
     dialog->addItemTitleString(title, "title");
-    dialog->addItemString(body, ccWHITE, "info_1");
+    if (textSize > 0.f) {
+        dialog->addItemString(body, kCCTextAlignmentCenter, kDialogItemAlignCenter, ccWHITE, "info_1", textSize);
+    } else {
+        dialog->addItemString(body, ccWHITE, "info_1");
+    }
     const std::string label = buttonKey ? text(buttonKey) : "OK";
     DialogCustomBtnSeting ok[] = {{label, buttonName, kStrongButton}};
     dialog->addItemButtonGroupSetings(ok, 1, "button");

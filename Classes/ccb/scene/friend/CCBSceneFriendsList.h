@@ -122,8 +122,9 @@ private:
     void openSortDialog();
     void closeSortDialog();
     void openDeleteDialog();
+    // A text size of 0 keeps the dialog's medium font.
     void openMessageDialog(const std::string& title, const std::string& text, const char* buttonKey,
-                           const char* buttonName);
+                           const char* buttonName, float textSize = 0.f);
     void closeDialog(DialogObj*& slot);
     void pressedCaptionBack(engine::CCObject* sender);
     void pressedCaptionSort(engine::CCObject* sender);

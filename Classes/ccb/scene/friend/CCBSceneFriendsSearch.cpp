@@ -1,6 +1,7 @@
 #include "ccb/scene/friend/CCBSceneFriendsSearch.h"
 
 #include "ccb/dialog/DialogBtnSeting.h"
+#include "ccb/dialog/DialogItemTextObj.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneStatus.h"
@@ -206,7 +207,9 @@ void CCBSceneFriendsSearch::openInputDialog()
     dialog->setTag(kInputDialogTag);
     dialog->addItemString(text("CCBSCENEFRIENDSSEARCH_579_0"), "info_1");
     dialog->addItemString(getUsrIdFormat(ownUserId()), "info_2");
-    dialog->addItemString(std::string(25, ' '), "info_3");
+    if (DialogItemTextObj* rule = dialog->addItemString(std::string(25, ' '), "info_3")) {
+        rule->setLineVisible(true);
+    }
     dialog->addItemString(text("CCBSCENEFRIENDSSEARCH_594_0"), "info_4");
     dialog->addItemString("", "info_5");
     dialog->addItemEditBoxWithInputMode(CCSize(260.f, 32.f), 9, "", "_edit_box_input_user_id", kEditBoxNumeric, false);
@@ -465,9 +468,6 @@ void CCBSceneFriendsSearch::pressedFooterMenu(CCObject* target)
 
 void CCBSceneFriendsSearch::pressedBack(CCObject*, CCControlEvent)
 {
-    if (m_leaving) {
-        return;
-    }
     playSE("se_00003");
     setSeneOut("CCBSceneFriends.ccbi");
 }

@@ -52,6 +52,7 @@ constexpr int kMailByteMax = 198;
 constexpr int kMailLineMax = 12;
 constexpr int kLongLineBytes = 18;
 constexpr int kRestLineBytes = 19;
+constexpr float kFavoriteTextSize = 8.f;
 
 std::string text(const char* key) { return CCLocalizedString(key, ""); }
 
@@ -453,12 +454,16 @@ void CCBSceneFriendsSendMail::onSendMailCompleted(CCNode*, void* response)
 // ---- Windows ----
 
 void CCBSceneFriendsSendMail::openWindow(DialogObj*& slot, const std::string& title, const std::string& body,
-                                         const char* buttonTitle, const char* buttonName, float y)
+                                         const char* buttonTitle, const char* buttonName, float y, float textSize)
 {
     DialogObj* dialog = newBaseDialog(slot);
     dialog->setPosition(CCPoint(160.f, y));
     dialog->addItemTitleString(title, ccc3(255, 255, 0), "title");
-    dialog->addItemString(body, ccWHITE, "info_1");
+    if (textSize > 0.f) {
+        dialog->addItemString(body, kCCTextAlignmentCenter, kDialogItemAlignCenter, ccWHITE, "info_1", textSize);
+    } else {
+        dialog->addItemString(body, ccWHITE, "info_1");
+    }
     const std::string label = std::strcmp(buttonTitle, "OK") == 0 ? "OK" : text(buttonTitle);
     const DialogCustomBtnSeting ok[] = {{label, buttonName, kStrong}};
     dialog->addItemButtonGroupSetings(ok, 1, "button");
@@ -574,6 +579,10 @@ void CCBSceneFriendsSendMail::openPopUp(CCBScenePartsListButton* row)
     if (!pop) {
         return;
     }
+    pop->setFavoriteFace(m_favouritePopup);
+    if (m_favouritePopup) {
+        pop->setDeleteEnabled(false);
+    }
     pop->setEnabled(true);
     pop->setParameter(leader, info);
     const int wins = intValue(info, "wincount");
@@ -655,10 +664,10 @@ void CCBSceneFriendsSendMail::onFavoriteCompleted(CCNode*, void* response)
     runPopTimeline(shownPopUp(), "ScenePopOut");
     if (m_favouritePopup) {
         openWindow(m_messageDialog, text("CCBSCENEFRIENDSSENDMAIL_1136_0"), name + text("CCBSCENEFRIENDSSENDMAIL_1137_0"),
-                   "OK", "_message_confirm_ok", 270.f);
+                   "OK", "_message_confirm_ok", 270.f, kFavoriteTextSize);
     } else {
         openWindow(m_messageDialog, text("CCBSCENEFRIENDSSENDMAIL_1093_0"), name + text("CCBSCENEFRIENDSSENDMAIL_1094_0"),
-                   "OK", "_message_confirm_ok", 270.f);
+                   "OK", "_message_confirm_ok", 270.f, kFavoriteTextSize);
     }
     m_touch = false;
 }

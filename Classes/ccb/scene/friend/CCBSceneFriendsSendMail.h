@@ -112,8 +112,9 @@ private:
     void openPopUp(CCBScenePartsListButton* row);
     void openStatus(engine::CCDictionary* parameter, bool listOnly);
     void openErrorWindow(const char* title, const char* line1, const char* line2);
+    // A text size of 0 keeps the dialog's medium font.
     void openWindow(DialogObj*& slot, const std::string& title, const std::string& body, const char* buttonTitle,
-                    const char* buttonName, float y);
+                    const char* buttonName, float y, float textSize = 0.f);
     CCBScenePartsListButton* rowOfIcon(engine::CCObject* icon) const;
     void pressedCaptionBack(engine::CCObject* sender);
 

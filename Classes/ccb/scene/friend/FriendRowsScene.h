@@ -28,6 +28,12 @@ public:
     void scrollViewDidScroll(engine::CCScrollView* view) override;
     void scrollViewDidZoom(engine::CCScrollView* view) override { (void)view; }
 
+    // The pop-up of a favourite friend, or the plain one.
+    CCBScenePartsPopFriendStatus* getPopUpFor(bool favourite) const
+    {
+        return favourite && _ccbScenePartsPopOkiniStatus ? _ccbScenePartsPopOkiniStatus : _ccbScenePartsPopStatus;
+    }
+
 protected:
     // The footer (this scene's observer, the friends tab, the marquee), the pop-ups wired to
     // the delegate and disabled, and "SceneIn" as the next timeline.

@@ -27,6 +27,7 @@ constexpr int kSkillButton = 0;
 constexpr int kItemButton = 1;
 constexpr int kTacticsButton = 2;
 constexpr float kRevivalDelay = 1.f;
+constexpr int kKeptButtonTag = 999;
 
 // The step the clear of a tutorial quest leads to; the step itself otherwise.
 int stepAfterClear(int step)
@@ -167,6 +168,17 @@ void CCBSceneTutorialQuestMap::setFooterButtonEnable(bool enable)
     for (int tag : {kSkillButton, kItemButton, kTacticsButton}) {
         if (allowed & (1u << tag)) {
             setButton(dynamic_cast<CCControlButton*>(footer->getChildByTag(tag)), true, true);
+        }
+    }
+}
+
+void CCBSceneTutorialQuestMap::menuButtonEnabled(CCNode* node, bool enabled)
+{
+    CCArray* children = node ? node->getChildren() : nullptr;
+    for (unsigned int i = 0; children && i < children->count(); ++i) {
+        auto* button = dynamic_cast<CCControlButton*>(children->objectAtIndex(i));
+        if (button && button != _escape && button->getTag() != kKeptButtonTag) {
+            button->setEnabled(enabled);
         }
     }
 }

@@ -45,6 +45,8 @@ public:
     void setFooterButtonEnable(bool enable) override;
     // The ordinary clear, then step 20 becomes 30 and 40 becomes 70.
     void dungeonClear() override;
+    // Every button but the one tagged 999 and the escape button: the tutorial has no way out.
+    void menuButtonEnabled(engine::CCNode* node, bool enabled) override;
 
     void FirstCharacterFadeinEnded() override;
     void FirstCharacterMovedEnded() override;
@@ -66,6 +68,7 @@ public:
     CCBScenePartsSupportMessage* getSupportMessage() const { return _supportMessage; }
     CCBScenePartsTouchLeading* getTouchLeading() const { return _touchLeading; }
     engine::CCNode* getPickUp() const { return _pickUp; }
+    engine::CCControlButton* getEscapeButton() const { return _escape; }
 
 private:
     TutorialMapLayer* tutorialLayer() const;
