@@ -329,7 +329,8 @@ void CCBScenePvpBattleRealTime::openSkillWindow_(bool second)
         listed = true;
     }
     const std::string header = second ? std::string() : a->getDisplayName();
-    const CCSize size = second ? CCSize(64.f, 50.f) : CCSize(67.f, 55.f);
+    // A cell is the button widened by 2.
+    const CCSize size = second ? CCSize(64.f, 48.f) : CCSize(67.f, 53.f);
     window->initWithSkillwindow(4, size, header.c_str(), !listed);
     window->setCallback(this, callfuncN_selector(CCBScenePvpBattleRealTime::usedSkill));
     setEnabledCommandButton(false, false);
