@@ -129,6 +129,60 @@ TEST_F(PvpBattleManualTest, ARivalPartyWithNoFilledSlotStillStarts)
     EXPECT_NE(PvpBattleManualManager::sharedInstance(), nullptr);
 }
 
+TEST_F(PvpBattleManualTest, LevelLabelsStandAtThirtyInTheirSlotAndTheKindsMaximumIsYellow)
+{
+    setup->attackerTeam.members[0] = monster(kSmallMax, 5);
+    setup->attackerTeam.members[1] = monster(kKind, 5);
+    setup->attackerTeam.members[2] = monster(kKind, 12);
+    ASSERT_NE(openManual(), nullptr);
+    std::vector<std::string> texts;
+    std::vector<float> xs;
+    std::vector<bool> yellow;
+    for (CCLabelBMFont* label : statusChildren<CCLabelBMFont>()) {
+        texts.push_back(label->getString());
+        xs.push_back(label->getPositionX());
+        const ccColor3B c = label->getColor();
+        yellow.push_back(c.r == 255 && c.g == 255 && c.b == 0);
+    }
+    ASSERT_GE(texts.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + 3),
+              (std::vector<std::string>{"Lv: 5", "Lv:  5", "Lv:12"}));
+    EXPECT_EQ(std::vector<float>(xs.begin(), xs.begin() + 3), (std::vector<float>{30, 90, 150}));
+    EXPECT_EQ(std::vector<bool>(yellow.begin(), yellow.begin() + 3), (std::vector<bool>{true, false, false}));
+}
+
+TEST_F(PvpBattleManualTest, ShortWindowsLeaveTheWinAndLoseEffectsAndRaiseTheKamiEffectOn480)
+{
+    const Scene::Member effects[] = {Scene::kEffectWin, Scene::kEffectLose, Scene::kEffectKami};
+    auto positions = [&](float design) {
+        CCEGLView::sharedOpenGLView()->setDesignResolutionSize(320, design, kResolutionShowAll);
+        std::vector<float> y;
+        if (openManual()) {
+            for (Scene::Member m : effects) {
+                y.push_back(manual->member(m)->getPositionY());
+            }
+            y.push_back(manual->member(Scene::kStatus)->getPositionY());
+        }
+        return y;
+    };
+    const std::vector<float> tall = positions(568);
+    ASSERT_EQ(tall.size(), 4u);
+    const struct {
+        float design;
+        float kamiRise;
+    } cases[] = {{480, 50}, {512, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.design);
+        const std::vector<float> y = positions(c.design);
+        ASSERT_EQ(y.size(), 4u);
+        EXPECT_FLOAT_EQ(y[0], tall[0]);
+        EXPECT_FLOAT_EQ(y[1], tall[1]);
+        EXPECT_FLOAT_EQ(y[2], tall[2] + c.kamiRise);
+        EXPECT_FLOAT_EQ(y[3], tall[3] - 22.f);
+    }
+    CCEGLView::sharedOpenGLView()->setDesignResolutionSize(320, 480, kResolutionShowAll);
+}
+
 TEST_F(PvpBattleManualTest, SpeedCyclesThroughFourScalesAndTheDoubleOptionLeavesTheLabel)
 {
     KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData().battleFlag2 = true;

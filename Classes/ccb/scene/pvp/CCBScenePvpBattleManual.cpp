@@ -16,6 +16,7 @@
 #include "ccb/scene/CCBSceneHandler.h"
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/ConnectStatus.h"
+#include "ccb/scene/pvp/PvpBattleField.h"
 #include "ccb/sceneparts/CCBScenePartsCommonListView.h"
 #include "ccb/sceneparts/CCBScenePartsOptionNode.h"
 #include "ccb/sceneparts/FellowIconList.h"
@@ -117,6 +118,19 @@ void CCBScenePvpBattleManual::start_()
         manager->setNearDeadState();
         manager->setNearDeadFlg(false, false);
     }
+}
+
+void CCBScenePvpBattleManual::layoutEffects_(float height)
+{
+    CCNode* kami = member(kEffectKami);
+    if (height == 480.f && kami) {
+        kami->setPositionY(kami->getPositionY() + 50.f);
+    }
+}
+
+void CCBScenePvpBattleManual::setLevelLabel_(BattleCharacter* c, int slot)
+{
+    pvpbattlefield::addLevelLabel(member(kStatus), c->getParam(), slot);
 }
 
 void CCBScenePvpBattleManual::startBattle(float) { BattleManager::sharedBattleManager()->startBattle(); }

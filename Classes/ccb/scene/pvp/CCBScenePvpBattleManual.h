@@ -65,6 +65,8 @@ protected:
     void createBattleManager_() override;
     bool isLiveBattle_() const override { return false; }
     void start_() override;
+    void layoutEffects_(float height) override;
+    void setLevelLabel_(BattleCharacter* c, int slot) override;
     void command_(int action, BattleCharacter* target, int skillSlot) override;
     // The manager asks for the next member itself.
     void nextMember_() override {}

@@ -266,7 +266,10 @@ protected:
     void setEachUserInfo_(Member name, Member rank, const std::string& userName, int userRank);
     void setDrawingOrders_();
     void setUpMessageWindow_();
+    // For a design height of 480 or 512: the lower panels, then the effects.
     void layoutForDesignHeight_();
+    void layoutLowerPanels_(float height);
+    virtual void layoutEffects_(float height);
     // The battle starts, or goes to its result when it was decided before the scene opened.
     virtual void start_();
     // The manager the scene puts in the battle slot on entry.
@@ -367,7 +370,7 @@ protected:
     static float getEnemyPositionOffsetY_(int count, int place, int maxSize);
     void setCharacterIcon_(BattleCharacter* c, int slot);
     void setStrategyButton_(BattleCharacter* c);
-    void setLevelLabel_(BattleCharacter* c, int slot);
+    virtual void setLevelLabel_(BattleCharacter* c, int slot);
 
     // Staging and hand-overs.
     void battleFinishEvent_();
