@@ -40,6 +40,9 @@ public:
     static const char* nextScenePath(int battleKind);
 
     void ccTouchEnded(engine::CCTouch* touch, engine::CCEvent* event) override;
+    // A party icon: a one-ally skill's target; with nothing pending the acting member's own
+    // icon opens the second panel; a skill on a whole side waits for its confirmation.
+    void eventTouchEnd(engine::CCObject* sender, engine::CCTouch* touch) override;
     void pressedDialogButtonName(const std::string& name) override;
     bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
                                    engine::CCNode* pNode) override;
@@ -73,6 +76,10 @@ protected:
     // No stale-press rule: a press counts in whatever round it ends.
     bool isContinuePressed_() const override { return true; }
     const TargetTexts& texts_() const override;
+    // A rival tapped to confirm a skill on a whole side is its target; the confirmation's yes
+    // names the first member.
+    BattleCharacter* allCheckTarget_(BattleCharacter* touched) const override;
+    void targetListClosed_() override;
 
 private:
     void startBattle(float);

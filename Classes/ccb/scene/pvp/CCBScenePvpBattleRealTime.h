@@ -163,6 +163,7 @@ public:
     engine::CCNode* member(Member m) const { return m_members[m]; }
     int getInputState() const { return m_inputState; }
     int getCommandKind() const { return m_commandKind; }
+    const RollCounter& getGoldCounter() const { return m_goldCounter; }
     int getActingTag() const { return m_actingTag; }
     int getRoundCount() const { return m_roundCount; }
     int getGlobalTactic() const { return m_globalTactic; }
@@ -310,6 +311,13 @@ protected:
     virtual const TargetTexts& texts_() const;
     // The actor's command handed to the battle (1 attack, 2 defend, 3 skill).
     virtual void command_(int action, BattleCharacter* target, int skillSlot);
+    // The target a skill on a whole side is given when confirmed (touched: the rival tapped to
+    // confirm it, else none).
+    virtual BattleCharacter* allCheckTarget_(BattleCharacter* touched) const;
+    // The skill on a whole side is given to the target.
+    void commitAllTargets_(BattleCharacter* target);
+    // The target list was closed back to the command panel.
+    virtual void targetListClosed_() {}
     int skillCost_(const BATTLE_SKILL_PARAMETER& skill, BattleCharacter* member) const;
     void openSkillWindow_(bool second);
     void usedSkill(engine::CCNode* button);

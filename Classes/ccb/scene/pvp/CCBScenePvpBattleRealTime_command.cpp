@@ -624,6 +624,7 @@ void CCBScenePvpBattleRealTime::selectTarget(CCNode* button)
         m_inputState = 1;
         changeMask(false, 0);
         setEnabledCommandButton(true, false);
+        targetListClosed_();
         playSE("se_00003");
     } else {
         const int n = button->getTag();
@@ -731,7 +732,9 @@ void CCBScenePvpBattleRealTime::characterTouchEnded(CCNode* character)
         command_(BATTLE_ACTION_SKILL, touched, selectedSlot_());
         chosen = true;
     } else if ((m_commandKind == kKindAllRivals || m_commandKind == kKindEveryone) && m_confirmAllTargets) {
-        pressedAllCheckYes(nullptr, CCControlEventTouchUpInside);
+        if (isContinuePressed_()) {
+            commitAllTargets_(allCheckTarget_(touched));
+        }
         initEventTouch();
         show(member(kAllCheckWin), false);
         m_inputState = 0;
@@ -960,12 +963,20 @@ void CCBScenePvpBattleRealTime::initEventTouch()
 
 void CCBScenePvpBattleRealTime::pressedAllCheckYes(CCObject*, CCControlEvent)
 {
-    if (!isContinuePressed_()) {
-        return;
+    if (isContinuePressed_()) {
+        commitAllTargets_(allCheckTarget_(nullptr));
     }
+}
+
+BattleCharacter* CCBScenePvpBattleRealTime::allCheckTarget_(BattleCharacter*) const
+{
+    return m_commandKind == kKindAllRivals ? rival(0) : party(0);
+}
+
+void CCBScenePvpBattleRealTime::commitAllTargets_(BattleCharacter* target)
+{
     if (m_commandKind >= kKindAllLiving && m_commandKind <= kKindEveryone) {
         m_inputState = 0;
-        BattleCharacter* target = m_commandKind == kKindAllRivals ? rival(0) : party(0);
         command_(BATTLE_ACTION_SKILL, target, selectedSlot_());
         initEventTouch();
     }
