@@ -263,23 +263,33 @@ class PvpBattleManualInputTest : public PvpBattleManualTest {
 protected:
     static constexpr int kBolt = 10100001;
     static constexpr int kStorm = 10200001;
+    static constexpr int kRaise = 10400001;  // one fallen ally
 
     PvpBattleManualInputTest()
     {
         loadMaster("{\"character\": {\"monster_data\": {\"100000001\": {\"name\": \"Ember\", \"max_level\": 50}},"
                    " \"power_up_data\": {}, \"skill_data\": {" +
                    testing_support::skillRow(kBolt, "Bolt", 4, 10, 10, 0) + ", " +
-                   testing_support::skillRow(kStorm, "Storm", 2, 10, 10, 0) +
+                   testing_support::skillRow(kStorm, "Storm", 2, 10, 10, 0) + ", " +
+                   raiseRow() +
                    "}, \"skill_message_data\": {}, \"condition_data\": {}, \"condition_message_data\": {}}}");
         for (int i = 0; i < 5; ++i) {
             setup->attackerTeam.members[i].skill[0] = kBolt;
             setup->attackerTeam.members[i].skill[1] = kStorm;
+            setup->attackerTeam.members[i].skill[2] = kRaise;
         }
     }
-    void useSkill(int slot)
+    static std::string raiseRow()
     {
-        press(button(Scene::kCommand, 3));
-        auto* window = dynamic_cast<CCBScenePartsCommonWindow*>(manual->member(Scene::kSkillWindow));
+        std::string row = testing_support::skillRow(kRaise, "Raise", 2, 10, 10, 0);
+        return row.insert(row.size() - 1, ", \"process_id_1\": 4");
+    }
+    // The skill of the slot from the first panel's list, or from the second panel's.
+    void useSkill(int slot, bool second = false)
+    {
+        press(second ? button(Scene::kCommandF, 103) : button(Scene::kCommand, 3));
+        auto* window = dynamic_cast<CCBScenePartsCommonWindow*>(
+            manual->member(second ? Scene::kSkillWindowF : Scene::kSkillWindow));
         ASSERT_TRUE(window->isVisible());
         CCSpriteButtonSkill* entry = nullptr;
         std::vector<CCNode*> nodes{window};
@@ -368,6 +378,23 @@ TEST_F(PvpBattleManualInputTest, TheActingMembersIconOpensTheSecondPanel)
     press(button(Scene::kCommandF, 100));
     EXPECT_FALSE(manual->member(Scene::kCommandF)->isVisible());
     EXPECT_EQ(manual->getCommandKind(), 0);
+}
+
+TEST_F(PvpBattleManualInputTest, AReviveFromTheSecondPanelStillListsTheFallen)
+{
+    openInput();
+    const int actor = manual->getActingTag();
+    const int fallenTag = actor == 1001 ? 1002 : 1001;
+    savemonsterdata record = at(fallenTag)->getParam();
+    record.now_hp = 0;
+    at(fallenTag)->setParam(record);
+    fingerOn(icon(actor - 1000), 0.f);
+    host.tick();
+    ASSERT_TRUE(manual->member(Scene::kCommandF)->isVisible());
+    useSkill(2, true);
+    EXPECT_EQ(manual->getCommandKind(), 2);
+    host.tick();
+    EXPECT_TRUE(manual->member(Scene::kTargetWindow)->isVisible());
 }
 
 TEST_F(PvpBattleManualTest, TacticsButtonWorksInAnyInputStateAndTacticsOnHandsThePartyToTheAI)

@@ -80,6 +80,7 @@ protected:
     // names the first member.
     BattleCharacter* allCheckTarget_(BattleCharacter* touched) const override;
     void targetListClosed_() override;
+    bool listsFallenAlways_() const override { return true; }
 
 private:
     void startBattle(float);

@@ -318,6 +318,8 @@ protected:
     void commitAllTargets_(BattleCharacter* target);
     // The target list was closed back to the command panel.
     virtual void targetListClosed_() {}
+    // A one-ally skill on the fallen lists them even when chosen from the second panel.
+    virtual bool listsFallenAlways_() const { return false; }
     int skillCost_(const BATTLE_SKILL_PARAMETER& skill, BattleCharacter* member) const;
     void openSkillWindow_(bool second);
     void usedSkill(engine::CCNode* button);

@@ -401,7 +401,8 @@ void CCBScenePvpBattleRealTime::usedSkill(CCNode* button)
         break;
     case 4:
         m_commandKind = skill.rebirthMark ? kKindAllyFallen : kKindAllyLiving;
-        setTargetWindowForSkill(skill.rebirthMark ? kTypeFallen : kTypeLiving, listShown, skill);
+        setTargetWindowForSkill(skill.rebirthMark ? kTypeFallen : kTypeLiving,
+                                listShown || (skill.rebirthMark && listsFallenAlways_()), skill);
         setThumWindowEnabledForCoverswap(a, skill);
         break;
     case 5:
