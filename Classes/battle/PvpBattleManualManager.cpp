@@ -75,6 +75,8 @@ void PvpBattleManualManager::releaseDelegate(bool flag)
     m_tactic = 5;
     m_actionIndex = 0;
     m_turnNo = 0;
+    m_firstTutorial = m_secondTutorial = m_nowTutorial = false;
+    m_isStartingBattle = false;
     m_aiTarget = nullptr;
 }
 

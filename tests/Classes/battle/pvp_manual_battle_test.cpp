@@ -125,6 +125,23 @@ TEST_F(PvpManualBattle, SlotAndFlag)
     EXPECT_TRUE(BattleManager::s_IsPvpBattle);
 }
 
+TEST_F(PvpManualBattle, ReleasingClearsTheTutorialAndStartingFlags)
+{
+    PvpBattleManualManager::createBattleManager();
+    BattleManager* manager = setUpBattle({enemyEntry(kGoblin, 1)}, 77);
+    manager->setFirstTutorial(true);
+    manager->setSecondTutorial(true);
+    manager->setNowTutorial(true);
+    manager->setIsStartingBattle(true);
+    manager->releaseDelegate(false);
+    EXPECT_FALSE(manager->getFirstTutorial());
+    EXPECT_FALSE(manager->getSecondTutorial());
+    EXPECT_FALSE(manager->getNowTutorial());
+    EXPECT_FALSE(manager->getIsStartingBattle());
+    EXPECT_EQ(manager->getTactic(), 5);
+    EXPECT_EQ(manager->getTurnNo(), 0);
+}
+
 TEST_F(PvpManualBattle, TheOrderIsSortedBySpeedAtSetUp)
 {
     // Goblin 40, heroes 50, ogre 90; equal speeds keep the attacker's party first.

@@ -371,6 +371,34 @@ TEST_F(PvpBattleInputTest, UnusableSkillsAreRefusedSilentlyOrWithTheirMessage)
     }
 }
 
+TEST_F(PvpBattleInputTest, SkillWindowCellsAreTheButtonWidenedByTwoAndAsHighAsIt)
+{
+    const struct {
+        Scene::Member panel;
+        int tag;
+        Scene::Member window;
+        float width, height;
+    } cases[] = {{Scene::kCommand, 3, Scene::kSkillWindow, 67.f, 53.f},
+                 {Scene::kCommandF, 103, Scene::kSkillWindowF, 64.f, 48.f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tag);
+        openInput();
+        press(button(c.panel, c.tag));
+        auto* window = dynamic_cast<CCBScenePartsCommonWindow*>(scene->member(c.window));
+        ASSERT_TRUE(window->isVisible());
+        std::vector<CCNode*> entries;
+        forEach(window, [&](CCNode* n) {
+            if (dynamic_cast<CCSpriteButtonSkill*>(n)) {
+                entries.push_back(n);
+            }
+        });
+        ASSERT_GE(entries.size(), 2u);
+        const float top = entries[0]->getParent()->getContentSize().height;
+        EXPECT_EQ(entries[0]->getPositionY(), top - static_cast<int>(c.height / 2));
+        EXPECT_EQ(entries[1]->getPositionX() - entries[0]->getPositionX(), c.width);
+    }
+}
+
 TEST_F(PvpBattleInputTest, TheTacticsListOpensTheBarWhoseCloseKeepsTheTacticAndClosesBackToInput)
 {
     openInput();

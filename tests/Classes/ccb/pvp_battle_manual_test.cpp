@@ -6,14 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "Classes/battle/BattleTest.h"
+#include "Classes/ccb/FingerTouch.h"
 #include "Classes/ccb/PvpBattleSceneTest.h"
 #include "battle/PvpBattleManualManager.h"
 #include "ccb/scene/pvp/CCBScenePvpBattleManual.h"
 #include "ccb/sceneparts/CCBScenePartsCommonListView.h"
+#include "ccb/sceneparts/CCBScenePartsCommonWindow.h"
 #include "ccb/sceneparts/CCBScenePartsPvpBattleTacticsChange.h"
 #include "ccb/sceneparts/CCBScenePartsPvpTargetListWindow.h"
 #include "engine/core/CCTouchInput.h"
 #include "map/PlayingDungeonManager.h"
+#include "sprite/CCSpriteButtonSkill.h"
 
 namespace ccb_test {
 namespace {
@@ -129,6 +133,60 @@ TEST_F(PvpBattleManualTest, ARivalPartyWithNoFilledSlotStillStarts)
     EXPECT_NE(PvpBattleManualManager::sharedInstance(), nullptr);
 }
 
+TEST_F(PvpBattleManualTest, LevelLabelsStandAtThirtyInTheirSlotAndTheKindsMaximumIsYellow)
+{
+    setup->attackerTeam.members[0] = monster(kSmallMax, 5);
+    setup->attackerTeam.members[1] = monster(kKind, 5);
+    setup->attackerTeam.members[2] = monster(kKind, 12);
+    ASSERT_NE(openManual(), nullptr);
+    std::vector<std::string> texts;
+    std::vector<float> xs;
+    std::vector<bool> yellow;
+    for (CCLabelBMFont* label : statusChildren<CCLabelBMFont>()) {
+        texts.push_back(label->getString());
+        xs.push_back(label->getPositionX());
+        const ccColor3B c = label->getColor();
+        yellow.push_back(c.r == 255 && c.g == 255 && c.b == 0);
+    }
+    ASSERT_GE(texts.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + 3),
+              (std::vector<std::string>{"Lv: 5", "Lv:  5", "Lv:12"}));
+    EXPECT_EQ(std::vector<float>(xs.begin(), xs.begin() + 3), (std::vector<float>{30, 90, 150}));
+    EXPECT_EQ(std::vector<bool>(yellow.begin(), yellow.begin() + 3), (std::vector<bool>{true, false, false}));
+}
+
+TEST_F(PvpBattleManualTest, ShortWindowsLeaveTheWinAndLoseEffectsAndRaiseTheKamiEffectOn480)
+{
+    const Scene::Member effects[] = {Scene::kEffectWin, Scene::kEffectLose, Scene::kEffectKami};
+    auto positions = [&](float design) {
+        CCEGLView::sharedOpenGLView()->setDesignResolutionSize(320, design, kResolutionShowAll);
+        std::vector<float> y;
+        if (openManual()) {
+            for (Scene::Member m : effects) {
+                y.push_back(manual->member(m)->getPositionY());
+            }
+            y.push_back(manual->member(Scene::kStatus)->getPositionY());
+        }
+        return y;
+    };
+    const std::vector<float> tall = positions(568);
+    ASSERT_EQ(tall.size(), 4u);
+    const struct {
+        float design;
+        float kamiRise;
+    } cases[] = {{480, 50}, {512, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.design);
+        const std::vector<float> y = positions(c.design);
+        ASSERT_EQ(y.size(), 4u);
+        EXPECT_FLOAT_EQ(y[0], tall[0]);
+        EXPECT_FLOAT_EQ(y[1], tall[1]);
+        EXPECT_FLOAT_EQ(y[2], tall[2] + c.kamiRise);
+        EXPECT_FLOAT_EQ(y[3], tall[3] - 22.f);
+    }
+    CCEGLView::sharedOpenGLView()->setDesignResolutionSize(320, 480, kResolutionShowAll);
+}
+
 TEST_F(PvpBattleManualTest, SpeedCyclesThroughFourScalesAndTheDoubleOptionLeavesTheLabel)
 {
     KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData().battleFlag2 = true;
@@ -198,6 +256,145 @@ TEST_F(PvpBattleManualTest, AnAttackOnATappedRivalWritesBothRecordsThenCommits)
         host.advance(0.1f);
     }
     EXPECT_TRUE(manual->getActingTag() != actorTag || manager->getTurnNo() > 1);
+}
+
+// Bolt aims at one rival, Storm at all of them.
+class PvpBattleManualInputTest : public PvpBattleManualTest {
+protected:
+    static constexpr int kBolt = 10100001;
+    static constexpr int kStorm = 10200001;
+    static constexpr int kRaise = 10400001;  // one fallen ally
+
+    PvpBattleManualInputTest()
+    {
+        loadMaster("{\"character\": {\"monster_data\": {\"100000001\": {\"name\": \"Ember\", \"max_level\": 50}},"
+                   " \"power_up_data\": {}, \"skill_data\": {" +
+                   testing_support::skillRow(kBolt, "Bolt", 4, 10, 10, 0) + ", " +
+                   testing_support::skillRow(kStorm, "Storm", 2, 10, 10, 0) + ", " +
+                   raiseRow() +
+                   "}, \"skill_message_data\": {}, \"condition_data\": {}, \"condition_message_data\": {}}}");
+        for (int i = 0; i < 5; ++i) {
+            setup->attackerTeam.members[i].skill[0] = kBolt;
+            setup->attackerTeam.members[i].skill[1] = kStorm;
+            setup->attackerTeam.members[i].skill[2] = kRaise;
+        }
+    }
+    static std::string raiseRow()
+    {
+        std::string row = testing_support::skillRow(kRaise, "Raise", 2, 10, 10, 0);
+        return row.insert(row.size() - 1, ", \"process_id_1\": 4");
+    }
+    // The skill of the slot from the first panel's list, or from the second panel's.
+    void useSkill(int slot, bool second = false)
+    {
+        press(second ? button(Scene::kCommandF, 103) : button(Scene::kCommand, 3));
+        auto* window = dynamic_cast<CCBScenePartsCommonWindow*>(
+            manual->member(second ? Scene::kSkillWindowF : Scene::kSkillWindow));
+        ASSERT_TRUE(window->isVisible());
+        CCSpriteButtonSkill* entry = nullptr;
+        std::vector<CCNode*> nodes{window};
+        while (!nodes.empty()) {
+            CCNode* n = nodes.back();
+            nodes.pop_back();
+            auto* e = dynamic_cast<CCSpriteButtonSkill*>(n);
+            if (e && reinterpret_cast<intptr_t>(e->getUserData()) == slot) {
+                entry = e;
+            }
+            for (unsigned int i = 0; i < n->getChildrenCount(); ++i) {
+                nodes.push_back(static_cast<CCNode*>(n->getChildren()->objectAtIndex(i)));
+            }
+        }
+        ASSERT_NE(entry, nullptr);
+        TouchInput::began(1, CCPoint(-500, -500));
+        window->pressed(entry);
+        TouchInput::ended(1, CCPoint(-500, -500));
+    }
+    const pvpactionlog::pvpcharacteractioninfo& recordOf(int tag) const
+    {
+        return PvpActionInfoManager::getInstance()->getPartyActionInfo().members[at(tag)->getPartyIndex()];
+    }
+    CCNode* icon(int slot) const { return manual->member(Scene::kThumbnail)->getChildByTag(slot); }
+};
+
+TEST_F(PvpBattleManualInputTest, AnAttackRollsTheGoldToItsMarkAndClosingItsListPromptsAgain)
+{
+    openInput();
+    press(button(Scene::kCommand, 0));
+    EXPECT_EQ(manual->getGoldCounter().getTargetValue(), 20000);
+    host.tick();
+    auto* targets = dynamic_cast<CCBScenePartsCommonWindow*>(manual->member(Scene::kTargetWindow));
+    ASSERT_TRUE(targets->isVisible());
+    CCNode* close = CCNode::create();
+    close->setTag(1000);
+    const size_t logged = BattleManager::sharedBattleManager()->getBattleLog().size();
+    TouchInput::began(1, CCPoint(-500, -500));
+    targets->pressed(close);
+    TouchInput::ended(1, CCPoint(-500, -500));
+    const std::vector<std::string>& log = BattleManager::sharedBattleManager()->getBattleLog();
+    ASSERT_GT(log.size(), logged);
+    EXPECT_EQ(log.back().substr(0, 2), "1 ");
+    EXPECT_EQ(manual->getInputState(), 1);
+}
+
+TEST_F(PvpBattleManualInputTest, ASkillOnAllRivalsWaitsForItsConfirmationAndATappedRivalIsItsTarget)
+{
+    KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData().battleFlag3 = true;
+    enum { kTapRival, kYes } ways[] = {kTapRival, kYes};
+    for (auto way : ways) {
+        SCOPED_TRACE(way);
+        openInput();
+        const int actorTag = manual->getActingTag();
+        useSkill(1);
+        ASSERT_EQ(manual->getCommandKind(), 6);
+        fingerOn(icon(1), 0.f);
+        EXPECT_EQ(manual->getCommandKind(), 6) << "a party icon leaves the confirmation waiting";
+        EXPECT_TRUE(manual->member(Scene::kAllCheckWin)->isVisible());
+        if (way == kTapRival) {
+            manual->characterTouchEnded(at(2001));
+        } else {
+            CCNode* allCheck = manual->member(Scene::kAllCheckWin);
+            press(dynamic_cast<CCControlButton*>(allCheck->getChildren()->objectAtIndex(2)));
+        }
+        EXPECT_EQ(manual->getInputState(), 0);
+        const pvpactionlog::pvpcharacteractioninfo& record = recordOf(actorTag);
+        EXPECT_EQ(record.actionType, 3);
+        const BattleCharacter* target = at(way == kTapRival ? 2001 : 1000);
+        EXPECT_EQ(record.targetPartyIndex, target->getPartyIndex());
+        EXPECT_EQ(record.targetAttackerSide, way == kYes);
+    }
+}
+
+TEST_F(PvpBattleManualInputTest, TheActingMembersIconOpensTheSecondPanel)
+{
+    openInput();
+    const int slot = manual->getActingTag() - 1000;
+    fingerOn(icon(slot), 0.f);
+    host.tick();
+    EXPECT_TRUE(manual->member(Scene::kCommandF)->isVisible());
+    EXPECT_FALSE(manual->member(Scene::kMessageWindow)->isVisible());
+    EXPECT_TRUE(button(Scene::kCommandF, 103)->isEnabled()) << "its skill button follows the skill rule";
+    EXPECT_FALSE(button(Scene::kCommand, 0)->isEnabled());
+    EXPECT_EQ(manual->getInputState(), 1);
+    press(button(Scene::kCommandF, 100));
+    EXPECT_FALSE(manual->member(Scene::kCommandF)->isVisible());
+    EXPECT_EQ(manual->getCommandKind(), 0);
+}
+
+TEST_F(PvpBattleManualInputTest, AReviveFromTheSecondPanelStillListsTheFallen)
+{
+    openInput();
+    const int actor = manual->getActingTag();
+    const int fallenTag = actor == 1001 ? 1002 : 1001;
+    savemonsterdata record = at(fallenTag)->getParam();
+    record.now_hp = 0;
+    at(fallenTag)->setParam(record);
+    fingerOn(icon(actor - 1000), 0.f);
+    host.tick();
+    ASSERT_TRUE(manual->member(Scene::kCommandF)->isVisible());
+    useSkill(2, true);
+    EXPECT_EQ(manual->getCommandKind(), 2);
+    host.tick();
+    EXPECT_TRUE(manual->member(Scene::kTargetWindow)->isVisible());
 }
 
 TEST_F(PvpBattleManualTest, TacticsButtonWorksInAnyInputStateAndTacticsOnHandsThePartyToTheAI)

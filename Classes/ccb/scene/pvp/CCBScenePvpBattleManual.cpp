@@ -16,6 +16,7 @@
 #include "ccb/scene/CCBSceneHandler.h"
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/ConnectStatus.h"
+#include "ccb/scene/pvp/PvpBattleField.h"
 #include "ccb/sceneparts/CCBScenePartsCommonListView.h"
 #include "ccb/sceneparts/CCBScenePartsOptionNode.h"
 #include "ccb/sceneparts/FellowIconList.h"
@@ -38,7 +39,10 @@ const auto show = battle_nodes::show;
 const auto visible = battle_nodes::visible;
 const auto enable = battle_nodes::enable;
 
+const int kCommandAttack = 0;
+const int kCommandFAttack = 100;
 const int kTacticsOn = 2;
+const int kAttackGold = 20000;
 const int kNoAI = 5;
 const int kMenuZ = 10000;
 const int kDialogZ = 2147483647;
@@ -119,6 +123,19 @@ void CCBScenePvpBattleManual::start_()
     }
 }
 
+void CCBScenePvpBattleManual::layoutEffects_(float height)
+{
+    CCNode* kami = member(kEffectKami);
+    if (height == 480.f && kami) {
+        kami->setPositionY(kami->getPositionY() + 50.f);
+    }
+}
+
+void CCBScenePvpBattleManual::setLevelLabel_(BattleCharacter* c, int slot)
+{
+    pvpbattlefield::addLevelLabel(member(kStatus), c->getParam(), slot);
+}
+
 void CCBScenePvpBattleManual::startBattle(float) { BattleManager::sharedBattleManager()->startBattle(); }
 
 void CCBScenePvpBattleManual::setTurnCountLabel(int round)
@@ -163,6 +180,9 @@ void CCBScenePvpBattleManual::pressedCommand(CCObject* sender, CCControlEvent ev
         return;
     }
     if (tag != kTacticsOn && tag != kCommandTactics) {
+        if ((tag == kCommandAttack || tag == kCommandFAttack) && m_inputState == 1 && !m_touchTaken) {
+            m_goldCounter.updateLabel(kAttackGold);
+        }
         CCBScenePvpBattleRealTime::pressedCommand(sender, event);
         return;
     }
@@ -219,6 +239,44 @@ void CCBScenePvpBattleManual::command_(int action, BattleCharacter* target, int 
     setCommandCSLog(action, value);
     setReplayActionLog(target, action, value);
     CCBScenePvpBattleRealTime::command_(action, target, skillSlot);
+}
+
+BattleCharacter* CCBScenePvpBattleManual::allCheckTarget_(BattleCharacter* touched) const
+{
+    return touched ? touched : party(0);
+}
+
+void CCBScenePvpBattleManual::targetListClosed_()
+{
+    BattleCharacter* actor = actor_();
+    BattleManager::sharedBattleManager()->setMessage(1, actor ? actor->getDisplayName() : std::string());
+}
+
+void CCBScenePvpBattleManual::eventTouchEnd(CCObject* sender, CCTouch* touch)
+{
+    auto* icon = dynamic_cast<CCNode*>(sender);
+    if (m_inputState != 1 || m_touchTaken || !icon) {
+        return;
+    }
+    if (m_commandKind >= 4 && m_commandKind <= 7) {
+        return;  // the whole-side confirmation answers
+    }
+    const bool ownIcon = kPartyTagBase + icon->getTag() == m_actingTag;
+    if (m_commandKind != 12 || !ownIcon || icon->getPositionY() != m_thumbnailRestY ||
+        visible(member(kPvpTargetWindow))) {
+        CCBScenePvpBattleRealTime::eventTouchEnd(sender, touch);
+        return;
+    }
+    playSE("se_00001");
+    show(member(kCommandF), true);
+    show(member(kMessageWindow), false);
+    hideLists_();
+    hideTargetWindow_();
+    for (Member m : {kPvpTargetWindow, kTacticsChangeWindow}) {
+        show(member(m), false);
+    }
+    setEnabledCommandButton(false, true);
+    m_touchTaken = true;
 }
 
 void CCBScenePvpBattleManual::setCommandCSLog(int action, int value)

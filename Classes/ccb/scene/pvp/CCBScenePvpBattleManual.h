@@ -40,6 +40,9 @@ public:
     static const char* nextScenePath(int battleKind);
 
     void ccTouchEnded(engine::CCTouch* touch, engine::CCEvent* event) override;
+    // A party icon: a one-ally skill's target; with nothing pending the acting member's own
+    // icon opens the second panel; a skill on a whole side waits for its confirmation.
+    void eventTouchEnd(engine::CCObject* sender, engine::CCTouch* touch) override;
     void pressedDialogButtonName(const std::string& name) override;
     bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
                                    engine::CCNode* pNode) override;
@@ -65,12 +68,19 @@ protected:
     void createBattleManager_() override;
     bool isLiveBattle_() const override { return false; }
     void start_() override;
+    void layoutEffects_(float height) override;
+    void setLevelLabel_(BattleCharacter* c, int slot) override;
     void command_(int action, BattleCharacter* target, int skillSlot) override;
     // The manager asks for the next member itself.
     void nextMember_() override {}
     // No stale-press rule: a press counts in whatever round it ends.
     bool isContinuePressed_() const override { return true; }
     const TargetTexts& texts_() const override;
+    // A rival tapped to confirm a skill on a whole side is its target; the confirmation's yes
+    // names the first member.
+    BattleCharacter* allCheckTarget_(BattleCharacter* touched) const override;
+    void targetListClosed_() override;
+    bool listsFallenAlways_() const override { return true; }
 
 private:
     void startBattle(float);

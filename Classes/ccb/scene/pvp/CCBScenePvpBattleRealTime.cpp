@@ -466,6 +466,20 @@ void CCBScenePvpBattleRealTime::layoutForDesignHeight_()
     if (height != 480.f && height != 512.f) {
         return;
     }
+    layoutLowerPanels_(height);
+    layoutEffects_(height);
+}
+
+void CCBScenePvpBattleRealTime::layoutEffects_(float)
+{
+    for (Member m : {kEffectNewChallenger, kEffectLose, kEffectWin}) {
+        moveY(member(m), -62.f);
+    }
+    moveY(member(kSupportMessage), -35.f);
+}
+
+void CCBScenePvpBattleRealTime::layoutLowerPanels_(float height)
+{
     for (Member m : {kStatus, kCommandPanelMask}) {
         moveY(member(m), -22.f);
     }
@@ -473,9 +487,6 @@ void CCBScenePvpBattleRealTime::layoutForDesignHeight_()
         moveY(member(m), -47.f);
     }
     moveY(member(kThumbnail), -32.f);
-    for (Member m : {kEffectNewChallenger, kEffectLose, kEffectWin}) {
-        moveY(member(m), -62.f);
-    }
     if (CCNode* mask = member(kMaskBack)) {
         mask->setContentSize(CCSize(mask->getContentSize().width, mask->getContentSize().height + 22.f));
         if (height == 480.f) {
@@ -483,7 +494,6 @@ void CCBScenePvpBattleRealTime::layoutForDesignHeight_()
         }
     }
     moveY(member(kBackGround), 35.f);
-    moveY(member(kSupportMessage), -35.f);
 }
 
 void CCBScenePvpBattleRealTime::start_()

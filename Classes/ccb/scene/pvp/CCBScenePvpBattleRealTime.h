@@ -163,6 +163,7 @@ public:
     engine::CCNode* member(Member m) const { return m_members[m]; }
     int getInputState() const { return m_inputState; }
     int getCommandKind() const { return m_commandKind; }
+    const RollCounter& getGoldCounter() const { return m_goldCounter; }
     int getActingTag() const { return m_actingTag; }
     int getRoundCount() const { return m_roundCount; }
     int getGlobalTactic() const { return m_globalTactic; }
@@ -266,7 +267,10 @@ protected:
     void setEachUserInfo_(Member name, Member rank, const std::string& userName, int userRank);
     void setDrawingOrders_();
     void setUpMessageWindow_();
+    // For a design height of 480 or 512: the lower panels, then the effects.
     void layoutForDesignHeight_();
+    void layoutLowerPanels_(float height);
+    virtual void layoutEffects_(float height);
     // The battle starts, or goes to its result when it was decided before the scene opened.
     virtual void start_();
     // The manager the scene puts in the battle slot on entry.
@@ -307,6 +311,15 @@ protected:
     virtual const TargetTexts& texts_() const;
     // The actor's command handed to the battle (1 attack, 2 defend, 3 skill).
     virtual void command_(int action, BattleCharacter* target, int skillSlot);
+    // The target a skill on a whole side is given when confirmed (touched: the rival tapped to
+    // confirm it, else none).
+    virtual BattleCharacter* allCheckTarget_(BattleCharacter* touched) const;
+    // The skill on a whole side is given to the target.
+    void commitAllTargets_(BattleCharacter* target);
+    // The target list was closed back to the command panel.
+    virtual void targetListClosed_() {}
+    // A one-ally skill on the fallen lists them even when chosen from the second panel.
+    virtual bool listsFallenAlways_() const { return false; }
     int skillCost_(const BATTLE_SKILL_PARAMETER& skill, BattleCharacter* member) const;
     void openSkillWindow_(bool second);
     void usedSkill(engine::CCNode* button);
@@ -367,7 +380,7 @@ protected:
     static float getEnemyPositionOffsetY_(int count, int place, int maxSize);
     void setCharacterIcon_(BattleCharacter* c, int slot);
     void setStrategyButton_(BattleCharacter* c);
-    void setLevelLabel_(BattleCharacter* c, int slot);
+    virtual void setLevelLabel_(BattleCharacter* c, int slot);
 
     // Staging and hand-overs.
     void battleFinishEvent_();

@@ -1,6 +1,5 @@
 #include "ccb/scene/pvp/CCBScenePvpBattleRealTimeReplay.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "battle/BattleCharacter.h"
@@ -21,7 +20,6 @@
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
 #include "common/DataTextFormat.h"
-#include "common/KvCommon.h"
 #include "data/KvSaveDataManager.h"
 #include "data/SaveOptionData.h"
 #include "engine/engine.h"
@@ -39,7 +37,6 @@ const int kTopZ = 90000;
 const int kEffectZ = 99999;
 const int kMenuZ = 10000;
 const float kIconSize = 51.f;
-const float kSlotPitch = 60.f;
 const float kMessageHold = 1.5f;
 const float kStartDelay = 1.0f;
 const float kEffectCheck = 0.1f;
@@ -273,17 +270,7 @@ void CCBScenePvpBattleRealTimeReplay::createFriendsInfo()
             icon->setTouchSize(CCSize(kIconSize, kIconSize));
             c->setIcon(icon);
         }
-        if (status) {
-            const bool top = record.lv == KvCommon::getRealMaxLevel(record);
-            char text[32];
-            std::snprintf(text, sizeof text, top || record.lv >= 10 ? "Lv:%2d" : "Lv:%3d", record.lv);
-            CCLabelBMFont* label = CCLabelBMFont::create(text, CCLocalizedString("LANGUAGEFONT_S", ""));
-            if (top) {
-                label->setColor(ccc3(255, 255, 0));
-            }
-            label->setPosition(CCPoint(kSlotPitch * static_cast<float>(i) + 30.f, 9.f));
-            status->addChild(label);
-        }
+        pvpbattlefield::addLevelLabel(status, record, i);
         c->setLifeFlame(false);
         addChild(c, 100, kPartyTagBase + i);
     }

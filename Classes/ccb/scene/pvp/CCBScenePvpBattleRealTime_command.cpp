@@ -329,7 +329,8 @@ void CCBScenePvpBattleRealTime::openSkillWindow_(bool second)
         listed = true;
     }
     const std::string header = second ? std::string() : a->getDisplayName();
-    const CCSize size = second ? CCSize(64.f, 50.f) : CCSize(67.f, 55.f);
+    // A cell is the button widened by 2.
+    const CCSize size = second ? CCSize(64.f, 48.f) : CCSize(67.f, 53.f);
     window->initWithSkillwindow(4, size, header.c_str(), !listed);
     window->setCallback(this, callfuncN_selector(CCBScenePvpBattleRealTime::usedSkill));
     setEnabledCommandButton(false, false);
@@ -400,7 +401,8 @@ void CCBScenePvpBattleRealTime::usedSkill(CCNode* button)
         break;
     case 4:
         m_commandKind = skill.rebirthMark ? kKindAllyFallen : kKindAllyLiving;
-        setTargetWindowForSkill(skill.rebirthMark ? kTypeFallen : kTypeLiving, listShown, skill);
+        setTargetWindowForSkill(skill.rebirthMark ? kTypeFallen : kTypeLiving,
+                                listShown || (skill.rebirthMark && listsFallenAlways_()), skill);
         setThumWindowEnabledForCoverswap(a, skill);
         break;
     case 5:
@@ -623,6 +625,7 @@ void CCBScenePvpBattleRealTime::selectTarget(CCNode* button)
         m_inputState = 1;
         changeMask(false, 0);
         setEnabledCommandButton(true, false);
+        targetListClosed_();
         playSE("se_00003");
     } else {
         const int n = button->getTag();
@@ -730,7 +733,9 @@ void CCBScenePvpBattleRealTime::characterTouchEnded(CCNode* character)
         command_(BATTLE_ACTION_SKILL, touched, selectedSlot_());
         chosen = true;
     } else if ((m_commandKind == kKindAllRivals || m_commandKind == kKindEveryone) && m_confirmAllTargets) {
-        pressedAllCheckYes(nullptr, CCControlEventTouchUpInside);
+        if (isContinuePressed_()) {
+            commitAllTargets_(allCheckTarget_(touched));
+        }
         initEventTouch();
         show(member(kAllCheckWin), false);
         m_inputState = 0;
@@ -959,12 +964,20 @@ void CCBScenePvpBattleRealTime::initEventTouch()
 
 void CCBScenePvpBattleRealTime::pressedAllCheckYes(CCObject*, CCControlEvent)
 {
-    if (!isContinuePressed_()) {
-        return;
+    if (isContinuePressed_()) {
+        commitAllTargets_(allCheckTarget_(nullptr));
     }
+}
+
+BattleCharacter* CCBScenePvpBattleRealTime::allCheckTarget_(BattleCharacter*) const
+{
+    return m_commandKind == kKindAllRivals ? rival(0) : party(0);
+}
+
+void CCBScenePvpBattleRealTime::commitAllTargets_(BattleCharacter* target)
+{
     if (m_commandKind >= kKindAllLiving && m_commandKind <= kKindEveryone) {
         m_inputState = 0;
-        BattleCharacter* target = m_commandKind == kKindAllRivals ? rival(0) : party(0);
         command_(BATTLE_ACTION_SKILL, target, selectedSlot_());
         initEventTouch();
     }

@@ -4,8 +4,12 @@
 #include "battle/BattleCharacterAnim.h"
 #include "battle/BattleManager.h"
 #include "ccb/sceneparts/CCBScenePartsPvpEffectLose.h"
+#include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
+#include "data/KvMasterDataManager.h"
 #include "engine/engine.h"
+
+#include <cstdio>
 #include "sprite/CCSpriteGage.h"
 
 using namespace engine;
@@ -64,6 +68,24 @@ CCNode* addPopupRoot(CCNode* scene)
     });
     BattleManager::sharedBattleManager()->setPopupRootNode(root);
     return root;
+}
+
+void addLevelLabel(CCNode* status, const savemonsterdata& member, int slot)
+{
+    if (!status) {
+        return;
+    }
+    MasterMonsterData kind;
+    const bool top = KvMasterDataManager::sharedMasterDataManager()->getMonsterData(member.serialid, &kind) &&
+                     member.lv == kind.max_level;
+    char text[32];
+    std::snprintf(text, sizeof text, top || member.lv >= 10 ? "Lv:%2d" : "Lv:%3d", member.lv);
+    CCLabelBMFont* label = CCLabelBMFont::create(text, CCLocalizedString("LANGUAGEFONT_S", ""));
+    if (top) {
+        label->setColor(ccc3(255, 255, 0));
+    }
+    label->setPosition(CCPoint(kSlotPitch * static_cast<float>(slot) + 30.f, 9.f));
+    status->addChild(label);
 }
 
 void addMemberGauges(CCNode* status, BattleCharacter* member, int slot)

@@ -7,6 +7,7 @@ namespace engine {
 class CCNode;
 }
 class BattleCharacter;
+struct savemonsterdata;
 
 namespace pvpbattlefield {
 
@@ -18,6 +19,9 @@ engine::CCNode* addNameWindowRoot(engine::CCNode* scene);
 engine::CCNode* addPopupRoot(engine::CCNode* scene);
 // The member's HP and MP gauges in the status panel, at its slot.
 void addMemberGauges(engine::CCNode* status, BattleCharacter* member, int slot);
+// The member's level in the status panel at (60 x slot + 30, 9): yellow "Lv:%2d" at its kind's
+// maximum level, else "Lv:%3d" below level 10 and "Lv:%2d" from 10.
+void addLevelLabel(engine::CCNode* status, const savemonsterdata& member, int slot);
 // An HP gauge 20 points below each rival, on the scene at the z order.
 void addRivalGauges(engine::CCNode* scene, int z);
 // The loss effect, or both win effects, have finished.
