@@ -57,8 +57,8 @@ public:
     // error (when given) says why.
     static bool parse(const char* begin, const char* end, picojson::value& out, std::string* error = nullptr);
     static bool parse(const std::string& text, picojson::value& out, std::string* error = nullptr);
-    // The same for a file's text, read through a small buffer so that it is never held whole;
-    // false also when the file cannot be opened or read.
+    // The same for a file's text, never resident whole beside the tree; false also when the
+    // file cannot be opened or read.
     static bool parseFile(const std::string& path, picojson::value& out, std::string* error = nullptr);
     // Compact JSON: object keys in ascending byte order, "/" escaped, every number written
     // as a decimal integer (fractions truncated toward zero).

@@ -1,96 +1,413 @@
 #include "engine/support/JsonParse.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cinttypes>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
-#include <iterator>
-#include <memory>
+#include <utility>
 
 namespace engine {
 
 namespace {
 
-// Why a parse stopped, shared by the contexts of one parse.
-enum class Refusal { None, TooDeep, OutOfRange };
+// Why a parse stopped.
+enum class Refusal { None, Syntax, TooDeep, OutOfRange };
 
-// picojson's value-building context with a depth that every object and array lowers
-// (picojson's own lowers it for arrays only) and no throwing number.
-class GuardedContext {
-public:
-    GuardedContext(picojson::value* out, size_t depthLeft, Refusal* refusal)
-        : m_out(out), m_depthLeft(depthLeft), m_refusal(refusal)
+// Bytes that end the plain run of a string: the quote, the backslash and control bytes.
+struct StringStops {
+    bool stop[256];
+    constexpr StringStops() : stop()
     {
-    }
-    GuardedContext(const GuardedContext&) = delete;
-    GuardedContext& operator=(const GuardedContext&) = delete;
-
-    bool set_null()
-    {
-        *m_out = picojson::value();
-        return true;
-    }
-    bool set_bool(bool b)
-    {
-        *m_out = picojson::value(b);
-        return true;
-    }
-    bool set_int64(int64_t i)
-    {
-        *m_out = picojson::value(i);
-        return true;
-    }
-    bool set_number(double f)
-    {
-        if (!std::isfinite(f)) {
-            *m_refusal = Refusal::OutOfRange;
-            return false;
+        for (int c = 0; c < 0x20; ++c) {
+            stop[c] = true;
         }
-        *m_out = picojson::value(f);
-        return true;
+        stop[static_cast<unsigned char>('"')] = true;
+        stop[static_cast<unsigned char>('\\')] = true;
     }
-    template <typename Iter> bool parse_string(picojson::input<Iter>& in)
-    {
-        *m_out = picojson::value(picojson::string_type, false);
-        return picojson::_parse_string(m_out->get<std::string>(), in);
-    }
-    bool parse_array_start() { return enter(picojson::array_type); }
-    template <typename Iter> bool parse_array_item(picojson::input<Iter>& in, size_t)
-    {
-        picojson::array& a = m_out->get<picojson::array>();
-        a.push_back(picojson::value());
-        GuardedContext child(&a.back(), m_depthLeft - 1, m_refusal);
-        return picojson::_parse(child, in);
-    }
-    bool parse_array_stop(size_t) { return true; }
-    bool parse_object_start() { return enter(picojson::object_type); }
-    template <typename Iter> bool parse_object_item(picojson::input<Iter>& in, const std::string& key)
-    {
-        picojson::object& o = m_out->get<picojson::object>();
-        GuardedContext child(&o[key], m_depthLeft - 1, m_refusal);
-        return picojson::_parse(child, in);
-    }
-    bool parse_object_stop() { return true; }
-
-private:
-    bool enter(int type)
-    {
-        if (m_depthLeft == 0) {
-            *m_refusal = Refusal::TooDeep;
-            return false;
-        }
-        *m_out = picojson::value(type, false);
-        return true;
-    }
-
-    picojson::value* m_out;
-    size_t m_depthLeft;
-    Refusal* m_refusal;
 };
+constexpr StringStops kStringStops;
+
+// Whether any of the eight bytes is a quote, a backslash or below 0x20.
+bool hasStop(uint64_t v)
+{
+    constexpr uint64_t kOnes = 0x0101010101010101ull;
+    constexpr uint64_t kHigh = 0x8080808080808080ull;
+    const auto hasZero = [](uint64_t x) { return (x - kOnes) & ~x & kHigh; };
+    return (hasZero(v ^ (kOnes * '"')) | hasZero(v ^ (kOnes * '\\')) | ((v - kOnes * 0x20) & ~v & kHigh)) != 0;
+}
 
 bool isJsonSpace(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
+
+// The characters a number's text is gathered from before it is converted.
+bool isNumberChar(char c)
+{
+    return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == 'e' || c == 'E' || c == '.';
+}
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    return -1;
+}
+
+void appendUtf8(std::string& out, unsigned cp)
+{
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+        out.push_back(static_cast<char>(0xc0 | (cp >> 6)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3f)));
+    } else if (cp < 0x10000) {
+        out.push_back(static_cast<char>(0xe0 | (cp >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3f)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3f)));
+    } else {
+        out.push_back(static_cast<char>(0xf0 | (cp >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3f)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3f)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3f)));
+    }
+}
+
+// Called as the reader moves forwards, with the first byte it may still look at; the bytes
+// before it are done with (a mapped file drops them from memory).
+class Behind {
+public:
+    virtual ~Behind() = default;
+    virtual void doneBefore(const char* at) = 0;
+};
+
+// A recursive-descent reader over bytes in memory that builds picojson values in place. It
+// takes and refuses what picojson's parser does: numbers are the run of [0-9+-.eE] read as a
+// 64-bit integer where the whole run is one, else by strtod; strings may hold any byte from
+// 0x20 up; a \u escape of a high surrogate must be followed by one of a low surrogate; a
+// later duplicate key replaces the earlier value. Where it stops on a syntax error is where
+// picojson would, so the line reported is the same.
+class Reader {
+public:
+    Reader(const char* begin, const char* end, Behind* behind)
+        : m_begin(begin), m_at(begin), m_end(end), m_behind(behind), m_nextDone(begin + kDoneStep)
+    {
+    }
+
+    Refusal refusal() const { return m_refusal; }
+    const char* at() const { return m_at; }
+    // The line of the byte the reader stopped at (1 for the first).
+    int line() const
+    {
+        return 1 + static_cast<int>(std::count(m_begin, m_at, '\n'));
+    }
+
+    bool value(picojson::value& out, size_t depthLeft)
+    {
+        skipSpace();
+        if (m_at == m_end) {
+            return fail();
+        }
+        switch (*m_at) {
+        case 'n': return literal("null", 4) && (out = picojson::value(), true);
+        case 't': return literal("true", 4) && (out = picojson::value(true), true);
+        case 'f': return literal("false", 5) && (out = picojson::value(false), true);
+        case '"':
+            ++m_at;
+            out = picojson::value(picojson::string_type, false);
+            return string(out.get<std::string>());
+        case '[': return array(out, depthLeft);
+        case '{': return object(out, depthLeft);
+        default:
+            if ((*m_at >= '0' && *m_at <= '9') || *m_at == '-') {
+                return number(out);
+            }
+            return fail();
+        }
+    }
+
+    void skipSpace()
+    {
+        while (m_at != m_end && isJsonSpace(*m_at)) {
+            ++m_at;
+        }
+    }
+
+private:
+    static constexpr ptrdiff_t kDoneStep = 1 << 20;
+
+    // Stops at the byte the reader is at (or the end).
+    bool fail()
+    {
+        if (m_refusal == Refusal::None) {
+            m_refusal = Refusal::Syntax;
+        }
+        return false;
+    }
+
+    bool refuse(Refusal why)
+    {
+        m_refusal = why;
+        return false;
+    }
+
+    // The next byte after white space is `c`, which is taken.
+    bool take(char c)
+    {
+        skipSpace();
+        if (m_at != m_end && *m_at == c) {
+            ++m_at;
+            return true;
+        }
+        return false;
+    }
+
+    void passed()
+    {
+        if (m_behind != nullptr && m_at >= m_nextDone) {
+            m_behind->doneBefore(m_at);
+            m_nextDone = m_at + kDoneStep;
+        }
+    }
+
+    bool literal(const char* word, size_t length)
+    {
+        for (size_t i = 0; i < length; ++i, ++m_at) {
+            if (m_at == m_end || *m_at != word[i]) {
+                return fail();
+            }
+        }
+        return true;
+    }
+
+    bool number(picojson::value& out)
+    {
+        const char* first = m_at;
+        while (m_at != m_end && isNumberChar(*m_at)) {
+            ++m_at;
+        }
+        const size_t length = static_cast<size_t>(m_at - first);
+        // An integer of up to 18 digits cannot overflow: taken here without a copy.
+        const bool negative = *first == '-';
+        const char* digits = first + (negative ? 1 : 0);
+        const size_t count = static_cast<size_t>(m_at - digits);
+        if (count > 0 && count <= 18 && std::all_of(digits, m_at, [](char c) { return c >= '0' && c <= '9'; })) {
+            int64_t n = 0;
+            for (const char* d = digits; d != m_at; ++d) {
+                n = n * 10 + (*d - '0');
+            }
+            out = picojson::value(negative ? -n : n);
+            return true;
+        }
+        char small[64];
+        std::string large;
+        char* text = small;
+        if (length >= sizeof small) {
+            large.assign(first, length);
+            text = &large[0];
+        } else {
+            std::memcpy(small, first, length);
+            small[length] = '\0';
+        }
+        char* stop = nullptr;
+        errno = 0;
+        const intmax_t whole = std::strtoimax(text, &stop, 10);
+        if (errno == 0 && stop == text + length) {
+            out = picojson::value(static_cast<int64_t>(whole));
+            return true;
+        }
+        const double f = std::strtod(text, &stop);
+        if (stop != text + length) {
+            return fail();
+        }
+        if (!std::isfinite(f)) {
+            return refuse(Refusal::OutOfRange);
+        }
+        out = picojson::value(f);
+        return true;
+    }
+
+    // After the opening quote; appends the text up to the closing quote, which is taken.
+    bool string(std::string& out)
+    {
+        for (;;) {
+            const char* run = m_at;
+            // Eight bytes at a time while none of them is a stop.
+            while (m_end - m_at >= 8) {
+                uint64_t v;
+                std::memcpy(&v, m_at, 8);
+                if (hasStop(v)) {
+                    break;
+                }
+                m_at += 8;
+            }
+            while (m_at != m_end && !kStringStops.stop[static_cast<unsigned char>(*m_at)]) {
+                ++m_at;
+            }
+            const size_t length = static_cast<size_t>(m_at - run);
+            if (m_at == m_end) {
+                return fail();
+            }
+            const char c = *m_at;
+            if (c == '"' && out.empty()) {
+                out = std::string(run, length);  // no escape: allocated at its size
+                ++m_at;
+                return true;
+            }
+            out.append(run, length);
+            if (c == '"') {
+                ++m_at;
+                return true;
+            }
+            if (c != '\\') {
+                return fail();  // a control byte
+            }
+            if (++m_at == m_end) {
+                return fail();
+            }
+            switch (*m_at) {
+            case '"': out.push_back('"'); break;
+            case '\\': out.push_back('\\'); break;
+            case '/': out.push_back('/'); break;
+            case 'b': out.push_back('\b'); break;
+            case 'f': out.push_back('\f'); break;
+            case 'n': out.push_back('\n'); break;
+            case 'r': out.push_back('\r'); break;
+            case 't': out.push_back('\t'); break;
+            case 'u':
+                ++m_at;
+                if (!codepoint(out)) {
+                    return false;
+                }
+                continue;
+            default: return fail();
+            }
+            ++m_at;
+        }
+    }
+
+    // Four hex digits, taken; -1 when one is missing (the reader then stops at it).
+    int quadHex()
+    {
+        int n = 0;
+        for (int i = 0; i < 4; ++i, ++m_at) {
+            const int d = m_at != m_end ? hexDigit(*m_at) : -1;
+            if (d < 0) {
+                fail();
+                return -1;
+            }
+            n = n * 16 + d;
+        }
+        return n;
+    }
+
+    // After "\u".
+    bool codepoint(std::string& out)
+    {
+        int cp = quadHex();
+        if (cp < 0) {
+            return false;
+        }
+        if (cp >= 0xd800 && cp <= 0xdfff) {
+            if (cp >= 0xdc00) {
+                return fail();  // a low surrogate first
+            }
+            for (char c : {'\\', 'u'}) {
+                if (m_at == m_end || *m_at != c) {
+                    return fail();
+                }
+                ++m_at;
+            }
+            const int low = quadHex();
+            if (low < 0) {
+                return false;
+            }
+            if (low < 0xdc00 || low > 0xdfff) {
+                return fail();
+            }
+            cp = 0x10000 + (((cp - 0xd800) << 10) | ((low - 0xdc00) & 0x3ff));
+        }
+        appendUtf8(out, static_cast<unsigned>(cp));
+        return true;
+    }
+
+    bool array(picojson::value& out, size_t depthLeft)
+    {
+        if (depthLeft == 0) {
+            return refuse(Refusal::TooDeep);
+        }
+        ++m_at;
+        out = picojson::value(picojson::array_type, false);
+        picojson::array& a = out.get<picojson::array>();
+        if (take(']')) {
+            return true;
+        }
+        do {
+            a.emplace_back();
+            if (!value(a.back(), depthLeft - 1)) {
+                return false;
+            }
+            passed();
+        } while (take(','));
+        return take(']') || fail();
+    }
+
+    bool object(picojson::value& out, size_t depthLeft)
+    {
+        if (depthLeft == 0) {
+            return refuse(Refusal::TooDeep);
+        }
+        ++m_at;
+        out = picojson::value(picojson::object_type, false);
+        picojson::object& o = out.get<picojson::object>();
+        if (take('}')) {
+            return true;
+        }
+        do {
+            if (!take('"')) {
+                return fail();
+            }
+            std::string key;
+            if (!string(key)) {
+                return false;
+            }
+            if (!take(':')) {
+                return fail();
+            }
+            // Keys mostly come in order, and a key after the last goes in at the end at once;
+            // a repeated key's value is read over the earlier one.
+            picojson::value& slot = o.emplace_hint(o.end(), std::move(key), picojson::value())->second;
+            if (!value(slot, depthLeft - 1)) {
+                return false;
+            }
+            passed();
+        } while (take(','));
+        return take('}') || fail();
+    }
+
+    const char* m_begin;
+    const char* m_at;
+    const char* m_end;
+    Behind* m_behind;
+    const char* m_nextDone;
+    Refusal m_refusal = Refusal::None;
+};
 
 bool refuse(picojson::value& out, std::string* error, std::string reason)
 {
@@ -101,37 +418,32 @@ bool refuse(picojson::value& out, std::string* error, std::string reason)
     return false;
 }
 
-template <typename Iter>
-bool parseRange(Iter begin, Iter end, picojson::value& out, std::string* error)
+bool parseBytes(const char* begin, const char* end, picojson::value& out, std::string* error, Behind* behind)
 {
     out = picojson::value();
     if (begin == end) {
         return refuse(out, error, "empty text");
     }
-    Refusal refusal = Refusal::None;
-    std::string syntax;
-    Iter rest = end;
+    Reader reader(begin, end, behind);
+    bool ok = false;
     try {
-        GuardedContext ctx(&out, kJsonMaxDepth, &refusal);
-        rest = picojson::_parse(ctx, begin, end, &syntax);
+        ok = reader.value(out, kJsonMaxDepth);
     } catch (const std::exception&) {
         return refuse(out, error, "out of memory");
     }
-    if (refusal == Refusal::TooDeep) {
-        return refuse(out, error, "nested deeper than " + std::to_string(kJsonMaxDepth));
+    switch (reader.refusal()) {
+    case Refusal::TooDeep: return refuse(out, error, "nested deeper than " + std::to_string(kJsonMaxDepth));
+    case Refusal::OutOfRange: return refuse(out, error, "number out of range");
+    case Refusal::Syntax:
+        // The reason never repeats the text (replies and save data carry session values).
+        return refuse(out, error, "syntax error at line " + std::to_string(reader.line()));
+    case Refusal::None: break;
     }
-    if (refusal == Refusal::OutOfRange) {
-        return refuse(out, error, "number out of range");
+    if (!ok) {
+        return refuse(out, error, "syntax error at line " + std::to_string(reader.line()));
     }
-    if (!syntax.empty()) {
-        // picojson adds the rest of the line; the reason never repeats the text (replies and
-        // save data carry session values).
-        return refuse(out, error, syntax.substr(0, syntax.find(" near:")));
-    }
-    while (rest != end && isJsonSpace(*rest)) {
-        ++rest;
-    }
-    if (rest != end) {
+    reader.skipSpace();
+    if (reader.at() != end) {
         return refuse(out, error, "text after the value");
     }
     if (error) {
@@ -140,69 +452,46 @@ bool parseRange(Iter begin, Iter end, picojson::value& out, std::string* error)
     return true;
 }
 
-// A file read forwards through one small buffer, for the parser: the text is never held whole.
-class FileReader {
+// A file mapped read-only; the pages the reader has passed are let go as it goes, so the
+// whole text is never resident beside the tree.
+class MappedFile : public Behind {
 public:
-    explicit FileReader(const std::string& path) : m_file(std::fopen(path.c_str(), "rb")) {}
-    ~FileReader()
+    MappedFile(const char* data, size_t size) : m_data(data), m_size(size) {}
+    ~MappedFile() override { munmap(const_cast<char*>(m_data), m_size); }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+
+    void doneBefore(const char* at) override
     {
-        if (m_file) {
-            std::fclose(m_file);
+        static const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+        const size_t upTo = static_cast<size_t>(at - m_data) / page * page;
+        if (upTo > m_released) {
+            madvise(const_cast<char*>(m_data) + m_released, upTo - m_released, MADV_DONTNEED);
+            m_released = upTo;
         }
     }
-    FileReader(const FileReader&) = delete;
-    FileReader& operator=(const FileReader&) = delete;
-
-    bool opened() const { return m_file != nullptr; }
-    bool failed() const { return m_file && std::ferror(m_file); }
-
-    // The next chunk; false at the end of the file or on a read error.
-    bool fill(const char*& first, const char*& last)
-    {
-        size_t n = m_file ? std::fread(m_buffer, 1, sizeof m_buffer, m_file) : 0;
-        first = m_buffer;
-        last = m_buffer + n;
-        return n > 0;
-    }
-
-    // One pass over the bytes; the end iterator has no reader.
-    class Iterator {
-    public:
-        using iterator_category = std::input_iterator_tag;
-        using value_type = char;
-        using difference_type = std::ptrdiff_t;
-        using pointer = const char*;
-        using reference = const char&;
-
-        Iterator() = default;
-        explicit Iterator(FileReader* reader) : m_reader(reader)
-        {
-            if (!m_reader->fill(m_at, m_last)) {
-                m_reader = nullptr;
-                m_at = m_last = nullptr;
-            }
-        }
-        const char& operator*() const { return *m_at; }
-        Iterator& operator++()
-        {
-            if (++m_at == m_last && !m_reader->fill(m_at, m_last)) {
-                m_reader = nullptr;
-                m_at = m_last = nullptr;
-            }
-            return *this;
-        }
-        bool operator==(const Iterator& o) const { return m_reader == o.m_reader && m_at == o.m_at; }
-        bool operator!=(const Iterator& o) const { return !(*this == o); }
-
-    private:
-        FileReader* m_reader = nullptr;
-        const char* m_at = nullptr;
-        const char* m_last = nullptr;
-    };
 
 private:
-    std::FILE* m_file;
-    char m_buffer[64 * 1024];
+    const char* m_data;
+    size_t m_size;
+    size_t m_released = 0;
+};
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(const std::string& path) : m_fd(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    ~FileDescriptor()
+    {
+        if (m_fd >= 0) {
+            close(m_fd);
+        }
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
 };
 
 } // namespace
@@ -212,20 +501,46 @@ bool parseJson(const char* begin, const char* end, picojson::value& out, std::st
     if (!begin || begin > end) {
         return refuse(out, error, "empty text");
     }
-    return parseRange(begin, end, out, error);
+    return parseBytes(begin, end, out, error, nullptr);
 }
 
 bool parseJsonFile(const std::string& path, picojson::value& out, std::string* error)
 {
-    auto reader = std::make_unique<FileReader>(path);
-    if (!reader->opened()) {
+    FileDescriptor fd(path);
+    struct stat st;
+    if (fd.get() < 0 || fstat(fd.get(), &st) != 0) {
         return refuse(out, error, "cannot open the file");
     }
-    bool ok = parseRange(FileReader::Iterator(reader.get()), FileReader::Iterator(), out, error);
-    if (ok && reader->failed()) {
-        return refuse(out, error, "cannot read the file");
+    if (S_ISREG(st.st_mode)) {
+        const size_t size = static_cast<size_t>(st.st_size);
+        if (size == 0) {
+            return refuse(out, error, "empty text");
+        }
+        void* data = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd.get(), 0);
+        if (data != MAP_FAILED) {
+            madvise(data, size, MADV_SEQUENTIAL);
+            MappedFile mapped(static_cast<const char*>(data), size);
+            const char* first = static_cast<const char*>(data);
+            return parseBytes(first, first + size, out, error, &mapped);
+        }
     }
-    return ok;
+    // Not a plain file (or not mappable): read whole.
+    std::string text;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t n = read(fd.get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return refuse(out, error, "cannot read the file");
+        }
+        if (n == 0) {
+            break;
+        }
+        text.append(buffer, static_cast<size_t>(n));
+    }
+    return parseBytes(text.data(), text.data() + text.size(), out, error, nullptr);
 }
 
 bool parseJson(const std::string& text, picojson::value& out, std::string* error)

@@ -18,8 +18,9 @@ constexpr size_t kJsonMaxDepth = 100;
 // null and error (when given) says why, without quoting the text.
 bool parseJson(const char* begin, const char* end, picojson::value& out, std::string* error = nullptr);
 bool parseJson(const std::string& text, picojson::value& out, std::string* error = nullptr);
-// The same for a file's text, read through a small buffer so that it is never held whole;
-// false also when the file cannot be opened or read.
+// The same for a file's text; a plain file is mapped and its pages let go as the reader
+// passes them, so the text is never resident whole beside the tree. False also when the
+// file cannot be opened or read.
 bool parseJsonFile(const std::string& path, picojson::value& out, std::string* error = nullptr);
 
 } // namespace engine

@@ -6,7 +6,10 @@
 #include "MasterDataTest.h"
 #include "engine/base/CCLog.h"
 #include "engine/platform/CCFileUtils.h"
+#include "engine/support/JsonParse.h"
+#include "master_data_document.h"
 #include "support/HostileJson.h"
+#include "support/PicojsonReference.h"
 
 namespace {
 
@@ -71,6 +74,27 @@ TEST_F(MasterTreeTest, TheJsonStringAndTheMasterFileLoadTheSameWay)
     ASSERT_TRUE(master()->getItemData("IT9", &item));
     EXPECT_EQ(item.price, 9);
     engine::CCFileUtils::purgeFileUtils();
+}
+
+// The full-size document, from the file as the load reads it and from the text: the tree
+// picojson's own parser builds.
+TEST(MasterDocumentTree, TheGeneratedDocumentReadsAsPicojsonReadsIt)
+{
+    MasterDocumentIds ids;
+    const std::string text = makeMasterDocument(ids);
+    ASSERT_GT(text.size(), 10u << 20);
+    picojson::value expected;
+    std::string error;
+    ASSERT_TRUE(testing_support::referenceParse(text, expected, error)) << error;
+
+    TempDir dir;
+    dir.write("master.json", text);
+    picojson::value fromFile;
+    ASSERT_TRUE(engine::parseJsonFile(dir.file("master.json"), fromFile, &error)) << error;
+    EXPECT_EQ(testing_support::treeDifference(fromFile, expected), "");
+    picojson::value fromText;
+    ASSERT_TRUE(engine::parseJson(text, fromText, &error)) << error;
+    EXPECT_EQ(testing_support::treeDifference(fromText, expected), "");
 }
 
 TEST_F(MasterTreeTest, ADiscardedManagerComesBackEmpty)
