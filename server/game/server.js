@@ -3199,6 +3199,12 @@ function main() {
   function runFloor(run, floor, postedParty) {
     const save = Object.assign({}, floor, { drop_exp: run.exp, drop_gold: run.gold });
     const party = Object.assign({}, floor.party);
+    // A member the player owns is at its level in the box, as the client keeps it after the run.
+    const owned = run.userId ? boxOf(run.userId) : {};
+    for (const [key, member] of Object.entries(party)) {
+      const mine = key !== "friend" && member && owned[String(member.key_id).padStart(4, "0")];
+      if (mine && Number.isInteger(Number(mine.lv))) party[key] = Object.assign({}, member, { lv: Number(mine.lv) });
+    }
     if (postedParty && typeof postedParty === "object") {
       for (const [key, member] of Object.entries(postedParty)) {
         if (party[key] && member && typeof member === "object") {
@@ -3244,7 +3250,7 @@ function main() {
   function startRun(userId, floor, floors, from) {
     const key = crypto.randomBytes(8).toString("hex");
     const carried = from || {};
-    runs.set(userId, { key, floor, floors: floors || dungeon.floors, exp: carried.exp || 0, gold: carried.gold || 0,
+    runs.set(userId, { key, userId, floor, floors: floors || dungeon.floors, exp: carried.exp || 0, gold: carried.gold || 0,
       helper: carried.helper || null, quest: carried.quest || null, mapKey: carried.mapKey,
       tutorialQuest: carried.tutorialQuest, revivals: carried.revivals || 0, save: null });
     return key;

@@ -4,7 +4,6 @@
 
 #include "ccb/scene/CCBSceneExtraMapSkip.h"
 #include "ccb/scene/CCBSceneManager.h"
-#include "ccb/scene/ConnectStatus.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
 #include "common/CCLocalizedString.h"
@@ -31,16 +30,11 @@ float monsterGetY()
 
 } // namespace
 
-CCBSceneExtraMapSkipResult::CCBSceneExtraMapSkipResult() : m_cards(new CCArray())
-{
-    m_connectStatus = ConnectStatus::create();
-    m_connectStatus->retain();
-}
+CCBSceneExtraMapSkipResult::CCBSceneExtraMapSkipResult() : m_cards(new CCArray()) {}
 
 CCBSceneExtraMapSkipResult::~CCBSceneExtraMapSkipResult()
 {
     CC_SAFE_RELEASE(m_cards);
-    CC_SAFE_RELEASE(m_connectStatus);
     CCObject* members[] = {_ccbMenuItemBG, _ccbGetWarriorNode, _ccbMessageArea, _ccbMessage,
                            m_ccbLabelCaption, _ccbWarriorNode, _ccbBg};
     for (CCObject* member : members) {

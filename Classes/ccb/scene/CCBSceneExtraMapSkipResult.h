@@ -16,7 +16,6 @@ class CCControlButton;
 class CCLabelTTF;
 }
 class CCBScenePartsMessageText;
-class ConnectStatus;
 
 class CCBSceneExtraMapSkipResult : public CCBSceneLayer,
                                    public CCBCountNumObjDelegate,
@@ -80,7 +79,6 @@ private:
     bool m_delayPending = false;
     engine::CCArray* m_cards = nullptr;  // retained
     engine::CCNode* m_monsterGet = nullptr;  // child
-    ConnectStatus* m_connectStatus = nullptr;  // retained
 };
 
 CCB_DECLARE_LOADER(CCBSceneExtraMapSkipResultLoader, CCBSceneExtraMapSkipResult, engine::CCLayerLoader);

@@ -2,6 +2,8 @@
 // server checks each body against its fixture maps.
 
 #include <gtest/gtest.h>
+
+#include <set>
 #include <picojson.h>
 
 #include <string>
@@ -138,6 +140,13 @@ TEST_F(ExtraMapRoadTest, TwoMapsAreSoldAndTheNewGoldIsKept)
 TEST_F(ExtraMapRoadTest, TwoMapsAreSkippedIntoTheBoxAndLeaveTheList)
 {
     const int before = coin();
+    std::set<int> ownedBefore;
+    for (int id = 0; id < 100; ++id) {
+        savemonsterdata monster;
+        if (save()->getMonsterDataFromInventoryId(id, &monster, false)) {
+            ownedBefore.insert(id);
+        }
+    }
     Skip::m_compositeData.slotInventoryId[0] = 21;
     Skip::m_compositeData.slotInventoryId[1] = 23;
     Skip::m_SkipSelectList = {0, 1};
@@ -150,14 +159,18 @@ TEST_F(ExtraMapRoadTest, TwoMapsAreSkippedIntoTheBoxAndLeaveTheList)
     ASSERT_NE(result, nullptr);
     ASSERT_TRUE(waitFor([&] { return result->getState() == CCBSceneExtraMapSkipResult::kIdleState; }));
     ASSERT_EQ(result->getCards()->count(), 2u);
-    const int expected[] = {31, 2};
+    // The skip's monsters join the box under the new ids the server gave them.
+    std::set<int> ids;
     for (int i = 0; i < 2; ++i) {
         auto* card = static_cast<CCBGetCardIconObj*>(result->getCards()->objectAtIndex(i));
         EXPECT_TRUE(card->isOpened());
-        EXPECT_EQ(card->getCharacter()->getInventryID(), expected[i]);
+        const int id = card->getCharacter()->getInventryID();
+        ids.insert(id);
+        EXPECT_EQ(ownedBefore.count(id), 0u) << id << " was owned before the skip";
         savemonsterdata monster;
-        EXPECT_TRUE(save()->getMonsterDataFromInventoryId(expected[i], &monster, false)) << expected[i];
+        EXPECT_TRUE(save()->getMonsterDataFromInventoryId(id, &monster, false)) << id;
     }
+    EXPECT_EQ(ids.size(), 2u);
     EXPECT_EQ(coin(), before - 1000);
 
     result->pressedNext(nullptr, 0);
