@@ -121,8 +121,3 @@ std::string DialogItemUserInfoBarObj::getRankText() const
 {
     return "Lv:" + std::to_string(m_user.rank);
 }
-
-CCSize DialogItemUserInfoBarObj::getItemContentSize()
-{
-    return m_row->getContentSize();
-}

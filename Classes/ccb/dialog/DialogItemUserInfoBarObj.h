@@ -56,8 +56,6 @@ public:
     bool isLevelSync() const { return m_levelSync; }
     bool isFirstMatch() const { return m_firstMatch; }
 
-    engine::CCSize getItemContentSize() override;
-
 private:
     static DialogItemUserInfoBarObj* build(MonsterParameter* leader, ThumbnailSpriteDelegate* delegate);
     // Rank, name and message onto the row's labels.

@@ -887,6 +887,7 @@ void CCBSceneQuestMap::pressedMenuOption(engine::CCObject*, engine::CCControlEve
     m_optionPanel->openOptionDialog(false, false, 0);
     showNode(menuFrame(), false);
     engine::CCNode* close = getBoundNode("_ccbCloseButton");
+    showNode(close, true);
     engine::CCSize size = m_optionPanel->getDialogSize();
     if (close != nullptr && size.height > 0) {
         close->setPositionY(m_optionPanel->getDialogPosition().y + size.height / 2 + m_optionPanel->getPositionY() +
@@ -900,6 +901,7 @@ void CCBSceneQuestMap::pressedOptionClose(engine::CCObject*, engine::CCControlEv
 {
     playSE("se_00001");
     showNode(menuFrame(), true);
+    showNode(getBoundNode("_ccbCloseButton"), false);
     if (m_optionPanel != nullptr) {
         m_optionPanel->setDelegate(nullptr);
         m_optionPanel->removeFromParentAndCleanup(true);

@@ -95,6 +95,30 @@ TEST_F(UserInfoBarTest, TheBarHoldsItsRowWithTheThumbnailAndLaysOutAtTheRowsSize
     EXPECT_EQ(leader->retainCount(), before);
 }
 
+// A row as the pack lays it out, its root with no size and its parts round the origin, takes its
+// button's height in the dialog: the title above and the line below stay clear of it.
+TEST_F(UserInfoBarTest, ABarOfASizelessRowTakesItsButtonsPlaceBetweenTheLines)
+{
+    SceneFileWriter row("CCBScenePartsButtonFriend");
+    row.root().add(SceneNode("CCControlButton")
+                       .member(kSceneTargetDocumentRoot, "m_ccbButton")
+                       .set("preferedSize", SceneValue::size(300, 58)));
+    std::vector<unsigned char> bytes = row.bytes();
+    res.write(DIALOG_USER_INFO_BAR_FILE, std::string(bytes.begin(), bytes.end()));
+    dialog->addItemTitleString("Accept Request", "title");
+    DialogItemUserInfoBarObj* bar = dialog->addItemUserInfoBar(45, 1, 1700000000LL, "Rin", leader, &taps, "info_1");
+    dialog->addItemString("Accept this request?", "info_2");
+    dialog->formationUpdate();
+
+    EXPECT_EQ(bar->getItemContentSize(), CCSize(300, 58));
+    const CCRect title = dialog->getObjFromitemId("title")->getItemContentRect();
+    const CCRect drawn = bar->getItemContentRect();
+    const CCRect line = dialog->getObjFromitemId("info_2")->getItemContentRect();
+    EXPECT_LE(drawn.getMaxY(), title.getMinY() + 0.5f) << "the bar reaches into the title";
+    EXPECT_GE(drawn.getMinY(), line.getMaxY() - 0.5f) << "the bar reaches into the line below";
+    EXPECT_GE(dialog->getContentSize().height, title.size.height + 58 + line.size.height);
+}
+
 TEST_F(UserInfoBarTest, TheFriendCountBarKeepsItsCountAndMessage)
 {
     writeRow();

@@ -24,10 +24,16 @@
 #include "ccb/sceneparts/CCBScenePartsButtonPvpRival.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCScene.h"
+#include "engine/extensions/CCControl.h"
+#include "engine/extensions/CCEditBox.h"
+#include "engine/extensions/CCScale9Sprite.h"
 #include "engine/extensions/CCScrollView.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/labels/CCLabelTTF.h"
+#include "engine/menu/CCMenuItem.h"
 #include "engine/platform/CCFileUtils.h"
+#include "engine/sprites/CCSprite.h"
+#include "engine/sprites/CCSpriteFrame.h"
 #include "shell/driver/NamedPress.h"
 #include "support/TestPaths.h"
 
@@ -342,6 +348,243 @@ TEST_F(SamplePackLayoutTest, AConditionRivalRowShowsItsRulesOnTheirOwnLine)
                 << text(drawn[j].second);
         }
     }
+}
+
+
+// What a player reads on the pack's screens: no stand-in text, every control titled or pictured,
+// and no control drawn over another one of the same layer.
+class SamplePackReadingTest : public SamplePackLayoutTest {
+protected:
+    // Opens each scene file of interface/scene and hands its shown controls to the check once its
+    // entry has played.
+    void eachScene(const std::function<void(const std::string&, const std::vector<CCNode*>&)>& check)
+    {
+        const std::vector<std::string> files = sceneFiles();
+        ASSERT_GT(files.size(), 100u);
+        for (const std::string& file : files) {
+            CCBSceneManager::sharedCCBSceneManager()->openScene(file.c_str(), nullptr, nullptr);
+            host.advance(0.6f);
+            std::vector<CCNode*> controls;
+            shownControls(CCDirector::sharedDirector()->getRunningScene(), controls);
+            check(file, controls);
+        }
+    }
+    // Every shown control and menu item, enabled or not (a disabled one is drawn all the same).
+    static void shownControls(CCNode* node, std::vector<CCNode*>& out)
+    {
+        if (!node->isVisible()) {
+            return;
+        }
+        if (dynamic_cast<CCControl*>(node) || dynamic_cast<CCMenuItem*>(node)) {
+            const CCRect drawn = onScreen(node);
+            if (drawn.size.width > 0 && drawn.size.height > 0) {
+                out.push_back(node);
+            }
+        }
+        if (CCArray* children = node->getChildren()) {
+            for (CCObject* child : children->data()) {
+                shownControls(static_cast<CCNode*>(child), out);
+            }
+        }
+    }
+};
+
+std::string labelText(CCNode* label)
+{
+    if (auto* ttf = dynamic_cast<CCLabelTTF*>(label)) {
+        return ttf->getString();
+    }
+    return static_cast<CCLabelBMFont*>(label)->getString();
+}
+
+// A control's lookup path, the named holders from the scene down.
+std::string pathOf(CCNode* node)
+{
+    std::string path;
+    for (CCNode* n = node; n; n = n->getParent()) {
+        if (!n->getLookupName().empty()) {
+            path = n->getLookupName() + (path.empty() ? "" : "/" + path);
+        }
+    }
+    return path.empty() ? "an unnamed control" : path;
+}
+
+// The words the pack's files stood in for titles with before the screens had theirs.
+const char* const kPlaceholders[] = {"row", "mail", "read", "detail", "accept", "deny", "reset"};
+
+// Every shown text of every file of the pack, as the file lays it out, is one a player may read.
+TEST_F(SamplePackReadingTest, NoShownTextOfThePackIsAStandIn)
+{
+    const std::string root = testing_support::packDir() + "/Published-iOS-EN/";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root + "interface")) {
+        if (entry.path().extension() != ".ccbi") {
+            continue;
+        }
+        const std::string file = std::filesystem::relative(entry.path(), root).string();
+        CCNode* node = CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(file.c_str());
+        ASSERT_NE(node, nullptr) << file;
+        std::vector<CCNode*> labels;
+        shownLabels(node, labels);
+        for (CCNode* label : labels) {
+            const std::string shown = labelText(label);
+            EXPECT_TRUE(std::none_of(std::begin(kPlaceholders), std::end(kPlaceholders),
+                                     [&](const char* p) { return shown == p; }))
+                << file << ": \"" << shown << "\" on " << pathOf(label);
+        }
+    }
+}
+
+// What the node and everything shown in it draws: a picture or a text.
+void drawnRects(CCNode* node, std::vector<CCRect>& out)
+{
+    if (!node->isVisible()) {
+        return;
+    }
+    bool draws = false;
+    if (dynamic_cast<CCLabelTTF*>(node) || dynamic_cast<CCLabelBMFont*>(node)) {
+        const std::string shown = labelText(node);
+        draws = shown.find_first_not_of(' ') != std::string::npos;
+    } else if (auto* sprite = dynamic_cast<CCSprite*>(node)) {
+        draws = sprite->getTexture() != nullptr;
+    } else if (auto* nine = dynamic_cast<CCScale9Sprite*>(node)) {
+        draws = nine->getSpriteFrame() && nine->getSpriteFrame()->getTexture();
+    }
+    if (draws) {
+        out.push_back(onScreen(node));
+    }
+    if (CCArray* children = node->getChildren()) {
+        for (CCObject* child : children->data()) {
+            drawnRects(static_cast<CCNode*>(child), out);
+        }
+    }
+}
+
+// Controls with no face of their own, by scene file and control (its lookup name, "" for an
+// unnamed one), and why.
+const Left kFaceless[] = {
+    // Material and base slots show the chosen monsters' icons once a reply has filled them
+    // (requests stay unanswered here).
+    {"CCBScenePowerUp.ccbi", ""},
+    {"CCBScenePowerUpMap.ccbi", ""},
+    {"CCBScenePowerUpBaseSelect.ccbi", ""},
+    {"CCBScenePowerUpBaseSelectMap.ccbi", ""},
+    {"CCBSceneStepUpBaseSelect.ccbi", ""},
+    {"CCBSceneExtraMapSkip.ccbi", ""},
+    // A tap anywhere on the reveal goes on.
+    {"CCBSceneGetWarriorDirection.ccbi", "m_ccbNextButton"},
+    {"CCBSceneTutorialGetWarriorDirection.ccbi", "m_ccbNextButton"},
+    // The dial's focus button lies over the focused row, which shows through it.
+    {"CCBSceneTutorialQuest.ccbi", "_ccbForcusButton"},
+    // Left for a later pass: the rule toggles, built by the code, draw no box of their own.
+    {"pvp/CCBScenePvpFreeSetting.ccbi", ""},
+};
+
+bool listed(const Left* begin, const Left* end, const std::string& scene, CCNode* control)
+{
+    return std::any_of(begin, end, [&](const Left& l) { return scene == l.scene && control->getLookupName() == l.control; });
+}
+
+// Every control a player presses shows what it does: a title, or a picture or text over it.
+TEST_F(SamplePackReadingTest, EveryControlShowsATitleOrAPicture)
+{
+    eachScene([&](const std::string& file, const std::vector<CCNode*>& controls) {
+        std::vector<CCRect> drawn;
+        drawnRects(CCDirector::sharedDirector()->getRunningScene(), drawn);
+        for (CCNode* control : controls) {
+            const CCRect box = onScreen(control);
+            if (dynamic_cast<CCEditBox*>(control) || box.size.width <= 0 || box.size.height <= 0 ||
+                listed(std::begin(kFaceless), std::end(kFaceless), file, control)) {
+                continue;  // an input field draws its own box; a row scrolled out of its window shows nothing
+            }
+            const bool faced = std::any_of(drawn.begin(), drawn.end(), [&](const CCRect& r) {
+                return r.size.width > 0 && box.containsPoint(CCPoint(r.getMidX(), r.getMidY()));
+            });
+            EXPECT_TRUE(faced) << file << ": " << pathOf(control) << " at " << text(box) << " shows nothing";
+        }
+    });
+}
+
+// Controls over each other that the screens are built with, by scene file and the lookup names of
+// both or of their nearest named holders ("" for none; a null pair for every control of the
+// scene), and why.
+struct Stacked {
+    const char* scene;
+    const char* lower;
+    const char* upper;
+};
+const Stacked kStacked[] = {
+    // Developer screens, laid out by their code for a developer's use.
+    {"CCBSceneDebugBattle.ccbi", nullptr, nullptr},
+    {"CCBSceneDebugEnemySelect.ccbi", nullptr, nullptr},
+    {"CCBSceneDebugMonsterLv.ccbi", nullptr, nullptr},
+    {"CCBSceneDebugPlusMonster.ccbi", nullptr, nullptr},
+    // Each material slot's remove button sits on its corner.
+    {"CCBScenePowerUp.ccbi", "", "_ccbRemoveButtons"},
+    {"CCBScenePowerUpMap.ccbi", "", "_ccbRemoveButtons"},
+    // The two Decide buttons, one for each kind of rebirth, share a place; one is enabled at a time.
+    {"CCBSceneTransmigration.ccbi", "_ccbDecideButton", "_ccbDecideButtonSkill"},
+    // Left for a later pass: the draw scenes' own back button (which takes the tap) lies over the
+    // caption's, and the two lead to different steps.
+    {"CCBSceneGachaBox.ccbi", "_ccbBackButton", "m_ccbBackButton"},
+    {"CCBSceneGachaCampaign.ccbi", "_ccbBackButton", "m_ccbBackButton"},
+    {"CCBSceneGachaFriend.ccbi", "_ccbBackButton", ""},
+    {"CCBSceneGachaRareWarrior.ccbi", "_ccbBackButton", "m_ccbBackButton"},
+};
+
+// The control's lookup name, or its nearest named holder's ("" when none is named).
+std::string nearestName(CCNode* node)
+{
+    for (CCNode* n = node; n; n = n->getParent()) {
+        if (!n->getLookupName().empty()) {
+            return n->getLookupName();
+        }
+    }
+    return "";
+}
+
+bool stacked(const std::string& scene, CCNode* a, CCNode* b)
+{
+    return std::any_of(std::begin(kStacked), std::end(kStacked), [&](const Stacked& s) {
+        if (scene != s.scene) {
+            return false;
+        }
+        if (!s.lower) {
+            return true;
+        }
+        const std::string first = nearestName(a);
+        const std::string second = nearestName(b);
+        return (first == s.lower && second == s.upper) || (second == s.lower && first == s.upper);
+    });
+}
+
+// The part of the rectangle on the screen.
+CCRect onTheScreen(const CCRect& r)
+{
+    const float minX = std::max(r.getMinX(), kScreen.getMinX());
+    const float minY = std::max(r.getMinY(), kScreen.getMinY());
+    return CCRect(minX, minY, std::max(0.f, std::min(r.getMaxX(), kScreen.getMaxX()) - minX),
+                  std::max(0.f, std::min(r.getMaxY(), kScreen.getMaxY()) - minY));
+}
+
+// No control lies over another, unless one of them is on a dialog over the scene.
+TEST_F(SamplePackReadingTest, NoControlLiesOverAnother)
+{
+    eachScene([&](const std::string& file, const std::vector<CCNode*>& controls) {
+        for (size_t i = 0; i < controls.size(); ++i) {
+            for (size_t j = i + 1; j < controls.size(); ++j) {
+                CCNode* a = controls[i];
+                CCNode* b = controls[j];
+                if (inside(a, b) || inside(b, a) || inDialog(a) != inDialog(b)) {
+                    continue;
+                }
+                const CCRect drawnA = onTheScreen(onScreen(a));
+                const CCRect drawnB = onTheScreen(onScreen(b));
+                EXPECT_TRUE(stacked(file, a, b) || !overlap(drawnA, drawnB))
+                    << file << ": " << pathOf(a) << " at " << text(drawnA) << " and " << pathOf(b) << " at "
+                    << text(drawnB);
+            }
+        }
+    });
 }
 
 } // namespace
