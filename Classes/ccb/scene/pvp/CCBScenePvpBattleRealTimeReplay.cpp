@@ -22,6 +22,7 @@
 #include "common/CriManager.h"
 #include "common/DataTextFormat.h"
 #include "common/KvCommon.h"
+#include "common/KvMacro.h"
 #include "data/KvSaveDataManager.h"
 #include "data/SaveOptionData.h"
 #include "engine/engine.h"
@@ -63,7 +64,7 @@ void setLabel(CCNode* node, const std::string& text)
 
 std::string formatted(const char* key, std::initializer_list<DataTextFormat::Arg> args)
 {
-    return DataTextFormat::format(CCLocalizedString(key, ""), args);
+    return KvMacro::formatCounted(CCLocalizedString(key, ""), args);
 }
 
 float frameHeight()
