@@ -597,7 +597,7 @@ TEST_F(MainRoadRunTest, AStorePurchaseFromTheTutorialsStaminaDialogsReachesTheBa
                   "dialog  opened (untitled) [OK -> buttonGemPurchaseSuccess]", "scene   CCBSceneShop"}))
         << transcript;
     expectInOrder(said(transcript, "scene   CCBSceneTutorialQuest"),
-                  {"dialog  says \"Restore stamina for 1 gems?\"",
+                  {"dialog  says \"Restore stamina for 1 gem?\"",
                    "host    store paid",
                    "dialog  says \"You bought 6 gems. Thank you!\""},
                   transcript);
