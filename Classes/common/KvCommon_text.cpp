@@ -16,7 +16,6 @@
 #include "common/MailData.h"
 #include "common/QuorvathCommon.h"
 #include "common/SupportUserData.h"
-#include "data/DungeonClearInfo.h"
 #include "data/KvMasterDataManager.h"
 #include "data/MasterMonsterData.h"
 #include "engine/base/CCArray.h"
@@ -309,12 +308,6 @@ const char* KvCommon::getLastPlayTimeStr(int from, int to, std::string* number, 
     int64_t count;
     std::string text;
     std::string unitText;
-    bool english = DungeonClearInfo::getCurrentLanguage() == 0;
-    auto plural = [&](const char* word, const char* one, const char* many) {
-        if (english && text.find(word) != std::string::npos) {
-            text = KvMacro::replaceStr(text.c_str(), word, count <= 1 ? one : many);
-        }
-    };
     if (minutes <= 59) {
         count = minutes < 0 ? 0 : minutes;
         unitText = localized("KVCOMMON_2707_0");
@@ -323,12 +316,10 @@ const char* KvCommon::getLastPlayTimeStr(int from, int to, std::string* number, 
         count = minutes / 60;
         unitText = localized("KVCOMMON_2716_0");
         text = localized("KVCOMMON_2717_0");
-        plural("Hr(s)", "Hr", "Hrs");
     } else {
         count = minutes / 1440;
         unitText = localized("KVCOMMON_2723_0");
         text = localized("KVCOMMON_2724_0");
-        plural("Day(s)", "Day", "Days");
     }
     if (number) {
         *number = std::to_string(count);
@@ -336,7 +327,7 @@ const char* KvCommon::getLastPlayTimeStr(int from, int to, std::string* number, 
     if (unit) {
         *unit = unitText;
     }
-    return held(DataTextFormat::format(text, {count}));
+    return held(DataTextFormat::format(KvMacro::countedStr(text, count), {count}));
 }
 
 // ---- Numbers ----

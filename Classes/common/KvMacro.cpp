@@ -1,6 +1,12 @@
 #include "common/KvMacro.h"
 
+#include <cctype>
+#include <cmath>
 #include <cstring>
+#include <utility>
+
+#include "common/CCLocalizedString.h"
+#include "data/DungeonClearInfo.h"
 
 KvMacro::Table KvMacro::monsterData;
 KvMacro::Table KvMacro::itemData;
@@ -95,6 +101,76 @@ std::string KvMacro::getSPStr(const char* name, int count, int table, bool keep)
 std::string KvMacro::getSPStr(int)
 {
     return std::string();
+}
+
+std::string KvMacro::countedStr(const std::string& text, long long count)
+{
+    if (DungeonClearInfo::getCurrentLanguage() != 0) {
+        return text;
+    }
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool afterLetter = i > 0 && std::isalpha(static_cast<unsigned char>(text[i - 1]));
+        const size_t suffix = text.compare(i, 3, "(s)") == 0 ? 1 : text.compare(i, 4, "(es)") == 0 ? 2 : 0;
+        if (text[i] != '(' || !afterLetter || suffix == 0) {
+            out += text[i];
+            continue;
+        }
+        if (count != 1) {
+            out.append(text, i + 1, suffix);
+        }
+        i += suffix + 1;
+    }
+    return out;
+}
+
+std::string KvMacro::formatCounted(const std::string& text, const std::vector<DataTextFormat::Arg>& args)
+{
+    // The text cut at each conversion; each piece counts by the number its conversion takes.
+    std::vector<std::pair<size_t, long long>> pieces{{0, 0}};
+    bool counted = false;
+    size_t arg = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') {
+            continue;
+        }
+        size_t end = i + 1;
+        while (end < text.size() && std::strchr("-+ #0123456789.hlLqjzt", text[end])) {
+            ++end;
+        }
+        if (end >= text.size() || text[end] == '%') {
+            i = end;
+            continue;
+        }
+        long long count = pieces.back().second;
+        if (arg < args.size()) {
+            if (const auto* n = std::get_if<int64_t>(&args[arg])) {
+                count = *n;
+            } else if (const auto* d = std::get_if<double>(&args[arg])) {
+                count = std::llround(*d);
+            }
+            if (!counted && !std::holds_alternative<std::string>(args[arg])) {
+                pieces.front().second = count;
+                counted = true;
+            }
+            ++arg;
+        }
+        pieces.emplace_back(i, count);
+        i = end;
+    }
+    std::string out;
+    for (size_t p = 0; p < pieces.size(); ++p) {
+        const size_t from = pieces[p].first;
+        const size_t to = p + 1 < pieces.size() ? pieces[p + 1].first : text.size();
+        out += countedStr(text.substr(from, to - from), pieces[p].second);
+    }
+    return DataTextFormat::format(out, args);
+}
+
+std::string KvMacro::countStr(const char* key, long long count)
+{
+    return formatCounted(CCLocalizedString(key, ""), {int64_t{count}});
 }
 
 std::string KvMacro::replaceStr(const char* text, const char* placeholder, const char* value)

@@ -4,7 +4,9 @@
 // The article and plural rules matter only for English texts.
 
 #include <string>
+#include <vector>
 
+#include "common/DataTextFormat.h"
 #include "common/KvCSVReader.h"
 
 class KvMacro {
@@ -27,6 +29,14 @@ public:
     // name itself when keep is set or nothing is found.
     static std::string getSPStr(const char* name, int count, int table, bool keep);
     static std::string getSPStr(int);
+    // In English, each counted word of the text, written "word(s)" or "word(es)", reads singular
+    // for a count of exactly one and plural for any other; other languages keep the text.
+    static std::string countedStr(const std::string& text, long long count);
+    // The text formatted with the arguments, each counted word agreeing with the number of the
+    // last conversion before it (the first number for words before any conversion).
+    static std::string formatCounted(const std::string& text, const std::vector<DataTextFormat::Arg>& args);
+    // The key's text formatted with the count, its counted words agreeing with it.
+    static std::string countStr(const char* key, long long count);
     // The text with the first placeholder replaced by the value; "" when there is none.
     static std::string replaceStr(const char* text, const char* placeholder, const char* value);
     static int getRowIndex(int column, const char* text, const Table& table);  // -1 when none

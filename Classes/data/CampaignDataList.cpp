@@ -7,7 +7,6 @@
 #include "common/JsonRead.h"
 #include "common/KvCommon.h"
 #include "common/KvMacro.h"
-#include "data/DungeonClearInfo.h"
 #include "engine/base/CCValue.h"
 
 std::vector<CampaignData> CampaignDataList::campaignDataList;
@@ -67,7 +66,7 @@ void fillRemaining(Record& record, int64_t r, const TimeKeys& keys)
 {
     Remaining left = remaining(r, keys);
     record.remainCount = left.count;
-    record.remainText = left.format;
+    record.remainText = KvMacro::countedStr(left.format, left.count);
 }
 
 struct TypeInfo {
@@ -160,10 +159,7 @@ const char* CampaignDataList::getCampaignText(int areaId)
             continue;
         }
         Remaining left = remaining(r, kTextKeys);
-        std::string timeText = left.format;
-        if (left.hours && DungeonClearInfo::getCurrentLanguage() == 0 && timeText.find("Hr(s)") != std::string::npos) {
-            timeText = KvMacro::replaceStr(timeText.c_str(), "Hr(s)", left.count <= 1 ? "Hr" : "Hrs");
-        }
+        const std::string timeText = KvMacro::countedStr(left.format, left.count);
         std::string joined = text(kLabels[c.type]) + "\u3000" + DataTextFormat::format(timeText, {int64_t{left.count}});
         return engine::CCString::create(joined)->getCString();
     }

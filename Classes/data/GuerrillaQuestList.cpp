@@ -7,7 +7,6 @@
 #include "common/JsonRead.h"
 #include "common/KvCommon.h"
 #include "common/KvMacro.h"
-#include "data/DungeonClearInfo.h"
 #include "engine/base/CCClock.h"
 #include "engine/base/CCValue.h"
 
@@ -15,13 +14,9 @@ std::vector<GuerrillaQuestData> GuerrillaQuestList::guerrillaList;
 
 namespace {
 
-const char* formatted(const char* key, int count, const char* plural, const char* one, const char* many)
+const char* formatted(const char* key, int count)
 {
-    std::string text = CCLocalizedString(key, nullptr);
-    if (plural && DungeonClearInfo::getCurrentLanguage() == 0 && text.find(plural) != std::string::npos) {
-        text = KvMacro::replaceStr(text.c_str(), plural, count == 1 ? one : many);
-    }
-    return engine::CCString::create(DataTextFormat::format(text, {int64_t{count}}))->getCString();
+    return engine::CCString::create(KvMacro::countStr(key, count))->getCString();
 }
 
 // The number of days of the month before the one the calendar fields fall in.
@@ -82,16 +77,16 @@ const char* GuerrillaQuestList::getGuerrillaText()
             --months;
         }
         if (months > 0) {
-            return formatted("KVGLOBALDATA_1562_0", months, "Month(s)", "Month", "Months");
+            return formatted("KVGLOBALDATA_1562_0", months);
         }
         if (days > 0) {
-            return formatted("KVGLOBALDATA_1565_0", days, nullptr, nullptr, nullptr);
+            return formatted("KVGLOBALDATA_1565_0", days);
         }
         if (hours > 0) {
-            return formatted("KVGLOBALDATA_1568_0", hours, "Hr(s)", "Hr", "Hrs");
+            return formatted("KVGLOBALDATA_1568_0", hours);
         }
         if (minutes > 0) {
-            return formatted("KVGLOBALDATA_1571_0", minutes, nullptr, nullptr, nullptr);
+            return formatted("KVGLOBALDATA_1571_0", minutes);
         }
         return nullptr;
     }

@@ -136,12 +136,7 @@ std::string MissionManager::getMissionName(int type, const std::vector<int>& val
     case 12: return text(185);
     case 14: return text(191);
     case 2: {
-        std::string t = text(98);
-        if (isEnglish()) {
-            std::string replaced = KvMacro::replaceStr(t.c_str(), "monster(s)", v != 0 ? "monsters" : "monster");
-            t = replaced.empty() ? t : replaced;
-        }
-        return DataTextFormat::format(t, {int64_t{v}});
+        return DataTextFormat::format(KvMacro::countedStr(text(98), v), {int64_t{v}});
     }
     case 4: return withArg(105, withArticle(monsterName(v), 0));
     case 5: return withArg(110, monsterName(v));

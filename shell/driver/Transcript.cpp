@@ -1,9 +1,11 @@
 #include "shell/driver/Transcript.h"
 
+#include <algorithm>
 #include <cxxabi.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <set>
 #include <typeinfo>
@@ -136,6 +138,34 @@ bool isSoundEvent(const std::string& f)
     return shown.count(f) != 0;
 }
 
+// A sound call as the transcript writes it. Start-up probes the bundled sound folder (a relative
+// path) for download banks 000, 001, ... until one is missing; that miss is the design, not a fault.
+std::string soundLine(const AudioKit::Call& c)
+{
+    static const std::string kBank = "download_";
+    const size_t name = c.text.find(kBank);
+    if (c.function == "criAtomExAcb_LoadAcbFile" && c.failed && !c.text.empty() && c.text[0] != '/' &&
+        name != std::string::npos && c.text.compare(name + kBank.size() + 3, 4, ".acb") == 0) {
+        return "bank probe: no " + c.text.substr(name, kBank.size() + 3) + " yet";
+    }
+    return c.describe();
+}
+
+// The cue of a start line ("criAtomExPlayer_Start(player 1, se_00120, 56)" gives
+// "player 1, se_00120"), empty for other lines.
+std::string startedCue(const std::string& text)
+{
+    static const std::string kStart = "criAtomExPlayer_Start(";
+    const size_t id = text.rfind(", ");
+    if (text.rfind(kStart, 0) != 0 || id == std::string::npos || id < kStart.size()) {
+        return "";
+    }
+    return text.substr(kStart.size(), id - kStart.size());
+}
+
+// Starts of one cue this close to the one before join it as a count.
+constexpr double kBurstGap = 0.1;
+
 } // namespace
 
 Transcript::Transcript(std::ostream& out) : m_out(out) {}
@@ -151,7 +181,7 @@ void Transcript::attach(std::unique_ptr<engine::HttpTransport> transport)
     ShellBridge::setObserver([this](const ShellCall& c) { add("shell", describeCall(c)); });
     AudioKit::setObserver([this](const AudioKit::Call& c) {
         if (isSoundEvent(c.function)) {
-            add("sound", c.describe());
+            add("sound", soundLine(c));
         }
     });
     // The library's dialogs log their openings, presses and closings under "dialog"; the quest map
@@ -238,20 +268,53 @@ void Transcript::flush()
         std::lock_guard<std::mutex> lock(m_mutex);
         lines.swap(m_pending);
     }
+    const double now = engine::Clock::now();
+    closeBursts(now - kBurstGap);
     for (const auto& [kind, text] : lines) {
-        char head[16];
-        std::snprintf(head, sizeof head, "%-7s ", kind.c_str());  // a long kind still ends in a space
-        write(head + text);
-        if (m_listener) {
-            m_listener(kind, text);
+        const std::string cue = kind == "sound" ? startedCue(text) : "";
+        auto burst = std::find_if(m_bursts.begin(), m_bursts.end(), [&](const Burst& b) { return b.cue == cue; });
+        if (!cue.empty() && burst != m_bursts.end()) {
+            ++burst->more;
+            burst->last = now;
+            continue;
         }
+        if (!cue.empty()) {
+            m_bursts.push_back({cue, now, now, 0});
+        }
+        emit(kind, text);
     }
 }
 
 void Transcript::finish()
 {
     flush();
+    closeBursts(std::numeric_limits<double>::infinity());
     write("");
+}
+
+void Transcript::emit(const std::string& kind, const std::string& text)
+{
+    char head[16];
+    std::snprintf(head, sizeof head, "%-7s ", kind.c_str());  // a long kind still ends in a space
+    write(head + text);
+    if (m_listener) {
+        m_listener(kind, text);
+    }
+}
+
+void Transcript::closeBursts(double before)
+{
+    auto ended = std::stable_partition(m_bursts.begin(), m_bursts.end(),
+                                       [&](const Burst& b) { return b.last >= before; });
+    for (auto b = ended; b != m_bursts.end(); ++b) {
+        if (b->more > 0) {
+            char span[32];
+            std::snprintf(span, sizeof span, "%.3f", b->last - b->first);
+            emit("sound", b->cue + " started " + std::to_string(b->more) + " more time" + (b->more > 1 ? "s" : "") +
+                              " within " + span + " s");
+        }
+    }
+    m_bursts.erase(ended, m_bursts.end());
 }
 
 void Transcript::write(const std::string& line)

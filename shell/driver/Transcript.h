@@ -2,7 +2,9 @@
 // The headless host's readable account of a run: scenes opened, requests sent and answered,
 // dialogs opened, pressed and closed, sounds played, shell calls made and what the host itself
 // did. Lines are collected as they happen (from any thread) and written at each flush, stamped
-// with the virtual time; a line repeated frame after frame is written once with its count.
+// with the virtual time; a line repeated frame after frame is written once with its count, and so
+// are the starts of one sound cue a few frames apart ("player 1, se_00120 started 38 more times
+// within 0.683 s" after the first).
 // No secret goes in: request URLs lose their query, and the arguments and results of the
 // cipher, login-token and receipt calls, and the script's login tokens and mail texts, are
 // shown only by their size.
@@ -72,6 +74,15 @@ public:
     struct Link;
 
 private:
+    // Starts of one cue a few frames apart: the first is written, the rest counted.
+    struct Burst {
+        std::string cue;
+        double first = 0;
+        double last = 0;
+        int more = 0;
+    };
+    void emit(const std::string& kind, const std::string& text);
+    void closeBursts(double before);  // writes the count of each burst whose last start is before
     void write(const std::string& line);
     void pollEngine();
 
@@ -88,6 +99,7 @@ private:
     std::vector<std::string> m_written;
     double m_lastWrite = 0;
     int m_repeats = 0;
+    std::vector<Burst> m_bursts;
 };
 
 } // namespace shell

@@ -5,9 +5,11 @@
 
 #include <sstream>
 
+#include "engine/base/CCClock.h"
 #include "engine/base/CCLog.h"
 #include "engine/network/FakeHttpTransport.h"
 #include "engine/network/CCHttpClient.h"
+#include "shell/audio/CriAtomKit.h"
 #include "shell/driver/Transcript.h"
 #include "support/ScopedShell.h"
 #include "support/TestHost.h"
@@ -47,6 +49,55 @@ TEST(TranscriptLogTest, ShownLinesAndFaultsComeOnceAtTheirTimeAndOthersStayOnStd
     EXPECT_EQ(err.find("a.ccbi"), std::string::npos) << err;
     EXPECT_NE(err.find("I/net: a line the transcript does not show"), std::string::npos) << err;
     EXPECT_NE(err.find("W/ccb: after the transcript"), std::string::npos) << err;
+}
+
+// Starts of one cue a few frames apart are one line and a count; other cues and lines between them
+// do not break the count, a pause longer than a few frames does.
+TEST(TranscriptSoundTest, StartsOfOneCueFramesApartAreCountedAndTheBankProbeSaysWhatItIs)
+{
+    testing_support::TestHost host;
+    testing_support::ScopedShell shell;
+    std::ostringstream out;
+    {
+        shell::Transcript t(out);
+        t.attach(std::make_unique<engine::FakeHttpTransport>());
+        criAtomExAcb_LoadAcbFile(nullptr, "Published-iOS/sound/Android/download_001.acb", nullptr,
+                                 "Published-iOS/sound/Android/download_001.awb", nullptr, 0);
+        criAtomExAcb_LoadAcbFile(nullptr, "/w/Published-iOS/sound/Android/download_000.acb", nullptr,
+                                 "/w/Published-iOS/sound/Android/download_000.awb", nullptr, 0);
+        int id = 0;
+        auto start = [&](const std::string& cue) {
+            t.add("sound", "criAtomExPlayer_Start(player 1, " + cue + ", " + std::to_string(++id) + ")");
+        };
+        for (int frame = 0; frame < 40; ++frame) {
+            start("se_burst");
+            if (frame == 10) {
+                start("se_tap");
+                t.add("host", "tap 160 30");
+            }
+            t.flush();
+            engine::Clock::advance(1.0 / 60);
+        }
+        engine::Clock::advance(0.5);
+        start("se_burst");  // after a pause: a line of its own
+        t.flush();
+        start("se_burst");
+        t.finish();
+        t.detach();
+    }
+    engine::CCHttpClient::destroyInstance();
+    const std::string text = out.str();
+
+    EXPECT_NE(text.find("sound   bank probe: no download_001 yet\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("download_000.awb) -> failed\n"), std::string::npos) << text;  // a downloaded bank that fails
+    EXPECT_NE(text.find("criAtomExPlayer_Start(player 1, se_burst, 1)\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("criAtomExPlayer_Start(player 1, se_tap, 12)\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("] host    tap 160 30\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("sound   player 1, se_burst started 39 more times within 0.650 s\n"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("criAtomExPlayer_Start(player 1, se_burst, 42)\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("sound   player 1, se_burst started 1 more time within 0.000 s\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("se_burst, 2)"), std::string::npos) << text;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
+#include "common/KvMacro.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/sprites/CCSprite.h"
@@ -60,7 +61,7 @@ CCLabelBMFont* PvpUtils::addRankingLabel(CCNode* parent, int place, const char*)
 
 CCLabelBMFont* PvpUtils::addResultLabel(CCNode* parent, int wins, int losses, const char* font)
 {
-    const std::string text = DataTextFormat::format(CCLocalizedString("PVPUTILS_70_0_135", nullptr),
+    const std::string text = KvMacro::formatCounted(CCLocalizedString("PVPUTILS_70_0_135", nullptr),
                                                     {int64_t{wins} + losses, int64_t{wins}, int64_t{losses}});
     CCLabelBMFont* label = addLabel(parent, text, font);
     if (!label) {

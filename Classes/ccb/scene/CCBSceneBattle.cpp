@@ -22,6 +22,7 @@
 #include "common/CriManager.h"
 #include "common/DataTextFormat.h"
 #include "common/KvCommon.h"
+#include "common/KvMacro.h"
 #include "common/PaymentManager.h"
 #include "data/DungeonClearInfo.h"
 #include "data/KvHttpResponseData.h"
@@ -846,7 +847,7 @@ void CCBSceneBattle::openRevivalOffer()
     Log::writef(LogLevel::Info, battle_nodes::kLogTag, "revival offered, %d so far", m_rebirthCount);
     const std::string text =
         m_rebirthMax < 1 ? std::string(CCLocalizedString("CCBSCENEBATTLE_4372_0", ""))
-                         : DataTextFormat::format(CCLocalizedString("CCBSCENEBATTLE_4370_0", ""),
+                         : KvMacro::formatCounted(CCLocalizedString("CCBSCENEBATTLE_4370_0", ""),
                                                   {m_rebirthMax - m_rebirthCount});
     _priest->setConfirmWindowMessage(text.c_str());
 }

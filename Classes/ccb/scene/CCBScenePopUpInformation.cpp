@@ -39,14 +39,7 @@ std::string textOf(const picojson::object& o, const char* key)
 
 std::string text(const char* key) { return CCLocalizedString(key, ""); }
 
-std::string formatted(const char* key, int value) { return DataTextFormat::format(text(key), {int64_t{value}}); }
-
-std::string printed(const char* format, int value)
-{
-    char line[160];
-    std::snprintf(line, sizeof line, format, value);
-    return line;
-}
+std::string formatted(const char* key, int value) { return KvMacro::countStr(key, value); }
 
 const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
 const CCSize kHelpBox(160, 15);
@@ -189,20 +182,10 @@ void CCBScenePopUpInformation::openHelpCountDialog()
     if (prepareDialog(m_helpCountDialog, kModeHelpCount)) {
         DialogObj* dialog = m_helpCountDialog;
         dialog->addItemTitleString(text("CCBSCENEPOPUPINFORMATION_197_0"), ccc3(255, 255, 0), "title");
-        const std::string friends =
-            m_nFriendCount <= 1
-                ? printed("%d of your friend and", m_nFriendCount)
-                : DataTextFormat::format(
-                      KvMacro::replaceStr(text("CCBSCENEPOPUPINFORMATION_199_0").c_str(), "friend", "friends"),
-                      {int64_t{m_nFriendCount}});
-        const std::string others =
-            m_nOtherCount == 1
-                ? DataTextFormat::format(
-                      KvMacro::replaceStr(text("CCBSCENEPOPUPINFORMATION_201_0").c_str(), "players", "player"),
-                      {int64_t{m_nOtherCount}})
-                : printed("%d of your fellow players used your monsters as pals!", m_nOtherCount);
-        dialog->addItemStringBox(friends, kHelpBox, "info_1");
-        dialog->addItemStringBox(others, kHelpBox, "info_2");
+        dialog->addItemStringBox(KvMacro::countStr("CCBSCENEPOPUPINFORMATION_199_0", m_nFriendCount), kHelpBox,
+                                 "info_1");
+        dialog->addItemStringBox(KvMacro::countStr("CCBSCENEPOPUPINFORMATION_201_0", m_nOtherCount), kHelpBox,
+                                 "info_2");
         dialog->addItemStringBox(text("CCBSCENEPOPUPINFORMATION_204_0"), kHelpBox, "info_3");
         dialog->addItemStringBox(formatted("DIALOGITEMTEXT_108_0", m_nGetFriendPoint), kHelpBox, "info_4");
         dialog->addItemStringBox(formatted("DIALOGITEMTEXT_115_0", m_nFriendPoint), kHelpBox, "info_5");

@@ -1446,7 +1446,7 @@ void CCBSceneQuestResult::openFriendPointDialog()
     dialog->addItemUserInfoBar(DungeonClearInfo::friendlevel, DungeonClearInfo::isFriend,
                                DungeonClearInfo::friendActive, DungeonClearInfo::friendName, leader, this, "info_3");
     const int points = std::max(0, DungeonClearInfo::getFriendPt - m_missionFriendPt);
-    dialog->addItemString(DataTextFormat::format(text("DIALOGITEMTEXT_108_0"), {static_cast<int64_t>(points)}),
+    dialog->addItemString(KvMacro::formatCounted(text("DIALOGITEMTEXT_108_0"), {static_cast<int64_t>(points)}),
                           kYellow, "info_4");
     dialog->addItemString(text("DIALOGITEMTEXT_123_0"), ccWHITE, "info_5");
     SavePlayerData player;

@@ -15,6 +15,7 @@
 #include "common/DataTextFormat.h"
 #include "common/JsonRead.h"
 #include "common/KvCommon.h"
+#include "common/KvMacro.h"
 #include "common/KvSettings.h"
 #include "common/PaymentManager.h"
 #include "common/QuorvathCommon.h"
@@ -170,7 +171,7 @@ void CCBSceneQuestStart::openStaminaConfirmDialog()
     DialogObj* dialog = newDialog(this, m_staminaDialog, kDialogAnimeSlideFromRight, at, kDialogZ);
     dialog->addItemTitleString(text("DIALOGITEMTEXT_28_0"), kTitleGold, "title");
     const double cost = QuorvathCommon::calcViewCoins(healCost());
-    dialog->addItemString(DataTextFormat::format(text("DIALOGITEMTEXT_52_0"), {cost}), ccWHITE, "info_1");
+    dialog->addItemString(KvMacro::formatCounted(text("DIALOGITEMTEXT_52_0"), {cost}), ccWHITE, "info_1");
     DialogCustomBtnSeting buttons[] = {
         {text("DIALOGITEMTEXT_128_0"), "buttonStaminaHealCancel", kBlueButton},
         {text("DIALOGITEMTEXT_141_0"), "buttonStaminaHealConfirm", kStrongButton},

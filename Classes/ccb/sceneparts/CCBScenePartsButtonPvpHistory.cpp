@@ -7,6 +7,7 @@
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
 #include "common/KvCommon.h"
+#include "common/KvMacro.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/sprites/CCSprite.h"
@@ -78,14 +79,14 @@ std::string CCBScenePartsButtonPvpHistory::timeSinceText(int64_t seconds)
 {
     const int64_t minutes = (seconds - seconds % 60) / 60;
     if (minutes <= 59) {
-        return DataTextFormat::format(CCLocalizedString("CCBSCENEPARTSBUTTONPVPHISTORY_173_0_135", ""),
+        return KvMacro::formatCounted(CCLocalizedString("CCBSCENEPARTSBUTTONPVPHISTORY_173_0_135", ""),
                                       {minutes < 0 ? int64_t{0} : minutes});
     }
     if (minutes <= 1439) {
-        return DataTextFormat::format(CCLocalizedString("CCBSCENEPARTSBUTTONPVPHISTORY_177_0_135", ""),
+        return KvMacro::formatCounted(CCLocalizedString("CCBSCENEPARTSBUTTONPVPHISTORY_177_0_135", ""),
                                       {(minutes - minutes % 60) / 60});
     }
-    return DataTextFormat::format(CCLocalizedString("CCBSCENEPARTSBUTTONPVPHISTORY_181_0_135", ""),
+    return KvMacro::formatCounted(CCLocalizedString("CCBSCENEPARTSBUTTONPVPHISTORY_181_0_135", ""),
                                   {(minutes - minutes % 1440) / 1440});
 }
 

@@ -4,6 +4,7 @@
 
 #include "ccb/obj/BoundMembers.h"
 #include "common/CCLocalizedString.h"
+#include "common/KvMacro.h"
 #include "common/DataTextFormat.h"
 #include "common/KvCommon.h"
 #include "data/FriendHelpList.h"
@@ -79,12 +80,9 @@ const char* CCBScenePartsListFriendHelp::getLastPlayTimeStr(long long)
 {
     const long long minutes = Random::lrand48() % 700 + 1;
     if (minutes <= 59) {
-        m_lastPlayTime = friendrows::formatCount("CCBSCENEPARTSLISTFRIENDHELP_491_0", minutes);
+        m_lastPlayTime = KvMacro::countStr("CCBSCENEPARTSLISTFRIENDHELP_491_0", minutes);
     } else {
-        const long long hours = minutes / 60;
-        m_lastPlayTime = friendrows::plural(CCLocalizedString("CCBSCENEPARTSLISTFRIENDHELP_495_0", ""), "Hr(s)",
-                                            hours, "Hr", "Hrs");
-        m_lastPlayTime = DataTextFormat::format(m_lastPlayTime, {int64_t{hours}});
+        m_lastPlayTime = KvMacro::countStr("CCBSCENEPARTSLISTFRIENDHELP_495_0", minutes / 60);
     }
     return m_lastPlayTime.c_str();
 }

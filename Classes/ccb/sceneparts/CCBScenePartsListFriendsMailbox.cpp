@@ -6,6 +6,7 @@
 #include "ccb/scene/friend/CCBSceneFriendsMailbox.h"
 #include "ccb/sceneparts/FriendRowList.h"
 #include "common/CCLocalizedString.h"
+#include "common/KvMacro.h"
 #include "common/KvCommon.h"
 #include "data/CharacterParameter.h"
 #include "data/FriendList.h"
@@ -169,7 +170,7 @@ const char* CCBScenePartsListFriendsMailbox::getLastSendTimeStr(long long time, 
         *number = std::to_string(count);
         *unit = CCLocalizedString(unitKey, "");
     }
-    m_ageText = friendrows::formatCount(textKey, count);
+    m_ageText = KvMacro::countStr(textKey, count);
     return m_ageText.c_str();
 }
 

@@ -12,6 +12,7 @@
 #include "ccb/dialog/DialogObj.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
+#include "common/KvMacro.h"
 #include "data/DungeonClearInfo.h"
 #include "data/JsonUtil.h"
 #include "data/KvHttpResponseData.h"
@@ -168,7 +169,7 @@ void CCBScenePartsListInvite::makeContent(const KvHttpResponseData& reply)
     const std::string font = text("LANGUAGEFONT_SS");
     for (size_t i = 0; i < thumbnails.size(); ++i) {
         ThumbnailSprite* thumbnail = thumbnails[i];
-        const std::string count = DataTextFormat::format(countFormat, {int64_t{inviteNums[i]}});
+        const std::string count = KvMacro::formatCounted(countFormat, {int64_t{inviteNums[i]}});
         CCLabelBMFont* label = CCLabelBMFont::create(count.c_str(), font.c_str());
         thumbnail->setPositionX(thumbnail->getPositionX() + 4.f);
         label->setPosition(CCPoint(thumbnail->getPositionX(), thumbnail->getPositionY() - labelDrop));

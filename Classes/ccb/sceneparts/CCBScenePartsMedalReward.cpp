@@ -8,6 +8,7 @@
 #include "ccb/sceneparts/MedalRewardPicture.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
+#include "common/KvMacro.h"
 #include "data/MedalRewardData.h"
 #include "data/MedalRewardDataList.h"
 #include "engine/extensions/CCControlButton.h"
@@ -115,7 +116,7 @@ void CCBScenePartsMedalReward::setRewardData(const MedalRewardData& reward)
     }
     setCountCountText(medalreward::limitText(countText(reward)));
     setText(_ccbDateDate, medalreward::limitText(dateText(reward)));
-    setText(_ccbMedalMedal, medalreward::limitText(DataTextFormat::format(
+    setText(_ccbMedalMedal, medalreward::limitText(KvMacro::formatCounted(
                                 text("CCBSCENEPARTSMEDALREWARD_139_0_135"), {int64_t{reward.required_medal}})));
 
     if (!_ccbRewardIcon) {

@@ -6,6 +6,7 @@
 #include "ccb/obj/BoundMembers.h"
 #include "ccb/sceneparts/FriendRowList.h"
 #include "common/CCLocalizedString.h"
+#include "common/KvMacro.h"
 #include "common/DataTextFormat.h"
 #include "common/KvCommon.h"
 #include "data/MasterLeaderSkillData.h"
@@ -69,13 +70,6 @@ void colourLeading(CCLabelBMFont* label, int count, const ccColor3B& colour)
 float widthOf(CCNode* node)
 {
     return node ? node->getContentSize().width : 0.f;
-}
-
-// A count's text with its English "(s)" placeholder made singular or plural.
-std::string countText(const char* key, const char* placeholder, const char* one, const char* many, int count)
-{
-    return DataTextFormat::format(friendrows::plural(CCLocalizedString(key, ""), placeholder, count, one, many),
-                                  {int64_t{count}});
 }
 
 } // namespace
@@ -345,16 +339,16 @@ void CCBScenePartsPopFriendStatus::setWinLoseHistory(const char* name, int wins,
     const int battles = std::min(shownWins + shownLosses, kWinLoseMax);
 
     setText(_ccbHistoryWinLoseNum,
-            countText("CCBSCENEPARTSPOPFRIENDSTATUS_656_0", "Battle(s)", "Battle", "Battles", battles));
+            KvMacro::countStr("CCBSCENEPARTSPOPFRIENDSTATUS_656_0", battles));
     place(_ccbHistoryWinLoseNum, 40, _ccbHistoryWinLoseNum ? _ccbHistoryWinLoseNum->getPositionY() : 0);
     const float winsX = 40 + widthOf(_ccbHistoryWinLoseNum) + 12;
 
-    setText(_ccbHistoryWinNum, countText("CCBSCENEPARTSPOPFRIENDSTATUS_665_0", "Win(s)", "Win", "Wins", shownWins));
+    setText(_ccbHistoryWinNum, KvMacro::countStr("CCBSCENEPARTSPOPFRIENDSTATUS_665_0", shownWins));
     place(_ccbHistoryWinNum, winsX, _ccbHistoryWinNum ? _ccbHistoryWinNum->getPositionY() : 0);
     colourLeading(_ccbHistoryWinNum, digitCount(std::max(shownWins, 0)), kYellow);
 
     setText(_ccbHistoryLoseNum,
-            countText("CCBSCENEPARTSPOPFRIENDSTATUS_702_0", "Loss(es)", "Loss", "Losses", shownLosses));
+            KvMacro::countStr("CCBSCENEPARTSPOPFRIENDSTATUS_702_0", shownLosses));
     place(_ccbHistoryLoseNum, winsX + widthOf(_ccbHistoryWinNum) + 12,
           _ccbHistoryLoseNum ? _ccbHistoryLoseNum->getPositionY() : 0);
     colourLeading(_ccbHistoryLoseNum, digitCount(std::max(shownLosses, 0)), kLossBlue);

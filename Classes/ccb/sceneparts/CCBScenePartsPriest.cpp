@@ -194,13 +194,13 @@ void CCBScenePartsPriest::onEnter()
         setShown(node, false);
     }
     if (m_singleLabel) {
-        m_singleLabel->setString(DataTextFormat::format(text("CCBSCENEPARTSPRIEST_59_0"),
+        m_singleLabel->setString(KvMacro::formatCounted(text("CCBSCENEPARTSPRIEST_59_0"),
                                                         {int64_t{static_cast<int>(
                                                             QuorvathCommon::calcViewCoins(coinCost(kCostOne)))}})
                                      .c_str());
     }
     if (m_allLabel) {
-        m_allLabel->setString(DataTextFormat::format(text("CCBSCENEPARTSPRIEST_60_0"),
+        m_allLabel->setString(KvMacro::formatCounted(text("CCBSCENEPARTSPRIEST_60_0"),
                                                      {int64_t{static_cast<int>(
                                                          QuorvathCommon::calcViewCoins(coinCost(kCostAll)))}})
                                   .c_str());

@@ -2,6 +2,7 @@
 
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
+#include "common/KvMacro.h"
 #include "data/KvMasterDataManager.h"
 #include "data/MasterExtraQuestData.h"
 #include "data/MasterMonsterData.h"
@@ -24,7 +25,7 @@ const ccColor3B kGrey{166, 166, 166};
 
 std::string format(const char* key, std::initializer_list<int64_t> values)
 {
-    return DataTextFormat::format(CCLocalizedString(key, ""),
+    return KvMacro::formatCounted(CCLocalizedString(key, ""),
                                   std::vector<DataTextFormat::Arg>(values.begin(), values.end()));
 }
 

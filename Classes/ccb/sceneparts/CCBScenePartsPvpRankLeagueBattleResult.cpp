@@ -11,6 +11,7 @@
 #include "ccb/sceneparts/CCBScenePartsPvpResultdetailWin.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
+#include "common/KvMacro.h"
 #include "engine/base/CCLog.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "engine/labels/CCLabelBMFont.h"
@@ -157,7 +158,7 @@ void CCBScenePartsPvpRankLeagueBattleResult::initialize(PvpRankLeagueInfoManager
         std::string chainText;
         const char* campaignKey = nullptr;
         if (chainCounts) {
-            chainText = DataTextFormat::format(
+            chainText = KvMacro::formatCounted(
                 localized(challengerWon ? "CCBSCENEPARTSPVPRANKLEAGUEBATTLERESULT_301_0_135"
                                         : "CCBSCENEPARTSPVPRANKLEAGUEBATTLERESULT_304_0_135"),
                 {int64_t{chain}});

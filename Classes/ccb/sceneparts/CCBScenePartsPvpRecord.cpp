@@ -6,6 +6,7 @@
 
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
+#include "common/KvMacro.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "engine/labels/CCLabelBMFont.h"
@@ -20,7 +21,7 @@ const ccColor3B kLightBlue{55, 187, 255};
 
 std::string text(const char* key) { return CCLocalizedString(key, ""); }
 
-std::string formatted(const char* key, int64_t value) { return DataTextFormat::format(text(key), {value}); }
+std::string formatted(const char* key, int64_t value) { return KvMacro::formatCounted(text(key), {value}); }
 
 int digitsOf(int value) { return static_cast<int>(std::to_string(value).size()); }
 

@@ -9,6 +9,7 @@
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
 #include "common/KvCommon.h"
+#include "common/KvMacro.h"
 #include "data/CampaignDataList.h"
 #include "data/GuerrillaTicketQuestList.h"
 #include "data/KvMasterDataManager.h"
@@ -378,9 +379,9 @@ std::string CCBScenePartsQuestMenuDial::getTicketQuestTextOpen(const std::string
     const int64_t remaining = ticket.complete_date - now;
     std::string time;
     if (remaining >= 3600) {
-        time = DataTextFormat::format(localized("CCBSCENEPARTSQUESTMENUDIAL_887_0"), {remaining / 3600});
+        time = KvMacro::formatCounted(localized("CCBSCENEPARTSQUESTMENUDIAL_887_0"), {remaining / 3600});
     } else if (remaining >= 60) {
-        time = DataTextFormat::format(localized("CCBSCENEPARTSQUESTMENUDIAL_891_0"), {remaining / 60});
+        time = KvMacro::formatCounted(localized("CCBSCENEPARTSQUESTMENUDIAL_891_0"), {remaining / 60});
     } else {
         // A passed end reads as the last minute.
         time = DataTextFormat::format(localized("CCBSCENEPARTSQUESTMENUDIAL_895_0"), {int64_t{0}});

@@ -4,6 +4,7 @@
 #include "ccb/obj/CCBTutorialNavigateCursor.h"
 #include "ccb/scene/tutorial/CCBSceneTutorialQuestFriendsHelp.h"
 #include "common/CCLocalizedString.h"
+#include "common/KvMacro.h"
 #include "data/MonsterParameter.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCDictionary.h"
@@ -73,7 +74,7 @@ void CCBScenePartsTutorialListFriendList::createAllCell()
         }
         if (row->m_ccbUserRank) {
             row->m_ccbUserRank->setString(
-                friendrows::formatCount("CCBSCENEPARTSTUTORIALLISTFRIENDLIST_158_0", intValue(dict, "rank")).c_str());
+                KvMacro::countStr("CCBSCENEPARTSTUTORIALLISTFRIENDLIST_158_0", intValue(dict, "rank")).c_str());
         }
         setShown(row->m_ccbNewNode, false);
         if (row->m_ccbUserName) {

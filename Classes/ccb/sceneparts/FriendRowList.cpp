@@ -171,20 +171,6 @@ void slideFooterOnLast(CCArray* content, CCObject* data, CCNode* footer, CCBScen
     footer->runAction(CCMoveTo::create(duration, CCPoint(x, footer->getPositionY())));
 }
 
-std::string formatCount(const char* key, long long count)
-{
-    return DataTextFormat::format(CCLocalizedString(key, ""), {int64_t{count}});
-}
-
-std::string plural(const std::string& text, const char* placeholder, long long count, const char* one,
-                   const char* many)
-{
-    if (DungeonClearInfo::getCurrentLanguage() != 0 || text.find(placeholder) == std::string::npos) {
-        return text;
-    }
-    return KvMacro::replaceStr(text.c_str(), placeholder, count <= 1 ? one : many);
-}
-
 void appendGuests(CCArray* content, std::vector<GuestUserData>& guests)
 {
     for (size_t i = 0; i < guests.size(); ++i) {
@@ -198,16 +184,12 @@ std::string lastPlayText(const FriendListForm& form, long long time)
 {
     const long long minutes = (KvCommon::getServerClock() - time) / 60;
     if (minutes <= 59) {
-        return formatCount(form.activityKeys[0], minutes < 0 ? 0 : minutes);
+        return KvMacro::countStr(form.activityKeys[0], minutes < 0 ? 0 : minutes);
     }
     if (minutes < 1440) {
-        const long long hours = minutes / 60;
-        return DataTextFormat::format(plural(CCLocalizedString(form.activityKeys[1], ""), "Hr(s)", hours, "Hr", "Hrs"),
-                                      {int64_t{hours}});
+        return KvMacro::countStr(form.activityKeys[1], minutes / 60);
     }
-    const long long days = minutes / 1440;
-    return DataTextFormat::format(plural(CCLocalizedString(form.activityKeys[2], ""), "Day(s)", days, "Day", "Days"),
-                                  {int64_t{days}});
+    return KvMacro::countStr(form.activityKeys[2], minutes / 1440);
 }
 
 float buildFriendRows(CCBScenePartslListContainer* list, CCBScenePartsListButtonDelegate* rowDelegate,

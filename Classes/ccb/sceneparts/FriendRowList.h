@@ -84,12 +84,6 @@ bool compareFriends(const FriendOrderValueButtonList& a, const FriendOrderValueB
 // Makes the target current, sorts and places the rows top below the list's top, restyles.
 void sortFriendRows(engine::CCNode* list, std::vector<FriendOrderValueButtonList>& orders, int target, float top,
                     const FriendListForm& form);
-// A format from the string table with one number.
-std::string formatCount(const char* key, long long count);
-// In English only, the placeholder replaced by the singular or plural word; a text without it
-// is kept as it is.
-std::string plural(const std::string& text, const char* placeholder, long long count, const char* one,
-                   const char* many);
 
 } // namespace friendrows
 

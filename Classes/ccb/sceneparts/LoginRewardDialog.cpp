@@ -11,6 +11,7 @@
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
 #include "common/KvCommon.h"
+#include "common/KvMacro.h"
 #include "data/KvMasterDataManager.h"
 #include "data/MasterMonsterData.h"
 #include "engine/core/CCDirector.h"
@@ -46,7 +47,7 @@ bool takeReward(MasterLoginBonusData& row, const RewardKeys& keys, bool second, 
             sprite->setScale(scale);
         }
         out->icon = sprite;
-        out->name = DataTextFormat::format(text(key), {static_cast<int64_t>(amount)});
+        out->name = KvMacro::formatCounted(text(key), {static_cast<int64_t>(amount)});
     };
     if (row.coin != 0) {
         picture(row.coin == 300 ? "images/layout/icon_login_300gem.png" : "images/layout/icon_login_100gem.png",

@@ -3,6 +3,7 @@
 #include "ccb/sceneparts/MedalRewardPicture.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
+#include "common/KvMacro.h"
 #include "common/QuorvathCommon.h"
 #include "data/DungeonClearInfo.h"
 #include "engine/sprites/CCSprite.h"
@@ -41,7 +42,7 @@ void fillCostLine(const MedalRewardData& reward, const MedalCostLayout& layout, 
         captions[0]->setPositionX(layout.caption1X);
     }
     if (captions[1]) {
-        const std::string cost = DataTextFormat::format(CCLocalizedString(layout.caption2Key, nullptr),
+        const std::string cost = KvMacro::formatCounted(CCLocalizedString(layout.caption2Key, nullptr),
                                                         {int64_t{reward.required_medal}});
         captions[1]->setString(limitText(cost).c_str());
         captions[1]->setPositionX(english ? layout.caption2English : layout.caption2Other);

@@ -194,8 +194,8 @@ TEST_F(AfterLoadTest, AnAttentionAloneLeadsToTheHomePage)
 
 TEST_F(AfterLoadTest, TheHelpCountDialogFillsItsSixBoxesAndWidensItsFrame)
 {
-    writeStrings("\"CCBSCENEPOPUPINFORMATION_199_0\" = \"%d of your friend and\";\n"
-                 "\"CCBSCENEPOPUPINFORMATION_201_0\" = \"%d of your fellow players used it\";\n"
+    writeStrings("\"CCBSCENEPOPUPINFORMATION_199_0\" = \"%d friend(s) and\";\n"
+                 "\"CCBSCENEPOPUPINFORMATION_201_0\" = \"%d other player(s) used it\";\n"
                  "\"DIALOGITEMTEXT_108_0\" = \"Got %d pts\";\n"
                  "\"DIALOGITEMTEXT_115_0\" = \"Total %d pts\";\n");
     struct Case {
@@ -204,8 +204,9 @@ TEST_F(AfterLoadTest, TheHelpCountDialogFillsItsSixBoxesAndWidensItsFrame)
         const char* info2;
     };
     const Case cases[] = {
-        {1, 1, "1 of your friend and", "1 of your fellow player used it"},
-        {3, 4, "3 of your friends and", "4 of your fellow players used your monsters as pals!"},
+        {1, 1, "1 friend and", "1 other player used it"},
+        {3, 4, "3 friends and", "4 other players used it"},
+        {0, 0, "0 friends and", "0 other players used it"},
     };
     for (const Case& c : cases) {
         picojson::value counts;

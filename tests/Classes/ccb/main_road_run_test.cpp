@@ -552,7 +552,7 @@ TEST_F(MainRoadRunTest, TheShopsGemPurchaseAndOneGemDrawRunThroughTheStagingToTh
     // The payment, the layout, the draw's gems, the staging's timelines and the drawn map, in order.
     const std::vector<std::string> shown = said(transcript, "scene   CCBSceneShop");
     auto at = shown.begin();
-    for (const char* line : {"shell   Quorvath.pay()", "gacha   layout of 1 draw(s), a package missing", "gacha   drew 1, 1 map(s), gems 507 -> 457",
+    for (const char* line : {"shell   Quorvath.pay()", "gacha   layout of 1 draw, a package still to fetch", "gacha   drew 1, 1 map(s), gems 507 -> 457",
                              "gacha   staging second_half_gold", "gacha   staging result_C for rarity 2",
                              "gacha   staging done", "gacha   result Map of the Caves, rarity 2, new"}) {
         at = std::find(at, shown.end(), line);
@@ -597,7 +597,7 @@ TEST_F(MainRoadRunTest, AStorePurchaseFromTheTutorialsStaminaDialogsReachesTheBa
                   "dialog  opened (untitled) [OK -> buttonGemPurchaseSuccess]", "scene   CCBSceneShop"}))
         << transcript;
     expectInOrder(said(transcript, "scene   CCBSceneTutorialQuest"),
-                  {"dialog  says \"Restore stamina for 1 gems?\"",
+                  {"dialog  says \"Restore stamina for 1 gem?\"",
                    "host    store paid",
                    "dialog  says \"You bought 6 gems. Thank you!\""},
                   transcript);

@@ -111,11 +111,11 @@ TEST_F(PopFriendTest, ThePvpRecordCountsClampsAndRates)
         const char* rate;
     };
     const Case cases[] = {
-        {0, 0, "0 Battle", "0 Win", "0 Loss", "0\xEF\xBC\x85"},
-        {1, 0, "1 Battle", "1 Win", "0 Loss", "100%"},
+        {0, 0, "0 Battles", "0 Wins", "0 Losses", "0\xEF\xBC\x85"},
+        {1, 0, "1 Battle", "1 Win", "0 Losses", "100%"},
         {2, 3, "5 Battles", "2 Wins", "3 Losses", "40%"},
         {2, 1, "3 Battles", "2 Wins", "1 Loss", "67%"},
-        {1000000, 0, "999999 Battles", "999999 Wins", "0 Loss", "100%"},
+        {1000000, 0, "999999 Battles", "999999 Wins", "0 Losses", "100%"},
     };
     CCBScenePartsPopFriendStatus* pop = readStatus();
     ASSERT_NE(pop, nullptr);

@@ -72,7 +72,7 @@ protected:
                    skill(3030, 303, "R") + "," + skill(3040, 304, "S") + "," + skill(3050, 305, "T") + "," +
                    skill(3016, 301, "P+") + "}}}");
         writeStrings("\"CCBSCENESTEPUP_941_0\" = \"NONE FREE\";\n\"CCBSCENESTEPUP_943_0\" = \"Pick \";\n"
-                     "\"CCBSCENESTEPUP_944_0\" = \"%d\";\n\"CCBSCENESTEPUP_2917_0\" = \"%d abilities left\";\n");
+                     "\"CCBSCENESTEPUP_944_0\" = \"%d\";\n\"CCBSCENESTEPUP_2917_0\" = \"%d skill(s) left\";\n");
         for (int n = 1; n <= 4; ++n) {
             char file[64];
             std::snprintf(file, sizeof file, "images/layout/thmb_count_%02d.png", n);
@@ -297,7 +297,7 @@ TEST_F(StepUpSceneTest, TheLastPickDisablesTheRestAndUnpickingRenumbers)
     m_scene->pressedDecideSkill(nullptr, 0);
     DialogObj* warning = m_scene->getSkillWarningDialog();
     ASSERT_NE(warning, nullptr);
-    EXPECT_EQ(dialogText(warning, "text_2"), "1 ability left");
+    EXPECT_EQ(dialogText(warning, "text_2"), "1 skill left");
     EXPECT_FALSE(enabled(6));
     host.advance(0.5f);
     m_scene->keyBackClicked();

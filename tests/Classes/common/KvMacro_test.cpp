@@ -5,6 +5,7 @@
 
 #include "common/KvCSVReader.h"
 #include "common/KvMacro.h"
+#include "data/DungeonClearInfo.h"
 #include "support/ResourceTest.h"
 
 namespace {
@@ -140,6 +141,36 @@ TEST_F(KvMacroTest, UnloadedTablesFallBack)
     KvMacro::monsterData.clear();
     EXPECT_EQ(KvMacro::getArticleStr("Owl", 1, 0), "a ");
     EXPECT_EQ(KvMacro::getSPStr("owl", 2, 0, false), "owl");
+}
+
+TEST(KvMacroCounts, CountedWordsAgreeWithTheNumberBeforeThem)
+{
+    using Args = std::vector<DataTextFormat::Arg>;
+    const struct {
+        const char* text;
+        Args args;
+        const char* shown;
+    } cases[] = {
+        {"Restore stamina for %.0f gem(s)?", {1.0}, "Restore stamina for 1 gem?"},
+        {"Restore stamina for %.0f gem(s)?", {30.0}, "Restore stamina for 30 gems?"},
+        {"Only %d skill(s) can be kept.", {int64_t{1}}, "Only 1 skill can be kept."},
+        {"Only %d skill(s) can be kept.", {int64_t{0}}, "Only 0 skills can be kept."},
+        {"%d Loss(es) %d Win(s)", {int64_t{1}, int64_t{3}}, "1 Loss 3 Wins"},
+        {"Spend %d gem(s) on %d draw(s)?", {int64_t{50}, int64_t{1}}, "Spend 50 gems on 1 draw?"},
+        // A text argument takes no count; words before any conversion take the first number.
+        {"Key(s): %s x %d", {std::string("Gate"), int64_t{1}}, "Key: Gate x 1"},
+        {"%d%% more item(s) (s)", {int64_t{1}}, "1% more item (s)"},
+        {"%d min left", {int64_t{1}}, "1 min left"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(KvMacro::formatCounted(c.text, c.args), c.shown) << c.text;
+    }
+    EXPECT_EQ(KvMacro::countedStr(" skill(s) can be kept.", 1), " skill can be kept.");
+    EXPECT_EQ(KvMacro::countedStr(" skill(s) can be kept.", 2), " skills can be kept.");
+
+    DungeonClearInfo::setCurrentLanguage(1);
+    EXPECT_EQ(KvMacro::formatCounted("%d gem(s)", {int64_t{1}}), "1 gem(s)");
+    DungeonClearInfo::setCurrentLanguage(0);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/CCLocalizedString.h"
+#include "common/KvMacro.h"
 #include "data/DungeonClearInfo.h"
 #include "data/MessageManager.h"
 #include "engine/base/CCValue.h"
@@ -135,6 +136,54 @@ TEST(MessageKeysTest, EveryKeyTheCodeNamesHasAPlainTextInTheSamplePack)
         EXPECT_EQ(text.find("test string"), std::string::npos) << key << ": " << text;
     }
     setClearFlag(true);
+}
+
+// The sample pack's English counts read as English does for one and for more, and one idea reads
+// one way on every screen.
+TEST(MessageKeysTest, SamplePackCountsAgreeWithTheirNumber)
+{
+    testing_support::TestHost host;
+    engine::CCFileUtils::sharedFileUtils()->setResourceRoot(testing_support::sourceDir() +
+                                                            "/resources/texts/Published-iOS-EN/");
+    DungeonClearInfo::setCurrentLanguage(0);
+    using Args = std::vector<DataTextFormat::Arg>;
+    const struct {
+        const char* key;
+        Args args;
+        const char* shown;
+    } cases[] = {
+        {"DIALOGITEMTEXT_52_0", {1.0}, "Restore stamina for 1 gem?"},
+        {"DIALOGITEMTEXT_52_0", {5.0}, "Restore stamina for 5 gems?"},
+        {"CCBSCENETRANSMIGRATION_3551_0", {int64_t{1}}, "Only 1 skill can be kept."},
+        {"CCBSCENETRANSMIGRATIONSKILL_3368_0", {int64_t{2}}, "Only 2 skills can be kept."},
+        {"CCBSCENESTEPUP_2917_0", {int64_t{1}}, "Only 1 skill can be kept."},
+        {"CCBSCENEFRIENDSMAILBOX_2059_0", {int64_t{1}}, "1 Gem"},
+        {"CCBSCENEPARTSPOPFRIENDSTATUS_702_0", {int64_t{2}}, "2 Losses"},
+        {"CCBSCENEBATTLE_4370_0", {int64_t{1}}, "Revive your party? (1 revival left)"},
+        {"CCBSCENEPVPBATTLEMANUAL_104_0", {int64_t{1}}, "1 round left"},
+        {"DIALOGITEMTEXT_124_0", {int64_t{50}, int64_t{1}}, "Spend 50 gems on 1 draw?"},
+        {"PVPUTILS_70_0_135", {int64_t{1}, int64_t{1}, int64_t{0}}, "1 battle 1W 0L"},
+        {"CCBSCENEPOPUPINFORMATION_199_0", {int64_t{1}}, "1 friend and"},
+        {"KVGLOBALDATA_1565_0", {int64_t{1}}, "1 day left"},
+        {"CCBSCENEPVPONLINEFRIENDSLIST_1668_0_135", {int64_t{30}}, "Time limit: 30 s"},
+        {"CCBSCENEPVPREALTIMEMATCHINGMENU_430_00_135",
+         {int64_t{30}, std::string(CCLocalizedString("CCBSCENEPVPREALTIMEMATCHINGMENU_430_02_135", ""))},
+         "Time limit: 30 s"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(KvMacro::formatCounted(CCLocalizedString(c.key, ""), c.args), c.shown) << c.key;
+    }
+    // The rival dialogs join a label and its value as "label: value".
+    for (const char* unit :
+         {"CCBSCENEPVPREALTIMEMATCHINGHOST_2925_03_135", "CCBSCENEPVPREALTIMEMATCHINGCLIENT_2893_03_135",
+          "CCBSCENEPVPREALTIMEMATCHING_727_03_135", "CCBSCENEPVPREALTIMEBATTLEMENU_1093_03_135",
+          "CCBSCENEPVPREALTIMEMATCHINGHOST_1720_02_135"}) {
+        EXPECT_STREQ(CCLocalizedString(unit, ""), " s") << unit;
+    }
+    const std::string label = CCLocalizedString("CCBSCENEPVPREALTIMEBATTLEMENU_982_0", "");
+    const std::string value = CCLocalizedString("CCBSCENEPVPREALTIMEBATTLEMENU_982_1", "");
+    const std::string phrase = CCLocalizedString("CCBSCENEPVPFRIENDSLIST_2396_0", "");
+    EXPECT_EQ(label + ": " + value, phrase);
 }
 
 } // namespace

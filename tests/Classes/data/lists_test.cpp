@@ -38,12 +38,26 @@ protected:
     {
         writeStrings("\"KVGLOBALDATA_1852_0\" = \"%d min\";\n\"KVGLOBALDATA_1858_0\" = \"soon\";\n"
                      "\"KVGLOBALDATA_1918_0\" = \"x1.5\";\n\"KVGLOBALDATA_1953_0\" = \"%d min left\";\n"
-                     "\"KVGLOBALDATA_1949_0\" = \"%d Hr(s) left\";\n");
+                     "\"KVGLOBALDATA_1949_0\" = \"%d Hr(s) left\";\n\"KVGLOBALDATA_1847_0\" = \" Hr(s)\";\n");
         KvCommon::setServerClock(kNow);
         CampaignDataList::clear();
     }
     void campaigns(const std::string& json) { CampaignDataList::parseCampaignData(parse(json).get<picojson::array>()); }
 };
+
+// The remaining-time unit, shown after its count, agrees with it.
+TEST_F(ListsTest, ACampaignsRemainingUnitAgreesWithItsCount)
+{
+    for (const auto& [left, unit] : {std::pair<int, const char*>{3600, " Hr"}, {7200, " Hrs"}}) {
+        CampaignDataList::clear();
+        campaigns("[{\"type\": 0, \"area_id\": 3, \"commence_date\": " + std::to_string(kNow - 10) +
+                  ", \"complete_date\": " + std::to_string(kNow + left) + "}]");
+        ASSERT_EQ(CampaignDataList::campaignDataList.size(), 1u);
+        EXPECT_EQ(CampaignDataList::campaignDataList[0].remainText, unit) << left;
+        EXPECT_EQ(std::string(CampaignDataList::getCampaignText(3)),
+                  std::string("x1.5\u3000") + std::to_string(left / 3600) + unit + " left");
+    }
+}
 
 TEST_F(ListsTest, CampaignsKeepOnlyBegunOnesWithTheirRemainingTime)
 {

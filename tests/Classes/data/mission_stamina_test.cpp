@@ -61,7 +61,8 @@ TEST_F(MissionTest, NamesByType)
 {
     EXPECT_EQ(name(1), "Clear the quest");
     EXPECT_EQ(name(2, {3}), "Defeat 3 monsters");
-    EXPECT_EQ(name(2, {0}), "Defeat 0 monster");
+    EXPECT_EQ(name(2, {1}), "Defeat 1 monster");
+    EXPECT_EQ(name(2, {0}), "Defeat 0 monsters");
     EXPECT_EQ(name(4, {100000001}), "Defeat an owl");  // the word table's article rule
     EXPECT_EQ(name(5, {100000001}), "Bring owl");
     EXPECT_EQ(name(6, {1}), "Use fire");

@@ -19,6 +19,7 @@
 #include "ccb/sceneparts/FriendRowList.h"
 #include "common/CCLocalizedString.h"
 #include "common/JsonRead.h"
+#include "common/KvMacro.h"
 #include "common/KvCommon.h"
 #include "common/ServerNumbers.h"
 #include "data/BadgeData.h"
@@ -221,30 +222,21 @@ std::string CCBSceneFriendsMailbox::summaryText(int mails, int gold, int friendP
         const char* key;
         int number;
         bool shown;
-        const char* placeholder;
-        const char* one;
-        const char* many;
-        int singularBelow;
     };
     const Line lines[] = {
-        {"CCBSCENEFRIENDSMAILBOX_2044_0", mails, true, "Letter(s)", "Letter", "Letters", 2},
-        {"CCBSCENEFRIENDSMAILBOX_2049_0", gold, gold > 0, "Gold Coin(s)", "Gold Coin", "Gold Coins", 0},
-        {"CCBSCENEFRIENDSMAILBOX_2054_0", friendPoints, friendPoints > 0, "Pal Point(s)", "Pal Point", "Pal Points", 0},
-        {"CCBSCENEFRIENDSMAILBOX_2059_0", coins, coins > 0, "Gem(s)", "Gem", "Gems", 0},
-        {"CCBSCENEFRIENDSMAILBOX_2064_0", maps, maps != 0, "Magic Map(s)", "Magic Map", "Magic Maps", 0},
-        {"CCBSCENEFRIENDSMAILBOX_2069_0", monsters, monsters != 0, "Monster(s)", "Monster", "Monsters", 0},
-        {"CCBSCENEFRIENDSMAILBOX_2074_0", tickets, tickets >= 1, "Key(s)", "Key", "Keys", 0},
+        {"CCBSCENEFRIENDSMAILBOX_2044_0", mails, true},
+        {"CCBSCENEFRIENDSMAILBOX_2049_0", gold, gold > 0},
+        {"CCBSCENEFRIENDSMAILBOX_2054_0", friendPoints, friendPoints > 0},
+        {"CCBSCENEFRIENDSMAILBOX_2059_0", coins, coins > 0},
+        {"CCBSCENEFRIENDSMAILBOX_2064_0", maps, maps != 0},
+        {"CCBSCENEFRIENDSMAILBOX_2069_0", monsters, monsters != 0},
+        {"CCBSCENEFRIENDSMAILBOX_2074_0", tickets, tickets >= 1},
     };
     std::string summary;
     for (const Line& line : lines) {
-        if (!line.shown) {
-            continue;
+        if (line.shown) {
+            summary += (summary.empty() ? "" : "\n") + KvMacro::countStr(line.key, line.number);
         }
-        const std::string formatted = friendrows::formatCount(line.key, line.number);
-        // Letters take the singular below 2, the others for exactly 1.
-        const long long form = line.singularBelow && line.number < line.singularBelow ? 1 : line.number;
-        summary += (summary.empty() ? "" : "\n") +
-                   friendrows::plural(formatted, line.placeholder, form, line.one, line.many);
     }
     return summary;
 }

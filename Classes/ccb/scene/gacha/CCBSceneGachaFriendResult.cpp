@@ -21,7 +21,6 @@
 #include "common/JsonRead.h"
 #include "common/KvMacro.h"
 #include "common/QuorvathCommon.h"
-#include "data/DungeonClearInfo.h"
 #include "data/GachaResultData.h"
 #include "data/GachaResultDispInfo.h"
 #include "data/KvHttpResponseData.h"
@@ -59,7 +58,6 @@ constexpr int kCaptionIcon = 28;
 constexpr int kTypeGem = 1;
 constexpr int kTypeBox = 3;
 constexpr int kLibraryObtained = 2;
-constexpr int kEnglish = 0;
 constexpr int kDialogZ = 1073741823;
 constexpr float kIconPause = 0.5f;
 constexpr int kTextLeft = 0;
@@ -283,13 +281,8 @@ void CCBSceneGachaFriendResult::markObtained(int monsterId)
 
 void CCBSceneGachaFriendResult::setCountLine(const char* key)
 {
-    std::string format = CCLocalizedString(key, "");
-    if (DungeonClearInfo::getCurrentLanguage() == kEnglish) {
-        format = KvMacro::replaceStr(format.c_str(), "map(s)", GachaResultData::count < 2 ? "map" : "maps");
-    }
     if (_ccbMapName) {
-        _ccbMapName->setString(
-            DataTextFormat::format(format, {DataTextFormat::Arg{int64_t{GachaResultData::count}}}).c_str());
+        _ccbMapName->setString(KvMacro::countStr(key, GachaResultData::count).c_str());
     }
 }
 

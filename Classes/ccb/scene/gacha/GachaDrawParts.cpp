@@ -10,6 +10,7 @@
 #include "common/JsonRead.h"
 #include "common/KvCommon.h"
 #include "ccb/scene/gacha/CCBSceneGacha.h"
+#include "common/KvMacro.h"
 #include "data/DungeonClearInfo.h"
 #include "data/GachaLayoutDataManager.h"
 #include "data/GachaResultData.h"
@@ -26,7 +27,7 @@ constexpr int kAssetPack = 1;
 
 std::string text(const char* key, const std::vector<Arg>& args)
 {
-    return DataTextFormat::format(CCLocalizedString(key, ""), args);
+    return KvMacro::formatCounted(CCLocalizedString(key, ""), args);
 }
 
 int64_t decimalSeconds(const std::string& value) { return std::strtoll(value.c_str(), nullptr, 10); }

@@ -24,6 +24,7 @@
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
 #include "common/DataTextFormat.h"
+#include "common/KvMacro.h"
 #include "data/KvHttpClient.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvSaveDataManager.h"
@@ -146,7 +147,7 @@ void CCBScenePvpBattleManual::setTurnCountLabel(int round)
         return;
     }
     const int left = session()->getFinalRound() - round + 1;
-    setText(label, DataTextFormat::format(CCLocalizedString("CCBSCENEPVPBATTLEREALTIME_107_1", ""), {left}));
+    setText(label, KvMacro::formatCounted(CCLocalizedString("CCBSCENEPVPBATTLEREALTIME_107_1", ""), {left}));
     label->setVisible(true);
 }
 

@@ -24,6 +24,7 @@
 #include "common/CriManager.h"
 #include "common/DataTextFormat.h"
 #include "common/JsonRead.h"
+#include "common/KvMacro.h"
 #include "common/ServerNumbers.h"
 #include "data/KvHttpClient.h"
 #include "data/KvHttpResponseData.h"
@@ -85,7 +86,7 @@ std::string text(const char* key) { return CCLocalizedString(key, ""); }
 
 std::string formatted(const char* key, std::initializer_list<int64_t> values)
 {
-    return DataTextFormat::format(text(key), std::vector<DataTextFormat::Arg>(values.begin(), values.end()));
+    return KvMacro::formatCounted(text(key), std::vector<DataTextFormat::Arg>(values.begin(), values.end()));
 }
 
 float designHeight() { return CCEGLView::sharedOpenGLView()->getDesignResolutionSize().height; }

@@ -27,6 +27,7 @@
 #include "common/CriManager.h"
 #include "common/DataTextFormat.h"
 #include "common/KvCommon.h"
+#include "common/KvMacro.h"
 #include "data/KvSaveDataManager.h"
 #include "data/SaveOptionData.h"
 #include "engine/base/CCLog.h"
@@ -643,7 +644,7 @@ void CCBScenePvpBattleRealTime::setTurnCountLabel(int round)
         setLabel(label, CCLocalizedString("CCBSCENEPVPBATTLEREALTIME_5454_0_135", ""));
     } else {
         const int left = setup->getFinalRound() - round + 1;
-        setLabel(label, DataTextFormat::format(CCLocalizedString("CCBSCENEPVPBATTLEMANUAL_104_0", ""), {left}));
+        setLabel(label, KvMacro::formatCounted(CCLocalizedString("CCBSCENEPVPBATTLEMANUAL_104_0", ""), {left}));
     }
     label->setVisible(true);
 }

@@ -20,6 +20,7 @@
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
 #include "common/DataTextFormat.h"
+#include "common/KvMacro.h"
 #include "data/KvSaveDataManager.h"
 #include "data/SaveOptionData.h"
 #include "engine/engine.h"
@@ -60,7 +61,7 @@ void setLabel(CCNode* node, const std::string& text)
 
 std::string formatted(const char* key, std::initializer_list<DataTextFormat::Arg> args)
 {
-    return DataTextFormat::format(CCLocalizedString(key, ""), args);
+    return KvMacro::formatCounted(CCLocalizedString(key, ""), args);
 }
 
 float frameHeight()

@@ -20,6 +20,7 @@
 #include "common/DataTextFormat.h"
 #include "common/JsonRead.h"
 #include "common/KvCommon.h"
+#include "common/KvMacro.h"
 #include "data/ItemListDataList.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvSaveDataManager.h"
@@ -53,7 +54,7 @@ std::string localized(const char* key) { return CCLocalizedString(key, ""); }
 
 std::string formatted(const char* key, const std::vector<DataTextFormat::Arg>& args)
 {
-    return DataTextFormat::format(localized(key), args);
+    return KvMacro::formatCounted(localized(key), args);
 }
 
 struct MapBoxRow {

@@ -11,6 +11,7 @@
 #include "common/CriManager.h"
 #include "common/DataTextFormat.h"
 #include "common/JsonRead.h"
+#include "common/KvMacro.h"
 #include "common/QuorvathCommon.h"
 #include "common/ServerNumbers.h"
 #include "data/GachaResultDispInfo.h"
@@ -203,7 +204,7 @@ void CCBScenePvpGachaResult::onEnter()
         setFirstGetScreen(false);
         setButtonsEnabled(false);
         if (_ccbMapName) {
-            _ccbMapName->setString(DataTextFormat::format(CCLocalizedString("CCBSCENEPVPGACHARESULT_405_0_135", ""),
+            _ccbMapName->setString(KvMacro::formatCounted(CCLocalizedString("CCBSCENEPVPGACHARESULT_405_0_135", ""),
                                                           {static_cast<int64_t>(m_prizes.size())})
                                        .c_str());
             _ccbMapName->setVisible(true);
@@ -435,7 +436,7 @@ void CCBScenePvpGachaResult::update(float dt)
         break;
     case kPhaseOpenCard: {
         if (_ccbMapName) {
-            _ccbMapName->setString(DataTextFormat::format(CCLocalizedString("CCBSCENEPVPGACHARESULT_1106_0_135", ""),
+            _ccbMapName->setString(KvMacro::formatCounted(CCLocalizedString("CCBSCENEPVPGACHARESULT_1106_0_135", ""),
                                                           {static_cast<int64_t>(m_prizes.size())})
                                        .c_str());
             _ccbMapName->setVisible(true);

@@ -420,20 +420,20 @@ void CCBScenePvpRealTimeBattleMenu::openDialogSearch()
     rival.averageMonsterLevel = m_rival.average_mon_level;
     rival.pvpRank = m_rival.pvp_rank;
 
-    dialog->addItemString(DataTextFormat::format("%s  %d%s", {text("CCBSCENEPVPREALTIMEBATTLEMENU_1093_01_135"),
+    dialog->addItemString(DataTextFormat::format("%s: %d%s", {text("CCBSCENEPVPREALTIMEBATTLEMENU_1093_01_135"),
                                                               int64_t{m_rival.waittime},
                                                               text("CCBSCENEPVPREALTIMEBATTLEMENU_1093_03_135")}),
                           "info_2");
     const int sync = setup->getLevelSyncFlag();
     std::string rule;
     if (sync == 0) {
-        rule = DataTextFormat::format("%s  %s", {text("CCBSCENEPVPREALTIMEBATTLEMENU_982_0"),
+        rule = DataTextFormat::format("%s: %s", {text("CCBSCENEPVPREALTIMEBATTLEMENU_982_0"),
                                                  text("CCBSCENEPVPREALTIMEBATTLEMENU_982_1")});
     } else if (sync == 1) {
-        rule = DataTextFormat::format("%s  %s", {text("CCBSCENEPVPREALTIMEBATTLEMENU_984_0"),
+        rule = DataTextFormat::format("%s: %s", {text("CCBSCENEPVPREALTIMEBATTLEMENU_984_0"),
                                                  text("CCBSCENEPVPREALTIMEBATTLEMENU_984_1")});
     } else {
-        rule = DataTextFormat::format("%s  %s%d", {text("CCBSCENEPVPREALTIMEBATTLEMENU_986_0"), std::string("Lv"),
+        rule = DataTextFormat::format("%s: %s%d", {text("CCBSCENEPVPREALTIMEBATTLEMENU_986_0"), std::string("Lv"),
                                                    int64_t{m_rival.limitLevel}});
     }
     dialog->addItemString(rule, "info_3");

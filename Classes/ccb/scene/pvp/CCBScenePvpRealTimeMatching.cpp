@@ -550,20 +550,20 @@ void CCBScenePvpRealTimeMatching::openSuccessDialog_()
     leader->getMonsterParameterFromSerialId(attacker ? m_defenderLeaderSerialId : m_attackerLeaderSerialId, rivalLevel);
     dialog->addItemPVPUserInfoBar(rival, rivalLevel, 0, 0, leader, nullptr, "info_1", setup->getLevelSyncFlag() != 0,
                                   setup->getIsFirstMatch());
-    dialog->addItemString(DataTextFormat::format("%s  %d%s", {text(MATCHING_KEY("727_01")),
+    dialog->addItemString(DataTextFormat::format("%s: %d%s", {text(MATCHING_KEY("727_01")),
                                                               static_cast<int64_t>(setup->getTimerCounter()),
                                                               text(MATCHING_KEY("727_03"))}),
                           "info_2");
     std::string level;
     switch (setup->getLevelSyncFlag()) {
     case 0:
-        level = DataTextFormat::format("%s  %s", {text(MATCHING_KEY("732_01")), text(MATCHING_KEY("732_02"))});
+        level = DataTextFormat::format("%s: %s", {text(MATCHING_KEY("732_01")), text(MATCHING_KEY("732_02"))});
         break;
     case 1:
-        level = DataTextFormat::format("%s  %s", {text(MATCHING_KEY("734_01")), text(MATCHING_KEY("734_02"))});
+        level = DataTextFormat::format("%s: %s", {text(MATCHING_KEY("734_01")), text(MATCHING_KEY("734_02"))});
         break;
     default:
-        level = DataTextFormat::format("%s  %s%d", {text(MATCHING_KEY("736_01")), text(MATCHING_KEY("736_02")),
+        level = DataTextFormat::format("%s: %s%d", {text(MATCHING_KEY("736_01")), text(MATCHING_KEY("736_02")),
                                                    static_cast<int64_t>(setup->getLevelSyncVal())});
         break;
     }

@@ -309,20 +309,20 @@ void PvpRealTimeMatchingScene::openPartyConfirmDialog_()
     leader->getMonsterParameterFromSerialId(attacker ? m_defenderLeaderSerialId : m_attackerLeaderSerialId, leaderLevel);
     dialog->addItemPVPUserInfoBar(attacker ? setup->defenderUserInfo : setup->attackerUserInfo, leaderLevel, 0, 0,
                                   leader, nullptr, "info_1", setup->getLevelSyncFlag() != 0, setup->getIsFirstMatch());
-    dialog->addItemString(DataTextFormat::format("%s  %d%s", {text(m_keys.timeLabel),
+    dialog->addItemString(DataTextFormat::format("%s: %d%s", {text(m_keys.timeLabel),
                                                               static_cast<int64_t>(setup->getTimerCounter()),
                                                               text(m_keys.timeUnit)}),
                           kYellow, "info_2");
     std::string level;
     switch (setup->getLevelSyncFlag()) {
     case 0:
-        level = DataTextFormat::format("%s  %s", {text(m_keys.rule0Label), text(m_keys.rule0Value)});
+        level = DataTextFormat::format("%s: %s", {text(m_keys.rule0Label), text(m_keys.rule0Value)});
         break;
     case 1:
-        level = DataTextFormat::format("%s  %s", {text(m_keys.rule1Label), text(m_keys.rule1Value)});
+        level = DataTextFormat::format("%s: %s", {text(m_keys.rule1Label), text(m_keys.rule1Value)});
         break;
     default:
-        level = DataTextFormat::format("%s  %s%d", {text(m_keys.rule2Label), std::string("Lv"),
+        level = DataTextFormat::format("%s: %s%d", {text(m_keys.rule2Label), std::string("Lv"),
                                                    static_cast<int64_t>(setup->getLevelSyncVal())});
         break;
     }

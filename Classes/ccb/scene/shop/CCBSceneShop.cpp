@@ -346,8 +346,8 @@ void CCBSceneShop::onGachaLayoutCompleted(CCNode*, void* response)
     for (const auto& group : layouts->getGroups()) {
         draws += group.size();
     }
-    engine::Log::writef(engine::LogLevel::Info, "gacha", "layout of %zu draw(s), %s", draws,
-                        layouts->checkVersion() ? "a package missing" : "packages held");
+    engine::Log::writef(engine::LogLevel::Info, "gacha", "layout of %zu draw%s, %s", draws, draws == 1 ? "" : "s",
+                        layouts->checkVersion() ? "a package still to fetch" : "packages held");
     m_gachaLayoutRequest = false;
     setSeneOut("CCBSceneGacha.ccbi");
 }

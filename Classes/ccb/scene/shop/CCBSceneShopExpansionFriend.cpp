@@ -10,6 +10,7 @@
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
 #include "common/DataTextFormat.h"
+#include "common/KvMacro.h"
 #include "common/QuorvathCommon.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
@@ -44,7 +45,7 @@ std::string text(const char* key) { return CCLocalizedString(key, ""); }
 
 std::string text(const char* key, const std::vector<DataTextFormat::Arg>& args)
 {
-    return DataTextFormat::format(CCLocalizedString(key, ""), args);
+    return KvMacro::formatCounted(CCLocalizedString(key, ""), args);
 }
 
 } // namespace

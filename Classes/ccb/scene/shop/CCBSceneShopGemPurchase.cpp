@@ -12,6 +12,7 @@
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
 #include "common/JsonRead.h"
+#include "common/KvMacro.h"
 #include "common/PaymentManager.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvSaveDataManager.h"
@@ -210,7 +211,7 @@ void CCBSceneShopGemPurchase::onLoadCompleted(CCNode*, void* response)
         save()->loadSaveDataFromJsonString(saved->serialize().c_str());
     }
     const int gems = m_payment->getItemVolume() + m_payment->getItemVolumeFree();
-    createGemPurchaseDialog(DataTextFormat::format(CCLocalizedString("DIALOGITEMTEXT_68_0", ""), {int64_t{gems}}),
+    createGemPurchaseDialog(KvMacro::formatCounted(CCLocalizedString("DIALOGITEMTEXT_68_0", ""), {int64_t{gems}}),
                             "buttonGemPurchaseSuccess");
     setTouchEnabled(true);
     setKeypadEnabled(true);

@@ -10,6 +10,7 @@
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
+#include "common/KvMacro.h"
 #include "common/QuorvathCommon.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
@@ -72,7 +73,7 @@ void CCBSceneShopStaminaHeal::openConfirmDialog()
 {
     newPageDialog(m_sceneDialog);
     m_sceneDialog->addItemString(CCLocalizedString("DIALOGITEMTEXT_22_0", ""), kTitleColour, "title");
-    m_sceneDialog->addItemString(DataTextFormat::format(CCLocalizedString("DIALOGITEMTEXT_52_0", ""),
+    m_sceneDialog->addItemString(KvMacro::formatCounted(CCLocalizedString("DIALOGITEMTEXT_52_0", ""),
                                                         {static_cast<double>(QuorvathCommon::calcViewCoins(price()))}),
                                  ccWHITE, "info_1");
     DialogCustomBtnSeting buttons[] = {

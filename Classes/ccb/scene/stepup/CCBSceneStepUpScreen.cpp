@@ -27,7 +27,7 @@
 #include "common/DataTextFormat.h"
 #include "common/JsonRead.h"
 #include "common/KvCommon.h"
-#include "data/DungeonClearInfo.h"
+#include "common/KvMacro.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
@@ -654,7 +654,7 @@ void CCBSceneStepUp::writeInstruction(Line line)
     auto three = [&](const char* a, const char* b, const char* c) {
         text->append(localized(a).c_str(), kWhite, 1);
         text->append(DataTextFormat::format(localized(b), {static_cast<int64_t>(m_freeSlots)}).c_str(), kYellow, 1);
-        text->append(localized(c).c_str(), kWhite, 1);
+        text->append(KvMacro::countedStr(localized(c), m_freeSlots).c_str(), kWhite, 1);
     };
     switch (line) {
     case Line::Built:
@@ -805,15 +805,7 @@ void CCBSceneStepUp::openSkillWarning()
     m_skillWarningDialog->setPosition(dialogCentre());
     m_skillWarningDialog->addItemTitleString(localized("CCBSCENESTEPUP_2914_0"), "title");
     m_skillWarningDialog->addItemString(localized("CCBSCENESTEPUP_2916_0"), kCCTextAlignmentCenter, 0, kRed, "text_1");
-    std::string count = localized("CCBSCENESTEPUP_2917_0");
-    if (DungeonClearInfo::getCurrentLanguage() == 0 && m_freeSlots == 1) {
-        const std::string plural = "abilities";
-        const size_t at = count.find(plural);
-        if (at != std::string::npos) {
-            count.replace(at, plural.size(), "ability");
-        }
-    }
-    m_skillWarningDialog->addItemString(DataTextFormat::format(count, {static_cast<int64_t>(m_freeSlots)}),
+    m_skillWarningDialog->addItemString(KvMacro::countStr("CCBSCENESTEPUP_2917_0", m_freeSlots),
                                         kCCTextAlignmentCenter, 0, kWhite, "text_2");
     m_skillWarningDialog->addItemString(localized("CCBSCENESTEPUP_2918_0"), kCCTextAlignmentCenter, 0, kWhite,
                                         "text_3");

@@ -259,7 +259,7 @@ constexpr int kTotalDone = 999;
 
 std::string format(const char* key, const std::vector<DataTextFormat::Arg>& args)
 {
-    return DataTextFormat::format(CCLocalizedString(key, ""), args);
+    return KvMacro::formatCounted(CCLocalizedString(key, ""), args);
 }
 
 std::string goldText(int amount) { return DataTextFormat::format("%dG", {int64_t{amount}}); }

@@ -27,6 +27,7 @@
 #include "common/DataTextFormat.h"
 #include "common/JsonRead.h"
 #include "common/KvCommon.h"
+#include "common/KvMacro.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
@@ -98,7 +99,7 @@ TutorialManager* guide() { return TutorialManager::sharedTutorialManager(); }
 
 std::string text(const char* key) { return CCLocalizedString(key, ""); }
 
-std::string formatted(const char* key, int value) { return DataTextFormat::format(text(key), {int64_t{value}}); }
+std::string formatted(const char* key, int value) { return KvMacro::formatCounted(text(key), {int64_t{value}}); }
 
 std::string inventoryKey(int inventoryId)
 {

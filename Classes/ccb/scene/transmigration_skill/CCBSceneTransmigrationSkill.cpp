@@ -19,6 +19,7 @@
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
 #include "common/KvCommon.h"
+#include "common/KvMacro.h"
 #include "common/QuorvathCommon.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
@@ -82,7 +83,7 @@ CCAction* blink()
 
 std::string formatted(const char* key, int value)
 {
-    return DataTextFormat::format(CCLocalizedString(key, ""), {static_cast<int64_t>(value)});
+    return KvMacro::formatCounted(CCLocalizedString(key, ""), {static_cast<int64_t>(value)});
 }
 
 void centreInParent(CCNode* node, bool raise)

@@ -25,6 +25,7 @@
 #include "common/CriManager.h"
 #include "common/DataTextFormat.h"
 #include "common/KvCommon.h"
+#include "common/KvMacro.h"
 #include "common/KvSettings.h"
 #include "common/QuorvathCommon.h"
 #include "common/TexturePhaseOuter.h"
@@ -624,7 +625,7 @@ void CCBSceneTutorialQuest::openHealConfirm()
     MasterCoinCostData cost;
     master()->getCoinCostData(kHealCostRecord, &cost);
     dialog->addItemString(
-        DataTextFormat::format(text("DIALOGITEMTEXT_52_0"), {QuorvathCommon::calcViewCoins(cost.cost)}), ccWHITE,
+        KvMacro::formatCounted(text("DIALOGITEMTEXT_52_0"), {QuorvathCommon::calcViewCoins(cost.cost)}), ccWHITE,
         "info_1");
     DialogCustomBtnSeting buttons[] = {
         {text("DIALOGITEMTEXT_128_0"), "buttonStaminaHealCancel", kBlueButton},
