@@ -28,6 +28,7 @@ constexpr int kItemButton = 1;
 constexpr int kTacticsButton = 2;
 constexpr float kRevivalDelay = 1.f;
 constexpr int kKeptButtonTag = 999;
+constexpr float kZoomedOutPickUpScale = 0.5f;
 
 // The step the clear of a tutorial quest leads to; the step itself otherwise.
 int stepAfterClear(int step)
@@ -180,6 +181,20 @@ void CCBSceneTutorialQuestMap::menuButtonEnabled(CCNode* node, bool enabled)
         if (button && button != _escape && button->getTag() != kKeptButtonTag) {
             button->setEnabled(enabled);
         }
+    }
+}
+
+void CCBSceneTutorialQuestMap::setTouchEnabled(bool enabled) { applyTouchEnabled(enabled); }
+
+void CCBSceneTutorialQuestMap::pressedZoom(CCObject* sender, CCControlEvent event)
+{
+    TutorialMapLayer* layer = tutorialLayer();
+    if (!layer || !layer->getCanMove()) {
+        return;
+    }
+    CCBSceneQuestMap::pressedZoom(sender, event);
+    if (_pickUp) {
+        _pickUp->setScale(isZoomed() ? kZoomedOutPickUpScale : 1.f);
     }
 }
 
