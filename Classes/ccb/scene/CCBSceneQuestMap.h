@@ -150,7 +150,7 @@ public:
     void selectSkillTarget(engine::CCNode* icon);
     void selectItem(engine::CCNode* sender);
     void selectTarget(engine::CCNode* icon);
-    void pressedClose(engine::CCNode* sender);
+    virtual void pressedClose(engine::CCNode* sender);
     virtual void pressedConfirmYes(engine::CCNode* sender);
     virtual void pressedConfirmNo(engine::CCNode* sender);
     void delayUseSkill();

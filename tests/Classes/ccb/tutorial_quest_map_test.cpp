@@ -9,6 +9,7 @@
 #include "Classes/ccb/SceneTest.h"
 #include "ccb/scene/ConnectStatus.h"
 #include "ccb/scene/tutorial/CCBSceneTutorialQuestMap.h"
+#include "ccb/sceneparts/CCBScenePartsCommandMenu.h"
 #include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
 #include "data/SavePlayerData.h"
 #include "engine/core/CCDirector.h"
@@ -267,6 +268,29 @@ TEST_F(TutorialQuestMapTest, TouchOnAppliesWhateverTheFloorsState)
         EXPECT_FALSE(map->isMenuButtonEnabled()) << state;
         EXPECT_TRUE(map->isWindowsOpen()) << state;
         EXPECT_FALSE(tactics->isEnabled()) << state;
+    }
+}
+
+// Closing the message window sounds once, whether it ends the skill flow or steps back in the item flow.
+TEST_F(TutorialQuestMapTest, ClosingTheMessageWindowSoundsOnceInEveryFlow)
+{
+    const struct {
+        const char* flow;
+        void (CCBSceneQuestMap::*open)();
+    } cases[] = {{"skill", &CCBSceneQuestMap::openSkillFlow}, {"item", &CCBSceneQuestMap::openItemFlow}};
+    for (const auto& c : cases) {
+        Map* map = open(100);
+        ASSERT_NE(map, nullptr);
+        auto* menu = CCBScenePartsCommandMenu::create();
+        map->addChild(menu);
+        map->onAssignCCBMemberVariable(map, "_ccbCommandMenu", menu);
+        (map->*c.open)();
+        CCNode* close = CCNode::create();
+        close->setTag(2);
+        sounds.clear();
+        map->pressedClose(close);
+        EXPECT_EQ(sounds, std::vector<std::string>{"se_00003"}) << c.flow;
+        host.advance(0.2f);
     }
 }
 

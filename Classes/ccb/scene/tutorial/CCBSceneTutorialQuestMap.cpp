@@ -29,6 +29,7 @@ constexpr int kTacticsButton = 2;
 constexpr float kRevivalDelay = 1.f;
 constexpr int kKeptButtonTag = 999;
 constexpr float kZoomedOutPickUpScale = 0.5f;
+constexpr int kMessageWindowClose = 2;
 
 // The step the clear of a tutorial quest leads to; the step itself otherwise.
 int stepAfterClear(int step)
@@ -195,6 +196,17 @@ void CCBSceneTutorialQuestMap::pressedZoom(CCObject* sender, CCControlEvent even
     CCBSceneQuestMap::pressedZoom(sender, event);
     if (_pickUp) {
         _pickUp->setScale(isZoomed() ? kZoomedOutPickUpScale : 1.f);
+    }
+}
+
+void CCBSceneTutorialQuestMap::pressedClose(CCNode* sender)
+{
+    const int state = getCommandState();
+    const bool refused = !getCommandMenu() || !sender || state == kCommandSkillConfirm || state == kCommandItemConfirm;
+    CCBSceneQuestMap::pressedClose(sender);
+    // The ordinary close is silent when the message window steps back inside a flow.
+    if (!refused && sender->getTag() == kMessageWindowClose && state != kCommandSkillUser) {
+        playSE("se_00003");
     }
 }
 
