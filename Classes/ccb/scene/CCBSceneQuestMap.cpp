@@ -542,7 +542,11 @@ void CCBSceneQuestMap::mapFadeInEnd() { setFooterButtonEnable(true); }
 void CCBSceneQuestMap::setTouchEnabled(bool enabled)
 {
     int state = _mapLayer != nullptr ? _mapLayer->getMapState() : 0;
-    bool on = enabled && state != 1 && state != 5;
+    applyTouchEnabled(enabled && state != 1 && state != 5);
+}
+
+void CCBSceneQuestMap::applyTouchEnabled(bool on)
+{
     setMenuButtonEnable(on);
     setFooterButtonEnable(on);
     m_windowsOpen = !on;

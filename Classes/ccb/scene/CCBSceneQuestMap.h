@@ -150,7 +150,7 @@ public:
     void selectSkillTarget(engine::CCNode* icon);
     void selectItem(engine::CCNode* sender);
     void selectTarget(engine::CCNode* icon);
-    void pressedClose(engine::CCNode* sender);
+    virtual void pressedClose(engine::CCNode* sender);
     virtual void pressedConfirmYes(engine::CCNode* sender);
     virtual void pressedConfirmNo(engine::CCNode* sender);
     void delayUseSkill();
@@ -221,10 +221,14 @@ public:
     // The pressed footer button's tag decides; refused while the map is busy.
     void pressedFooter(engine::CCObject* sender, engine::CCControlEvent event);
     // Toggles the mini map's zoom and the magnifier's picture.
-    void pressedZoom(engine::CCObject* sender, engine::CCControlEvent event);
+    virtual void pressedZoom(engine::CCObject* sender, engine::CCControlEvent event);
     bool isZoomed() const { return m_zoomed; }
     // Whether the footer, zoom and menu must ignore input now.
     bool isFieldInputRefused() const;
+
+protected:
+    // Menu and footer buttons on or off as given, the windows-open flag the inverse.
+    void applyTouchEnabled(bool on);
 
 private:
     void removeFinishedPopups(float dt);

@@ -9,18 +9,24 @@
 #include "Classes/ccb/SceneTest.h"
 #include "ccb/scene/ConnectStatus.h"
 #include "ccb/scene/tutorial/CCBSceneTutorialQuestMap.h"
+#include "ccb/sceneparts/CCBScenePartsCommandMenu.h"
 #include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
 #include "data/SavePlayerData.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCScene.h"
 #include "engine/extensions/CCControlButton.h"
 #include "map/PlayingDungeonManager.h"
+#include "map/TutorialMapLayer.h"
+#include "support/TestImages.h"
 
 namespace ccb_test {
 namespace {
 
 using namespace engine;
 using Map = CCBSceneTutorialQuestMap;
+
+const int kStage = 7;
+const int kPicture = 90001;
 
 class TutorialQuestMapTest : public SceneTest {
 protected:
@@ -29,9 +35,30 @@ protected:
         loadMaster(R"({"scenario": {"quest_data": {"99990101": {"area_id": 999, "name": "First Steps"}}}})");
         PlayingDungeonManager::sharedPlayingDungeonManager()->reset();
         writeSceneFile("interface/sceneparts/CCBScenePartsSupportMessage.ccbi", "CCBScenePartsSupportMessage", nullptr);
-        // Without the map's place no floor is built: the scene's own rules are what the tests see.
+        writeMapScene(false);
+    }
+    ~TutorialQuestMapTest() override { PlayingDungeonManager::sharedPlayingDungeonManager()->reset(); }
+    // Without the map's place no floor is built: the scene's own rules are what the tests see.
+    // With it, a one-room floor of an ordinary stage and its mini map.
+    void writeMapScene(bool floor)
+    {
+        if (floor) {
+            PlayingDungeonManager* dungeon = PlayingDungeonManager::sharedPlayingDungeonManager();
+            dungeon->setVariationId(kStage);
+            dungeon->setMapStageList({MAP_STAGE{kStage, 1, 1}});
+            MAP_ROOM room;
+            room.stageId = kStage;
+            room.roomNo = 1;
+            room.movable = 0;
+            room.imageId = kPicture;
+            dungeon->setMapRoomList({room});
+            res.write("images/quest/map/mc" + std::to_string(kPicture) + ".png", testing_support::pngBytes(320, 320));
+        }
         writeSceneFile("interface/scene/CCBSceneTutorialQuestMap.ccbi", "CCBSceneTutorialQuestMap",
-                       [](SceneFileWriter& file) {
+                       [floor](SceneFileWriter& file) {
+                           if (floor) {
+                               file.root().add(SceneNode("CCNode").member(kSceneTargetDocumentRoot, "_mapLayer"));
+                           }
                            SceneNode footer = SceneNode("CCNode").member(kSceneTargetDocumentRoot, "_ccbFooterCommand");
                            for (int tag = 0; tag < 5; ++tag) {
                                footer.add(SceneNode("CCControlButton").set("tag", SceneValue::integer(tag)));
@@ -193,6 +220,76 @@ TEST_F(TutorialQuestMapTest, TheClearMovesTwentyToThirtyAndFortyToSeventyOnly)
         http->releaseAll();
         http->hold(false);
         http->clearSent();
+        host.advance(0.2f);
+    }
+}
+
+// The zoom waits for the party to be free to move; the highlight frame halves with the small map.
+TEST_F(TutorialQuestMapTest, TheZoomWaitsForMovesAndScalesTheHighlightFrame)
+{
+    writeMapScene(true);
+    Map* map = open(100);
+    ASSERT_NE(map, nullptr);
+    auto* layer = dynamic_cast<TutorialMapLayer*>(map->getMapLayer());
+    ASSERT_NE(layer, nullptr);
+    ASSERT_NE(map->getMiniMapLayer(), nullptr);
+    host.advance(1.2f);  // the fade-in
+    ASSERT_EQ(layer->getMapState(), 2);
+    layer->setCanMove(false);
+    map->pressedZoom(nullptr, 0);
+    EXPECT_FALSE(map->isZoomed()) << "no zoom while moves are held";
+    layer->setCanMove(true);
+    map->pressedZoom(nullptr, 0);
+    EXPECT_TRUE(map->isZoomed());
+    EXPECT_FLOAT_EQ(map->getPickUp()->getScale(), 0.5f);
+    map->pressedZoom(nullptr, 0);
+    EXPECT_FALSE(map->isZoomed());
+    EXPECT_FLOAT_EQ(map->getPickUp()->getScale(), 1.f);
+}
+
+// Touch on or off applies as asked even while the floor fades in (state 1) or is set up (5).
+TEST_F(TutorialQuestMapTest, TouchOnAppliesWhateverTheFloorsState)
+{
+    writeMapScene(true);
+    Map* map = open(100);
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(map->getMapLayer(), nullptr);
+    CCNode* footer = map->getBoundNode("_ccbFooterCommand");
+    ASSERT_NE(footer, nullptr);
+    auto* tactics = dynamic_cast<CCControlButton*>(footer->getChildByTag(2));
+    ASSERT_NE(tactics, nullptr);
+    for (int state : {1, 5}) {
+        map->getMapLayer()->setMapState(state);
+        map->setTouchEnabled(true);
+        EXPECT_TRUE(map->isMenuButtonEnabled()) << state;
+        EXPECT_FALSE(map->isWindowsOpen()) << state;
+        EXPECT_TRUE(tactics->isEnabled()) << state;
+        map->setTouchEnabled(false);
+        EXPECT_FALSE(map->isMenuButtonEnabled()) << state;
+        EXPECT_TRUE(map->isWindowsOpen()) << state;
+        EXPECT_FALSE(tactics->isEnabled()) << state;
+    }
+}
+
+// Closing the message window sounds once, whether it ends the skill flow or steps back in the item flow.
+TEST_F(TutorialQuestMapTest, ClosingTheMessageWindowSoundsOnceInEveryFlow)
+{
+    const struct {
+        const char* flow;
+        void (CCBSceneQuestMap::*open)();
+    } cases[] = {{"skill", &CCBSceneQuestMap::openSkillFlow}, {"item", &CCBSceneQuestMap::openItemFlow}};
+    for (const auto& c : cases) {
+        Map* map = open(100);
+        ASSERT_NE(map, nullptr);
+        auto* menu = CCBScenePartsCommandMenu::create();
+        map->addChild(menu);
+        map->onAssignCCBMemberVariable(map, "_ccbCommandMenu", menu);
+        (map->*c.open)();
+        CCNode* close = CCNode::create();
+        close->setTag(2);
+        sounds.clear();
+        map->pressedClose(close);
+        EXPECT_EQ(sounds, std::vector<std::string>{"se_00003"}) << c.flow;
         host.advance(0.2f);
     }
 }

@@ -28,6 +28,8 @@ constexpr int kItemButton = 1;
 constexpr int kTacticsButton = 2;
 constexpr float kRevivalDelay = 1.f;
 constexpr int kKeptButtonTag = 999;
+constexpr float kZoomedOutPickUpScale = 0.5f;
+constexpr int kMessageWindowClose = 2;
 
 // The step the clear of a tutorial quest leads to; the step itself otherwise.
 int stepAfterClear(int step)
@@ -180,6 +182,31 @@ void CCBSceneTutorialQuestMap::menuButtonEnabled(CCNode* node, bool enabled)
         if (button && button != _escape && button->getTag() != kKeptButtonTag) {
             button->setEnabled(enabled);
         }
+    }
+}
+
+void CCBSceneTutorialQuestMap::setTouchEnabled(bool enabled) { applyTouchEnabled(enabled); }
+
+void CCBSceneTutorialQuestMap::pressedZoom(CCObject* sender, CCControlEvent event)
+{
+    TutorialMapLayer* layer = tutorialLayer();
+    if (!layer || !layer->getCanMove()) {
+        return;
+    }
+    CCBSceneQuestMap::pressedZoom(sender, event);
+    if (_pickUp) {
+        _pickUp->setScale(isZoomed() ? kZoomedOutPickUpScale : 1.f);
+    }
+}
+
+void CCBSceneTutorialQuestMap::pressedClose(CCNode* sender)
+{
+    const int state = getCommandState();
+    const bool refused = !getCommandMenu() || !sender || state == kCommandSkillConfirm || state == kCommandItemConfirm;
+    CCBSceneQuestMap::pressedClose(sender);
+    // The ordinary close is silent when the message window steps back inside a flow.
+    if (!refused && sender->getTag() == kMessageWindowClose && state != kCommandSkillUser) {
+        playSE("se_00003");
     }
 }
 

@@ -47,6 +47,12 @@ public:
     void dungeonClear() override;
     // Every button but the one tagged 999 and the escape button: the tutorial has no way out.
     void menuButtonEnabled(engine::CCNode* node, bool enabled) override;
+    // Menu and command buttons as asked, whatever state the floor is in.
+    void setTouchEnabled(bool enabled) override;
+    // The ordinary close; backing out of a chosen skill or item sounds as every other close.
+    void pressedClose(engine::CCNode* sender) override;
+    // Only while the party may move; the highlight frame follows the mini map's scale.
+    void pressedZoom(engine::CCObject* sender, engine::CCControlEvent event) override;
 
     void FirstCharacterFadeinEnded() override;
     void FirstCharacterMovedEnded() override;
