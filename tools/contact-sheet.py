@@ -30,8 +30,8 @@ def main(argv):
     folder, hosts = argv[1], argv[2:]
     rows = sorted((s for h in hosts for s in shots(folder, h)), key=lambda s: (s[0], hosts.index(s[1])))
     out = ['<!DOCTYPE html>\n<html><head><meta charset="utf-8"><title>Screens of the run</title>\n'
-           '<style>body{font-family:sans-serif;background:#222;color:#eee}td{vertical-align:top;width:50%}'
-           'img{width:320px;border:1px solid #555}p{font-size:12px;margin:2px 0 12px}</style></head><body>\n'
+           '<style>body{font-family:sans-serif;background:#222;color:#eee}td{vertical-align:top}'
+           'img{border:1px solid #555}p{font-size:14px;margin:2px 0 12px;max-width:640px}</style></head><body>\n'
            '<table><tr>' + ''.join('<th>host %s</th>' % html.escape(h) for h in hosts) + '</tr>\n']
     for time, host, src, line in rows:
         path = html.escape(host + "/" + src)

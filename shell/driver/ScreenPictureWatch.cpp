@@ -135,8 +135,8 @@ void ScreenPictureWatch::writeIndex() const
     std::ofstream out(m_folder + "index.html", std::ios::trunc);
     out << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Screens of the run</title>\n"
            "<style>body{font-family:sans-serif;background:#222;color:#eee}figure{display:inline-block;"
-           "margin:8px;vertical-align:top;width:330px}img{width:320px;border:1px solid #555}"
-           "figcaption{font-size:12px}</style></head><body>\n";
+           "margin:8px;vertical-align:top}img{border:1px solid #555}"
+           "figcaption{font-size:14px;max-width:640px}</style></head><body>\n";
     for (const Shot& shot : m_shots) {
         char time[32];
         std::snprintf(time, sizeof time, "%8.3f", shot.time);
