@@ -193,7 +193,7 @@ protected:
     {
         const std::string command = "node " + testing_support::sourceDir() + "/server/game/server.js --settings " +
                                     host.writable().file("server-settings.json") + " --state " + kept.path() +
-                                    " --port 0 </dev/null 2>&1 >/dev/null";
+                                    " --port 0 --exit-with-stdin </dev/null 2>&1 >/dev/null";
         std::string out;
         if (FILE* pipe = popen(command.c_str(), "r")) {
             char buffer[512];
