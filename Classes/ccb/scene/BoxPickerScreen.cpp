@@ -148,7 +148,8 @@ void BoxPickerScreen::ccTouchesMoved(CCSet* touches, CCEvent* event)
     if (!icon) {
         return;
     }
-    tapIcon(icon);
+    // As a tap's end: back over the drag's first icon it is passed over, not taken back.
+    eventTouchEnd(icon, touch);
     m_lastDragId = icon->getInventoryId();
     if (m_firstDragId == -1) {
         m_firstDragId = m_lastDragId;

@@ -3,7 +3,7 @@
 // its skip selection, the whole-party pickers): the OK, clear and mode buttons with their frame
 // and notes, the unused pop-up status part, the touches on the grid (a touch outside its window
 // counts as moved, a tap on the switch flips the scroll lock, a tap on an icon picks or unpicks
-// it, and while the scroll lock is on a drag picks each icon it enters once), the badges of the
+// it, and while the scroll lock is on a drag ends a tap on each icon it enters), the badges of the
 // picks, the sort press, the footer's way out and the sale dialogs' frames. Each picker keeps its
 // entry, its picks and their limit, its labels, its requests and its ways out.
 

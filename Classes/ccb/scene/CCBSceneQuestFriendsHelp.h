@@ -131,6 +131,7 @@ public:
     CCBScenePartsListFriendHelp* getList() const;
     CCBScenePartsPopFriendHelp* getHelperPopUp() const { return _ccbScenePartsPopHelp; }
     engine::CCNode* getReloadButton() const { return _ccbReloadButton; }
+    CCBScenePartsListScrollView* getListView() const { return m_ccbScrollView; }
     engine::CCNode* getBackground() const { return m_background; }
     DialogObj* getNoFriendsDialog() const { return m_noFriendsDialog; }
     DialogObj* getDeleteDialog() const { return m_deleteDialog; }
@@ -168,6 +169,9 @@ private:
     void openSortDialog();
     void closeSortDialog();
     void openDeleteDialog();
+    // After the delete question: the list, the reload button, the footer and the caption's
+    // back and sort buttons as after a closed pop-up.
+    void returnFromDeleteQuestion();
     void openNoFriendsDialog();
     void openBoxFullDialog();
     void closeDialog(DialogObj*& slot);

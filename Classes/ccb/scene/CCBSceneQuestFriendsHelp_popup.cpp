@@ -419,6 +419,18 @@ void CCBSceneQuestFriendsHelp::openDeleteDialog()
     setFooterEnabled(false);
 }
 
+void CCBSceneQuestFriendsHelp::returnFromDeleteQuestion()
+{
+    setTouchEnabled(true);
+    setListTouchEnabled(true);
+    setFooterEnabled(true);
+    if (_ccbCaption) {
+        _ccbCaption->setBackEnabled(true);
+    }
+    setCaptionButtonsEnabled(true);
+    setListShown(true);
+}
+
 void CCBSceneQuestFriendsHelp::openNoFriendsDialog()
 {
     if (!m_noFriendsDialog) {
@@ -466,7 +478,7 @@ void CCBSceneQuestFriendsHelp::pressedDialogButtonName(const std::string& name)
         if (_ccbScenePartsPopStatus) {
             _ccbScenePartsPopStatus->setEnabled(false);
         }
-        setListTouchEnabled(true);
+        returnFromDeleteQuestion();
         playSE("se_00003");
     } else if (name == "_message_dialog_none_friends_ok") {
         closeDialog(m_noFriendsDialog);
@@ -505,7 +517,7 @@ void CCBSceneQuestFriendsHelp::onHttpRequestDeleteCompleted(CCNode* sender, void
     (void)sender;
     closeConnectionDialog();
     m_deleting = false;
-    setListTouchEnabled(true);
+    returnFromDeleteQuestion();
     KvHttpResponseData reply(static_cast<CCHttpResponse*>(response));
     // A refused deletion leaves the friend where it was: the cached lists are not touched.
     if (checkResponseError(&reply)) {

@@ -151,6 +151,9 @@ public:
     void selectItem(engine::CCNode* sender);
     void selectTarget(engine::CCNode* icon);
     virtual void pressedClose(engine::CCNode* sender);
+    // The close handler ignores the button: no menu, no sender, a confirmation open or an
+    // effect pending.
+    bool isCloseRefused(engine::CCNode* sender) const;
     virtual void pressedConfirmYes(engine::CCNode* sender);
     virtual void pressedConfirmNo(engine::CCNode* sender);
     void delayUseSkill();

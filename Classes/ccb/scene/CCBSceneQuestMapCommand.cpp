@@ -557,7 +557,7 @@ void CCBSceneQuestMap::AfterUseSkillWait()
 void CCBSceneQuestMap::pressedConfirmYes(CCNode*)
 {
     CCBScenePartsCommandMenu* menu = getCommandMenu();
-    if (menu == nullptr) {
+    if (m_skillWait || menu == nullptr) {
         return;
     }
     if (m_commandState == kCommandSkillConfirm) {
@@ -575,7 +575,7 @@ void CCBSceneQuestMap::pressedConfirmYes(CCNode*)
 void CCBSceneQuestMap::pressedConfirmNo(CCNode*)
 {
     CCBScenePartsCommandMenu* menu = getCommandMenu();
-    if (menu == nullptr) {
+    if (m_skillWait || menu == nullptr) {
         return;
     }
     if (m_commandState == kCommandSkillConfirm) {
@@ -866,11 +866,16 @@ void CCBSceneQuestMap::usedItemProcess()
 
 // ---- Closing ----
 
+bool CCBSceneQuestMap::isCloseRefused(CCNode* sender) const
+{
+    return m_skillWait || getCommandMenu() == nullptr || sender == nullptr ||
+           m_commandState == kCommandSkillConfirm || m_commandState == kCommandItemConfirm;
+}
+
 void CCBSceneQuestMap::pressedClose(CCNode* sender)
 {
     CCBScenePartsCommandMenu* menu = getCommandMenu();
-    if (menu == nullptr || sender == nullptr || m_commandState == kCommandSkillConfirm ||
-        m_commandState == kCommandItemConfirm) {
+    if (isCloseRefused(sender)) {
         return;
     }
     removePopup();

@@ -28,6 +28,9 @@ CCBSceneTeamSelect::~CCBSceneTeamSelect()
     if (_ccbScenePartsPopStatus && _ccbScenePartsPopStatus->getDelegate() == this) {
         _ccbScenePartsPopStatus->setDelegate(nullptr);
     }
+    if (_ccbScrollView && _ccbScrollView->getDelegate() == this) {
+        _ccbScrollView->setDelegate(nullptr);
+    }
     CC_SAFE_RELEASE(_ccbScrollView);
     CC_SAFE_RELEASE(_ccbScenePartsPopStatus);
     CC_SAFE_RELEASE(_ccbLabelHaveCnt);
@@ -65,10 +68,12 @@ void CCBSceneTeamSelect::onEnter()
         _ccbScenePartsPopStatus->setEnabled(false);
     }
     if (_ccbScrollView) {
+        _ccbScrollView->setDelegate(this);
         _ccbScrollView->initList(this, CCBSceneTeam::m_selectCastType != 0, 0, kListKind);
         if (m_ccbScrollBar) {
             m_ccbScrollBar->init(_ccbScrollView);
         }
+        m_scrollBarReady = true;
     }
     if (_ccbLabelHaveCnt) {
         KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
@@ -101,6 +106,13 @@ void CCBSceneTeamSelect::setButtonsEnabled(bool enabled)
     }
     if (_ccbButtonBack) {
         _ccbButtonBack->setEnabled(enabled);
+    }
+}
+
+void CCBSceneTeamSelect::scrollViewDidScroll(CCScrollView* view)
+{
+    if (m_scrollBarReady && m_ccbScrollBar) {
+        m_ccbScrollBar->scrollViewDidScroll(view);
     }
 }
 

@@ -43,6 +43,8 @@ public:
     void pressedButtonMonsterDst(engine::CCObject*, engine::CCControlEvent) override {}
 
     void backScene() override;
+    // The scroll bar follows the list once it is set up.
+    void scrollViewDidScroll(engine::CCScrollView* view) override;
     static constexpr int kSortLockedTutorialStep = 23;
 
     CCBScenePartsThumbnailListView* getList() const { return _ccbScrollView; }
@@ -62,6 +64,7 @@ private:
     engine::CCControlButton* _ccbButtonBack = nullptr;
     CCBScrollbarObj* m_ccbScrollBar = nullptr;
     int m_candidate = -1;
+    bool m_scrollBarReady = false;
     bool m_tutorialLock = false;  // sort and back stay off
     engine::CCObject* m_statusParameter = nullptr;  // retained
 };

@@ -238,15 +238,20 @@ TEST_F(WarriorSellTest, WithTheScrollLockOnADragTogglesEachIconItPassesOnce)
     scene->eventTouchBegan(lock, nullptr);
     scene->eventTouchEnd(lock, nullptr);
     ASSERT_TRUE(scene->isScrollLock());
+    scene->getGrid()->setPositionY(118.f);  // where the scene file puts it
     CCTouch* touch = new CCTouch();
     CCSet* touches = new CCSet();
     touches->addObject(touch);
-    auto dragOver = [&](int inventoryId) {
+    auto pointAt = [&](int inventoryId) {
         const CCRect box = icon(scene, inventoryId)->boundingBox();
         const float y = box.getMidY() + scene->getGrid()->getContentOffset().y + 118.f;
         touch->setTouchInfo(0, box.getMidX(), CCDirector::sharedDirector()->getWinSize().height - y);
+    };
+    auto dragOver = [&](int inventoryId) {
+        pointAt(inventoryId);
         scene->ccTouchesMoved(touches, nullptr);
     };
+    pointAt(6);
     scene->eventTouchBegan(icon(scene, 6), touch);
     scene->ccTouchesBegan(touches, nullptr);
     dragOver(6);

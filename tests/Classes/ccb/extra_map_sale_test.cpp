@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Classes/ccb/FingerTouch.h"
 #include "Classes/ccb/SceneServerTest.h"
 #include "ccb/scene/CCBSceneExtraMapSellSelect.h"
 #include "ccb/scene/CCBSceneExtraMapSkip.h"
@@ -21,6 +23,7 @@
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCScene.h"
 #include "engine/core/CCTouch.h"
+#include "engine/core/CCTouchInput.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelTTF.h"
 #include "engine/sprites/CCSprite.h"
@@ -91,6 +94,8 @@ protected:
             std::snprintf(file, sizeof file, "images/layout/thmb_count_%02d.png", n);
             this->res.write(file, testing_support::pngBytes(8, 8));
         }
+        // The maps' picture: icons with a size, for the drag's boxes.
+        this->res.write("images/icon/mm/mm_100000001.png", testing_support::pngBytes(50, 50));
         resetStatics();
         writeGridScene(this->res, "interface/scene/CCBSceneExtraMapSell.ccbi", "CCBSceneExtraMapSellSelect");
         writeGridScene(this->res, "interface/scene/CCBSceneExtraMapSkipSelect.ccbi", "CCBSceneExtraMapSkipSelect");
@@ -130,6 +135,18 @@ protected:
         Scene* scene = current<Scene>();
         EXPECT_NE(scene, nullptr);
         this->sounds.clear();
+        return scene;
+    }
+    // The sale with the scroll lock switched on by a tap on its switch, and the grid where the
+    // scene file puts it, so that a drag point meets the icon the finger is on.
+    Sell* openLocked()
+    {
+        Sell* scene = open();
+        CCSprite* lock = CCSprite::create();
+        lock->setTag(Sell::kScrollLockTag);
+        scene->eventTouchBegan(lock, nullptr);
+        scene->eventTouchEnd(lock, nullptr);
+        scene->getGrid()->setPositionY(118.f);
         return scene;
     }
     static CCSpriteMonsterIcon* icon(Sell* scene, int inventoryId)
@@ -351,22 +368,22 @@ TEST_F(ExtraMapSaleTest, AnErrorKeepsTheSelectionAndTheSaveData)
 
 TEST_F(ExtraMapSaleTest, WithTheScrollLockOnADragTogglesEachMapItPassesOnce)
 {
-    Sell* scene = open();
-    CCSprite* lock = CCSprite::create();
-    lock->setTag(Sell::kScrollLockTag);
-    scene->eventTouchBegan(lock, nullptr);
-    scene->eventTouchEnd(lock, nullptr);
+    Sell* scene = openLocked();
     ASSERT_TRUE(scene->isScrollLock());
     EXPECT_TRUE(scene->getGrid()->isScrollLock());
     CCTouch* touch = new CCTouch();
     CCSet* touches = new CCSet();
     touches->addObject(touch);
-    auto dragOver = [&](int inventoryId) {
+    auto pointAt = [&](int inventoryId) {
         const CCRect box = icon(scene, inventoryId)->boundingBox();
         const float y = box.getMidY() + scene->getGrid()->getContentOffset().y + 118.f;
         touch->setTouchInfo(0, box.getMidX(), CCDirector::sharedDirector()->getWinSize().height - y);
+    };
+    auto dragOver = [&](int inventoryId) {
+        pointAt(inventoryId);
         scene->ccTouchesMoved(touches, nullptr);
     };
+    pointAt(1);
     scene->eventTouchBegan(icon(scene, 1), touch);
     scene->ccTouchesBegan(touches, nullptr);
     dragOver(1);
@@ -380,6 +397,31 @@ TEST_F(ExtraMapSaleTest, WithTheScrollLockOnADragTogglesEachMapItPassesOnce)
     EXPECT_EQ(picked(scene, Sell::m_sellSelectList), (std::vector<int>{2}));
     touches->release();
     touch->release();
+}
+
+TEST_F(ExtraMapSaleTest, AFingerDraggedWithTheScrollLockOnPicksEachMapItCrossesOnce)
+{
+    Sell* scene = openLocked();
+    ASSERT_TRUE(scene->isScrollLock());
+    auto at = [&](int inventoryId) { return centreOf(icon(scene, inventoryId)); };
+    const struct {
+        std::vector<int> path;  // the maps the finger passes, from where it lands to where it lifts
+        std::vector<int> picked;
+    } drags[] = {
+        {{1, 1, 2}, {1, 2}},           // the map it lands on is picked once, not again on lifting
+        {{3, 4, 3}, {1, 2, 3, 4}},     // back over its first map, the drag passes it over
+        {{5, 2, 6}, {1, 3, 4, 5, 6}},  // a map picked before is taken back
+    };
+    for (const auto& drag : drags) {
+        TouchInput::began(1, at(drag.path.front()));
+        for (int id : drag.path) {
+            TouchInput::moved(1, at(id) + CCPoint(1.f, 0.f));
+        }
+        TouchInput::ended(1, at(drag.path.back()));
+        std::vector<int> ids = picked(scene, Sell::m_sellSelectList);
+        std::sort(ids.begin(), ids.end());
+        EXPECT_EQ(ids, drag.picked) << drag.path.front() << " to " << drag.path.back();
+    }
 }
 
 using SkipSelectTest = MapGridTest<SceneTest>;

@@ -13,7 +13,9 @@
 #include "ccb/scene/CCBSceneQuestFriendSelect.h"
 #include "ccb/scene/CCBSceneQuestFriendsHelp.h"
 #include "ccb/sceneparts/CCBScenePartsButtonFriend.h"
+#include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsCommonListView.h"
+#include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsListScrollView.h"
 #include "ccb/sceneparts/CCBScenePartsQuestFriendList.h"
 #include "common/KvCommon.h"
@@ -65,6 +67,30 @@ SceneNode controlButton(const char* member, const char* selector)
         .set("ccControl", SceneValue::blockCCControl(selector, kSceneTargetDocumentRoot, CCControlEventTouchUpInside));
 }
 
+// The nodes of the type under the node, depth first; the first of them.
+template <typename T>
+std::vector<T*> descendants(CCNode* node)
+{
+    std::vector<T*> out;
+    CCArray* children = node ? node->getChildren() : nullptr;
+    for (unsigned int i = 0; children && i < children->count(); ++i) {
+        auto* child = static_cast<CCNode*>(children->objectAtIndex(i));
+        if (T* match = dynamic_cast<T*>(child)) {
+            out.push_back(match);
+        }
+        for (T* deeper : descendants<T>(child)) {
+            out.push_back(deeper);
+        }
+    }
+    return out;
+}
+template <typename T>
+T* descendant(CCNode* node)
+{
+    std::vector<T*> all = descendants<T>(node);
+    return all.empty() ? nullptr : all.front();
+}
+
 // The scene file with its list, pop-up and rows, as the tests bind them.
 void writeHelpFiles(const testing_support::TempDir& res)
 {
@@ -92,6 +118,14 @@ void writeHelpFiles(const testing_support::TempDir& res)
     list.root().set("contentSize", SceneValue::size(320, 275));
     writeFile(res, "interface/sceneparts/TestHelpList.ccbi", list);
 
+    SceneFileWriter caption("CCBScenePartsCaption");
+    for (const char* button : {"_ccbBackButton", "_ccbSortButton"}) {
+        caption.root().add(SceneNode("CCControlButton")
+                               .member(kSceneTargetDocumentRoot, button)
+                               .set("preferedSize", SceneValue::size(60, 30)));
+    }
+    writeFile(res, "interface/sceneparts/TestHelpCaption.ccbi", caption);
+
     SceneFileWriter file("CCBSceneQuestFriendsHelp");
     for (const char* timeline : {"SceneIn", "SceneIdle", "SceneDataLoad", "SceneOutQuest", "SceneToStatus"}) {
         file.addSequence(timeline, 0.2f);
@@ -100,7 +134,9 @@ void writeHelpFiles(const testing_support::TempDir& res)
     file.chain("SceneIn", "SceneIdle");
     SceneNode& root = file.root();
     root.add(SceneNode("CCBScenePartsFooter").member(kSceneTargetDocumentRoot, "_ccbFooter"));
-    root.add(SceneNode("CCBScenePartsCaption").member(kSceneTargetDocumentRoot, "_ccbCaption"));
+    root.add(SceneNode("CCBFile")
+                 .member(kSceneTargetDocumentRoot, "_ccbCaption")
+                 .set("ccbFile", SceneValue::ccbFile("interface/sceneparts/TestHelpCaption.ccbi")));
     root.add(SceneNode("CCNode").member(kSceneTargetDocumentRoot, "_ccbWorldViewNode"));
     root.add(SceneNode("CCBScenePartsListScrollView")
                  .member(kSceneTargetDocumentRoot, "m_ccbScrollView")
@@ -206,6 +242,22 @@ protected:
         scene->selectFriendList(row);
         host.advance(0.3f);
         ASSERT_TRUE(scene->getHelperPopUp()->isEnabled());
+    }
+    // Ann, a friend, with her pop-up's delete button pressed: the question is open.
+    Help* askToDeleteAnn()
+    {
+        GuestUserData ann;
+        ann.userId = 11;
+        ann.friendType = 1;
+        FriendList::setFriendlist({ann});
+        Help* scene = open();
+        if (!scene) {
+            return nullptr;
+        }
+        openPopUp(scene, 11);
+        scene->getHelperPopUp()->pressedButtonThird(nullptr, 0);
+        settle();
+        return scene;
     }
     static bool reloadEnabled(Help* scene)
     {
@@ -385,15 +437,8 @@ TEST_F(FriendsHelpSceneTest, AFriendIsDeletedOnlyWhenTheServerAgrees)
     } cases[] = {{R"({"result_code": 1, "servertime": 1800000000})", false},
                  {R"({"result_code": 40, "servertime": 1800000000})", true}};
     for (const auto& c : cases) {
-        GuestUserData ann;
-        ann.userId = 11;
-        ann.friendType = 1;
-        FriendList::setFriendlist({ann});
-        Help* scene = open();
+        Help* scene = askToDeleteAnn();
         ASSERT_NE(scene, nullptr);
-        openPopUp(scene, 11);
-        scene->getHelperPopUp()->pressedButtonThird(nullptr, 0);
-        settle();
         DialogObj* question = scene->getDeleteDialog();
         ASSERT_NE(question, nullptr);
         EXPECT_EQ(buttonNames(question), (std::vector<std::string>{"_deleteQuestionYes", "_deleteQuestionNo"}));
@@ -412,6 +457,28 @@ TEST_F(FriendsHelpSceneTest, AFriendIsDeletedOnlyWhenTheServerAgrees)
             EXPECT_EQ(names, (std::vector<std::string>{"Bob", "Cid"})) << "the rebuilt rows show";
         }
         http->clearSent();
+    }
+}
+
+TEST_F(FriendsHelpSceneTest, EitherAnswerToTheDeleteQuestionLeavesTheListUsable)
+{
+    for (const char* answer : {"_deleteQuestionNo", "_deleteQuestionYes"}) {
+        Help* scene = askToDeleteAnn();
+        ASSERT_NE(scene, nullptr);
+        ASSERT_NE(scene->getDeleteDialog(), nullptr);
+        http->answerOnce("friend/delete", FakeHttpAnswer::respond(R"({"result_code": 1, "servertime": 1800000000})"));
+        pressButton(scene->getDeleteDialog(), answer);
+        host.advance(0.5f);
+        const std::vector<CCControlButton*> caption = descendants<CCControlButton>(descendant<CCBScenePartsCaption>(scene));
+        ASSERT_EQ(caption.size(), 2u);
+        for (CCControlButton* button : caption) {
+            EXPECT_TRUE(button->isEnabled()) << answer << ": the caption's back and sort";
+        }
+        EXPECT_TRUE(descendant<CCBScenePartsFooter>(scene)->isMenuItemEnabled()) << answer;
+        EXPECT_TRUE(scene->getListView()->isVisible()) << answer;
+        EXPECT_TRUE(scene->getReloadButton()->isVisible()) << answer;
+        EXPECT_TRUE(scene->isListTouchEnabled()) << answer;
+        EXPECT_EQ(rowNames(scene).size(), std::string(answer) == "_deleteQuestionNo" ? 3u : 2u) << answer;
     }
 }
 

@@ -395,6 +395,46 @@ TEST_F(QuestMapCommandTest, TheLastItemClosesAllCommandWindows)
     EXPECT_FALSE(menu->isVisible());
 }
 
+TEST_F(QuestMapCommandTest, WhileAnEffectIsPendingTheCloseAndConfirmButtonsDoNothing)
+{
+    // Each close button (item, tactics, message, skill window) and the confirm buttons leave
+    // the flow where it is and the command buttons off.
+    auto pressAll = [&](int state) {
+        for (int tag : {0, 1, 2, 3}) {
+            CCNode* button = CCNode::create();
+            button->setTag(tag);
+            keep->addChild(button);
+            map->pressedClose(button);
+            EXPECT_EQ(map->getCommandState(), state) << "close " << tag;
+            EXPECT_FALSE(map->isFooterButtonEnabled()) << "close " << tag;
+        }
+        map->pressedConfirmYes(nullptr);
+        map->pressedConfirmNo(nullptr);
+        EXPECT_EQ(map->getCommandState(), state);
+    };
+    // A skill on a member: the choice stays until the effect has run.
+    seedWhere([] { return Random::arc4random() % 101 <= 100 && Random::arc4random() % 11 == 5; });
+    map->selectSkillUseChara(icon(0));
+    map->selectSkill(skill(kHeal));
+    map->selectSkillTarget(icon(0));
+    ASSERT_TRUE(map->isSkillWait());
+    pressAll(CCBSceneQuestMap::kCommandSkillTarget);
+    host.tick(44, 0.05f);
+    EXPECT_EQ(record(1).now_hp, 70);
+    EXPECT_EQ(record(1).now_mp, 16);
+
+    // An item on a member: used and reported as chosen.
+    carry({104135, 104135});
+    setHp(1, 50);
+    map->openItemFlow();
+    useFirstItemOn(0);
+    ASSERT_TRUE(map->isSkillWait());
+    pressAll(CCBSceneQuestMap::kCommandItemTarget);
+    host.tick(22, 0.05f);
+    EXPECT_EQ(ToolManager::sharedToolManager()->getToolIds().size(), 1u);
+    EXPECT_EQ(map->getPopupText(), "Slime got 50 HP.");
+}
+
 TEST_F(QuestMapCommandTest, ATacticButtonSavesItsTactic)
 {
     const struct {

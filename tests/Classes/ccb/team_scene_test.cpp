@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Classes/ccb/SceneTest.h"
+#include "ccb/obj/CCBScrollbarObj.h"
 #include "ccb/scene/CCBSceneTeam.h"
 #include "ccb/scene/CCBSceneTeamSelect.h"
 #include "ccb/sceneparts/CCBScenePartsTeamPanel.h"
@@ -222,6 +223,7 @@ protected:
             for (const char* name : kSortImages) {
                 file.root().add(SceneNode("CCSprite").member(kSceneTargetDocumentRoot, name));
             }
+            file.root().add(SceneNode("CCBScrollbarObj").member(kSceneTargetDocumentRoot, "m_ccbScrollBar"));
         });
         writeScene("CCBSceneStatus.ccbi");
     }
@@ -350,6 +352,24 @@ TEST_F(TeamSelectTest, TheSortButtonLocksBackAndTheListWhileItsDialogIsOpen)
     EXPECT_EQ(picker->getSortDialog(), nullptr) << "without the dialog option";
     EXPECT_EQ(sounds, std::vector<std::string>{"se_00001"});
     EXPECT_TRUE(children<CCControlButton>(picker)[0]->isEnabled());
+}
+
+TEST_F(TeamSelectTest, TheScrollBarFollowsTheList)
+{
+    loadPlayer(100);
+    CCBSceneTeamSelect* picker = pick(3);
+    ASSERT_NE(picker, nullptr);
+    std::vector<CCBScrollbarObj*> bars = children<CCBScrollbarObj>(picker);
+    ASSERT_EQ(bars.size(), 1u);
+    CCBScrollbarObj* bar = bars[0];
+    // A window lower than the thumbnails, so that the list scrolls.
+    CCBScenePartsThumbnailListView* list = picker->getList();
+    list->setViewSize(CCSize(320, 40));
+    bar->init(list);
+    list->setContentOffset(list->maxContainerOffset());
+    const float start = bar->getKnob()->getPositionY();
+    list->setContentOffset(list->minContainerOffset());
+    EXPECT_NE(bar->getKnob()->getPositionY(), start);
 }
 
 TEST_F(TeamSelectTest, TutorialStep23LocksSortAndBackAndBackTakesOnlyTouchUpInside)

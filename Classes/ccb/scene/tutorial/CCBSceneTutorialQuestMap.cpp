@@ -202,7 +202,7 @@ void CCBSceneTutorialQuestMap::pressedZoom(CCObject* sender, CCControlEvent even
 void CCBSceneTutorialQuestMap::pressedClose(CCNode* sender)
 {
     const int state = getCommandState();
-    const bool refused = !getCommandMenu() || !sender || state == kCommandSkillConfirm || state == kCommandItemConfirm;
+    const bool refused = isCloseRefused(sender);
     CCBSceneQuestMap::pressedClose(sender);
     // The ordinary close is silent when the message window steps back inside a flow.
     if (!refused && sender->getTag() == kMessageWindowClose && state != kCommandSkillUser) {
