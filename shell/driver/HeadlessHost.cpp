@@ -602,7 +602,7 @@ bool HostOptions::parse(int argc, const char* const* argv, HostOptions& out, std
         return ec ? path : full.string();
     };
     if (o.seconds < 0) {
-        o.seconds = o.random ? 120 : o.scriptPath.empty() ? 5 : 600;
+        o.seconds = o.random ? 120 : o.scriptPath.empty() ? 5 : 1200;
     }
     if (o.findingsFolder.empty()) {
         o.findingsFolder = ".";
@@ -626,7 +626,7 @@ std::string HostOptions::usage()
            "wait past its limit.\n"
            "\n"
            "  --seconds N       the most virtual seconds to run, at 60 frames a second (default 5, or\n"
-           "                    600 with a script); a script ends the run sooner once it has played\n"
+           "                    1200 with a script); a script ends the run sooner once it has played\n"
            "                    and the world settled, and exits 1 naming its first unplayed line\n"
            "                    when the ceiling comes first\n"
            "  --realtime        pace every frame to the wall clock, to watch a run\n"

@@ -1159,7 +1159,10 @@ void CCBSceneQuest::stepAreaDial()
         buildAreaDial();
         m_state = 14;
     } else if (m_state == 14) {
-        if (!m_dial || !m_dial->isAnimation(s_questSelection.areaIndex)) {
+        // A release plays its own timeline, which would cut the entry's short (and with it the back
+        // key the entry's end turns on): it waits for the entry.
+        const bool release = m_warpReleasePending || m_newAreaOpened;
+        if ((!m_dial || !m_dial->isAnimation(s_questSelection.areaIndex)) && (m_sceneInDone || !release)) {
             if (m_warpReleasePending) {
                 m_warpReleasePending = false;
                 m_state = 0;
@@ -1204,7 +1207,7 @@ void CCBSceneQuest::stepQuestDial()
         buildQuestDial();
         m_state = 21;
     } else if (m_state == 21) {
-        if (!m_dial || !m_dial->isAnimation(s_questSelection.questIndex)) {
+        if ((!m_dial || !m_dial->isAnimation(s_questSelection.questIndex)) && (m_sceneInDone || !m_newQuestOpened)) {
             if (m_newQuestOpened) {
                 m_newQuestOpened = false;
                 m_state = 8;

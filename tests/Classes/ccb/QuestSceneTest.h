@@ -102,10 +102,12 @@ protected:
         std::vector<unsigned char> bytes = file.bytes();
         res.write(path, std::string(bytes.begin(), bytes.end()));
     }
-    void writeQuestScene()
+    // `entrySeconds`: the length of the scene's entry timeline ("SceneIn").
+    void writeQuestScene(float entrySeconds = 0.1f)
     {
         SceneFileWriter file("CCBSceneQuest");
-        for (const char* timeline : {"SceneIn", "SceneOut", "SceneOutFade", "SceneOutWorldChange", "SceneReleaseInWorld",
+        file.addSequence("SceneIn", entrySeconds);
+        for (const char* timeline : {"SceneOut", "SceneOutFade", "SceneOutWorldChange", "SceneReleaseInWorld",
                                      "SceneReleaseInArea", "SceneReleaseInQuest", "SceneDialMenuOn", "SceneDialMenuOff"}) {
             file.addSequence(timeline, 0.1f);
         }

@@ -86,7 +86,7 @@ TEST_P(BundledScriptRunTest, PlaysAloneToItsEnd)
     // A pair's scripts meet where one waits for the other's transcript ("wait rival").
     a.rival(b);
     b.rival(a);
-    const int ceiling = 600;
+    const int ceiling = 1200;  // virtual seconds, as the host gives a script
     ASSERT_TRUE(a.start(kFolder + name, ceiling));
     if (partner != kPartners.end()) {
         ASSERT_TRUE(b.start(kFolder + partner->second, ceiling));

@@ -86,6 +86,33 @@ TEST_F(LongSessionRunTest, TheSaveAgreesWithTheServerAfterEachPart)
         out);
 }
 
+// A day until the stamina runs out: five quests spend it, the sixth departure is refused with the
+// stamina dialog, whose heal lets the departure go out again and the quest play; then a power-up,
+// a new day's login bonus and a draw whose bonus mail is read. Each of its twelve checks finds
+// the save as the server keeps it.
+TEST_F(LongSessionRunTest, ADayUntilTheStaminaRunsOutAgreesWithTheServerAfterEachPart)
+{
+    HostRun host(server);
+    const std::string out = host.run(kFolder + "stamina-session.txt", 1200);
+    ASSERT_EQ(host.exitStatus(), 0) << out;
+    EXPECT_EQ(count(out, "host    the save agrees with the server's state"), 12u) << out;
+    std::vector<const char*> road;
+    for (int quest = 0; quest < 5; ++quest) {
+        road.insert(road.end(), {"request dungeon/start", "request dungeon/finish"});
+    }
+    road.insert(road.end(),
+                {"request dungeon/start",
+                 "dialog  opened \"Not enough stamina\" [Cancel -> buttonStaminaHealCancel] "
+                 "[Restore -> buttonStaminaHealConfirm]",
+                 "request update/stamina_heal", "request dungeon/start", "request dungeon/finish",
+                 "request box/powerup", "scene   CCBSceneLoginBonus", "request gacha/exec",
+                 "dialog  opened \"Bonus\" [OK -> pressedOmakeConfirm]", "request friend/readmail"});
+    testing_support::transcript::expectInOrder(testing_support::transcript::road(out), road, out);
+    EXPECT_EQ(count(out, "/update/stamina_heal 200 ("), 1u) << out;
+    // The mail read is the draw's bonus, which brings its friend points.
+    EXPECT_NE(out.find("mail    notice 900001 read with its reward"), std::string::npos) << out;
+}
+
 // A server started again on the state folder of the first knows the player: a later launch on
 // the same writable folder logs in, loads and finds its save agreeing, as a second run of the
 // run command with the same writable folder does.

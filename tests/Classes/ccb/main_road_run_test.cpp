@@ -416,25 +416,9 @@ TEST_F(MainRoadRunTest, AResultWithANewMonstersCardStepsThroughToTheQuestSelecti
 TEST_F(MainRoadRunTest, ASecondQuestPlaysInTheSameRunAfterTheFirstOnesResult)
 {
     const std::string scripts = std::string(GAME_SOURCE_DIR) + "/resources/scripts/";
-    std::ifstream questFile(scripts + "parts/quest-from-home.txt");
-    const std::string quest((std::istreambuf_iterator<char>(questFile)), std::istreambuf_iterator<char>());
-    // The second quest: the quest's actions from the area dial on (the result already leads to
-    // the quest selection).
-    std::string second;
-    std::istringstream lines(quest);
-    for (std::string line; std::getline(lines, line);) {
-        char* rest = nullptr;
-        const double at = std::strtod(line.c_str(), &rest);
-        if (line.rfind('+', 0) == 0) {
-            second += line + "\n";  // after the line before
-        } else if (rest != line.c_str() && at >= 2.5) {
-            second += std::to_string(at - 2.5) + rest + "\n";
-        }
-    }
-    folder.write("second-quest.txt", second);
     folder.write("two-quests.txt", "0 play " + scripts + "quest-road.txt\n"
                                    "+3 wait scene CCBSceneQuest\n"
-                                   "+1 play " + folder.file("second-quest.txt") + "\n"
+                                   "+1 play " + scripts + "parts/quest-from-home.txt\n"
                                    "+3 wait scene CCBSceneQuest\n");
     const std::string transcript = run(folder.file("two-quests.txt"), 222);
     auto count = [&transcript](const std::string& what) {

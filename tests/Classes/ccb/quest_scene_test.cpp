@@ -109,6 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(QuestSceneTest, AQuestReleasedInAnotherAreaMovesToWorldOneAndPlaysTheAreaRelease)
 {
+    writeQuestScene(2.f);  // an entry still running when the release could begin
     CCBSceneQuest::s_questSelection.worldId = 1;
     CCBSceneQuest::s_questSelection.areaId = 2;
     loadProgress(R"("10010101": {"state": 2}, "10010201": {"state": 2}, "10010301": {"state": 2})", R"("1": {"state": 1})");
@@ -123,6 +124,8 @@ TEST_F(QuestSceneTest, AQuestReleasedInAnotherAreaMovesToWorldOneAndPlaysTheArea
     ASSERT_NE(quest->getDial(), nullptr);
     EXPECT_EQ(quest->getDial()->getRowCount(), 2);
     EXPECT_TRUE(quest->getDial()->getFocusMenuIndex(1)->isVisible()) << "the new area's row is shown";
+    // The release waited for the entry's timeline, whose end turns the back key on.
+    EXPECT_TRUE(quest->isKeypadEnabled()) << join(seen);
 }
 
 // ---- The stamina cost and the departure ----
