@@ -160,6 +160,8 @@ PICTURES = {
     "images/icon/status/": ((24, 24), ["type_%d" % n for n in range(1, 7)] +
                             ["rank_" + r for r in ("F", "E", "D", "C", "B", "A", "S", "SS")]),
     "images/icon/": ((32, 32), ["icon_item_got"]),
+    # The items the local server's floors hide in their boxes.
+    "images/icon/item/": ((40, 40), ["get_900101"]),
     "images/banner/": ((300, 80), ["banner_news", "banner_stamp"]),
     "images/quest/": ((60, 30), ["dungeon_glass_plus", "dungeon_glass_minus"]),
     "images/battle/": ((320, 480), ["bg_%02d" % n for n in range(1, 4)]),
@@ -223,7 +225,44 @@ for n in range(1, 11):
     SIZED["images/layout/pvp_promote_icon_%02d" % n] = (80, 80)
 SIZED["images/layout/icon_reward_stamp"] = (32, 32)
 for n in range(0, 10):
-    SIZED["images/layout/arena_class_%02d" % n] = (60, 20)
+    SIZED["images/layout/arena_class_%02d" % n] = (60, 20)# Pictures the code names by path: markers, plates, buttons, prizes, tips and the floor's tiles.
+SIZED.update({
+    "images/battle/target_finger": (40, 40), "images/effect/attackPT": (64, 64),
+    "images/gacha/gacha_arrow": (40, 40), "images/icon/mm/mm_mask": (48, 48),
+    "images/icon/monster/icon_act_gray_s": (32, 32), "images/icon/monster/icon_monster_s": (32, 32),
+    "images/tutorial/tutorial_arrow": (40, 40),
+    "images/layout/CRIWARE_logo": (200, 60), "images/layout/arena_Howto_01": (300, 400),
+    "images/layout/base_button_count": (60, 30), "images/layout/base_name_1": (120, 30),
+    "images/layout/base_navi_04": (320, 100), "images/layout/base_navi_07": (320, 100),
+    "images/layout/base_navi_08": (320, 100),
+    "images/layout/bg_btl_arena_0002": (320, 480), "images/layout/bg_magicmap_quest": (320, 480),
+    "images/layout/box_gacha_gem": (48, 48), "images/layout/box_gacha_gold": (48, 48),
+    "images/layout/box_gacha_key": (48, 48),
+    "images/layout/button_m_2": (100, 40), "images/layout/button_popup_1": (100, 40),
+    "images/layout/button_ss_1": (60, 30), "images/layout/button_xl_1": (280, 60),
+    "images/layout/button_xl_blank": (280, 60),
+    "images/layout/icon_clear": (40, 20), "images/layout/icon_dougu": (24, 24), "images/layout/icon_lock": (24, 24),
+    "images/layout/icon_login_809001": (48, 48), "images/layout/icon_login_key_1": (48, 48),
+    "images/layout/icon_monster_4": (52, 52), "images/layout/invisible": (8, 8),
+    "images/layout/map_A": (240, 240), "images/layout/map_D": (240, 240), "images/layout/map_SS": (240, 240),
+    "images/layout/scroll_button_on": (24, 24), "images/layout/scroll_button_off": (24, 24),
+    "images/layout/tips_tensei": (200, 60),
+    "images/quest/map/wallU": (320, 16), "images/quest/map/wallD": (320, 16),
+    "images/quest/map/wallL": (16, 320), "images/quest/map/wallR": (16, 320),
+})
+for name in ("button_title_1", "button_title_2", "button_title_2_blank", "button_title_3"):
+    SIZED["images/layout/" + name] = (60, 30)
+for rank in ("f", "e", "d", "c", "b", "a", "s", "ss"):
+    SIZED["images/layout/line_rank_" + rank] = (200, 8)
+for colour in ("white", "copper", "silver", "gold", "blue", "purple", "rainbow"):
+    SIZED["images/layout/pvpGacha_ball_m_01_" + colour] = (60, 60)
+for n in range(1, 4):
+    SIZED["images/layout/tips_levelup_%d" % n] = (200, 60)
+for corner in ("LU", "RU", "LD", "RD"):
+    SIZED["images/quest/map/obj" + corner] = (64, 64)
+for way in "urdl":
+    SIZED["images/quest/map/tower_route_" + way] = (60, 60)
+
 # The quest dial's faces: the large one is the dial sprite's own 200 x 36.
 for face in DIALS:
     SIZED["images/layout/%s_l" % face] = (200, 36)

@@ -2,7 +2,8 @@
 // quests') loads from the pack's floor files, and every picture and sheet those floors name is in
 // the pack; the floors and texts are found in every language a player may choose; every scene
 // file the sources name by its path, and the numbered ones the fixtures reach, is in the pack and
-// builds the class the code binds without a warning.
+// builds the class the code binds without a warning; every picture the sources name by its path is
+// in the pack.
 
 #include <gtest/gtest.h>
 
@@ -98,6 +99,19 @@ TEST_F(SamplePackTest, TheServersFloorsLoadFromThePackWithThePicturesTheyName)
                 EXPECT_NE(picture(roomPicture(tile.imageId)), nullptr) << tile.imageId;
             }
         }
+        // The item a box holds shows its icon when the box opens.
+        for (const auto& [no, room] : floor.get("floor").get("room").get<picojson::object>()) {
+            if (!room.get("treasure_box").is<picojson::object>()) {
+                continue;
+            }
+            for (const auto& [tile, box] : room.get("treasure_box").get<picojson::object>()) {
+                char icon[64];
+                std::snprintf(icon, sizeof icon, "images/icon/item/get_%d.png",
+                              static_cast<int>(box.get("itemID").get<double>()));
+                EXPECT_NE(engine::CCTextureCache::sharedTextureCache()->addImage(icon), nullptr)
+                    << "room " << no << ", tile " << tile;
+            }
+        }
         for (const MAP_TREASURE_BOX& box : dungeon()->getMapTreasureBoxList()) {
             ASSERT_EQ(TreasureBox::lookOfImageId(box.imageId), TreasureBox::kPicture);
             bool locked = box.enemyGroupId == -1;
@@ -149,9 +163,9 @@ const std::set<std::string> kNotInThePack = {
     "CCBEffect_condition_2007.ccbi",
 };
 
-// Every whole scene-file name written as a literal in the code (not in comments) of Classes/,
-// engine/ and shell/, with the first source file naming it.
-std::map<std::string, std::string> sceneFileLiterals()
+// Every whole file name ending in SUFFIX written as a literal in the code (not in comments) of
+// Classes/, engine/ and shell/, with the first source file naming it.
+std::map<std::string, std::string> codeLiterals(const std::string& suffix)
 {
     namespace fs = std::filesystem;
     std::map<std::string, std::string> names;
@@ -175,7 +189,7 @@ std::map<std::string, std::string> sceneFileLiterals()
                         break;
                     }
                 }
-                // Each literal of letters, digits, '_' and '/' ending in ".ccbi".
+                // Each literal of letters, digits, '_' and '/' ending in the suffix.
                 for (size_t open = line.find('"'); open != std::string::npos;) {
                     const size_t close = line.find('"', open + 1);
                     if (close == std::string::npos) {
@@ -185,7 +199,8 @@ std::map<std::string, std::string> sceneFileLiterals()
                     const bool plain = text.find_first_not_of(
                                            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_/.") ==
                                        std::string::npos;
-                    if (plain && text.size() > 5 && text.compare(text.size() - 5, 5, ".ccbi") == 0) {
+                    if (plain && text.size() > suffix.size() &&
+                        text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0) {
                         names.emplace(text, entry.path().lexically_relative(testing_support::sourceDir()).string());
                     }
                     open = line.find('"', close + 1);
@@ -261,7 +276,7 @@ TEST_F(ScenePackTest, EverySceneFileTheSourcesAndFixturesNameIsInThePackAndBuild
     for (const CCBCustomClassEntry& entry : g_CustomClassEntry) {
         registered.insert(entry.name);
     }
-    std::map<std::string, std::string> names = sceneFileLiterals();
+    std::map<std::string, std::string> names = codeLiterals(".ccbi");
     ASSERT_GT(names.size(), 300u);
     for (const auto& [name, why] : numberedSceneFiles()) {
         names.emplace(name, why);
@@ -300,3 +315,27 @@ TEST_F(ScenePackTest, EverySceneFileTheSourcesAndFixturesNameIsInThePackAndBuild
 }
 
 } // namespace
+
+// The sources whose picture names only say which textures to drop from the cache (their
+// phase-out lists); the pack need not hold those.
+const std::set<std::string> kPhaseOutLists = {
+    "Classes/ccb/scene/CCBSceneQuestResult.cpp",
+    "Classes/ccb/scene/tutorial/CCBSceneTutorialMyPage.cpp",
+};
+
+// A picture the code names and the pack lacks draws nothing: an empty button, a plate or a
+// floor tile missing on screen.
+TEST_F(ScenePackTest, EveryPictureTheCodeNamesByItsPathIsInThePack)
+{
+    const std::map<std::string, std::string> names = codeLiterals(".png");
+    ASSERT_GT(names.size(), 150u);
+    engine::CCFileUtils* files = engine::CCFileUtils::sharedFileUtils();
+    for (const auto& [name, source] : names) {
+        // Whole paths only: other names are a sheet's frames or the parts of a path the code joins.
+        if (name.rfind("images/", 0) != 0 || kPhaseOutLists.count(source)) {
+            continue;
+        }
+        EXPECT_TRUE(files->isFileExist(files->fullPathForFilename(name.c_str())))
+            << name << " (named in " << source << ") is not in the pack";
+    }
+}
