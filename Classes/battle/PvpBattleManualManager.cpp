@@ -3,7 +3,6 @@
 #include "battle/BattleCharacter.h"
 #include "battle/BattleKinds.h"
 #include "battle/BattleSequenceDelegate.h"
-#include "battle/RandomGenerator.h"
 #include "battle/SkillManager.h"
 #include "battle/pvp/PvpActionInfoManager.h"
 #include "battle/pvp/PvpCSLogManager.h"
@@ -41,29 +40,11 @@ void PvpBattleManualManager::setBattleInfo(engine::CCArray* partyArray, engine::
                                            CCBCombinationPopup* popup, const std::string& title)
 {
     releaseDelegate(false);
-    PvpSetupManager* setup = PvpSetupManager::createInstance();
-    RandomGenerator::setSeed(setup->getSeed());
-    setup->setIsRoundOver(false);
-    setup->resetRealTimeBattleLog();
-
-    PvpActionInfoManager::deleteInstance();
-    PvpActionInfoManager* actions = PvpActionInfoManager::createInstance();
-    actions->setBattleId(setup->getBattleId());
-    actions->setBattleKindValue(setup->getBattleKindValue());
-    actions->setIsAttackerSide(setup->getIsAttackerSide());
+    PvpSetupManager* setup = beginSession_();
+    recreateActionLog_(setup);
     PvpCSLogManager::deleteInstance();
-    PvpCSLogManager* log = PvpCSLogManager::createInstance();
-    log->setBattleId(setup->getBattleId());
-    log->setBattleKindValue(setup->getBattleKindValue());
-    log->setIsAttackerSide(setup->getIsAttackerSide());
-
-    takeCombatants(partyArray, enemies, delegate, window, popup, title);
-    s_IsPvpBattle = true;
-    setUpPvpSides();
-    takeOwnSpeeds();
-    sortByEnemyFriend(setup->getIsAttackerSide());
-    sortBySpeed();
-    showOpeningMessage();
+    tagLog_(PvpCSLogManager::createInstance(), setup);
+    takeSidesBySpeed_(partyArray, enemies, delegate, window, popup, title, setup->getIsAttackerSide());
     m_turnNo = 0;
 }
 
@@ -71,10 +52,7 @@ void PvpBattleManualManager::releaseDelegate(bool flag)
 {
     unscheduleAllSelectors();
     m_criticalEffect = nullptr;  // forgotten, left where it is
-    BattleManager::releaseDelegate(flag);
-    m_tactic = 5;
-    m_actionIndex = 0;
-    m_turnNo = 0;
+    releasePvpDelegate_(flag);
     m_firstTutorial = m_secondTutorial = m_nowTutorial = false;
     m_isStartingBattle = false;
     m_aiTarget = nullptr;
@@ -131,21 +109,10 @@ void PvpBattleManualManager::startBattle()
     startAction(actor);
 }
 
-void PvpBattleManualManager::commandActor(BattleCharacter* actor) { execBattle_(actor); }
-
 bool PvpBattleManualManager::isManual_(BattleCharacter* actor)
 {
     m_tactic = actor->getIsFriend() && !actor->getIsAIMode() ? BATTLE_AI_NONE : actor->getPersonalAI();
     return m_tactic == kHandTactic || m_tactic == BATTLE_AI_NONE;
-}
-
-void PvpBattleManualManager::execBattle_(BattleCharacter* actor)
-{
-    if (isManual_(actor)) {
-        execBattleManual_(actor);
-    } else {
-        execBattleAI_(actor);
-    }
 }
 
 void PvpBattleManualManager::execBattleManual_(BattleCharacter* actor)
@@ -228,24 +195,14 @@ int PvpBattleManualManager::positionOf(const BattleCharacter* c) const
 void PvpBattleManualManager::doNext()
 {
     unschedule(kNextKey);
-    if (m_waitingCommand || m_outcome != kRunning || !m_actor) {
+    if (m_waitingCommand || m_outcome != kRunning || !m_actor || !takesFurtherAction_()) {
         return;
     }
     BattleCharacter* actor = m_actor;
-    if (!(actor->getActionCount() >= 1 && !m_interrupted && stands(actor) && !actor->isUnableAction())) {
-        BattleManager::doNext();  // poison, then the end of the turn
-        return;
-    }
-    if (isWinOrLose()) {
-        return;
-    }
-    if (PvpCSLogManager* log = PvpCSLogManager::getInstance()) {
-        log->addCSLogList();
-        log->initCSLog();
-    }
-    int tactic = actor->getPersonalAI() == BATTLE_AI_NONE ? 1 : actor->getPersonalAI();
+    closeCheckLogEntry_();
+    int tactic = 0;
+    AI_RESULT choice = furtherAction_(actor, tactic);
     const std::vector<BattleCharacter*>& all = order();
-    AI_RESULT choice = AIManager::sharedAIManager()->getActionSecond(tactic, actor, all);
     logPvpAction(actor, tactic, choice.actionType, choice.skillSlot);
     int position = choice.targetPosition < 0 ? 0 : choice.targetPosition;
     BattleCharacter* target = position < static_cast<int>(all.size()) ? all[position] : actor;
@@ -267,19 +224,7 @@ void PvpBattleManualManager::doNext()
     }
 }
 
-void PvpBattleManualManager::actionLogEnded()
-{
-    if (PvpCSLogManager* log = PvpCSLogManager::getInstance()) {
-        log->addCSLogList();
-        log->initCSLog();
-    }
-}
-
-// ---- Tactic frames ----
-
-void PvpBattleManualManager::setPersonalAIFlame() { showPartyTactics(false, true); }
-
-void PvpBattleManualManager::setPersonalAIFlameView(bool view) { showPartyTactics(true, view); }
+void PvpBattleManualManager::actionLogEnded() { closeCheckLogEntry_(); }
 
 // ---- Rounds and the outcome ----
 
@@ -303,11 +248,9 @@ void PvpBattleManualManager::addRoundCSLogList()
 
 void PvpBattleManualManager::actionCharacterIndexIncrement(bool noBanner)
 {
-    ++m_actionIndex;
-    if (m_actionIndex < static_cast<int>(order().size())) {
+    if (!wrapActionIndex_()) {
         return;
     }
-    m_actionIndex = 0;
     for (BattleCharacter* c : order()) {
         c->setNonAction(false);
         c->setIsRebirthNowTurn(false);
@@ -317,10 +260,7 @@ void PvpBattleManualManager::actionCharacterIndexIncrement(bool noBanner)
     m_combination.reset();
     archiveRound();
     ++m_turnNo;
-    if (PvpActionInfoManager* actions = PvpActionInfoManager::getInstance()) {
-        actions->resetTempActionInfo();
-        actions->resetTempPartyActionInfo();
-    }
+    clearRoundRecords_();
     PvpSetupManager* setup = PvpSetupManager::createInstance();
     if (m_turnNo > setup->getFinalRound()) {
         setup->setIsRoundOver(true);
@@ -346,28 +286,20 @@ bool PvpBattleManualManager::checkRoundOver_()
     return true;
 }
 
-bool PvpBattleManualManager::isWinOrLose()
+void PvpBattleManualManager::loseBattle_()
 {
-    if (m_outcome != kRunning) {
-        return true;
+    m_waitingCommand = false;
+    m_outcome = kLost;
+    commandSetAI(BATTLE_AI_NONE);
+    actionCharacterIndexIncrement(true);
+    archiveRound();
+    if (m_delegate) {
+        m_delegate->battleLoseEvent();
     }
-    bool ownLeft = false;
-    bool rivalsLeft = false;
-    standingSides(ownLeft, rivalsLeft);
-    if (!ownLeft) {
-        m_waitingCommand = false;
-        m_outcome = kLost;
-        commandSetAI(BATTLE_AI_NONE);
-        actionCharacterIndexIncrement(true);
-        archiveRound();
-        if (m_delegate) {
-            m_delegate->battleLoseEvent();
-        }
-        return true;
-    }
-    if (rivalsLeft) {
-        return false;
-    }
+}
+
+void PvpBattleManualManager::winBattle_()
+{
     showPvpVictoryMessage();
     setGetExp(0);
     setGetGold(0);
@@ -377,5 +309,4 @@ bool PvpBattleManualManager::isWinOrLose()
     if (m_delegate) {
         m_delegate->battleWinEvent(false);
     }
-    return true;
 }

@@ -3,10 +3,9 @@
 // party is played by the AI. Every round's action records and check log are kept for the
 // finish and check-log requests.
 
-#include "battle/AIManager.h"
-#include "battle/BattleManager.h"
+#include "battle/PvpBattleManagerBase.h"
 
-class PvpBattleManualManager : public BattleManager {
+class PvpBattleManualManager : public PvpBattleManagerBase {
 public:
     // Fills the empty slot with a manual manager and raises the PvP flag.
     static void createBattleManager();
@@ -21,8 +20,6 @@ public:
     void releaseDelegate(bool flag) override;
     void startBattle() override;
     void doNext() override;
-    void setPersonalAIFlame() override;
-    void setPersonalAIFlameView(bool view) override;
     void actionCharacterIndexIncrement(bool noBanner) override;
 
     using BattleManager::updateCharacterActionInfo;
@@ -30,7 +27,6 @@ public:
     void updateCharacterActionInfo(BattleCharacter* actor, int action, BattleCharacter* target, int skillSlot);
     // The round's check log is kept under its number.
     void addRoundCSLogList();
-    bool isWinOrLose() override;
     // Past the last round: the scene is told and true answered.
     bool checkRoundOver_();
 
@@ -39,15 +35,16 @@ public:
     BattleCharacter* getLastAITarget() const { return m_aiTarget; }
 
 protected:
-    void commandActor(BattleCharacter* actor) override;
     void actionLogEnded() override;
     void saveAfterAction() override {}
+    // By hand: an own member out of AI mode, or a combatant whose tactic is 4 or none.
+    bool isManual_(BattleCharacter* actor) override;
+    void execBattleManual_(BattleCharacter* actor) override;
+    void execBattleAI_(BattleCharacter* actor) override;
+    void loseBattle_() override;
+    void winBattle_() override;
 
 private:
-    bool isManual_(BattleCharacter* actor);
-    void execBattle_(BattleCharacter* actor);
-    void execBattleAI_(BattleCharacter* actor);
-    void execBattleManual_(BattleCharacter* actor);
     // The round's action records and check log are archived.
     void archiveRound();
     int positionOf(const BattleCharacter* c) const;

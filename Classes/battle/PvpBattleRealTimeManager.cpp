@@ -81,13 +81,10 @@ void PvpBattleRealTimeManager::setBattleInfo(engine::CCArray* partyArray, engine
 {
     releaseDelegate(false);
     PvpSetupManager* setup = session();
-    const int kindValue = setup->getBattleKindValue();
 
     PvpCSLogManager::deleteInstance();
     PvpCSLogManager* log = PvpCSLogManager::createInstance();
-    log->setBattleId(setup->getBattleId());
-    log->setBattleKindValue(kindValue);
-    log->setIsAttackerSide(setup->getIsAttackerSide());
+    tagLog_(log, setup);
     log->initCSLog();
 
     m_userId = playerId();
@@ -106,9 +103,7 @@ void PvpBattleRealTimeManager::setBattleInfo(engine::CCArray* partyArray, engine
         PvpActionInfoManager::createInstance()->resetTempPartyActionInfo();
     }
     PvpActionInfoManager* actions = PvpActionInfoManager::createInstance();
-    actions->setBattleId(setup->getBattleId());
-    actions->setBattleKindValue(kindValue);
-    actions->setIsAttackerSide(setup->getIsAttackerSide());
+    tagLog_(actions, setup);
     actions->resetTempActionInfo();
 
     takeCombatants(partyArray, enemies, delegate, window, popup, title);
@@ -163,10 +158,7 @@ void PvpBattleRealTimeManager::rewritePartyData_()
 void PvpBattleRealTimeManager::releaseDelegate(bool flag)
 {
     unscheduleAllSelectors();
-    BattleManager::releaseDelegate(flag);
-    m_tactic = 5;
-    m_actionIndex = 0;
-    m_turnNo = 0;
+    releasePvpDelegate_(flag);
     m_firstTutorial = m_secondTutorial = m_nowTutorial = false;
     m_isStartingBattle = false;
 }
@@ -219,10 +211,6 @@ void PvpBattleRealTimeManager::setCommandFlame_(BattleCharacter* member)
         icon->setFlame(member->getIsActionSetup() ? getCommandFlame_(member) : -1, false);
     }
 }
-
-void PvpBattleRealTimeManager::setPersonalAIFlame() { showPartyTactics(false, true); }
-
-void PvpBattleRealTimeManager::setPersonalAIFlameView(bool view) { showPartyTactics(true, view); }
 
 // ---- Gathering the party's commands ----
 
@@ -373,16 +361,6 @@ void PvpBattleRealTimeManager::setupPartyActionWithoutConfirm()
     showText_("PVPBATTLEREALTIMEMANAGER_735_0_135");
     completePartyAction_();
     waitStartingBattle();
-}
-
-bool PvpBattleRealTimeManager::isAllFriendUnableAction() const
-{
-    for (BattleCharacter* c : party()) {
-        if (canAct(c)) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // ---- Starting the round ----

@@ -23,15 +23,14 @@
 
 #include <string>
 
-#include "battle/AIManager.h"
-#include "battle/BattleManager.h"
+#include "battle/PvpBattleManagerBase.h"
 #include "data/GameWebSocket.h"
 
 namespace pvpactionlog {
 struct pvpcharacteractioninfo;
 }
 
-class PvpBattleRealTimeManager : public BattleManager, public GameWebSocket::Delegate {
+class PvpBattleRealTimeManager : public PvpBattleManagerBase, public GameWebSocket::Delegate {
 public:
     // Fills the empty slot with a real-time manager and raises the PvP flag.
     static void createBattleManager();
@@ -50,8 +49,6 @@ public:
     void hitEffectEnded() override;
     void doNext() override;
     void actionEndDamageEnded() override;
-    void setPersonalAIFlame() override;
-    void setPersonalAIFlameView(bool view) override;
     // The commanded member's choice: the target is its position in the action order (-1 none).
     void updateCharacterActionInfo(int action, int target, int skillSlot) override;
     void updateAllCharacterActionInfo_AI() override;
@@ -78,12 +75,9 @@ public:
     // The channel watchdog (live battles only).
     void update(float dt) override;
 
-    // No own member is left that can act.
-    bool isAllFriendUnableAction() const;
     // Every combatant's gauges redrawn from its record; the rivals' shown empty.
     void refreshMonsterUI();
     void vanishEnemyUI();
-    bool isWinOrLose() override;
     bool isLose() const;
     // The action log's answer is not read.
     void completeReauestActionLog(engine::CCNode*, void*) {}
@@ -102,10 +96,16 @@ public:
                             int action, int skillSlot);
 
 protected:
-    void commandActor(BattleCharacter* actor) override;
     void actionLogEnded() override;
     void saveAfterAction() override {}
     bool collectsCommands() const override { return m_collecting; }
+    // The recorded manual flag of the live exchange, after the record's tactic is taken.
+    bool isManual_(BattleCharacter* actor) override;
+    void execBattleManual_(BattleCharacter* actor) override;
+    void execBattleAI_(BattleCharacter* actor) override;
+    // A defeat waits for the message window to empty.
+    void loseBattle_() override;
+    void winBattle_() override;
 
 private:
     void rewritePartyData_();
@@ -129,9 +129,6 @@ private:
     void cancelDefense_();
     void sortActionOrder_();
 
-    void execBattle_(BattleCharacter* actor);
-    void execBattleAI_(BattleCharacter* actor);
-    void execBattleManual_(BattleCharacter* actor);
     bool isFoolishAI_(const BattleCharacter* actor) const;
     AI_RESULT getCharacterAction_(BattleCharacter* actor);
     // The command through the player's forms (the halt flag set first).

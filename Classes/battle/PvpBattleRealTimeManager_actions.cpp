@@ -25,8 +25,6 @@ const char* const kOutcomeKey = "isWinOrLose";
 constexpr int kEndlessKind = 9;
 constexpr float kWindowRetry = 0.2f;
 
-bool stands(const BattleCharacter* c) { return !c->isDied() && !c->getAlreadyEscaped(); }
-
 PvpSetupManager* session() { return PvpSetupManager::createInstance(); }
 
 } // namespace
@@ -77,21 +75,11 @@ void PvpBattleRealTimeManager::startBattle()
     startAction(actor);
 }
 
-void PvpBattleRealTimeManager::commandActor(BattleCharacter* actor)
-{
-    m_waitingCommand = true;
-    execBattle_(actor);
-}
-
-void PvpBattleRealTimeManager::execBattle_(BattleCharacter* actor)
+bool PvpBattleRealTimeManager::isManual_(BattleCharacter* actor)
 {
     PvpSetupManager* setup = session();
     setup->setCharacterAIAction(actor);
-    if (setup->isManualwithRealTimeBattle(actor)) {
-        execBattleManual_(actor);
-    } else {
-        execBattleAI_(actor);
-    }
+    return setup->isManualwithRealTimeBattle(actor);
 }
 
 bool PvpBattleRealTimeManager::isFoolishAI_(const BattleCharacter* actor) const
@@ -212,27 +200,17 @@ void PvpBattleRealTimeManager::hitEffectEnded()
 void PvpBattleRealTimeManager::doNext()
 {
     unschedule(kNextKey);
-    if (m_waitingCommand || m_commandIssued || m_outcome != kRunning || !m_actor) {
-        return;
-    }
-    BattleCharacter* actor = m_actor;
-    if (!(actor->getActionCount() >= 1 && !m_interrupted && stands(actor) && !actor->isUnableAction())) {
-        BattleManager::doNext();  // poison, then the end of the turn
-        return;
-    }
-    if (isWinOrLose()) {
+    if (m_waitingCommand || m_commandIssued || m_outcome != kRunning || !m_actor || !takesFurtherAction_()) {
         return;
     }
     if (m_window && m_window->existMessage()) {
         after(kNextKey, kWindowRetry, [this] { doNext(); });
         return;
     }
-    if (PvpCSLogManager* log = PvpCSLogManager::getInstance()) {
-        log->addCSLogList();
-        log->initCSLog();
-    }
-    int tactic = actor->getPersonalAI() == BATTLE_AI_NONE ? 1 : actor->getPersonalAI();
-    AI_RESULT choice = AIManager::sharedAIManager()->getActionSecond(tactic, actor, order());
+    BattleCharacter* actor = m_actor;
+    closeCheckLogEntry_();
+    int tactic = 0;
+    AI_RESULT choice = furtherAction_(actor, tactic);
     if (choice.actionType != BATTLE_ACTION_DEFENSE && choice.actionType != BATTLE_ACTION_SKILL) {
         choice.actionType = BATTLE_ACTION_ATTACK;
     }
@@ -242,23 +220,15 @@ void PvpBattleRealTimeManager::doNext()
 
 void PvpBattleRealTimeManager::actionEndDamageEnded() { BattleManager::actionEndDamageEnded(); }
 
-void PvpBattleRealTimeManager::actionLogEnded()
-{
-    if (PvpCSLogManager* log = PvpCSLogManager::getInstance()) {
-        log->addCSLogList();
-        log->initCSLog();
-    }
-}
+void PvpBattleRealTimeManager::actionLogEnded() { closeCheckLogEntry_(); }
 
 // ---- Rounds ----
 
 void PvpBattleRealTimeManager::actionCharacterIndexIncrement(bool noBanner)
 {
-    ++m_actionIndex;
-    if (m_actionIndex < static_cast<int>(order().size())) {
+    if (!wrapActionIndex_()) {
         return;
     }
-    m_actionIndex = 0;
     resetRoundState();
     ++m_turnNo;
     PvpSetupManager* setup = session();
@@ -275,14 +245,10 @@ void PvpBattleRealTimeManager::actionCharacterIndexIncrement(bool noBanner)
         setup->setIsRoundOver(true);
     }
     setup->pushRTBattleLog(m_actionOrder);
-    if (PvpActionInfoManager* actions = PvpActionInfoManager::getInstance()) {
-        actions->resetTempActionInfo();
-        actions->resetTempPartyActionInfo();
-    }
+    clearRoundRecords_();
     m_partyComplete = false;
+    clearPartyCommands_();
     for (BattleCharacter* c : party()) {
-        c->setIsActionSetup(false);
-        c->setIsAIMode(false);
         setCommandFlame_(c);
     }
 }
@@ -313,36 +279,28 @@ bool PvpBattleRealTimeManager::isLose() const
     return true;
 }
 
-bool PvpBattleRealTimeManager::isWinOrLose()
+void PvpBattleRealTimeManager::loseBattle_()
 {
-    if (m_outcome != kRunning) {
-        return true;
+    if (m_window && m_window->existMessage()) {
+        after(kOutcomeKey, kRetryTime, [this] { isWinOrLose(); });
+        return;
     }
-    bool ownLeft = false;
-    bool rivalLeft = false;
-    standingSides(ownLeft, rivalLeft);
+    m_waitingCommand = false;
+    commandSetAI(BATTLE_AI_NONE);
+    m_waitingCommand = true;
+    m_outcome = kLost;
+    actionCharacterIndexIncrement(true);
+    if (m_partyComplete) {
+        session()->pushRTBattleLog(m_actionOrder);
+    }
+    if (m_delegate) {
+        m_delegate->battleLoseEvent();
+    }
+}
+
+void PvpBattleRealTimeManager::winBattle_()
+{
     PvpSetupManager* setup = session();
-    if (!ownLeft) {
-        if (m_window && m_window->existMessage()) {
-            after(kOutcomeKey, kRetryTime, [this] { isWinOrLose(); });
-            return true;
-        }
-        m_waitingCommand = false;
-        commandSetAI(BATTLE_AI_NONE);
-        m_waitingCommand = true;
-        m_outcome = kLost;
-        actionCharacterIndexIncrement(true);
-        if (m_partyComplete) {
-            setup->pushRTBattleLog(m_actionOrder);
-        }
-        if (m_delegate) {
-            m_delegate->battleLoseEvent();
-        }
-        return true;
-    }
-    if (rivalLeft) {
-        return false;
-    }
     PvpEndlessBattleInfoManager* endless = PvpEndlessBattleInfoManager::getInstance();
     showPvpVictoryMessage(setup->battleKind == kEndlessKind && endless ? &endless->runCounter : nullptr);
     m_waitingCommand = true;
@@ -354,7 +312,6 @@ bool PvpBattleRealTimeManager::isWinOrLose()
     if (m_delegate) {
         m_delegate->battleWinEvent(false);
     }
-    return true;
 }
 
 // ---- Display refreshes ----

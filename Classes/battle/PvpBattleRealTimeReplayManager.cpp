@@ -4,7 +4,6 @@
 #include "battle/BattleKinds.h"
 #include "battle/BattleSequenceDelegate.h"
 #include "battle/PvpBattleRealTimeManager.h"
-#include "battle/RandomGenerator.h"
 #include "battle/pvp/PvpActionInfoManager.h"
 #include "battle/pvp/PvpReplayInfoManager.h"
 #include "battle/pvp/PvpSetupManager.h"
@@ -16,8 +15,6 @@ const char* const kStartKey = "startBattle";
 const char* const kRoundKey = "waitStartingBattle";
 constexpr int kRoundLimitWinner = 1000000000;
 constexpr int kRealTimeStyle = 10;
-
-bool stands(const BattleCharacter* c) { return !c->isDied() && !c->getAlreadyEscaped(); }
 
 PvpSetupManager* session() { return PvpSetupManager::createInstance(); }
 
@@ -43,55 +40,21 @@ void PvpBattleRealTimeReplayManager::setBattleInfo(engine::CCArray* partyArray, 
                                                    const std::string& title)
 {
     releaseDelegate(false);
-    PvpSetupManager* setup = session();
-    RandomGenerator::setSeed(setup->getSeed());
-    setup->setIsRoundOver(false);
-    setup->resetRealTimeBattleLog();
-    PvpActionInfoManager::deleteInstance();
-    PvpActionInfoManager* actions = PvpActionInfoManager::createInstance();
-    actions->setBattleId(setup->getBattleId());
-    actions->setBattleKindValue(setup->getBattleKindValue());
-    actions->setIsAttackerSide(setup->getIsAttackerSide());
+    PvpSetupManager* setup = beginSession_();
+    PvpActionInfoManager* actions = recreateActionLog_(setup);
     actions->resetTempActionInfo();
     actions->resetTempPartyActionInfo();
-    PvpReplayInfoManager* replay = PvpReplayInfoManager::createInstance();
-    replay->setBattleId(setup->getBattleId());
-    replay->setBattleKindValue(setup->getBattleKindValue());
-    replay->setIsAttackerSide(setup->getIsAttackerSide());
-
-    takeCombatants(partyArray, enemies, delegate, window, popup, title);
-    s_IsPvpBattle = true;
+    tagLog_(PvpReplayInfoManager::createInstance(), setup);
+    takeSidesBySpeed_(partyArray, enemies, delegate, window, popup, title, setup->getIsAttackerSide());
     m_turnNo = 1;
     m_roundEnded = false;
     m_actor = nullptr;
-    setUpPvpSides();
-    takeOwnSpeeds();
-    sortByEnemyFriend(setup->getIsAttackerSide());
-    sortBySpeed();
-    showOpeningMessage();
 }
 
 void PvpBattleRealTimeReplayManager::releaseDelegate(bool flag)
 {
     m_criticalEffect = nullptr;  // forgotten, left where it is
-    BattleManager::releaseDelegate(flag);
-    m_tactic = 5;
-    m_actionIndex = 0;
-    m_turnNo = 0;
-}
-
-void PvpBattleRealTimeReplayManager::setPersonalAIFlame() { showPartyTactics(false, true); }
-
-void PvpBattleRealTimeReplayManager::setPersonalAIFlameView(bool view) { showPartyTactics(true, view); }
-
-bool PvpBattleRealTimeReplayManager::isAllFriendUnableAction() const
-{
-    for (BattleCharacter* c : party()) {
-        if (stands(c) && !c->isUnableAction()) {
-            return false;
-        }
-    }
-    return true;
+    releasePvpDelegate_(flag);
 }
 
 // ---- Rounds ----
@@ -196,21 +159,11 @@ void PvpBattleRealTimeReplayManager::startBattle()
     startAction(actor);
 }
 
-void PvpBattleRealTimeReplayManager::commandActor(BattleCharacter* actor)
-{
-    m_waitingCommand = true;
-    execBattle_(actor);
-}
-
-void PvpBattleRealTimeReplayManager::execBattle_(BattleCharacter* actor)
+bool PvpBattleRealTimeReplayManager::isManual_(BattleCharacter* actor)
 {
     PvpSetupManager* setup = session();
     setup->setCharacterAIAction(actor);
-    if (setup->isManual(actor)) {
-        execBattleManual_(actor);
-    } else {
-        execBattleAI_(actor);
-    }
+    return setup->isManual(actor);
 }
 
 void PvpBattleRealTimeReplayManager::execBattleManual_(BattleCharacter* actor)
@@ -245,19 +198,12 @@ void PvpBattleRealTimeReplayManager::execBattleAI_(BattleCharacter* actor)
 
 void PvpBattleRealTimeReplayManager::doNext()
 {
-    if (m_waitingCommand || m_outcome != kRunning || !m_actor) {
+    if (m_waitingCommand || m_outcome != kRunning || !m_actor || !takesFurtherAction_()) {
         return;
     }
     BattleCharacter* actor = m_actor;
-    if (!(actor->getActionCount() >= 1 && !m_interrupted && stands(actor) && !actor->isUnableAction())) {
-        BattleManager::doNext();  // poison, then the end of the turn
-        return;
-    }
-    if (isWinOrLose()) {
-        return;
-    }
-    int tactic = actor->getPersonalAI() == BATTLE_AI_NONE ? 1 : actor->getPersonalAI();
-    AI_RESULT choice = AIManager::sharedAIManager()->getActionSecond(tactic, actor, order());
+    int tactic = 0;
+    AI_RESULT choice = furtherAction_(actor, tactic);
     if (choice.actionType != BATTLE_ACTION_DEFENSE && choice.actionType != BATTLE_ACTION_SKILL) {
         choice.actionType = BATTLE_ACTION_ATTACK;
     }
@@ -266,12 +212,10 @@ void PvpBattleRealTimeReplayManager::doNext()
 
 void PvpBattleRealTimeReplayManager::actionCharacterIndexIncrement(bool noBanner)
 {
-    ++m_actionIndex;
-    if (m_actionIndex < static_cast<int>(order().size())) {
+    if (!wrapActionIndex_()) {
         return;
     }
     m_roundEnded = true;
-    m_actionIndex = 0;
     resetRoundState();
     ++m_turnNo;
     PvpSetupManager* setup = session();
@@ -285,14 +229,8 @@ void PvpBattleRealTimeReplayManager::actionCharacterIndexIncrement(bool noBanner
             setMessage(42, "", m_turnNo);
         }
     }
-    if (PvpActionInfoManager* actions = PvpActionInfoManager::getInstance()) {
-        actions->resetTempActionInfo();
-        actions->resetTempPartyActionInfo();
-    }
-    for (BattleCharacter* c : party()) {
-        c->setIsActionSetup(false);
-        c->setIsAIMode(false);
-    }
+    clearRoundRecords_();
+    clearPartyCommands_();
     if (isRealTimeStyle_()) {
         // As the real-time battle: the next round is ordered from the parties again.
         sortByEnemyFriend(setup->getIsAttackerSide());
@@ -315,28 +253,20 @@ bool PvpBattleRealTimeReplayManager::checkRoundOver_()
     return true;
 }
 
-bool PvpBattleRealTimeReplayManager::isWinOrLose()
+void PvpBattleRealTimeReplayManager::loseBattle_()
 {
-    if (m_outcome != kRunning) {
-        return true;
+    m_waitingCommand = false;
+    commandSetAI(BATTLE_AI_NONE);
+    m_waitingCommand = true;
+    m_outcome = kLost;
+    actionCharacterIndexIncrement(true);
+    if (m_delegate) {
+        m_delegate->battleLoseEvent();
     }
-    bool ownLeft = false;
-    bool rivalsLeft = false;
-    standingSides(ownLeft, rivalsLeft);
-    if (!ownLeft) {
-        m_waitingCommand = false;
-        commandSetAI(BATTLE_AI_NONE);
-        m_waitingCommand = true;
-        m_outcome = kLost;
-        actionCharacterIndexIncrement(true);
-        if (m_delegate) {
-            m_delegate->battleLoseEvent();
-        }
-        return true;
-    }
-    if (rivalsLeft) {
-        return false;
-    }
+}
+
+void PvpBattleRealTimeReplayManager::winBattle_()
+{
     showPvpVictoryMessage();
     setGetExp(0);
     setGetGold(0);
@@ -346,5 +276,4 @@ bool PvpBattleRealTimeReplayManager::isWinOrLose()
     if (m_delegate) {
         m_delegate->battleWinEvent(false);
     }
-    return true;
 }

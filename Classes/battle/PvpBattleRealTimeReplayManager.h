@@ -4,10 +4,9 @@
 // A replay of a real-time battle (style 10) orders the round as the real-time battle did;
 // others order by plain speed.
 
-#include "battle/AIManager.h"
-#include "battle/BattleManager.h"
+#include "battle/PvpBattleManagerBase.h"
 
-class PvpBattleRealTimeReplayManager : public BattleManager {
+class PvpBattleRealTimeReplayManager : public PvpBattleManagerBase {
 public:
     static void createBattleManager();
     static PvpBattleRealTimeReplayManager* sharedInstance();
@@ -20,26 +19,24 @@ public:
     void releaseDelegate(bool flag) override;
     void startBattle() override;
     void doNext() override;
-    void setPersonalAIFlame() override;
-    void setPersonalAIFlameView(bool view) override;
     // The scene starts the replay here; each later round starts here by itself.
     void waitStartingBattle() override;
     void actionCharacterIndexIncrement(bool noBanner) override;
 
-    bool isAllFriendUnableAction() const;
-    bool isWinOrLose() override;
     bool checkRoundOver_();
     // The recorded records of the round replace the action records.
     void setReplayPartyActionInfo_(int round);
 
 protected:
-    void commandActor(BattleCharacter* actor) override;
     void saveAfterAction() override {}
+    // The recorded manual flag, after the record's tactic is taken.
+    bool isManual_(BattleCharacter* actor) override;
+    void execBattleManual_(BattleCharacter* actor) override;
+    void execBattleAI_(BattleCharacter* actor) override;
+    void loseBattle_() override;
+    void winBattle_() override;
 
 private:
-    void execBattle_(BattleCharacter* actor);
-    void execBattleAI_(BattleCharacter* actor);
-    void execBattleManual_(BattleCharacter* actor);
     bool isRealTimeStyle_() const;
     // The recording is over: the recorded result.
     void finishWithRecord_();

@@ -341,6 +341,17 @@ void CCBSceneIconList::setFooterMenuEnabled(bool enabled)
     }
 }
 
+void CCBSceneIconList::holdInputForSortDialog()
+{
+    if (_ccbCaption) {
+        _ccbCaption->setEnabled(false);
+    }
+    if (CCBScenePartsIconListView* grid = iconGrid()) {
+        grid->setTouchEnabled(false);
+    }
+    setFooterMenuEnabled(false);
+}
+
 void CCBSceneIconList::claimGuideTouches()
 {
     if (!m_touchHandler) {

@@ -104,6 +104,8 @@ protected:
     // option the sort dialog (the caption off), else the grid's next order; the press sound
     // last. True when the dialog opened.
     bool sortOrOpenSortDialog();
+    // With the sort dialog open: the caption, the grid and the footer's menu take no input.
+    void holdInputForSortDialog();
     // The scroll lock flipped: the grid's and the switch's picture.
     void toggleScrollLock();
     // The status page through "SceneToStatus" with that parameter (kept and retained): the grid

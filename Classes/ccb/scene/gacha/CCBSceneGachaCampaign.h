@@ -14,7 +14,6 @@ public:
 
     int getRemainCount() const { return m_remainCount; }
     engine::CCLabelBMFont* getRemainLine() const { return m_freeLine; }
-    bool isCountingDown() const { return m_countdown; }
 
 protected:
     void readLayout(engine::CCDictionary* layout) override;

@@ -35,17 +35,12 @@
 
 using namespace engine;
 
-int CCBSceneGachaRareWarrior::sNextFreeSeconds = 0;
-
 namespace {
 
 const char* const kGachaMenu = "CCBSceneGacha.ccbi";
 const char* const kStageScene = "CCBSceneGachaRareStage.ccbi";
 const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
-const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
 const ccColor3B kYellow = {255, 240, 0};
-constexpr int kFooterTab = 3;
-constexpr int kCaptionIcon = 28;
 constexpr int kGemKind = 2;          // the free-draw state of the gem gacha
 constexpr int kResultGemDraw = 1;    // GachaResultData::type of a gem draw
 constexpr int kShownGemCap = 9999999;
@@ -55,7 +50,6 @@ constexpr int kClientType = 2;
 using Arg = gacha_draw::Arg;
 using gacha_draw::colourButton;
 using gacha_draw::decimalSeconds;
-using gacha_draw::secondsUntil;
 using gacha_draw::text;
 
 picojson::value number(int64_t v) { return picojson::value(static_cast<double>(v)); }
@@ -117,41 +111,19 @@ int CCBSceneGachaRareWarrior::tenDrawPrice() const
     return static_cast<int>(m_cost * 10 * m_tenTimeDiscount);
 }
 
+int CCBSceneGachaRareWarrior::freeDrawKind() const { return kGemKind; }
+
 void CCBSceneGachaRareWarrior::onEnter()
 {
-    CCBSceneLayer::onEnter();
-    setKeypadEnabled(false);
-    CriManager* sound = CriManager::sharedCriManager();
-    if (!sound->playingBGM()) {
-        sound->playADXBGM("bg_0023", true, 1.f);
-    }
-    setAnimationManager(getUserObject(), this);
-
+    enterDrawScene();
     if (CCDictionary* layout = CCBSceneGacha::selectedGachaLayout) {
-        m_cost = layout->intForKey("cost");
-        m_buttonName = layout->stringForKey("buttonName");
-        m_gachaId = layout->stringForKey("gachaid");
-        m_nextValidTime = layout->stringForKey("next_valid_time");
-        m_leftFreeTimes = layout->intForKey("left_free_times");
-        m_tenTimeDiscount = layout->doubleForKey("ten_time_discount", 1.0);
+        readDrawLayout(layout);
         readLayout(layout);
     } else {
         engine::Log::writef(engine::LogLevel::Error, "CCBSceneGachaRareWarrior", "no gacha layout selected");
     }
 
-    if (_ccbFooter) {
-        _ccbFooter->registerObserver(this, callfuncO_selector(CCBSceneGachaRareWarrior::pressedFooterMenu));
-        _ccbFooter->setAnimation(kFooterTab);
-    }
-    if (_ccbCaption) {
-        _ccbCaption->setCaptionText(CCLocalizedString("CCBSCENEPARTSCAPTION_67_0", ""));
-        _ccbCaption->setSortVisible(false);
-        _ccbCaption->setResetVisible(false);
-        _ccbCaption->sceneIn();
-        _ccbCaption->setCallbackFunc(this, menu_selector(CCBSceneGachaRareWarrior::pressedCaptionBack), nullptr,
-                                     nullptr);
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
-    }
+    showCaptionAndFooter();
 
     KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
     SavePlayerData player;
@@ -168,43 +140,17 @@ void CCBSceneGachaRareWarrior::onEnter()
     } else {
         m_drawableCount = std::min(m_drawableCount, kDrawCap);
     }
-
-    if (save->getExtraQuestDataNum() < m_boxMapMax) {
-        readFreeDraws();
-        sNextFreeSeconds = secondsUntil(m_nextValidTime);
-        openRareGachaDialog();
-    } else {
-        setSeneOut(kGachaMenu);
-    }
-}
-
-void CCBSceneGachaRareWarrior::onExit()
-{
-    if (_ccbFooter) {
-        _ccbFooter->unregisterObserver(this);
-    }
-    unschedule(schedule_selector(CCBSceneGachaRareWarrior::setLeftTime));
-    CCBSceneLayer::onExit();
+    openDrawDialogOrLeave();
 }
 
 // ---- The dialogs ----
 
-CCNode* CCBSceneGachaRareWarrior::dialogParent()
-{
-    return m_ccbDialogNode ? m_ccbDialogNode : static_cast<CCNode*>(this);
-}
-
 void CCBSceneGachaRareWarrior::openRareGachaDialog()
 {
     CCNode* parent = dialogParent();
-    dropDialog(m_drawDialog);
     m_freeLine = nullptr;
     m_countdownLine = nullptr;
-    m_drawDialog = DialogObj::dialogWithFrameNode(parent, 1, kDialogAnimeSlideFromRight);
-    m_drawDialog->retain();
-    m_drawDialog->setDelegate(this);
-    m_drawDialog->setPosition(CCPoint(160.f, 240.f));
-    m_drawDialog->addItemTitleString(m_buttonName, kYellow, "title");
+    newDrawDialog(m_drawDialog, m_buttonName);
     m_drawDialog->addItemString(
         text("DIALOGITEMTEXT_121_0", {Arg{std::min<int64_t>(m_gemTotal, kShownGemCap)}}), "info_1");
     m_drawDialog->addItemString(m_cost < 1 ? text("CCBSCENEGACHARAREWARRIOR_297_0")
@@ -223,10 +169,7 @@ void CCBSceneGachaRareWarrior::openRareGachaDialog()
         m_drawDialog->addItemString(DIALOG_SPACER_MARKER, "info_4");
         m_drawDialog->addItemString(DIALOG_SPACER_MARKER, "info_5");
         if (sNextFreeSeconds > 0) {
-            if (!m_countdown) {
-                schedule(schedule_selector(CCBSceneGachaRareWarrior::setLeftTime), 1.f);
-                m_countdown = true;
-            }
+            scheduleCountdown();
         } else {
             buttons[0] = {text("CCBSCENEGACHAFRIEND_3"), "gacha_button_free", kStrongButton};
         }
@@ -249,60 +192,10 @@ void CCBSceneGachaRareWarrior::openRareGachaDialog()
     m_drawDialog->open();
 }
 
-void CCBSceneGachaRareWarrior::setFreeLines()
-{
-    if (!m_freeLine || !m_countdownLine) {
-        return;
-    }
-    m_freeLine->setString(text("CCBSCENEGACHAFRIEND_1", {Arg{int64_t{m_leftFreeTimes}}}).c_str());
-    if (sNextFreeSeconds > 0) {
-        const int64_t s = sNextFreeSeconds;
-        m_countdownLine->setString(
-            text("CCBSCENEGACHAFRIEND_2", {Arg{s / 3600}, Arg{s / 60 % 60}, Arg{s % 60}}).c_str());
-    } else {
-        m_countdownLine->setString("");
-    }
-}
-
-void CCBSceneGachaRareWarrior::readFreeDraws()
-{
-    if (DungeonClearInfo::getIsChangedGacha(kGemKind)) {
-        m_nextValidTime = DungeonClearInfo::getNextFreeTime(kGemKind);
-        m_leftFreeTimes = DungeonClearInfo::getFreeTimes(kGemKind);
-    }
-}
-
-void CCBSceneGachaRareWarrior::setLeftTime(float)
-{
-    readFreeDraws();
-    sNextFreeSeconds = secondsUntil(m_nextValidTime);
-    setFreeLines();
-    if (sNextFreeSeconds <= 0) {
-        unschedule(schedule_selector(CCBSceneGachaRareWarrior::setLeftTime));
-        m_countdown = false;
-        openRareGachaDialog();
-    }
-}
-
 void CCBSceneGachaRareWarrior::openGachaDrawingConfirmDialog()
 {
-    CCNode* parent = dialogParent();
-    dropDialog(m_confirmDialog);
-    m_confirmDialog = DialogObj::dialogWithFrameNode(parent, 1, kDialogAnimeSlideFromRight);
-    m_confirmDialog->retain();
-    m_confirmDialog->setDelegate(this);
-    m_confirmDialog->setPosition(CCPoint(160.f, 240.f));
-    m_confirmDialog->addItemTitleString(text("CCBSCENEGACHARAREWARRIOR_675_0"), kYellow, "title");
-    m_confirmDialog->addItemString(
-        text("DIALOGITEMTEXT_124_0", {Arg{int64_t{tenDrawPrice()}}, Arg{int64_t{m_drawCount}}}), "info_1");
-    DialogCustomBtnSeting buttons[] = {
-        {text("DIALOGITEMTEXT_132_0"), "gacha_confirm_button_no", kBlueButton},
-        {text("DIALOGITEMTEXT_131_0"), "gacha_confirm_button_yes", kStrongButton},
-    };
-    m_confirmDialog->addItemButtonGroupSetings(buttons, 2, "button");
-    colourButton(m_confirmDialog, "gacha_confirm_button_yes");
-    parent->addChild(m_confirmDialog);
-    m_confirmDialog->open();
+    openConfirmDialog(text("CCBSCENEGACHARAREWARRIOR_675_0"),
+                      text("DIALOGITEMTEXT_124_0", {Arg{int64_t{tenDrawPrice()}}, Arg{int64_t{m_drawCount}}}));
 }
 
 void CCBSceneGachaRareWarrior::openPaymentErrorDialog()
@@ -337,74 +230,19 @@ void CCBSceneGachaRareWarrior::pressedDialogButtonName(const std::string& name)
             startPublisherPayment();
         }
         dropDialog(m_drawDialog);
-    } else if (name == "gacha_confirm_button_yes") {
-        drawingGacha();
-        dropDialog(m_confirmDialog);
-        m_isDrawing = true;
-        setTouchEnabled(false);
-        playSE("se_00133");
-    } else if (name == "gacha_confirm_button_no") {
-        dropDialog(m_confirmDialog);
-        openRareGachaDialog();
-        m_isDrawing = false;
-        setTouchEnabled(true);
-        playSE("se_00003");
     } else if (name == "buttonGemPurchaseError") {
         playSE("se_00001");
         setSeneOut(kGachaMenu);
         dropDialog(m_errorDialog);
     } else if (name == "http_errdig_ok") {
         setSeneOut("CCBSceneShop.ccbi");
+    } else {
+        pressedConfirmButton(name);
     }
     CCBSceneLayer::pressedDialogButtonName(name);
 }
 
-void CCBSceneGachaRareWarrior::singleDraw()
-{
-    if (!m_isDrawing) {
-        m_drawCount = 1;
-        playSE("se_00133");
-        setTouchEnabled(false);
-    }
-    m_isDrawing = true;
-    drawingGacha();
-    dropDialog(m_drawDialog);
-}
-
 // ---- The draw ----
-
-void CCBSceneGachaRareWarrior::drawingGacha()
-{
-    if (m_isRequesting) {
-        return;
-    }
-    m_isRequesting = true;
-    setKeypadEnabled(false);
-    picojson::object body;
-    httpRequest("tool/checkalive", &body, this,
-                callfuncND_selector(CCBSceneGachaRareWarrior::checkAliveDataCompleted));
-}
-
-bool CCBSceneGachaRareWarrior::assetsMissing()
-{
-    if (gacha_draw::drawAssetsMissing()) {
-        openAssetsUpdateDialog();
-        return true;
-    }
-    return false;
-}
-
-void CCBSceneGachaRareWarrior::checkAliveDataCompleted(CCNode*, void* response)
-{
-    KvHttpResponseData reply(static_cast<CCHttpResponse*>(response));
-    if (checkResponseError(&reply) || assetsMissing()) {
-        return;
-    }
-    updateServerData(&reply);
-    picojson::object body;
-    createPostData(body);
-    httpRequest("gacha/exec", &body, this, callfuncND_selector(CCBSceneGachaRareWarrior::onHttpRequestCompleted));
-}
 
 void CCBSceneGachaRareWarrior::createPostData(picojson::object& body) const
 {
@@ -417,16 +255,6 @@ void CCBSceneGachaRareWarrior::createPostData(picojson::object& body) const
     body["client_type"] = number(kClientType);
     body["app_id"] = number(KvSettings::getNumber(KvSetting::PublisherAppId));
     body["uid"] = picojson::value(KvCommon::getUserId());
-}
-
-void CCBSceneGachaRareWarrior::onHttpRequestCompleted(CCNode*, void* response)
-{
-    KvHttpResponseData reply(static_cast<CCHttpResponse*>(response));
-    if (checkResponseError(&reply) || assetsMissing()) {
-        return;
-    }
-    updateServerData(&reply);
-    drawReplied(reply.getRoot());
 }
 
 void CCBSceneGachaRareWarrior::storeFreeDraws(const picojson::value& root)

@@ -73,10 +73,8 @@ const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
 const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
 const char* const kTicketPicture = "images/layout/icon_login_809001.png";
 constexpr int kBattleStartParameter = 1234;
-constexpr int kNextTouchPriority = -130;
 constexpr int kTicketDialogZ = 10000;
 constexpr float kPageStepSeconds = 0.1f;
-constexpr float kConfirmRaise = 10.f;
 const ccColor3B kWhite = {255, 255, 255};
 const ccColor3B kYellow = {255, 255, 0};
 const ccColor3B kRed = {255, 0, 0};
@@ -241,45 +239,19 @@ CCBScenePvpBattleOfflinePlayerConfirm::~CCBScenePvpBattleOfflinePlayerConfirm()
     for (DialogObj** slot : {&m_confirmDialog, &m_changedDialog, &m_ticketDialog, &m_staminaDialog}) {
         dropDialog(*slot);
     }
-    for (CCObject* member : std::initializer_list<CCObject*>{
-             _ccbNodePanel, _ccbLayerBlack, _ccbCaption, _ccbPanels, _buttonNext, _txt_buttonNext, _ccb_PageRoot,
-             _ccb_ConfirmRoot, _ccbConfirmChangeMessage, _backGround, m_statusParameter}) {
-        CC_SAFE_RELEASE(member);
-    }
-    for (CCSprite* mark : _ccbSpritePageOn) {
-        CC_SAFE_RELEASE(mark);
-    }
+    CC_SAFE_RELEASE(_txt_buttonNext);
+    CC_SAFE_RELEASE(_backGround);
 }
 
 bool CCBScenePvpBattleOfflinePlayerConfirm::onAssignCCBMemberVariable(CCObject* pTarget,
                                                                       const char* pMemberVariableName, CCNode* pNode)
 {
-    if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
+    if (PvpPartyConfirmScene::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    static const char* const kMarkers[kSlotCount] = {"_ccbSpritePageOn1", "_ccbSpritePageOn2", "_ccbSpritePageOn3",
-                                                     "_ccbSpritePageOn4", "_ccbSpritePageOn5"};
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        CCB_SCENE_MEMBER_GLUE(this, kMarkers[slot], CCSprite, _ccbSpritePageOn[slot]);
-    }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodePanel", CCNode, _ccbNodePanel);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLayerBlack", CCLayerColor, _ccbLayerBlack);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbPanels", CCNode, _ccbPanels);
-    CCB_SCENE_MEMBER_GLUE(this, "_buttonNext", CCControlButton, _buttonNext);
     CCB_SCENE_MEMBER_GLUE(this, "_txt_buttonNext", CCLabelBMFont, _txt_buttonNext);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccb_PageRoot", CCNode, _ccb_PageRoot);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccb_ConfirmRoot", CCNode, _ccb_ConfirmRoot);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbConfirmChangeMessage", CCLabelBMFont, _ccbConfirmChangeMessage);
     CCB_SCENE_MEMBER_GLUE(this, "_backGround", CCSprite, _backGround);
     return false;
-}
-
-SEL_CCControlHandler CCBScenePvpBattleOfflinePlayerConfirm::onResolveCCBCCControlSelector(CCObject* pTarget,
-                                                                                          const char* pSelectorName)
-{
-    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedNext:", CCBScenePvpBattleOfflinePlayerConfirm::pressedNext);
-    return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);
 }
 
 int CCBScenePvpBattleOfflinePlayerConfirm::battleKind() const
@@ -350,29 +322,8 @@ void CCBScenePvpBattleOfflinePlayerConfirm::onEnter()
                     setup->getBattleStyle(), m_nSlot + 1);
     }
     setNextEnabled(false);
-    placeStaticPanel();
-    if (_ccbLayerBlack) {
-        _ccbLayerBlack->setZOrder(1);
-    }
-    if (_ccbHeader) {
-        _ccbHeader->setZOrder(3);
-    }
-    setTouchEnabled(false);
-    if (getTutorialStep() <= 99) {
-        if (_ccbFooter) {
-            _ccbFooter->setMenuItemEnabled(false);
-        }
-        if (_ccbCaption) {
-            _ccbCaption->setBackEnabled(false);
-            _ccbCaption->setBackButtonEnabled(false);
-        }
-    }
-    if (designHeight() == 480.f && _ccb_ConfirmRoot) {
-        _ccb_ConfirmRoot->setPositionY(_ccb_ConfirmRoot->getPositionY() + kConfirmRaise);
-    }
-    if (_buttonNext) {
-        _buttonNext->setTouchPriority(kNextTouchPriority);
-    }
+    placeSinglePanel();
+    finishEntry();
 }
 
 void CCBScenePvpBattleOfflinePlayerConfirm::onExit()
@@ -397,13 +348,6 @@ void CCBScenePvpBattleOfflinePlayerConfirm::setTouchEnabled(bool enabled)
     }
     if (_ccbFooter) {
         _ccbFooter->setMenuItemEnabled(enabled && battleKind() != 6);
-    }
-}
-
-void CCBScenePvpBattleOfflinePlayerConfirm::setNextEnabled(bool enabled)
-{
-    if (_buttonNext) {
-        _buttonNext->setEnabled(enabled);
     }
 }
 
@@ -457,21 +401,9 @@ void CCBScenePvpBattleOfflinePlayerConfirm::completedAnimationSequenceNamed(cons
 
 // ---- Panels and the pager ----
 
-CCScrollLayer* CCBScenePvpBattleOfflinePlayerConfirm::getScrollLayer() const { return pvpparty::pagerIn(_ccbPanels); }
-
 CCBScenePartsPvpPartySelectPanel* CCBScenePvpBattleOfflinePlayerConfirm::getStaticPanel() const
 {
     return pvpparty::panelAt(_ccbNodePanel, nullptr, m_nSlot, m_nSlot);
-}
-
-CCBScenePartsPvpPartySelectPanel* CCBScenePvpBattleOfflinePlayerConfirm::getPanel(int slot) const
-{
-    return pvpparty::panelAt(_ccbNodePanel, _ccbPanels, slot, m_nSlot);
-}
-
-CCSprite* CCBScenePvpBattleOfflinePlayerConfirm::getPageMarker(int slot) const
-{
-    return validSlot(slot) ? _ccbSpritePageOn[slot] : nullptr;
 }
 
 template <class F> void CCBScenePvpBattleOfflinePlayerConfirm::forEachPanel(F apply) const
@@ -491,11 +423,6 @@ CCBScenePartsPvpPartySelectPanel* CCBScenePvpBattleOfflinePlayerConfirm::createT
     return pvpparty::createPanel(m_localPartyData, slot, this);
 }
 
-void CCBScenePvpBattleOfflinePlayerConfirm::placeStaticPanel()
-{
-    pvpparty::placeSinglePanel(_ccbNodePanel, m_localPartyData, m_nSlot, this);
-}
-
 CCScrollLayer* CCBScenePvpBattleOfflinePlayerConfirm::createScrollPanel(int slot)
 {
     return pvpparty::createPager(_ccbNodePanel, m_localPartyData, slot, this, this);
@@ -512,11 +439,7 @@ void CCBScenePvpBattleOfflinePlayerConfirm::refreshScrollPanel()
 
 void CCBScenePvpBattleOfflinePlayerConfirm::updatePageInfo(int page)
 {
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        if (_ccbSpritePageOn[slot]) {
-            _ccbSpritePageOn[slot]->setVisible(slot == page);
-        }
-    }
+    showPageMarker(page);
     setSlotMsg_(page);
 }
 
@@ -635,34 +558,15 @@ void CCBScenePvpBattleOfflinePlayerConfirm::openStatus(int member)
     setNextEnabled(false);
     setBackButtonEnabled(false);
     m_statusOpening = true;
-    CC_SAFE_RELEASE_NULL(m_statusParameter);
-    m_statusParameter = CCBSceneStatus::createParameterFromInventoryId(record.inventoryId, kFile, "SceneIdle", false);
-    CC_SAFE_RETAIN(m_statusParameter);
-    m_nextSceneName = kStatus;
-    setTouchEnabled(false);
-    runTimeline("SceneToStatus");
-    playSE("se_00001");
+    runToStatus(CCBSceneStatus::createParameterFromInventoryId(record.inventoryId, kFile, "SceneIdle", false));
 }
 
 void CCBScenePvpBattleOfflinePlayerConfirm::changeScene(const char* file)
 {
-    CCScrollLayer* pager = getScrollLayer();
-    if (!pager) {
-        return;
+    // Without the pager (still entering or leaving) the scene stays.
+    if (getScrollLayer()) {
+        leaveWithChosenPage(file);
     }
-    setKeypadEnabled(false);
-    m_nextSceneName = file ? file : "";
-    m_nSlot = static_cast<int>(pager->getCurrentScreen());
-    _ccbPanels->removeChildByTag(kPanelTag, true);
-    placeStaticPanel();
-    if (_ccbFooter) {
-        _ccbFooter->setMenuItemEnabled(false);
-    }
-    if (_ccbCaption) {
-        _ccbCaption->sceneOut();
-    }
-    runTimeline(sceneOutTimeline(m_nextSceneName));
-    setTouchEnabled(false);
 }
 
 // ---- Next, back, footer and the back key ----

@@ -20,34 +20,18 @@
 
 #include "ccb/dialog/DialogObjDelegate.h"
 #include "ccb/navi/CCBNaviCharaControler.h"
-#include "ccb/scene/CCBSceneLayer.h"
-#include "data/SavePvpTeamData.h"
-#include "engine/extensions/CCControl.h"
-#include "lib/CCScrollLayer/CCScrollLayer.h"
-#include "sprite/SpriteButtonDelegate.h"
+#include "ccb/scene/pvp/PvpPartyConfirmScene.h"
 
-namespace engine {
-class CCControlButton;
-class CCLabelBMFont;
-class CCLayerColor;
-class CCObject;
-class CCSprite;
-}
-class CCBScenePartsCaption;
-class CCBScenePartsPvpPartySelectPanel;
 class KvHttpResponseData;
 class PvpSetupManager;
 
-class CCBScenePvpBattleOfflinePlayerConfirm : public CCBSceneLayer,
-                                              public CCScrollLayerDelegate,
-                                              public SpriteButtonDelegate,
+class CCBScenePvpBattleOfflinePlayerConfirm : public PvpPartyConfirmScene,
                                               public DialogItemToggleBoxDelegate,
                                               public CCBNaviCharaControlerDelegate {
 public:
     static const char* const kFile;  // "pvp/CCBScenePvpBattleOfflinePlayerConfirm.ccbi"
     // The scene parameter that reloads the parties from the PvP session.
     static const int kReloadParameter = 10;
-    static constexpr int kSlotCount = 5;
     static constexpr int kPanelTag = -99;
     static constexpr int kPagePanelTag = -90;
 
@@ -57,7 +41,7 @@ public:
         int leaderLevel = 0;
     };
 
-    CCBScenePvpBattleOfflinePlayerConfirm() = default;
+    CCBScenePvpBattleOfflinePlayerConfirm() : PvpPartyConfirmScene(m_localPartyData, m_nSlot) {}
     ~CCBScenePvpBattleOfflinePlayerConfirm() override;
     CREATE_FUNC(CCBScenePvpBattleOfflinePlayerConfirm);
 
@@ -84,8 +68,6 @@ public:
     // ---- Scene file and lifecycle ----
     bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
                                    engine::CCNode* pNode) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject* pTarget,
-                                                               const char* pSelectorName) override;
     void onEnter() override;
     void onExit() override;
     void completedAnimationSequenceNamed(const char* name) override;
@@ -93,7 +75,7 @@ public:
     void keyBackClicked() override;
     void pressedFooterMenu(engine::CCObject* target) override;
 
-    void pressedNext(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedNext(engine::CCObject* sender, engine::CCControlEvent event) override;
     void pressedBack(engine::CCObject* sender);
 
     // ---- Panels and the pager ----
@@ -117,15 +99,8 @@ public:
     void onHttpRequestCompletedEndlessBattle(engine::CCNode* sender, void* response);
 
     // ---- What is shown ----
-    CCScrollLayer* getScrollLayer() const;
-    // The panel of the page (the pager's), or the static panel while the pager is absent.
-    CCBScenePartsPvpPartySelectPanel* getPanel(int slot) const;
     CCBScenePartsPvpPartySelectPanel* getStaticPanel() const;
-    engine::CCControlButton* getNextButton() const { return _buttonNext; }
     engine::CCLabelBMFont* getNextLabel() const { return _txt_buttonNext; }
-    engine::CCLabelBMFont* getMessage() const { return _ccbConfirmChangeMessage; }
-    engine::CCNode* getConfirmRoot() const { return _ccb_ConfirmRoot; }
-    engine::CCSprite* getPageMarker(int slot) const;
     CCBScenePartsCaption* getCaption() const { return _ccbCaption; }
     DialogObj* getConfirmDialog() const { return m_confirmDialog; }
     DialogObj* getChangedDialog() const { return m_changedDialog; }
@@ -140,13 +115,11 @@ private:
 
     int battleKind() const;
     bool isAttacker() const;
-    void placeStaticPanel();
     template <class F> void forEachPanel(F apply) const;
     void setPanelsConfirmMode(bool on);
     // Out of confirm mode with the outer arrows of the first and last pages hidden again.
     void leaveConfirmMode();
     void updateNextButton(int slot);
-    void setNextEnabled(bool enabled);
     void setBackButtonEnabled(bool enabled);
     void playPageStep(float dt);
     void movePage(int tag);
@@ -172,21 +145,11 @@ private:
     void openIntro(const char* timeline);
     void enterLeagueBattle();
 
-    engine::CCNode* _ccbNodePanel = nullptr;  // bound, retained
-    engine::CCLayerColor* _ccbLayerBlack = nullptr;
-    engine::CCSprite* _ccbSpritePageOn[kSlotCount] = {};
-    CCBScenePartsCaption* _ccbCaption = nullptr;
-    engine::CCNode* _ccbPanels = nullptr;
-    engine::CCControlButton* _buttonNext = nullptr;
-    engine::CCLabelBMFont* _txt_buttonNext = nullptr;
-    engine::CCNode* _ccb_PageRoot = nullptr;
-    engine::CCNode* _ccb_ConfirmRoot = nullptr;
-    engine::CCLabelBMFont* _ccbConfirmChangeMessage = nullptr;
+    engine::CCLabelBMFont* _txt_buttonNext = nullptr;  // bound, retained
     engine::CCSprite* _backGround = nullptr;
 
     confirmInfoData m_ownLeader;
     confirmInfoData m_rivalLeader;
-    engine::CCObject* m_statusParameter = nullptr;  // retained
     DialogObj* m_confirmDialog = nullptr;           // party confirmation or invalid party; retained
     DialogObj* m_changedDialog = nullptr;           // leader changed or duplicate
     DialogObj* m_ticketDialog = nullptr;

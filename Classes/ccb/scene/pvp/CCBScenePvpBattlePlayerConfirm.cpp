@@ -51,13 +51,10 @@ using Confirm = CCBScenePvpBattlePlayerConfirm;
 const char* const kBattleStart = "pvp/CCBScenePvpBattleStart.ccbi";
 const char* const kRealTimeMenu = "pvp/CCBScenePvpRealTimeBattleMenu.ccbi";
 const char* const kFriendsList = "pvp/CCBScenePvpFriendsList.ccbi";
-const char* const kStatus = "CCBSceneStatus.ccbi";
 const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
 const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
 constexpr int kBattleStartParameter = 1234;
-constexpr int kNextTouchPriority = -130;
 constexpr float kPageStepSeconds = 0.1f;
-constexpr float kConfirmRaise = 10.f;
 constexpr int kCentre = 1;
 const ccColor3B kWhite = {255, 255, 255};
 
@@ -131,43 +128,6 @@ CCBScenePvpBattlePlayerConfirm::~CCBScenePvpBattlePlayerConfirm()
     for (DialogObj** slot : {&m_confirmDialog, &m_partyDialog, &m_reselectDialog, &m_waitingDialog}) {
         dropDialog(*slot);
     }
-    for (CCObject* member : std::initializer_list<CCObject*>{_ccbNodePanel, _ccbPanels, _ccbLayerBlack, _ccbCaption,
-                                                             _buttonNext, _ccb_PageRoot, _ccb_ConfirmRoot,
-                                                             _ccbConfirmChangeMessage, m_statusParameter}) {
-        CC_SAFE_RELEASE(member);
-    }
-    for (CCSprite* mark : _ccbSpritePageOn) {
-        CC_SAFE_RELEASE(mark);
-    }
-}
-
-bool CCBScenePvpBattlePlayerConfirm::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
-                                                               CCNode* pNode)
-{
-    if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
-        return true;
-    }
-    static const char* const kMarkers[kSlotCount] = {"_ccbSpritePageOn1", "_ccbSpritePageOn2", "_ccbSpritePageOn3",
-                                                     "_ccbSpritePageOn4", "_ccbSpritePageOn5"};
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        CCB_SCENE_MEMBER_GLUE(this, kMarkers[slot], CCSprite, _ccbSpritePageOn[slot]);
-    }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodePanel", CCNode, _ccbNodePanel);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbPanels", CCNode, _ccbPanels);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLayerBlack", CCLayerColor, _ccbLayerBlack);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_buttonNext", CCControlButton, _buttonNext);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccb_PageRoot", CCNode, _ccb_PageRoot);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccb_ConfirmRoot", CCNode, _ccb_ConfirmRoot);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbConfirmChangeMessage", CCLabelBMFont, _ccbConfirmChangeMessage);
-    return false;
-}
-
-SEL_CCControlHandler CCBScenePvpBattlePlayerConfirm::onResolveCCBCCControlSelector(CCObject* pTarget,
-                                                                                    const char* pSelectorName)
-{
-    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedNext:", CCBScenePvpBattlePlayerConfirm::pressedNext);
-    return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);
 }
 
 bool CCBScenePvpBattlePlayerConfirm::isBattleCodeStyle() const
@@ -207,28 +167,7 @@ void CCBScenePvpBattlePlayerConfirm::onEnter()
     updatePageInfo(m_nSlot);
     setNextEnabled(false);
     placeSinglePanel();
-    if (_ccbLayerBlack) {
-        _ccbLayerBlack->setZOrder(1);
-    }
-    if (_ccbHeader) {
-        _ccbHeader->setZOrder(3);
-    }
-    setTouchEnabled(false);
-    if (getTutorialStep() <= 99) {
-        if (_ccbFooter) {
-            _ccbFooter->setMenuItemEnabled(false);
-        }
-        if (_ccbCaption) {
-            _ccbCaption->setBackEnabled(false);
-            _ccbCaption->setBackButtonEnabled(false);
-        }
-    }
-    if (CCEGLView::sharedOpenGLView()->getDesignResolutionSize().height == 480.f && _ccb_ConfirmRoot) {
-        _ccb_ConfirmRoot->setPositionY(_ccb_ConfirmRoot->getPositionY() + kConfirmRaise);
-    }
-    if (_buttonNext) {
-        _buttonNext->setTouchPriority(kNextTouchPriority);
-    }
+    finishEntry();
     GameWebSocket::sharedManager()->setDelegate(this);
     scheduleUpdate();
     if (GameWebSocket::sharedManager()->getOpen()) {
@@ -292,13 +231,6 @@ void CCBScenePvpBattlePlayerConfirm::setTouchEnabled(bool enabled)
     }
 }
 
-void CCBScenePvpBattlePlayerConfirm::setNextEnabled(bool enabled)
-{
-    if (_buttonNext) {
-        _buttonNext->setEnabled(enabled);
-    }
-}
-
 void CCBScenePvpBattlePlayerConfirm::completedAnimationSequenceNamed(const char* name)
 {
     CCBSceneLayer::completedAnimationSequenceNamed(name);
@@ -330,18 +262,6 @@ void CCBScenePvpBattlePlayerConfirm::completedAnimationSequenceNamed(const char*
 
 // ---- Panels and the pager ----
 
-CCScrollLayer* CCBScenePvpBattlePlayerConfirm::getScrollLayer() const { return pvpparty::pagerIn(_ccbPanels); }
-
-CCBScenePartsPvpPartySelectPanel* CCBScenePvpBattlePlayerConfirm::getPanel(int slot) const
-{
-    return pvpparty::panelAt(_ccbNodePanel, _ccbPanels, slot, m_nSlot);
-}
-
-CCSprite* CCBScenePvpBattlePlayerConfirm::getPageMarker(int slot) const
-{
-    return validSlot(slot) ? _ccbSpritePageOn[slot] : nullptr;
-}
-
 template <class F> void CCBScenePvpBattlePlayerConfirm::forEachPanel(F apply) const
 {
     for (int slot = 0; slot < kSlotCount; ++slot) {
@@ -351,18 +271,9 @@ template <class F> void CCBScenePvpBattlePlayerConfirm::forEachPanel(F apply) co
     }
 }
 
-void CCBScenePvpBattlePlayerConfirm::placeSinglePanel()
-{
-    pvpparty::placeSinglePanel(_ccbNodePanel, m_localPartyData, m_nSlot, this);
-}
-
 void CCBScenePvpBattlePlayerConfirm::updatePageInfo(int page)
 {
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        if (_ccbSpritePageOn[slot]) {
-            _ccbSpritePageOn[slot]->setVisible(slot == page);
-        }
-    }
+    showPageMarker(page);
     if (_ccbConfirmChangeMessage) {
         _ccbConfirmChangeMessage->setString(
             DataTextFormat::format(text("CCBSCENEPVPBATTLEPLAYERCONFIRM_1888_0"), {static_cast<int64_t>(page + 1)})
@@ -459,33 +370,10 @@ void CCBScenePvpBattlePlayerConfirm::openStatus(int member)
     if (record.inventoryId == -1 || record.serialid == 0) {
         return;
     }
-    CC_SAFE_RELEASE_NULL(m_statusParameter);
-    m_statusParameter = CCBSceneStatus::createParameterFromPvpMonsterData(record, kFile, nullptr);
-    CC_SAFE_RETAIN(m_statusParameter);
-    m_nextSceneName = kStatus;
-    setTouchEnabled(false);
-    runTimeline("SceneToStatus");
-    playSE("se_00001");
+    runToStatus(CCBSceneStatus::createParameterFromPvpMonsterData(record, kFile, nullptr));
 }
 
-void CCBScenePvpBattlePlayerConfirm::changeScene(const char* file)
-{
-    setKeypadEnabled(false);
-    m_nextSceneName = file ? file : "";
-    if (CCScrollLayer* pager = getScrollLayer()) {
-        m_nSlot = static_cast<int>(pager->getCurrentScreen());
-        _ccbPanels->removeChildByTag(pvpparty::kPanelTag, true);
-        placeSinglePanel();
-    }
-    if (_ccbFooter) {
-        _ccbFooter->setMenuItemEnabled(false);
-    }
-    if (_ccbCaption) {
-        _ccbCaption->sceneOut();
-    }
-    runTimeline(sceneOutTimeline(m_nextSceneName));
-    setTouchEnabled(false);
-}
+void CCBScenePvpBattlePlayerConfirm::changeScene(const char* file) { leaveWithChosenPage(file); }
 
 // ---- Next, back, the footer and the back key ----
 

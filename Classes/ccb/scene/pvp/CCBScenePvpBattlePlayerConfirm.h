@@ -20,38 +20,21 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scene/pvp/PvpPartyConfirmScene.h"
 #include "data/GameWebSocket.h"
-#include "data/SavePvpTeamData.h"
-#include "engine/extensions/CCControl.h"
-#include "lib/CCScrollLayer/CCScrollLayer.h"
-#include "sprite/SpriteButtonDelegate.h"
 
-namespace engine {
-class CCControlButton;
-class CCLabelBMFont;
-class CCLayerColor;
-class CCObject;
-class CCSprite;
-}
-class CCBScenePartsCaption;
-class CCBScenePartsPvpPartySelectPanel;
 class KvHttpResponseData;
 class PvpSetupManager;
 
-class CCBScenePvpBattlePlayerConfirm : public CCBSceneLayer,
-                                       public CCScrollLayerDelegate,
-                                       public SpriteButtonDelegate,
-                                       public GameWebSocket::Delegate {
+class CCBScenePvpBattlePlayerConfirm : public PvpPartyConfirmScene, public GameWebSocket::Delegate {
 public:
     static const char* const kFile;  // "pvp/CCBScenePvpBattlePlayerConfirm.ccbi"
     // The scene parameter that reloads the parties from the PvP session.
     static const int kReloadParameter = 10;
-    static constexpr int kSlotCount = 5;
     // The whole confirmation must end within this time of entry.
     static constexpr float kConfirmLimitMillis = 60000.f;
 
-    CCBScenePvpBattlePlayerConfirm() = default;
+    CCBScenePvpBattlePlayerConfirm() : PvpPartyConfirmScene(m_localPartyData, m_nSlot) {}
     ~CCBScenePvpBattlePlayerConfirm() override;
     CREATE_FUNC(CCBScenePvpBattlePlayerConfirm);
 
@@ -66,10 +49,6 @@ public:
     static bool m_partyChanged;
 
     // ---- Scene file and lifecycle ----
-    bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
-                                   engine::CCNode* pNode) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject* pTarget,
-                                                               const char* pSelectorName) override;
     void onEnter() override;
     void onExit() override;
     void update(float dt) override;
@@ -78,7 +57,7 @@ public:
     void keyBackClicked() override;
     void pressedFooterMenu(engine::CCObject* target) override;
 
-    void pressedNext(engine::CCObject* sender, engine::CCControlEvent event);
+    void pressedNext(engine::CCObject* sender, engine::CCControlEvent event) override;
     void pressedBack(engine::CCObject* sender);
     void changeScene(const char* file);
 
@@ -100,13 +79,6 @@ public:
     void onHttpRequestCompletedStartBattleRealTimeSub(engine::CCNode* sender, void* response);
 
     // ---- What is shown ----
-    CCScrollLayer* getScrollLayer() const;
-    // The panel of the page (the pager's), or the single panel while the pager is absent.
-    CCBScenePartsPvpPartySelectPanel* getPanel(int slot) const;
-    engine::CCControlButton* getNextButton() const { return _buttonNext; }
-    engine::CCLabelBMFont* getMessage() const { return _ccbConfirmChangeMessage; }
-    engine::CCNode* getConfirmRoot() const { return _ccb_ConfirmRoot; }
-    engine::CCSprite* getPageMarker(int slot) const;
     DialogObj* getConfirmDialog() const { return m_confirmDialog; }
     DialogObj* getPartyDialog() const { return m_partyDialog; }
     DialogObj* getReselectDialog() const { return m_reselectDialog; }
@@ -120,9 +92,7 @@ public:
 private:
     bool isBattleCodeStyle() const;
     template <class F> void forEachPanel(F apply) const;
-    void placeSinglePanel();
     void updatePageInfo(int page);
-    void setNextEnabled(bool enabled);
     void showCurrentArrows();
     void playPageStep(float dt);
     void movePage(int tag);
@@ -143,16 +113,6 @@ private:
     void confirmYes();
     void confirmNo();
 
-    engine::CCNode* _ccbNodePanel = nullptr;  // bound, retained
-    engine::CCNode* _ccbPanels = nullptr;
-    engine::CCLayerColor* _ccbLayerBlack = nullptr;
-    engine::CCSprite* _ccbSpritePageOn[kSlotCount] = {};
-    CCBScenePartsCaption* _ccbCaption = nullptr;
-    engine::CCControlButton* _buttonNext = nullptr;
-    engine::CCNode* _ccb_PageRoot = nullptr;
-    engine::CCNode* _ccb_ConfirmRoot = nullptr;
-    engine::CCLabelBMFont* _ccbConfirmChangeMessage = nullptr;
-
     int m_rivalSlot = 0;
     int m_rivalUserId = 0;
     int m_attackerLeaderSerialId = 0;
@@ -166,8 +126,7 @@ private:
     int m_pendingClicks = 0;
     float m_entryTime = 0.f;  // milliseconds
     bool m_entryTimed = false;  // false when the channel was closed at entry
-    engine::CCObject* m_statusParameter = nullptr;  // retained
-    DialogObj* m_confirmDialog = nullptr;           // dialog slots, retained
+    DialogObj* m_confirmDialog = nullptr;  // dialog slots, retained
     DialogObj* m_partyDialog = nullptr;
     DialogObj* m_reselectDialog = nullptr;
     DialogObj* m_waitingDialog = nullptr;

@@ -65,28 +65,7 @@ PvpSetupManager* setFreeBattle(int kind, bool instantly)
 
 } // namespace
 
-CCBScenePvpFreeBattleMenu::~CCBScenePvpFreeBattleMenu()
-{
-    if (_ccbScrollView && _ccbScrollView->getDelegate() == this) {
-        _ccbScrollView->setDelegate(nullptr);
-    }
-    CC_SAFE_RELEASE(_friendList);
-    CC_SAFE_RELEASE(_mailList);
-    CC_SAFE_RELEASE(_ccbCaption);
-    CC_SAFE_RELEASE(_ccbScrollView);
-    CC_SAFE_RELEASE(m_ccbScrollBar);
-}
-
-bool CCBScenePvpFreeBattleMenu::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
-                                                          CCNode* pNode)
-{
-    CCB_SCENE_MEMBER_GLUE(this, "_friendList", CCNode, _friendList);
-    CCB_SCENE_MEMBER_GLUE(this, "_mailList", CCNode, _mailList);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsCommonListView, _ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
-    return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
-}
+CCBScenePvpFreeBattleMenu::~CCBScenePvpFreeBattleMenu() = default;
 
 void CCBScenePvpFreeBattleMenu::onEnter()
 {
@@ -141,24 +120,6 @@ void CCBScenePvpFreeBattleMenu::onEnter()
     httpRequest("pvp/load/getPvpInfo", &body, this, callfuncND_selector(CCBScenePvpFreeBattleMenu::onHttpRequestPvpInfo));
 }
 
-void CCBScenePvpFreeBattleMenu::onExit()
-{
-    if (_ccbFooter) {
-        _ccbFooter->unregisterObserver(this);
-    }
-    CCBSceneLayer::onExit();
-}
-
-void CCBScenePvpFreeBattleMenu::setFooterUsable(bool usable)
-{
-    if (!_ccbFooter) {
-        return;
-    }
-    _ccbFooter->setMenuItemEnabled(usable);
-    _ccbFooter->setEnabledFooterAll(usable);
-    _ccbFooter->setEnabledFriend(true);
-}
-
 void CCBScenePvpFreeBattleMenu::raiseChrome()
 {
     StateManager::resetScrollState();
@@ -171,16 +132,7 @@ void CCBScenePvpFreeBattleMenu::raiseChrome()
 void CCBScenePvpFreeBattleMenu::onHttpRequestPvpInfo(CCNode*, void* response)
 {
     KvHttpResponseData reply(static_cast<CCHttpResponse*>(response));
-    if (checkResponsePvpError(&reply)) {
-        return;
-    }
-    updateServerData(&reply);
-    if (pvpmenu::openPvpClosedDialog(this, reply)) {
-        setTouchEnabled(true);
-        setKeypadEnabled(true);
-        if (_ccbCaption) {
-            _ccbCaption->setBackEnabled(true);
-        }
+    if (!acceptPvpInfo(reply)) {
         return;
     }
     PvpSetupManager* pvp = pvpmenu::storePvpInfo(reply);
@@ -193,13 +145,8 @@ void CCBScenePvpFreeBattleMenu::onHttpRequestPvpInfo(CCNode*, void* response)
 void CCBScenePvpFreeBattleMenu::onHttpRequestPvpStart(CCNode*, void* response)
 {
     KvHttpResponseData reply(static_cast<CCHttpResponse*>(response));
-    if (checkResponsePvpError(&reply)) {
+    if (!acceptPartyList(reply)) {
         return;
-    }
-    updateServerData(&reply);
-    if (PvpSetupManager* pvp = PvpSetupManager::getInstance()) {
-        pvp->setPlayerTeamArrayData(reply);
-        pvp->setUserInfoData(reply);
     }
     setKeypadEnabled(true);
     runTimeline("SceneIn");
@@ -243,13 +190,6 @@ CCBObjButtonXL* CCBScenePvpFreeBattleMenu::getMenuButton(int tag) const
 {
     CCNode* content = _ccbScrollView ? _ccbScrollView->getContainer() : nullptr;
     return content ? dynamic_cast<CCBObjButtonXL*>(content->getChildByTag(tag)) : nullptr;
-}
-
-void CCBScenePvpFreeBattleMenu::scrollViewDidScroll(CCScrollView* view)
-{
-    if (m_scrollBarReady && m_ccbScrollBar) {
-        m_ccbScrollBar->scrollViewDidScroll(view);
-    }
 }
 
 // ---- Rows ----
@@ -324,24 +264,6 @@ void CCBScenePvpFreeBattleMenu::selectFriendSearch_()
     selectButton_(kSearch);
 }
 
-void CCBScenePvpFreeBattleMenu::selectButton_(const char* file)
-{
-    if (m_busy) {
-        return;
-    }
-    m_busy = true;
-    playSE("se_00001");
-    setKeypadEnabled(false);
-    if (_ccbFooter) {
-        _ccbFooter->setMenuItemEnabled(false);
-    }
-    m_nextScene = file;
-    if (_ccbCaption) {
-        _ccbCaption->sceneOut();
-    }
-    runTimeline("SceneOut");
-}
-
 // ---- Leaving ----
 
 void CCBScenePvpFreeBattleMenu::pressedBack(CCObject*)
@@ -361,16 +283,8 @@ void CCBScenePvpFreeBattleMenu::keyBackClicked()
 
 void CCBScenePvpFreeBattleMenu::pressedFooterMenu(CCObject* target)
 {
-    // The footer posts the file name as a plain character string.
-    const char* file = reinterpret_cast<const char*>(target);
-    if (m_busy) {
+    if (!takeFooterScene(target)) {
         return;
-    }
-    m_busy = true;
-    m_nextScene = file ? file : "";
-    setKeypadEnabled(false);
-    if (_ccbFooter) {
-        _ccbFooter->setMenuItemEnabled(false);
     }
     runSceneOut(m_nextScene, _ccbCaption);
 }

@@ -7,16 +7,12 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scene/pvp/PvpMenuListScene.h"
 #include "engine/extensions/CCControl.h"
-#include "engine/extensions/CCScrollView.h"
 
 class CCBObjButtonXL;
-class CCBScenePartsCaption;
-class CCBScenePartsCommonListView;
-class CCBScrollbarObj;
 
-class CCBScenePvpFreeBattleMenu : public CCBSceneLayer, public engine::CCScrollViewDelegate {
+class CCBScenePvpFreeBattleMenu : public PvpMenuListScene {
 public:
     static constexpr const char* kFile = "pvp/CCBScenePvpFreeBattleMenu.ccbi";
     static constexpr const char* kRivalList = "pvp/CCBScenePvpFriendsList.ccbi";
@@ -38,17 +34,11 @@ public:
     ~CCBScenePvpFreeBattleMenu() override;
     CREATE_FUNC(CCBScenePvpFreeBattleMenu);
 
-    bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
-                                   engine::CCNode* pNode) override;
     void onEnter() override;
-    void onExit() override;
     void keyBackClicked() override;
     void completedAnimationSequenceNamed(const char* name) override;
     void pressedFooterMenu(engine::CCObject* target) override;
     void pressedDialogButtonName(const std::string& name) override;
-
-    void scrollViewDidScroll(engine::CCScrollView* view) override;
-    void scrollViewDidZoom(engine::CCScrollView* view) override { (void)view; }
 
     void onHttpRequestPvpInfo(engine::CCNode* sender, void* response);
     void onHttpRequestPvpStart(engine::CCNode* sender, void* response);
@@ -59,30 +49,19 @@ public:
     static engine::CCPoint m_ContentOffset;
     static bool m_bScrollSaveFlag;
 
-    CCBScenePartsCommonListView* getListView() const { return _ccbScrollView; }
     CCBObjButtonXL* getMenuButton(int tag) const;
-    bool isBusy() const { return m_busy; }
 
 private:
     void initMenuList();
     void resetPosition();
     void raiseChrome();
-    void setFooterUsable(bool usable);
     void selectBattle_();
     void selectMatching_();
     void selectFriendList_();
     void selectFriendSearch_();
-    void selectButton_(const char* file);
+    void selectButton_(const char* file) { changeScene(file); }
 
-    engine::CCNode* _friendList = nullptr;  // bound members, retained
-    engine::CCNode* _mailList = nullptr;
-    CCBScenePartsCaption* _ccbCaption = nullptr;
-    CCBScenePartsCommonListView* _ccbScrollView = nullptr;
-    CCBScrollbarObj* m_ccbScrollBar = nullptr;
-    bool m_scrollBarReady = false;
     int m_rowCount = 0;
-    bool m_busy = false;
-    std::string m_nextScene;
 };
 
 CCB_DECLARE_LOADER(CCBScenePvpFreeBattleMenuLoader, CCBScenePvpFreeBattleMenu, engine::CCLayerLoader);

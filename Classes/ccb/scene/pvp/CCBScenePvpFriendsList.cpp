@@ -56,9 +56,6 @@ const char* const kFreeSetting = "pvp/CCBScenePvpFreeSetting.ccbi";
 const char* const kBattleStart = "pvp/CCBScenePvpBattleStart.ccbi";
 constexpr int kHandOverParameter = 10;
 constexpr int kBattleStartParameter = 1234;
-constexpr int kPvpTab = 4;
-constexpr int kCaptionZ = 254;
-constexpr int kHeaderZ = 255;
 constexpr float kListHeight = 280.f;
 constexpr float kReloadTick = 1.f;
 constexpr long long kReloadWait = 9;
@@ -146,20 +143,6 @@ bool CCBScenePvpFriendsList::onAssignCCBMemberVariable(CCObject* pTarget, const 
                                           pMemberVariableName, pNode);
 }
 
-SEL_CCControlHandler CCBScenePvpFriendsList::onResolveCCBCCControlSelector(CCObject* pTarget,
-                                                                          const char* pSelectorName)
-{
-    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedBack:", CCBScenePvpFriendsList::pressedBack);
-    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedButtonMonster:", CCBScenePvpFriendsList::pressedButtonMonster);
-    return CCBSceneButtonList::onResolveCCBCCControlSelector(pTarget, pSelectorName);
-}
-
-SEL_MenuHandler CCBScenePvpFriendsList::onResolveCCBCCMenuItemSelector(CCObject* pTarget, const char* pSelectorName)
-{
-    CCB_SELECTORRESOLVER_CCMENUITEM_GLUE(this, "pressedReload:", CCBScenePvpFriendsList::pressedReload);
-    return CCBSceneButtonList::onResolveCCBCCMenuItemSelector(pTarget, pSelectorName);
-}
-
 int CCBScenePvpFriendsList::battleKind() const { return m_pvp ? m_pvp->battleKind : 2; }
 
 // ---- Entry ----
@@ -172,21 +155,7 @@ void CCBScenePvpFriendsList::onEnter()
     if (!m_pvp) {
         return;
     }
-    setAnimationManager(getUserObject(), this);
-    if (_ccbFooter) {
-        _ccbFooter->registerObserver(this, callfuncO_selector(CCBScenePvpFriendsList::pressedFooterMenu));
-        _ccbFooter->setAnimation(kPvpTab);
-    }
-    if (_ccbCaption && _ccbCaption->getParent() == this) {
-        reorderChild(_ccbCaption, kCaptionZ);
-    }
-    if (_ccbHeader && _ccbHeader->getParent() == this) {
-        reorderChild(_ccbHeader, kHeaderZ);
-    }
-    if (CCBScenePartsListPvpFriendList* list = getList()) {
-        list->setDelegate(this);
-    }
-    m_nextTimelineName = "SceneIn";
+    enterRivalList();
     const int kind = battleKind();
     const KindLook look = lookOf(kind);
     if (_friendRoot) {
@@ -294,12 +263,7 @@ void CCBScenePvpFriendsList::sendLeagueList()
 
 void CCBScenePvpFriendsList::onExit()
 {
-    if (CCBScenePartsListPvpFriendList* list = getList()) {
-        list->setDelegate(nullptr);
-    }
-    if (_ccbFooter) {
-        _ccbFooter->unregisterObserver(this);
-    }
+    leaveRivalList();
     CCBSceneButtonList::onExit();
 }
 
@@ -410,24 +374,9 @@ void CCBScenePvpFriendsList::sceneInFirst()
     const int kind = battleKind();
     CCBScenePartsListPvpFriendList* list = getList();
     if (m_pvp->getFriendCount() > 0) {
-        if (list) {
-            list->reloadContainer();
-        }
-        if (m_ccbScrollBar && m_ccbScrollView) {
-            m_ccbScrollBar->init(m_ccbScrollView);
-            m_scrollBarReady = true;
-        }
+        showRivalRows();
         if (hasReload(kind)) {
-            const bool due = now() - m_lastReloadTime > kReloadWait;
-            if (_ccbReloadButton) {
-                _ccbReloadButton->setVisible(true);
-                if (due) {
-                    _ccbReloadButton->setEnabled(true);
-                }
-            }
-            if (due) {
-                m_lastReloadTime = now();
-            }
+            enableReloadWhenDue(m_lastReloadTime);
         }
         runTimeline("SceneIn");
         if (list) {
@@ -454,18 +403,9 @@ void CCBScenePvpFriendsList::sceneInFirst()
 
 void CCBScenePvpFriendsList::pressedReload(CCObject*)
 {
-    CCBScenePartsListPvpFriendList* list = getList();
-    if ((list && list->isRivalButtonTouching()) || m_leaving) {
+    if (!beginReload()) {
         return;
     }
-    if (_ccbReloadButton) {
-        _ccbReloadButton->setEnabled(false);
-    }
-    if (_ccbCaption) {
-        _ccbCaption->setBackEnabled(false);
-        _ccbCaption->setTouchEnabled(false);
-    }
-    setListTouchEnabled(false);
     if (m_noticeDialog && m_noticeDialog->isOpen()) {
         m_noticeDialog->setButtonEnable("_message_dialog_none_friends_ok", false);
         m_noticeDialog->close();
@@ -888,8 +828,6 @@ void CCBScenePvpFriendsList::pressedBack(CCObject*, CCControlEvent)
     playSE("se_00003");
 }
 
-void CCBScenePvpFriendsList::pressedCaptionBack(CCObject* sender) { pressedBack(sender, 0); }
-
 void CCBScenePvpFriendsList::keyBackClicked()
 {
     if (KvHttpClient::sharedKvHttpClient()->getPhpRequestStat() == 1) {
@@ -940,26 +878,6 @@ void CCBScenePvpFriendsList::pressedButtonDetail(CCObject*, CCControlEvent) { ru
 
 void CCBScenePvpFriendsList::thumbnailTapEvent(CCObject* sender, CCTouch* touch) { thumbnailLongTapEvent(sender, touch); }
 
-void CCBScenePvpFriendsList::thumbnailLongTapEvent(CCObject* sender, CCTouch* touch)
-{
-    if (!m_listTouchOn || (touch && isTouchSortButton(touch)) || (m_ccbScrollView && m_ccbScrollView->getMoveFlag())) {
-        return;
-    }
-    CCDictionary* leader = pvprivallist::touchedLeader(m_ccbScrollView, sender);
-    if (!leader) {
-        return;
-    }
-    CC_SAFE_RELEASE(m_nextSceneParameter);
-    m_nextSceneParameter =
-        CCBSceneStatus::createParameterFromMonsterData(friendrows::leaderRecord(leader), kFile, "SceneIdle");
-    CC_SAFE_RETAIN(m_nextSceneParameter);
-    m_nextSceneName = "CCBSceneStatus.ccbi";
-    m_nextTimelineName = "SceneIn";
-    setKeypadEnabled(false);
-    setListTouchEnabled(false);
-    runTimeline("SceneToStatus");
-    playSE("se_00001");
-}
 
 // ---- Timelines and touch ----
 
@@ -995,15 +913,6 @@ void CCBScenePvpFriendsList::completedAnimationSequenceNamed(const char* name)
 
 void CCBScenePvpFriendsList::setTouchEnabled(bool enabled)
 {
-    CCBSceneButtonList::setTouchEnabled(enabled);
-    m_touchOn = enabled;
-    if (_ccbCaption) {
-        _ccbCaption->setTouchEnabled(enabled);
-    }
-    const bool footer = enabled && m_pvp && battleKind() != 6;
-    if (_ccbFooter) {
-        _ccbFooter->setMenuItemEnabledForButton(footer);
-    }
-    setListTouchEnabled(enabled);
+    setRivalListTouch(enabled, enabled && m_pvp && battleKind() != 6);
 }
 

@@ -32,10 +32,6 @@ public:
 
     bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
                                    engine::CCNode* pNode) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject* pTarget,
-                                                               const char* pSelectorName) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* pTarget,
-                                                           const char* pSelectorName) override;
     void onEnter() override;
     void onExit() override;
     void completedAnimationSequenceNamed(const char* name) override;
@@ -49,13 +45,12 @@ public:
     void selectFriendList(CCBScenePartsListButton* row) override;
     void pressedButtonDetail(engine::CCObject* sender, engine::CCControlEvent event);
     void thumbnailTapEvent(engine::CCObject* sender, engine::CCTouch* touch) override;
-    void thumbnailLongTapEvent(engine::CCObject* sender, engine::CCTouch* touch) override;
     void onHttpRequestCompleted(engine::CCNode* sender, void* response) override;
     void onHttpRequestCompletedFirst(engine::CCNode* sender, void* response);
     void onHttpRequestGetRivalPartyCompleted(engine::CCNode* sender, void* response);
 
-    void pressedBack(engine::CCObject* sender, engine::CCControlEvent event);
-    void pressedReload(engine::CCObject* sender);
+    void pressedBack(engine::CCObject* sender, engine::CCControlEvent event) override;
+    void pressedReload(engine::CCObject* sender) override;
 
     // ---- What tests read ----
     DialogObj* getNoticeDialog() const { return m_noticeDialog; }
@@ -83,7 +78,6 @@ private:
     void restoreList(const char* sound);
     bool retryConnection_(const std::string& name);
     void leaveForNoticeTarget();
-    void pressedCaptionBack(engine::CCObject* sender);
     DialogObj* placedDialog(DialogObj*& slot, bool centred);
     int battleKind() const;
 

@@ -58,13 +58,11 @@ namespace {
 const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
 const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
 const char* const kSearchScene = "pvp/CCBScenePvpFriendsSearch.ccbi";
-const char* const kStatusScene = "CCBSceneStatus.ccbi";
 constexpr int kOnlineKind = 11;
 constexpr int kStyleRandom = 3;
 constexpr int kStyleCondition = 4;
 constexpr int kCaptionIcon = 96;
 constexpr int kCaptionZ = 254;
-constexpr int kHeaderZ = 255;
 constexpr float kReloadTick = 1.f;
 constexpr long long kReloadWait = 9;
 const ccColor3B kYellow{255, 255, 0};
@@ -110,22 +108,6 @@ bool CCBScenePvpOnlineFriendsList::onAssignCCBMemberVariable(CCObject* pTarget, 
                                           pMemberVariableName, pNode);
 }
 
-SEL_CCControlHandler CCBScenePvpOnlineFriendsList::onResolveCCBCCControlSelector(CCObject* pTarget,
-                                                                                const char* pSelectorName)
-{
-    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedBack:", CCBScenePvpOnlineFriendsList::pressedBack);
-    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedButtonMonster:",
-                                        CCBScenePvpOnlineFriendsList::pressedButtonMonster);
-    return CCBSceneButtonList::onResolveCCBCCControlSelector(pTarget, pSelectorName);
-}
-
-SEL_MenuHandler CCBScenePvpOnlineFriendsList::onResolveCCBCCMenuItemSelector(CCObject* pTarget,
-                                                                            const char* pSelectorName)
-{
-    CCB_SELECTORRESOLVER_CCMENUITEM_GLUE(this, "pressedReload:", CCBScenePvpOnlineFriendsList::pressedReload);
-    return CCBSceneButtonList::onResolveCCBCCMenuItemSelector(pTarget, pSelectorName);
-}
-
 bool CCBScenePvpOnlineFriendsList::isKind11() const { return session() && session()->battleKind == kOnlineKind; }
 
 // ---- Entry and leaving ----
@@ -137,21 +119,7 @@ void CCBScenePvpOnlineFriendsList::onEnter()
     if (!session()) {
         return;
     }
-    setAnimationManager(getUserObject(), this);
-    if (_ccbFooter) {
-        _ccbFooter->registerObserver(this, callfuncO_selector(CCBScenePvpOnlineFriendsList::pressedFooterMenu));
-        _ccbFooter->setAnimation(CCBScenePartsFooter::kPvp);
-    }
-    if (_ccbCaption && _ccbCaption->getParent() == this) {
-        reorderChild(_ccbCaption, kCaptionZ);
-    }
-    if (_ccbHeader && _ccbHeader->getParent() == this) {
-        reorderChild(_ccbHeader, kHeaderZ);
-    }
-    if (CCBScenePartsListPvpFriendList* list = getList()) {
-        list->setDelegate(this);
-    }
-    m_nextTimelineName = "SceneIn";
+    enterRivalList();
     showReloadButton(_ccbReloadButton && _ccbReloadButton->isVisible(), false);
     if (_friendRoot) {
         _friendRoot->setVisible(false);
@@ -212,12 +180,7 @@ void CCBScenePvpOnlineFriendsList::leaveDelegate()
 
 void CCBScenePvpOnlineFriendsList::onExit()
 {
-    if (CCBScenePartsListPvpFriendList* list = getList()) {
-        list->setDelegate(nullptr);
-    }
-    if (_ccbFooter) {
-        _ccbFooter->unregisterObserver(this);
-    }
+    leaveRivalList();
     leaveDelegate();
     CCBSceneButtonList::onExit();
 }
@@ -264,8 +227,6 @@ void CCBScenePvpOnlineFriendsList::pressedBack(CCObject*, CCControlEvent)
     setTouchEnabled(false);
     playSE("se_00003");
 }
-
-void CCBScenePvpOnlineFriendsList::pressedCaptionBack(CCObject* sender) { pressedBack(sender, 0); }
 
 void CCBScenePvpOnlineFriendsList::keyBackClicked()
 {
@@ -372,23 +333,8 @@ void CCBScenePvpOnlineFriendsList::sceneInFirst()
 {
     CCBScenePartsListPvpFriendList* list = getList();
     if (session() && session()->getEnemyCount() > 0) {
-        if (list) {
-            list->reloadContainer();
-        }
-        if (m_ccbScrollBar && m_ccbScrollView) {
-            m_ccbScrollBar->init(m_ccbScrollView);
-            m_scrollBarReady = true;
-        }
-        const bool due = now() - m_reloadTime > kReloadWait;
-        if (_ccbReloadButton) {
-            _ccbReloadButton->setVisible(true);
-            if (due) {
-                _ccbReloadButton->setEnabled(true);
-            }
-        }
-        if (due) {
-            m_reloadTime = now();
-        }
+        showRivalRows();
+        enableReloadWhenDue(m_reloadTime);
         if (m_ccbScrollView) {
             m_ccbScrollView->setVisible(true);
         }
@@ -419,18 +365,9 @@ void CCBScenePvpOnlineFriendsList::sceneInFirst()
 void CCBScenePvpOnlineFriendsList::pressedReload(CCObject*)
 {
     ConnectionStateManager::getinstance()->finishSocketProcess();
-    CCBScenePartsListPvpFriendList* list = getList();
-    if ((list && list->isRivalButtonTouching()) || m_leaving) {
+    if (!beginReload()) {
         return;
     }
-    if (_ccbReloadButton) {
-        _ccbReloadButton->setEnabled(false);
-    }
-    if (_ccbCaption) {
-        _ccbCaption->setBackEnabled(false);
-        _ccbCaption->setTouchEnabled(false);
-    }
-    setListTouchEnabled(false);
     if (m_noFriendsDialog && m_noFriendsDialog->isOpen()) {
         m_noFriendsDialog->setButtonEnable("_message_dialog_none_friends_ok", false);
         m_noFriendsDialog->close();
@@ -723,28 +660,6 @@ void CCBScenePvpOnlineFriendsList::pressedButtonDetail(CCObject*, CCControlEvent
     }
 }
 
-void CCBScenePvpOnlineFriendsList::thumbnailLongTapEvent(CCObject* sender, CCTouch* touch)
-{
-    if (!m_listTouchOn || (touch && isTouchSortButton(touch)) || (m_ccbScrollView && m_ccbScrollView->getMoveFlag())) {
-        return;
-    }
-    CCDictionary* leader = pvprivallist::touchedLeader(m_ccbScrollView, sender);
-    // The option-match rows carry no leader record: no status view then.
-    if (!leader) {
-        return;
-    }
-    CC_SAFE_RELEASE(m_nextSceneParameter);
-    m_nextSceneParameter =
-        CCBSceneStatus::createParameterFromMonsterData(friendrows::leaderRecord(leader), kFile, "SceneIdle");
-    CC_SAFE_RETAIN(m_nextSceneParameter);
-    m_nextSceneName = kStatusScene;
-    m_nextTimelineName = "SceneIn";
-    setKeypadEnabled(false);
-    setListTouchEnabled(false);
-    runTimeline("SceneToStatus");
-    playSE("se_00001");
-}
-
 // ---- Timelines and touch ----
 
 void CCBScenePvpOnlineFriendsList::completedAnimationSequenceNamed(const char* name)
@@ -773,15 +688,7 @@ void CCBScenePvpOnlineFriendsList::completedAnimationSequenceNamed(const char* n
 
 void CCBScenePvpOnlineFriendsList::setTouchEnabled(bool enabled)
 {
-    CCBSceneButtonList::setTouchEnabled(enabled);
-    m_touchOn = enabled;
-    if (_ccbCaption) {
-        _ccbCaption->setTouchEnabled(enabled);
-    }
-    if (_ccbFooter) {
-        _ccbFooter->setMenuItemEnabledForButton(enabled && session());
-    }
-    setListTouchEnabled(enabled);
+    setRivalListTouch(enabled, enabled && session());
 }
 
 void CCBScenePvpOnlineFriendsList::update(float)

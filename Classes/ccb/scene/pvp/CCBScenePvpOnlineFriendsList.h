@@ -37,10 +37,6 @@ public:
 
     bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
                                    engine::CCNode* pNode) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject* pTarget,
-                                                               const char* pSelectorName) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* pTarget,
-                                                           const char* pSelectorName) override;
     void onEnter() override;
     void onExit() override;
     void cleanup() override;
@@ -57,7 +53,6 @@ public:
     void selectFriendList(CCBScenePartsListButton* row) override;
     void pressedButtonDetail(engine::CCObject* sender, engine::CCControlEvent event);
     void thumbnailTapEvent(engine::CCObject*, engine::CCTouch*) override {}
-    void thumbnailLongTapEvent(engine::CCObject* sender, engine::CCTouch* touch) override;
 
     // GameWebSocket::Delegate
     void onOpen() override;
@@ -65,8 +60,8 @@ public:
     void onClose() override {}
     void onError(const GameWebSocket::ErrorCode&) override {}
 
-    void pressedBack(engine::CCObject* sender, engine::CCControlEvent event);
-    void pressedReload(engine::CCObject* sender);
+    void pressedBack(engine::CCObject* sender, engine::CCControlEvent event) override;
+    void pressedReload(engine::CCObject* sender) override;
     void tick(float dt);
 
     // Requests and their completions.
@@ -128,7 +123,6 @@ private:
     void startBattleOnce_(float dt);
     void showList_(const char* sound);
     void leaveDelegate();
-    void pressedCaptionBack(engine::CCObject* sender);
     bool isKind11() const;
 
     engine::CCNode* _backGround = nullptr;

@@ -73,27 +73,7 @@ bool explained(int state) { return state == 20 || state == 30; }
 
 } // namespace
 
-CCBScenePvpTrialMenu::~CCBScenePvpTrialMenu()
-{
-    if (_ccbScrollView && _ccbScrollView->getDelegate() == this) {
-        _ccbScrollView->setDelegate(nullptr);
-    }
-    CC_SAFE_RELEASE(_ccbCaption);
-    CC_SAFE_RELEASE(_ccbScrollView);
-    CC_SAFE_RELEASE(m_ccbScrollBar);
-    CC_SAFE_RELEASE(_friendList);
-    CC_SAFE_RELEASE(_mailList);
-}
-
-bool CCBScenePvpTrialMenu::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
-{
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsCommonListView, _ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
-    CCB_SCENE_MEMBER_GLUE(this, "_friendList", CCNode, _friendList);
-    CCB_SCENE_MEMBER_GLUE(this, "_mailList", CCNode, _mailList);
-    return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
-}
+CCBScenePvpTrialMenu::~CCBScenePvpTrialMenu() = default;
 
 int CCBScenePvpTrialMenu::firstPvpState()
 {
@@ -145,10 +125,7 @@ void CCBScenePvpTrialMenu::onExit()
         CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
         m_touchHandler = false;
     }
-    if (_ccbFooter) {
-        _ccbFooter->unregisterObserver(this);
-    }
-    CCBSceneLayer::onExit();
+    PvpMenuListScene::onExit();
 }
 
 void CCBScenePvpTrialMenu::sendPvpInfo(int state, SEL_CallFuncND completion)
@@ -158,31 +135,12 @@ void CCBScenePvpTrialMenu::sendPvpInfo(int state, SEL_CallFuncND completion)
     httpRequest("pvp/load/getPvpInfo", &body, this, completion);
 }
 
-void CCBScenePvpTrialMenu::setFooterUsable(bool usable)
-{
-    if (!_ccbFooter) {
-        return;
-    }
-    _ccbFooter->setMenuItemEnabled(usable);
-    _ccbFooter->setEnabledFooterAll(usable);
-    _ccbFooter->setEnabledFriend(true);
-}
-
 // ---- The loading chain ----
 
 void CCBScenePvpTrialMenu::onHttpRequestPvpInfo(CCNode*, void* response)
 {
     KvHttpResponseData reply(static_cast<CCHttpResponse*>(response));
-    if (checkResponsePvpError(&reply)) {
-        return;
-    }
-    updateServerData(&reply);
-    if (pvpmenu::openPvpClosedDialog(this, reply)) {
-        setTouchEnabled(true);
-        setKeypadEnabled(true);
-        if (_ccbCaption) {
-            _ccbCaption->setBackEnabled(true);
-        }
+    if (!acceptPvpInfo(reply)) {
         return;
     }
     PvpRankLeagueInfoManager::deleteInstance();
@@ -196,13 +154,8 @@ void CCBScenePvpTrialMenu::onHttpRequestPvpInfo(CCNode*, void* response)
 void CCBScenePvpTrialMenu::onHttpRequestPartyList(CCNode*, void* response)
 {
     KvHttpResponseData reply(static_cast<CCHttpResponse*>(response));
-    if (checkResponsePvpError(&reply)) {
+    if (!acceptPartyList(reply)) {
         return;
-    }
-    updateServerData(&reply);
-    if (PvpSetupManager* pvp = PvpSetupManager::getInstance()) {
-        pvp->setPlayerTeamArrayData(reply);
-        pvp->setUserInfoData(reply);
     }
     picojson::object body;
     httpRequest("pvp/load/getEndlessBattleInfo", &body, this,
@@ -346,13 +299,6 @@ CCBObjButtonXL* CCBScenePvpTrialMenu::getRowButton(int itemId) const
         }
     }
     return nullptr;
-}
-
-void CCBScenePvpTrialMenu::scrollViewDidScroll(CCScrollView* view)
-{
-    if (m_scrollBarReady && m_ccbScrollBar) {
-        m_ccbScrollBar->scrollViewDidScroll(view);
-    }
 }
 
 // ---- The first visits ----
@@ -502,36 +448,10 @@ void CCBScenePvpTrialMenu::pressedListButton(CCDictionary* dict)
     changeScene(kCampaignInfoFile);
 }
 
-void CCBScenePvpTrialMenu::changeScene(const std::string& file)
-{
-    if (m_busy) {
-        return;
-    }
-    m_busy = true;
-    playSE("se_00001");
-    setKeypadEnabled(false);
-    if (_ccbFooter) {
-        _ccbFooter->setMenuItemEnabled(false);
-    }
-    m_nextScene = file;
-    if (_ccbCaption) {
-        _ccbCaption->sceneOut();
-    }
-    runTimeline("SceneOut");
-}
-
 void CCBScenePvpTrialMenu::pressedFooterMenu(CCObject* target)
 {
-    // The footer posts the file name as a plain character string.
-    const char* file = reinterpret_cast<const char*>(target);
-    if (m_busy) {
+    if (!takeFooterScene(target)) {
         return;
-    }
-    m_busy = true;
-    m_nextScene = file ? file : "";
-    setKeypadEnabled(false);
-    if (_ccbFooter) {
-        _ccbFooter->setMenuItemEnabled(false);
     }
     if (_ccbCaption) {
         _ccbCaption->sceneOut();

@@ -19,20 +19,14 @@
 #include <string>
 #include <vector>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scene/pvp/PvpMenuListScene.h"
 #include "ccb/sceneparts/CCBScenePartsListButton.h"
-#include "engine/extensions/CCScrollView.h"
 
 class CCBObjButtonXL;
-class CCBScenePartsCaption;
-class CCBScenePartsCommonListView;
 class CCBScenePartsPvpCampaignMenuItem;
 class CCBScenePartsSupportMessage;
-class CCBScrollbarObj;
 
-class CCBScenePvpTrialMenu : public CCBSceneLayer,
-                             public CCBScenePartsListButtonDelegate,
-                             public engine::CCScrollViewDelegate {
+class CCBScenePvpTrialMenu : public PvpMenuListScene, public CCBScenePartsListButtonDelegate {
 public:
     static const char* const kFile;
     static const char* const kPartyEditFile;
@@ -54,8 +48,6 @@ public:
     ~CCBScenePvpTrialMenu() override;
     CREATE_FUNC(CCBScenePvpTrialMenu);
 
-    bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
-                                   engine::CCNode* pNode) override;
     void onEnter() override;
     void onExit() override;
     void keyBackClicked() override;
@@ -67,8 +59,6 @@ public:
 
     void pressedListButton(CCBScenePartsListButton*) override {}
     void pressedListButton(engine::CCDictionary* dict) override;
-    void scrollViewDidScroll(engine::CCScrollView* view) override;
-    void scrollViewDidZoom(engine::CCScrollView*) override {}
 
     void pressedButton(engine::CCObject* sender, engine::CCControlEvent event);
     void pressedBack(engine::CCObject* sender);
@@ -83,13 +73,11 @@ public:
     const std::vector<MenuItemStruct>& getMenuItems() const { return m_items; }
     CCBObjButtonXL* getRowButton(int itemId) const;
     CCBScenePartsPvpCampaignMenuItem* getBannerRow() const { return m_banner; }
-    CCBScenePartsCommonListView* getListView() const { return _ccbScrollView; }
     CCBScenePartsCaption* getCaption() const { return _ccbCaption; }
     CCBScenePartsFooter* getFooter() const { return _ccbFooter; }
     CCBScenePartsSupportMessage* getNavigator() const { return m_navi; }
     int getRowCount() const { return m_rowCount; }
     int getEndlessCount() const { return m_endlessCount; }
-    bool isBusy() const { return m_busy; }
     bool isReady() const { return m_ready; }
     const std::string& getNextScene() const { return m_nextScene; }
 
@@ -104,27 +92,15 @@ private:
     // The navigator's page on show in the log: its text and its place among the pages.
     void logNaviPage() const;
     void sendPvpInfo(int state, engine::SEL_CallFuncND completion);
-    // The footer's tabs: all on, or all off but the PvP tab.
-    void setFooterUsable(bool usable);
     void createMenuList();
     void layoutList();
     void runFirstPvpBranch();
     void becomeReady();
-    void changeScene(const std::string& file);
 
-    CCBScenePartsCaption* _ccbCaption = nullptr;  // bound members, retained
-    CCBScenePartsCommonListView* _ccbScrollView = nullptr;
-    CCBScrollbarObj* m_ccbScrollBar = nullptr;
-    engine::CCNode* _friendList = nullptr;
-    engine::CCNode* _mailList = nullptr;
-
-    std::string m_nextScene;
-    bool m_busy = false;
     bool m_ready = false;
     int m_rowCount = 0;
     int m_endlessCount = 0;
     int m_firstPvp = 0;
-    bool m_scrollBarReady = false;
     bool m_touchHandler = false;
     CCBScenePartsSupportMessage* m_navi = nullptr;  // a child
     size_t m_naviPages = 0;                         // the pages of the message on show

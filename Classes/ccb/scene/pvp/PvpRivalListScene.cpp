@@ -6,11 +6,25 @@
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneStatus.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
+#include "ccb/sceneparts/CCBScenePartsFooter.h"
+#include "ccb/sceneparts/CCBScenePartsHeader.h"
 #include "ccb/sceneparts/CCBScenePartsListScrollView.h"
+#include "ccb/sceneparts/FriendRowList.h"
+#include "engine/base/CCClock.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/menu/CCMenuItem.h"
 
 using namespace engine;
+
+namespace {
+
+constexpr int kCaptionZ = 254;
+constexpr int kHeaderZ = 255;
+constexpr long long kReloadWait = 9;
+
+long long now() { return static_cast<long long>(Clock::wallSeconds()); }
+
+} // namespace
 
 PvpRivalListScene::~PvpRivalListScene()
 {
@@ -28,6 +42,131 @@ std::vector<PopMemberSlot> PvpRivalListScene::listSlots()
 CCBScenePartsListPvpFriendList* PvpRivalListScene::getList() const { return pvprivallist::listOf(m_ccbScrollView); }
 
 CCNode* PvpRivalListScene::getScrollViewContainer() { return getList(); }
+
+SEL_CCControlHandler PvpRivalListScene::onResolveCCBCCControlSelector(CCObject* pTarget, const char* pSelectorName)
+{
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedBack:", PvpRivalListScene::pressedBack);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedButtonMonster:", PvpRivalListScene::pressedButtonMonster);
+    return CCBSceneButtonList::onResolveCCBCCControlSelector(pTarget, pSelectorName);
+}
+
+SEL_MenuHandler PvpRivalListScene::onResolveCCBCCMenuItemSelector(CCObject* pTarget, const char* pSelectorName)
+{
+    CCB_SELECTORRESOLVER_CCMENUITEM_GLUE(this, "pressedReload:", PvpRivalListScene::pressedReload);
+    return CCBSceneButtonList::onResolveCCBCCMenuItemSelector(pTarget, pSelectorName);
+}
+
+// ---- Entry and exit ----
+
+void PvpRivalListScene::enterRivalList()
+{
+    setAnimationManager(getUserObject(), this);
+    if (_ccbFooter) {
+        _ccbFooter->registerObserver(this, callfuncO_selector(PvpRivalListScene::pressedFooterMenu));
+        _ccbFooter->setAnimation(CCBScenePartsFooter::kPvp);
+    }
+    if (_ccbCaption && _ccbCaption->getParent() == this) {
+        reorderChild(_ccbCaption, kCaptionZ);
+    }
+    if (_ccbHeader && _ccbHeader->getParent() == this) {
+        reorderChild(_ccbHeader, kHeaderZ);
+    }
+    if (CCBScenePartsListPvpFriendList* list = getList()) {
+        list->setDelegate(this);
+    }
+    m_nextTimelineName = "SceneIn";
+}
+
+void PvpRivalListScene::leaveRivalList()
+{
+    if (CCBScenePartsListPvpFriendList* list = getList()) {
+        list->setDelegate(nullptr);
+    }
+    if (_ccbFooter) {
+        _ccbFooter->unregisterObserver(this);
+    }
+}
+
+// ---- The rows and the reload ----
+
+void PvpRivalListScene::showRivalRows()
+{
+    if (CCBScenePartsListPvpFriendList* list = getList()) {
+        list->reloadContainer();
+    }
+    if (m_ccbScrollBar && m_ccbScrollView) {
+        m_ccbScrollBar->init(m_ccbScrollView);
+        m_scrollBarReady = true;
+    }
+}
+
+void PvpRivalListScene::enableReloadWhenDue(long long& lastReload)
+{
+    const bool due = now() - lastReload > kReloadWait;
+    if (_ccbReloadButton) {
+        _ccbReloadButton->setVisible(true);
+        if (due) {
+            _ccbReloadButton->setEnabled(true);
+        }
+    }
+    if (due) {
+        lastReload = now();
+    }
+}
+
+bool PvpRivalListScene::beginReload()
+{
+    CCBScenePartsListPvpFriendList* list = getList();
+    if ((list && list->isRivalButtonTouching()) || m_leaving) {
+        return false;
+    }
+    if (_ccbReloadButton) {
+        _ccbReloadButton->setEnabled(false);
+    }
+    if (_ccbCaption) {
+        _ccbCaption->setBackEnabled(false);
+        _ccbCaption->setTouchEnabled(false);
+    }
+    setListTouchEnabled(false);
+    return true;
+}
+
+// ---- Touch and the status views ----
+
+void PvpRivalListScene::setRivalListTouch(bool enabled, bool footer)
+{
+    CCBSceneButtonList::setTouchEnabled(enabled);
+    m_touchOn = enabled;
+    if (_ccbCaption) {
+        _ccbCaption->setTouchEnabled(enabled);
+    }
+    if (_ccbFooter) {
+        _ccbFooter->setMenuItemEnabledForButton(footer);
+    }
+    setListTouchEnabled(enabled);
+}
+
+void PvpRivalListScene::thumbnailLongTapEvent(CCObject* sender, CCTouch* touch)
+{
+    if (!m_listTouchOn || (touch && isTouchSortButton(touch)) || (m_ccbScrollView && m_ccbScrollView->getMoveFlag())) {
+        return;
+    }
+    CCDictionary* leader = pvprivallist::touchedLeader(m_ccbScrollView, sender);
+    // The option-match rows carry no leader record: no status view then.
+    if (!leader) {
+        return;
+    }
+    CC_SAFE_RELEASE(m_nextSceneParameter);
+    m_nextSceneParameter =
+        CCBSceneStatus::createParameterFromMonsterData(friendrows::leaderRecord(leader), m_file, "SceneIdle");
+    CC_SAFE_RETAIN(m_nextSceneParameter);
+    m_nextSceneName = "CCBSceneStatus.ccbi";
+    m_nextTimelineName = "SceneIn";
+    setKeypadEnabled(false);
+    setListTouchEnabled(false);
+    runTimeline("SceneToStatus");
+    playSE("se_00001");
+}
 
 void PvpRivalListScene::pressedButtonMonster(CCObject*, CCControlEvent)
 {

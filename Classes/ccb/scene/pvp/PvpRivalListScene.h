@@ -1,8 +1,10 @@
 #pragma once
 // What the two rival list scenes share: the bound members of their scroll view, list part,
-// caption and reload button, the touch of the list, the kept scroll position, the reload
-// button's state, the status view of the chosen rival and the small dialog and timeline steps.
-// Each list keeps its own class, requests, dialogs and ways out; its scene file is data.
+// caption and reload button, the scene file's selectors, the hooks taken on entry and given
+// back on exit, the touch of the scene and of the list, the kept scroll position, the reload
+// button's state and its start, the rows shown, the status views of the chosen rival and of a
+// touched leader, and the small dialog and timeline steps. Each list keeps its own class,
+// requests, dialogs and ways out; its scene file is data.
 
 #include <string>
 #include <vector>
@@ -27,7 +29,16 @@ class PvpRivalListScene : public CCBSceneButtonList,
 public:
     ~PvpRivalListScene() override;
 
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject* pTarget,
+                                                               const char* pSelectorName) override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* pTarget,
+                                                           const char* pSelectorName) override;
     engine::CCNode* getScrollViewContainer() override;
+    virtual void pressedBack(engine::CCObject* sender, engine::CCControlEvent event) = 0;
+    virtual void pressedReload(engine::CCObject* sender) = 0;
+    // The status view of the touched row's leader, back to this list; nothing while the list
+    // is untouchable or scrolling, on the sort button, or for a row without a leader record.
+    void thumbnailLongTapEvent(engine::CCObject* sender, engine::CCTouch* touch) override;
     // The status view of the chosen rival, back to this list.
     void pressedButtonMonster(engine::CCObject* sender, engine::CCControlEvent event);
     void eventTouchBegan(engine::CCObject*) override {}
@@ -49,6 +60,22 @@ protected:
 
     // The members both lists bind from their scene files, by name and kind.
     std::vector<PopMemberSlot> listSlots();
+    // Entry: the animation manager, the footer's observer on the PvP tab, the caption and the
+    // header above the list, the list's delegate; the next timeline is "SceneIn".
+    void enterRivalList();
+    // Exit: the list's delegate and the footer's observer given back.
+    void leaveRivalList();
+    // The rows built again and the scroll bar set on the view.
+    void showRivalRows();
+    // The reload button shown, and usable again once the wait since the last reload is over
+    // (which then counts from now).
+    void enableReloadWhenDue(long long& lastReload);
+    // The start of a reload: false while a row is touched or the scene leaves; else the reload
+    // button, the caption's back and the list go untouchable.
+    bool beginReload();
+    // The scene's touch with the caption's and the list's, the footer's buttons as given.
+    void setRivalListTouch(bool enabled, bool footer);
+    void pressedCaptionBack(engine::CCObject* sender) { pressedBack(sender, 0); }
     static void closeDialog(DialogObj* dialog);
     void showReloadButton(bool shown, bool enabled);
     void saveScrollState();

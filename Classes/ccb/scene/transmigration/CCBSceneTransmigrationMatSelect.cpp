@@ -156,16 +156,7 @@ void CCBSceneTransmigrationMatSelect::onEnter()
         }
         _ccbScrollView->setViewSize(view);
         _ccbScrollView->initList(this, false, kSortMode, kListKind);
-        const float content = _ccbScrollView->getContainer() ? _ccbScrollView->getContainer()->getContentSize().height
-                                                             : 0.f;
-        if (StateManager::scroll_a_stateSaveFlag) {
-            StateManager::adjustaScrollPosition(content);
-            _ccbScrollView->setContentOffset(StateManager::scroll_a_stateContentOffset);
-            StateManager::scroll_a_stateSaveFlag = false;
-        } else {
-            _ccbScrollView->setContentOffset(
-                StateManager::init_StateContenOffset(content, _ccbScrollView->getViewSize().height));
-        }
+        box_scene::restoreScrollPosition(_ccbScrollView, box_scene::ScrollSlot::kSecond);
         if (m_ccbScrollBar) {
             m_ccbScrollBar->init(_ccbScrollView);
         }
@@ -508,15 +499,7 @@ void CCBSceneTransmigrationMatSelect::pressedSort(CCObject*, CCControlEvent)
     playSE("se_00001");
     if (m_sortDialogFlag) {
         openSortDialog();
-        if (_ccbCaption) {
-            _ccbCaption->setEnabled(false);
-        }
-        if (_ccbScrollView) {
-            _ccbScrollView->setTouchEnabled(false);
-        }
-        if (_ccbFooter) {
-            _ccbFooter->setMenuItemEnabled(false);
-        }
+        holdInputForSortDialog();
     } else if (_ccbScrollView) {
         sortToNextTarget(_ccbScrollView, _ccbCaption);
     }
@@ -572,10 +555,8 @@ void CCBSceneTransmigrationMatSelect::completedAnimationSequenceNamed(const char
 {
     CCBSceneIconList::completedAnimationSequenceNamed(name);
     const std::string timeline = name ? name : "";
-    if ((timeline == "SceneToStatus" || timeline == "SceneOut") && _ccbScrollView && _ccbScrollView->getContainer()) {
-        StateManager::scroll_a_stateSaveFlag = true;
-        StateManager::scroll_a_stateContentOffset = _ccbScrollView->getContentOffset();
-        StateManager::pre_scroll_a_stateContentSize = _ccbScrollView->getContainer()->getContentSize().height;
+    if (timeline == "SceneToStatus" || timeline == "SceneOut") {
+        box_scene::saveScrollState(_ccbScrollView, box_scene::ScrollSlot::kSecond);
     }
     if (timeline == "SceneIdle") {
         setTouchEnabled(true);

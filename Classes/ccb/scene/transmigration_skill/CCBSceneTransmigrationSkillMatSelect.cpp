@@ -127,16 +127,7 @@ void CCBSceneTransmigrationSkillMatSelect::onEnter()
         }
         _ccbScrollView->initList(this, false, 0, kListKind);
         _ccbScrollView->setIconParts();
-        const float content = _ccbScrollView->getContainer() ? _ccbScrollView->getContainer()->getContentSize().height
-                                                              : 0.f;
-        if (StateManager::scroll_a_stateSaveFlag) {
-            StateManager::adjustaScrollPosition(content);
-            _ccbScrollView->setContentOffset(StateManager::scroll_a_stateContentOffset);
-            StateManager::scroll_a_stateSaveFlag = false;
-        } else {
-            _ccbScrollView->setContentOffset(
-                StateManager::init_StateContenOffset(content, _ccbScrollView->getViewSize().height));
-        }
+        box_scene::restoreScrollPosition(_ccbScrollView, box_scene::ScrollSlot::kSecond);
         if (m_ccbScrollBar) {
             m_ccbScrollBar->init(_ccbScrollView);
         }
@@ -444,15 +435,7 @@ void CCBSceneTransmigrationSkillMatSelect::pressedSort(CCObject*, CCControlEvent
     playSE("se_00001");
     if (m_sortDialogFlag) {
         openSortDialog();
-        if (_ccbCaption) {
-            _ccbCaption->setEnabled(false);
-        }
-        if (_ccbScrollView) {
-            _ccbScrollView->setTouchEnabled(false);
-        }
-        if (_ccbFooter) {
-            _ccbFooter->setMenuItemEnabled(false);
-        }
+        holdInputForSortDialog();
     } else if (_ccbScrollView) {
         sortToNextTarget(_ccbScrollView, _ccbCaption);
     }
@@ -486,10 +469,8 @@ void CCBSceneTransmigrationSkillMatSelect::completedAnimationSequenceNamed(const
 {
     CCBSceneIconList::completedAnimationSequenceNamed(name);
     const std::string timeline = name ? name : "";
-    if ((timeline == "SceneToStatus" || timeline == "SceneOut") && _ccbScrollView && _ccbScrollView->getContainer()) {
-        StateManager::scroll_a_stateSaveFlag = true;
-        StateManager::scroll_a_stateContentOffset = _ccbScrollView->getContentOffset();
-        StateManager::pre_scroll_a_stateContentSize = _ccbScrollView->getContainer()->getContentSize().height;
+    if (timeline == "SceneToStatus" || timeline == "SceneOut") {
+        box_scene::saveScrollState(_ccbScrollView, box_scene::ScrollSlot::kSecond);
     }
     if (timeline == "SceneIdle") {
         setTouchEnabled(true);

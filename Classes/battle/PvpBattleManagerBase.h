@@ -1,0 +1,68 @@
+#pragma once
+// What the PvP battle managers share: the actor's step (who decides its action, then the command
+// or the AI), the session's start of a battle and the tagging of its logs, the tactic frames, the
+// end of a round and the head of the outcome test. Each manager decides by its own rule
+// (`isManual_`) and keeps its own outcome (`loseBattle_`, `winBattle_`).
+
+#include "battle/AIManager.h"
+#include "battle/BattleManager.h"
+#include "battle/pvp/PvpSetupManager.h"
+
+class PvpActionInfoManager;
+
+class PvpBattleManagerBase : public BattleManager {
+public:
+    void setPersonalAIFlame() override;
+    void setPersonalAIFlameView(bool view) override;
+    // Decided when a side is left with nobody standing; true once the battle has ended.
+    bool isWinOrLose() override;
+    // No own member is left that can act.
+    bool isAllFriendUnableAction() const;
+
+protected:
+    // The actor's command comes from its decider: the halt flag is set, then execBattle_.
+    void commandActor(BattleCharacter* actor) override;
+    void execBattle_(BattleCharacter* actor);
+    // True when the actor takes the command given or recorded for it, false for the AI.
+    virtual bool isManual_(BattleCharacter* actor) = 0;
+    virtual void execBattleManual_(BattleCharacter* actor) = 0;
+    virtual void execBattleAI_(BattleCharacter* actor) = 0;
+    // The outcome once the own side has nobody left standing, and once the rivals have not.
+    virtual void loseBattle_() = 0;
+    virtual void winBattle_() = 0;
+
+    // The base's release, then no tactic and the index and the round at 0.
+    void releasePvpDelegate_(bool flag);
+    // The session's battle starts from its seed with no round limit reached and an empty status log.
+    static PvpSetupManager* beginSession_();
+    // A fresh action log, tagged with the session's battle.
+    static PvpActionInfoManager* recreateActionLog_(PvpSetupManager* setup);
+    // The battle's id, kind value and side on one of its logs.
+    template <typename Log>
+    static void tagLog_(Log* log, PvpSetupManager* setup)
+    {
+        log->setBattleId(setup->getBattleId());
+        log->setBattleKindValue(setup->getBattleKindValue());
+        log->setIsAttackerSide(setup->getIsAttackerSide());
+    }
+    // The two sides as set up for PvP, in the attacker's order sorted by plain speed, and the
+    // opening message.
+    void takeSidesBySpeed_(engine::CCArray* party, engine::CCArray* enemies, BattleSequenceDelegate* delegate,
+                           CCSpriteBattleMessageWindow* window, CCBCombinationPopup* popup,
+                           const std::string& title, bool attackerSide);
+
+    // The next actor's index: false while the round goes on, else it starts over and true.
+    bool wrapActionIndex_();
+    // The working and party action records are emptied.
+    static void clearRoundRecords_();
+    // Every own member loses its action and its AI mode.
+    void clearPartyCommands_();
+    // The check log's entry of the action is closed and a new one begun.
+    static void closeCheckLogEntry_();
+
+    // The actor's turn goes on with a further action: false when its turn ended through the
+    // base's step (poison, then the end of the turn) or the battle is decided.
+    bool takesFurtherAction_();
+    // The AI's further action for the actor by its tactic (none read as 1), which is returned too.
+    AI_RESULT furtherAction_(BattleCharacter* actor, int& tactic) const;
+};
