@@ -4,7 +4,9 @@
 // only "attack" acts; the second tutorial's boss battle opens with kind 13, marks the first
 // enemy with the guide cursor and, once it is tapped, shows kind 14 at the next input. No
 // command acts while the navigator still has lines; the menu and escape buttons stay off; the
-// first battle's victory always shows the gold message. Leaving hands the flags on.
+// first battle's victory always shows the gold message. The battle runs at double speed when
+// the option record's fast-battle flag is set, at normal speed otherwise. Leaving hands the
+// flags on.
 
 #include "ccb/scene/CCBSceneBattle.h"
 
@@ -25,10 +27,12 @@ public:
     void onExit() override;
     // Pages the navigator; with lines left the input stays locked.
     bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
-    // Nothing while the navigator shows lines. In the first tutorial battle the experience's
-    // tap always leads to the gold message, gold or not; the other victory taps (and a defeat)
-    // are the ordinary battle's.
+    // Nothing while input is locked or the guide cursor marks the boss. In the first tutorial
+    // battle only the victory taps (the experience's always leads to the gold message, gold or
+    // not) and the ordinary defeat.
     void ccTouchEnded(engine::CCTouch* touch, engine::CCEvent* event) override;
+    // Closes the open window or backs out of a command; the revival's is the ordinary battle's.
+    void keyBackClicked() override;
     void pressedCommand(engine::CCObject* sender, engine::CCControlEvent event) override;
     void setEnabledCommandButton(bool enable, bool panelF) override;
     void battleNextActionEvent(BattleCharacter* character) override;
@@ -51,6 +55,8 @@ public:
 
 protected:
     void layoutForWindowHeight() override;
+    // The option record's fast-battle flag: double speed, else normal.
+    void applyRecordedSpeed() override;
     // At the real maximum level "Lv:" and the tutorial's maximum text beside the column, yellow.
     void addLevelLabel(engine::CCNode* status, float x, const savemonsterdata& record) override;
 
