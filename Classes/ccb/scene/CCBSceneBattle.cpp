@@ -201,7 +201,7 @@ void CCBSceneBattle::onEnter()
     KvSaveDataManager::sharedSaveDataManager()->getOptionDataFromLocalStrage(&option);
     m_tactic = option.battleTactic == 5 ? 1 : option.battleTactic;
     setBattleSpeed(player.speed);
-    m_confirmAllTargets = option.optionFlag3;
+    m_confirmAllTargets = option.battleFlag3;
     changeTacticsLabel(m_tactic);
     if (CCBScenePartsTacticsChange* panel = tacticsPanel()) {
         panel->setEnabled(false);

@@ -1250,7 +1250,7 @@ void CCBSceneBattle::pressedOptionClose(CCObject*, CCControlEvent)
 void CCBSceneBattle::closeOptionWindow()
 {
     applyRecordedSpeed();
-    m_confirmAllTargets = KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData().optionFlag3;
+    m_confirmAllTargets = KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData().battleFlag3;
     CCNode* menu = member("_menuWindow");
     if (menu && menu->getParent()) {
         menu->getParent()->setVisible(true);
