@@ -184,8 +184,6 @@ protected:
     void pressedSpeedClose(engine::CCObject* sender, engine::CCControlEvent event);
     // The scheduler's time scale and the message window's pace.
     void setBattleSpeed(int speed);
-    // The recorded speed applied again (the player record's, at each touch start).
-    virtual void applyRecordedSpeed();
     // The back key's first steps: the option, mission, retire confirmation, menu or tactics
     // window closed; false when none is open.
     bool closeTopWindow();
@@ -311,6 +309,7 @@ protected:
 private:
     static int s_battleSpeed;
 
+    void applyRecordedSpeed();
     void showSpeedPicture(int speed);
     void openSpeedWindow(const char* messageKey);
     void sendSpeed();

@@ -324,9 +324,9 @@ TEST_F(TutorialBattleFlowTest, TheSecondTutorialsBossIsMarkedUntilItIsTapped)
     EXPECT_FALSE(manager->getNowTutorial());
 }
 
-// The entry takes the option record's fast-battle flag, not the player's speed, and keeps it
-// through the ordinary touch handling; the layer's touch priority is 10 and the skill window
-// starts hidden and disabled.
+// The entry takes the option record's fast-battle flag, not the player's speed (the ordinary
+// touch handling sets the player's speed again); the layer's touch priority is 10 and the skill
+// window starts hidden and disabled.
 TEST_F(TutorialBattleFlowTest, TheEntryRunsAtTheFastBattleFlagsSpeedWithTouchPriorityTen)
 {
     const struct {
@@ -344,7 +344,7 @@ TEST_F(TutorialBattleFlowTest, TheEntryRunsAtTheFastBattleFlagsSpeedWithTouchPri
         open(false);
         EXPECT_FLOAT_EQ(scheduler->getTimeScale(), c.scale) << c.fast;
         battle->ccTouchBegan(nullptr, nullptr);
-        EXPECT_FLOAT_EQ(scheduler->getTimeScale(), c.scale) << "a touch keeps it " << c.fast;
+        EXPECT_FLOAT_EQ(scheduler->getTimeScale(), static_cast<float>(c.playerSpeed)) << "the ordinary touch " << c.fast;
         EXPECT_EQ(battle->getTouchPriority(), 10);
         EXPECT_FALSE(skillWindow->isVisible());
         auto* button = dynamic_cast<CCControlButton*>(skillWindow->getChildren()->objectAtIndex(0));

@@ -71,7 +71,8 @@ void CCBSceneTutorialBattle::onEnter()
         return;
     }
     setTouchPriority(kLayerTouchPriority);
-    applyRecordedSpeed();
+    const bool fast = KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData().battleFlag2;
+    CCDirector::sharedDirector()->getScheduler()->setTimeScale(fast ? 2.f : 1.f);
     if (CCBScenePartsCommonWindow* skills = listWindow("_ccbSkillWindow")) {
         skills->setVisible(false);
         skills->setEnabled(false);
@@ -325,12 +326,6 @@ void CCBSceneTutorialBattle::keyBackClicked()
             return;
         }
     }
-}
-
-void CCBSceneTutorialBattle::applyRecordedSpeed()
-{
-    const bool fast = KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData().battleFlag2;
-    CCDirector::sharedDirector()->getScheduler()->setTimeScale(fast ? 2.f : 1.f);
 }
 
 void CCBSceneTutorialBattle::pressedCommand(CCObject* sender, CCControlEvent event)

@@ -4,9 +4,10 @@
 // only "attack" acts; the second tutorial's boss battle opens with kind 13, marks the first
 // enemy with the guide cursor and, once it is tapped, shows kind 14 at the next input. No
 // command acts while the navigator still has lines; the menu and escape buttons stay off; the
-// first battle's victory always shows the gold message. The battle runs at double speed when
-// the option record's fast-battle flag is set, at normal speed otherwise. Leaving hands the
-// flags on.
+// first battle's victory always shows the gold message. The battle enters at double speed when
+// the option record's fast-battle flag is set, at normal speed otherwise; the ordinary touch
+// handling and the speed button then set the player's speed as in every battle. Leaving hands
+// the flags on.
 
 #include "ccb/scene/CCBSceneBattle.h"
 
@@ -55,8 +56,6 @@ public:
 
 protected:
     void layoutForWindowHeight() override;
-    // The option record's fast-battle flag: double speed, else normal.
-    void applyRecordedSpeed() override;
     // At the real maximum level "Lv:" and the tutorial's maximum text beside the column, yellow.
     void addLevelLabel(engine::CCNode* status, float x, const savemonsterdata& record) override;
 
