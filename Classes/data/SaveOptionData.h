@@ -33,7 +33,7 @@ struct SaveOptionData {
     char realTime[4] = {0, 0, 0, 0};  // not stored
     bool battleFlag1 = true;
     bool battleFlag2 = false;
-    bool battleFlag3 = true;
+    bool battleFlag3 = true;  // the all-target confirmation (the options panel's check box)
     bool pvpRecordFilter[3] = {true, true, true};
     std::string paramVersion;  // the parameter version of the last reply (the file's option text)
     int retireHintIndex = 0;

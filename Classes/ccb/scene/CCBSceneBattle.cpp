@@ -201,7 +201,7 @@ void CCBSceneBattle::onEnter()
     KvSaveDataManager::sharedSaveDataManager()->getOptionDataFromLocalStrage(&option);
     m_tactic = option.battleTactic == 5 ? 1 : option.battleTactic;
     setBattleSpeed(player.speed);
-    m_confirmAllTargets = option.optionFlag3;
+    m_confirmAllTargets = option.battleFlag3;
     changeTacticsLabel(m_tactic);
     if (CCBScenePartsTacticsChange* panel = tacticsPanel()) {
         panel->setEnabled(false);
@@ -753,6 +753,24 @@ void CCBSceneBattle::ccTouchEnded(CCTouch* touch, CCEvent*)
         endInputTouch(touch);
         return;
     }
+    if (m_battlePhase == 8) {
+        if (m_jingleState == 2) {
+            if (m_rebirthMax < 1 || m_rebirthCount < m_rebirthMax) {
+                openRevivalOffer();
+            } else {
+                sendRetire();
+            }
+        }
+    } else {
+        victoryTap(false);
+    }
+    if (m_battleEnded && !m_fellowEnded) {
+        popBattle();
+    }
+}
+
+void CCBSceneBattle::victoryTap(bool goldAlways)
+{
     BattleManager* manager = BattleManager::sharedBattleManager();
     const bool waited = m_jingleState == 2;
     switch (m_battlePhase) {
@@ -760,7 +778,7 @@ void CCBSceneBattle::ccTouchEnded(CCTouch* touch, CCEvent*)
         if (waited) {
             playSE("se_00001");
             manager->showMessageExp();
-            m_battlePhase = manager->getGetGold() >= 1 ? 5 : fellowOrFinalPhase();
+            m_battlePhase = goldAlways || manager->getGetGold() >= 1 ? 5 : fellowOrFinalPhase();
         }
         break;
     case 5:
@@ -773,15 +791,6 @@ void CCBSceneBattle::ccTouchEnded(CCTouch* touch, CCEvent*)
         m_battlePhase = 7;
         manager->commandFellow();
         break;
-    case 8:
-        if (waited) {
-            if (m_rebirthMax < 1 || m_rebirthCount < m_rebirthMax) {
-                openRevivalOffer();
-            } else {
-                sendRetire();
-            }
-        }
-        break;
     case 12:
         if (waited) {
             playSE("se_00001");
@@ -791,9 +800,6 @@ void CCBSceneBattle::ccTouchEnded(CCTouch* touch, CCEvent*)
         break;
     default:
         break;
-    }
-    if (m_battleEnded && !m_fellowEnded) {
-        popBattle();
     }
 }
 

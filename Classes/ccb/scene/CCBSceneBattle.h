@@ -184,6 +184,14 @@ protected:
     void pressedSpeedClose(engine::CCObject* sender, engine::CCControlEvent event);
     // The scheduler's time scale and the message window's pace.
     void setBattleSpeed(int speed);
+    // The back key's first steps: the option, mission, retire confirmation, menu or tactics
+    // window closed; false when none is open.
+    bool closeTopWindow();
+    // The retire confirmation of the quest's kind.
+    engine::CCNode* retireConfirmation() const;
+    // A tap through the victory: the experience (then the gold, always or only when some was
+    // won), the gold, the fellow's offer and the last tap that leaves; other phases nothing.
+    void victoryTap(bool goldAlways);
     // The next speed the player's rank allows, or the notice of the locked one.
     void setBattleSpeedSprite();
     void closeSpeedWindow();
@@ -322,7 +330,6 @@ private:
     // The menu's and the retire confirmation's buttons.
     void menuButtonsEnabled(bool enable);
     void confirmButtonsEnabled(bool enable);
-    engine::CCNode* retireConfirmation() const;
     void startJingleWait(const char* cue);
     // The fellow's offer when one is pending (the flag is taken), else the final tap.
     int fellowOrFinalPhase();

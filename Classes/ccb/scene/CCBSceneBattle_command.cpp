@@ -1250,7 +1250,7 @@ void CCBSceneBattle::pressedOptionClose(CCObject*, CCControlEvent)
 void CCBSceneBattle::closeOptionWindow()
 {
     applyRecordedSpeed();
-    m_confirmAllTargets = KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData().optionFlag3;
+    m_confirmAllTargets = KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData().battleFlag3;
     CCNode* menu = member("_menuWindow");
     if (menu && menu->getParent()) {
         menu->getParent()->setVisible(true);
@@ -1320,25 +1320,32 @@ void CCBSceneBattle::closeMissionWindow()
 
 // ---- The back key ----
 
-void CCBSceneBattle::keyBackClicked()
+bool CCBSceneBattle::closeTopWindow()
 {
-    if (m_webViewOpen) {
-        return;
-    }
-    CCNode* menu = member("_menuWindow");
     if (m_optionNode) {
         closeOptionWindow();
     } else if (visible(member("_ccbMissionWindow"))) {
         closeMissionWindow();
     } else if (visible(retireConfirmation())) {
         pressedMenuConfirmNo(nullptr, 0);
-    } else if (visible(menu)) {
+    } else if (visible(member("_menuWindow"))) {
         pressedMenuClose(nullptr, 0);
     } else if (visible(tacticsPanel())) {
         CCNode* cancel = CCNode::create();
         cancel->setTag(4);
         changeTactics(cancel);
-    } else if (visible(listWindow("_ccbSkillWindow")) || visible(listWindow("_ccbItemWindow"))) {
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void CCBSceneBattle::keyBackClicked()
+{
+    if (m_webViewOpen || closeTopWindow()) {
+        return;
+    }
+    if (visible(listWindow("_ccbSkillWindow")) || visible(listWindow("_ccbItemWindow"))) {
         m_touchUsed = false;
         commandCanceled();
     } else if (visible(targetWindow())) {

@@ -107,7 +107,7 @@ void CCBSceneBattle::priestCompleteEvent()
     setEnabledCommandButton(false, false);
     changeMask(false, 0);
     applyRecordedSpeed();
-    m_confirmAllTargets = KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData().optionFlag3;
+    m_confirmAllTargets = KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData().battleFlag3;
     manager->startBattle();
 }
 

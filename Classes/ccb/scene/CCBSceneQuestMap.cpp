@@ -249,7 +249,7 @@ void CCBSceneQuestMap::onEnter()
     setFooterButtonEnable(false);
     m_commandState = kCommandNone;
     adjustLayout();
-    m_confirmAll = KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData().optionFlag3;
+    m_confirmAll = KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData().battleFlag3;
     Achievement::setRetire(false);
 }
 
@@ -915,7 +915,7 @@ void CCBSceneQuestMap::pressedOptionClose(engine::CCObject*, engine::CCControlEv
         holder->removeAllChildrenWithCleanup(true);
         holder->setVisible(false);
     }
-    m_confirmAll = KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData().optionFlag3;
+    m_confirmAll = KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData().battleFlag3;
 }
 
 void CCBSceneQuestMap::pressedMenuMission(engine::CCObject*, engine::CCControlEvent)

@@ -630,7 +630,7 @@ protected:
                  " \"member4\": -1}}}");
         SaveOptionData option;
         KvSaveDataManager::sharedSaveDataManager()->getOptionDataFromLocalStrage(&option);
-        option.optionFlag3 = confirmAll;
+        option.battleFlag3 = confirmAll;
         KvSaveDataManager::sharedSaveDataManager()->setOptionDataFromLocalStrage(&option);
         command = CCNode::create();
         for (int tag = 0; tag < 6; ++tag) {

@@ -280,7 +280,7 @@ TEST_F(QuestMapCommandTest, ARevivalRaisesTheFallenByItsShare)
 
 TEST_F(QuestMapCommandTest, AWholePartySkillHealsOnlyTheLivingBelowTheirMaximum)
 {
-    save()->getSaveOptionData().optionFlag3 = false;  // no confirmation: applied at once
+    save()->getSaveOptionData().battleFlag3 = false;  // no confirmation: applied at once
     map->pressedOptionClose(nullptr, 0);
     setHp(3, 90);
     seedWhere([] { return Random::arc4random() % 11 == 5 && Random::arc4random() % 11 == 5; });
@@ -375,7 +375,7 @@ TEST_F(QuestMapCommandTest, WholePartyItemsWithAndWithoutTheConfirmation)
     EXPECT_FALSE(menu->isVisible());  // a whole-party item closes the command windows
 
     // Without the option it applies at once; with nobody to heal the item stays, named with its article.
-    save()->getSaveOptionData().optionFlag3 = false;
+    save()->getSaveOptionData().battleFlag3 = false;
     map->pressedOptionClose(nullptr, 0);  // re-reads the option
     ToolManager::sharedToolManager()->resetTools();
     carry({105138});

@@ -18,7 +18,10 @@
 #include "ccb/obj/CCBScrollbarObj.h"
 #include "ccb/scene/CCBSceneQuestMap.h"
 #include "ccb/scene/ConnectStatus.h"
+#include "ccb/dialog/DialogItemCheckBox.h"
+#include "ccb/dialog/DialogObj.h"
 #include "ccb/sceneparts/CCBScenePartsCommandMenu.h"
+#include "ccb/sceneparts/CCBScenePartsOptionNode.h"
 #include "ccb/sceneparts/CCBScenePartsListQuestMission.h"
 #include "ccb/sceneparts/CCBScenePartsListScrollView.h"
 #include "data/DungeonClearInfo.h"
@@ -240,10 +243,15 @@ TEST_F(QuestMapSceneTest, TheStatusWindowShowsTheJoinedMonstersAndTheOptionPanel
     EXPECT_FALSE(status->getChildByTag(0)->getChildByTag(2)->isVisible()) << "a plain monster has no mark";
     EXPECT_TRUE(status->getChildByTag(1)->getChildByTag(2)->isVisible()) << "the special type's skill mark";
 
-    save()->getSaveOptionData().optionFlag3 = false;
     map->pressedMenuOption(nullptr, 0);
     ASSERT_NE(map->getOptionPanel(), nullptr);
     EXPECT_TRUE(map->getBoundNode("_ccbOptionNode")->isVisible());
+    // The panel's all-target check box, switched off.
+    auto* confirm = dynamic_cast<DialogItemCheckBox*>(map->getOptionPanel()->getDialog()->getObjFromitemId("option_item6"));
+    ASSERT_TRUE(confirm && confirm->getBox());
+    ASSERT_TRUE(confirm->getCheck());
+    confirm->pressedSwitchWidget(confirm->getBox());
+    ASSERT_FALSE(confirm->getCheck());
     EXPECT_TRUE(map->getConfirmAll()) << "the copy of the entry until the panel closes";
     map->keyBackClicked();
     EXPECT_EQ(map->getOptionPanel(), nullptr);

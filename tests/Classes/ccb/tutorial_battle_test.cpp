@@ -17,7 +17,10 @@
 #include "battle/BattleManager.h"
 #include "battle/ToolManager.h"
 #include "ccb/scene/tutorial/CCBSceneTutorialBattle.h"
+#include "ccb/sceneparts/CCBScenePartsCommonWindow.h"
 #include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
+#include "data/KvSaveDataManager.h"
+#include "engine/core/CCScheduler.h"
 #include "map/PlayingDungeonManager.h"
 #include "engine/extensions/CCControlButton.h"
 
@@ -179,7 +182,14 @@ protected:
         maskBack = CCNode::create();
         maskBack->setContentSize(CCSize(320, 100));
         background = CCNode::create();
+        skillWindow = CCBScenePartsCommonWindow::create();
+        skillWindow->addChild(CCControlButton::create());
+        allCheck = CCNode::create();
+        commandMask = CCNode::create();
         for (const auto& [name, node] : {std::pair<const char*, CCNode*>{"_thumbnail", thumbnail},
+                                         std::pair<const char*, CCNode*>{"_ccbSkillWindow", skillWindow},
+                                         std::pair<const char*, CCNode*>{"_AllCheckWin", allCheck},
+                                         std::pair<const char*, CCNode*>{"_commandPanelMask", commandMask},
                                          std::pair<const char*, CCNode*>{"_backGround", background},
                                          std::pair<const char*, CCNode*>{"_supportMessage", navigator},
                                          std::pair<const char*, CCNode*>{"_pickUp", pickUp},
@@ -208,6 +218,9 @@ protected:
     CCNode* status = nullptr;
     CCNode* maskBack = nullptr;
     CCNode* background = nullptr;
+    CCBScenePartsCommonWindow* skillWindow = nullptr;
+    CCNode* allCheck = nullptr;
+    CCNode* commandMask = nullptr;
 };
 
 TEST_F(TutorialBattleFlowTest, TheFirstBattleWaitsForTheNavigatorThenFramesEachInputAndHandsTheFlagsOn)
@@ -309,6 +322,100 @@ TEST_F(TutorialBattleFlowTest, TheSecondTutorialsBossIsMarkedUntilItIsTapped)
     close();
     EXPECT_FALSE(manager->getSecondTutorial());
     EXPECT_FALSE(manager->getNowTutorial());
+}
+
+// The entry takes the option record's fast-battle flag, not the player's speed (the ordinary
+// touch handling sets the player's speed again); the layer's touch priority is 10 and the skill
+// window starts hidden and disabled.
+TEST_F(TutorialBattleFlowTest, TheEntryRunsAtTheFastBattleFlagsSpeedWithTouchPriorityTen)
+{
+    const struct {
+        bool fast;
+        int playerSpeed;
+        float scale;
+    } cases[] = {{true, 1, 2.f}, {false, 4, 1.f}};
+    CCScheduler* scheduler = CCDirector::sharedDirector()->getScheduler();
+    for (const auto& c : cases) {
+        loadSave(R"({"player": {"usrId": 10001, "tutorial": 20, "teamSlot": 0, "speed": )" +
+                 std::to_string(c.playerSpeed) + R"(},
+            "monster": {"0001": {"serialid": 100000001, "lv": 20, "now_hp": 500, "now_mp": 20, "skill_ids": [0, 0, 0, 0]}},
+            "team": {"0000": {"leader": 1, "member1": -1, "member2": -1, "member3": -1, "member4": -1}}})");
+        KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData().battleFlag2 = c.fast;
+        open(false);
+        EXPECT_FLOAT_EQ(scheduler->getTimeScale(), c.scale) << c.fast;
+        battle->ccTouchBegan(nullptr, nullptr);
+        EXPECT_FLOAT_EQ(scheduler->getTimeScale(), static_cast<float>(c.playerSpeed)) << "the ordinary touch " << c.fast;
+        EXPECT_EQ(battle->getTouchPriority(), 10);
+        EXPECT_FALSE(skillWindow->isVisible());
+        auto* button = dynamic_cast<CCControlButton*>(skillWindow->getChildren()->objectAtIndex(0));
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(button->isEnabled());
+        close();
+        scheduler->setTimeScale(1.f);
+        BattleManager::deleteBattleManager();
+    }
+}
+
+// A lifted touch at command input backs out of a chosen command in the ordinary battle; the
+// first tutorial battle takes only its victory taps, and the second tutorial's boss battle
+// nothing while the guide cursor marks the boss.
+TEST_F(TutorialBattleFlowTest, ALiftedTouchBacksOutOfNoCommandInTheFirstBattleOrUnderTheCursor)
+{
+    writeSceneFile("interface/obj/CCBTutorialNavigateCursor.ccbi", "CCBTutorialNavigateCursor", nullptr);
+    const struct {
+        bool first;
+        bool boss;
+    } cases[] = {{true, false}, {false, true}};
+    for (const auto& c : cases) {
+        BattleManager* manager = BattleManager::sharedBattleManager();
+        manager->setFirstTutorial(c.first);
+        manager->setSecondTutorial(!c.first);
+        open(c.boss);
+        host.advance(1.5f);
+        battle->ccTouchBegan(nullptr, nullptr);  // the opening navigator's last line
+        host.advance(1.5f);
+        ASSERT_EQ(battle->getBattlePhase(), 1) << c.first;
+        if (c.first) {
+            battle->ccTouchBegan(nullptr, nullptr);  // the input's navigator line
+            CCNode* attack = CCNode::create();
+            attack->setTag(CCBSceneTutorialBattle::kAttackTag);
+            battle->pressedCommand(attack, 0);
+            ASSERT_EQ(battle->getSelectMode(), 0) << "choosing the attack's target";
+        } else {
+            ASSERT_NE(battle->getChildByTag(CCBSceneTutorialBattle::kCursorTag), nullptr);
+        }
+        ASSERT_TRUE(commandMask->isVisible()) << "the commands are off";
+        const int mode = battle->getSelectMode();
+        battle->ccTouchBegan(nullptr, nullptr);
+        battle->ccTouchEnded(nullptr, nullptr);
+        host.tick(2);
+        EXPECT_EQ(battle->getSelectMode(), mode) << c.first;
+        EXPECT_TRUE(commandMask->isVisible()) << "the commands stay off " << c.first;
+        close();
+        BattleManager::deleteBattleManager();
+    }
+}
+
+// The back key: with only the all-target confirmation shown it does nothing (its own buttons
+// answer it); with a command's window shown it backs out to the command list.
+TEST_F(TutorialBattleFlowTest, TheBackKeyBacksOutOfACommandsWindowButLeavesTheAllTargetConfirmation)
+{
+    BattleManager::sharedBattleManager()->setSecondTutorial(true);
+    open(false);
+    host.advance(1.5f);
+    ASSERT_EQ(battle->getBattlePhase(), 1);
+    const struct {
+        CCNode* shown;
+        bool backsOut;
+    } cases[] = {{allCheck, false}, {skillWindow, true}};
+    for (const auto& c : cases) {
+        c.shown->setVisible(true);
+        battle->keyBackClicked();
+        host.tick(2);
+        EXPECT_EQ(c.shown->isVisible(), !c.backsOut) << c.backsOut;
+        c.shown->setVisible(false);
+    }
+    close();
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "engine/extensions/CCControlButton.h"
 #include "map/PlayingDungeonManager.h"
 #include "map/TutorialMapLayer.h"
+#include "sprite/CCSpriteQuestIcon.h"
 #include "support/TestImages.h"
 
 namespace ccb_test {
@@ -271,8 +272,9 @@ TEST_F(TutorialQuestMapTest, TouchOnAppliesWhateverTheFloorsState)
     }
 }
 
-// Closing the message window sounds once, whether it ends the skill flow or steps back in the item flow.
-TEST_F(TutorialQuestMapTest, ClosingTheMessageWindowSoundsOnceInEveryFlow)
+// Closing the message window sounds once, whether it ends the skill flow or steps back in the
+// item flow, and leaves the target icons untappable.
+TEST_F(TutorialQuestMapTest, ClosingTheMessageWindowSoundsOnceAndLocksTheTargetsInEveryFlow)
 {
     const struct {
         const char* flow;
@@ -282,14 +284,23 @@ TEST_F(TutorialQuestMapTest, ClosingTheMessageWindowSoundsOnceInEveryFlow)
         Map* map = open(100);
         ASSERT_NE(map, nullptr);
         auto* menu = CCBScenePartsCommandMenu::create();
+        CCNode* targets = CCNode::create();
+        CCNode* holder = CCNode::create();
+        auto* target = CCSpriteQuestIcon::create();
+        holder->addChild(target, 0, 0);
+        targets->addChild(holder, 0, 0);
+        menu->addChild(targets);
+        ASSERT_TRUE(menu->onAssignCCBMemberVariable(menu, "_ccbTargetNode", targets));
         map->addChild(menu);
         map->onAssignCCBMemberVariable(map, "_ccbCommandMenu", menu);
         (map->*c.open)();
+        menu->setTargetIconTapEnable(true);
         CCNode* close = CCNode::create();
         close->setTag(2);
         sounds.clear();
         map->pressedClose(close);
         EXPECT_EQ(sounds, std::vector<std::string>{"se_00003"}) << c.flow;
+        EXPECT_FALSE(target->getTapEnable()) << c.flow;
         host.advance(0.2f);
     }
 }

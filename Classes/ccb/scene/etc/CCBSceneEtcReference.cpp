@@ -53,9 +53,6 @@ float contentHeight(CCScrollView* list) { return list->getContainer()->getConten
 CCBSceneEtcReference::~CCBSceneEtcReference()
 {
     CC_SAFE_RELEASE(_ccbScrollView);
-    CC_SAFE_RELEASE(m_ccbScrollBar);
-    CC_SAFE_RELEASE(_ccbCaption);
-    CC_SAFE_RELEASE(m_statusParameter);
 }
 
 SEL_CCControlHandler CCBSceneEtcReference::onResolveCCBCCControlSelector(CCObject* pTarget, const char* pSelectorName)
@@ -69,9 +66,8 @@ bool CCBSceneEtcReference::onAssignCCBMemberVariable(CCObject* pTarget, const ch
     if (CCBSceneIconList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
+    CCB_SLOTS_MEMBER_GLUE(this, listPartSlots());
     CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsListEtcReference, _ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
     return false;
 }
 
@@ -144,16 +140,7 @@ void CCBSceneEtcReference::onExit()
     CCBSceneIconList::onExit();
 }
 
-void CCBSceneEtcReference::scrollViewDidScroll(CCScrollView* view)
-{
-    if (m_scrollBarReady && m_ccbScrollBar) {
-        m_ccbScrollBar->scrollViewDidScroll(view);
-    }
-}
-
 void CCBSceneEtcReference::pressedCaptionBack(CCObject* sender) { pressedBack(sender, 0); }
-
-void CCBSceneEtcReference::pressedCaptionSort(CCObject* sender) { pressedSort(sender, 0); }
 
 void CCBSceneEtcReference::pressedSort(CCObject*, CCControlEvent)
 {

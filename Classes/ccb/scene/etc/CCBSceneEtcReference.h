@@ -11,9 +11,7 @@
 namespace engine {
 class CCDictionary;
 }
-class CCBScenePartsCaption;
 class CCBScenePartsListEtcReference;
-class CCBScrollbarObj;
 
 class CCBSceneEtcReference : public CCBSceneIconList {
 public:
@@ -37,7 +35,6 @@ public:
     void pressedDialogButtonName(const std::string& name) override;
     void completeDialogClose(engine::CCObject* dialog) override;
     void pressedFooterMenu(engine::CCObject* target) override;
-    void scrollViewDidScroll(engine::CCScrollView* view) override;
 
     engine::CCNode* getScrollView() override;
     void pressedSort(engine::CCObject* sender, engine::CCControlEvent event) override;
@@ -57,15 +54,11 @@ public:
 
 private:
     void pressedCaptionBack(engine::CCObject* sender);
-    void pressedCaptionSort(engine::CCObject* sender);
     // Opens the library page of the icon's monster.
     void popInThumbnailFromThumbnailSprite(engine::CCObject* icon);
 
+    // The caption, the scroll bar and the status parameter are the base's.
     CCBScenePartsListEtcReference* _ccbScrollView = nullptr;  // bound, retained
-    CCBScrollbarObj* m_ccbScrollBar = nullptr;
-    CCBScenePartsCaption* _ccbCaption = nullptr;
-    engine::CCDictionary* m_statusParameter = nullptr;  // retained
-    bool m_scrollBarReady = false;
     bool m_leaving = false;
     std::string m_nextScene;
 };

@@ -8,12 +8,15 @@
 #include "battle/savemonsterdata.h"
 #include "ccb/scene/CCBSceneBattleNodes.h"
 #include "ccb/obj/CCBTutorialNavigateCursor.h"
+#include "ccb/sceneparts/CCBScenePartsCommonWindow.h"
 #include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
+#include "data/KvSaveDataManager.h"
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
 #include "common/KvCommon.h"
 #include "engine/base/CCLog.h"
 #include "engine/core/CCDirector.h"
+#include "engine/core/CCScheduler.h"
 #include "engine/labels/CCLabelTTF.h"
 #include "engine/sprites/CCSprite.h"
 
@@ -22,11 +25,13 @@ using namespace engine;
 namespace {
 
 constexpr int kCommandButtons = 6;
-constexpr int kPhaseExperience = 4;
-constexpr int kPhaseGold = 5;
 constexpr int kPhaseInput = 1;
 constexpr int kSelectByTap = 12;
+constexpr int kPhaseDefeat = 8;
+constexpr int kPhaseRevival = 9;
+constexpr int kPhaseRevivalTarget = 10;
 constexpr float kNavigatorDelay = 1.f;
+constexpr int kLayerTouchPriority = 10;
 
 } // namespace
 
@@ -64,6 +69,13 @@ void CCBSceneTutorialBattle::onEnter()
     CCBSceneBattle::onEnter();
     if (!first) {
         return;
+    }
+    setTouchPriority(kLayerTouchPriority);
+    const bool fast = KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData().battleFlag2;
+    CCDirector::sharedDirector()->getScheduler()->setTimeScale(fast ? 2.f : 1.f);
+    if (CCBScenePartsCommonWindow* skills = listWindow("_ccbSkillWindow")) {
+        skills->setVisible(false);
+        skills->setEnabled(false);
     }
     if (_supportMessage) {
         _supportMessage->setVisible(false);
@@ -278,17 +290,42 @@ bool CCBSceneTutorialBattle::isNavigatorShown() const { return _supportMessage &
 
 void CCBSceneTutorialBattle::ccTouchEnded(CCTouch* touch, CCEvent* event)
 {
-    if (isNavigatorShown()) {
+    if (m_touchUsed || isNavigatorShown()) {
         return;
     }
     BattleManager* battle = BattleManager::sharedBattleManager();
-    if (battle->getFirstTutorial() && m_battlePhase == kPhaseExperience && !m_touchUsed && m_jingleState == 2) {
-        playSE("se_00001");
-        battle->showMessageExp();
-        m_battlePhase = kPhaseGold;
+    if (!battle->getFirstTutorial()) {
+        if (!getChildByTag(kCursorTag)) {
+            CCBSceneBattle::ccTouchEnded(touch, event);
+        }
         return;
     }
-    CCBSceneBattle::ccTouchEnded(touch, event);
+    // The defeat is the ordinary battle's.
+    if (m_battlePhase == kPhaseDefeat) {
+        CCBSceneBattle::ccTouchEnded(touch, event);
+    } else {
+        victoryTap(true);
+    }
+}
+
+void CCBSceneTutorialBattle::keyBackClicked()
+{
+    // The revival is the ordinary battle's, its back key too.
+    if (m_battlePhase == kPhaseRevival || m_battlePhase == kPhaseRevivalTarget) {
+        CCBSceneBattle::keyBackClicked();
+        return;
+    }
+    if (closeTopWindow()) {
+        return;
+    }
+    for (const char* name : {"_ccbSkillWindow", "_ccbSkillWindowF", "_ccbItemWindow", "_ccbItemWindowF",
+                             "_ccbTargetWindow", "_commandF", "_DescriptionWinF"}) {
+        if (CCNode* node = member(name); node && node->isVisible()) {
+            m_touchUsed = false;
+            commandCanceled();
+            return;
+        }
+    }
 }
 
 void CCBSceneTutorialBattle::pressedCommand(CCObject* sender, CCControlEvent event)
@@ -321,7 +358,7 @@ void CCBSceneTutorialBattle::onExit()
 {
     BattleManager* battle = BattleManager::sharedBattleManager();
     const bool first = battle->getFirstTutorial();
-    const bool secondBoss = battle->getSecondTutorial() && battle->isBoss();
+    const bool secondBoss = battle->getSecondTutorial() && hasBoss();
     CCBSceneBattle::onExit();
     if (first) {
         battle->setFirstTutorial(false);

@@ -4,7 +4,10 @@
 // only "attack" acts; the second tutorial's boss battle opens with kind 13, marks the first
 // enemy with the guide cursor and, once it is tapped, shows kind 14 at the next input. No
 // command acts while the navigator still has lines; the menu and escape buttons stay off; the
-// first battle's victory always shows the gold message. Leaving hands the flags on.
+// first battle's victory always shows the gold message. The battle enters at double speed when
+// the option record's fast-battle flag is set, at normal speed otherwise; the ordinary touch
+// handling and the speed button then set the player's speed as in every battle. Leaving hands
+// the flags on.
 
 #include "ccb/scene/CCBSceneBattle.h"
 
@@ -25,10 +28,12 @@ public:
     void onExit() override;
     // Pages the navigator; with lines left the input stays locked.
     bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
-    // Nothing while the navigator shows lines. In the first tutorial battle the experience's
-    // tap always leads to the gold message, gold or not; the other victory taps (and a defeat)
-    // are the ordinary battle's.
+    // Nothing while input is locked or the guide cursor marks the boss. In the first tutorial
+    // battle only the victory taps (the experience's always leads to the gold message, gold or
+    // not) and the ordinary defeat.
     void ccTouchEnded(engine::CCTouch* touch, engine::CCEvent* event) override;
+    // Closes the open window or backs out of a command; the revival's is the ordinary battle's.
+    void keyBackClicked() override;
     void pressedCommand(engine::CCObject* sender, engine::CCControlEvent event) override;
     void setEnabledCommandButton(bool enable, bool panelF) override;
     void battleNextActionEvent(BattleCharacter* character) override;

@@ -204,8 +204,13 @@ void CCBSceneTutorialQuestMap::pressedClose(CCNode* sender)
     const int state = getCommandState();
     const bool refused = isCloseRefused(sender);
     CCBSceneQuestMap::pressedClose(sender);
+    if (refused || sender->getTag() != kMessageWindowClose) {
+        return;
+    }
+    // Whichever step the message window closes into, the target icons take no taps.
+    getCommandMenu()->setTargetIconTapEnable(false);
     // The ordinary close is silent when the message window steps back inside a flow.
-    if (!refused && sender->getTag() == kMessageWindowClose && state != kCommandSkillUser) {
+    if (state != kCommandSkillUser) {
         playSE("se_00003");
     }
 }

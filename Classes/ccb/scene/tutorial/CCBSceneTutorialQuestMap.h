@@ -49,7 +49,8 @@ public:
     void menuButtonEnabled(engine::CCNode* node, bool enabled) override;
     // Menu and command buttons as asked, whatever state the floor is in.
     void setTouchEnabled(bool enabled) override;
-    // The ordinary close; backing out of a chosen skill or item sounds as every other close.
+    // The ordinary close; backing out of a chosen skill or item sounds as every other close, and
+    // the message window's close leaves the target icons untappable.
     void pressedClose(engine::CCNode* sender) override;
     // Only while the party may move; the highlight frame follows the mini map's scale.
     void pressedZoom(engine::CCObject* sender, engine::CCControlEvent event) override;
