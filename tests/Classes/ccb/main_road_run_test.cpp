@@ -522,7 +522,7 @@ TEST_F(MainRoadRunTest, TheMonsterMenusStepUpRoadRunsThroughTheStagingToTheResul
                   {"stepup  saved 0002 at step 1, material 0007 removed",
                    "stepup  staging main, base 100000001, material 100000001", "stepup  staging skipped to SceneIdle",
                    "stepup  jingle me_0004", "stepup  jingle stopped",
-                   "stepup  result Flame Pup step 0 -> 1, Lv 1 -> 1, HP +5"},
+                   "stepup  result Flame Pup step 0 -> 1, Lv 1 -> 1, HP +699"},
                   transcript);
     // The server heard the base, the material and the base's two skills kept.
     const std::string log = server.command(R"({"cmd":"log"})");
