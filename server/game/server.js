@@ -143,8 +143,9 @@
 // from the kept gems. Stamina comes back one point per 600 seconds of the
 // server's clock, which the stdin command {"cmd":"clock","advance":N} moves on by N seconds.
 // {"cmd":"player","usrId":"100000001"} answers "player" and that player's state as its next "load"
-// save would carry it: "player", "monster", "item", "magicmap", "team" and "friend", its PvP
-// record "pvp" (league points and tickets, wins, losses, the prize box's points, endless runs),
+// save would carry it: "player", "monster", "item", "magicmap", "team" and "friend", the count
+// of the unread mails it last heard of that are unread still ("newmail_count"), its PvP record
+// "pvp" (league points and tickets, wins, losses, the prize box's points, endless runs),
 // "helpers", the user ids of the helpers its departures chose, and its quest tickets
 // "questticket" (serial id -> count: the "tickets" fixture's, less those
 // "dungeon/openticketquest" used, with those mails brought); the same object answers
@@ -157,7 +158,8 @@
 // "load" checks its body ("cmd" a list of names; "client_type", "count" and "receive_time"
 // numbers and "mail_id" and "shortage_file" texts when present) and answers the sections
 // named: "savedata" from savedata.json, "loginbonus" with its two counters only (nothing to
-// show), zero notice counts, no notices, empty lists and objects for the rest, and the
+// show), "getnewcount" from the player's mailbox (its unread mails and unread friend requests),
+// zero helper counts, no notices, empty lists and objects for the rest, and the
 // resource version of replies.json. "campaigndata" and "bannerdata" come from the "home" fixture
 // of replies.json (running campaigns, two banners, one opening the stamp card), "friendlist" from
 // the "friends" fixture, the one list of the player's friends ("load/friendlist" and the
@@ -708,7 +710,6 @@ function main() {
     if (section === "savedata") return savedata;
     if (section === "loginbonus") return { rush_count: 1, total_count: 1 };
     if (section === "transskillgold") return skillRebirth.gold || {};
-    if (section === "getnewcount") return { newmail_count: 0, newfriend_count: 0 };
     if (section === "helpcount") return { friend: 0, other: 0, getpt: 0, friendpt: 0 };
     if (["guerrilladata", "campaigndata", "bannerdata", "ticketdata"].includes(section)) return [];
     return {};
@@ -1016,9 +1017,10 @@ function main() {
       tutorialSteps.set(userId, quest.to);
       if (quest.joins) joinTutorialMonsters(userId, quest.joins);
     }
+    // The rank after is the one the rank table gives the experience, as the result counts it up.
     const result = { area_id: 999, quest_id: questId, drop_gold: 300, first_clear_flag: 1,
-      player: { before_exp: 0, after_exp: 150, before_rank: 1, after_rank: 2, before_fcoin: 0, after_fcoin: 1,
-        after_gold: 300, stamina: 20, staminaMax: 20 } };
+      player: { before_exp: 0, after_exp: 150, before_rank: 1, after_rank: players.rankFor(1, 150), before_fcoin: 0,
+        after_fcoin: 1, after_gold: 300, stamina: 20, staminaMax: 20 } };
     if (quest.joins) result.add_monster = JSON.parse(JSON.stringify(quest.joins));
     return result;
   }
@@ -1495,7 +1497,8 @@ function main() {
             newmail: 0, reward: 0, protect: 0 };
         }
       }
-      mailboxes.set(userId, { mails, rewarded: new Set(), rewards: {} });
+      // "told": the unread mails the client last heard of (the home load's count, the list).
+      mailboxes.set(userId, { mails, rewarded: new Set(), rewards: {}, told: new Set() });
     }
     return mailboxes.get(userId);
   }
@@ -1596,6 +1599,24 @@ function main() {
     return Object.assign(Object.fromEntries(kept), changes.added);
   }
 
+  // The home load's counts of the mailbox: its unread mails, and of those the friend requests.
+  function newCounts(userId) {
+    const unread = tellUnread(userId);
+    return { newmail_count: unread.length, newfriend_count: unread.filter((m) => m.type === 3).length };
+  }
+  // The unread mails, which the client hears of now.
+  function tellUnread(userId) {
+    const box = mailboxOf(userId);
+    const unread = Object.values(box.mails).filter((m) => m && m.newmail === 1);
+    box.told = new Set(unread.map((m) => String(m.mail_id)));
+    return unread;
+  }
+  // How many of the unread mails the client last heard of are unread still.
+  function toldUnread(userId) {
+    const box = mailboxOf(userId);
+    return [...(box.told || [])].filter((id) => box.mails[id] && box.mails[id].newmail === 1).length;
+  }
+
   // A notice with a reward that the server itself sends (a draw's bonus), unread, on top.
   let sentMails = 0;
   function sendRewardMail(userId, text, reward, servertime) {
@@ -1612,6 +1633,7 @@ function main() {
     if (api === "load/maillist") {
       if (body.count !== 200) return refusal(entry, 400, 0, "count is not 200");
       const box = mailboxOf(entry.userId);
+      tellUnread(entry.userId);
       return { body: { result_code: 1, servertime, count: Object.keys(box.mails).length, maillist: box.mails,
                        friendlist: friendsOf(entry.userId, friends) } };
     }
@@ -2459,6 +2481,7 @@ function main() {
       const out = { result_code: 1, servertime, sid: sessions.get(userId), resource: replies.resource || 0 };
       for (const section of cmd) out[section] = loadSection(section);
       if (cmd.includes("friendlist")) out.friendlist = friendsOf(userId, out.friendlist);
+      if (cmd.includes("getnewcount")) out.getnewcount = newCounts(userId);
       if (cmd.includes("loginbonus")) out.loginbonus = loginBonus(userId);
       if (cmd.includes("gachalayout") && firstDrawLayout(userId)) out.gachalayout = firstDrawLayout(userId);
       if (cmd.includes("savedata")) {
@@ -3330,6 +3353,7 @@ function main() {
   function nextLoadState(userId) {
     const save = withTestEdits(userId, withTutorialStep(userId, playerSave(userId)));
     return Object.assign(pick(save || {}, ["player", "monster", "item", "magicmap", "team", "friend"]),
+      { newmail_count: toldUnread(userId) },
       { pvp: players.of(userId).pvp, helpers: [...(helpersChosen.get(userId) || [])],
         questticket: players.of(userId).tickets });
   }

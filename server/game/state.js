@@ -327,7 +327,7 @@ function createPlayers({ savedata, master, medals, league, prizeBox, tickets }) 
     paymentCredited: (userId, gems) => credit(userId, gems, "publisher", "client"),
     paymentReported: (userId, gems) => credit(userId, gems, "client", "publisher"),
     advance: (seconds) => { offset += Math.max(0, int(seconds)); },
-    of, stamina, setStamina, spendStamina, settle, follow, saveFields, floorDrops,
+    of, stamina, setStamina, spendStamina, settle, follow, saveFields, floorDrops, rankFor,
     healTime, grant, spendGold, leagueResult, endlessResult, useTicket, addTickets,
     // What a run keeps for the next (kept.js): the records and the clock's advance.
     records,
