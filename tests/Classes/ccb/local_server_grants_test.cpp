@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -316,6 +317,67 @@ TEST_F(LocalServerGrantsTest, AQuestsMembersComeBackAtTheLevelsTheResultCountsTo
         EXPECT_EQ(JsonRead::num(kept, "exp"), exp) << c.id;
     }
     EXPECT_TRUE(anyLevelUp) << "the run's " << gain << " experience raises no member";
+}
+
+// Each request that changes the player changes the state the server keeps of it (its next
+// load's save, as "player" answers it) by what its answer announced, played in this order on one
+// player: one row per path, the field it changes and by how much (or that it is gone).
+TEST_F(LocalServerGrantsTest, EachRequestChangesTheKeptStateByWhatItAnswered)
+{
+    constexpr int kGone = 1 << 30;
+    const auto state = [this] {
+        const std::string text = server.command(R"({"cmd":"player","usrId":"10001"})");
+        value out;
+        picojson::parse(out, text.substr(std::min(text.find('{'), text.size())));
+        return out;
+    };
+    const auto at = [](const value& from, const std::string& path) {
+        const value* v = &from;
+        for (size_t start = 0; v && start <= path.size();) {
+            const size_t end = std::min(path.find('/', start), path.size());
+            const std::string key = path.substr(start, end - start);
+            v = v->is<picojson::object>() && v->contains(key) ? &v->get(key) : nullptr;
+            start = end + 1;
+        }
+        return v;
+    };
+    const struct {
+        const char* path;
+        const char* body;
+        const char* field;
+        int effect;
+    } rows[] = {
+        {"load", R"({"cmd":["getnewcount"]})", "newmail_count", 9},  // the unread mails now told
+        {"friend/readmail", R"({"mail":{"mail_id":"7001"}})", "player/coin", 20},
+        {"friend/protect", R"({"mail":{"mail_id":"7002","protect":2}})", "newmail_count", 0},
+        {"box/powerup", R"({"powerup":1,"material":[2],"player":{}})", "monster/0001/exp", 150},
+        {"box/mappowerup", R"({"powerup":1,"material":[1],"player":{},"type":true})", "magicmap/1", kGone},
+        {"box/sell", R"({"sell":{"character":["0003"]},"player":{"money":15000}})", "monster/0003", kGone},
+        {"alliance/zep_balance/get_zep_balance_android", R"({"addcoin":100,"access_token":"token","client_type":2})",
+         "player/stone", 100},
+        {"gacha/exec",
+         R"({"gacha":"rare","count":1,"gachaid":"1","item_id":6666,"app_id":100023,"access_token":"token",)"
+         R"("uid":"uid","client_type":2,"platform":1})",
+         "player/stone", -48},  // the two free gems first
+        {"friend/delete", R"({"friend":{"usrId":20002}})", "friend/20002", kGone},
+        {"dungeon/openticketquest", R"({"triggertime":1,"serialid":"801"})", "questticket/801", -1},
+    };
+    for (const auto& row : rows) {
+        const value before = state();
+        value body;
+        ASSERT_TRUE(picojson::parse(body, row.body).empty()) << row.body;
+        const value reply = post(row.path, body.get<picojson::object>());
+        ASSERT_EQ(JsonRead::num(reply, "result_code"), 1) << row.path << " " << JsonUtil::serialize(reply);
+        const value after = state();
+        const value* was = at(before, row.field);
+        const value* now = at(after, row.field);
+        if (row.effect == kGone) {
+            EXPECT_TRUE(was && !now) << row.path << ": " << row.field;
+            continue;
+        }
+        ASSERT_TRUE(was && now) << row.path << ": " << row.field;
+        EXPECT_EQ(JsonRead::toInt(now) - JsonRead::toInt(was), row.effect) << row.path << ": " << row.field;
+    }
 }
 
 // A map skip's monsters join the box under new inventory ids, as its answer names them, so that
