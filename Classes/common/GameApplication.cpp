@@ -21,7 +21,9 @@
 #include "common/KvSettings.h"
 #include "common/MyStoreHandler.h"
 #include "common/ResourceManager.h"
+#include "data/BadgeData.h"
 #include "data/KvSaveDataManager.h"
+#include "data/ShownLevels.h"
 #include "engine/base/CCClock.h"
 #include "engine/base/CCLog.h"
 #include "engine/core/CCDirector.h"
@@ -238,6 +240,16 @@ void GameApplication::registerEntryPoints()
         state["stamina"] = picojson::value(static_cast<double>(save->getStamina()));
         state["server"] = picojson::value((scheme.empty() ? std::string("http") : scheme) + "://" + domain);
         state["usrId"] = picojson::value(KvCommon::getUserId());
+        // What the screens show beside the save: the mail badge and the levels the result
+        // screens showed.
+        state["newmail"] = picojson::value(static_cast<double>(BadgeData::getNewMailCount()));
+        picojson::object levels;
+        for (const auto& [id, shown] : ShownLevels::all()) {
+            levels[std::to_string(id)] = picojson::value(picojson::object{
+                {"lv", picojson::value(static_cast<double>(shown.level))},
+                {"exp", picojson::value(static_cast<double>(shown.exp))}});
+        }
+        state["shown levels"] = picojson::value(levels);
         // The league record, once a league reply has filled it.
         const PvpRankLeagueInfoManager* league = PvpRankLeagueInfoManager::getInstance();
         if (league && league->getFirstUpdate()) {

@@ -118,7 +118,8 @@
 // "drop_gold", the departure's helper as the party's "friend" and the members' HP and MP as the
 // posted copy left them. The settlement grants the drops (none on an escape) and the helper's
 // friend points (10 from a friend, else 5) to the player state and answers the whole player
-// block before and after and the helper ("help"). Each progress request must carry the run's
+// block before and after, the helper ("help") and the departing party's members before and
+// after the run's experience ("party", kept in the box). Each progress request must carry the run's
 // "session_key", "init_flag" 1 and a "stair" that decodes to 90920000 + k; the next floor's
 // save carries that "stair" back, so that floor starts at the entry of the exit taken. After
 // the stdin command "resume", a "load" whose "cmd" names "temporarysavedata" gets the resumed
@@ -142,8 +143,9 @@
 // from the kept gems. Stamina comes back one point per 600 seconds of the
 // server's clock, which the stdin command {"cmd":"clock","advance":N} moves on by N seconds.
 // {"cmd":"player","usrId":"100000001"} answers "player" and that player's state as its next "load"
-// save would carry it: "player", "monster", "item", "magicmap", "team" and "friend", its PvP
-// record "pvp" (league points and tickets, wins, losses, the prize box's points, endless runs),
+// save would carry it: "player", "monster", "item", "magicmap", "team" and "friend", the count
+// of the unread mails it last heard of that are unread still ("newmail_count"), its PvP record
+// "pvp" (league points and tickets, wins, losses, the prize box's points, endless runs),
 // "helpers", the user ids of the helpers its departures chose, and its quest tickets
 // "questticket" (serial id -> count: the "tickets" fixture's, less those
 // "dungeon/openticketquest" used, with those mails brought); the same object answers
@@ -156,7 +158,8 @@
 // "load" checks its body ("cmd" a list of names; "client_type", "count" and "receive_time"
 // numbers and "mail_id" and "shortage_file" texts when present) and answers the sections
 // named: "savedata" from savedata.json, "loginbonus" with its two counters only (nothing to
-// show), zero notice counts, no notices, empty lists and objects for the rest, and the
+// show), "getnewcount" from the player's mailbox (its unread mails and unread friend requests),
+// zero helper counts, no notices, empty lists and objects for the rest, and the
 // resource version of replies.json. "campaigndata" and "bannerdata" come from the "home" fixture
 // of replies.json (running campaigns, two banners, one opening the stamp card), "friendlist" from
 // the "friends" fixture, the one list of the player's friends ("load/friendlist" and the
@@ -238,8 +241,9 @@
 // later "load" answers and adds two level-1 monsters in no team, 0011 and 0012, to the box.
 // "box/stepup" ({"skill" up to four skill ids, "stepup" an owned inventory id, "material" another
 // owned id of the same kind, used once, "player" {}; the base below the last step record)
-// answers the base one step up at level 1 with experience 0, each plus value raised by 5 x its
-// new step, the "skill" list as sent with no state changes, the material's id, and "gold" the
+// answers the base one step up at level 1 with experience 0, each plus value raised by the
+// step-up shares of base and material (state.js `stepUpGains`, as the client's confirmation
+// predicts them), the "skill" list as sent with no state changes, the material's id, and "gold" the
 // player's gold less rarity x new step x 100 (at least 0). "box/tutorialStepup" ({"stepup": 9998,
 // "material": 9999, "player" {}}) answers the guide's monster at step 1 with "key_id" 7 and the
 // player's gold. The stdin command {"cmd":"ownmonster","id":"%04d","monster":{...}} adds a
@@ -326,7 +330,7 @@ const readline = require("readline");
 const zlib = require("zlib");
 const assets = require("./assets");
 const { Faults, faultOption } = require("./faults");
-const { createPlayers, levelAfter } = require("./state");
+const { createPlayers, levelAfter, stepUpGains } = require("./state");
 const { createKept, DamagedState } = require("./kept");
 
 const API_NAME = "quorvath";
@@ -706,7 +710,6 @@ function main() {
     if (section === "savedata") return savedata;
     if (section === "loginbonus") return { rush_count: 1, total_count: 1 };
     if (section === "transskillgold") return skillRebirth.gold || {};
-    if (section === "getnewcount") return { newmail_count: 0, newfriend_count: 0 };
     if (section === "helpcount") return { friend: 0, other: 0, getpt: 0, friendpt: 0 };
     if (["guerrilladata", "campaigndata", "bannerdata", "ticketdata"].includes(section)) return [];
     return {};
@@ -1014,9 +1017,10 @@ function main() {
       tutorialSteps.set(userId, quest.to);
       if (quest.joins) joinTutorialMonsters(userId, quest.joins);
     }
+    // The rank after is the one the rank table gives the experience, as the result counts it up.
     const result = { area_id: 999, quest_id: questId, drop_gold: 300, first_clear_flag: 1,
-      player: { before_exp: 0, after_exp: 150, before_rank: 1, after_rank: 2, before_fcoin: 0, after_fcoin: 1,
-        after_gold: 300, stamina: 20, staminaMax: 20 } };
+      player: { before_exp: 0, after_exp: 150, before_rank: 1, after_rank: players.rankFor(1, 150), before_fcoin: 0,
+        after_fcoin: 1, after_gold: 300, stamina: 20, staminaMax: 20 } };
     if (quest.joins) result.add_monster = JSON.parse(JSON.stringify(quest.joins));
     return result;
   }
@@ -1493,7 +1497,8 @@ function main() {
             newmail: 0, reward: 0, protect: 0 };
         }
       }
-      mailboxes.set(userId, { mails, rewarded: new Set(), rewards: {} });
+      // "told": the unread mails the client last heard of (the home load's count, the list).
+      mailboxes.set(userId, { mails, rewarded: new Set(), rewards: {}, told: new Set() });
     }
     return mailboxes.get(userId);
   }
@@ -1594,6 +1599,24 @@ function main() {
     return Object.assign(Object.fromEntries(kept), changes.added);
   }
 
+  // The home load's counts of the mailbox: its unread mails, and of those the friend requests.
+  function newCounts(userId) {
+    const unread = tellUnread(userId);
+    return { newmail_count: unread.length, newfriend_count: unread.filter((m) => m.type === 3).length };
+  }
+  // The unread mails, which the client hears of now.
+  function tellUnread(userId) {
+    const box = mailboxOf(userId);
+    const unread = Object.values(box.mails).filter((m) => m && m.newmail === 1);
+    box.told = new Set(unread.map((m) => String(m.mail_id)));
+    return unread;
+  }
+  // How many of the unread mails the client last heard of are unread still.
+  function toldUnread(userId) {
+    const box = mailboxOf(userId);
+    return [...(box.told || [])].filter((id) => box.mails[id] && box.mails[id].newmail === 1).length;
+  }
+
   // A notice with a reward that the server itself sends (a draw's bonus), unread, on top.
   let sentMails = 0;
   function sendRewardMail(userId, text, reward, servertime) {
@@ -1610,6 +1633,7 @@ function main() {
     if (api === "load/maillist") {
       if (body.count !== 200) return refusal(entry, 400, 0, "count is not 200");
       const box = mailboxOf(entry.userId);
+      tellUnread(entry.userId);
       return { body: { result_code: 1, servertime, count: Object.keys(box.mails).length, maillist: box.mails,
                        friendlist: friendsOf(entry.userId, friends) } };
     }
@@ -1870,12 +1894,13 @@ function main() {
     return { body: { result_code: 1, servertime, success: powerUpSuccess, gold, material: ids, powerup: { [String(base)]: after } } };
   }
 
-  // A power-up's base as answered: its experience with the gain, its level by that experience.
-  function grownMonster(monster, kind, gain) {
+  // A power-up's base as answered: its experience with the gain, its level by that experience
+  // (a map power-up's level completes at its total).
+  function grownMonster(monster, kind, gain, atTotal = false) {
     const exp = Number(monster.exp || 0) + gain;
     return {
       serialid: monster.serialid,
-      lv: levelAfter(kind, Number(monster.lv || 1), exp),
+      lv: levelAfter(kind, Number(monster.lv || 1), exp, atTotal),
       exp,
       skill: [monster.skill1, monster.skill2, monster.skill3, monster.skill4].filter((s) => s > 0),
       favorite: monster.favorite || 0,
@@ -1919,7 +1944,11 @@ function main() {
     const rarity = Number((kinds[String(baseMonster.serialid)] || {}).rarity || 0);
     used.add(material);
     usedMaterials.set(userId, used);
-    const plus = (name) => Number(baseMonster[name] || 0) + 5 * step;
+    // The new plus values are what the client's confirmation predicts: the old ones with the
+    // step-up shares of the base and the material.
+    const baseGains = stepUpGains(kinds[String(baseMonster.serialid)], baseMonster, steps);
+    const materialGains = stepUpGains(kinds[String(owned[key(material)].serialid)], owned[key(material)], steps);
+    const plus = (name) => Number(baseMonster[name] || 0) + baseGains[name] + materialGains[name];
     players.of(userId).coin = Math.max(0, coin - rarity * step * 100);
     editMonster(userId, base, { step, lv: 1, exp: 0, hpPlus: plus("hpPlus"), mpPlus: plus("mpPlus"),
       atkPlus: plus("atkPlus"), defPlus: plus("defPlus"), spdPlus: plus("spdPlus"), intPlus: plus("intPlus") });
@@ -2217,7 +2246,7 @@ function main() {
     exp = Math.round(exp * (powerUpSuccess === 3 ? 2 : powerUpSuccess === 2 ? 1.5 : 1));
     ids.forEach((id) => used.add(String(id)));
     usedMaps.set(userId, used);
-    const after = grownMonster(baseMonster, kinds[String(baseMonster.serialid)], exp);
+    const after = grownMonster(baseMonster, kinds[String(baseMonster.serialid)], exp, true);
     editMonster(userId, body.powerup, { lv: after.lv, exp: after.exp });
     return { body: { result_code: 1, servertime, success: powerUpSuccess, material: ids,
       powerup: { [String(body.powerup)]: after } } };
@@ -2452,6 +2481,7 @@ function main() {
       const out = { result_code: 1, servertime, sid: sessions.get(userId), resource: replies.resource || 0 };
       for (const section of cmd) out[section] = loadSection(section);
       if (cmd.includes("friendlist")) out.friendlist = friendsOf(userId, out.friendlist);
+      if (cmd.includes("getnewcount")) out.getnewcount = newCounts(userId);
       if (cmd.includes("loginbonus")) out.loginbonus = loginBonus(userId);
       if (cmd.includes("gachalayout") && firstDrawLayout(userId)) out.gachalayout = firstDrawLayout(userId);
       if (cmd.includes("savedata")) {
@@ -2503,7 +2533,8 @@ function main() {
       if (departure && !players.spendStamina(userId, body.dungeon.stamina_cost)) {
         return { body: Object.assign({ result_code: 6, servertime }, staminaFields(userId)) };
       }
-      const key = startRun(userId, 0, floors, { helper: departure ? body.help : null, quest: departure ? body.dungeon : null });
+      const key = startRun(userId, 0, floors, { helper: departure ? body.help : null, quest: departure ? body.dungeon : null,
+        team: departure ? departingTeam(userId, body.select_party) : null });
       if (departure && body.help && Number.isInteger(Number(body.help.usrId))) {
         if (!helpersChosen.has(userId)) helpersChosen.set(userId, new Set());
         helpersChosen.get(userId).add(String(body.help.usrId));
@@ -2524,7 +2555,7 @@ function main() {
       run.gold += drops.gold;
       if (api === "dungeon/escape" || next >= run.floors.length) {
         runs.delete(userId);
-        const result = dungeonResult(run, api === "dungeon/escape", userId);
+        const result = dungeonResult(run, api === "dungeon/escape", userId, body.dungeon_save.party);
         if (run.mapKey !== undefined && api !== "dungeon/escape") result.mapkeyid = run.mapKey;
         if (run.tutorialQuest && api === "dungeon/finish") {
           Object.assign(result, tutorialClear(run.tutorialQuest, userId));
@@ -3154,12 +3185,13 @@ function main() {
   // them, granted unless the run was escaped, the player block before and after and the helper. A
   // "dungeon_results" variant of the stdin command "finish" is laid over it, and the player
   // record follows what was answered.
-  function dungeonResult(run, escaped, userId) {
+  function dungeonResult(run, escaped, userId, postedParty) {
     const result = { drop_gold: escaped ? 0 : run.gold, escaped: escaped ? 1 : 0 };
     if (run.quest) Object.assign(result, { area_id: run.quest.area_id, quest_id: run.quest.quest_id });
     const helper = run.helper;
     const friendPt = !escaped && helper ? (helper.friendFlag === 1 ? 10 : 5) : 0;
     result.player = players.settle(userId, escaped ? {} : { exp: run.exp, gold: run.gold, friendPt });
+    if (run.team) result.party = membersResult(run, escaped ? 0 : run.exp, postedParty, userId);
     if (helper) {
       const leader = helper.leader || {};
       result.help = { usrId: helper.usrId, friendFlag: helper.friendFlag, friend_active: leader.friend_active || 0,
@@ -3172,6 +3204,38 @@ function main() {
     Object.assign(result, variant);
     players.follow(userId, result.player);
     return result;
+  }
+
+  // The inventory ids of the departing party's places, leader first (-1 for an empty place).
+  function departingTeam(userId, slot) {
+    const team = ((withTestEdits(userId, withTutorialStep(userId, playerSave(userId))) || {}).team || {})[slot] || {};
+    return ["leader", "member1", "member2", "member3", "member4"].map((place) => (Number.isInteger(team[place]) ? team[place] : -1));
+  }
+
+  // The settlement's "party": each owned member of the departing party gains the run's
+  // experience and reaches its level as the result screen counts it (a level's total completes
+  // it); a member the last posted copy shows fallen (no HP), or one at its kind's maximum level,
+  // gains nothing. The box keeps the new values.
+  function membersResult(run, gain, postedParty, userId) {
+    const owned = boxOf(userId);
+    const kinds = ((masterData || {}).character || {}).monster_data || {};
+    const posted = postedParty && typeof postedParty === "object" ? postedParty : {};
+    const party = {};
+    run.team.forEach((id, i) => {
+      const monster = id >= 0 ? owned[String(id).padStart(4, "0")] : null;
+      if (!monster) return;
+      const kind = kinds[String(monster.serialid)] || {};
+      const member = posted["member" + i];
+      const fell = !!member && typeof member === "object" && typeof member.hp === "number" && member.hp <= 0;
+      const lv = Number(monster.lv) || 1;
+      const exp = Number(monster.exp) || 0;
+      const afterExp = fell || lv >= (Number(kind.max_level) || 1) ? exp : exp + gain;
+      const after = { after_lv: levelAfter(kind, lv, afterExp, true), after_exp: afterExp,
+        before_lv: lv, before_exp: exp, result: fell ? 1 : 0 };
+      party["member" + i] = Object.assign({ key_id: id }, after);
+      editMonster(userId, id, { lv: after.after_lv, exp: afterExp, before_lv: lv, before_exp: exp, result: after.result });
+    });
+    return party;
   }
 
   // What a settlement gives and takes stays in later saves, as the client stores it: the map of a
@@ -3251,7 +3315,7 @@ function main() {
     const key = crypto.randomBytes(8).toString("hex");
     const carried = from || {};
     runs.set(userId, { key, userId, floor, floors: floors || dungeon.floors, exp: carried.exp || 0, gold: carried.gold || 0,
-      helper: carried.helper || null, quest: carried.quest || null, mapKey: carried.mapKey,
+      helper: carried.helper || null, quest: carried.quest || null, team: carried.team || null, mapKey: carried.mapKey,
       tutorialQuest: carried.tutorialQuest, revivals: carried.revivals || 0, save: null });
     return key;
   }
@@ -3289,6 +3353,7 @@ function main() {
   function nextLoadState(userId) {
     const save = withTestEdits(userId, withTutorialStep(userId, playerSave(userId)));
     return Object.assign(pick(save || {}, ["player", "monster", "item", "magicmap", "team", "friend"]),
+      { newmail_count: toldUnread(userId) },
       { pvp: players.of(userId).pvp, helpers: [...(helpersChosen.get(userId) || [])],
         questticket: players.of(userId).tickets });
   }

@@ -28,7 +28,10 @@
 // A monster's level follows its experience as the client counts it (`levelAfter`): the total a
 // level needs is (level x 0.7851174618551707) ^ 2.6508875739644973 times the kind's "grow_type",
 // rounded in single precision, and the level rises while the experience is above its level's
-// total, up to the kind's "max_level".
+// total (a power-up) or at least that total (a map power-up, a quest's members), up to the
+// kind's "max_level". A step-up's base gains each stat's step-up share of itself and of its
+// material (`stepUpGains`): the stat at the monster's level on its kind's curve, with its plus
+// value, times its step's "power_adjust".
 //
 // A run's drops are counted by the server from the floors it handed out: each enemy that the
 // posted progress copy marks defeated (result 1) adds its master "drop_exp" and "drop_gold",
@@ -52,15 +55,43 @@ function levelTotal(level, growType) {
   return Math.min(2147483647, total);
 }
 
-// The level a monster of the kind reaches from `level` with `exp` experience.
-function levelAfter(kind, level, exp) {
+// The level a monster of the kind reaches from `level` with `exp` experience; with `atTotal`
+// the level's total itself completes it.
+function levelAfter(kind, level, exp, atTotal = false) {
   const cap = int(kind && kind.max_level, 1);
   let lv = int(level, 1);
-  while (exp > levelTotal(lv, kind && kind.grow_type)) {
+  const completes = (total) => (atTotal ? exp >= total : exp > total);
+  while (completes(levelTotal(lv, kind && kind.grow_type))) {
     if (lv >= cap) return cap;
     lv++;
   }
   return lv;
+}
+
+const STATS = [["hp", "hpPlus"], ["mp", "mpPlus"], ["attack", "atkPlus"], ["defense", "defPlus"],
+  ["speed", "spdPlus"], ["intelli", "intPlus"]];
+const roundAway = (v) => Math.sign(v) * Math.round(Math.abs(v));
+
+// The six plus values a monster brings into a step-up, as the client predicts them: each stat
+// at the level's share of the kind's curve (the sum in single precision) with the plus value,
+// rounded, times the step's adjust (a leading letter, then a decimal: "x1.5"), written with four
+// decimals and rounded up.
+function stepUpGains(kind, monster, steps) {
+  const k = kind || {};
+  const level = int(Number(monster.lv), 1);
+  const maxLevel = int(k.max_level, 1);
+  const progress = (level - 1) / (maxLevel === 1 ? 1 : maxLevel - 1);
+  const record = (steps || {})[String(Math.max(0, int(Number(monster.step))))] || {};
+  const adjust = Math.fround(parseFloat(String(record.power_adjust || "").slice(1)) || 0);
+  const gains = {};
+  for (const [stat, plus] of STATS) {
+    const low = Number(k["default_" + stat] || 0);
+    const high = Number(k["max_" + stat] || 0);
+    const factor = Math.pow(progress, Number(k["grow_" + stat] || 0) / 100);
+    const value = roundAway(Math.fround(Math.fround(low + (high - low) * factor) + int(Number(monster[plus]))));
+    gains[plus] = Math.ceil(Number((value * adjust).toFixed(4)));
+  }
+  return gains;
 }
 
 function createPlayers({ savedata, master, medals, league, prizeBox, tickets }) {
@@ -296,7 +327,7 @@ function createPlayers({ savedata, master, medals, league, prizeBox, tickets }) 
     paymentCredited: (userId, gems) => credit(userId, gems, "publisher", "client"),
     paymentReported: (userId, gems) => credit(userId, gems, "client", "publisher"),
     advance: (seconds) => { offset += Math.max(0, int(seconds)); },
-    of, stamina, setStamina, spendStamina, settle, follow, saveFields, floorDrops,
+    of, stamina, setStamina, spendStamina, settle, follow, saveFields, floorDrops, rankFor,
     healTime, grant, spendGold, leagueResult, endlessResult, useTicket, addTickets,
     // What a run keeps for the next (kept.js): the records and the clock's advance.
     records,
@@ -305,4 +336,4 @@ function createPlayers({ savedata, master, medals, league, prizeBox, tickets }) 
   };
 }
 
-module.exports = { createPlayers, levelAfter, STAMINA_SECONDS };
+module.exports = { createPlayers, levelAfter, stepUpGains, STAMINA_SECONDS };

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <future>
@@ -169,6 +170,21 @@ std::vector<std::string> SaveCheck::compare(const picojson::value& client, const
     }
     c.section("friend", field(save, "friend"), field(server, "friend"), {},
               [&helpers](const std::string& id) { return helpers.count(id) != 0; });
+    // What the screens show: the mail badge against the unread mails the server told the client
+    // of, and each level a result screen showed (while the monster keeps the experience it was
+    // shown with) against the server's level.
+    c.value("unread mails", field(client, "newmail"), field(server, "newmail_count"));
+    const picojson::value& levels = field(client, "shown levels");
+    for (const auto& [id, level] : levels.is<picojson::object>() ? levels.get<picojson::object>() : picojson::object()) {
+        char key[16];
+        std::snprintf(key, sizeof key, "%04ld", std::strtol(id.c_str(), nullptr, 10));
+        const picojson::value& saved = field(field(save, "monster"), key);
+        const picojson::value& kept = field(field(server, "monster"), key);
+        if (saved.is<picojson::object>() && kept.is<picojson::object>() &&
+            shown(field(saved, "exp")) == shown(field(level, "exp"))) {
+            c.value(std::string("monster ") + key + " level shown", field(level, "lv"), field(kept, "lv"));
+        }
+    }
     // The league record, once the client has heard it.
     const picojson::value& league = field(client, "pvp");
     if (league.is<picojson::object>()) {

@@ -214,15 +214,21 @@ TEST_F(RandomPlayRunTest, ItsFindingsPlayCleanly)
         // One who picks Chinese downloads that language's packs (the English ones stand in).
         {"another language's packs", "1.5 press _ccbButtonOK\n3.0 tap 160 240\n6.0 press _ccMornetLogin\n"
                                      "6.5 login ok token-new 1\n10.0 tap 160 180\n+1 wait scene CCBSceneLoading\n"},
-        // A touch on the home page's banners shows their arrow guides.
+        // A touch on the home page's banners shows their arrow guides (the load's news of the
+        // unread mail passed on the way).
         {"banner touch", "1.5 press _ccbButtonOK\n3.0 tap 160 240\n6.0 press _ccMornetLogin\n"
-                         "6.5 login ok token-main 1\n20.0 press OK\n+1 wait scene CCBSceneMyPage\n+2 tap 177 368\n"},
+                         "6.5 login ok token-main 1\n20.0 press OK\n+1 play MAIL_NEWS\n+2 tap 177 368\n"},
     };
     for (const auto& c : cases) {
         LocalGameServer server;
         ASSERT_TRUE(server.start(std::string(GAME_SOURCE_DIR) + "/config/settings.json"));
         HostRun host(server);
-        std::ofstream(host.file("script.txt")) << c.script;
+        std::string script = c.script;
+        const size_t news = script.find("MAIL_NEWS");
+        if (news != std::string::npos) {
+            script.replace(news, 9, std::string(GAME_SOURCE_DIR) + "/resources/scripts/parts/mail-news-to-home.txt");
+        }
+        std::ofstream(host.file("script.txt")) << script;
         const std::string out = host.run(host.file("script.txt"), 60);
         EXPECT_EQ(host.exitStatus(), 0) << c.name << "\n" << out;
     }

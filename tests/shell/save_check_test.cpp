@@ -21,9 +21,11 @@ picojson::value json(const std::string& text)
 
 // The client's state and the server's of the same player, each a save with one monster, item,
 // map, party and friend (the client's friend section also holding the helper it chose), and the
-// league record.
+// league record; the client's mail badge and the level its power-up result showed for the
+// monster, and the server's count of the unread mails it told of.
 const char* const kClient =
-    R"({"stamina":15,"pvp":{"rating":240,"win":3,"lose":1,"tickets":2},)"
+    R"({"stamina":15,"pvp":{"rating":240,"win":3,"lose":1,"tickets":2},"newmail":3,)"
+    R"("shown levels":{"1":{"lv":8,"exp":640}},)"
     R"("save":{"player":{"coin":15360,"stone":5,"fstone":2,"exp":4390,"rank":12,"friendPt":360,"medal":7,)"
     R"("staminaMax":24,"friendMax":20,"teamSlot":0,"stamina":9},)"
     R"("monster":{"0001":{"serialid":100000001,"lv":8,"exp":640,"now_hp":300}},)"
@@ -32,6 +34,7 @@ const char* const kClient =
     R"("friend":{"20002":{"usrId":20002},"20004":{"usrId":20004}}}})";
 const char* const kServer =
     R"({"pvp":{"rating":240,"win":3,"lose":1,"tickets":2,"winChain":1,"boxPoints":600},"helpers":[20004],)"
+    R"("newmail_count":3,)"
     R"("player":{"coin":15360,"stone":5,"fstone":2,"exp":4390,"rank":12,"friendPt":360,"medal":7,"staminaMax":24,)"
     R"("friendMax":20,"teamSlot":0,"stamina":15},)"
     R"("monster":{"0001":{"serialid":100000001,"lv":8,"exp":640,"step":0,"hpPlus":0}},)"
@@ -48,8 +51,9 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 
 // What the two sides may differ in without a finding: the save's stored stamina (the live
 // points count), fields the server does not keep (absent reads as 0), the new flags, a drawn
-// map's count, the helpers the client chose in its friend section, the step-up guide's monsters
-// and the league record while the client has not heard it.
+// map's count, the helpers the client chose in its friend section, the step-up guide's monsters,
+// the league record while the client has not heard it, and a level shown for experience the
+// monster no longer has.
 TEST(SaveCheckTest, AgreeingSidesHaveNoDifferences)
 {
     EXPECT_EQ(shell::SaveCheck::compare(json(kClient), json(kServer)), std::vector<std::string>());
@@ -58,6 +62,8 @@ TEST(SaveCheckTest, AgreeingSidesHaveNoDifferences)
     const std::string unheard = replaced(kClient, "\"pvp\":{\"rating\":240,\"win\":3,\"lose\":1,\"tickets\":2},", "");
     EXPECT_EQ(shell::SaveCheck::compare(json(unheard), json(replaced(kServer, "\"rating\":240", "\"rating\":300"))),
               std::vector<std::string>());
+    const std::string earlier = replaced(kClient, "{\"lv\":8,\"exp\":640}", "{\"lv\":5,\"exp\":60}");
+    EXPECT_EQ(shell::SaveCheck::compare(json(earlier), json(kServer)), std::vector<std::string>());
 }
 
 TEST(SaveCheckTest, EachDifferenceNamesItsField)
@@ -75,7 +81,7 @@ TEST(SaveCheckTest, EachDifferenceNamesItsField)
         {false, "\"exp\":4390", "\"exp\":4310", {"exp: client 4390, server 4310"}},
         {false, "\"rank\":12", "\"rank\":\"13\"", {"rank: client 12, server 13"}},
         {true, "\"friendPt\":360", "\"friendPt\":350", {"friend points: client 350, server 360"}},
-        {true, "\"lv\":8", "\"lv\":9", {"monster 0001 lv: client 9, server 8"}},
+        {true, "\"lv\":8,\"exp\":640,\"now_hp\"", "\"lv\":9,\"exp\":640,\"now_hp\"", {"monster 0001 lv: client 9, server 8"}},
         {false, "\"step\":0", "\"step\":1", {"monster 0001 step: client 0, server 1"}},
         {false, "\"0001\":{", "\"0002\":{",
          {"monster 0001: client has it, server does not", "monster 0002: server has it, client does not"}},
@@ -94,6 +100,8 @@ TEST(SaveCheckTest, EachDifferenceNamesItsField)
         {false, "\"win\":3", "\"win\":4", {"league wins: client 3, server 4"}},
         {true, "\"lose\":1", "\"lose\":0", {"league losses: client 0, server 1"}},
         {false, "\"tickets\":2", "\"tickets\":1", {"league tickets: client 2, server 1"}},
+        {true, "\"newmail\":3", "\"newmail\":0", {"unread mails: client 0, server 3"}},
+        {true, "{\"lv\":8,\"exp\":640}", "{\"lv\":18,\"exp\":640}", {"monster 0001 level shown: client 18, server 8"}},
     };
     for (const auto& c : cases) {
         const std::string client = c.client ? replaced(kClient, c.from, c.to) : kClient;

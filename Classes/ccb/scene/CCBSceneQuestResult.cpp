@@ -32,6 +32,7 @@
 #include "data/KvSaveDataManager.h"
 #include "data/MasterSkillData.h"
 #include "data/MonsterParameter.h"
+#include "data/ShownLevels.h"
 #include "data/MissionManager.h"
 #include "data/SaveMonsterFields.h"
 #include "data/SaveOptionData.h"
@@ -1177,6 +1178,9 @@ void CCBSceneQuestResult::memberLevelUp()
         return;
     }
     m_memberCounting = false;
+    for (CCBScenePartsButtonMember* panel : m_panels) {
+        ShownLevels::record(panel->getInventoryId(), panel->getLevel(), panel->getExp());
+    }
     for (size_t i = 0; i < m_panels.size(); ++i) {
         savemonsterdata monster;
         if (save()->getMonsterDataFromInventoryId(m_panels[i]->getInventoryId(), &monster, false) &&

@@ -1,16 +1,20 @@
 // The local game server grants what its answers announce (the day's login bonus, a draw's
-// bonus mail) and refuses amounts outside the game's ranges.
+// bonus mail, levels by the client's rules) and refuses amounts outside the game's ranges.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "Classes/ccb/SceneServerTest.h"
+#include "ccb/scene/stepup/CCBSceneStepUp.h"
 #include "common/JsonRead.h"
 #include "common/KvCommon.h"
 #include "data/JsonUtil.h"
+#include "data/KvSaveDataManager.h"
 
 namespace ccb_test {
 namespace {
@@ -38,6 +42,18 @@ protected:
     }
 
     picojson::object player(const value& load) { return JsonRead::object(JsonRead::object(load, "savedata"), "player"); }
+
+    // A power-up ("box/powerup", or "box/mappowerup" with a map) of the base with one material.
+    value powerUp(const std::string& path, int base, int material)
+    {
+        picojson::object body{{"powerup", value(double(base))},
+                              {"material", value(picojson::array{value(double(material))})},
+                              {"player", value(picojson::object{})}};
+        if (path == "box/mappowerup") {
+            body["type"] = value(true);
+        }
+        return post(path, body);
+    }
 
     // The mails of the mailbox as the server lists them.
     picojson::object mails() { return JsonRead::object(post("load/maillist", {{"count", value(200.0)}}), "maillist"); }
@@ -131,13 +147,7 @@ TEST_F(LocalServerGrantsTest, APowerUpsBaseComesBackAtTheLevelOfItsExperience)
                                                                         "savedata"),
                                                        "monster");
         const picojson::object before = JsonRead::object(base, "0001");
-        picojson::object body{{"powerup", value(1.0)},
-                              {"material", value(picojson::array{value(double(c.material))})},
-                              {"player", value(picojson::object{})}};
-        if (std::string(c.path) == "box/mappowerup") {
-            body["type"] = value(true);
-        }
-        const value reply = post(c.path, body);
+        const value reply = powerUp(c.path, 1, c.material);
         ASSERT_EQ(JsonRead::num(reply, "result_code"), 1) << c.path << JsonUtil::serialize(reply);
         const picojson::object after = JsonRead::object(JsonRead::object(reply, "powerup"), "1");
         const int exp = JsonRead::num(after, "exp");
@@ -149,6 +159,224 @@ TEST_F(LocalServerGrantsTest, APowerUpsBaseComesBackAtTheLevelOfItsExperience)
                              "0001");
         EXPECT_EQ(JsonRead::num(kept, "lv"), JsonRead::num(after, "lv")) << c.path;
         EXPECT_EQ(JsonRead::num(kept, "exp"), exp) << c.path;
+    }
+}
+
+// At the last experience point of a level the client's rules part: a power-up levels up past
+// its level's total, a map power-up at it. A base at its level's total less the material's
+// worth (150 for monster 0002, of the base's type; 50 for map 1, of another) comes back as the
+// client shows it.
+TEST_F(LocalServerGrantsTest, APowerUpAndAMapPowerUpPartAtTheLevelsTotal)
+{
+    const int level = 5;
+    const int total = KvCommon::calcNextLvNeedTotalExp(level, 1.0f);
+    const struct {
+        const char* path;
+        int base;
+        int material;
+        int worth;
+        int after;
+    } cases[] = {{"box/powerup", 20, 2, 150, level}, {"box/mappowerup", 21, 1, 50, level + 1}};
+    for (const auto& c : cases) {
+        const std::string own = R"({"cmd":"ownmonster","id":"00)" + std::to_string(c.base) +
+                                R"(","monster":{"serialid":100000001,"lv":)" + std::to_string(level) + R"(,"exp":)" +
+                                std::to_string(total - c.worth) +
+                                R"(,"step":0,"skill1":101010001,"skill2":0,"skill3":0,"skill4":0}})";
+        server.command(own);
+        const value reply = powerUp(c.path, c.base, c.material);
+        ASSERT_EQ(JsonRead::num(reply, "result_code"), 1) << c.path << JsonUtil::serialize(reply);
+        const picojson::object after = JsonRead::object(JsonRead::object(reply, "powerup"), std::to_string(c.base));
+        ASSERT_EQ(JsonRead::num(after, "exp"), total) << c.path;
+        EXPECT_EQ(JsonRead::num(after, "lv"), c.after) << c.path;
+    }
+}
+
+// A step-up's base comes back at level 1 with no experience and the plus values the client's
+// confirmation predicted from base and material, and later saves keep them.
+TEST_F(LocalServerGrantsTest, AStepUpsBaseComesBackAsTheConfirmationPredicted)
+{
+    StepUpMonsterData base;
+    StepUpMonsterData material;
+    CCBSceneStepUp::calcParameterPlus(1, base);
+    CCBSceneStepUp::calcParameterPlus(2, material);
+    savemonsterdata before;
+    ASSERT_TRUE(KvSaveDataManager::sharedSaveDataManager()->getMonsterDataFromInventoryId(1, &before, false));
+    const value reply = post("box/stepup", {{"skill", value(picojson::array{value(101010001.0)})},
+                                            {"stepup", value(1.0)},
+                                            {"material", value(2.0)},
+                                            {"player", value(picojson::object{})}});
+    ASSERT_EQ(JsonRead::num(reply, "result_code"), 1) << JsonUtil::serialize(reply);
+    const picojson::object kept =
+        JsonRead::object(JsonRead::object(JsonRead::object(post("load", {{"cmd", list({"savedata"})}}), "savedata"),
+                                          "monster"),
+                         "0001");
+    const struct {
+        const char* key;
+        int expected;
+    } fields[] = {{"aftersteplv", before.step + 1},
+                  {"lv", 1},
+                  {"exp", 0},
+                  {"hpPlus", before.hpPlus + base.hp + material.hp},
+                  {"mpPlus", before.mpPlus + base.mp + material.mp},
+                  {"atkPlus", before.atkPlus + base.atk + material.atk},
+                  {"defPlus", before.defPlus + base.def + material.def},
+                  {"spdPlus", before.spdPlus + base.spd + material.spd},
+                  {"intPlus", before.intPlus + base.intelli + material.intelli}};
+    for (const auto& f : fields) {
+        EXPECT_EQ(JsonRead::num(reply, f.key), f.expected) << f.key;
+        const std::string savedKey = std::string(f.key) == "aftersteplv" ? "step" : f.key;
+        EXPECT_EQ(JsonRead::num(kept, savedKey.c_str()), f.expected) << "saved " << savedKey;
+    }
+}
+
+// A quest's settlement answers each member of the departing party before and after the run's
+// experience, at the level the result screen counts to (a level's total completes it); a
+// member that fell and one at its kind's maximum level gain nothing, and the box keeps it all.
+TEST_F(LocalServerGrantsTest, AQuestsMembersComeBackAtTheLevelsTheResultCountsTo)
+{
+    const picojson::object monsters = JsonRead::object(
+        JsonRead::object(post("load", {{"cmd", list({"savedata"})}}), "savedata"), "monster");
+    const picojson::object leader{{"key_id", value(1.0)}, {"serialid", value(100000001.0)}, {"lv", value(20.0)},
+                                  {"friend_lv", value(12.0)}, {"friend_active", value(0.0)}, {"exp", value(0.0)},
+                                  {"step", value(0.0)}, {"hpPlus", value(0.0)}, {"mpPlus", value(0.0)},
+                                  {"atkPlus", value(0.0)}, {"defPlus", value(0.0)}, {"spdPlus", value(0.0)},
+                                  {"intPlus", value(0.0)}, {"favorite", value(0.0)}, {"type", value(1.0)},
+                                  {"friend_nm", value("Guest")},
+                                  {"skill_ids", value(picojson::array(4, value(0.0)))}};
+    const picojson::object departure{
+        {"select_party", value("0000")}, {"friendFlag", value(0.0)}, {"mapkeyid", value(-1.0)},
+        {"tutorial", value(100.0)},
+        {"dungeon", value(picojson::object{{"quest_id", value(10010101.0)}, {"area_id", value(1.0)},
+                                           {"stamina_cost", value(3.0)}})},
+        {"help", value(picojson::object{{"usrId", value(777.0)}, {"friendFlag", value(0.0)},
+                                        {"leader", value(leader)}})}};
+    value reply = post("dungeon/start", departure);
+    ASSERT_EQ(JsonRead::num(reply, "result_code"), 1) << JsonUtil::serialize(reply);
+    // Every enemy of each floor defeated; on the last floor the party's second place (0002) fell.
+    std::function<void(value&)> defeat = [&](value& v) {
+        if (v.is<picojson::object>()) {
+            picojson::object& o = v.get<picojson::object>();
+            if (o.count("enemy_id")) {
+                o["result"] = value(1.0);
+            }
+            for (auto& [key, child] : o) {
+                defeat(child);
+            }
+        }
+    };
+    while (reply.get("dungeon_save").is<picojson::object>()) {
+        value copy = reply.get("dungeon_save");
+        defeat(copy);
+        picojson::object& floor = copy.get<picojson::object>();
+        floor["init_flag"] = value(1.0);
+        floor["stair"] = value(123100.0);
+        if (JsonRead::num(JsonRead::object(floor, "floor"), "next_floor_id") == -1) {
+            floor["party"].get<picojson::object>()["member1"].get<picojson::object>()["hp"] = value(0.0);
+        }
+        reply = post("dungeon/finish", {{"session_key", reply.get("session_key")}, {"dungeon_save", copy}});
+        ASSERT_EQ(JsonRead::num(reply, "result_code"), 1) << JsonUtil::serialize(reply);
+    }
+    const picojson::object result = JsonRead::object(reply, "dungeon_result");
+    const picojson::object player = JsonRead::object(result, "player");
+    const int gain = JsonRead::num(player, "after_exp") - JsonRead::num(player, "before_exp");
+    ASSERT_GT(gain, 0);
+    const auto levelOf = [](int level, int exp, int cap) {
+        while (exp >= KvCommon::calcNextLvNeedTotalExp(level, 1.0f) && level < cap) {
+            ++level;
+        }
+        return level;
+    };
+    const picojson::object party = JsonRead::object(result, "party");
+    const picojson::object box = JsonRead::object(
+        JsonRead::object(post("load", {{"cmd", list({"savedata"})}}), "savedata"), "monster");
+    const struct {
+        const char* member;
+        const char* id;
+        int cap;
+        bool gains;
+        bool fell;
+    } cases[] = {{"member0", "0001", 20, true, false},
+                 {"member1", "0002", 20, false, true},
+                 {"member2", "0003", 30, true, false},
+                 {"member3", "0004", 40, false, false},  // at its maximum level
+                 {"member4", "0006", 20, false, false}}; // likewise
+    bool anyLevelUp = false;
+    for (const auto& c : cases) {
+        const picojson::object m = JsonRead::object(party, c.member);
+        const picojson::object was = JsonRead::object(monsters, c.id);
+        EXPECT_EQ(JsonRead::num(m, "key_id"), std::stoi(c.id)) << c.member;
+        EXPECT_EQ(JsonRead::num(m, "before_lv"), JsonRead::num(was, "lv")) << c.member;
+        EXPECT_EQ(JsonRead::num(m, "before_exp"), JsonRead::num(was, "exp")) << c.member;
+        const int exp = JsonRead::num(was, "exp") + (c.gains ? gain : 0);
+        EXPECT_EQ(JsonRead::num(m, "after_exp"), exp) << c.member;
+        EXPECT_EQ(JsonRead::num(m, "after_lv"), levelOf(JsonRead::num(was, "lv"), exp, c.cap)) << c.member;
+        EXPECT_EQ(JsonRead::num(m, "result"), c.fell ? 1 : 0) << c.member;
+        anyLevelUp = anyLevelUp || JsonRead::num(m, "after_lv") > JsonRead::num(was, "lv");
+        const picojson::object kept = JsonRead::object(box, c.id);
+        EXPECT_EQ(JsonRead::num(kept, "lv"), JsonRead::num(m, "after_lv")) << c.id;
+        EXPECT_EQ(JsonRead::num(kept, "exp"), exp) << c.id;
+    }
+    EXPECT_TRUE(anyLevelUp) << "the run's " << gain << " experience raises no member";
+}
+
+// Each request that changes the player changes the state the server keeps of it (its next
+// load's save, as "player" answers it) by what its answer announced, played in this order on one
+// player: one row per path, the field it changes and by how much (or that it is gone).
+TEST_F(LocalServerGrantsTest, EachRequestChangesTheKeptStateByWhatItAnswered)
+{
+    constexpr int kGone = 1 << 30;
+    const auto state = [this] {
+        const std::string text = server.command(R"({"cmd":"player","usrId":"10001"})");
+        value out;
+        picojson::parse(out, text.substr(std::min(text.find('{'), text.size())));
+        return out;
+    };
+    const auto at = [](const value& from, const std::string& path) {
+        const value* v = &from;
+        for (size_t start = 0; v && start <= path.size();) {
+            const size_t end = std::min(path.find('/', start), path.size());
+            const std::string key = path.substr(start, end - start);
+            v = v->is<picojson::object>() && v->contains(key) ? &v->get(key) : nullptr;
+            start = end + 1;
+        }
+        return v;
+    };
+    const struct {
+        const char* path;
+        const char* body;
+        const char* field;
+        int effect;
+    } rows[] = {
+        {"load", R"({"cmd":["getnewcount"]})", "newmail_count", 9},  // the unread mails now told
+        {"friend/readmail", R"({"mail":{"mail_id":"7001"}})", "player/coin", 20},
+        {"friend/protect", R"({"mail":{"mail_id":"7002","protect":2}})", "newmail_count", 0},
+        {"box/powerup", R"({"powerup":1,"material":[2],"player":{}})", "monster/0001/exp", 150},
+        {"box/mappowerup", R"({"powerup":1,"material":[1],"player":{},"type":true})", "magicmap/1", kGone},
+        {"box/sell", R"({"sell":{"character":["0003"]},"player":{"money":15000}})", "monster/0003", kGone},
+        {"alliance/zep_balance/get_zep_balance_android", R"({"addcoin":100,"access_token":"token","client_type":2})",
+         "player/stone", 100},
+        {"gacha/exec",
+         R"({"gacha":"rare","count":1,"gachaid":"1","item_id":6666,"app_id":100023,"access_token":"token",)"
+         R"("uid":"uid","client_type":2,"platform":1})",
+         "player/stone", -48},  // the two free gems first
+        {"friend/delete", R"({"friend":{"usrId":20002}})", "friend/20002", kGone},
+        {"dungeon/openticketquest", R"({"triggertime":1,"serialid":"801"})", "questticket/801", -1},
+    };
+    for (const auto& row : rows) {
+        const value before = state();
+        value body;
+        ASSERT_TRUE(picojson::parse(body, row.body).empty()) << row.body;
+        const value reply = post(row.path, body.get<picojson::object>());
+        ASSERT_EQ(JsonRead::num(reply, "result_code"), 1) << row.path << " " << JsonUtil::serialize(reply);
+        const value after = state();
+        const value* was = at(before, row.field);
+        const value* now = at(after, row.field);
+        if (row.effect == kGone) {
+            EXPECT_TRUE(was && !now) << row.path << ": " << row.field;
+            continue;
+        }
+        ASSERT_TRUE(was && now) << row.path << ": " << row.field;
+        EXPECT_EQ(JsonRead::toInt(now) - JsonRead::toInt(was), row.effect) << row.path << ": " << row.field;
     }
 }
 

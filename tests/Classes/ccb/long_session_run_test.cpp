@@ -141,7 +141,7 @@ TEST_F(LongSessionRunTest, ANewPlayersTutorialEndsOnTheServersSave)
     HostRun host(server);
     const std::string script = host.script(
         {kFolder + "first-run.txt"},
-        {{"307.0 press OK", "307.0 press OK\n+5 wait scene CCBSceneMyPage 60\n+2 check server"}});
+        {{"parts/mail-news-to-home.txt\n", "parts/mail-news-to-home.txt\n+2 check server\n"}});
     const std::string out = host.run(script, 420);
     ASSERT_EQ(host.exitStatus(), 0) << out;
     EXPECT_EQ(count(out, "host    the save agrees with the server's state"), 1u) << out;
@@ -171,8 +171,8 @@ TEST_F(LongSessionRunTest, TheTopMessagesAnswerCarriesTheRecoveredStamina)
     HostRun host(server);
     const std::string script = host.file("to-title.txt");
     std::ofstream(script) << "0 play " << kFolder << "to-home.txt\n"
-                          << "+1200 tap 280 440\n+1 wait scene CCBSceneTop\n+1 tap 160 240\n+1 wait scene CCBSceneMyPage\n"
-                             "+1 tap 280 440\n+1 wait scene CCBSceneTop\n+3 check server\n";
+                          << "+1200 tap 280 440\n+1 wait scene CCBSceneTop\n+1 tap 160 240\n+1 play " << kFolder
+                          << "parts/mail-news-to-home.txt\n+1 tap 280 440\n+1 wait scene CCBSceneTop\n+3 check server\n";
     const std::string out = host.run(script, 1300);
     ASSERT_EQ(host.exitStatus(), 0) << out;
     EXPECT_EQ(count(out, "/load/topmessage 200 ("), 2u) << out;

@@ -27,6 +27,26 @@ using testing_support::transcript::said;
 
 #ifdef GAME_HOST_PROGRAM
 
+// The road of a load's news of unread mail to the home page: the notice, the mailbox, the friends
+// hub and its footer home (parts/mail-news-to-home.txt plays it).
+const std::vector<std::string> kMailNews = {"scene   CCBScenePopUpInformation",
+                                            "dialog  opened \"New mail\" [OK -> ok]",
+                                            "request load/maillist",
+                                            "scene   CCBSceneFriendsMailbox",
+                                            "scene   CCBSceneFriends",
+                                            "scene   CCBSceneMyPage"};
+// A script line playing that road after the line before.
+const std::string kPlayMailNews =
+    "+1 play " + std::string(GAME_SOURCE_DIR) + "/resources/scripts/parts/mail-news-to-home.txt\n";
+
+// The lines with the mail news's road in place of `at`'s element.
+std::vector<std::string> withMailNews(std::vector<std::string> lines, size_t at)
+{
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(at));
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), kMailNews.begin(), kMailNews.end());
+    return lines;
+}
+
 class MainRoadRunTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -69,7 +89,7 @@ protected:
 
 TEST_F(MainRoadRunTest, FromAnEmptyFolderToTheHomePageAndThePvpMenuThenAgainFromTheTitle)
 {
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 34);
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 38);
     const std::vector<std::string> first = road(transcript);
     const std::vector<std::string> expected = {
         "scene   CCBSceneAgreement",
@@ -97,7 +117,7 @@ TEST_F(MainRoadRunTest, FromAnEmptyFolderToTheHomePageAndThePvpMenuThenAgainFrom
         "request pvp/load/getEndlessBattleInfo",
         "request pvp/load/getPvpInfo",
     };
-    EXPECT_EQ(first, expected);
+    EXPECT_EQ(first, withMailNews(expected, 18));
     // stderr repeats no transcript line (the run itself checks that it has no faults).
     EXPECT_EQ(transcript.find("I/dialog:"), std::string::npos) << transcript;
     // The PvP top menu of a first visit: only party editing enabled, the navigator's four pages,
@@ -133,20 +153,24 @@ TEST_F(MainRoadRunTest, FromAnEmptyFolderToTheHomePageAndThePvpMenuThenAgainFrom
             << k << home;
     }
     EXPECT_NE(home.find("home    monsters 5/60, friends 3/20, friend points 350"), std::string::npos) << home;
-    EXPECT_NE(home.find("home    badges: mail 0, news 0"), std::string::npos) << home;
+    EXPECT_NE(home.find("home    badges: mail 9, news 0"), std::string::npos) << home;
     EXPECT_NE(home.find("home    campaign pop-ups: 3"), std::string::npos) << home;
 
-    folder.write("second.txt", "1.0 press _ccMornetLogin\n1.5 login ok token-main 1\n");
-    const std::string secondRun = run(folder.file("second.txt"), 12);
+    folder.write("second.txt", "1.0 press _ccMornetLogin\n1.5 login ok token-main 1\n" + kPlayMailNews);
+    const std::string secondRun = run(folder.file("second.txt"), 16);
     const std::vector<std::string> second = road(secondRun);
-    ASSERT_FALSE(second.empty());
+    ASSERT_GE(second.size(), kMailNews.size());
     EXPECT_EQ(second.front(), "request checkserver/get_server_addr");
     EXPECT_NE(std::find(second.begin(), second.end(), "scene   CCBSceneTopLogin"), second.end());
     EXPECT_EQ(std::find(second.begin(), second.end(), "scene   CCBSceneAgreement"), second.end());
-    EXPECT_EQ(second.back(), "scene   CCBSceneMyPage") << secondRun;
-    for (const std::string& line : second) {
-        EXPECT_EQ(line.find("dialog"), std::string::npos) << line;
-    }
+    EXPECT_EQ(std::vector<std::string>(second.end() - static_cast<std::ptrdiff_t>(kMailNews.size()), second.end()),
+              kMailNews)
+        << secondRun;
+    // No dialog but the mail's news.
+    EXPECT_EQ(std::count_if(second.begin(), second.end(),
+                            [](const std::string& line) { return line.find("dialog") != std::string::npos; }),
+              1)
+        << secondRun;
 }
 
 // After the road, runs from the title with notices in the load answer: a news item with
@@ -155,7 +179,7 @@ TEST_F(MainRoadRunTest, FromAnEmptyFolderToTheHomePageAndThePvpMenuThenAgainFrom
 // messages are tapped through to the list before the caption's back button leaves.
 TEST_F(MainRoadRunTest, TheNoticesOfTheLoadLeadThroughTheirScenes)
 {
-    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 34)).empty());
+    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 38)).empty());
     const auto after = [](const std::vector<std::string>& lines, const std::string& from) {
         auto at = std::find(lines.begin(), lines.end(), from);
         return at == lines.end() ? std::vector<std::string>() : std::vector<std::string>(at, lines.end());
@@ -178,8 +202,8 @@ TEST_F(MainRoadRunTest, TheNoticesOfTheLoadLeadThroughTheirScenes)
     // The same news item again: it was shown, so the load no longer boots into the page.
     EXPECT_EQ(server.command(R"({"cmd":"notices","on":["news","helpers"]})"), "ok notices");
     folder.write("helpers.txt", std::string(login) + "6.0 tap 160 240\n6.5 tap 160 240\n7.0 tap 160 240\n"
-                                                     "8.0 press _ccbBackButton\n");
-    const std::string helpers = run(folder.file("helpers.txt"), 10);
+                                                     "8.0 press _ccbBackButton\n" + kPlayMailNews);
+    const std::string helpers = run(folder.file("helpers.txt"), 14);
     const std::vector<std::string> helperRoad = road(helpers);
     EXPECT_EQ(std::find(helperRoad.begin(), helperRoad.end(), "scene   CCBSceneInformation"), helperRoad.end());
     lines = after(helperRoad, "scene   CCBSceneSupportHistory");
@@ -192,14 +216,14 @@ TEST_F(MainRoadRunTest, TheNoticesOfTheLoadLeadThroughTheirScenes)
 // road ends on the home page.
 TEST_F(MainRoadRunTest, ANewDaysLoginBonusIsShownOnceOnTheWayHome)
 {
-    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 34)).empty());
+    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 38)).empty());
     EXPECT_EQ(server.command(R"({"cmd":"newday"})"), "ok newday");
     std::string script = "1.0 press _ccMornetLogin\n1.5 login ok token-main 1\n";
     for (int i = 0; i < 16; ++i) {
         script += std::to_string(5.0 + 0.5 * i) + " tap 160 240\n";
     }
-    folder.write("bonus.txt", script);
-    const std::string bonus = run(folder.file("bonus.txt"), 16);
+    folder.write("bonus.txt", script + kPlayMailNews);
+    const std::string bonus = run(folder.file("bonus.txt"), 20);
     const std::vector<std::string> lines = road(bonus);
     auto at = std::find(lines.begin(), lines.end(), "scene   CCBSceneLoginBonus");
     ASSERT_NE(at, lines.end()) << bonus;
@@ -241,10 +265,11 @@ TEST_F(MainRoadRunTest, ANewAccountChoosesALanguageAndEntersTheTutorial)
 // departure's party pages.
 TEST_F(MainRoadRunTest, TheFootersQuestButtonLeadsThroughTheDialsAndHelperSelectionToTheDeparture)
 {
-    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 34)).empty());
-    folder.write("quest.txt", "1.0 press _ccMornetLogin\n1.5 login ok token-main 1\n7.0 tap 80 30\n"
-                              "9.5 tap 195 150\n12.0 tap 195 150\n15.0 tap 100 306\n16.0 tap 160 140\n");
-    const std::string transcript = run(folder.file("quest.txt"), 17);
+    ASSERT_FALSE(road(run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/home-road.txt", 38)).empty());
+    folder.write("quest.txt", "1.0 press _ccMornetLogin\n1.5 login ok token-main 1\n" + kPlayMailNews +
+                                  "7.0 tap 80 30\n9.5 tap 195 150\n12.0 tap 195 150\n15.0 tap 100 306\n"
+                                  "16.0 tap 160 140\n");
+    const std::string transcript = run(folder.file("quest.txt"), 25);
     const size_t from = transcript.find("] scene   CCBSceneQuest (");
     ASSERT_NE(from, std::string::npos) << transcript;
     std::vector<std::string> lines;
@@ -282,7 +307,7 @@ TEST_F(MainRoadRunTest, TheFootersQuestButtonLeadsThroughTheDialsAndHelperSelect
 // the floor; the last floor's result is stepped through to the quest selection.
 TEST_F(MainRoadRunTest, AQuestIsFoughtAndWalkedFromTheDepartureToTheResultAndBackToTheQuestSelection)
 {
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/quest-road.txt", 130);
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/quest-road.txt", 134);
     // The scenes from the home page on: the quest selection and helper selection (whose steps the
     // footer's Quest button run checks), the departure, both floors with a battle each, the result.
     std::vector<std::string> scenes;
@@ -398,7 +423,7 @@ TEST_F(MainRoadRunTest, AQuestIsFoughtAndWalkedFromTheDepartureToTheResultAndBac
 TEST_F(MainRoadRunTest, AResultWithANewMonstersCardStepsThroughToTheQuestSelection)
 {
     ASSERT_EQ(server.command(R"({"cmd":"finish","name":"monsters"})"), "ok finish");
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/quest-road.txt", 140);
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/quest-road.txt", 144);
     ASSERT_EQ(host->exitStatus(), 0) << transcript;
     expectInOrder(said(transcript, "] scene   CCBSceneQuestResult ("),
                   {"dialog  opened (untitled) [OK -> friend_point_ok]",
@@ -420,7 +445,7 @@ TEST_F(MainRoadRunTest, ASecondQuestPlaysInTheSameRunAfterTheFirstOnesResult)
                                    "+3 wait scene CCBSceneQuest\n"
                                    "+1 play " + scripts + "parts/quest-from-home.txt\n"
                                    "+3 wait scene CCBSceneQuest\n");
-    const std::string transcript = run(folder.file("two-quests.txt"), 222);
+    const std::string transcript = run(folder.file("two-quests.txt"), 232);
     auto count = [&transcript](const std::string& what) {
         size_t n = 0;
         for (size_t at = transcript.find(what); at != std::string::npos; at = transcript.find(what, at + 1)) {
@@ -438,7 +463,7 @@ TEST_F(MainRoadRunTest, ASecondQuestPlaysInTheSameRunAfterTheFirstOnesResult)
 // the result and back to the quest selection, where the script's last wait ends the run.
 TEST_F(MainRoadRunTest, TheBundledMainRoadPlaysANewPlayerFromLaunchThroughAQuestInOneRun)
 {
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 200);
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/main-road.txt", 204);
     expectInOrder(road(transcript),
                   {"scene   CCBSceneAgreement", "scene   CCBSceneAttention", "scene   CCBSceneTopLogin",
                    "scene   CCBSceneBoot", "scene   CCBSceneAssetsDownload", "scene   CCBSceneLoading",
@@ -458,7 +483,7 @@ TEST_F(MainRoadRunTest, TheBundledMainRoadPlaysANewPlayerFromLaunchThroughAQuest
 TEST_F(MainRoadRunTest, TheMonsterMenusPowerUpRoadRunsThroughTheStagingToTheResultAndHome)
 {
     const std::string transcript =
-        run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/monster-powerup.txt", 50);
+        run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/monster-powerup.txt", 54);
     const std::vector<std::string> lines = road(transcript);
     const auto from = std::find(lines.begin(), lines.end(), "scene   CCBSceneMyPage");
     ASSERT_NE(from, lines.end()) << transcript;
@@ -487,7 +512,7 @@ TEST_F(MainRoadRunTest, TheMonsterMenusPowerUpRoadRunsThroughTheStagingToTheResu
 // "box/stepup", then the staging and the result, and End goes home.
 TEST_F(MainRoadRunTest, TheMonsterMenusStepUpRoadRunsThroughTheStagingToTheResultAndHome)
 {
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/monster-stepup.txt", 55);
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/monster-stepup.txt", 59);
     const std::vector<std::string> lines = road(transcript);
     const auto from = std::find(lines.begin(), lines.end(), "scene   CCBSceneMyPage");
     ASSERT_NE(from, lines.end()) << transcript;
@@ -506,7 +531,7 @@ TEST_F(MainRoadRunTest, TheMonsterMenusStepUpRoadRunsThroughTheStagingToTheResul
                   {"stepup  saved 0002 at step 1, material 0007 removed",
                    "stepup  staging main, base 100000001, material 100000001", "stepup  staging skipped to SceneIdle",
                    "stepup  jingle me_0004", "stepup  jingle stopped",
-                   "stepup  result Flame Pup step 0 -> 1, Lv 1 -> 1, HP +5"},
+                   "stepup  result Flame Pup step 0 -> 1, Lv 1 -> 1, HP +699"},
                   transcript);
     // The server heard the base, the material and the base's two skills kept.
     const std::string log = server.command(R"({"cmd":"log"})");
@@ -520,7 +545,7 @@ TEST_F(MainRoadRunTest, TheMonsterMenusStepUpRoadRunsThroughTheStagingToTheResul
 // "gacha/exec"), its staging and the map result.
 TEST_F(MainRoadRunTest, TheShopsGemPurchaseAndOneGemDrawRunThroughTheStagingToTheMapResult)
 {
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/shop-gacha.txt", 47);
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/shop-gacha.txt", 51);
     const std::vector<std::string> lines = road(transcript);
     const auto from = std::find(lines.begin(), lines.end(), "scene   CCBSceneShop");
     ASSERT_NE(from, lines.end()) << transcript;
@@ -596,7 +621,7 @@ TEST_F(MainRoadRunTest, AStorePurchaseFromTheTutorialsStaminaDialogsReachesTheBa
 // the staging is skipped to its end and its dialog returns to the base selection.
 TEST_F(MainRoadRunTest, TheMonsterMenusRebirthRoadRunsThroughTheStagingBackToTheBaseSelection)
 {
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/monster-rebirth.txt", 56);
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/monster-rebirth.txt", 60);
     const std::vector<std::string> lines = road(transcript);
     const auto from = std::find(lines.begin(), lines.end(), "scene   CCBSceneMyPage");
     ASSERT_NE(from, lines.end()) << transcript;
@@ -637,7 +662,7 @@ TEST_F(MainRoadRunTest, TheMonsterMenusRebirthRoadRunsThroughTheStagingBackToThe
 TEST_F(MainRoadRunTest, TheMonsterMenusSkillRebirthRoadRunsThroughTheGuideAndStagingBackToTheBaseSelection)
 {
     const std::string transcript =
-        run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/monster-skill-rebirth.txt", 53);
+        run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/monster-skill-rebirth.txt", 57);
     const std::vector<std::string> lines = road(transcript);
     const auto from = std::find(lines.begin(), lines.end(), "scene   CCBSceneMyPage");
     ASSERT_NE(from, lines.end()) << transcript;
@@ -678,7 +703,7 @@ TEST_F(MainRoadRunTest, TheMonsterMenusSkillRebirthRoadRunsThroughTheGuideAndSta
 // "friend/readmail", whose reward reaches the save data, before back returns to the hub.
 TEST_F(MainRoadRunTest, TheMailboxAndTheFriendListAreReachedFromTheFriendsHubAndLeadBackToIt)
 {
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/friends-mail.txt", 41);
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/friends-mail.txt", 45);
     const std::vector<std::string> lines = road(transcript);
     const auto from = std::find(lines.begin(), lines.end(), "scene   CCBSceneMyPage");
     ASSERT_NE(from, lines.end()) << transcript;
@@ -709,7 +734,7 @@ TEST_F(MainRoadRunTest, TheMailboxAndTheFriendListAreReachedFromTheFriendsHubAnd
 // the present's OK back to the other menu.
 TEST_F(MainRoadRunTest, TheOtherMenuPublishesTheInviteCodeAndRedeemsACampaignCode)
 {
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/other-menu.txt", 47);
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/other-menu.txt", 51);
     const std::vector<std::string> lines = road(transcript);
     const auto from = std::find(lines.begin(), lines.end(), "scene   CCBSceneMyPage");
     ASSERT_NE(from, lines.end()) << transcript;
@@ -740,7 +765,7 @@ TEST_F(MainRoadRunTest, TheOtherMenuPublishesTheInviteCodeAndRedeemsACampaignCod
 // on screen, and the editor returns to the menu, which loads the parties again.
 TEST_F(MainRoadRunTest, ThePvpPartyEditorFillsThePartiesThroughTheWholeBoxPickerAndConfirmsThem)
 {
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/pvp-party.txt", 70);
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/pvp-party.txt", 74);
     const std::vector<std::string> lines = road(transcript);
     const auto from = std::find(lines.begin(), lines.end(), "scene   CCBScenePvpTrialMenu");
     ASSERT_NE(from, lines.end()) << transcript;
@@ -857,7 +882,7 @@ TEST_F(MainRoadRunTest, TheLeagueTopsPrizeRowOpensThePrizeBoxFromATapWhereItIsDr
 // with the stored user id and goes straight to the home page.
 TEST_F(MainRoadRunTest, TheFirstRunPlaysEveryLessonToTheHomePageAndTheNextRunGoesStraightThere)
 {
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/first-run.txt", 316);
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/first-run.txt", 322);
     const std::vector<const char*> quest = {
         "scene   CCBSceneTutorialQuest",     "scene   CCBSceneTutorialQuestFriendsHelp",
         "scene   CCBSceneTutorialQuestStart", "request dungeon/start",
@@ -893,8 +918,9 @@ TEST_F(MainRoadRunTest, TheFirstRunPlaysEveryLessonToTheHomePageAndTheNextRunGoe
     }
     expected.insert(expected.end(), {"scene   CCBSceneAssetsDownload", "request assets"});
     expected.insert(expected.end(), load.begin(), load.end());
-    expected.push_back("scene   CCBSceneMyPage");
-    EXPECT_EQ(road(transcript), std::vector<std::string>(expected.begin(), expected.end())) << transcript;
+    std::vector<std::string> whole(expected.begin(), expected.end());
+    whole.insert(whole.end(), kMailNews.begin(), kMailNews.end());
+    EXPECT_EQ(road(transcript), whole) << transcript;
 
     // The stored step: 0 for the new account (the router's name input), then the step each request
     // carries and each step stored locally, in order.
@@ -933,8 +959,8 @@ TEST_F(MainRoadRunTest, TheFirstRunPlaysEveryLessonToTheHomePageAndTheNextRunGoe
         << parties;
     EXPECT_EQ(server.command(R"({"cmd":"log"})").find("\"refused\""), std::string::npos);
 
-    folder.write("again.txt", "1.0 press _ccMornetLogin\n1.5 login ok token-new 1\n");
-    const std::string again = run(folder.file("again.txt"), 14);
+    folder.write("again.txt", "1.0 press _ccMornetLogin\n1.5 login ok token-new 1\n" + kPlayMailNews);
+    const std::string again = run(folder.file("again.txt"), 18);
     const std::vector<std::string> second = road(again);
     ASSERT_FALSE(second.empty()) << again;
     EXPECT_EQ(second.front(), "request checkserver/get_server_addr") << again;
@@ -952,7 +978,7 @@ TEST_F(MainRoadRunTest, TheFirstRunPlaysEveryLessonToTheHomePageAndTheNextRunGoe
 // to the other menu, and on to the gem balance of "load/coindata".
 TEST_F(MainRoadRunTest, TheOtherMenuShowsTheFaqPageFromTheHelpMenuAndThenTheGemBalance)
 {
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/other-menu-help.txt", 43);
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/other-menu-help.txt", 47);
     const std::vector<std::string> lines = road(transcript);
     const auto from = std::find(lines.begin(), lines.end(), "scene   CCBSceneMyPage");
     ASSERT_NE(from, lines.end()) << transcript;
@@ -986,7 +1012,7 @@ protected:
 // menu is tapped, and that "load" is larger than the one before by the added character.
 TEST_F(DebugMenuRoadRunTest, TheDebugMenusResultReloadsAndAnAddedCharacterReachesTheNextLoad)
 {
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/debug-menu.txt", 57);
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/debug-menu.txt", 61);
     const std::vector<std::string> lines = road(transcript);
     const auto from = std::find(lines.begin(), lines.end(), "scene   CCBSceneEtcAdvice");
     ASSERT_NE(from, lines.end()) << transcript;
@@ -994,11 +1020,14 @@ TEST_F(DebugMenuRoadRunTest, TheDebugMenusResultReloadsAndAnAddedCharacterReache
               (std::vector<std::string>{
                   "scene   CCBSceneEtcAdvice", "scene   CCBSceneDebug", "request test/all_max",
                   "dialog  opened tag 1 [OK -> button_end_ok]", "scene   CCBSceneLoading", "request tool/resource",
-                  "request load", "scene   CCBSceneMyPage", "scene   CCBSceneEtc", "scene   CCBSceneEtcAdvice",
-                  "scene   CCBSceneDebug",
+                  "request load", "scene   CCBScenePopUpInformation", "dialog  opened \"New mail\" [OK -> ok]",
+                  "request load/maillist", "scene   CCBSceneFriendsMailbox", "scene   CCBSceneFriends",
+                  "scene   CCBSceneMyPage", "scene   CCBSceneEtc", "scene   CCBSceneEtcAdvice", "scene   CCBSceneDebug",
                   "dialog  opened \"Add characters\" [Add -> _characteradddialogTagAdd] [OK -> _characteradddialogTagOK]",
                   "request update/add_data", "request tool/boot", "scene   CCBSceneTop", "scene   CCBSceneLoading",
-                  "request tool/resource", "request load", "scene   CCBSceneMyPage"}))
+                  "request tool/resource", "request load", "scene   CCBScenePopUpInformation",
+                  "dialog  opened \"New mail\" [OK -> ok]", "request load/maillist", "scene   CCBSceneFriendsMailbox",
+                  "scene   CCBSceneFriends", "scene   CCBSceneMyPage"}))
         << transcript;
     const std::vector<std::string> after = said(transcript, "scene   CCBSceneEtcAdvice");
     expectInOrder(after, {"host    type into _characteradddialogTagEditbox 0002", "dialog  Add Data: The data is added."},
@@ -1023,7 +1052,7 @@ TEST_F(DebugMenuRoadRunTest, TheDebugMenusResultReloadsAndAnAddedCharacterReache
 // check log and the loss staging, whose touch returns to the free battle menu.
 TEST_F(MainRoadRunTest, TheFreeBattleRoadShowsTheHistoryAndPlaysAQuickBattleToItsEndAndBackToTheMenu)
 {
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/pvp-free.txt", 125);
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/pvp-free.txt", 129);
     const std::vector<std::string> lines = road(transcript);
     const auto from = std::find(lines.begin(), lines.end(), "scene   CCBScenePvpRankLeagueBattleMenu");
     ASSERT_NE(from, lines.end()) << transcript;
@@ -1094,7 +1123,7 @@ TEST_F(MainRoadRunTest, TheFirstDrawLessonRunsFromTheRouterThroughTheDrawToTheDr
 // reply's campaign bonuses, and its OK returns to the league top.
 TEST_F(MainRoadRunTest, TheLeagueBattlePlaysToItsEndThroughTheResultAndTheRewardsBackToTheLeagueTop)
 {
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/pvp-league.txt", 137);
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/pvp-league.txt", 141);
     const std::vector<std::string> lines = road(transcript);
     const auto from = std::find(lines.begin(), lines.end(), "scene   CCBScenePvpBattleRealTime");
     ASSERT_NE(from, lines.end()) << transcript;
@@ -1181,7 +1210,7 @@ TEST_F(MainRoadRunTest, ARestartAtEachTutorialStepLandsOnTheScenesOfItsStep)
 // in white; that intro ends in the next battle.
 TEST_F(MainRoadRunTest, AnEndlessWinLeadsThroughTheFinishToTheNextStagesIntro)
 {
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/pvp-endless.txt", 123);
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/pvp-endless.txt", 127);
     const std::vector<std::string> lines = road(transcript);
     const auto from = std::find(lines.begin(), lines.end(), "scene   CCBScenePvpEndlessBattleMenu");
     ASSERT_NE(from, lines.end()) << transcript;

@@ -153,10 +153,10 @@ TEST_F(PowerUpMapRoadTest, AMapPowerUpRunsFromTheBaseSelectionThroughTheStagingT
     MapPowerUpResultData result;
     CCBScenePowerUpMap::getCompositeResultData(&result);
     EXPECT_EQ(result.getExp, expected);
-    EXPECT_EQ(result.afterData.exp, 640 + expected);
+    EXPECT_EQ(result.afterData.exp, 100 + expected);
     savemonsterdata saved;
     ASSERT_TRUE(save()->getMonsterDataFromInventoryId(1, &saved));
-    EXPECT_EQ(saved.exp, 640 + expected) << "the server's answer agrees";
+    EXPECT_EQ(saved.exp, 100 + expected) << "the server's answer agrees";
     ExtraQuestData gone;
     EXPECT_FALSE(save()->getExtraQuestData(1, &gone));
 

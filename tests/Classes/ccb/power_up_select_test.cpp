@@ -633,11 +633,11 @@ TEST_F(PowerUpRoadTest, BaseMaterialsAndPowerUpReachTheServer)
                                      "CCBScenePowerUpStage.ccbi"; }));
     const std::string body = bodyOf("box/powerup");
     EXPECT_NE(body.find(R"("material":[2,3])"), std::string::npos) << body;
-    // 100 x 1 x 1.5 (the base's type) + 200 x 15, doubled by success 3, over 640; 15200 less
+    // 100 x 1 x 1.5 (the base's type) + 200 x 15, doubled by success 3, over 100; 15200 less
     // 8 x 100 x 2.
     savemonsterdata after;
     ASSERT_TRUE(save()->getMonsterDataFromInventoryId(1, &after));
-    EXPECT_EQ(after.exp, 640 + 6300);
+    EXPECT_EQ(after.exp, 100 + 6300);
     PowerUpResultData outcome;
     CCBScenePowerUp::getCompositeResultData(&outcome);
     EXPECT_EQ(outcome.getExp, 6300);
@@ -649,7 +649,7 @@ TEST_F(PowerUpRoadTest, BaseMaterialsAndPowerUpReachTheServer)
     EXPECT_FALSE(save()->getMonsterDataFromInventoryId(3, &gone, false));
     // The server's state agrees: the gold paid, the base's experience, the materials gone.
     const std::string state = server.command(R"({"cmd":"player","usrId":"10001"})");
-    for (const char* kept : {R"("coin":13600,)", R"("exp":6940,)"}) {
+    for (const char* kept : {R"("coin":13600,)", R"("exp":6400,)"}) {
         EXPECT_NE(state.find(kept), std::string::npos) << kept << "\n" << state;
     }
     const size_t box = state.find(R"("monster":)");
@@ -743,7 +743,7 @@ TEST_F(PowerUpRoadTest, APowerUpRunsThroughTheStagingToTheResultWithTheReplysVal
     ASSERT_NE(shown, nullptr);
     savemonsterdata after;
     ASSERT_TRUE(save()->getMonsterDataFromInventoryId(1, &after));
-    EXPECT_EQ(after.exp, 640 + 3150);
+    EXPECT_EQ(after.exp, 100 + 3150);
     CCNode* dst = static_cast<CCNode*>(shown->getChildren()->objectAtIndex(0));
     PowerUpResultData outcome;
     CCBScenePowerUp::getCompositeResultData(&outcome);

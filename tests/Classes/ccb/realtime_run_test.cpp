@@ -73,6 +73,9 @@ const HostRun::Edits kHostEdits = {
 // The tails below count their times as the road after an earlier first road did; the first road
 // of the same run puts this much before them.
 constexpr int kFirstRoad = 17;
+// The load's news of the unread mail on the first road to the home page (to-home.txt) delays
+// the lines after it by about this much.
+constexpr int kMailNews = 4;
 
 // Both sides confirm the rival once its confirmation has come; the battle scene asks its first command at about 78 s after an earlier first road (kFirstRoad more in one run).
 const char* const kConfirm = "74.0 wait press Fight\n";
@@ -187,13 +190,13 @@ protected:
     void start(const std::string& tailA, const std::string& tailB, int seconds)
     {
         ASSERT_TRUE(a->start(a->script({scriptPath("pvp-realtime-host.txt"), tail("a", tailA)}, kHostEdits),
-                             seconds + kFirstRoad));
+                             seconds + kFirstRoad + kMailNews));
         startB(tailB, seconds);
     }
     void startB(const std::string& tailB, int seconds)
     {
         ASSERT_TRUE(b->start(b->script({scriptPath("pvp-realtime-host.txt"), tail("b", tailB)}, kJoinerEdits),
-                             seconds + kFirstRoad));
+                             seconds + kFirstRoad + kMailNews));
     }
     // A tail file played after the first road.
     std::string tail(const std::string& name, const std::string& text)

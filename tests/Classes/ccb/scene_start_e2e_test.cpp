@@ -173,10 +173,11 @@ TEST_F(StartEndToEndTest, ANewPlayersLostFirstLoadStrandsNoSession)
     EXPECT_LE(errors.size(), 1u) << testing::PrintToString(errors);
 }
 
-TEST_F(StartEndToEndTest, TheHomeTitleButtonLeadsThroughTheClassicTitleBackHome)
+TEST_F(StartEndToEndTest, TheHomeTitleButtonLeadsThroughTheClassicTitleAndTheLoadingOnTowardsHome)
 {
     writeInOut("CCBSceneMyPage");
     writeInOut("CCBSceneLoading");
+    writeInOut("CCBScenePopUpInformation");
     SceneFileWriter top("CCBSceneTop");
     top.addSequence("SceneIn", 0.1f);
     top.addSequence("SceneOut", 0.1f);
@@ -198,7 +199,8 @@ TEST_F(StartEndToEndTest, TheHomeTitleButtonLeadsThroughTheClassicTitleBackHome)
     host.advance(0.3f);
     tap();
     ASSERT_TRUE(waitFor([&] { return currentScene() == "CCBSceneLoading.ccbi"; })) << currentScene();
-    ASSERT_TRUE(waitFor([&] { return currentScene() == "CCBSceneMyPage.ccbi"; })) << currentScene();
+    // The save's player has unread mail: the loading tells of it on the way home.
+    ASSERT_TRUE(waitFor([&] { return currentScene() == "CCBScenePopUpInformation.ccbi"; })) << currentScene();
 }
 
 TEST_F(StartEndToEndTest, AKnownTokenLeadsFromTheTitleThroughTheBootToTheAssetDownload)
@@ -256,12 +258,12 @@ TEST_F(StartEndToEndTest, TheLoadingSceneLoadsTheMasterFileThenSendsLoad)
         ASSERT_NE(scene, nullptr);
         if (c.place == 0) {
             ASSERT_TRUE(waitFor([&] { return scene->isMasterDataLoaded() && scene->getLastRequestPath() == "load"; }));
-            // The player at step 100 with nothing to show; the server's resources are newer.
+            // The player at step 100 with the unread mail to tell of; the server's resources are newer.
             ASSERT_TRUE(waitFor([&] { return !openDialogs(scene).empty(); }));
             EXPECT_EQ(buttonNames(openDialogs(scene).back()), std::vector<std::string>{"assets_update_ok"});
             EXPECT_EQ(scene->getTutorialStep(), 100);
             EXPECT_FALSE(CCBSceneLoginBonus::checkLoginBonusData());
-            EXPECT_FALSE(CCBScenePopUpInformation::checkUpdate());
+            EXPECT_EQ(CCBScenePopUpInformation::m_nNewMailCount, 9);
             EXPECT_FALSE(PlayingDungeonManager::sharedPlayingDungeonManager()->isStartUpDungeon());
         } else {
             ASSERT_TRUE(waitFor([&] { return !openDialogs(scene).empty(); }));

@@ -106,13 +106,19 @@ TEST_F(StepUpRoadTest, TheChainRunsFromTheBaseToTheResultWithTheRepliesValues)
     EXPECT_EQ(stepUp->getFreeSlots(), 0) << "both of the pair's skills are the kind's own";
     stepUp->pressedDecideSkill(nullptr, 0);
     ASSERT_TRUE(waitFor([&] { return stepUp->getConfirmDialog() && stepUp->getConfirmDialog()->isOpen(); }));
+    // The plus values gained are those the confirmation predicted from base and material.
+    StepUpMonsterData baseGains;
+    StepUpMonsterData materialGains;
+    CCBSceneStepUp::calcParameterPlus(2, baseGains);
+    CCBSceneStepUp::calcParameterPlus(7, materialGains);
+    const int gained = baseGains.hp + materialGains.hp;
     stepUp->pressedDialogButtonName("pressedConfirmSkillYes");
     ASSERT_TRUE(waitFor([&] { return running<CCBSceneStepUpStage>() != nullptr; })) << current();
 
     savemonsterdata after;
     ASSERT_TRUE(save()->getMonsterDataFromInventoryId(2, &after));
     EXPECT_EQ(after.step, 1);
-    EXPECT_EQ(after.hpPlus, 5);
+    EXPECT_EQ(after.hpPlus, gained);
     savemonsterdata gone;
     EXPECT_FALSE(save()->getMonsterDataFromInventoryId(7, &gone));
     SavePlayerData player;
@@ -131,7 +137,7 @@ TEST_F(StepUpRoadTest, TheChainRunsFromTheBaseToTheResultWithTheRepliesValues)
     ASSERT_NE(gains, nullptr);
     auto* hp = dynamic_cast<CCLabelBMFont*>(gains->getChildByTag(1));
     ASSERT_NE(hp, nullptr);
-    EXPECT_EQ(std::string(hp->getString()), "+ 5");
+    EXPECT_EQ(std::string(hp->getString()), "+ " + std::to_string(gained));
 
     const std::string log = server.command(R"({"cmd":"log"})");
     EXPECT_NE(log.find("box/stepup"), std::string::npos) << log;

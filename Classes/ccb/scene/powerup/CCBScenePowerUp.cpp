@@ -33,6 +33,7 @@
 #include "data/MasterMonsterData.h"
 #include "data/MessageManager.h"
 #include "data/MonsterParameter.h"
+#include "data/ShownLevels.h"
 #include "data/SkillStateReply.h"
 #include "data/TutorialManager.h"
 #include "engine/core/CCDirector.h"
@@ -307,6 +308,9 @@ void CCBScenePowerUp::calcCompositeResultData(int success)
             break;
         }
         ++after.lv;
+    }
+    if (!isTutorialMode()) {
+        ShownLevels::record(m_compositeData.baseInventoryId, after.lv, after.exp);
     }
 }
 

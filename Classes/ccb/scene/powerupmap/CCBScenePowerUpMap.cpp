@@ -28,6 +28,7 @@
 #include "data/MasterMonsterData.h"
 #include "data/MessageManager.h"
 #include "data/MonsterParameter.h"
+#include "data/ShownLevels.h"
 #include "data/TutorialManager.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCDictionary.h"
@@ -232,6 +233,7 @@ void CCBScenePowerUpMap::calcCompositeResultData(int success)
         }
         ++after.lv;
     }
+    ShownLevels::record(m_compositeData.baseInventoryId, after.lv, after.exp);
 }
 
 void CCBScenePowerUpMap::onHttpRequestCompleted(engine::CCNode* sender, void* response)
