@@ -587,5 +587,38 @@ TEST_F(SamplePackReadingTest, NoControlLiesOverAnother)
     });
 }
 
+// A shown footer holds the footer file's tabs: a bare footer node draws nothing and takes no
+// press, though its scene listens for the tabs.
+bool shownNodeNamed(CCNode* node, const std::string& name)
+{
+    if (!node->isVisible()) {
+        return false;
+    }
+    if (node->getLookupName() == name) {
+        return true;
+    }
+    if (CCArray* children = node->getChildren()) {
+        for (CCObject* child : children->data()) {
+            if (shownNodeNamed(static_cast<CCNode*>(child), name)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST_F(SamplePackReadingTest, EveryShownFooterHasItsTabs)
+{
+    eachScene([&](const std::string& file, const std::vector<CCNode*>& controls) {
+        if (!shownNodeNamed(CCDirector::sharedDirector()->getRunningScene(), "_ccbFooter")) {
+            return;
+        }
+        const bool tabs = std::any_of(controls.begin(), controls.end(), [](CCNode* control) {
+            return pathOf(control).rfind("_ccbFooter/", 0) == 0;
+        });
+        EXPECT_TRUE(tabs) << file << ": a footer without its tabs";
+    });
+}
+
 } // namespace
 } // namespace ccb_test
