@@ -31,7 +31,9 @@ std::vector<CCNode*> childrenOf(CCNode* node)
     return out;
 }
 
-// Whether a node of the tree runs an action or a timeline of its document that brings it in.
+// Whether a node of the tree runs an action or a timeline of its document that brings it in. A
+// document that loads its data first ("SceneDataLoad") is still coming in until the timeline after
+// it, which the reply starts, has ended too.
 bool entering(CCNode* node)
 {
     if (node->numberOfRunningActions() > 0) {
@@ -40,6 +42,10 @@ bool entering(CCNode* node)
     if (auto* manager = dynamic_cast<CCBAnimationManager*>(node->getUserObject())) {
         const char* running = manager->getRunningSequenceName();
         if (running && std::string(running).rfind("SceneIn", 0) == 0) {
+            return true;
+        }
+        if ((running && std::string(running) == "SceneDataLoad") ||
+            manager->getLastCompletedSequenceName() == "SceneDataLoad") {
             return true;
         }
     }

@@ -1,9 +1,10 @@
 #pragma once
 // When the host takes pictures of the screen (ScreenPicture) by itself: once a new scene's
-// entry has settled (its in-timeline ended and nothing in it moves any more, a second and a half at
-// the most), once a dialog the dialog system opened (its "opened" line in the transcript) or the
-// quest map's stair confirmation (its "stair confirmation" line) has finished its opening motion,
-// and where a run fails. Pictures are numbered in the folder and
+// entry has settled (its in-timeline ended, or for a scene that loads its data first the timeline
+// its reply starts, and nothing in it moves any more, a second and a half at the most), once a
+// dialog the dialog system opened (its "opened" line in the transcript) or the quest map's stair
+// confirmation (its "stair confirmation" line) has finished its opening motion, and where a run
+// fails. Pictures are numbered in the folder and
 // named by what they show: 007-CCBSceneQuestMap.png, 008-dialog-Connection_error.png,
 // 012-failure.png; index.html beside them shows them all with the transcript time and line
 // each belongs to.
