@@ -587,5 +587,70 @@ TEST_F(SamplePackReadingTest, NoControlLiesOverAnother)
     });
 }
 
+// Windows the code shows over a screen by itself (not through the dialog system), by file and the
+// window's lookup name ("" for the file's root): each lies on a frame that holds its texts and
+// controls, so they do not sit on the screen beneath.
+struct Framed {
+    const char* file;
+    const char* window;
+};
+const Framed kFramed[] = {
+    // The map's escape and stair confirmations.
+    {"interface/scene/CCBSceneQuestMap.ccbi", "_confirmWindow"},
+    {"interface/scene/CCBSceneQuestMap.ccbi", "_confirmWindowMap"},
+    {"interface/scene/CCBSceneQuestMap.ccbi", "_ccbClearConfirmWindow"},
+    {"interface/scene/CCBSceneTutorialQuestMap.ccbi", "_confirmWindow"},
+    {"interface/scene/CCBSceneTutorialQuestMap.ccbi", "_confirmWindowMap"},
+    {"interface/scene/CCBSceneTutorialQuestMap.ccbi", "_ccbClearConfirmWindow"},
+    // The support mail's choices.
+    {"interface/sceneparts/CCBScenePartsPopSupport.ccbi", ""},
+};
+
+CCNode* namedNode(CCNode* node, const std::string& name)
+{
+    if (node->getLookupName() == name) {
+        return node;
+    }
+    if (CCArray* children = node->getChildren()) {
+        for (CCObject* child : children->data()) {
+            if (CCNode* found = namedNode(static_cast<CCNode*>(child), name)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(SamplePackReadingTest, AWindowTheCodeShowsOverAScreenLiesOnItsFrame)
+{
+    for (const Framed& f : kFramed) {
+        CCNode* root = CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(f.file);
+        ASSERT_NE(root, nullptr) << f.file;
+        CCNode* window = *f.window ? namedNode(root, f.window) : root;
+        ASSERT_NE(window, nullptr) << f.file << ": " << f.window;
+        window->setVisible(true);
+        CCRect frame;
+        for (CCObject* child : window->getChildren() ? window->getChildren()->data() : std::vector<CCObject*>()) {
+            auto* nine = dynamic_cast<CCScale9Sprite*>(child);
+            auto* sprite = dynamic_cast<CCSprite*>(child);
+            const bool drawn = (nine && nine->getSpriteFrame() && nine->getSpriteFrame()->getTexture()) ||
+                               (sprite && sprite->getTexture());
+            const CCRect r = drawn ? onScreen(static_cast<CCNode*>(child)) : CCRect();
+            if (r.size.width * r.size.height > frame.size.width * frame.size.height) {
+                frame = r;
+            }
+        }
+        ASSERT_GT(frame.size.width, 0) << f.file << ": " << f.window << " has no frame";
+        std::vector<CCNode*> shown;
+        shownLabels(window, shown);
+        shownControls(window, shown);
+        for (CCNode* node : shown) {
+            EXPECT_TRUE(within(onScreen(node), frame))
+                << f.file << ": " << pathOf(node) << " at " << text(onScreen(node)) << " outside the frame at "
+                << text(frame);
+        }
+    }
+}
+
 } // namespace
 } // namespace ccb_test
