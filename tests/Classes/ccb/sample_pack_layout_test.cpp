@@ -652,5 +652,24 @@ TEST_F(SamplePackReadingTest, AWindowTheCodeShowsOverAScreenLiesOnItsFrame)
     }
 }
 
+// The screens a new player waits on or reads on the way in, before any reply fills them: each
+// shows a text or a picture once it has come in, not a black screen.
+const char* const kWayIn[] = {"CCBSceneAgreement.ccbi", "CCBSceneAttention.ccbi", "CCBSceneTopLogin.ccbi",
+                              "CCBSceneBoot.ccbi", "CCBSceneAssetsDownload.ccbi", "CCBSceneLoading.ccbi"};
+
+TEST_F(SamplePackReadingTest, EveryScreenOnTheWayInShowsSomething)
+{
+    for (const char* file : kWayIn) {
+        CCBSceneManager::sharedCCBSceneManager()->openScene(file, nullptr, nullptr);
+        host.advance(0.6f);
+        std::vector<CCRect> drawn;
+        drawnRects(CCDirector::sharedDirector()->getRunningScene(), drawn);
+        EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [](const CCRect& r) {
+            const CCRect seen = onTheScreen(r);
+            return seen.size.width > 0 && seen.size.height > 0;
+        })) << file << " shows nothing";
+    }
+}
+
 } // namespace
 } // namespace ccb_test
