@@ -20,6 +20,7 @@
 
 #include "Classes/ccb/FingerTouch.h"
 #include "Classes/ccb/SceneTest.h"
+#include "battle/BattleCharacterAnim.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/sceneparts/CCBScenePartsButtonPvpRival.h"
 #include "engine/core/CCDirector.h"
@@ -668,6 +669,26 @@ TEST_F(SamplePackReadingTest, EveryScreenOnTheWayInShowsSomething)
             const CCRect seen = onTheScreen(r);
             return seen.size.width > 0 && seen.size.height > 0;
         })) << file << " shows nothing";
+    }
+}
+
+// Every monster of the server's master data stands in a battle as a figure with a picture: the
+// figure's file draws it, the code only places it.
+TEST_F(SamplePackReadingTest, EveryMonsterOfTheMasterDataHasAFigureWithAPicture)
+{
+    picojson::value master;
+    picojson::parse(master, testing_support::readTextFile(testing_support::sourceDir() + "/server/fixtures/master.json"));
+    const picojson::object& monsters =
+        master.get("character").get("monster_data").get<picojson::object>();
+    ASSERT_FALSE(monsters.empty());
+    for (const auto& [kind, row] : monsters) {
+        (void)row;
+        BattleCharacterAnim* figure = BattleCharacterAnim::create();
+        figure->initialize(std::stoi(kind), false);
+        std::vector<CCRect> drawn;
+        drawnRects(figure, drawn);
+        EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [](const CCRect& r) { return r.size.width >= 24; }))
+            << "monster " << kind << ": " << figure->getFileName() << " draws no picture";
     }
 }
 
