@@ -114,5 +114,36 @@ TEST_F(DialogPictureTest, AScenePicturedAfterItsDataLoadsWaitsForTheTimelineItsR
     EXPECT_EQ(lines[0].rfind("wrote " + folder.file("002-"), 0), 0u) << lines[0];
 }
 
+TEST_F(DialogPictureTest, AScenePlacingItsFiguresFrameByFrameIsPicturedOnceTheyAreAllUp)
+{
+    std::vector<std::string> lines;
+    ASSERT_GT(untilPictured(lines), 0) << "the first scene's own picture";
+    writeSceneFile("interface/scene/CCBSceneOneAFrame.ccbi", "TestScene", [](engine::SceneFileWriter& file) {
+        file.addSequence("SceneIn", 0.1f);
+    });
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneOneAFrame.ccbi", "SceneIn", nullptr);
+    host.tick();
+    TestScene* placing = runningScene();
+    ASSERT_TRUE(placing != nullptr && placing != scene);
+    engine::CCNode* hidden = engine::CCNode::create();
+    hidden->setVisible(false);
+    placing->addChild(hidden);
+    for (int frame = 0; frame < 40; ++frame) {
+        // After its entry: a figure a frame under a hidden holder, then the holder shown.
+        if (frame >= 4 && frame < 13) {
+            hidden->addChild(engine::CCNode::create());
+        } else if (frame == 13) {
+            hidden->setVisible(true);
+        }
+        host.tick();
+        lines = watch.afterFrame();
+        if (!lines.empty()) {
+            EXPECT_GE(frame, 16) << "three steady frames after the last change";
+            return;
+        }
+    }
+    ADD_FAILURE() << "never pictured";
+}
+
 } // namespace
 } // namespace ccb_test
