@@ -691,6 +691,22 @@ TEST_F(SamplePackReadingTest, EveryMonsterOfTheMasterDataHasAFigureWithAPicture)
             << "monster " << kind << ": " << figure->getFileName() << " draws no picture";
     }
 }
+// The login bonus opens on its stamp card: the card hides itself as it enters and the scene's in
+// timeline shows it.
+TEST_F(SamplePackReadingTest, TheLoginBonusOpensOnItsStampCard)
+{
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneLoginBonus.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    CCNode* card = namedNode(CCDirector::sharedDirector()->getRunningScene(), "_ccbStampPanel");
+    ASSERT_NE(card, nullptr);
+    bool shown = true;
+    for (CCNode* n = card; n; n = n->getParent()) {
+        shown = shown && n->isVisible();
+    }
+    std::vector<CCRect> drawn;
+    drawnRects(card, drawn);
+    EXPECT_TRUE(shown && drawn.size() >= 8) << "the card and its eight stamps";
+}
 
 } // namespace
 } // namespace ccb_test
