@@ -22,6 +22,7 @@
 #include "Classes/ccb/SceneTest.h"
 #include "battle/BattleCharacterAnim.h"
 #include "ccb/dialog/DialogObj.h"
+#include "common/CCLocalizedString.h"
 #include "ccb/sceneparts/CCBScenePartsButtonPvpRival.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCScene.h"
@@ -706,6 +707,16 @@ TEST_F(SamplePackReadingTest, TheLoginBonusOpensOnItsStampCard)
     std::vector<CCRect> drawn;
     drawnRects(card, drawn);
     EXPECT_TRUE(shown && drawn.size() >= 8) << "the card and its eight stamps";
+}
+
+// The real-time battle's connection error passes a fixed text as its key; the English table gives it
+// an English line, so the dialog says more than its title.
+TEST_F(SamplePackReadingTest, TheRealTimeBattlesConnectionErrorReadsInEnglish)
+{
+    const std::string shown = CCLocalizedString("\xe9\x80\x9a\xe4\xbf\xa1\xe3\x82\xa8\xe3\x83\xa9\xe3\x83\xbc", "");
+    EXPECT_FALSE(shown.empty());
+    EXPECT_TRUE(std::all_of(shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        << shown;
 }
 
 } // namespace
