@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "battle/BattleCharacter.h"
-#include "battle/BattleCharacterAnim.h"
 #include "battle/BattleManager.h"
 #include "battle/CharacterManager.h"
 #include "battle/ToolManager.h"
@@ -436,9 +435,6 @@ void CCBSceneBattle::createFriendsInfo()
             c->initialize(members[slot], 1, true, false, false, 0, 0.f, 0.f, 0, slot);
         }
         addChild(c, 100, kPartyTagBase + slot);
-        if (BattleCharacterAnim* figure = c->getAnim()) {
-            figure->setVisible(false);  // the party is shown by its icons and gauges
-        }
         const savemonsterdata record = c->getParam();
 
         if (auto* icon = thumbnail ? dynamic_cast<CCSpriteQuestIcon*>(thumbnail->getChildByTag(slot)) : nullptr) {
