@@ -20,7 +20,9 @@
 
 #include "Classes/ccb/FingerTouch.h"
 #include "Classes/ccb/SceneTest.h"
+#include "battle/BattleCharacterAnim.h"
 #include "ccb/dialog/DialogObj.h"
+#include "common/CCLocalizedString.h"
 #include "ccb/sceneparts/CCBScenePartsButtonPvpRival.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCScene.h"
@@ -618,6 +620,136 @@ TEST_F(SamplePackReadingTest, EveryShownFooterHasItsTabs)
         });
         EXPECT_TRUE(tabs) << file << ": a footer without its tabs";
     });
+}
+
+// Windows the code shows over a screen by itself (not through the dialog system), by file and the
+// window's lookup name ("" for the file's root): each lies on a frame that holds its texts and
+// controls, so they do not sit on the screen beneath.
+struct Framed {
+    const char* file;
+    const char* window;
+};
+const Framed kFramed[] = {
+    // The map's escape and stair confirmations.
+    {"interface/scene/CCBSceneQuestMap.ccbi", "_confirmWindow"},
+    {"interface/scene/CCBSceneQuestMap.ccbi", "_confirmWindowMap"},
+    {"interface/scene/CCBSceneQuestMap.ccbi", "_ccbClearConfirmWindow"},
+    {"interface/scene/CCBSceneTutorialQuestMap.ccbi", "_confirmWindow"},
+    {"interface/scene/CCBSceneTutorialQuestMap.ccbi", "_confirmWindowMap"},
+    {"interface/scene/CCBSceneTutorialQuestMap.ccbi", "_ccbClearConfirmWindow"},
+    // The support mail's choices.
+    {"interface/sceneparts/CCBScenePartsPopSupport.ccbi", ""},
+};
+
+CCNode* namedNode(CCNode* node, const std::string& name)
+{
+    if (node->getLookupName() == name) {
+        return node;
+    }
+    if (CCArray* children = node->getChildren()) {
+        for (CCObject* child : children->data()) {
+            if (CCNode* found = namedNode(static_cast<CCNode*>(child), name)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(SamplePackReadingTest, AWindowTheCodeShowsOverAScreenLiesOnItsFrame)
+{
+    for (const Framed& f : kFramed) {
+        CCNode* root = CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(f.file);
+        ASSERT_NE(root, nullptr) << f.file;
+        CCNode* window = *f.window ? namedNode(root, f.window) : root;
+        ASSERT_NE(window, nullptr) << f.file << ": " << f.window;
+        window->setVisible(true);
+        CCRect frame;
+        for (CCObject* child : window->getChildren() ? window->getChildren()->data() : std::vector<CCObject*>()) {
+            auto* nine = dynamic_cast<CCScale9Sprite*>(child);
+            auto* sprite = dynamic_cast<CCSprite*>(child);
+            const bool drawn = (nine && nine->getSpriteFrame() && nine->getSpriteFrame()->getTexture()) ||
+                               (sprite && sprite->getTexture());
+            const CCRect r = drawn ? onScreen(static_cast<CCNode*>(child)) : CCRect();
+            if (r.size.width * r.size.height > frame.size.width * frame.size.height) {
+                frame = r;
+            }
+        }
+        ASSERT_GT(frame.size.width, 0) << f.file << ": " << f.window << " has no frame";
+        std::vector<CCNode*> shown;
+        shownLabels(window, shown);
+        shownControls(window, shown);
+        for (CCNode* node : shown) {
+            EXPECT_TRUE(within(onScreen(node), frame))
+                << f.file << ": " << pathOf(node) << " at " << text(onScreen(node)) << " outside the frame at "
+                << text(frame);
+        }
+    }
+}
+
+// The screens a new player waits on or reads on the way in, before any reply fills them: each
+// shows a text or a picture once it has come in, not a black screen.
+const char* const kWayIn[] = {"CCBSceneAgreement.ccbi", "CCBSceneAttention.ccbi", "CCBSceneTopLogin.ccbi",
+                              "CCBSceneBoot.ccbi", "CCBSceneAssetsDownload.ccbi", "CCBSceneLoading.ccbi"};
+
+TEST_F(SamplePackReadingTest, EveryScreenOnTheWayInShowsSomething)
+{
+    for (const char* file : kWayIn) {
+        CCBSceneManager::sharedCCBSceneManager()->openScene(file, nullptr, nullptr);
+        host.advance(0.6f);
+        std::vector<CCRect> drawn;
+        drawnRects(CCDirector::sharedDirector()->getRunningScene(), drawn);
+        EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [](const CCRect& r) {
+            const CCRect seen = onTheScreen(r);
+            return seen.size.width > 0 && seen.size.height > 0;
+        })) << file << " shows nothing";
+    }
+}
+
+// Every monster of the server's master data stands in a battle as a figure with a picture: the
+// figure's file draws it, the code only places it.
+TEST_F(SamplePackReadingTest, EveryMonsterOfTheMasterDataHasAFigureWithAPicture)
+{
+    picojson::value master;
+    picojson::parse(master, testing_support::readTextFile(testing_support::sourceDir() + "/server/fixtures/master.json"));
+    const picojson::object& monsters =
+        master.get("character").get("monster_data").get<picojson::object>();
+    ASSERT_FALSE(monsters.empty());
+    for (const auto& [kind, row] : monsters) {
+        (void)row;
+        BattleCharacterAnim* figure = BattleCharacterAnim::create();
+        figure->initialize(std::stoi(kind), false);
+        std::vector<CCRect> drawn;
+        drawnRects(figure, drawn);
+        EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [](const CCRect& r) { return r.size.width >= 24; }))
+            << "monster " << kind << ": " << figure->getFileName() << " draws no picture";
+    }
+}
+// The login bonus opens on its stamp card: the card hides itself as it enters and the scene's in
+// timeline shows it.
+TEST_F(SamplePackReadingTest, TheLoginBonusOpensOnItsStampCard)
+{
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneLoginBonus.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    CCNode* card = namedNode(CCDirector::sharedDirector()->getRunningScene(), "_ccbStampPanel");
+    ASSERT_NE(card, nullptr);
+    bool shown = true;
+    for (CCNode* n = card; n; n = n->getParent()) {
+        shown = shown && n->isVisible();
+    }
+    std::vector<CCRect> drawn;
+    drawnRects(card, drawn);
+    EXPECT_TRUE(shown && drawn.size() >= 8) << "the card and its eight stamps";
+}
+
+// The real-time battle's connection error passes a fixed text as its key; the English table gives it
+// an English line, so the dialog says more than its title.
+TEST_F(SamplePackReadingTest, TheRealTimeBattlesConnectionErrorReadsInEnglish)
+{
+    const std::string shown = CCLocalizedString("\xe9\x80\x9a\xe4\xbf\xa1\xe3\x82\xa8\xe3\x83\xa9\xe3\x83\xbc", "");
+    EXPECT_FALSE(shown.empty());
+    EXPECT_TRUE(std::all_of(shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        << shown;
 }
 
 } // namespace
