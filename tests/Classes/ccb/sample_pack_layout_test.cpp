@@ -24,7 +24,10 @@
 #include "ccb/sceneparts/CCBScenePartsButtonPvpRival.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCScene.h"
+#include "engine/draw/CCClippingNode.h"
+#include "engine/draw/CCDrawNode.h"
 #include "engine/extensions/CCControl.h"
+#include "engine/extensions/CCControlButton.h"
 #include "engine/extensions/CCEditBox.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "engine/extensions/CCScrollView.h"
@@ -35,6 +38,7 @@
 #include "engine/sprites/CCSprite.h"
 #include "engine/sprites/CCSpriteFrame.h"
 #include "shell/driver/NamedPress.h"
+#include "shell/driver/ScreenPicture.h"
 #include "support/TestPaths.h"
 
 namespace ccb_test {
@@ -583,6 +587,122 @@ TEST_F(SamplePackReadingTest, NoControlLiesOverAnother)
                     << file << ": " << pathOf(a) << " at " << text(drawnA) << " and " << pathOf(b) << " at "
                     << text(drawnB);
             }
+        }
+    });
+}
+
+// Every shown label of the running scene with a text to show.
+std::vector<CCNode*> shownTexts()
+{
+    std::vector<CCNode*> labels;
+    shownLabels(CCDirector::sharedDirector()->getRunningScene(), labels);
+    labels.erase(std::remove_if(labels.begin(), labels.end(),
+                                [](CCNode* l) { return labelText(l).find_first_not_of(" \n") == std::string::npos; }),
+                 labels.end());
+    return labels;
+}
+
+// Whether the node or a holder of it has the lookup name.
+bool heldBy(CCNode* node, const char* name)
+{
+    for (CCNode* n = node; n; n = n->getParent()) {
+        if (n->getLookupName() == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+struct Allowed {
+    const char* scene;   // "*" for every scene
+    const char* holder;  // the label or a holder of it, by lookup name
+};
+
+bool allowed(const Allowed* begin, const Allowed* end, const std::string& scene, CCNode* label)
+{
+    return std::any_of(begin, end, [&](const Allowed& a) {
+        return (scene == a.scene || std::string(a.scene) == "*") && heldBy(label, a.holder);
+    });
+}
+
+// Texts that pass their box by design, by scene file and the label or its holder, and why.
+const Allowed kOverflowing[] = {
+    // The footer's news line runs across the screen and scrolls through its clip.
+    {"*", "_ccbNodeMarqueeNode"},
+};
+
+// The rectangle the clipping node shows its children in, on the screen (the bounds of its
+// polygons for a stencil that draws them, as the pictures clip).
+CCRect stencilOnScreen(CCClippingNode* clip)
+{
+    CCNode* stencil = clip->getStencil();
+    CCRect shown(0, 0, stencil->getContentSize().width, stencil->getContentSize().height);
+    if (auto* shapes = dynamic_cast<CCDrawNode*>(stencil)) {
+        float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+        for (const DrawNodePrimitive& p : shapes->getPrimitives()) {
+            for (const CCPoint& point : p.kind == DrawNodePrimitive::Polygon ? p.points : std::vector<CCPoint>()) {
+                minX = std::min(minX, point.x);
+                minY = std::min(minY, point.y);
+                maxX = std::max(maxX, point.x);
+                maxY = std::max(maxY, point.y);
+            }
+        }
+        shown = minX <= maxX ? CCRect(minX, minY, maxX - minX, maxY - minY) : CCRect();
+    }
+    return CCRectApplyAffineTransform(shown, stencil->nodeToWorldTransform());
+}
+
+// Every shown text fits the box it is drawn in, at its font's size as the pictures lay it out:
+// a label of fixed dimensions holds all its lines, a button's title lies on the button, and a
+// text lies on the screen and inside the clipping node that shows it.
+TEST_F(SamplePackReadingTest, EveryShownTextFitsItsBox)
+{
+    eachScene([&](const std::string& file, const std::vector<CCNode*>&) {
+        for (CCNode* label : shownTexts()) {
+            if (allowed(std::begin(kOverflowing), std::end(kOverflowing), file, label)) {
+                continue;
+            }
+            const std::string what = file + ": \"" + labelText(label) + "\" on " + pathOf(label);
+            if (auto* ttf = dynamic_cast<CCLabelTTF*>(label)) {
+                const CCSize& box = ttf->getDimensions();
+                const CCSize text = ttf->getTextSize();
+                EXPECT_TRUE(box.height <= 0 || text.height <= box.height + 0.5f)
+                    << what << ": " << text.height / ttf->getFontSize() << " lines in " << box.height << " points";
+            }
+            const CCRect drawn = onScreen(label);
+            if (!overlap(drawn, kScreen)) {
+                continue;  // a row scrolled out of its list's window, or a page waiting off the screen
+            }
+            EXPECT_TRUE(within(drawn, kScreen)) << what << " at " << text(drawn) << " cut at the screen's edge";
+            for (CCNode* n = label->getParent(); n; n = n->getParent()) {
+                if (auto* clip = dynamic_cast<CCClippingNode*>(n)) {
+                    if (clip->getStencil() && !clip->isInverted() && stencilOnScreen(clip).size.width > 0) {
+                        EXPECT_TRUE(within(drawn, stencilOnScreen(clip)))
+                            << what << " at " << text(drawn) << " cut by " << pathOf(clip) << " at "
+                            << text(stencilOnScreen(clip));
+                    }
+                }
+            }
+            if (auto* button = dynamic_cast<CCControlButton*>(label->getParent())) {
+                EXPECT_TRUE(within(drawn, onScreen(button)))
+                    << what << " at " << text(drawn) << " off its button at " << text(onScreen(button));
+            }
+        }
+    });
+}
+
+// Every character of every shown text is drawn from a face that has its glyph.
+TEST_F(SamplePackReadingTest, EveryShownCharacterHasAGlyph)
+{
+    eachScene([&](const std::string& file, const std::vector<CCNode*>&) {
+        for (CCNode* label : shownTexts()) {
+            const std::vector<std::string> missing = shell::ScreenPicture::charactersWithoutGlyph(labelText(label));
+            std::string shown;
+            for (const std::string& c : missing) {
+                shown += " \"" + c + "\"";
+            }
+            EXPECT_TRUE(missing.empty()) << file << ": \"" << labelText(label) << "\" on " << pathOf(label)
+                                         << " has no glyph for" << shown;
         }
     });
 }
