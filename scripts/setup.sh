@@ -7,8 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACKAGES=(g++ cmake make ccache pkg-config picojson-dev zlib1g-dev libminizip-dev libssl-dev
-          libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev libboost-dev libcairo2-dev fonts-droid-fallback nodejs
-          python3 clang libclang-rt-dev valgrind)
+          libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev libboost-dev libcairo2-dev nodejs
+          fonts-droid-fallback python3 clang libclang-rt-dev valgrind)
 # Debian's nodejs comes without npm; some nodejs builds bring their own.
 command -v npm >/dev/null 2>&1 || PACKAGES+=(npm)
 
