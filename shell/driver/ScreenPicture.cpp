@@ -41,6 +41,9 @@ struct Fonts {
     }
 };
 
+// Called before cairo first looks for a font, so that the fonts outlive their last use.
+void keepFontsUntilExit() { static Fonts fonts; }
+
 // The faces texts are drawn in: sans-serif, and for the characters it has no glyph for (the
 // full-width and Japanese ones) a face that has them (Debian's fonts-droid-fallback).
 const char* const kFace = "sans-serif";
@@ -48,6 +51,7 @@ const char* const kFallbackFace = "Droid Sans Fallback";
 
 bool faceHas(const char* face, const std::string& character)
 {
+    keepFontsUntilExit();
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
     cairo_t* cr = cairo_create(surface);
     cairo_select_font_face(cr, face, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
@@ -771,7 +775,7 @@ bool ScreenPicture::write(const std::string& path, std::string& error)
     int height = std::max(1, int(std::lround(window.height * scale)));
     std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface(
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
-    static Fonts fonts;
+    keepFontsUntilExit();
     cairo_t* cr = cairo_create(surface.get());
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
