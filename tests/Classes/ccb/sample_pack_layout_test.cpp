@@ -20,8 +20,11 @@
 
 #include "Classes/ccb/FingerTouch.h"
 #include "Classes/ccb/SceneTest.h"
+#include "ccb/dialog/DialogBtnSeting.h"
+#include "ccb/dialog/DialogItemBaseObj.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/sceneparts/CCBScenePartsButtonPvpRival.h"
+#include "data/MonsterParameter.h"
 #include "engine/ccb/CCBAnimationManager.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCScene.h"
@@ -790,6 +793,77 @@ TEST_F(SamplePackReadingTest, EveryShownTextLiesOnThePictureUnderIt)
             }
         }
     });
+}
+
+// The on-screen bounds of what the node draws (texts and pictures); an empty rectangle when none.
+CCRect drawnBounds(CCNode* node)
+{
+    std::vector<CCRect> rects;
+    drawnRects(node, rects);
+    CCRect bounds;
+    for (const CCRect& r : rects) {
+        if (r.size.width <= 0 || r.size.height <= 0) {
+            continue;
+        }
+        if (bounds.size.width <= 0) {
+            bounds = r;
+            continue;
+        }
+        const float minX = std::min(bounds.getMinX(), r.getMinX());
+        const float minY = std::min(bounds.getMinY(), r.getMinY());
+        bounds = CCRect(minX, minY, std::max(bounds.getMaxX(), r.getMaxX()) - minX,
+                        std::max(bounds.getMaxY(), r.getMaxY()) - minY);
+    }
+    return bounds;
+}
+
+// The dialogs that hold a player's row, with the pack's rows: a friend's with the friend count,
+// a request's, and a rival's card. Each row, line and button lies inside the frame, and none over
+// another.
+TEST_F(SamplePackReadingTest, ADialogsRowsLieInsideItsFrameAndClearOfEachOther)
+{
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneFriends.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    CCNode* scene = CCDirector::sharedDirector()->getRunningScene();
+    MonsterParameter* leader = new MonsterParameter();
+    leader->setLevel(30);
+    leader->setSerialID(100000001);
+    const DialogBtnSeting buttons[] = {{"Yes", "yes"}, {"No", "no"}};
+    const std::vector<std::function<void(DialogObj*)>> rows = {
+        [&](DialogObj* d) {
+            d->addItemUserInfoBarWithFriendCount(45, 1, 10, "Rin", "Thanks for the help!", leader, nullptr, "row", 3, 20);
+        },
+        [&](DialogObj* d) { d->addItemUserInfoBar(45, 1, 1700000000LL, "Rin", leader, nullptr, "row"); },
+        [&](DialogObj* d) {
+            d->addItemPVPUserInfoBar("Rin", 45, 30, 1, 0, 0, leader, nullptr, "row", "Good luck", 3, 40, false, true);
+        },
+    };
+    for (size_t k = 0; k < rows.size(); ++k) {
+        DialogObj* dialog = DialogObj::dialogWithFrameNode(scene, 1);
+        dialog->setPosition(CCPoint(160, 240));
+        scene->addChild(dialog);
+        dialog->addItemTitleString("Friend points", "title");
+        rows[k](dialog);
+        dialog->addItemString("You both get 10 friend points.", "info");
+        dialog->addItemButtonGroupSetings(buttons, 2, "buttons");
+        dialog->open();
+        host.advance(0.6f);
+        const CCRect frame = onScreen(dialog->getFrameObj());
+        std::vector<std::pair<std::string, CCRect>> items;
+        for (DialogItemBaseObj* item : dialog->getContents()) {
+            const CCRect drawn = drawnBounds(item);
+            const std::string what = "dialog " + std::to_string(k) + ": " + item->getItemId();
+            EXPECT_GT(drawn.size.width, 0.f) << what << " draws nothing";
+            EXPECT_TRUE(within(drawn, frame)) << what << " at " << text(drawn) << " outside the frame at " << text(frame);
+            for (const auto& [other, at] : items) {
+                EXPECT_FALSE(overlap(drawn, at)) << what << " at " << text(drawn) << " over " << other << " at " << text(at);
+            }
+            items.emplace_back(item->getItemId(), drawn);
+        }
+        dialog->removeFromParent();
+    }
+    host.advance(0.1f);
+    leader->release();
 }
 
 // Every character of every shown text is drawn from a face that has its glyph.
