@@ -540,12 +540,6 @@ const Stacked kStacked[] = {
     {"CCBScenePowerUpMap.ccbi", "", "_ccbRemoveButtons"},
     // The two Decide buttons, one for each kind of rebirth, share a place; one is enabled at a time.
     {"CCBSceneTransmigration.ccbi", "_ccbDecideButton", "_ccbDecideButtonSkill"},
-    // Left for a later pass: the draw scenes' own back button (which takes the tap) lies over the
-    // caption's, and the two lead to different steps.
-    {"CCBSceneGachaBox.ccbi", "_ccbBackButton", "m_ccbBackButton"},
-    {"CCBSceneGachaCampaign.ccbi", "_ccbBackButton", "m_ccbBackButton"},
-    {"CCBSceneGachaFriend.ccbi", "_ccbBackButton", ""},
-    {"CCBSceneGachaRareWarrior.ccbi", "_ccbBackButton", "m_ccbBackButton"},
 };
 
 // The control's lookup name, or its nearest named holder's ("" when none is named).
