@@ -58,6 +58,7 @@ public:
         std::stable_sort(m_byKey.begin(), m_byKey.end(),
                          [this](size_t a, size_t b) { return (*this)[a].key < (*this)[b].key; });
     }
+    // The key order of the fields given at construction (a table grown later is walked as it stands).
     const std::vector<size_t>& byKey() const { return m_byKey; }
 
 private:
@@ -88,7 +89,7 @@ void readFields(const picojson::object& entry, T& record, const Fields<R>& field
 {
     R& base = record;
     constexpr size_t kWalked = 64;
-    if (fields.size() > kWalked) {
+    if (fields.size() > kWalked || fields.byKey().size() != fields.size()) {
         for (const Field<R>& f : fields) {
             if (f.uses & uses) {
                 const picojson::value* v = find(entry, f.key);
@@ -124,7 +125,7 @@ void writeFields(const T& record, const Fields<R>& fields, picojson::object& ent
                  BoolForm form = BoolForm::Number)
 {
     const R& base = record;
-    if (!entry.empty()) {
+    if (!entry.empty() || fields.byKey().size() != fields.size()) {
         for (const Field<R>& f : fields) {
             if (f.uses & uses) {
                 std::visit([&](auto member) { entry[f.key] = writeValue(base.*member, form); }, f.member);
