@@ -9,9 +9,15 @@
 #include "battle/pvp/PvpSetupManager.h"
 
 class PvpActionInfoManager;
+namespace pvpactionlog {
+struct pvpcharacteractioninfo;
+}
 
 class PvpBattleManagerBase : public BattleManager {
 public:
+    // The base's release, then no tactic, the index and the round at 0, and no tutorial or
+    // battle start pending.
+    void releaseDelegate(bool flag) override;
     void setPersonalAIFlame() override;
     void setPersonalAIFlameView(bool view) override;
     // Decided when a side is left with nobody standing; true once the battle has ended.
@@ -31,8 +37,6 @@ protected:
     virtual void loseBattle_() = 0;
     virtual void winBattle_() = 0;
 
-    // The base's release, then no tactic and the index and the round at 0.
-    void releasePvpDelegate_(bool flag);
     // The session's battle starts from its seed with no round limit reached and an empty status log.
     static PvpSetupManager* beginSession_();
     // A fresh action log, tagged with the session's battle.
@@ -55,8 +59,14 @@ protected:
     bool wrapActionIndex_();
     // The working and party action records are emptied.
     static void clearRoundRecords_();
-    // Every own member loses its action and its AI mode.
+    // Every own member loses its action and its AI mode, and its icon frame is refreshed.
     void clearPartyCommands_();
+    // The member's life frame, and on its icon the frame of its command (none until it has one).
+    void setCommandFlame_(BattleCharacter* member);
+    int getCommandFlame_(const BattleCharacter* member) const;
+    static int getAIFlame_(int personalAI);
+    // The combatant's record of the round (its side, its party index); null out of range.
+    static pvpactionlog::pvpcharacteractioninfo* recordOf_(const BattleCharacter* c);
     // The check log's entry of the action is closed and a new one begun.
     static void closeCheckLogEntry_();
 

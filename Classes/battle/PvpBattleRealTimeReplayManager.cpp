@@ -54,7 +54,7 @@ void PvpBattleRealTimeReplayManager::setBattleInfo(engine::CCArray* partyArray, 
 void PvpBattleRealTimeReplayManager::releaseDelegate(bool flag)
 {
     m_criticalEffect = nullptr;  // forgotten, left where it is
-    releasePvpDelegate_(flag);
+    PvpBattleManagerBase::releaseDelegate(flag);
 }
 
 // ---- Rounds ----

@@ -7,6 +7,7 @@
 #include "battle/PvpBattleRealTimeReplayManager.h"
 #include "battle/pvp/PvpReplayInfoManager.h"
 #include "data/SavePvpTeamData.h"
+#include "sprite/CCSpriteQuestIcon.h"
 #include "support/TestReply.h"
 
 namespace {
@@ -85,9 +86,11 @@ TEST_F(PvpReplayRecord, RoundsWinnerAndTacticsOfASideWithoutEntries)
 class PvpReplayBattle : public PvpReplayRecord {
 public:
     std::map<int, std::string> snapshots;  // the HP and MP of every combatant as each round ends
+    std::function<void(int)> atRound = [](int) {};
     void snapshotEachRound()
     {
         pvp.onLabel = [this](int round) {
+            atRound(round);
             std::string s;
             for (unsigned i = 0; i < party->count() + enemies->count(); ++i) {
                 auto* c = static_cast<BattleCharacter*>(i < party->count() ? party->objectAtIndex(i)
@@ -186,6 +189,41 @@ TEST_F(PvpReplayBattle, TheRecordingsEnd)
     // An empty record ends at once.
     EXPECT_EQ(replay(R"({"winner_id": 0, "pvp_action_log": []})", {kOgre}, {kGoblin}), 2);
     EXPECT_EQ(BattleManager::sharedBattleManager()->getTurnNo(), 1);
+}
+
+TEST_F(PvpReplayBattle, EachRoundsEndClearsTheOwnMembersCommandFrames)
+{
+    // Every round the member's icon shows a command frame; the round's end takes it away.
+    CCSpriteQuestIcon* icon = CCSpriteQuestIcon::create();
+    root->addChild(icon);
+    atRound = [&](int) {
+        BattleCharacter* ogre = member(0);
+        ogre->setIcon(icon);
+        icon->setFlame(kIconFlameDefence, false);
+        ogre->setFlameAI();
+    };
+    const std::vector<std::string> rounds(3, replayEntry(true, 0, 5, -1, 2));
+    ASSERT_EQ(replay(replayRecord(0, rounds), {kOgre}, {kGoblin}), 2);
+    ASSERT_FALSE(member(0)->isDied());
+    EXPECT_EQ(icon->getFlame(), kIconFlameNone) << "the last round's end";
+    EXPECT_FALSE(member(0)->hasFlameAI());
+    EXPECT_FALSE(member(0)->getIsActionSetup());
+    member(0)->setIcon(nullptr);
+}
+
+TEST_F(PvpReplayBattle, ReleasingStopsTheReplayAndClearsTheTutorialAndStartingFlags)
+{
+    read(replayRecord(0, std::vector<std::string>(3, replayEntry(true, 0, 5, -1, 2))));
+    PvpBattleRealTimeReplayManager::createBattleManager();
+    BattleManager* m = BattleManager::sharedBattleManager();
+    makeSides(m, {kOgre}, {kGoblin}, 1);
+    m->waitStartingBattle();
+    expectPvpRelease(m);
+    const size_t logged = m->getBattleLog().size();
+    tickFor(30.f);
+    EXPECT_EQ(m->getBattleLog().size(), logged) << "no step of the replay runs after the release";
+    EXPECT_EQ(m->getTurnNo(), 0);
+    EXPECT_EQ(m->getOutcome(), 0);
 }
 
 TEST_F(PvpReplayBattle, ADecisionBeforeTheLastRecordedRound)
