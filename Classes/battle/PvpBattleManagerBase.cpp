@@ -5,6 +5,8 @@
 #include "battle/RandomGenerator.h"
 #include "battle/pvp/PvpActionInfoManager.h"
 #include "battle/pvp/PvpCSLogManager.h"
+#include "common/CCLocalizedString.h"
+#include "sprite/CCSpriteBattleMessageWindow.h"
 #include "sprite/CCSpriteQuestIcon.h"
 
 namespace {
@@ -103,6 +105,15 @@ AI_RESULT PvpBattleManagerBase::furtherAction_(BattleCharacter* actor, int& tact
 {
     tactic = actor->getPersonalAI() == BATTLE_AI_NONE ? 1 : actor->getPersonalAI();
     return AIManager::sharedAIManager()->getActionSecond(tactic, actor, order());
+}
+
+void PvpBattleManagerBase::showText_(const char* key)
+{
+    std::string text = CCLocalizedString(key, "");
+    setMessage(text);
+    if (m_window) {
+        m_window->setMessage(text, kMessageTime);
+    }
 }
 
 void PvpBattleManagerBase::closeCheckLogEntry_()

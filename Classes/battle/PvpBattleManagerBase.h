@@ -67,6 +67,8 @@ protected:
     static int getAIFlame_(int personalAI);
     // The combatant's record of the round (its side, its party index); null out of range.
     static pvpactionlog::pvpcharacteractioninfo* recordOf_(const BattleCharacter* c);
+    // A message-table text, queued on the window for 1.5 s.
+    void showText_(const char* key);
     // The check log's entry of the action is closed and a new one begun.
     static void closeCheckLogEntry_();
 

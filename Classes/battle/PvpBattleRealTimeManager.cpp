@@ -14,7 +14,6 @@
 #include "battle/pvp/PvpRetryManager.h"
 #include "battle/pvp/PvpRewardManager.h"
 #include "battle/pvp/PvpSetupManager.h"
-#include "common/CCLocalizedString.h"
 #include "common/JsonRead.h"
 #include "data/ConnectionStateManager.h"
 #include "data/KvHttpClient.h"
@@ -158,15 +157,6 @@ void PvpBattleRealTimeManager::rewritePartyData_()
 // ---- Gathering the party's commands ----
 
 bool PvpBattleRealTimeManager::windowBusy_() const { return m_window && m_window->existMessage(); }
-
-void PvpBattleRealTimeManager::showText_(const char* key)
-{
-    std::string text = CCLocalizedString(key, "");
-    setMessage(text);
-    if (m_window) {
-        m_window->setMessage(text, kMessageTime);
-    }
-}
 
 void PvpBattleRealTimeManager::setupPartyAction()
 {

@@ -125,8 +125,6 @@ private:
     void issueCommand_(BattleCharacter* actor, const AI_RESULT& choice);
     bool checkRoundOver_();
     bool windowBusy_() const;
-    // A message-table text, queued for 1.5 s.
-    void showText_(const char* key);
     BattleCharacter* at_(int position) const;
 
     int m_userId = 0;

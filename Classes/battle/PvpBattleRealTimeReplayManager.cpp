@@ -7,7 +7,6 @@
 #include "battle/pvp/PvpActionInfoManager.h"
 #include "battle/pvp/PvpReplayInfoManager.h"
 #include "battle/pvp/PvpSetupManager.h"
-#include "common/CCLocalizedString.h"
 
 namespace {
 
@@ -100,14 +99,14 @@ void PvpBattleRealTimeReplayManager::finishWithRecord_()
         }
     } else if (replay->getWinnerId() != 0 && replay->isWin()) {
         m_outcome = kWon;
-        setMessage(CCLocalizedString("PVPBATTLEREALTIMEREPLAYMANAGER_432_0_135", ""));
+        showText_("PVPBATTLEREALTIMEREPLAYMANAGER_432_0_135");
         if (m_delegate) {
             m_delegate->battleWinEvent(false);
         }
     } else {
         m_outcome = kLost;
         if (replay->getWinnerId() != 0) {
-            setMessage(CCLocalizedString("PVPBATTLEREALTIMEREPLAYMANAGER_439_0_135", ""));
+            showText_("PVPBATTLEREALTIMEREPLAYMANAGER_439_0_135");
         }
         if (m_delegate) {
             m_delegate->battleLoseEvent();

@@ -6,6 +6,7 @@
 
 #include "battle/PvpBattleRealTimeReplayManager.h"
 #include "battle/pvp/PvpReplayInfoManager.h"
+#include "common/CCLocalizedString.h"
 #include "data/SavePvpTeamData.h"
 #include "sprite/CCSpriteQuestIcon.h"
 #include "support/TestReply.h"
@@ -178,7 +179,12 @@ TEST_F(PvpReplayBattle, TheRecordingsEnd)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.winner);
+        window = CCSpriteBattleMessageWindow::create();
+        root->addChild(window);
         EXPECT_EQ(replay(replayRecord(c.winner, rounds), {kOgre}, {kGoblin}), c.outcome);
+        tickFor(0.2f);
+        EXPECT_EQ(window->getShownText(), c.text ? CCLocalizedString(c.text, "") : "")
+            << "the result's text is shown";
         EXPECT_EQ(BattleManager::sharedBattleManager()->getTurnNo(), 4) << "ended at the start of round 4";
         EXPECT_EQ(pvp.calls.back(), c.call);
         EXPECT_EQ(logged("PVPBATTLEREALTIMEREPLAYMANAGER"), c.text != nullptr);
