@@ -7,6 +7,7 @@
 #include "battle/pvp/PvpActionInfoManager.h"
 #include "battle/pvp/PvpReplayInfoManager.h"
 #include "battle/pvp/PvpSetupManager.h"
+#include "sprite/CCSpriteBattleMessageWindow.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ const char* const kStartKey = "startBattle";
 const char* const kRoundKey = "waitStartingBattle";
 constexpr int kRoundLimitWinner = 1000000000;
 constexpr int kRealTimeStyle = 10;
+constexpr float kWindowRetry = 0.2f;
 
 PvpSetupManager* session() { return PvpSetupManager::createInstance(); }
 
@@ -150,6 +152,10 @@ void PvpBattleRealTimeReplayManager::startBattle()
         return;
     }
     if (!actor) {
+        return;
+    }
+    if (m_window && m_window->existMessage()) {
+        after(kStartKey, kWindowRetry, [this] { startBattle(); });
         return;
     }
     for (BattleCharacter* c : foes()) {

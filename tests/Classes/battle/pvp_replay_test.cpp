@@ -232,6 +232,26 @@ TEST_F(PvpReplayBattle, ReleasingStopsTheReplayAndClearsTheTutorialAndStartingFl
     EXPECT_EQ(m->getOutcome(), 0);
 }
 
+TEST_F(PvpReplayBattle, AnActorWaitsForTheMessageWindow)
+{
+    read(replayRecord(0, std::vector<std::string>(3, replayEntry(true, 0, 5, -1, 2))));
+    PvpBattleRealTimeReplayManager::createBattleManager();
+    BattleManager* m = BattleManager::sharedBattleManager();
+    window = CCSpriteBattleMessageWindow::create();
+    root->addChild(window);
+    makeSides(m, {kOgre}, {kGoblin}, 1);
+    window->setMessage("still showing", 1.f);
+    const size_t logged = m->getBattleLog().size();
+    m->waitStartingBattle();
+    tickFor(0.6f);
+    EXPECT_EQ(m->getBattleLog().size(), logged) << "nobody acts while the window shows a message";
+    for (float t = 0; t < 600.f && m->getOutcome() == 0; t += 0.05f) {
+        frame();
+    }
+    EXPECT_EQ(m->getOutcome(), 2);
+    EXPECT_EQ(m->getTurnNo(), 4) << "the replay went on once the window was clear";
+}
+
 TEST_F(PvpReplayBattle, ADecisionBeforeTheLastRecordedRound)
 {
     const std::vector<std::string> rounds(10, replayEntry(true, 0, 5, 1));
