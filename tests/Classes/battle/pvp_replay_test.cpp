@@ -252,6 +252,21 @@ TEST_F(PvpReplayBattle, AnActorWaitsForTheMessageWindow)
     EXPECT_EQ(m->getTurnNo(), 4) << "the replay went on once the window was clear";
 }
 
+TEST_F(PvpReplayBattle, AReplayedAttackIsNotCountered)
+{
+    // Two goblins attack a hero that holds a counter.
+    setup->setBattleStyle(10);
+    atRound = [this](int round) {
+        if (round == 1) {
+            ASSERT_TRUE(BattleManager::sharedBattleManager()->addCondition(enemy(0), kCounter, 1));
+        }
+    };
+    const std::string round =
+        replayEntry(true, 0, 5, 0, 1) + "," + replayEntry(true, 1, 5, 0, 1) + "," + replayEntry(false, 0, 5, 0, 1);
+    replay(replayRecord(0, {round}), {kGoblin, kGoblin}, {kHero});
+    EXPECT_TRUE(logged("22 Hero")) << "the goblins' hits land, no counter";
+}
+
 TEST_F(PvpReplayBattle, ADecisionBeforeTheLastRecordedRound)
 {
     const std::vector<std::string> rounds(10, replayEntry(true, 0, 5, 1));
