@@ -1,7 +1,7 @@
 #pragma once
 // What the PvP battle managers share: the actor's step (who decides its action, then the command
-// or the AI), the session's start of a battle and the tagging of its logs, the tactic frames, the
-// end of a round and the head of the outcome test. Each manager decides by its own rule
+// or the AI), the session's start of a battle and the tagging of its logs, the release, the tactic
+// and command frames, the end of a round and the head of the outcome test. Each manager decides by its own rule
 // (`isManual_`) and keeps its own outcome (`loseBattle_`, `winBattle_`).
 
 #include "battle/AIManager.h"
