@@ -294,9 +294,10 @@ for n in range(1, 5):
 
 # Sizes are in pixels, which the game's window (twice the design size) shows at half. These are
 # laid out at their size in points and drawn at twice the pixels: the quest dial's faces and the
-# navigator windows.
+# navigator windows, and the map power-up result's background.
 AT_POINTS = {"images/layout/%s_%s" % (face, size) for face in DIALS for size in ("l", "s")} | {
-    "images/layout/base_navi_02", "images/layout/base_navi_06"}
+    "images/layout/base_navi_02", "images/layout/base_navi_04", "images/layout/base_navi_06",
+    "images/layout/base_navi_07", "images/layout/base_navi_08", "images/layout/bg_magicmap_quest"}
 
 
 def pictures():
