@@ -199,6 +199,7 @@ SIZED = {
     "images/icon/status/family_all": (40, 16),
     # The skill buttons, small ones and their blank looks.
     "images/button/button_tokugi_s_2": (64, 32), "images/button/button_tokugi_blank_s_01": (64, 32),
+    "images/button/button_tokugi_2": (128, 40), "images/button/button_tokugi_blank_1": (128, 40),
 }
 # The league and the other PvP screens.
 SIZED.update({
