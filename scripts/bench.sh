@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the optimised tree and runs every benchmark, then prints each figure beside its goal.
+# Builds the benchmarks (and the host they time) in the optimised tree and runs every one, then
+# prints each figure beside its goal.
 # Arguments go to the benchmark program (for example --benchmark_filter=Scene).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -8,7 +9,7 @@ for arg in "$@"; do
     -h|--help)
       cat <<'USAGE'
 Usage: bash scripts/bench.sh [BENCHMARK OPTIONS]
-Builds the optimised tree (build/run), runs the benchmarks in bench/ and prints each figure
+Builds the benchmarks of bench/ in the optimised tree (build/run), runs them and prints each figure
 beside its goal, then the number of goals missed.
 
   --benchmark_filter=REGEX   run only the benchmarks whose names match (e.g. Scene, MasterData)
@@ -21,7 +22,7 @@ USAGE
 done
 bash scripts/setup.sh
 cmake -S . -B build/run -DCMAKE_BUILD_TYPE=Release -DGAME_BUILD_TESTS=OFF -DGAME_BUILD_BENCH=ON >/dev/null
-cmake --build build/run -j "$(nproc)"
+cmake --build build/run -j "$(nproc)" --target game_bench
 
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the optimised tree and plays the headless client against the local game server and the
-# channel peer, each started on a free loopback port for this run and stopped afterwards.
+# Builds the host and the sample pack in the optimised tree (nothing else) and plays the headless
+# client against the local game server and the channel peer, each started on a free loopback port
+# for this run and stopped afterwards.
 #
 #   bash scripts/run.sh [options] [game_host options...]   (--help lists the options)
 #
@@ -31,8 +32,8 @@ cd "$(dirname "$0")/.."
 usage() {
   cat <<'USAGE'
 Usage: bash scripts/run.sh [options] [game_host options]
-Builds the optimised tree (build/run) and plays the headless client against the local game server
-and the channel peer, each on a free loopback port; prints the transcript on standard output.
+Builds the host and its sample pack (build/run) and plays the headless client against the local
+game server and the channel peer, each on a free loopback port; prints the transcript on standard output.
 Without --script the bundled main road plays (resources/scripts/main-road.txt).
 
   --script FILE      the host script to play (its verbs: build/run/game_host --help, once built)
@@ -101,7 +102,7 @@ echo "run.sh: building $tree (progress in $log)" >&2
 if ! { bash scripts/setup.sh &&
        cmake -S . -B "$tree" -DCMAKE_BUILD_TYPE=Release -DGAME_DEBUG_TOOLS="$debug_tools" -DGAME_BUILD_TESTS=OFF \
              -DGAME_BUILD_BENCH=OFF &&
-       cmake --build "$tree" -j "$(nproc)"; } >"$log" 2>&1; then
+       cmake --build "$tree" -j "$(nproc)" --target game_host scene_pack text_pack floor_pack sound_pack; } >"$log" 2>&1; then
   tail -n 30 "$log" >&2
   echo "run.sh: the build failed; its log: $log" >&2
   exit 1

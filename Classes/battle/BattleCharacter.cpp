@@ -79,6 +79,7 @@ void BattleCharacter::makeAnim()
     }
     m_anim = BattleCharacterAnim::create();
     m_anim->initialize(m_param.serialid, !m_isFriend);
+    m_anim->setVisible(!m_isFriend);  // the own side is shown by its icons and gauges
     addChild(m_anim, 0, kFigureTag);
 }
 

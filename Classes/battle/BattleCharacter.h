@@ -40,7 +40,7 @@ public:
     // The support friend's leader from the friend data; an empty, fallen record when none.
     void initializeSupportCharacter(int friendId);
 
-    savemonsterdata getParam() const { return m_param; }
+    const savemonsterdata& getParam() const { return m_param; }
     void setParam(const savemonsterdata& param) { m_param = param; }
     bool getIsFriend() const { return m_isFriend; }
     void setIsFriend(bool isFriend) { m_isFriend = isFriend; }

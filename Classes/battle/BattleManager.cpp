@@ -153,6 +153,7 @@ bool BattleManager::isBoss() const
 void BattleManager::getPartyMonsterList_(std::vector<savemonsterdata>& out) const
 {
     out.clear();
+    out.reserve(party().size());
     for (BattleCharacter* c : party()) {
         out.push_back(c->getParam());
     }
@@ -174,7 +175,7 @@ void BattleManager::syncLists()
 void BattleManager::after(const char* key, float delay, std::function<void()> step)
 {
     unschedule(key);
-    schedule([step](float) { step(); }, key, 0.f, 0, delay);
+    schedule([step = std::move(step)](float) { step(); }, key, 0.f, 0, delay);
 }
 
 // ---- Set-up ----
@@ -520,12 +521,22 @@ void BattleManager::saveTmpBattleData()
 
 void BattleManager::setMessage(int number, const std::string& text, int value)
 {
-    char line[32];
-    std::snprintf(line, sizeof line, "%d ", number);
-    m_log.push_back(line + text + " " + std::to_string(value));
+    // "number text value", built in one string.
+    const std::string head = std::to_string(number);
+    const std::string tail = std::to_string(value);
+    std::string line;
+    line.reserve(head.size() + text.size() + tail.size() + 2);
+    line.append(head).append(1, ' ').append(text).append(1, ' ').append(tail);
+    m_log.push_back(std::move(line));
 }
 
-void BattleManager::setMessage(const std::string& text) { m_log.push_back("0 " + text + " 0"); }
+void BattleManager::setMessage(const std::string& text)
+{
+    std::string line;
+    line.reserve(text.size() + 4);
+    line.append("0 ").append(text).append(" 0");
+    m_log.push_back(std::move(line));
+}
 
 void BattleManager::showMessageExp() { setMessage(38, "", m_getExp); }
 

@@ -221,6 +221,8 @@ protected:
     const std::vector<BattleCharacter*>& party() const { return m_party; }
     const std::vector<BattleCharacter*>& foes() const { return m_foes; }
     void syncLists();
+    // A normal attack played back from a record: no leader-skill HP correction, no counter.
+    virtual bool replaysAttacks() const { return false; }
     // The set-up every variant shares: the battle cleared, the lists taken (nulls skipped), the
     // scene's parts kept, the enemies marked.
     void takeCombatants(engine::CCArray* party, engine::CCArray* enemies, BattleSequenceDelegate* delegate,

@@ -544,12 +544,15 @@ void BattleManager::doAttackResultProcess(BattleCharacter* attacker, bool, int t
                                std::round(BattleCalculation::calcCriticalDamage(attacker, target, 0)))
                          : std::round(BattleCalculation::calcAttackDamage(attacker, target, 1, 1, 1, false));
     raw = BattleCalculation::calcPropertyDamage(attacker, target, raw);
-    std::vector<savemonsterdata> records;
-    getPartyMonsterList_(records);
-    raw = leaders->getCorrectHPDamage(attacker, raw, target->getParam(), target, records, foes());
+    if (!replaysAttacks()) {
+        std::vector<savemonsterdata> records;
+        getPartyMonsterList_(records);
+        raw = leaders->getCorrectHPDamage(attacker, raw, target->getParam(), target, records, foes());
+    }
     raw = correctAttackDamage(attacker, raw);
     int damage = static_cast<int>(raw);
-    const CHARACTER_CONDITION* counter = target->findConditionByProcess(ConditionManager::kProcessCounter);
+    const CHARACTER_CONDITION* counter =
+        replaysAttacks() ? nullptr : target->findConditionByProcess(ConditionManager::kProcessCounter);
     if (damage > 0 && counter && !target->findConditionByProcess(ConditionManager::kProcessNoCounter1) &&
         !target->findConditionByProcess(ConditionManager::kProcessNoCounter2) && damage < target->getParam().now_hp) {
         setMessage(ConditionManager::sharedConditionManager()->getStartMessage(counter->value[0],

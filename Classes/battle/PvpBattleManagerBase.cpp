@@ -5,6 +5,9 @@
 #include "battle/RandomGenerator.h"
 #include "battle/pvp/PvpActionInfoManager.h"
 #include "battle/pvp/PvpCSLogManager.h"
+#include "common/CCLocalizedString.h"
+#include "sprite/CCSpriteBattleMessageWindow.h"
+#include "sprite/CCSpriteQuestIcon.h"
 
 namespace {
 
@@ -14,12 +17,14 @@ bool stands(const BattleCharacter* c) { return !c->isDied() && !c->getAlreadyEsc
 
 // ---- Set-up ----
 
-void PvpBattleManagerBase::releasePvpDelegate_(bool flag)
+void PvpBattleManagerBase::releaseDelegate(bool flag)
 {
     BattleManager::releaseDelegate(flag);
     m_tactic = 5;
     m_actionIndex = 0;
     m_turnNo = 0;
+    m_firstTutorial = m_secondTutorial = m_nowTutorial = false;
+    m_isStartingBattle = false;
 }
 
 PvpSetupManager* PvpBattleManagerBase::beginSession_()
@@ -102,6 +107,15 @@ AI_RESULT PvpBattleManagerBase::furtherAction_(BattleCharacter* actor, int& tact
     return AIManager::sharedAIManager()->getActionSecond(tactic, actor, order());
 }
 
+void PvpBattleManagerBase::showText_(const char* key)
+{
+    std::string text = CCLocalizedString(key, "");
+    setMessage(text);
+    if (m_window) {
+        m_window->setMessage(text, kMessageTime);
+    }
+}
+
 void PvpBattleManagerBase::closeCheckLogEntry_()
 {
     if (PvpCSLogManager* log = PvpCSLogManager::getInstance()) {
@@ -135,6 +149,56 @@ void PvpBattleManagerBase::clearPartyCommands_()
     for (BattleCharacter* c : party()) {
         c->setIsActionSetup(false);
         c->setIsAIMode(false);
+        setCommandFlame_(c);
+    }
+}
+
+// ---- Icon frames ----
+
+pvpactionlog::pvpcharacteractioninfo* PvpBattleManagerBase::recordOf_(const BattleCharacter* c)
+{
+    PvpActionInfoManager* actions = PvpActionInfoManager::getInstance();
+    const int index = c->getPartyIndex();
+    if (!actions || index < 0 || index >= pvpactionlog::pvppartyactioninfo::kSideSize) {
+        return nullptr;
+    }
+    const bool attacker = actions->isAttackerSide(c);
+    return &actions->getTempPartyActionInfo().members[(attacker ? 0 : pvpactionlog::pvppartyactioninfo::kSideSize) +
+                                                      index];
+}
+
+int PvpBattleManagerBase::getAIFlame_(int personalAI)
+{
+    static const int kFrames[4] = {5, 8, 6, 7};
+    return personalAI >= 0 && personalAI < 4 ? kFrames[personalAI] : -1;
+}
+
+int PvpBattleManagerBase::getCommandFlame_(const BattleCharacter* member) const
+{
+    if (member->getIsAIMode()) {
+        return getAIFlame_(member->getPersonalAI());
+    }
+    const pvpactionlog::pvpcharacteractioninfo* record = recordOf_(member);
+    switch (record ? record->actionType : 0) {
+    case BATTLE_ACTION_ATTACK:
+        return 2;
+    case BATTLE_ACTION_SKILL:
+        return 3;
+    case BATTLE_ACTION_DEFENSE:
+        return 4;
+    default:
+        return -1;
+    }
+}
+
+void PvpBattleManagerBase::setCommandFlame_(BattleCharacter* member)
+{
+    if (member->isDied()) {
+        return;
+    }
+    member->setLifeFlame(false);
+    if (CCSpriteQuestIcon* icon = member->getIcon()) {
+        icon->setFlame(member->getIsActionSetup() ? getCommandFlame_(member) : -1, false);
     }
 }
 

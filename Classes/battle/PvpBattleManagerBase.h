@@ -1,7 +1,7 @@
 #pragma once
 // What the PvP battle managers share: the actor's step (who decides its action, then the command
-// or the AI), the session's start of a battle and the tagging of its logs, the tactic frames, the
-// end of a round and the head of the outcome test. Each manager decides by its own rule
+// or the AI), the session's start of a battle and the tagging of its logs, the release, the tactic
+// and command frames, the end of a round and the head of the outcome test. Each manager decides by its own rule
 // (`isManual_`) and keeps its own outcome (`loseBattle_`, `winBattle_`).
 
 #include "battle/AIManager.h"
@@ -9,9 +9,15 @@
 #include "battle/pvp/PvpSetupManager.h"
 
 class PvpActionInfoManager;
+namespace pvpactionlog {
+struct pvpcharacteractioninfo;
+}
 
 class PvpBattleManagerBase : public BattleManager {
 public:
+    // The base's release, then no tactic, the index and the round at 0, and no tutorial or
+    // battle start pending.
+    void releaseDelegate(bool flag) override;
     void setPersonalAIFlame() override;
     void setPersonalAIFlameView(bool view) override;
     // Decided when a side is left with nobody standing; true once the battle has ended.
@@ -31,8 +37,6 @@ protected:
     virtual void loseBattle_() = 0;
     virtual void winBattle_() = 0;
 
-    // The base's release, then no tactic and the index and the round at 0.
-    void releasePvpDelegate_(bool flag);
     // The session's battle starts from its seed with no round limit reached and an empty status log.
     static PvpSetupManager* beginSession_();
     // A fresh action log, tagged with the session's battle.
@@ -55,8 +59,16 @@ protected:
     bool wrapActionIndex_();
     // The working and party action records are emptied.
     static void clearRoundRecords_();
-    // Every own member loses its action and its AI mode.
+    // Every own member loses its action and its AI mode, and its icon frame is refreshed.
     void clearPartyCommands_();
+    // The member's life frame, and on its icon the frame of its command (none until it has one).
+    void setCommandFlame_(BattleCharacter* member);
+    int getCommandFlame_(const BattleCharacter* member) const;
+    static int getAIFlame_(int personalAI);
+    // The combatant's record of the round (its side, its party index); null out of range.
+    static pvpactionlog::pvpcharacteractioninfo* recordOf_(const BattleCharacter* c);
+    // A message-table text, queued on the window for 1.5 s.
+    void showText_(const char* key);
     // The check log's entry of the action is closed and a new one begun.
     static void closeCheckLogEntry_();
 

@@ -50,11 +50,8 @@ void PvpBattleManualManager::setBattleInfo(engine::CCArray* partyArray, engine::
 
 void PvpBattleManualManager::releaseDelegate(bool flag)
 {
-    unscheduleAllSelectors();
     m_criticalEffect = nullptr;  // forgotten, left where it is
-    releasePvpDelegate_(flag);
-    m_firstTutorial = m_secondTutorial = m_nowTutorial = false;
-    m_isStartingBattle = false;
+    PvpBattleManagerBase::releaseDelegate(flag);
     m_aiTarget = nullptr;
 }
 

@@ -14,7 +14,6 @@
 #include "battle/pvp/PvpRetryManager.h"
 #include "battle/pvp/PvpRewardManager.h"
 #include "battle/pvp/PvpSetupManager.h"
-#include "common/CCLocalizedString.h"
 #include "common/JsonRead.h"
 #include "data/ConnectionStateManager.h"
 #include "data/KvHttpClient.h"
@@ -155,75 +154,9 @@ void PvpBattleRealTimeManager::rewritePartyData_()
     }
 }
 
-void PvpBattleRealTimeManager::releaseDelegate(bool flag)
-{
-    unscheduleAllSelectors();
-    releasePvpDelegate_(flag);
-    m_firstTutorial = m_secondTutorial = m_nowTutorial = false;
-    m_isStartingBattle = false;
-}
-
-// ---- Icon frames and records ----
-
-pvpactionlog::pvpcharacteractioninfo* PvpBattleRealTimeManager::recordOf_(const BattleCharacter* c) const
-{
-    PvpActionInfoManager* actions = PvpActionInfoManager::getInstance();
-    const int index = c->getPartyIndex();
-    if (!actions || index < 0 || index >= pvpactionlog::pvppartyactioninfo::kSideSize) {
-        return nullptr;
-    }
-    const bool attacker = actions->isAttackerSide(c);
-    return &actions->getTempPartyActionInfo().members[(attacker ? 0 : pvpactionlog::pvppartyactioninfo::kSideSize) +
-                                                      index];
-}
-
-int PvpBattleRealTimeManager::getAIFlame_(int personalAI)
-{
-    static const int kFrames[4] = {5, 8, 6, 7};
-    return personalAI >= 0 && personalAI < 4 ? kFrames[personalAI] : -1;
-}
-
-int PvpBattleRealTimeManager::getCommandFlame_(const BattleCharacter* member) const
-{
-    if (member->getIsAIMode()) {
-        return getAIFlame_(member->getPersonalAI());
-    }
-    const pvpactionlog::pvpcharacteractioninfo* record = recordOf_(member);
-    switch (record ? record->actionType : 0) {
-    case BATTLE_ACTION_ATTACK:
-        return 2;
-    case BATTLE_ACTION_SKILL:
-        return 3;
-    case BATTLE_ACTION_DEFENSE:
-        return 4;
-    default:
-        return -1;
-    }
-}
-
-void PvpBattleRealTimeManager::setCommandFlame_(BattleCharacter* member)
-{
-    if (member->isDied()) {
-        return;
-    }
-    member->setLifeFlame(false);
-    if (CCSpriteQuestIcon* icon = member->getIcon()) {
-        icon->setFlame(member->getIsActionSetup() ? getCommandFlame_(member) : -1, false);
-    }
-}
-
 // ---- Gathering the party's commands ----
 
 bool PvpBattleRealTimeManager::windowBusy_() const { return m_window && m_window->existMessage(); }
-
-void PvpBattleRealTimeManager::showText_(const char* key)
-{
-    std::string text = CCLocalizedString(key, "");
-    setMessage(text);
-    if (m_window) {
-        m_window->setMessage(text, kMessageTime);
-    }
-}
 
 void PvpBattleRealTimeManager::setupPartyAction()
 {

@@ -26,10 +26,6 @@
 #include "battle/PvpBattleManagerBase.h"
 #include "data/GameWebSocket.h"
 
-namespace pvpactionlog {
-struct pvpcharacteractioninfo;
-}
-
 class PvpBattleRealTimeManager : public PvpBattleManagerBase, public GameWebSocket::Delegate {
 public:
     // Fills the empty slot with a real-time manager and raises the PvP flag.
@@ -43,7 +39,6 @@ public:
     void setBattleInfo(engine::CCArray* party, engine::CCArray* enemies, BattleSequenceDelegate* delegate,
                        CCSpriteBattleMessageWindow* window, CCBCombinationPopup* popup,
                        const std::string& title) override;
-    void releaseDelegate(bool flag) override;
     void startBattle() override;
     void motionEnded(int motion) override;
     void hitEffectEnded() override;
@@ -109,11 +104,6 @@ protected:
 
 private:
     void rewritePartyData_();
-    void setCommandFlame_(BattleCharacter* member);
-    int getCommandFlame_(const BattleCharacter* member) const;
-    static int getAIFlame_(int personalAI);
-    // The combatant's record of the round (its side, its party index); null out of range.
-    pvpactionlog::pvpcharacteractioninfo* recordOf_(const BattleCharacter* c) const;
     // Party complete: every own member's frame and record tactic.
     void completePartyAction_();
     void takeAIForMembers_(bool keepCommanded);
@@ -135,8 +125,6 @@ private:
     void issueCommand_(BattleCharacter* actor, const AI_RESULT& choice);
     bool checkRoundOver_();
     bool windowBusy_() const;
-    // A message-table text, queued for 1.5 s.
-    void showText_(const char* key);
     BattleCharacter* at_(int position) const;
 
     int m_userId = 0;

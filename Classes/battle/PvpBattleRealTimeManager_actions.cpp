@@ -248,9 +248,6 @@ void PvpBattleRealTimeManager::actionCharacterIndexIncrement(bool noBanner)
     clearRoundRecords_();
     m_partyComplete = false;
     clearPartyCommands_();
-    for (BattleCharacter* c : party()) {
-        setCommandFlame_(c);
-    }
 }
 
 bool PvpBattleRealTimeManager::checkRoundOver_()

@@ -7,7 +7,7 @@
 #include "battle/pvp/PvpActionInfoManager.h"
 #include "battle/pvp/PvpReplayInfoManager.h"
 #include "battle/pvp/PvpSetupManager.h"
-#include "common/CCLocalizedString.h"
+#include "sprite/CCSpriteBattleMessageWindow.h"
 
 namespace {
 
@@ -15,6 +15,7 @@ const char* const kStartKey = "startBattle";
 const char* const kRoundKey = "waitStartingBattle";
 constexpr int kRoundLimitWinner = 1000000000;
 constexpr int kRealTimeStyle = 10;
+constexpr float kWindowRetry = 0.2f;
 
 PvpSetupManager* session() { return PvpSetupManager::createInstance(); }
 
@@ -54,7 +55,7 @@ void PvpBattleRealTimeReplayManager::setBattleInfo(engine::CCArray* partyArray, 
 void PvpBattleRealTimeReplayManager::releaseDelegate(bool flag)
 {
     m_criticalEffect = nullptr;  // forgotten, left where it is
-    releasePvpDelegate_(flag);
+    PvpBattleManagerBase::releaseDelegate(flag);
 }
 
 // ---- Rounds ----
@@ -100,14 +101,14 @@ void PvpBattleRealTimeReplayManager::finishWithRecord_()
         }
     } else if (replay->getWinnerId() != 0 && replay->isWin()) {
         m_outcome = kWon;
-        setMessage(CCLocalizedString("PVPBATTLEREALTIMEREPLAYMANAGER_432_0_135", ""));
+        showText_("PVPBATTLEREALTIMEREPLAYMANAGER_432_0_135");
         if (m_delegate) {
             m_delegate->battleWinEvent(false);
         }
     } else {
         m_outcome = kLost;
         if (replay->getWinnerId() != 0) {
-            setMessage(CCLocalizedString("PVPBATTLEREALTIMEREPLAYMANAGER_439_0_135", ""));
+            showText_("PVPBATTLEREALTIMEREPLAYMANAGER_439_0_135");
         }
         if (m_delegate) {
             m_delegate->battleLoseEvent();
@@ -151,6 +152,10 @@ void PvpBattleRealTimeReplayManager::startBattle()
         return;
     }
     if (!actor) {
+        return;
+    }
+    if (m_window && m_window->existMessage()) {
+        after(kStartKey, kWindowRetry, [this] { startBattle(); });
         return;
     }
     for (BattleCharacter* c : foes()) {

@@ -29,6 +29,7 @@ public:
 
 protected:
     void saveAfterAction() override {}
+    bool replaysAttacks() const override { return true; }
     // The recorded manual flag, after the record's tactic is taken.
     bool isManual_(BattleCharacter* actor) override;
     void execBattleManual_(BattleCharacter* actor) override;

@@ -49,6 +49,7 @@ KvMasterDataManager::~KvMasterDataManager() = default;
 bool KvMasterDataManager::loadMasterData(const unsigned char* bytes, unsigned long length)
 {
     // The old tree goes first: a master document is large and two would double the peak.
+    forgetReadRows();
     m_root = picojson::value();
     if (bytes == nullptr) {
         return false;
@@ -75,6 +76,7 @@ void KvMasterDataManager::loadMasterDataFromFile()
     engine::CCFileUtils* files = engine::CCFileUtils::sharedFileUtils();
     const std::string path = files->fullPathForFilename(MASTER_DATA_FILE);
     if (access(path.c_str(), R_OK) == 0) {
+        forgetReadRows();
         m_root = picojson::value();  // the old tree goes first
         std::string error;
         if (!JsonUtil::parseFile(path, m_root, &error)) {

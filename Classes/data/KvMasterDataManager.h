@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "data/MapMessage.h"
@@ -345,5 +346,14 @@ private:
     bool readLoginBonus(const char* table, int day, MasterLoginBonusData* data) const;
     void appendLoginBonuses(const char* table, std::vector<MasterLoginBonusData>& out) const;
 
+    // Clears what was read from the tree; every load calls it before changing the tree.
+    void forgetReadRows() { m_monsterRows.clear(); }
+
     picojson::value m_root;
+    // Monster kinds as read from the tree, by id (battles read the same few many times).
+    struct MonsterRow {
+        bool found = false;
+        masterdata::ReadRow<MasterMonsterData> row;
+    };
+    std::unordered_map<int, MonsterRow> m_monsterRows;
 };

@@ -23,7 +23,25 @@ int regionBits(int region, int firstBit)
 bool KvMasterDataManager::getMonsterData(int monsterId, MasterMonsterData* data)
 {
     // The nine-digit ids read the same under "%d" and "%09d"; the key that was found is read.
-    return readRowWithId("character", "monster_data", monsterId, data);
+    if (data == nullptr) {
+        return false;
+    }
+    auto cached = m_monsterRows.find(monsterId);
+    if (cached == m_monsterRows.end()) {
+        MonsterRow read;
+        if (const picojson::object* row = findRow("character", "monster_data", std::to_string(monsterId))) {
+            read.found = true;
+            masterdata::readRow(*row, MasterMonsterData::fields(), read.row);
+        }
+        cached = m_monsterRows.emplace(monsterId, std::move(read)).first;
+    }
+    if (!cached->second.found) {
+        return false;
+    }
+    // Every member but the id is a field.
+    masterdata::copyRow(cached->second.row, *data, MasterMonsterData::fields());
+    data->id = monsterId;
+    return true;
 }
 
 int KvMasterDataManager::getMonsterDataRawNo(int monsterId)

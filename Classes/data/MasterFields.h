@@ -117,6 +117,52 @@ void readFields(const picojson::object& row, T& record, const Fields<R>& fields)
     }
 }
 
+// A row read once for later copies: the record as read over its defaults, and the fields the
+// row left as they were (kept fields whose keys are absent), by index in the table.
+template <class R>
+struct ReadRow {
+    R record;
+    std::vector<size_t> untouched;
+};
+
+template <class R>
+void readRow(const picojson::object& row, const Fields<R>& fields, ReadRow<R>& out)
+{
+    out.record = R();
+    out.untouched.clear();
+    auto at = row.begin();
+    for (size_t n = 0; n < fields.size(); ++n) {
+        const Field<R>& f = fields[n];
+        while (at != row.end() && at->first < f.key) {
+            ++at;
+        }
+        const picojson::value* v = at != row.end() && at->first == f.key ? &at->second : nullptr;
+        std::visit(
+            [&](auto member) {
+                auto& field = out.record.*member;
+                if (!convert(v, f.rule.conv, field)) {
+                    if (f.rule.absent == Absent::Keep) {
+                        out.untouched.push_back(n);
+                    }
+                    assign(field, nullptr, f.rule);
+                }
+            },
+            f.member);
+    }
+}
+
+// The row read once, as readFields would read it into the record, for a record whose members
+// are all fields of the table: a whole copy, the untouched fields keeping the record's values.
+template <class R>
+void copyRow(const ReadRow<R>& from, R& record, const Fields<R>& fields)
+{
+    R copy = from.record;
+    for (size_t n : from.untouched) {
+        std::visit([&](auto member) { copy.*member = std::move(record.*member); }, fields[n].member);
+    }
+    record = std::move(copy);
+}
+
 } // namespace masterdata
 
 // One field of a record's table, keyed by the member's own name; R names the record.

@@ -6,6 +6,9 @@
 
 #include <picojson.h>
 
+#include <algorithm>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 #include <variant>
 #include <vector>
@@ -42,8 +45,25 @@ struct Field {
     Member member;
     unsigned uses;
 };
+// A record's table in its own order, which also knows its fields in key order (fields of one
+// key in table order).
 template <class R>
-using Fields = std::vector<Field<R>>;
+class Fields : public std::vector<Field<R>> {
+public:
+    Fields(std::initializer_list<Field<R>> fields) : std::vector<Field<R>>(fields), m_byKey(this->size())
+    {
+        for (size_t n = 0; n < m_byKey.size(); ++n) {
+            m_byKey[n] = n;
+        }
+        std::stable_sort(m_byKey.begin(), m_byKey.end(),
+                         [this](size_t a, size_t b) { return (*this)[a].key < (*this)[b].key; });
+    }
+    // The key order of the fields given at construction (a table grown later is walked as it stands).
+    const std::vector<size_t>& byKey() const { return m_byKey; }
+
+private:
+    std::vector<size_t> m_byKey;
+};
 
 inline void readValue(const picojson::value* v, int& out, BoolForm) { out = toInt(v); }
 inline void readValue(const picojson::value* v, unsigned& out, BoolForm) { out = toUnsigned(v); }
@@ -68,10 +88,33 @@ void readFields(const picojson::object& entry, T& record, const Fields<R>& field
                 BoolForm form = BoolForm::Number)
 {
     R& base = record;
-    for (const Field<R>& f : fields) {
+    constexpr size_t kWalked = 64;
+    if (fields.size() > kWalked || fields.byKey().size() != fields.size()) {
+        for (const Field<R>& f : fields) {
+            if (f.uses & uses) {
+                const picojson::value* v = find(entry, f.key);
+                std::visit([&](auto member) { readValue(v, base.*member, form); }, f.member);
+            }
+        }
+        return;
+    }
+    // The entry's keys are in order: one walk finds every field's value; they are then read in
+    // the table's order.
+    const picojson::value* values[kWalked];
+    auto at = entry.begin();
+    for (size_t n : fields.byKey()) {
+        const Field<R>& f = fields[n];
         if (f.uses & uses) {
-            const picojson::value* v = find(entry, f.key);
-            std::visit([&](auto member) { readValue(v, base.*member, form); }, f.member);
+            while (at != entry.end() && at->first < f.key) {
+                ++at;
+            }
+            values[n] = at != entry.end() && at->first == f.key ? &at->second : nullptr;
+        }
+    }
+    for (size_t n = 0; n < fields.size(); ++n) {
+        const Field<R>& f = fields[n];
+        if (f.uses & uses) {
+            std::visit([&](auto member) { readValue(values[n], base.*member, form); }, f.member);
         }
     }
 }
@@ -82,9 +125,28 @@ void writeFields(const T& record, const Fields<R>& fields, picojson::object& ent
                  BoolForm form = BoolForm::Number)
 {
     const R& base = record;
-    for (const Field<R>& f : fields) {
+    if (!entry.empty() || fields.byKey().size() != fields.size()) {
+        for (const Field<R>& f : fields) {
+            if (f.uses & uses) {
+                std::visit([&](auto member) { entry[f.key] = writeValue(base.*member, form); }, f.member);
+            }
+        }
+        return;
+    }
+    // An empty entry takes the keys in order, each at its end; of one key the last field wins.
+    for (size_t n : fields.byKey()) {
+        const Field<R>& f = fields[n];
         if (f.uses & uses) {
-            std::visit([&](auto member) { entry[f.key] = writeValue(base.*member, form); }, f.member);
+            std::visit(
+                [&](auto member) {
+                    picojson::value v = writeValue(base.*member, form);
+                    if (!entry.empty() && std::prev(entry.end())->first == f.key) {
+                        std::prev(entry.end())->second = std::move(v);
+                    } else {
+                        entry.emplace_hint(entry.end(), f.key, std::move(v));
+                    }
+                },
+                f.member);
         }
     }
 }

@@ -28,11 +28,14 @@ void MainThreadQueue::post(std::function<void()> task)
 
 int MainThreadQueue::drain()
 {
-    std::deque<std::function<void()>> batch;
-    {
-        std::lock_guard<std::mutex> lock(queueState().mutex);
-        batch.swap(queueState().tasks);
+    // Most frames hand nothing over: an empty queue costs no batch (a deque allocates when made).
+    std::unique_lock<std::mutex> lock(queueState().mutex);
+    if (queueState().tasks.empty()) {
+        return 0;
     }
+    std::deque<std::function<void()>> batch;
+    batch.swap(queueState().tasks);
+    lock.unlock();
     int n = 0;
     for (auto& task : batch) {
         task();

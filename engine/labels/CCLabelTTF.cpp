@@ -78,6 +78,11 @@ void CCLabelTTF::endUpdates()
     }
 }
 
+CCSize CCLabelTTF::getTextSize() const
+{
+    return LabelMetrics::measure(m_string, LabelMetrics::ttfFont(m_fontName, m_fontSize), m_dimensions.width);
+}
+
 void CCLabelTTF::updateSize()
 {
     if (m_updating) {
@@ -85,7 +90,7 @@ void CCLabelTTF::updateSize()
         return;
     }
     m_layoutPending = false;
-    CCSize size = LabelMetrics::measure(m_string, LabelMetrics::ttfFont(m_fontName, m_fontSize), m_dimensions.width);
+    CCSize size = getTextSize();
     if (m_dimensions.width > 0.f) {
         size.width = m_dimensions.width;
     }

@@ -40,6 +40,10 @@ public:
     void setVerticalAlignment(CCVerticalTextAlignment alignment) { m_vAlignment = alignment; }
     CCVerticalTextAlignment getVerticalAlignment() const { return m_vAlignment; }
 
+    // The text as laid out: its widest line by its lines, at the font's metrics and wrapped at
+    // the dimensions width. A dimensions height smaller than this shows only the lines in it.
+    CCSize getTextSize() const;
+
     // Between these the setters only record, and the text is laid out once, at endUpdates.
     void beginUpdates() { m_updating = true; }
     void endUpdates();

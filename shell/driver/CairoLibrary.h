@@ -19,8 +19,10 @@
     X(cairo_destroy) \
     X(cairo_fill) \
     X(cairo_fill_preserve) \
+    X(cairo_glyph_free) \
     X(cairo_font_extents) \
     X(cairo_get_matrix) \
+    X(cairo_get_scaled_font) \
     X(cairo_get_source) \
     X(cairo_identity_matrix) \
     X(cairo_image_surface_create) \
@@ -44,6 +46,7 @@
     X(cairo_restore) \
     X(cairo_save) \
     X(cairo_scale) \
+    X(cairo_scaled_font_text_to_glyphs) \
     X(cairo_select_font_face) \
     X(cairo_set_fill_rule) \
     X(cairo_set_font_size) \
@@ -94,8 +97,10 @@ inline bool cairoLibraryOpened() { return cairoLibrary().opened; }
 #define cairo_destroy (::shell::cairoLibrary().cairo_destroy)
 #define cairo_fill (::shell::cairoLibrary().cairo_fill)
 #define cairo_fill_preserve (::shell::cairoLibrary().cairo_fill_preserve)
+#define cairo_glyph_free (::shell::cairoLibrary().cairo_glyph_free)
 #define cairo_font_extents (::shell::cairoLibrary().cairo_font_extents)
 #define cairo_get_matrix (::shell::cairoLibrary().cairo_get_matrix)
+#define cairo_get_scaled_font (::shell::cairoLibrary().cairo_get_scaled_font)
 #define cairo_get_source (::shell::cairoLibrary().cairo_get_source)
 #define cairo_identity_matrix (::shell::cairoLibrary().cairo_identity_matrix)
 #define cairo_image_surface_create (::shell::cairoLibrary().cairo_image_surface_create)
@@ -119,6 +124,7 @@ inline bool cairoLibraryOpened() { return cairoLibrary().opened; }
 #define cairo_restore (::shell::cairoLibrary().cairo_restore)
 #define cairo_save (::shell::cairoLibrary().cairo_save)
 #define cairo_scale (::shell::cairoLibrary().cairo_scale)
+#define cairo_scaled_font_text_to_glyphs (::shell::cairoLibrary().cairo_scaled_font_text_to_glyphs)
 #define cairo_select_font_face (::shell::cairoLibrary().cairo_select_font_face)
 #define cairo_set_fill_rule (::shell::cairoLibrary().cairo_set_fill_rule)
 #define cairo_set_font_size (::shell::cairoLibrary().cairo_set_font_size)

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <mutex>
 
 #include "engine/ccb/CCBAnimationManager.h"
 #include "engine/core/CCDirector.h"
@@ -39,6 +40,63 @@ struct Fonts {
         FcFini();
     }
 };
+
+// Called before cairo first looks for a font, so that the fonts outlive their last use.
+void keepFontsUntilExit() { static Fonts fonts; }
+
+// The faces texts are drawn in: sans-serif, and for the characters it has no glyph for (the
+// full-width and Japanese ones) a face that has them (Debian's fonts-droid-fallback).
+const char* const kFace = "sans-serif";
+const char* const kFallbackFace = "Droid Sans Fallback";
+
+bool faceHas(const char* face, const std::string& character)
+{
+    keepFontsUntilExit();
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    cairo_t* cr = cairo_create(surface);
+    cairo_select_font_face(cr, face, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, 10);
+    cairo_glyph_t* glyphs = nullptr;
+    int count = 0;
+    const bool has = cairo_scaled_font_text_to_glyphs(cairo_get_scaled_font(cr), 0, 0, character.c_str(),
+                                                      int(character.size()), &glyphs, &count, nullptr, nullptr,
+                                                      nullptr) == CAIRO_STATUS_SUCCESS &&
+                     count > 0 && std::all_of(glyphs, glyphs + count, [](const cairo_glyph_t& g) { return g.index != 0; });
+    cairo_glyph_free(glyphs);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return has;
+}
+
+// The face that draws the character (null when neither has it), each character looked up once.
+const char* faceFor(const std::string& character)
+{
+    static std::mutex mutex;
+    static std::map<std::string, const char*> known;
+    std::lock_guard<std::mutex> lock(mutex);
+    auto found = known.find(character);
+    if (found == known.end()) {
+        const char* face = faceHas(kFace, character) ? kFace : faceHas(kFallbackFace, character) ? kFallbackFace : nullptr;
+        found = known.emplace(character, face).first;
+    }
+    return found->second;
+}
+
+// The text cut where the face that draws it changes; a character neither face has stays with the
+// main face, which shows its missing-glyph box.
+std::vector<std::pair<const char*, std::string>> runsByFace(const std::string& text)
+{
+    std::vector<std::pair<const char*, std::string>> runs;
+    for (const std::string& character : LabelMetrics::characters(text)) {
+        const char* face = static_cast<unsigned char>(character[0]) < 0x80 ? kFace : faceFor(character);
+        face = face ? face : kFace;
+        if (runs.empty() || runs.back().first != face) {
+            runs.emplace_back(face, std::string());
+        }
+        runs.back().second += character;
+    }
+    return runs;
+}
 
 struct Rgba {
     double r, g, b, a;
@@ -515,23 +573,36 @@ void Painter::textLine(const std::string& text, double x, double centreY, double
         return;
     }
     cairo_save(m_cr);
-    cairo_select_font_face(m_cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(m_cr, fontSize);
+    cairo_select_font_face(m_cr, kFace, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_font_extents_t font;
     cairo_font_extents(m_cr, &font);
-    cairo_text_extents_t ext;
-    cairo_text_extents(m_cr, text.c_str(), &ext);
+    const auto runs = runsByFace(text);
+    std::vector<double> advances;
+    double advance = 0;
+    for (const auto& run : runs) {
+        cairo_select_font_face(m_cr, run.first, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+        cairo_text_extents_t ext;
+        cairo_text_extents(m_cr, run.second.c_str(), &ext);
+        advances.push_back(ext.x_advance);
+        advance += ext.x_advance;
+    }
     // The laid-out width is the labels' fixed advance per character: a wider line is narrowed.
-    double squeeze = width > 0 && ext.x_advance > width ? width / ext.x_advance : 1.0;
-    double wide = ext.x_advance * squeeze;
+    double squeeze = width > 0 && advance > width ? width / advance : 1.0;
+    double wide = advance * squeeze;
     double left = alignment == kCCTextAlignmentCenter  ? x + (width - wide) / 2
                   : alignment == kCCTextAlignmentRight ? x + width - wide
                                                        : x;
     cairo_translate(m_cr, left, centreY - (font.ascent - font.descent) / 2);
     cairo_scale(m_cr, squeeze, -1);  // glyphs stand upright in a space whose y goes up
-    cairo_move_to(m_cr, 0, 0);
     setSource(m_cr, c);
-    cairo_show_text(m_cr, text.c_str());
+    double at = 0;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        cairo_select_font_face(m_cr, runs[i].first, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+        cairo_move_to(m_cr, at, 0);
+        cairo_show_text(m_cr, runs[i].second.c_str());
+        at += advances[i];
+    }
     cairo_restore(m_cr);
 }
 
@@ -550,7 +621,7 @@ void Painter::drawLabelTtf(CCLabelTTF* label)
         cairo_rectangle(m_cr, 0, 0, size.width, size.height);
         cairo_clip(m_cr);
     }
-    double textHeight = double(lines.size()) * metrics.lineHeight;
+    double textHeight = label->getTextSize().height;
     double top = label->getVerticalAlignment() == kCCVerticalTextAlignmentTop      ? size.height
                  : label->getVerticalAlignment() == kCCVerticalTextAlignmentBottom ? textHeight
                                                                                    : (size.height + textHeight) / 2;
@@ -669,6 +740,20 @@ void Painter::drawPrimitives(CCDrawNode* node)
 
 } // namespace
 
+std::vector<std::string> ScreenPicture::charactersWithoutGlyph(const std::string& text)
+{
+    std::vector<std::string> missing;
+    for (const std::string& character : LabelMetrics::characters(text)) {
+        if (character == "\n" || std::find(missing.begin(), missing.end(), character) != missing.end()) {
+            continue;
+        }
+        if (!cairoLibraryOpened() || !faceFor(character)) {
+            missing.push_back(character);
+        }
+    }
+    return missing;
+}
+
 bool ScreenPicture::write(const std::string& path, std::string& error)
 {
     CCDirector* director = CCDirector::sharedDirector();
@@ -690,7 +775,7 @@ bool ScreenPicture::write(const std::string& path, std::string& error)
     int height = std::max(1, int(std::lround(window.height * scale)));
     std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface(
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
-    static Fonts fonts;
+    keepFontsUntilExit();
     cairo_t* cr = cairo_create(surface.get());
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);

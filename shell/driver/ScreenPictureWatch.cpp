@@ -20,6 +20,8 @@ const double kSceneSettleMostSeconds = 1.5;
 const double kSceneSettleLeastSeconds = 0.1;
 const double kDialogOpeningSeconds = 0.3;  // the dialogs' opening motion, with a frame to spare
 
+const int kSceneSteadyFrames = 3;  // frames in a row that add or show nothing new
+
 std::vector<CCNode*> childrenOf(CCNode* node)
 {
     std::vector<CCNode*> out;
@@ -31,7 +33,9 @@ std::vector<CCNode*> childrenOf(CCNode* node)
     return out;
 }
 
-// Whether a node of the tree runs an action or a timeline of its document that brings it in.
+// Whether a node of the tree runs an action or a timeline of its document that brings it in. A
+// document that loads its data first ("SceneDataLoad") is still coming in until the timeline after
+// it, which the reply starts, has ended too.
 bool entering(CCNode* node)
 {
     if (node->numberOfRunningActions() > 0) {
@@ -42,11 +46,27 @@ bool entering(CCNode* node)
         if (running && std::string(running).rfind("SceneIn", 0) == 0) {
             return true;
         }
+        if ((running && std::string(running) == "SceneDataLoad") ||
+            manager->getLastCompletedSequenceName() == "SceneDataLoad") {
+            return true;
+        }
     }
     for (CCNode* child : childrenOf(node)) {
         if (entering(child)) return true;
     }
     return false;
+}
+
+// The nodes of the tree, counted once each and once more when shown: a scene that still adds or
+// shows nodes frame by frame (one figure a frame, then the plates) has not settled.
+size_t nodeCount(CCNode* node, bool shown = true)
+{
+    shown = shown && node->isVisible();
+    size_t n = shown ? 2 : 1;
+    for (CCNode* child : childrenOf(node)) {
+        n += nodeCount(child, shown);
+    }
+    return n;
 }
 
 // A file name's part from a title: letters and digits kept, the rest one underscore.
@@ -162,8 +182,17 @@ std::vector<std::string> ScreenPictureWatch::afterFrame()
         m_sceneName = Transcript::sceneName(scene);
         m_sceneEarliest = now + kSceneSettleLeastSeconds;
         m_sceneDeadline = now + kSceneSettleMostSeconds;
+        m_sceneNodes = 0;
+        m_steadyFrames = 0;
     }
-    if (!m_sceneShown && now >= m_sceneEarliest && (now >= m_sceneDeadline || !entering(scene))) {
+    if (!m_sceneShown) {
+        // Steady frames count from the end of the entry.
+        const size_t nodes = nodeCount(scene);
+        m_steadyFrames = nodes == m_sceneNodes && !entering(scene) ? m_steadyFrames + 1 : 0;
+        m_sceneNodes = nodes;
+    }
+    if (!m_sceneShown && now >= m_sceneEarliest &&
+        (now >= m_sceneDeadline || m_steadyFrames >= kSceneSteadyFrames)) {
         m_sceneShown = true;
         lines.push_back(take(fileWord(m_sceneName), "scene   " + m_sceneName));
     }

@@ -1,9 +1,10 @@
 #pragma once
 // When the host takes pictures of the screen (ScreenPicture) by itself: once a new scene's
-// entry has settled (its in-timeline ended and nothing in it moves any more, a second and a half at
-// the most), once a dialog the dialog system opened (its "opened" line in the transcript) or the
-// quest map's stair confirmation (its "stair confirmation" line) has finished its opening motion,
-// and where a run fails. Pictures are numbered in the folder and
+// entry has settled (its in-timeline ended, or for a scene that loads its data first the timeline
+// its reply starts, and nothing in it moves or comes up any more: three frames in a row show the
+// same nodes; a second and a half at the most), once a dialog the dialog system opened (its
+// "opened" line in the transcript) or the quest map's stair confirmation (its "stair
+// confirmation" line) has finished its opening motion, and where a run fails. Pictures are numbered in the folder and
 // named by what they show: 007-CCBSceneQuestMap.png, 008-dialog-Connection_error.png,
 // 012-failure.png; index.html beside them shows them all with the transcript time and line
 // each belongs to.
@@ -13,6 +14,7 @@
 // a run fails, with `index.html`) and the script verb `picture FILE`, drawn with cairo by
 // `shell/driver/ScreenPicture` (a picture without its file as a box in a colour of its name).
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,8 @@ private:
     std::string m_sceneName;
     double m_sceneDeadline = 0;
     double m_sceneEarliest = 0;
+    size_t m_sceneNodes = 0;  // its nodes (and shown ones) at the last frame
+    int m_steadyFrames = 0;   // frames since that number last changed
     struct Opened {
         std::string name;  // the picture's name
         std::string line;  // the transcript line that opened it

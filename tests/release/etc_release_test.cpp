@@ -61,11 +61,14 @@ TEST_F(EtcReleaseTest, TheDebugSelectorsAreBoundAndDoNothing)
     EXPECT_FALSE(log.contains("not taken", engine::LogLevel::Warn));
 }
 
-TEST_F(EtcReleaseTest, TheSampleHelpScenesDebugControlDoesNothing)
+TEST_F(EtcReleaseTest, TheSampleHelpScenesDebugControlIsHiddenAndDoesNothing)
 {
     loadSave(R"({"player": {"usrId": 1, "tutorial": 100}})");
     testing_support::ScopedLogCapture log;
     ASSERT_TRUE(pressHelpDebugControl(host, res.path()));
+    CCControlButton* control = findTitledButton(host.director()->getRunningScene(), "Debug");
+    ASSERT_NE(control, nullptr);
+    EXPECT_FALSE(control->isVisible());
     EXPECT_FALSE(log.contains("selector pressedDebug: of CCControlButton not taken", engine::LogLevel::Warn));
     CCScene* running = host.director()->getRunningScene();
     ASSERT_TRUE(running && running->getChildrenCount());

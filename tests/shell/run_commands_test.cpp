@@ -122,6 +122,36 @@ TEST_F(RunCommandsTest, HelpAndBadArgumentsAreAnsweredBeforeAnyBuild)
     }
 }
 
+// Each command builds only what it runs: the run command the host and its sample pack, the
+// benchmark command the benchmarks (which depend on the host they time).
+TEST_F(RunCommandsTest, EachCommandBuildsOnlyWhatItRuns)
+{
+    host("exit 0");
+    const struct {
+        const char* args;
+        const char* targets;
+    } cases[] = {
+        {"scripts/run.sh --script resources/scripts/plain.txt",
+         " --target game_host scene_pack text_pack floor_pack sound_pack\n"},
+        {"scripts/bench.sh", " --target game_bench\n"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(tree.file("cmake-calls"));
+        run(c.args);
+        std::ifstream in(tree.file("cmake-calls"));
+        std::string line;
+        int builds = 0;
+        while (std::getline(in, line)) {
+            if (line.rfind("cmake --build ", 0) == 0) {
+                ++builds;
+                const size_t at = line.find(" --target");
+                EXPECT_EQ(at == std::string::npos ? "every target\n" : line.substr(at) + "\n", c.targets) << c.args;
+            }
+        }
+        EXPECT_EQ(builds, 1) << c.args;
+    }
+}
+
 // A run on a given writable folder starts the game server on the state folder beside it, so a
 // later run on the same folder goes on; a run on a fresh folder keeps no state.
 TEST_F(RunCommandsTest, AGivenWritableFolderKeepsTheServersPlayersBesideIt)

@@ -183,6 +183,8 @@ SIZED = {
     "images/layout/button_dial_on": (40, 40), "images/layout/button_dial_off": (40, 40),
     "images/layout/dial_num": (8, 16),
     "images/layout/editbox": (30, 30),
+    # The tutorial shop's count plate, stretched 70 points wider under its row.
+    "images/layout/base_button_count": (140, 48),
     # The home banner's arrows and page dots.
     "images/layout/icon_flick_on": (24, 32), "images/layout/icon_flick_off": (24, 32),
     "images/layout/icon_point_on": (8, 8), "images/layout/icon_point_off": (8, 8),
@@ -197,6 +199,7 @@ SIZED = {
     "images/icon/status/family_all": (40, 16),
     # The skill buttons, small ones and their blank looks.
     "images/button/button_tokugi_s_2": (64, 32), "images/button/button_tokugi_blank_s_01": (64, 32),
+    "images/button/button_tokugi_2": (128, 40), "images/button/button_tokugi_blank_1": (128, 40),
 }
 # The league and the other PvP screens.
 SIZED.update({
@@ -232,7 +235,7 @@ SIZED.update({
     "images/icon/monster/icon_act_gray_s": (32, 32), "images/icon/monster/icon_monster_s": (32, 32),
     "images/tutorial/tutorial_arrow": (40, 40),
     "images/layout/CRIWARE_logo": (200, 60), "images/layout/arena_Howto_01": (300, 400),
-    "images/layout/base_button_count": (60, 30), "images/layout/base_name_1": (120, 30),
+    "images/layout/base_name_1": (120, 30),
     "images/layout/base_navi_04": (320, 100), "images/layout/base_navi_07": (320, 100),
     "images/layout/base_navi_08": (320, 100),
     "images/layout/bg_btl_arena_0002": (320, 480), "images/layout/bg_magicmap_quest": (320, 480),
@@ -290,13 +293,22 @@ for n in range(1, 5):
         SIZED["images/layout/icon_mission_m_%s%02d" % (blank, n)] = (32, 32)
 
 
+# Sizes are in pixels, which the game's window (twice the design size) shows at half. These are
+# laid out at their size in points and drawn at twice the pixels: the quest dial's faces and the
+# navigator windows, and the map power-up result's background.
+AT_POINTS = {"images/layout/%s_%s" % (face, size) for face in DIALS for size in ("l", "s")} | {
+    "images/layout/base_navi_02", "images/layout/base_navi_04", "images/layout/base_navi_06",
+    "images/layout/base_navi_07", "images/layout/base_navi_08", "images/layout/bg_magicmap_quest"}
+
+
 def pictures():
     for folder, (size, names) in PICTURES.items():
         for name in names:
             SIZED.setdefault(folder + name, size)
     for name, (w, h) in SIZED.items():
         fill, border = tint(name)
-        shape("resources/" + name + ".png", w, h, fill, border, 2 if min(w, h) >= 20 else 1)
+        k = 2 if name in AT_POINTS else 1
+        shape("resources/" + name + ".png", w * k, h * k, fill, border, k * (2 if min(w, h) >= 20 else 1))
 
 
 def cues():

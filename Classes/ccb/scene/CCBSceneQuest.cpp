@@ -550,6 +550,7 @@ void CCBSceneQuest::applyProgressRelease()
             s_questSelection.reset();
             m_openAreaView = false;
             m_newAreaOpened = true;
+            m_newArea = nextQuest.area_id;
             StateManager::showNewInfo = true;
             m_state = kStateAreaDial;
             setFooterButtons(false);
@@ -620,6 +621,7 @@ void CCBSceneQuest::enterAreaView()
         return;
     }
     m_newAreaOpened = true;
+    m_newArea = nextArea;
     m_state = kStateAreaDial;
     moveViewLocationId(nextArea, 0, 0.f, 0.75f, true);
     setFooterButtons(false);
@@ -1088,11 +1090,11 @@ void CCBSceneQuest::stepNewAreaRelease()
 {
     if (m_state == 3) {
         if (m_worldMap) {
-            m_worldMap->runActionNewAreaOpen(s_questSelection.areaId + 1);
+            m_worldMap->runActionNewAreaOpen(m_newArea);
         }
         m_state = 4;
     } else if (!m_worldMap || !m_worldMap->isBusy()) {
-        setAreaState(s_questSelection.areaId + 1, kStateNew);
+        setAreaState(m_newArea, kStateNew);
         runTimeline("SceneReleaseInArea");
         m_state = 5;
     }
@@ -1241,7 +1243,15 @@ void CCBSceneQuest::buildAreaDial()
     const int count = m_dial->getRowCount();
     int& index = s_questSelection.areaIndex;
     if (m_newAreaOpened) {
+        // The new area's row; the last one when it is not listed. Rows of higher ids (a warp
+        // hole, a ticket area) may follow it.
         index = count - 1;
+        for (int i = 0; i < count; ++i) {
+            const CCBScenePartsQuestMenu* row = m_dial->getFocusMenuIndex(i);
+            if (row && row->m_id == m_newArea) {
+                index = i;
+            }
+        }
         if (CCBScenePartsQuestMenu* hidden = m_dial->getFocusMenuIndex(index)) {
             hidden->setVisible(false);
         }

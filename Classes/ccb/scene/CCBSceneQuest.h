@@ -275,6 +275,7 @@ private:
     bool m_openAreaView = false;  // asked for at entry; the area dial clears it
     bool m_warpReleasePending = false;
     bool m_newAreaOpened = false;
+    int m_newArea = 0;  // the area a release opens
     bool m_newQuestOpened = false;
     bool m_dialUpdates = true;
     bool m_missionBuilt = false;

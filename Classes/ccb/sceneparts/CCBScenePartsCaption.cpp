@@ -369,6 +369,17 @@ void CCBScenePartsCaption::pressedInformation(CCObject* sender, unsigned int)
 void CCBScenePartsCaption::setCaptionText(const char* text)
 {
     setLabel(_ccbCaptionText, text);
+    fitCaptionText();
+}
+
+void CCBScenePartsCaption::fitCaptionText()
+{
+    if (!_ccbCaptionText || !_ccbBoard) {
+        return;
+    }
+    const float board = _ccbBoard->getContentSize().width * _ccbBoard->getScaleX();
+    const float title = _ccbCaptionText->getContentSize().width;
+    _ccbCaptionText->setScale(board > 0.f && title > board ? board / title : 1.f);
 }
 
 void CCBScenePartsCaption::setCaptionIcon(int captionId)
@@ -399,6 +410,7 @@ void CCBScenePartsCaption::setCaptionBoard(int board)
     if (_ccbBoard) {
         iconpictures::setWholePicture(_ccbBoard, file);
     }
+    fitCaptionText();
 }
 
 void CCBScenePartsCaption::setGuideVisible(bool visible)

@@ -119,6 +119,8 @@ private:
     void setSlot(Slot slot, engine::CCLayer* target, engine::SEL_MenuHandler handler);
     void forward(Slot slot, engine::CCObject* sender);
     engine::CCControlButton* worldChangeButton() const;
+    // Narrows a title wider than the board to the board's width.
+    void fitCaptionText();
     // The buttons setEnabled and setTouchEnabled switch.
     template <class F>
     void forEachSwitchedButton(F f);

@@ -219,6 +219,21 @@ protected:
             host.tick(1, 0.05f);
         }
     }
+    // A PvP manager's release: no tutorial or battle start pending, no tactic and round 0.
+    static void expectPvpRelease(BattleManager* manager)
+    {
+        manager->setFirstTutorial(true);
+        manager->setSecondTutorial(true);
+        manager->setNowTutorial(true);
+        manager->setIsStartingBattle(true);
+        manager->releaseDelegate(false);
+        EXPECT_FALSE(manager->getFirstTutorial());
+        EXPECT_FALSE(manager->getSecondTutorial());
+        EXPECT_FALSE(manager->getNowTutorial());
+        EXPECT_FALSE(manager->getIsStartingBattle());
+        EXPECT_EQ(manager->getTactic(), 5);
+        EXPECT_EQ(manager->getTurnNo(), 0);
+    }
     BattleCharacter* member(int i) { return static_cast<BattleCharacter*>(party->objectAtIndex(i)); }
     BattleCharacter* enemy(int i) { return static_cast<BattleCharacter*>(enemies->objectAtIndex(i)); }
     // Every member attacks the first standing enemy.

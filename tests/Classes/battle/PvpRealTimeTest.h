@@ -24,6 +24,7 @@
 #include "data/KvHttpClient.h"
 #include "data/SocketIO.h"
 #include "engine/network/FakeHttpTransport.h"
+#include "sprite/CCSpriteBattleMessageWindow.h"
 #include "support/FakeHttp.h"
 #include "support/ScopedShell.h"
 #include "BattleTest.h"
@@ -158,7 +159,7 @@ public:
             c->setPersonalAI(rivalTactic);
             enemies->addObject(c);
         }
-        manager->setBattleInfo(party, enemies, &pvp, nullptr, nullptr, "Rival");
+        manager->setBattleInfo(party, enemies, &pvp, window, nullptr, "Rival");
     }
     static PvpBattleRealTimeManager* manager() { return PvpBattleRealTimeManager::sharedInstance(); }
 
@@ -279,6 +280,7 @@ public:
     ScopedFakeHttp http;
     PvpSetupManager* setup = nullptr;
     PvpScene pvp;
+    CCSpriteBattleMessageWindow* window = nullptr;  // none unless a test gives one
 };
 
 

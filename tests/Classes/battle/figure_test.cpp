@@ -164,6 +164,9 @@ TEST_F(BattleFigure, PvpMemberTakesItsRecordSideAndTactic)
     own->setTouchDelegate(&touches);
     press(own->getAnim());
     EXPECT_EQ(touches.touched.size(), 1u);
+    // The rival stands on the field; the own side is shown by its icons and gauges.
+    EXPECT_TRUE(rival->getAnim()->isVisible());
+    EXPECT_FALSE(own->getAnim()->isVisible());
 }
 
 } // namespace

@@ -128,18 +128,7 @@ TEST_F(PvpManualBattle, SlotAndFlag)
 TEST_F(PvpManualBattle, ReleasingClearsTheTutorialAndStartingFlags)
 {
     PvpBattleManualManager::createBattleManager();
-    BattleManager* manager = setUpBattle({enemyEntry(kGoblin, 1)}, 77);
-    manager->setFirstTutorial(true);
-    manager->setSecondTutorial(true);
-    manager->setNowTutorial(true);
-    manager->setIsStartingBattle(true);
-    manager->releaseDelegate(false);
-    EXPECT_FALSE(manager->getFirstTutorial());
-    EXPECT_FALSE(manager->getSecondTutorial());
-    EXPECT_FALSE(manager->getNowTutorial());
-    EXPECT_FALSE(manager->getIsStartingBattle());
-    EXPECT_EQ(manager->getTactic(), 5);
-    EXPECT_EQ(manager->getTurnNo(), 0);
+    expectPvpRelease(setUpBattle({enemyEntry(kGoblin, 1)}, 77));
 }
 
 TEST_F(PvpManualBattle, TheOrderIsSortedBySpeedAtSetUp)

@@ -6,7 +6,9 @@
 
 #include "battle/PvpBattleRealTimeReplayManager.h"
 #include "battle/pvp/PvpReplayInfoManager.h"
+#include "common/CCLocalizedString.h"
 #include "data/SavePvpTeamData.h"
+#include "sprite/CCSpriteQuestIcon.h"
 #include "support/TestReply.h"
 
 namespace {
@@ -85,9 +87,11 @@ TEST_F(PvpReplayRecord, RoundsWinnerAndTacticsOfASideWithoutEntries)
 class PvpReplayBattle : public PvpReplayRecord {
 public:
     std::map<int, std::string> snapshots;  // the HP and MP of every combatant as each round ends
+    std::function<void(int)> atRound = [](int) {};
     void snapshotEachRound()
     {
         pvp.onLabel = [this](int round) {
+            atRound(round);
             std::string s;
             for (unsigned i = 0; i < party->count() + enemies->count(); ++i) {
                 auto* c = static_cast<BattleCharacter*>(i < party->count() ? party->objectAtIndex(i)
@@ -175,7 +179,12 @@ TEST_F(PvpReplayBattle, TheRecordingsEnd)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.winner);
+        window = CCSpriteBattleMessageWindow::create();
+        root->addChild(window);
         EXPECT_EQ(replay(replayRecord(c.winner, rounds), {kOgre}, {kGoblin}), c.outcome);
+        tickFor(0.2f);
+        EXPECT_EQ(window->getShownText(), c.text ? CCLocalizedString(c.text, "") : "")
+            << "the result's text is shown";
         EXPECT_EQ(BattleManager::sharedBattleManager()->getTurnNo(), 4) << "ended at the start of round 4";
         EXPECT_EQ(pvp.calls.back(), c.call);
         EXPECT_EQ(logged("PVPBATTLEREALTIMEREPLAYMANAGER"), c.text != nullptr);
@@ -186,6 +195,76 @@ TEST_F(PvpReplayBattle, TheRecordingsEnd)
     // An empty record ends at once.
     EXPECT_EQ(replay(R"({"winner_id": 0, "pvp_action_log": []})", {kOgre}, {kGoblin}), 2);
     EXPECT_EQ(BattleManager::sharedBattleManager()->getTurnNo(), 1);
+}
+
+TEST_F(PvpReplayBattle, EachRoundsEndClearsTheOwnMembersCommandFrames)
+{
+    // Every round the member's icon shows a command frame; the round's end takes it away.
+    CCSpriteQuestIcon* icon = CCSpriteQuestIcon::create();
+    root->addChild(icon);
+    atRound = [&](int) {
+        BattleCharacter* ogre = member(0);
+        ogre->setIcon(icon);
+        icon->setFlame(kIconFlameDefence, false);
+        ogre->setFlameAI();
+    };
+    const std::vector<std::string> rounds(3, replayEntry(true, 0, 5, -1, 2));
+    ASSERT_EQ(replay(replayRecord(0, rounds), {kOgre}, {kGoblin}), 2);
+    ASSERT_FALSE(member(0)->isDied());
+    EXPECT_EQ(icon->getFlame(), kIconFlameNone) << "the last round's end";
+    EXPECT_FALSE(member(0)->hasFlameAI());
+    EXPECT_FALSE(member(0)->getIsActionSetup());
+    member(0)->setIcon(nullptr);
+}
+
+TEST_F(PvpReplayBattle, ReleasingStopsTheReplayAndClearsTheTutorialAndStartingFlags)
+{
+    read(replayRecord(0, std::vector<std::string>(3, replayEntry(true, 0, 5, -1, 2))));
+    PvpBattleRealTimeReplayManager::createBattleManager();
+    BattleManager* m = BattleManager::sharedBattleManager();
+    makeSides(m, {kOgre}, {kGoblin}, 1);
+    m->waitStartingBattle();
+    expectPvpRelease(m);
+    const size_t logged = m->getBattleLog().size();
+    tickFor(30.f);
+    EXPECT_EQ(m->getBattleLog().size(), logged) << "no step of the replay runs after the release";
+    EXPECT_EQ(m->getTurnNo(), 0);
+    EXPECT_EQ(m->getOutcome(), 0);
+}
+
+TEST_F(PvpReplayBattle, AnActorWaitsForTheMessageWindow)
+{
+    read(replayRecord(0, std::vector<std::string>(3, replayEntry(true, 0, 5, -1, 2))));
+    PvpBattleRealTimeReplayManager::createBattleManager();
+    BattleManager* m = BattleManager::sharedBattleManager();
+    window = CCSpriteBattleMessageWindow::create();
+    root->addChild(window);
+    makeSides(m, {kOgre}, {kGoblin}, 1);
+    window->setMessage("still showing", 1.f);
+    const size_t logged = m->getBattleLog().size();
+    m->waitStartingBattle();
+    tickFor(0.6f);
+    EXPECT_EQ(m->getBattleLog().size(), logged) << "nobody acts while the window shows a message";
+    for (float t = 0; t < 600.f && m->getOutcome() == 0; t += 0.05f) {
+        frame();
+    }
+    EXPECT_EQ(m->getOutcome(), 2);
+    EXPECT_EQ(m->getTurnNo(), 4) << "the replay went on once the window was clear";
+}
+
+TEST_F(PvpReplayBattle, AReplayedAttackIsNotCountered)
+{
+    // Two goblins attack a hero that holds a counter.
+    setup->setBattleStyle(10);
+    atRound = [this](int round) {
+        if (round == 1) {
+            ASSERT_TRUE(BattleManager::sharedBattleManager()->addCondition(enemy(0), kCounter, 1));
+        }
+    };
+    const std::string round =
+        replayEntry(true, 0, 5, 0, 1) + "," + replayEntry(true, 1, 5, 0, 1) + "," + replayEntry(false, 0, 5, 0, 1);
+    replay(replayRecord(0, {round}), {kGoblin, kGoblin}, {kHero});
+    EXPECT_TRUE(logged("22 Hero")) << "the goblins' hits land, no counter";
 }
 
 TEST_F(PvpReplayBattle, ADecisionBeforeTheLastRecordedRound)

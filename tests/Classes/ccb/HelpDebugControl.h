@@ -1,5 +1,5 @@
 #pragma once
-// The sample pack's help scene and its debug control (titled "D", bound to "pressedDebug:").
+// The sample pack's help scene and its debug control (titled "Debug", bound to "pressedDebug:").
 
 #include <string>
 
@@ -43,7 +43,7 @@ bool pressHelpDebugControl(Host& host, const std::string& ownFiles)
     CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneEtcAdvice.ccbi", "SceneIn", nullptr);
     host.tick();
     host.advance(1.2f);
-    engine::CCControlButton* control = findTitledButton(host.director()->getRunningScene(), "D");
+    engine::CCControlButton* control = findTitledButton(host.director()->getRunningScene(), "Debug");
     if (!control) {
         return false;
     }

@@ -11,6 +11,7 @@
 #include "Classes/battle/BattleTest.h"
 #include "Classes/ccb/WidgetTest.h"
 #include "battle/BattleCharacter.h"
+#include "battle/BattleCharacterAnim.h"
 #include "battle/BattleManager.h"
 #include "ccb/scene/CCBSceneBattle.h"
 #include "ccb/sceneparts/CCBScenePartsCommonWindow.h"
@@ -239,6 +240,11 @@ TEST_F(BattleSceneTest, ThePartyKeepsItsSlotsAndLevelLabels)
     EXPECT_NE(character(1002), nullptr);
     EXPECT_EQ(character(1005), nullptr);  // no helper
     EXPECT_EQ(character(1002)->getIcon(), thumbnail->getChildByTag(2));
+    // The party is shown by its icons; its figures stay out of sight, the enemies' in view.
+    for (int tag : {1000, 1002}) {
+        EXPECT_FALSE(character(tag)->getAnim()->isVisible()) << tag;
+    }
+    EXPECT_TRUE(character(2000)->getAnim()->isVisible());
     EXPECT_EQ(gaugeXs(), (std::vector<float>{28.f, 28.f + 102.f, 28.f + 153.f, 28.f + 204.f}));
     const std::vector<std::string> texts = labels();
     ASSERT_EQ(texts.size(), 5u);

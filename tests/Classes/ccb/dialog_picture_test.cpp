@@ -9,6 +9,7 @@
 #include "Classes/ccb/SceneTest.h"
 #include "common/KvCommon.h"
 #include "engine/base/CCLog.h"
+#include "engine/ccb/CCBAnimationManager.h"
 #include "shell/driver/ScreenPictureWatch.h"
 #include "support/TestPaths.h"
 
@@ -89,6 +90,59 @@ TEST_F(DialogPictureTest, TheQuestMapsStairConfirmationIsPicturedLikeADialog)
     std::ifstream index(folder.file("index.html"));
     const std::string sheet((std::istreambuf_iterator<char>(index)), std::istreambuf_iterator<char>());
     EXPECT_NE(sheet.find("map     stair confirmation: the next floor"), std::string::npos) << sheet;
+}
+
+TEST_F(DialogPictureTest, AScenePicturedAfterItsDataLoadsWaitsForTheTimelineItsReplyStarts)
+{
+    std::vector<std::string> lines;
+    ASSERT_GT(untilPictured(lines), 0) << "the first scene's own picture";
+    writeSceneFile("interface/scene/CCBSceneLoadFirst.ccbi", "TestScene", [](engine::SceneFileWriter& file) {
+        file.addSequence("SceneDataLoad", 0.2f);
+        file.addSequence("SceneIdle", 0.3f);
+    });
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneLoadFirst.ccbi", "SceneDataLoad", nullptr);
+    host.tick();
+    TestScene* loading = runningScene();
+    ASSERT_TRUE(loading != nullptr && loading != scene);
+    finishTimeline(loading, "SceneDataLoad");
+    host.advance(0.5f);  // the reply is late
+    EXPECT_TRUE(watch.afterFrame().empty()) << "the rows come with the reply";
+    static_cast<engine::CCBAnimationManager*>(loading->getUserObject())->runAnimationsForSequenceNamed("SceneIdle");
+    const int frames = untilPictured(lines);
+    EXPECT_GE(frames, 18) << "once the reply's 0.3 s timeline has ended";
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("wrote " + folder.file("002-"), 0), 0u) << lines[0];
+}
+
+TEST_F(DialogPictureTest, AScenePlacingItsFiguresFrameByFrameIsPicturedOnceTheyAreAllUp)
+{
+    std::vector<std::string> lines;
+    ASSERT_GT(untilPictured(lines), 0) << "the first scene's own picture";
+    writeSceneFile("interface/scene/CCBSceneOneAFrame.ccbi", "TestScene", [](engine::SceneFileWriter& file) {
+        file.addSequence("SceneIn", 0.1f);
+    });
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneOneAFrame.ccbi", "SceneIn", nullptr);
+    host.tick();
+    TestScene* placing = runningScene();
+    ASSERT_TRUE(placing != nullptr && placing != scene);
+    engine::CCNode* hidden = engine::CCNode::create();
+    hidden->setVisible(false);
+    placing->addChild(hidden);
+    for (int frame = 0; frame < 40; ++frame) {
+        // After its entry: a figure a frame under a hidden holder, then the holder shown.
+        if (frame >= 4 && frame < 13) {
+            hidden->addChild(engine::CCNode::create());
+        } else if (frame == 13) {
+            hidden->setVisible(true);
+        }
+        host.tick();
+        lines = watch.afterFrame();
+        if (!lines.empty()) {
+            EXPECT_GE(frame, 16) << "three steady frames after the last change";
+            return;
+        }
+    }
+    ADD_FAILURE() << "never pictured";
 }
 
 } // namespace

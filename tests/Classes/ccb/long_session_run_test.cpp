@@ -87,9 +87,9 @@ TEST_F(LongSessionRunTest, TheSaveAgreesWithTheServerAfterEachPart)
 }
 
 // A day until the stamina runs out: five quests spend it, the sixth departure is refused with the
-// stamina dialog, whose heal lets the departure go out again and the quest play; then a power-up,
-// a new day's login bonus and a draw whose bonus mail is read. Each of its twelve checks finds
-// the save as the server keeps it.
+// stamina dialog, whose heal lets the departure go out again and the quest play (area 2, which the
+// first opens, is released once); then a power-up, a new day's login bonus and a draw whose bonus
+// mail is read. Each of its twelve checks finds the save as the server keeps it.
 TEST_F(LongSessionRunTest, ADayUntilTheStaminaRunsOutAgreesWithTheServerAfterEachPart)
 {
     HostRun host(server);
@@ -111,6 +111,8 @@ TEST_F(LongSessionRunTest, ADayUntilTheStaminaRunsOutAgreesWithTheServerAfterEac
     EXPECT_EQ(count(out, "/update/stamina_heal 200 ("), 1u) << out;
     // The mail read is the draw's bonus, which brings its friend points.
     EXPECT_NE(out.find("mail    notice 900001 read with its reward"), std::string::npos) << out;
+    // Area 2, opened by the first quest's clear, plays its release on the first return alone.
+    EXPECT_EQ(count(out, "se_00138"), 1u) << out;
 }
 
 // A server started again on the state folder of the first knows the player: a later launch on

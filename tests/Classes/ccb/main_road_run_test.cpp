@@ -386,8 +386,9 @@ TEST_F(MainRoadRunTest, AQuestIsFoughtAndWalkedFromTheDepartureToTheResultAndBac
                          "scene   CCBSceneQuestResult",
                          "result  leaves for CCBSceneQuest.ccbi with SceneAreaSelect",
                          "scene   CCBSceneQuest",
-                         // The settlement names the cleared quest, the last of area 1: area 2 opens.
-                         "quest   area dial of world 1: 1, 2, 101; focus 2",
+                         // The settlement names the cleared quest, the last of area 1: area 2 opens,
+                         // the focus on the row before it.
+                         "quest   area dial of world 1: 1, 2, 101; focus 1",
                      }))
         << transcript;
     // The server handed the second floor the first one's drops, so the last finish posts both

@@ -128,6 +128,47 @@ TEST_F(QuestSceneTest, AQuestReleasedInAnotherAreaMovesToWorldOneAndPlaysTheArea
     EXPECT_TRUE(quest->isKeypadEnabled()) << join(seen);
 }
 
+// A return to area 1's view finds area 2 opened but not yet released, while an area of a higher
+// id (the warp hole 16) is listed too: the release names area 2, its row and its record, and a
+// second return plays nothing.
+TEST_F(QuestSceneTest, AnAreaReleasedOnTheReturnIsKeptAsReleasedWhenAHigherAreaIsListed)
+{
+    const char* cleared = R"("10010101": {"state": 2}, "10010201": {"state": 2}, "10010301": {"state": 2}, "10020101": {"state": 9})";
+    loadProgress(cleared, R"("1": {"state": 2}, "2": {"state": 0}, "16": {"state": 1})", R"({"area": 1, "quest": 10010301})");
+    rememberQuest(10010301, 2);
+    CCBSceneQuest* quest = openQuest();
+    ASSERT_NE(quest, nullptr);
+    const std::vector<int> seen = runUntil(quest, CCBSceneQuest::kStateAreaDialIdle);
+    ASSERT_TRUE(inOrder(seen, {13, 14, 3, 4, 5, 6, 7, 15, 16})) << join(seen);
+    EXPECT_EQ(areaState(2), 9);
+    EXPECT_EQ(areaState(3), -1) << "no record for an area the release did not open";
+    EXPECT_EQ(areaState(16), 1);
+    ASSERT_NE(quest->getDial(), nullptr);
+    ASSERT_EQ(quest->getDial()->getRowCount(), 3);
+    EXPECT_EQ(CCBSceneQuest::s_questSelection.areaId, 1) << "the focus stays on the row before the new one";
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(quest->getDial()->getFocusMenuIndex(i)->isVisible()) << "row " << i;
+    }
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "se_00138"), 1);
+
+    // Back from area 1's next quest: the selection names area 1 again.
+    openScene<engine::CCNode>("CCBSceneMyPage.ccbi");
+    sounds.clear();
+    CCBSceneQuest::s_questSelection.areaId = 1;
+    SaveQuestInfoData info = questInfo();
+    info.area = 1;
+    info.quest = 10010301;
+    save()->setQuestInfoData(&info);
+    rememberQuest(10010301, 2);
+    quest = openQuest();
+    ASSERT_NE(quest, nullptr);
+    const std::vector<int> again = runUntil(quest, CCBSceneQuest::kStateQuestDialIdle);
+    EXPECT_EQ(quest->getState(), CCBSceneQuest::kStateQuestDialIdle) << join(again);
+    EXPECT_FALSE(inOrder(again, {3})) << join(again);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "se_00138"), 0);
+    EXPECT_EQ(areaState(2), 9);
+}
+
 // ---- The stamina cost and the departure ----
 
 TEST_F(QuestSceneTest, TheStaminaCostTruncatesTheCampaignRate)

@@ -20,11 +20,20 @@
 
 #include "Classes/ccb/FingerTouch.h"
 #include "Classes/ccb/SceneTest.h"
+#include "battle/BattleCharacterAnim.h"
+#include "ccb/dialog/DialogBtnSeting.h"
+#include "ccb/dialog/DialogItemBaseObj.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/sceneparts/CCBScenePartsButtonPvpRival.h"
+#include "common/CCLocalizedString.h"
+#include "data/MonsterParameter.h"
+#include "engine/ccb/CCBAnimationManager.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCScene.h"
+#include "engine/draw/CCClippingNode.h"
+#include "engine/draw/CCDrawNode.h"
 #include "engine/extensions/CCControl.h"
+#include "engine/extensions/CCControlButton.h"
 #include "engine/extensions/CCEditBox.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "engine/extensions/CCScrollView.h"
@@ -35,6 +44,7 @@
 #include "engine/sprites/CCSprite.h"
 #include "engine/sprites/CCSpriteFrame.h"
 #include "shell/driver/NamedPress.h"
+#include "shell/driver/ScreenPicture.h"
 #include "support/TestPaths.h"
 
 namespace ccb_test {
@@ -135,6 +145,8 @@ class SamplePackLayoutTest : public SceneTest {
 protected:
     void SetUp() override
     {
+        // The pack's pictures are drawn for a window of twice the design size, as the game runs.
+        host.director()->setContentScaleFactor(2.f);
         const std::string pack = testing_support::packDir();
         CCFileUtils::sharedFileUtils()->setSearchPaths({pack + "/Published-iOS-EN/", pack + "/", res.path()});
         loadMaster(testing_support::readTextFile(testing_support::sourceDir() + "/server/fixtures/master.json"));
@@ -260,6 +272,13 @@ const PlacedByCode kPlacedByCode[] = {
     {"interface/scene/CCBSceneDebug.ccbi", "_ccbTutorialNode"},
     {"interface/scene/CCBSceneEtcInterruption.ccbi", "_ccbChangeMessageNode"},
     {"interface/scene/CCBSceneQuestMap.ccbi", "_ccbCloseButton"},
+    // The league result's lines go to the slots of its rows as the result shows.
+    {"interface/scene/pvp/CCBScenePvpRankLeagueBattleResult.ccbi", "_ChainRoot"},
+    {"interface/scene/pvp/CCBScenePvpRankLeagueBattleResult.ccbi", "_CampaignRoot"},
+    {"interface/scene/pvp/CCBScenePvpRankLeagueBattleResult.ccbi", "_GetLeaguePointPos"},
+    {"interface/sceneparts/pvp/CCBScenePartsPvpRankLeagueBattleResult.ccbi", "_ChainRoot"},
+    {"interface/sceneparts/pvp/CCBScenePartsPvpRankLeagueBattleResult.ccbi", "_CampaignRoot"},
+    {"interface/sceneparts/pvp/CCBScenePartsPvpRankLeagueBattleResult.ccbi", "_GetLeaguePointPos"},
 };
 
 bool placedByCode(const std::string& scene, CCNode* label)
@@ -523,12 +542,6 @@ const Stacked kStacked[] = {
     {"CCBScenePowerUpMap.ccbi", "", "_ccbRemoveButtons"},
     // The two Decide buttons, one for each kind of rebirth, share a place; one is enabled at a time.
     {"CCBSceneTransmigration.ccbi", "_ccbDecideButton", "_ccbDecideButtonSkill"},
-    // Left for a later pass: the draw scenes' own back button (which takes the tap) lies over the
-    // caption's, and the two lead to different steps.
-    {"CCBSceneGachaBox.ccbi", "_ccbBackButton", "m_ccbBackButton"},
-    {"CCBSceneGachaCampaign.ccbi", "_ccbBackButton", "m_ccbBackButton"},
-    {"CCBSceneGachaFriend.ccbi", "_ccbBackButton", ""},
-    {"CCBSceneGachaRareWarrior.ccbi", "_ccbBackButton", "m_ccbBackButton"},
 };
 
 // The control's lookup name, or its nearest named holder's ("" when none is named).
@@ -585,6 +598,447 @@ TEST_F(SamplePackReadingTest, NoControlLiesOverAnother)
             }
         }
     });
+}
+
+// Every shown label of the running scene with a text to show.
+std::vector<CCNode*> shownTexts()
+{
+    std::vector<CCNode*> labels;
+    shownLabels(CCDirector::sharedDirector()->getRunningScene(), labels);
+    labels.erase(std::remove_if(labels.begin(), labels.end(),
+                                [](CCNode* l) { return labelText(l).find_first_not_of(" \n") == std::string::npos; }),
+                 labels.end());
+    return labels;
+}
+
+// Whether the node or a holder of it has the lookup name.
+bool heldBy(CCNode* node, const char* name)
+{
+    for (CCNode* n = node; n; n = n->getParent()) {
+        if (n->getLookupName() == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+struct Allowed {
+    const char* scene;   // "*" for every scene
+    const char* holder;  // the label or a holder of it, by lookup name
+};
+
+bool allowed(const Allowed* begin, const Allowed* end, const std::string& scene, CCNode* label)
+{
+    return std::any_of(begin, end, [&](const Allowed& a) {
+        return (scene == a.scene || std::string(a.scene) == "*") && heldBy(label, a.holder);
+    });
+}
+
+// Texts that pass their box by design, by scene file and the label or its holder, and why.
+const Allowed kOverflowing[] = {
+    // The footer's news line runs across the screen and scrolls through its clip.
+    {"*", "_ccbNodeMarqueeNode"},
+    // A developer screen, its rows laid out by its code for a developer's use.
+    {"CCBSceneDebugEnemySelect.ccbi", "m_ccbScrollView"},
+};
+
+// The rectangle the clipping node shows its children in, on the screen (the bounds of its
+// polygons for a stencil that draws them, as the pictures clip).
+CCRect stencilOnScreen(CCClippingNode* clip)
+{
+    CCNode* stencil = clip->getStencil();
+    CCRect shown(0, 0, stencil->getContentSize().width, stencil->getContentSize().height);
+    if (auto* shapes = dynamic_cast<CCDrawNode*>(stencil)) {
+        float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+        for (const DrawNodePrimitive& p : shapes->getPrimitives()) {
+            for (const CCPoint& point : p.kind == DrawNodePrimitive::Polygon ? p.points : std::vector<CCPoint>()) {
+                minX = std::min(minX, point.x);
+                minY = std::min(minY, point.y);
+                maxX = std::max(maxX, point.x);
+                maxY = std::max(maxY, point.y);
+            }
+        }
+        shown = minX <= maxX ? CCRect(minX, minY, maxX - minX, maxY - minY) : CCRect();
+    }
+    return CCRectApplyAffineTransform(shown, stencil->nodeToWorldTransform());
+}
+
+// Every shown text fits the box it is drawn in, at its font's size as the pictures lay it out:
+// a label of fixed dimensions holds all its lines, a button's title lies on the button, and a
+// text lies on the screen and inside the clipping node that shows it.
+TEST_F(SamplePackReadingTest, EveryShownTextFitsItsBox)
+{
+    eachScene([&](const std::string& file, const std::vector<CCNode*>&) {
+        for (CCNode* label : shownTexts()) {
+            if (allowed(std::begin(kOverflowing), std::end(kOverflowing), file, label)) {
+                continue;
+            }
+            const std::string what = file + ": \"" + labelText(label) + "\" on " + pathOf(label);
+            if (auto* ttf = dynamic_cast<CCLabelTTF*>(label)) {
+                const CCSize& box = ttf->getDimensions();
+                const CCSize text = ttf->getTextSize();
+                EXPECT_TRUE(box.height <= 0 || text.height <= box.height + 0.5f)
+                    << what << ": " << text.height / ttf->getFontSize() << " lines in " << box.height << " points";
+            }
+            const CCRect drawn = onScreen(label);
+            if (!overlap(drawn, kScreen)) {
+                continue;  // a row scrolled out of its list's window, or a page waiting off the screen
+            }
+            EXPECT_TRUE(within(drawn, kScreen)) << what << " at " << text(drawn) << " cut at the screen's edge";
+            for (CCNode* n = label->getParent(); n; n = n->getParent()) {
+                if (auto* clip = dynamic_cast<CCClippingNode*>(n)) {
+                    if (clip->getStencil() && !clip->isInverted() && stencilOnScreen(clip).size.width > 0) {
+                        EXPECT_TRUE(within(drawn, stencilOnScreen(clip)))
+                            << what << " at " << text(drawn) << " cut by " << pathOf(clip) << " at "
+                            << text(stencilOnScreen(clip));
+                    }
+                }
+            }
+            if (auto* button = dynamic_cast<CCControlButton*>(label->getParent())) {
+                EXPECT_TRUE(within(drawn, onScreen(button)))
+                    << what << " at " << text(drawn) << " off its button at " << text(onScreen(button));
+            }
+        }
+    });
+}
+
+// The shown nodes in the order the pictures draw them: a node's children of negative z, the
+// node, then its other children, each by z and then by arrival. A label's characters are its text.
+void inDrawingOrder(CCNode* node, std::vector<CCNode*>& out)
+{
+    if (!node->isVisible()) {
+        return;
+    }
+    std::vector<CCNode*> children;
+    if (node->getChildren() && !dynamic_cast<CCLabelBMFont*>(node)) {
+        for (CCObject* child : node->getChildren()->data()) {
+            children.push_back(static_cast<CCNode*>(child));
+        }
+    }
+    std::stable_sort(children.begin(), children.end(), [](CCNode* a, CCNode* b) {
+        return a->getZOrder() != b->getZOrder() ? a->getZOrder() < b->getZOrder()
+                                                : a->getOrderOfArrival() < b->getOrderOfArrival();
+    });
+    auto firstAbove = std::find_if(children.begin(), children.end(), [](CCNode* c) { return c->getZOrder() >= 0; });
+    for (auto c = children.begin(); c != firstAbove; ++c) {
+        inDrawingOrder(*c, out);
+    }
+    out.push_back(node);
+    for (auto c = firstAbove; c != children.end(); ++c) {
+        inDrawingOrder(*c, out);
+    }
+}
+
+// Whether the node draws a picture a text can lie on: a sprite, a nine-slice or a button's frame
+// (a picture its file named but that was not found shows as a box of its size).
+bool plate(CCNode* node)
+{
+    if (dynamic_cast<CCLabelTTF*>(node) || dynamic_cast<CCLabelBMFont*>(node)) {
+        return false;
+    }
+    if (auto* nine = dynamic_cast<CCScale9Sprite*>(node)) {
+        return (nine->getSpriteFrame() && nine->getSpriteFrame()->getTexture()) ||
+               CCBAnimationManager::pictureOf(node, "spriteFrame");
+    }
+    if (auto* sprite = dynamic_cast<CCSprite*>(node)) {
+        return sprite->getTexture() || CCBAnimationManager::pictureOf(node, "displayFrame");
+    }
+    return dynamic_cast<CCControlButton*>(node) != nullptr;
+}
+
+// Texts that pass the edge of the picture under them by design, by scene file and the label or
+// its holder, and why.
+const Allowed kOffThePlate[] = {
+    // The footer's news line scrolls across whatever lies under it.
+    {"*", "_ccbNodeMarqueeNode"},
+    // Developer screens, their rows laid out by their code for a developer's use.
+    {"CCBSceneDebugEnemySelect.ccbi", "m_ccbScrollView"},
+    {"CCBSceneViewAreaEnemy.ccbi", "_ccbScrollView"},
+    // Left for a later pass: the sample art's full-screen backgrounds are drawn at a quarter of
+    // the screen, so the pop-up's lines pass the background's edge.
+    {"pvp/CCBScenePvpRankLeagueBattleResult.ccbi", "_ccbResultPop"},
+};
+
+// Every shown text lies on the picture it is drawn on (the last one drawn before it under its
+// middle): a title on its plate, a row's text on its row, a dialog's text in its frame.
+TEST_F(SamplePackReadingTest, EveryShownTextLiesOnThePictureUnderIt)
+{
+    eachScene([&](const std::string& file, const std::vector<CCNode*>&) {
+        std::vector<CCNode*> drawn;
+        inDrawingOrder(CCDirector::sharedDirector()->getRunningScene(), drawn);
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            CCNode* label = drawn[i];
+            if (!(dynamic_cast<CCLabelTTF*>(label) || dynamic_cast<CCLabelBMFont*>(label)) ||
+                labelText(label).find_first_not_of(" \n") == std::string::npos ||
+                allowed(std::begin(kOffThePlate), std::end(kOffThePlate), file, label)) {
+                continue;
+            }
+            const CCRect box = onTheScreen(onScreen(label));
+            if (box.size.width <= 0 || box.size.height <= 0) {
+                continue;
+            }
+            const CCPoint middle(box.getMidX(), box.getMidY());
+            for (size_t j = i; j-- > 0;) {
+                const CCRect under = onScreen(drawn[j]);
+                if (plate(drawn[j]) && under.containsPoint(middle)) {
+                    EXPECT_TRUE(within(box, under)) << file << ": \"" << labelText(label) << "\" on " << pathOf(label)
+                                                    << " at " << text(box) << " passes " << pathOf(drawn[j])
+                                                    << " at " << text(under);
+                    break;
+                }
+            }
+        }
+    });
+}
+
+// The on-screen bounds of what the node draws (texts and pictures); an empty rectangle when none.
+CCRect drawnBounds(CCNode* node)
+{
+    std::vector<CCRect> rects;
+    drawnRects(node, rects);
+    CCRect bounds;
+    for (const CCRect& r : rects) {
+        if (r.size.width <= 0 || r.size.height <= 0) {
+            continue;
+        }
+        if (bounds.size.width <= 0) {
+            bounds = r;
+            continue;
+        }
+        const float minX = std::min(bounds.getMinX(), r.getMinX());
+        const float minY = std::min(bounds.getMinY(), r.getMinY());
+        bounds = CCRect(minX, minY, std::max(bounds.getMaxX(), r.getMaxX()) - minX,
+                        std::max(bounds.getMaxY(), r.getMaxY()) - minY);
+    }
+    return bounds;
+}
+
+// The dialogs that hold a player's row, with the pack's rows: a friend's with the friend count,
+// a request's, and a rival's card. Each row, line and button lies inside the frame, and none over
+// another.
+TEST_F(SamplePackReadingTest, ADialogsRowsLieInsideItsFrameAndClearOfEachOther)
+{
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneFriends.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    CCNode* scene = CCDirector::sharedDirector()->getRunningScene();
+    MonsterParameter* leader = new MonsterParameter();
+    leader->setLevel(30);
+    leader->setSerialID(100000001);
+    const DialogBtnSeting buttons[] = {{"Yes", "yes"}, {"No", "no"}};
+    const std::vector<std::function<void(DialogObj*)>> rows = {
+        [&](DialogObj* d) {
+            d->addItemUserInfoBarWithFriendCount(45, 1, 10, "Rin", "Thanks for the help!", leader, nullptr, "row", 3, 20);
+        },
+        [&](DialogObj* d) { d->addItemUserInfoBar(45, 1, 1700000000LL, "Rin", leader, nullptr, "row"); },
+        [&](DialogObj* d) {
+            d->addItemPVPUserInfoBar("Rin", 45, 30, 1, 0, 0, leader, nullptr, "row", "Good luck", 3, 40, false, true);
+        },
+    };
+    for (size_t k = 0; k < rows.size(); ++k) {
+        DialogObj* dialog = DialogObj::dialogWithFrameNode(scene, 1);
+        dialog->setPosition(CCPoint(160, 240));
+        scene->addChild(dialog);
+        dialog->addItemTitleString("Friend points", "title");
+        rows[k](dialog);
+        dialog->addItemString("You both get 10 friend points.", "info");
+        dialog->addItemButtonGroupSetings(buttons, 2, "buttons");
+        dialog->open();
+        host.advance(0.6f);
+        const CCRect frame = onScreen(dialog->getFrameObj());
+        std::vector<std::pair<std::string, CCRect>> items;
+        for (DialogItemBaseObj* item : dialog->getContents()) {
+            const CCRect drawn = drawnBounds(item);
+            const std::string what = "dialog " + std::to_string(k) + ": " + item->getItemId();
+            EXPECT_GT(drawn.size.width, 0.f) << what << " draws nothing";
+            EXPECT_TRUE(within(drawn, frame)) << what << " at " << text(drawn) << " outside the frame at " << text(frame);
+            for (const auto& [other, at] : items) {
+                EXPECT_FALSE(overlap(drawn, at)) << what << " at " << text(drawn) << " over " << other << " at " << text(at);
+            }
+            items.emplace_back(item->getItemId(), drawn);
+        }
+        dialog->removeFromParent();
+    }
+    host.advance(0.1f);
+    leader->release();
+}
+
+// Every character of every shown text is drawn from a face that has its glyph.
+TEST_F(SamplePackReadingTest, EveryShownCharacterHasAGlyph)
+{
+    eachScene([&](const std::string& file, const std::vector<CCNode*>&) {
+        for (CCNode* label : shownTexts()) {
+            const std::vector<std::string> missing = shell::ScreenPicture::charactersWithoutGlyph(labelText(label));
+            std::string shown;
+            for (const std::string& c : missing) {
+                shown += " \"" + c + "\"";
+            }
+            EXPECT_TRUE(missing.empty()) << file << ": \"" << labelText(label) << "\" on " << pathOf(label)
+                                         << " has no glyph for" << shown;
+        }
+    });
+}
+
+// A shown footer holds the footer file's tabs: a bare footer node draws nothing and takes no
+// press, though its scene listens for the tabs.
+bool shownNodeNamed(CCNode* node, const std::string& name)
+{
+    if (!node->isVisible()) {
+        return false;
+    }
+    if (node->getLookupName() == name) {
+        return true;
+    }
+    if (CCArray* children = node->getChildren()) {
+        for (CCObject* child : children->data()) {
+            if (shownNodeNamed(static_cast<CCNode*>(child), name)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST_F(SamplePackReadingTest, EveryShownFooterHasItsTabs)
+{
+    eachScene([&](const std::string& file, const std::vector<CCNode*>& controls) {
+        if (!shownNodeNamed(CCDirector::sharedDirector()->getRunningScene(), "_ccbFooter")) {
+            return;
+        }
+        const bool tabs = std::any_of(controls.begin(), controls.end(), [](CCNode* control) {
+            return pathOf(control).rfind("_ccbFooter/", 0) == 0;
+        });
+        EXPECT_TRUE(tabs) << file << ": a footer without its tabs";
+    });
+}
+
+// Windows the code shows over a screen by itself (not through the dialog system), by file and the
+// window's lookup name ("" for the file's root): each lies on a frame that holds its texts and
+// controls, so they do not sit on the screen beneath.
+struct Framed {
+    const char* file;
+    const char* window;
+};
+const Framed kFramed[] = {
+    // The map's escape and stair confirmations.
+    {"interface/scene/CCBSceneQuestMap.ccbi", "_confirmWindow"},
+    {"interface/scene/CCBSceneQuestMap.ccbi", "_confirmWindowMap"},
+    {"interface/scene/CCBSceneQuestMap.ccbi", "_ccbClearConfirmWindow"},
+    {"interface/scene/CCBSceneTutorialQuestMap.ccbi", "_confirmWindow"},
+    {"interface/scene/CCBSceneTutorialQuestMap.ccbi", "_confirmWindowMap"},
+    {"interface/scene/CCBSceneTutorialQuestMap.ccbi", "_ccbClearConfirmWindow"},
+    // The support mail's choices.
+    {"interface/sceneparts/CCBScenePartsPopSupport.ccbi", ""},
+};
+
+CCNode* namedNode(CCNode* node, const std::string& name)
+{
+    if (node->getLookupName() == name) {
+        return node;
+    }
+    if (CCArray* children = node->getChildren()) {
+        for (CCObject* child : children->data()) {
+            if (CCNode* found = namedNode(static_cast<CCNode*>(child), name)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(SamplePackReadingTest, AWindowTheCodeShowsOverAScreenLiesOnItsFrame)
+{
+    for (const Framed& f : kFramed) {
+        CCNode* root = CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(f.file);
+        ASSERT_NE(root, nullptr) << f.file;
+        CCNode* window = *f.window ? namedNode(root, f.window) : root;
+        ASSERT_NE(window, nullptr) << f.file << ": " << f.window;
+        window->setVisible(true);
+        CCRect frame;
+        for (CCObject* child : window->getChildren() ? window->getChildren()->data() : std::vector<CCObject*>()) {
+            auto* nine = dynamic_cast<CCScale9Sprite*>(child);
+            auto* sprite = dynamic_cast<CCSprite*>(child);
+            const bool drawn = (nine && nine->getSpriteFrame() && nine->getSpriteFrame()->getTexture()) ||
+                               (sprite && sprite->getTexture());
+            const CCRect r = drawn ? onScreen(static_cast<CCNode*>(child)) : CCRect();
+            if (r.size.width * r.size.height > frame.size.width * frame.size.height) {
+                frame = r;
+            }
+        }
+        ASSERT_GT(frame.size.width, 0) << f.file << ": " << f.window << " has no frame";
+        std::vector<CCNode*> shown;
+        shownLabels(window, shown);
+        shownControls(window, shown);
+        for (CCNode* node : shown) {
+            EXPECT_TRUE(within(onScreen(node), frame))
+                << f.file << ": " << pathOf(node) << " at " << text(onScreen(node)) << " outside the frame at "
+                << text(frame);
+        }
+    }
+}
+
+// The screens a new player waits on or reads on the way in, before any reply fills them: each
+// shows a text or a picture once it has come in, not a black screen.
+const char* const kWayIn[] = {"CCBSceneAgreement.ccbi", "CCBSceneAttention.ccbi", "CCBSceneTopLogin.ccbi",
+                              "CCBSceneBoot.ccbi", "CCBSceneAssetsDownload.ccbi", "CCBSceneLoading.ccbi"};
+
+TEST_F(SamplePackReadingTest, EveryScreenOnTheWayInShowsSomething)
+{
+    for (const char* file : kWayIn) {
+        CCBSceneManager::sharedCCBSceneManager()->openScene(file, nullptr, nullptr);
+        host.advance(0.6f);
+        std::vector<CCRect> drawn;
+        drawnRects(CCDirector::sharedDirector()->getRunningScene(), drawn);
+        EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [](const CCRect& r) {
+            const CCRect seen = onTheScreen(r);
+            return seen.size.width > 0 && seen.size.height > 0;
+        })) << file << " shows nothing";
+    }
+}
+
+// Every monster of the server's master data stands in a battle as a figure with a picture: the
+// figure's file draws it, the code only places it.
+TEST_F(SamplePackReadingTest, EveryMonsterOfTheMasterDataHasAFigureWithAPicture)
+{
+    picojson::value master;
+    picojson::parse(master, testing_support::readTextFile(testing_support::sourceDir() + "/server/fixtures/master.json"));
+    const picojson::object& monsters =
+        master.get("character").get("monster_data").get<picojson::object>();
+    ASSERT_FALSE(monsters.empty());
+    for (const auto& [kind, row] : monsters) {
+        (void)row;
+        BattleCharacterAnim* figure = BattleCharacterAnim::create();
+        figure->initialize(std::stoi(kind), false);
+        std::vector<CCRect> drawn;
+        drawnRects(figure, drawn);
+        EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [](const CCRect& r) { return r.size.width >= 24; }))
+            << "monster " << kind << ": " << figure->getFileName() << " draws no picture";
+    }
+}
+// The login bonus opens on its stamp card: the card hides itself as it enters and the scene's in
+// timeline shows it.
+TEST_F(SamplePackReadingTest, TheLoginBonusOpensOnItsStampCard)
+{
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneLoginBonus.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    CCNode* card = namedNode(CCDirector::sharedDirector()->getRunningScene(), "_ccbStampPanel");
+    ASSERT_NE(card, nullptr);
+    bool shown = true;
+    for (CCNode* n = card; n; n = n->getParent()) {
+        shown = shown && n->isVisible();
+    }
+    std::vector<CCRect> drawn;
+    drawnRects(card, drawn);
+    EXPECT_TRUE(shown && drawn.size() >= 8) << "the card and its eight stamps";
+}
+
+// The real-time battle's connection error passes a fixed text as its key; the English table gives it
+// an English line, so the dialog says more than its title.
+TEST_F(SamplePackReadingTest, TheRealTimeBattlesConnectionErrorReadsInEnglish)
+{
+    const std::string shown = CCLocalizedString("\xe9\x80\x9a\xe4\xbf\xa1\xe3\x82\xa8\xe3\x83\xa9\xe3\x83\xbc", "");
+    EXPECT_FALSE(shown.empty());
+    EXPECT_TRUE(std::all_of(shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        << shown;
 }
 
 } // namespace

@@ -50,6 +50,40 @@ TEST_F(MasterCharacterTest, AMonsterReadsEveryKeyWithItsOptionalDefaults)
     EXPECT_EQ(plain.no, 7);
 }
 
+// Battles read the same kinds again and again: each read is as the first, and a load reads afresh.
+TEST_F(MasterCharacterTest, AMonsterReadAgainReadsAsTheFirstTimeUntilTheNextLoad)
+{
+    load(masterTable("character", "monster_data", R"({"100000009": {"no": 9, "name": "Bare"}})"));
+    for (const char* kept : {"first caller's", "second caller's"}) {
+        MasterMonsterData m;
+        m.text = kept;
+        m.no = 99;
+        ASSERT_TRUE(master()->getMonsterData(100000009, &m));
+        EXPECT_EQ(m.text, kept);  // absent: left as the caller had it
+        EXPECT_EQ(m.no, 9);
+        EXPECT_EQ(m.name, "Bare");
+        EXPECT_EQ(m.leader_skill, -1);
+    }
+    MasterMonsterData missing;
+    missing.no = 5;
+    EXPECT_FALSE(master()->getMonsterData(100000011, &missing));
+    EXPECT_FALSE(master()->getMonsterData(100000011, &missing));
+    EXPECT_EQ(missing.no, 5);
+
+    load(masterTable("character", "monster_data",
+                     R"({"100000009": {"no": 10, "name": "Changed", "text": "Now"}, "100000011": {"no": 11}})"));
+    MasterMonsterData changed;
+    ASSERT_TRUE(master()->getMonsterData(100000009, &changed));
+    EXPECT_EQ(changed.no, 10);
+    EXPECT_EQ(changed.name, "Changed");
+    EXPECT_EQ(changed.text, "Now");
+    ASSERT_TRUE(master()->getMonsterData(100000011, &changed));
+    EXPECT_EQ(changed.no, 11);
+    const std::string refused = "{\"character\": ";
+    EXPECT_FALSE(master()->loadMasterData(reinterpret_cast<const unsigned char*>(refused.data()), refused.size()));
+    EXPECT_FALSE(master()->getMonsterData(100000009, &changed));
+}
+
 TEST_F(MasterCharacterTest, CatalogueNumbersOfVariantIds)
 {
     load(masterTable("character", "monster_data",

@@ -31,6 +31,7 @@
 #include "map/EventManager.h"
 #include "map/PlayingDungeonManager.h"
 #include "map/TreasureBox.h"
+#include "sprite/CCSpriteButtonSkill.h"
 #include "support/GameDataTest.h"
 
 namespace {
@@ -337,5 +338,29 @@ TEST_F(ScenePackTest, EveryPictureTheCodeNamesByItsPathIsInThePack)
         }
         EXPECT_TRUE(files->isFileExist(files->fullPathForFilename(name.c_str())))
             << name << " (named in " << source << ") is not in the pack";
+    }
+}
+
+// A skill button of every skill colour the master fixture gives, large and small, usable and
+// blank, has its picture in the pack.
+TEST_F(ScenePackTest, EverySkillColourOfTheMasterDataHasItsButtonPictures)
+{
+    picojson::value master;
+    ASSERT_EQ(picojson::parse(master, testing_support::readTextFile(testing_support::sourceDir() +
+                                                                    "/server/fixtures/master.json")),
+              "");
+    std::set<int> colours;
+    for (const auto& [id, skill] : master.get("character").get("skill_data").get<picojson::object>()) {
+        colours.insert(static_cast<int>(skill.get("bg_color").get<double>()));
+    }
+    ASSERT_FALSE(colours.empty());
+    engine::CCFileUtils* files = engine::CCFileUtils::sharedFileUtils();
+    for (int colour : colours) {
+        for (bool small : {false, true}) {
+            for (bool blank : {false, true}) {
+                const std::string name = CCSpriteButtonSkill::picture(colour, small, blank);
+                EXPECT_TRUE(files->isFileExist(files->fullPathForFilename(name.c_str()))) << name;
+            }
+        }
     }
 }

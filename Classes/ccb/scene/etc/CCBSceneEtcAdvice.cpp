@@ -66,6 +66,7 @@ CCBSceneEtcAdvice::~CCBSceneEtcAdvice()
     CC_SAFE_RELEASE(_ccbScrollView);
     CC_SAFE_RELEASE(m_ccbScrollBar);
     CC_SAFE_RELEASE(m_ccbBackButton);
+    CC_SAFE_RELEASE(_ccbDebugButton);
     CC_SAFE_RELEASE(_ccbCaption);
     CC_SAFE_RELEASE(m_ccbScrollViewDetail);
     CC_SAFE_RELEASE(m_ccbScrollBarDetail);
@@ -83,6 +84,7 @@ bool CCBSceneEtcAdvice::onAssignCCBMemberVariable(CCObject* pTarget, const char*
     CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsListScrollView, _ccbScrollView);
     CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
     CCB_SCENE_MEMBER_GLUE(this, "m_ccbBackButton", CCNode, m_ccbBackButton);
+    CCB_SCENE_MEMBER_GLUE(this, "_ccbDebugButton", CCNode, _ccbDebugButton);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
     CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollViewDetail", CCScrollView, m_ccbScrollViewDetail);
     CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBarDetail", CCBScrollbarObj, m_ccbScrollBarDetail);
@@ -99,6 +101,11 @@ void CCBSceneEtcAdvice::onEnter()
     CCBSceneLayer::onEnter();
     setKeypadEnabled(true);
     setAnimationManager(getUserObject(), this);
+#ifndef GAME_DEBUG_TOOLS
+    if (_ccbDebugButton) {
+        _ccbDebugButton->setVisible(false);
+    }
+#endif
     if (_ccbFooter) {
         _ccbFooter->registerObserver(this, callfuncO_selector(CCBSceneEtcAdvice::pressedFooterMenu));
         _ccbFooter->setMarqueeText("MS_F_MENU_HELP");

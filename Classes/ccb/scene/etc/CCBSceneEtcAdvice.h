@@ -84,6 +84,7 @@ private:
     CCBScenePartsListScrollView* _ccbScrollView = nullptr;
     CCBScrollbarObj* m_ccbScrollBar = nullptr;
     engine::CCNode* m_ccbBackButton = nullptr;
+    engine::CCNode* _ccbDebugButton = nullptr;  // shown with the developer tools only
     CCBScenePartsCaption* _ccbCaption = nullptr;
     engine::CCScrollView* m_ccbScrollViewDetail = nullptr;
     CCBScrollbarObj* m_ccbScrollBarDetail = nullptr;

@@ -18,7 +18,8 @@ public:
     ~CCBSceneAttention() override;
     CREATE_FUNC(CCBSceneAttention);
 
-    // "_text_Attention0N" takes the message label "MESSAGE_SCENE_ATTENTION_0N" when bound.
+    // "_text_Attention0N" takes the message label of the same digit,
+    // "MESSAGE_SCENE_ATTENTION_%02d", when bound.
     bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
                                    engine::CCNode* pNode) override;
     void onEnter() override;
