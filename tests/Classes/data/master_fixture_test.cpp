@@ -128,4 +128,27 @@ TEST(MasterFixtureTest, EveryTableIsThereWithEveryKeyItsRecordReads)
     EXPECT_TRUE(doc.get("metadata").contains("version"));
 }
 
+// A rank's next one begins where the screens count it to: its accumulated experience plus its
+// span (necessary and difference), the figure the header's gauge and the quest result's "to the
+// next rank" use, is the next row's accumulated experience, at which the local server ranks up.
+TEST(MasterFixtureTest, EachRanksSpanEndsAtTheNextRanksAccumulatedExperience)
+{
+    picojson::value doc;
+    ASSERT_EQ(picojson::parse(doc, readText(masterFixturePath())), "");
+    const picojson::object& ranks = doc.get("user").get("user_rank_exp").get<picojson::object>();
+    ASSERT_GT(ranks.size(), 2u);
+    const picojson::object* previous = nullptr;
+    std::string previousId;
+    for (const auto& [id, row] : ranks) {  // "UR000001", "UR000002", ... in order
+        const picojson::object& rank = row.get<picojson::object>();
+        if (previous) {
+            const double end = previous->at("accumulate_exp").get<double>() + previous->at("necessary_exp").get<double>() +
+                               previous->at("diff_exp").get<double>();
+            EXPECT_EQ(end, rank.at("accumulate_exp").get<double>()) << previousId << " to " << id;
+        }
+        previous = &rank;
+        previousId = id;
+    }
+}
+
 } // namespace
