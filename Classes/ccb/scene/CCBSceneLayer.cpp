@@ -223,14 +223,14 @@ int CCBSceneLayer::httpRequest(const char* path, const picojson::object* body, C
     const bool sceneTarget = dynamic_cast<CCBSceneLayer*>(target) != nullptr;
     SEL_CallFunc start = sceneTarget ? callfunc_selector(CCBSceneLayer::onConnectionStartCallback) : nullptr;
     SEL_CallFunc end = sceneTarget ? callfunc_selector(CCBSceneLayer::onConnectionEndCallback) : nullptr;
-    return KvHttpClient::sharedKvHttpClient()->request(path, body, target, completion, flag, start, end);
+    return reportRefusal(KvHttpClient::sharedKvHttpClient()->request(path, body, target, completion, flag, start, end));
 }
 
 int CCBSceneLayer::httpRequest(const char* path, const picojson::object* body, CCObject* target,
                                SEL_CallFuncND completion, SEL_CallFunc start, SEL_CallFunc end)
 {
     m_lastRequestPath = path ? path : "";
-    return KvHttpClient::sharedKvHttpClient()->request(path, body, target, completion, false, start, end);
+    return reportRefusal(KvHttpClient::sharedKvHttpClient()->request(path, body, target, completion, false, start, end));
 }
 
 int CCBSceneLayer::httpRequestUrl(const char* url, const char* tag, CCObject* target, SEL_CallFuncND completion)

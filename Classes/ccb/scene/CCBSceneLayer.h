@@ -110,7 +110,8 @@ public:
 
     // ---- Requests ----
     // Remembers the path and queues the request with the scene's connection callbacks;
-    // 1 queued, 0 refused (four requests are outstanding already).
+    // 1 queued, 0 refused (four requests are outstanding already). A refused request opens the
+    // connection-error dialog, since no answer will ever reach the scene waiting for it.
     int httpRequest(const char* path, const picojson::object* body, engine::CCObject* target,
                     engine::SEL_CallFuncND completion);
     // The flag goes to the client as its re-registration switch.
@@ -263,6 +264,7 @@ protected:
     void showErrorDialog(const char* title, const char* line1, const char* line2, const char* buttonName);
     // The connection-error dialog: its texts, the code line and the user-id line.
     void showConnectionError(int code, int place, const char* buttonName);
+    int reportRefusal(int queued);
     // The result code table; true when the caller must stop.
     bool handleResultCode(KvHttpResponseData* response, int mode);
     // The running dungeon back to room 0 and the battle manager reset.

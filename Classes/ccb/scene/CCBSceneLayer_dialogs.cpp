@@ -109,6 +109,17 @@ void CCBSceneLayer::showConnectionError(int code, int place, const char* buttonN
 
 // ---- Connection errors ----
 
+// A request the full queue refused is told as one that got no reply ("0 : 2"); its OK leads on
+// as every connection error's does.
+int CCBSceneLayer::reportRefusal(int queued)
+{
+    if (queued == 0 && !isConnectionErrorDialogOpen()) {
+        playSE("se_00013");
+        showConnectionError(0, 2, "http_errdig_ok");
+    }
+    return queued;
+}
+
 void CCBSceneLayer::openConnectionErrorDialog(int resultCode, int errorPlace)
 {
     showConnectionError(resultCode, errorPlace, "http_errdig_ok");

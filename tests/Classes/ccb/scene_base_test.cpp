@@ -69,16 +69,25 @@ TEST_F(SceneBaseTest, EverySceneBindsTheSharedHeaderAndFooterAndLogsABadOne)
     EXPECT_NE(read->footer(), nullptr);
 }
 
-TEST_F(SceneBaseTest, RequestsRememberTheirPathAndAFifthWhileFourWaitIsRefused)
+TEST_F(SceneBaseTest, RequestsRememberTheirPathAndAFifthWhileFourWaitIsRefusedWithTheConnectionError)
 {
     TestScene* scene = open("CCBSceneQuest.ccbi");
     http->hold(true);
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(scene->httpRequest("dungeon/start", nullptr, scene, callfuncND_selector(TestScene::onReply)), 1);
     }
+    EXPECT_TRUE(openDialogs(scene).empty());
     EXPECT_EQ(scene->httpRequest("dungeon/finish", nullptr, scene, callfuncND_selector(TestScene::onReply)), 0);
     EXPECT_EQ(scene->getLastRequestPath(), "dungeon/finish");
     EXPECT_EQ(http->pending(), 4u);
+    // The scene waiting for the refused one hears of it: no answer will come.
+    settle();
+    std::vector<DialogObj*> dialogs = openDialogs(scene);
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(buttonNames(dialogs[0]), (std::vector<std::string>{"http_errdig_ok"}));
+    EXPECT_NE(itemText(dialogs[0], "info_2").find("0 : 2"), std::string::npos) << itemText(dialogs[0], "info_2");
+    EXPECT_EQ(scene->httpRequest("dungeon/finish", nullptr, scene, callfuncND_selector(TestScene::onReply)), 0);
+    EXPECT_EQ(openDialogs(scene).size(), 1u) << "one error dialog at a time";
     http->releaseAll();
     http.deliver();
     EXPECT_EQ(scene->replyCodes.size(), 4u) << "the refused request gets no completion";
