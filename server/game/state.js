@@ -106,8 +106,18 @@ function createPlayers({ savedata, master, medals, league, prizeBox, tickets }) 
   let game = null;
 
   const base = () => (game ? game.serverAt + Math.floor((game.latest - game.first) / 1000) : Math.floor(Date.now() / 1000));
-  const now = () => base() + offset;
+  // One request's answer reads one clock: the first reading holds until the handler's run ends,
+  // so a time it keeps (a heal's base) is never a second past the "servertime" it answers with.
+  let held = null;
+  const now = () => {
+    if (held === null) {
+      held = base() + offset;
+      queueMicrotask(() => { held = null; });
+    }
+    return held;
+  };
   function heardGameClock(millis) {
+    held = null;
     const ms = Number(millis);
     if (!Number.isFinite(ms) || ms <= 0) return;
     if (!game) game = { first: ms, latest: ms, serverAt: Math.floor(Date.now() / 1000) };
@@ -326,13 +336,13 @@ function createPlayers({ savedata, master, medals, league, prizeBox, tickets }) 
     heardGameClock,
     paymentCredited: (userId, gems) => credit(userId, gems, "publisher", "client"),
     paymentReported: (userId, gems) => credit(userId, gems, "client", "publisher"),
-    advance: (seconds) => { offset += Math.max(0, int(seconds)); },
+    advance: (seconds) => { offset += Math.max(0, int(seconds)); held = null; },
     of, stamina, setStamina, spendStamina, settle, follow, saveFields, floorDrops, rankFor,
     healTime, grant, spendGold, leagueResult, endlessResult, useTicket, addTickets,
     // What a run keeps for the next (kept.js): the records and the clock's advance.
     records,
     offset: () => offset,
-    setOffset: (v) => { offset = Math.max(0, int(v)); },
+    setOffset: (v) => { offset = Math.max(0, int(v)); held = null; },
   };
 }
 
