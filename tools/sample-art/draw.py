@@ -300,7 +300,7 @@ for n in range(1, 5):
 
 # Sizes are in pixels, which the game's window (twice the design size) shows at half. These are
 # laid out at their size in points and drawn at twice the pixels: the quest dial's faces and the
-# navigator windows, and the map power-up result's background.
+# navigator windows, and the full-screen backgrounds (every 320 x 480 picture).
 AT_POINTS = {"images/layout/%s_%s" % (face, size) for face in DIALS for size in ("l", "s")} | {
     "images/layout/base_navi_02", "images/layout/base_navi_04", "images/layout/base_navi_06",
     "images/layout/base_navi_07", "images/layout/base_navi_08", "images/layout/bg_magicmap_quest"}
@@ -312,7 +312,7 @@ def pictures():
             SIZED.setdefault(folder + name, size)
     for name, (w, h) in SIZED.items():
         fill, border = tint(name)
-        k = 2 if name in AT_POINTS else 1
+        k = 2 if name in AT_POINTS or (w, h) == (320, 480) else 1
         shape("resources/" + name + ".png", w * k, h * k, fill, border, k * (2 if min(w, h) >= 20 else 1))
 
 

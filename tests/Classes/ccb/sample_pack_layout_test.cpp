@@ -823,9 +823,6 @@ const Allowed kOffThePlate[] = {
     // Developer screens, their rows laid out by their code for a developer's use.
     {"CCBSceneDebugEnemySelect.ccbi", "m_ccbScrollView"},
     {"CCBSceneViewAreaEnemy.ccbi", "_ccbScrollView"},
-    // Left for a later pass: the sample art's full-screen backgrounds are drawn at a quarter of
-    // the screen, so the pop-up's lines pass the background's edge.
-    {"pvp/CCBScenePvpRankLeagueBattleResult.ccbi", "_ccbResultPop"},
 };
 
 // Every shown text lies on the picture it is drawn on (the last one drawn before it under its
