@@ -182,8 +182,8 @@ SIZED = {
     "images/window/quest_window_01": (320, 80),
     "images/layout/GachaSteag_bg_back": (320, 480), "images/layout/ccbMenu_Title": (320, 60),
     # The draw rows' banners.
-    "images/layout/banner_friend_01": (300, 80), "images/layout/banner_rare_01": (300, 80),
-    "images/layout/banner": (300, 80),
+    "images/layout/banner_friend_01": (300, 40), "images/layout/banner_rare_01": (300, 40),
+    "images/layout/banner": (300, 40),
     "images/layout/button_dial_on": (40, 40), "images/layout/button_dial_off": (40, 40),
     "images/layout/dial_num": (8, 16),
     "images/layout/editbox": (30, 30),
@@ -209,7 +209,7 @@ SIZED = {
 SIZED.update({
     "images/layout/dialog_line": (280, 2), "images/layout/base_popup": (30, 30),
     "images/layout/title_ranking": (200, 30), "images/layout/icon_trophy_1": (24, 24),
-    "images/layout/banner_pvp_campaign_01": (300, 80), "images/layout/banner_pvp_box": (300, 80),
+    "images/layout/banner_pvp_campaign_01": (300, 40), "images/layout/banner_pvp_box": (300, 40),
     "images/layout/icon_login_stamp_s": (32, 32), "images/layout/icon_login_gem": (48, 48),
     "images/layout/icon_login_100gem": (48, 48), "images/layout/icon_login_300gem": (48, 48),
     "images/layout/icon_login_300gem_s": (32, 32),
@@ -300,10 +300,13 @@ for n in range(1, 5):
 
 # Sizes are in pixels, which the game's window (twice the design size) shows at half. These are
 # laid out at their size in points and drawn at twice the pixels: the quest dial's faces and the
-# navigator windows, and the full-screen backgrounds (every 320 x 480 picture).
+# navigator windows, the draw lists' banners (a row is as wide as its banner), and the full-screen
+# backgrounds (every 320 x 480 picture).
 AT_POINTS = {"images/layout/%s_%s" % (face, size) for face in DIALS for size in ("l", "s")} | {
     "images/layout/base_navi_02", "images/layout/base_navi_04", "images/layout/base_navi_06",
-    "images/layout/base_navi_07", "images/layout/base_navi_08", "images/layout/bg_magicmap_quest"}
+    "images/layout/base_navi_07", "images/layout/base_navi_08", "images/layout/bg_magicmap_quest",
+    "images/layout/banner", "images/layout/banner_friend_01", "images/layout/banner_rare_01", "images/layout/banner_pvp_campaign_01",
+    "images/layout/banner_pvp_box"}
 
 
 def pictures():
