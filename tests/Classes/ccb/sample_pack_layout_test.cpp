@@ -24,6 +24,7 @@
 #include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogItemBaseObj.h"
 #include "ccb/dialog/DialogObj.h"
+#include "ccb/sceneparts/CCBScenePartsButtonFriend.h"
 #include "ccb/sceneparts/CCBScenePartsButtonPvpRival.h"
 #include "ccb/sceneparts/CCBScenePartsQuestMenu.h"
 #include "common/CCLocalizedString.h"
@@ -926,6 +927,28 @@ TEST_F(SamplePackReadingTest, ADialogsRowsLieInsideItsFrameAndClearOfEachOther)
     }
     host.advance(0.1f);
     leader->release();
+}
+
+// A friend row's rank or level and name stand apart, whichever the list writes: the helper
+// lists' "Lv:12", the tutorial's "Rank 12", with a name of ten characters.
+TEST_F(SamplePackReadingTest, AFriendRowsRankAndNameStandApart)
+{
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneFriends.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    CCNode* scene = CCDirector::sharedDirector()->getRunningScene();
+    for (const char* rank : {"Lv:12", "Rank 12"}) {
+        CCBScenePartsButtonFriend* row = CCBScenePartsButtonFriend::readFile();
+        ASSERT_NE(row, nullptr);
+        row->setPosition(CCPoint(160, 240));
+        scene->addChild(row);
+        ASSERT_NE(row->m_ccbUserRank, nullptr);
+        ASSERT_NE(row->m_ccbUserName, nullptr);
+        row->m_ccbUserRank->setString(rank);
+        row->m_ccbUserName->setString("Fluffy Sky");
+        const CCRect a = inkOnScreen(row->m_ccbUserRank), b = inkOnScreen(row->m_ccbUserName);
+        EXPECT_FALSE(overlap(a, b)) << rank << " at " << text(a) << " under the name at " << text(b);
+        row->removeFromParent();
+    }
 }
 
 // A quest dial row away from the focus shows its name on its small face, and in focus on its
