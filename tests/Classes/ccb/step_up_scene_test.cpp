@@ -20,6 +20,7 @@
 #include "engine/ccb/SceneFileWriter.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelBMFont.h"
+#include "engine/core/CCEGLView.h"
 #include "engine/sprites/CCSprite.h"
 #include "engine/textures/CCTexture2D.h"
 #include "platform/android/Achievement.h"
@@ -268,6 +269,30 @@ TEST_F(StepUpSceneTest, KeptSkillsFollowTheFamilyRuleAndTheFreeSlots)
     EXPECT_EQ(m_scene->getSkillWarningDialog(), nullptr);
     EXPECT_EQ(m_scene->getPage(), 2);
     EXPECT_NE(m_scene->getConfirmDialog(), nullptr);
+}
+
+// The confirmation stands at the screen's centre, 20 points lower on a 480-high frame, whatever
+// the frame's height (a retina frame counts 960).
+TEST_F(StepUpSceneTest, TheConfirmationStandsAtTheCentreOnEveryFrame)
+{
+    struct Case {
+        float frameHeight;
+        float y;
+    };
+    const Case cases[] = {{480, 220}, {568, 240}, {960, 240}, {1136, 240}};
+    engine::CCEGLView* view = engine::CCEGLView::sharedOpenGLView();
+    const engine::CCSize frame = view->getFrameSize();
+    for (const Case& c : cases) {
+        view->setFrameSize(c.frameHeight * 2 / 3, c.frameHeight);
+        loadPair(kFour, "2010, 2020, 2030, 2040", kSlime, "0, 0, 0, 0");
+        ASSERT_NE(open(), nullptr);
+        toSkillPage();
+        m_scene->pressedDecideSkill(nullptr, 0);
+        host.advance(0.5f);
+        ASSERT_NE(m_scene->getConfirmDialog(), nullptr) << c.frameHeight;
+        EXPECT_EQ(m_scene->getConfirmDialog()->getPosition(), engine::CCPoint(160, c.y)) << c.frameHeight;
+    }
+    view->setFrameSize(frame.width, frame.height);
 }
 
 TEST_F(StepUpSceneTest, TheLastPickDisablesTheRestAndUnpickingRenumbers)

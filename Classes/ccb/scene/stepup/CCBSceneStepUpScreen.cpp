@@ -843,10 +843,8 @@ void CCBSceneStepUp::makeConfirmDialog()
     m_skillView = m_leaderView = nullptr;
     m_confirmDialog = DialogObj::dialogWithFrameNode(this, 1);
     m_confirmDialog->setDelegate(this);
-    const float height = frameHeight();
-    if (height == 480.f || height == 512.f || height == 568.f) {
-        m_confirmDialog->setPosition(dialogCentre());
-    }
+    // At the centre on every frame (a frame of another height would leave it at the corner).
+    m_confirmDialog->setPosition(dialogCentre());
     m_confirmDialog->addItemTitleString(localized("CCBSCENESTEPUP_1072_0"), kYellow, "title");
     if (auto* panel = dynamic_cast<CCBScenePartsStepUp*>(
             CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(CCBScenePartsStepUp::kFile))) {
