@@ -76,13 +76,13 @@ CCBSceneIconList::~CCBSceneIconList()
         CC_SAFE_RELEASE(member);
     }
     CC_SAFE_RELEASE(m_statusParameter);
-    releaseMemberSlots(listPartSlots());
+    releaseBoundMembers(listPartSlots());
 }
 
-std::vector<PopMemberSlot> CCBSceneIconList::listPartSlots()
+BoundMembers CCBSceneIconList::listPartSlots()
 {
-    return {popMember("_ccbCaption", _ccbCaption), popMember("m_ccbScrollBar", m_ccbScrollBar),
-            popMember("_ccbSpriteScrollLock", _ccbSpriteScrollLock)};
+    return {boundMember("_ccbCaption", _ccbCaption), boundMember("m_ccbScrollBar", m_ccbScrollBar),
+            boundMember("_ccbSpriteScrollLock", _ccbSpriteScrollLock)};
 }
 
 bool CCBSceneIconList::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)

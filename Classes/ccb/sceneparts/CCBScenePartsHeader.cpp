@@ -50,7 +50,7 @@ CCBScenePartsHeader::~CCBScenePartsHeader()
     if (_ccbLayerHeader && _ccbLayerHeader->getDelegate() == this) {
         _ccbLayerHeader->setDelegate(nullptr);
     }
-    releaseMemberSlots(header_strip::stripSlots(this));
+    releaseBoundMembers(header_strip::stripSlots(this));
     CC_SAFE_RELEASE(_ccbStatusInfoLeft);
     CC_SAFE_RELEASE(_ccbLeftOutFrame);
     CC_SAFE_RELEASE(_ccbLeftLabelLevel);
@@ -60,7 +60,7 @@ CCBScenePartsHeader::~CCBScenePartsHeader()
 
 bool CCBScenePartsHeader::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    CCB_SLOTS_MEMBER_GLUE(this, header_strip::stripSlots(this));
+    CCB_MEMBER_TABLE_GLUE(this, header_strip::stripSlots(this));
     CCB_SCENE_MEMBER_GLUE(this, "_ccbStatusInfoLeft", CCNode, _ccbStatusInfoLeft);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbLeftOutFrame", CCScale9Sprite, _ccbLeftOutFrame);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbLeftLabelLevel", CCLabelBMFont, _ccbLeftLabelLevel);

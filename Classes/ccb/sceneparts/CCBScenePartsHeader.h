@@ -65,7 +65,7 @@ public:
 
 private:
     template <class Header>
-    friend std::vector<PopMemberSlot> header_strip::stripSlots(Header* h);
+    friend BoundMembers header_strip::stripSlots(Header* h);
 
     // The save's player record with the clock's stamina, while live updates are on.
     static void refreshShownRecord();

@@ -45,7 +45,7 @@ CCBScenePartsTutorialHeader::~CCBScenePartsTutorialHeader()
     if (_ccbLayerHeader && _ccbLayerHeader->getDelegate() == this) {
         _ccbLayerHeader->setDelegate(nullptr);
     }
-    releaseMemberSlots(header_strip::stripSlots(this));
+    releaseBoundMembers(header_strip::stripSlots(this));
     CC_SAFE_RELEASE(_ccbMarkCoin);
     CC_SAFE_RELEASE(_ccbMarkGold);
 }
@@ -53,7 +53,7 @@ CCBScenePartsTutorialHeader::~CCBScenePartsTutorialHeader()
 bool CCBScenePartsTutorialHeader::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                             CCNode* pNode)
 {
-    CCB_SLOTS_MEMBER_GLUE(this, header_strip::stripSlots(this));
+    CCB_MEMBER_TABLE_GLUE(this, header_strip::stripSlots(this));
     CCB_SCENE_MEMBER_GLUE(this, "_ccbMarkCoin", CCNode, _ccbMarkCoin);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbMarkGold", CCNode, _ccbMarkGold);
     return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);

@@ -73,7 +73,7 @@ public:
 
 private:
     template <class Header>
-    friend std::vector<PopMemberSlot> header_strip::stripSlots(Header* h);
+    friend BoundMembers header_strip::stripSlots(Header* h);
 
     static void refreshShownRecord();
     static void markWithCursor(engine::CCNode* mark);

@@ -66,7 +66,7 @@ bool CCBSceneEtcReference::onAssignCCBMemberVariable(CCObject* pTarget, const ch
     if (CCBSceneIconList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SLOTS_MEMBER_GLUE(this, listPartSlots());
+    CCB_MEMBER_TABLE_GLUE(this, listPartSlots());
     CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsListEtcReference, _ccbScrollView);
     return false;
 }

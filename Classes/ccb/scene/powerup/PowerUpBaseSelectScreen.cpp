@@ -65,7 +65,7 @@ bool PowerUpBaseSelectScreen::onAssignCCBMemberVariable(CCObject* pTarget, const
     CCB_SCENE_MEMBER_GLUE(this, "_ccbScenePartsPopStatus", CCBScenePartsPopStatus, _ccbScenePartsPopStatus);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelHaveCnt", CCLabelBMFont, _ccbLabelHaveCnt);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbMessageWindow", CCNode, _ccbMessageWindow);
-    CCB_SLOTS_MEMBER_GLUE(this, listPartSlots());
+    CCB_MEMBER_TABLE_GLUE(this, listPartSlots());
     MessageManager messages;
     setLabel2NodeFromMessageLabel_("_text_Number", "MESSAGE_POSSESS_NUM", &messages, pTarget, pMemberVariableName,
                                    pNode);

@@ -136,7 +136,7 @@ bool CCBScenePvpFriendsList::onAssignCCBMemberVariable(CCObject* pTarget, const 
     if (CCBSceneButtonList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SLOTS_MEMBER_GLUE(this, listSlots());
+    CCB_MEMBER_TABLE_GLUE(this, listSlots());
     CCB_SCENE_MEMBER_GLUE(this, "_backGround", CCSprite, _backGround);
     MessageManager messages;
     return setLabel2NodeFromMessageLabel_("_text_FriendNum", "MESSAGE_FRIENDNUM", &messages, pTarget,

@@ -101,7 +101,7 @@ bool CCBScenePvpOnlineFriendsList::onAssignCCBMemberVariable(CCObject* pTarget, 
     if (CCBSceneButtonList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SLOTS_MEMBER_GLUE(this, listSlots());
+    CCB_MEMBER_TABLE_GLUE(this, listSlots());
     CCB_SCENE_MEMBER_GLUE(this, "_backGround", CCNode, _backGround);
     MessageManager messages;
     return setLabel2NodeFromMessageLabel_("_text_FriendNum", "MESSAGE_FRIENDNUM", &messages, pTarget,

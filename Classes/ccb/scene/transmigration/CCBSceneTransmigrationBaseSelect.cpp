@@ -100,7 +100,7 @@ bool CCBSceneTransmigrationBaseSelect::onAssignCCBMemberVariable(CCObject* pTarg
     if (CCBSceneIconList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SLOTS_MEMBER_GLUE(this, listPartSlots());
+    CCB_MEMBER_TABLE_GLUE(this, listPartSlots());
     CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsIconListView, _ccbScrollView);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollBar", CCBScrollbarObj, _ccbScrollBar);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelHaveCnt", CCLabelBMFont, _ccbLabelHaveCnt);

@@ -92,7 +92,7 @@ bool CCBSceneTransmigrationMatSelect::onAssignCCBMemberVariable(CCObject* pTarge
     if (CCBSceneIconList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SLOTS_MEMBER_GLUE(this, listPartSlots());
+    CCB_MEMBER_TABLE_GLUE(this, listPartSlots());
     CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsTransmigrationMatSelectList, _ccbScrollView);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelNeedCoin", CCLabelBMFont, _ccbLabelNeedCoin);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelAddExp", CCLabelBMFont, _ccbLabelAddExp);

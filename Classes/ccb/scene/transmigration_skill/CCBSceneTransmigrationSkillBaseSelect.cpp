@@ -163,7 +163,7 @@ bool CCBSceneTransmigrationSkillBaseSelect::onAssignCCBMemberVariable(CCObject* 
     CCB_SCENE_MEMBER_GLUE(this, "_ccbScenePartsPopItemStatus", CCBScenePartsPopItemStatus,
                           _ccbScenePartsPopItemStatus);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbCountNode", CCNode, _ccbCountNode);
-    CCB_SLOTS_MEMBER_GLUE(this, listPartSlots());
+    CCB_MEMBER_TABLE_GLUE(this, listPartSlots());
     MessageManager messages;
     setLabel2NodeFromMessageLabel_("_text_PossessNum", "MESSAGE_POSSESS_NUM", &messages, pTarget, pMemberVariableName,
                                    pNode);

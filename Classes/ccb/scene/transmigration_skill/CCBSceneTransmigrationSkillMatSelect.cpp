@@ -71,7 +71,7 @@ bool CCBSceneTransmigrationSkillMatSelect::onAssignCCBMemberVariable(CCObject* p
     if (CCBSceneIconList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SLOTS_MEMBER_GLUE(this, listPartSlots());
+    CCB_MEMBER_TABLE_GLUE(this, listPartSlots());
     CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsTransmigrationSkillMatSelectList, _ccbScrollView);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelNeedCoin", CCNode, _ccbLabelNeedCoin);
     CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelAddExp", CCNode, _ccbLabelAddExp);
