@@ -50,15 +50,19 @@ float contentHeight(CCScrollView* list) { return list->getContainer()->getConten
 
 } // namespace
 
-CCBSceneEtcReference::~CCBSceneEtcReference()
-{
-    CC_SAFE_RELEASE(_ccbScrollView);
-}
+CCBSceneEtcReference::~CCBSceneEtcReference() { releaseBoundMembers(boundMembers()); }
 
 SEL_CCControlHandler CCBSceneEtcReference::onResolveCCBCCControlSelector(CCObject* pTarget, const char* pSelectorName)
 {
     CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedRefinement:", CCBSceneIconList::pressedRefinement);
     return CCBSceneIconList::onResolveCCBCCControlSelector(pTarget, pSelectorName);
+}
+
+BoundMembers CCBSceneEtcReference::boundMembers()
+{
+    return {
+        boundMember("_ccbScrollView", _ccbScrollView),
+    };
 }
 
 bool CCBSceneEtcReference::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
@@ -67,7 +71,7 @@ bool CCBSceneEtcReference::onAssignCCBMemberVariable(CCObject* pTarget, const ch
         return true;
     }
     CCB_MEMBER_TABLE_GLUE(this, listPartSlots());
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsListEtcReference, _ccbScrollView);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 
