@@ -114,6 +114,8 @@ protected:
     // The icon's status page, back to the scene file at "SceneIdle".
     void openStatusPage(int inventoryId, const char* sceneFile);
 
+    BoundMembers boundMembers();
+
     engine::CCSprite* _ccbSpriteSortFavorite = nullptr;  // bound, retained
     engine::CCSprite* _ccbSpriteSortNo = nullptr;
     engine::CCSprite* _ccbSpriteSortGet = nullptr;
