@@ -90,6 +90,8 @@ private:
     engine::CCScale9Sprite* _ccbSpriteStaminaGaugeBase = nullptr;
     CCBGaugeBarObj* _ccbSpriteStaminaGauge = nullptr;
     TouchLayer* _ccbLayerHeader = nullptr;
+    BoundMembers boundMembers();
+
     engine::CCNode* _ccbStatusInfoLeft = nullptr;
     engine::CCScale9Sprite* _ccbLeftOutFrame = nullptr;
     engine::CCLabelBMFont* _ccbLeftLabelLevel = nullptr;

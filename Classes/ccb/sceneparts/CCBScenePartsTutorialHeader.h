@@ -99,6 +99,8 @@ private:
     engine::CCScale9Sprite* _ccbSpriteStaminaGaugeBase = nullptr;
     CCBGaugeBarObj* _ccbSpriteStaminaGauge = nullptr;
     TouchLayer* _ccbLayerHeader = nullptr;
+    BoundMembers boundMembers();
+
     engine::CCNode* _ccbMarkCoin = nullptr;
     engine::CCNode* _ccbMarkGold = nullptr;
 
