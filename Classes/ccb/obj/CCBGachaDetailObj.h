@@ -25,6 +25,8 @@ public:
     engine::CCLabelTTF* getSkill() const { return m_skill; }
 
 private:
+    BoundMembers boundMembers();
+
     engine::CCNode* m_monsterIcon = nullptr;  // retained
     engine::CCNode* m_rankIcon = nullptr;
     engine::CCLabelTTF* m_name = nullptr;

@@ -58,6 +58,8 @@ public:
 
 private:
     CCBMapIconObjDelegate* m_delegate = nullptr;
+    BoundMembers boundMembers();
+
     engine::CCSprite* m_frame = nullptr;  // members, retained
     engine::CCSprite* m_icon = nullptr;
     engine::CCNode* m_newMark = nullptr;  // child

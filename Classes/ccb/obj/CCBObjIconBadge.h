@@ -35,6 +35,8 @@ public:
     engine::CCLabelTTF* getNumber() const { return m_number; }
 
 private:
+    BoundMembers boundMembers();
+
     engine::CCScale9Sprite* m_frame = nullptr;  // retained
     engine::CCLabelTTF* m_number = nullptr;     // retained
     engine::CCSize m_normalSize;                // the frame's size in the file

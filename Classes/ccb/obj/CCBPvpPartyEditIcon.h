@@ -49,6 +49,8 @@ private:
     void placeIcon(CCSpriteMonsterIcon* icon, int tag);
 
     CCSpriteMonsterIcon* m_icon = nullptr;      // child
+    BoundMembers boundMembers();
+
     engine::CCNode* m_emptyIcon = nullptr;      // member, retained
     engine::CCSprite* m_strategy = nullptr;     // child
     engine::CCLayerColor* m_mask = nullptr;     // child

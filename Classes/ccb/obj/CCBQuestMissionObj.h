@@ -50,6 +50,8 @@ public:
     engine::CCNode* getBaseComplete() const { return m_baseComplete; }
 
 private:
+    BoundMembers boundMembers();
+
     engine::CCSprite* m_icon = nullptr;  // members, retained
     engine::CCLabelTTF* m_name = nullptr;
     engine::CCLabelTTF* m_state = nullptr;

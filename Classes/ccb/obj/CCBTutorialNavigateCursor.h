@@ -42,6 +42,8 @@ public:
 private:
     void placeArrow();
 
+    BoundMembers boundMembers();
+
     engine::CCNode* m_frame = nullptr;    // members, retained
     engine::CCSprite* m_arrow = nullptr;
 };

@@ -36,6 +36,8 @@ protected:
     // has none.
     engine::CCNode* addPopUp(const std::string& file);
 
+    BoundMembers boundMembers();
+
     engine::CCControlButton* m_button = nullptr;  // members, retained
     engine::CCLabelTTF* m_label = nullptr;
     CCBObjIconBadge* m_badge = nullptr;

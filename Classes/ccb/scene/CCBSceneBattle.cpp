@@ -110,8 +110,7 @@ CCBSceneBattle::~CCBSceneBattle()
     for (BoundMember& m : m_members) {
         CC_SAFE_RELEASE(m.node);
     }
-    CC_SAFE_RELEASE(_priest);
-    CC_SAFE_RELEASE(_ccbPopAgeConfirm);
+    releaseBoundMembers(boundMembers());
     CC_SAFE_RELEASE(m_selectedCommand);
     CC_SAFE_RELEASE(m_optionNode);
     CC_SAFE_RELEASE(m_payment);
@@ -121,10 +120,17 @@ CCBSceneBattle::~CCBSceneBattle()
     }
 }
 
+BoundMembers CCBSceneBattle::boundMembers()
+{
+    return {
+        boundMember("_priest", _priest),
+        boundMember("_ccbPopAgeConfirm", _ccbPopAgeConfirm),
+    };
+}
+
 bool CCBSceneBattle::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_priest", CCBScenePartsPriest, _priest);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbPopAgeConfirm", CCBScenePartsPopAgeConfirm, _ccbPopAgeConfirm);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     if (pTarget == this) {
         for (const char* name : kMemberNames) {
             if (std::strcmp(name, pMemberVariableName) != 0) {

@@ -339,6 +339,8 @@ private:
         engine::CCNode* node;
     };
     std::vector<BoundMember> m_members;  // every other bound node, retained
+    BoundMembers boundMembers();
+
     CCBScenePartsPriest* _priest = nullptr;
     CCBScenePartsPopAgeConfirm* _ccbPopAgeConfirm = nullptr;
     PaymentManager* m_payment = nullptr;   // retained

@@ -39,6 +39,8 @@ public:
     static std::vector<GuestUserData> m_GuestList;
 
 protected:
+    BoundMembers boundMembers();
+
     engine::CCNode* _ccbButtonBack = nullptr;  // bound, retained
     engine::CCNode* _ccbSortButton = nullptr;
     engine::CCSprite* _ccbSpriteSortOkini = nullptr;

@@ -55,14 +55,20 @@ CCBSceneCodeInput::~CCBSceneCodeInput()
         dropDelegate(*slot, this);
         CC_SAFE_RELEASE(*slot);
     }
-    CC_SAFE_RELEASE(_ccbCaption);
-    CC_SAFE_RELEASE(_ccbSearchMessageWindow);
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers CCBSceneCodeInput::boundMembers()
+{
+    return {
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbSearchMessageWindow", _ccbSearchMessageWindow),
+    };
 }
 
 bool CCBSceneCodeInput::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSearchMessageWindow", CCNode, _ccbSearchMessageWindow);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -57,6 +57,8 @@ private:
     void closeEditDialog();
     void openMessageDialog(int kind, const std::string& serverMessage);
 
+    BoundMembers boundMembers();
+
     CCBScenePartsCaption* _ccbCaption = nullptr;  // bound members, retained
     engine::CCNode* _ccbSearchMessageWindow = nullptr;
     DialogObj* m_editDialog = nullptr;     // retained until its close completes

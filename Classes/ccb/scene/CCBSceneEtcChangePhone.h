@@ -58,6 +58,8 @@ private:
     void closeMessage();
     void setBoxesUsable(bool usable);
 
+    BoundMembers boundMembers();
+
     CCBScenePartsCaption* _ccbCaption = nullptr;  // bound, retained
     DialogObj* m_editDialog = nullptr;            // retained
     DialogObj* m_messageDialog = nullptr;         // retained

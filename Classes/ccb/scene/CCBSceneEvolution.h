@@ -123,6 +123,8 @@ private:
     DialogObj* m_warningDialog = nullptr;  // retained
     CCBTutorialNaviControler* m_navigator = nullptr;
 
+    BoundMembers boundMembers();
+
     // Members, retained.
     engine::CCNode* _ccbNodeThumbnailSrcPos = nullptr;
     engine::CCNode* _ccbNodeThumbnailDstPos = nullptr;

@@ -42,6 +42,8 @@ public:
 private:
     DialogObj* m_dialog = nullptr;  // retained
 
+    BoundMembers boundMembers();
+
     // Members, retained.
     engine::CCSprite* _ccbSpriteSrc = nullptr;
     engine::CCSprite* _ccbSpriteDst = nullptr;

@@ -32,6 +32,8 @@ public:
 private:
     void setFooterMenuEnabled(bool enabled);
 
+    BoundMembers boundMembers();
+
     engine::CCNode* _ccbButtonNode = nullptr;
     CCBScenePartsCaption* _ccbCaption = nullptr;
     CCBScenePartsButtonBig* _ccbGachaButton = nullptr;

@@ -101,6 +101,8 @@ private:
 
     inline static int s_selectIndex = -1;
 
+    BoundMembers boundMembers();
+
     CCBScenePartsCaption* _ccbCaption = nullptr;
     engine::CCLabelTTF* _ccbMonsterName = nullptr;
     engine::CCNode* _ccbNodeMat[kSlotCount] = {};

@@ -65,6 +65,8 @@ private:
     void openNextCard();
     void onOpenDelay(float dt);
 
+    BoundMembers boundMembers();
+
     engine::CCControlButton* _ccbMenuItemBG = nullptr;
     engine::CCNode* _ccbGetWarriorNode = nullptr;
     engine::CCNode* _ccbMessageArea = nullptr;

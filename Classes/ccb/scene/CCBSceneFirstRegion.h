@@ -30,6 +30,8 @@ public:
 private:
     void choose(int region, const char* timeline);
 
+    BoundMembers boundMembers();
+
     engine::CCControlButton* _ccbButtonBack = nullptr;
     engine::CCControlButton* _ccbButtonTop = nullptr;
     engine::CCControlButton* _ccbButtonMiddle = nullptr;

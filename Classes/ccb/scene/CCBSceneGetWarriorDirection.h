@@ -61,6 +61,8 @@ public:
     engine::CCLabelBMFont* getCharacterName() const { return _ccbCharacterName; }
 
 private:
+    BoundMembers boundMembers();
+
     engine::CCSprite* m_ccbCharacterSprite = nullptr;  // members, retained
     engine::CCSprite* m_ccbCharacterSpriteEffect = nullptr;
     engine::CCSprite* m_ccbCharacterSpriteBlur = nullptr;

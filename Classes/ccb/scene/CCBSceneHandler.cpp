@@ -116,3 +116,24 @@ void CCBSceneHandler::logBindingError(const char* file, const char* function, in
     }
     Log::writef(LogLevel::Error, "ccb", "%s function:%s line:%d", name.c_str(), function, line);
 }
+
+int bindTableMember(const BoundMembers& table, const char* name, CCNode* node, const char* function)
+{
+    for (const BoundMember& member : table) {
+        if (name && std::strcmp(member.name, name) == 0) {
+            if (member.bind(member.field, node)) {
+                return 1;
+            }
+            CCBSceneHandler::logBindingError(member.file, function, member.line);
+            return 0;
+        }
+    }
+    return -1;
+}
+
+void releaseBoundMembers(const BoundMembers& table)
+{
+    for (const BoundMember& member : table) {
+        member.release(member.field);
+    }
+}

@@ -5,6 +5,8 @@
 // owner's completedAnimationSequenceNamed.
 
 #include <cstring>
+#include <type_traits>
+#include <vector>
 
 #include "engine/ccb/CCBAnimationManager.h"
 #include "engine/ccb/CCBMemberVariableAssigner.h"
@@ -78,4 +80,56 @@ T* bindRetainedMember(M*& member, engine::CCNode* node)
             return false;                                                                  \
         }                                                                                  \
         return true;                                                                       \
+    }
+
+// One member a scene file binds by name: the field, how a node is checked for its kind, and
+// where the class's table names it (the place a binding error reports).
+struct BoundMember {
+    const char* name;
+    void* field;
+    engine::CCNode* (*bind)(void* field, engine::CCNode* node);  // the node kept, or null
+    void (*release)(void* field);
+    const char* file;
+    int line;
+};
+// A class's members in the order its table names them; bound and released from the same table.
+using BoundMembers = std::vector<BoundMember>;
+
+// The field bound as a K (by default the field's own class): retained, an earlier one released.
+template <class K = void, class M>
+BoundMember boundMember(const char* name, M*& field, const char* file = __builtin_FILE(),
+                        int line = __builtin_LINE())
+{
+    using T = std::conditional_t<std::is_void<K>::value, M, K>;
+    auto bind = [](void* f, engine::CCNode* node) -> engine::CCNode* {
+        return bindRetainedMember<T>(*static_cast<M**>(f), node);
+    };
+    auto release = [](void* f) { CC_SAFE_RELEASE_NULL(*static_cast<M**>(f)); };
+    return BoundMember{name, &field, bind, release, file, line};
+}
+
+// Adds the fields of an array, each bound under the name at its index.
+template <class M, std::size_t N>
+void addBoundMembers(BoundMembers& table, const char* const (&names)[N], M* (&fields)[N],
+                     const char* file = __builtin_FILE(), int line = __builtin_LINE())
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        table.push_back(boundMember(names[i], fields[i], file, line));
+    }
+}
+
+// Binds the node to the member of that name: 1 bound, 0 a missing node or one of the wrong
+// kind (logged at error level with the table's file and line and the binding function; the
+// member is left empty), -1 no member of that name.
+int bindTableMember(const BoundMembers& table, const char* name, engine::CCNode* node, const char* function);
+void releaseBoundMembers(const BoundMembers& table);
+
+// Inside onAssignCCBMemberVariable: when the target matches and the table has the name, binds
+// the node by the table and returns whether it was kept.
+#define CCB_MEMBER_TABLE_GLUE(TARGET, TABLE)                                                    \
+    if (pTarget == (TARGET)) {                                                                  \
+        const int bound_ = bindTableMember((TABLE), pMemberVariableName, pNode, __func__);      \
+        if (bound_ >= 0) {                                                                      \
+            return bound_ == 1;                                                                 \
+        }                                                                                       \
     }

@@ -69,6 +69,8 @@ private:
     void removeWebView();
 
     KvWebView* m_webView = nullptr;             // retained while shown
+    BoundMembers boundMembers();
+
     CCBScenePartsCaption* _ccbCaption = nullptr;  // bound, retained
     int m_pageMode = 0;
 };

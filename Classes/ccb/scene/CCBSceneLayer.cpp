@@ -71,8 +71,7 @@ CCBSceneLayer::~CCBSceneLayer()
         m_popSupport->setDelegate(nullptr);
         m_popSupport->release();
     }
-    CC_SAFE_RELEASE(_ccbHeader);
-    CC_SAFE_RELEASE(_ccbFooter);
+    releaseBoundMembers(boundMembers());
     CC_SAFE_RELEASE(m_sceneParameter);
     CC_SAFE_RELEASE(m_connectStatus);
 }
@@ -89,10 +88,17 @@ SEL_CCControlHandler CCBSceneLayer::onResolveCCBCCControlSelector(CCObject* pTar
     return CCBSceneHandler::onResolveCCBCCControlSelector(pTarget, pSelectorName);
 }
 
+BoundMembers CCBSceneLayer::boundMembers()
+{
+    return {
+        boundMember("_ccbHeader", _ccbHeader),
+        boundMember("_ccbFooter", _ccbFooter),
+    };
+}
+
 bool CCBSceneLayer::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbHeader", CCBScenePartsHeader, _ccbHeader);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbFooter", CCBScenePartsFooter, _ccbFooter);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

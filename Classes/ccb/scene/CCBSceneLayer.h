@@ -279,6 +279,8 @@ protected:
     // the caller opens its next scene.
     SceneTimeline menuTimelineEnded(const char* name);
 
+    BoundMembers boundMembers();
+
     CCBScenePartsHeader* _ccbHeader = nullptr;  // bound, retained
     CCBScenePartsFooter* _ccbFooter = nullptr;  // bound, retained
 

@@ -66,6 +66,8 @@ private:
     void createMenuList();
     void resetPosition();
 
+    BoundMembers boundMembers();
+
     CCBScenePartsCommonListView* _ccbScrollView = nullptr;  // bound members, retained
     CCBScrollbarObj* m_ccbScrollBar = nullptr;
     CCBScenePartsCaption* _ccbCaption = nullptr;

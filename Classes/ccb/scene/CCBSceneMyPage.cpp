@@ -82,30 +82,28 @@ CCBSceneMyPage::~CCBSceneMyPage()
 {
     CC_SAFE_RELEASE(m_rewardDialog);
     CC_SAFE_RELEASE(m_finishDialog);
-    CC_SAFE_RELEASE(_ccbInfoWindow);
-    CC_SAFE_RELEASE(_ccbIconBadgeMail);
-    CC_SAFE_RELEASE(_ccbIconBadgeInfo);
-    CC_SAFE_RELEASE(_ccbTeamLayer);
-    CC_SAFE_RELEASE(_ccbScriptMailNew);
-    CC_SAFE_RELEASE(_ccbScriptInfoNew);
-    CC_SAFE_RELEASE(_ccbCampaignPopNode);
-    CC_SAFE_RELEASE(_ccbRotationBanner);
-    CC_SAFE_RELEASE(_ccbStampOverview);
-    CC_SAFE_RELEASE(_ccbStatusWindow);
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers CCBSceneMyPage::boundMembers()
+{
+    return {
+        boundMember("_ccbInfoWindow", _ccbInfoWindow),
+        boundMember("_ccbIconBadgeMail", _ccbIconBadgeMail),
+        boundMember("_ccbIconBadgeInfo", _ccbIconBadgeInfo),
+        boundMember("_ccbTeamLayer", _ccbTeamLayer),
+        boundMember("_ccbScriptMailNew", _ccbScriptMailNew),
+        boundMember("_ccbScriptInfoNew", _ccbScriptInfoNew),
+        boundMember("_ccbCampaignPopNode", _ccbCampaignPopNode),
+        boundMember("_ccbRotationBanner", _ccbRotationBanner),
+        boundMember("_ccbStampOverview", _ccbStampOverview),
+        boundMember("_ccbStatusWindow", _ccbStatusWindow),
+    };
 }
 
 bool CCBSceneMyPage::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbInfoWindow", CCBScenePartsMypageInfoWindow, _ccbInfoWindow);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbIconBadgeMail", CCBObjIconBadge, _ccbIconBadgeMail);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbIconBadgeInfo", CCBObjIconBadge, _ccbIconBadgeInfo);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTeamLayer", CCNode, _ccbTeamLayer);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScriptMailNew", CCNode, _ccbScriptMailNew);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScriptInfoNew", CCNode, _ccbScriptInfoNew);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCampaignPopNode", CCNode, _ccbCampaignPopNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbRotationBanner", CCBScenePartsRotationBanner, _ccbRotationBanner);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbStampOverview", CCBScenePartsStampOverview, _ccbStampOverview);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbStatusWindow", CCBScenePartsMonsterStatus, _ccbStatusWindow);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

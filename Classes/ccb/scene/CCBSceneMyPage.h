@@ -117,6 +117,8 @@ private:
     CCBScenePartsAbandon* m_tips = nullptr;  // a child while it exists
     DialogObj* m_rewardDialog = nullptr;     // retained
     DialogObj* m_finishDialog = nullptr;     // retained
+    BoundMembers boundMembers();
+
     CCBScenePartsMypageInfoWindow* _ccbInfoWindow = nullptr;  // members, retained
     CCBObjIconBadge* _ccbIconBadgeMail = nullptr;
     CCBObjIconBadge* _ccbIconBadgeInfo = nullptr;

@@ -231,14 +231,8 @@ CCBScenePartsPartyPanel* panelOfPage(CCObject* page)
 
 CCBSceneParty::~CCBSceneParty()
 {
-    CCObject* members[] = {_ccbNodePanel, _ccbLayerBlack,       _ccbCaption,              _buttonAllChange,
-                           _ccbPanels,    _buttonConfirmChange, _ccbConfirmChangeMessage, m_nextParameter};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
-    for (CCSprite* mark : _ccbSpritePageOn) {
-        CC_SAFE_RELEASE(mark);
-    }
+    releaseBoundMembers(boundMembers());
+    CC_SAFE_RELEASE(m_nextParameter);
     for (DialogObj* dialog : {m_resetDialog, m_confirmDialog, m_warningDialog}) {
         if (dialog) {
             dialog->setDelegate(nullptr);
@@ -263,23 +257,30 @@ SEL_CCControlHandler CCBSceneParty::onResolveCCBCCControlSelector(CCObject* pTar
     return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);
 }
 
+BoundMembers CCBSceneParty::boundMembers()
+{
+    return {
+        boundMember("_ccbNodePanel", _ccbNodePanel),
+        boundMember("_ccbLayerBlack", _ccbLayerBlack),
+        boundMember("_ccbSpritePageOn1", _ccbSpritePageOn[0]),
+        boundMember("_ccbSpritePageOn2", _ccbSpritePageOn[1]),
+        boundMember("_ccbSpritePageOn3", _ccbSpritePageOn[2]),
+        boundMember("_ccbSpritePageOn4", _ccbSpritePageOn[3]),
+        boundMember("_ccbSpritePageOn5", _ccbSpritePageOn[4]),
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_buttonAllChange", _buttonAllChange),
+        boundMember("_ccbPanels", _ccbPanels),
+        boundMember("_buttonConfirmChange", _buttonConfirmChange),
+        boundMember("_ccbConfirmChangeMessage", _ccbConfirmChangeMessage),
+    };
+}
+
 bool CCBSceneParty::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodePanel", CCNode, _ccbNodePanel);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLayerBlack", CCLayerColor, _ccbLayerBlack);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpritePageOn1", CCSprite, _ccbSpritePageOn[0]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpritePageOn2", CCSprite, _ccbSpritePageOn[1]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpritePageOn3", CCSprite, _ccbSpritePageOn[2]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpritePageOn4", CCSprite, _ccbSpritePageOn[3]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpritePageOn5", CCSprite, _ccbSpritePageOn[4]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_buttonAllChange", CCControlButton, _buttonAllChange);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbPanels", CCNode, _ccbPanels);
-    CCB_SCENE_MEMBER_GLUE(this, "_buttonConfirmChange", CCControlButton, _buttonConfirmChange);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbConfirmChangeMessage", CCLabelBMFont, _ccbConfirmChangeMessage);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

@@ -147,6 +147,8 @@ private:
     void openChoiceDialog(DialogObj*& slot, const char* title, const std::vector<std::string>& lines,
                           const std::string& prefix);
 
+    BoundMembers boundMembers();
+
     engine::CCNode* _ccbNodePanel = nullptr;  // bound, retained
     engine::CCLayerColor* _ccbLayerBlack = nullptr;
     engine::CCSprite* _ccbSpritePageOn[kSlotCount] = {};

@@ -39,7 +39,7 @@ bool CCBScenePartySelect::onAssignCCBMemberVariable(CCObject* pTarget, const cha
     if (CCBSceneIconList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SLOTS_MEMBER_GLUE(this, pickerSlots());
+    CCB_MEMBER_TABLE_GLUE(this, pickerSlots());
     return false;
 }
 

@@ -297,6 +297,8 @@ private:
     CCBScenePartsListQuestMission* m_missionList = nullptr;
     GetExpEvenIfQuestFailedCampaignData m_campaign;
 
+    BoundMembers boundMembers();
+
     CCBScenePartsCaption* _ccbCaption = nullptr;  // members, retained
     engine::CCNode* _ccbDialMenu = nullptr;
     engine::CCNode* _ccbDialCursor = nullptr;

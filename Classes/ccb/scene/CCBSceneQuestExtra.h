@@ -56,6 +56,8 @@ private:
     bool m_cursorStopping = false;
     float m_lastDialY = 0.f;
 
+    BoundMembers boundMembers();
+
     engine::CCNode* _ccbDialCursor = nullptr;  // members, retained
     CCBScenePartsCaption* _ccbCaption = nullptr;
     CCBMapSelecterObj* _ccbSwordCursor = nullptr;

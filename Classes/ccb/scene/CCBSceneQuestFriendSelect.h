@@ -22,6 +22,8 @@ public:
     CCBScenePartsCommonListView* getList() const { return _ccbScrollView; }
 
 private:
+    BoundMembers boundMembers();
+
     CCBScenePartsCaption* _ccbCaption = nullptr;  // bound, retained
     CCBScenePartsCommonListView* _ccbScrollView = nullptr;
 };

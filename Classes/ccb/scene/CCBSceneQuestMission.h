@@ -73,6 +73,8 @@ private:
     void setControls(bool start, bool footer, bool caption);
     void adjustLayout();
 
+    BoundMembers boundMembers();
+
     CCBScenePartsListScrollView* _ccbScrollView = nullptr;  // retained, as the members below
     CCBScrollbarObj* _ccbScrollBar = nullptr;
     CCBScenePartsCaption* _ccbCaption = nullptr;

@@ -202,6 +202,8 @@ protected:
     void addHeaderGold(int gold, int stone, int fstone);
     CCBScenePartsHeader* header() const;
 
+    BoundMembers boundMembers();
+
     // Bound members.
     engine::CCLabelTTF* m_ccbLabelScenarioName = nullptr;
     engine::CCLabelTTF* m_ccbLabelAreaName = nullptr;

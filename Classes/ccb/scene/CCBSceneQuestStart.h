@@ -210,6 +210,8 @@ private:
     void closeMissionWindow();
     void missionWindowClosed(engine::CCNode* sender);
 
+    BoundMembers boundMembers();
+
     CCBScenePartsCaption* _ccbCaption = nullptr;  // retained, as the members below
     engine::CCNode* _ccbNodePanel = nullptr;
     engine::CCNode* _ccbAreaName = nullptr;

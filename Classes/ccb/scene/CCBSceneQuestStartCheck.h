@@ -72,6 +72,8 @@ private:
     void setFooterMenuEnabled(bool enabled);
     void saveTeamSlot();
 
+    BoundMembers boundMembers();
+
     engine::CCLabelBMFont* _ccbLabelQuestName = nullptr;  // bound members, retained
     engine::CCLabelBMFont* _ccbLabelAreaName = nullptr;
     engine::CCLabelBMFont* _ccbLabelConditions = nullptr;

@@ -67,6 +67,8 @@ private:
     void enableBack();
     void changeScene(const char* file);
 
+    BoundMembers boundMembers();
+
     engine::CCNode* _ccbNodeMonster = nullptr;
     engine::CCNode* _ccbNodeSrcStatus = nullptr;
     engine::CCNode* _ccbNodeDstStatus = nullptr;

@@ -81,6 +81,8 @@ private:
     void calcCompositeBaseResultData();
     int calcGetExp() const;
 
+    BoundMembers boundMembers();
+
     engine::CCNode* _ccbWorldViewNode = nullptr;
     engine::CCLabelTTF* _ccbQuestName = nullptr;
     engine::CCLabelTTF* _ccbExpText = nullptr;

@@ -89,6 +89,8 @@ private:
     void sendChangeParty();
     void setFooterMenuEnabled(bool enabled);
 
+    BoundMembers boundMembers();
+
     engine::CCNode* _ccbNodePanel = nullptr;  // bound members, retained
     engine::CCNode* _ccbLayerBlack = nullptr;
     engine::CCNode* _ccbNodeArrowLeft = nullptr;

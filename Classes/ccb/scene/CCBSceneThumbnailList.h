@@ -58,6 +58,8 @@ public:
     DialogItemSortGroupObj* getSortGroup() const { return m_sortGroup; }
 
 protected:
+    BoundMembers boundMembers();
+
     engine::CCSprite* _ccbSpriteSortGet = nullptr;  // bound, retained
     engine::CCSprite* _ccbSpriteSortRegion = nullptr;
     engine::CCSprite* _ccbSpriteSortHp = nullptr;

@@ -30,6 +30,8 @@ public:
     int getState() const { return m_state; }
 
 private:
+    BoundMembers boundMembers();
+
     engine::CCLayer* _ccbMenuPushStart = nullptr;
     engine::CCLabelBMFont* _ccbLabelVersion = nullptr;
     CCBScenePartsTitleStart* _ccbPartsStart = nullptr;

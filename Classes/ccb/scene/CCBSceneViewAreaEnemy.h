@@ -73,6 +73,8 @@ private:
     bool m_scrollReady = false;
     CCBScenePartsListViewAreaEnemy* m_list = nullptr;  // the row list's container
 
+    BoundMembers boundMembers();
+
     CCBScenePartsListScrollView* _ccbScrollView = nullptr;      // bound, retained
     CCBScenePartsListScrollView* _ccbScrollViewText = nullptr;  // bound, retained
     engine::CCLabelBMFont* _subtitle = nullptr;                 // bound, retained

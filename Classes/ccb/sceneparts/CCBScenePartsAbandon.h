@@ -54,6 +54,8 @@ public:
     engine::CCSprite* getTipsImage() const { return _tipsImage; }
 
 private:
+    BoundMembers boundMembers();
+
     engine::CCLabelBMFont* _tipsText = nullptr;  // retained
     engine::CCLabelBMFont* _tipsTitle = nullptr;
     engine::CCSprite* _tipsImage = nullptr;

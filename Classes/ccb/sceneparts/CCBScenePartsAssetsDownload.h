@@ -34,6 +34,8 @@ public:
     engine::CCLayer* getLayer() const { return _ccbLayer; }
 
 private:
+    BoundMembers boundMembers();
+
     engine::CCLayer* _ccbLayer = nullptr;  // retained
     bool m_isLoaded = false;
     int m_index = 0;

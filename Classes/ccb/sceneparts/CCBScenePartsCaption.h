@@ -125,6 +125,8 @@ private:
     template <class F>
     void forEachSwitchedButton(F f);
 
+    BoundMembers boundMembers();
+
     engine::CCSprite* _ccbBoard = nullptr;
     engine::CCSprite* _ccbIcon = nullptr;
     engine::CCNode* _ccbResetSection = nullptr;

@@ -175,6 +175,8 @@ private:
     void call(engine::SEL_CallFuncN callback, engine::CCObject* sender);
     void changePage(int page);
 
+    BoundMembers boundMembers();
+
     engine::CCNode* m_itemWindow = nullptr;
     engine::CCNode* m_skillWindow = nullptr;
     engine::CCNode* m_tacticsWindow = nullptr;

@@ -81,6 +81,8 @@ protected:
     void setUpArrows(const char* title, float listY);
     int entryCount() const { return m_scrollView ? m_scrollView->getItemCount() : 0; }
 
+    BoundMembers boundMembers();
+
     CCBScenePartsCommonListView* m_scrollView = nullptr;
     engine::CCScale9Sprite* m_window = nullptr;
     engine::CCControlButton* m_closeButton = nullptr;

@@ -6,15 +6,19 @@
 
 using namespace engine;
 
-CCBScenePartsEtcCheckLoginBonus::~CCBScenePartsEtcCheckLoginBonus()
+CCBScenePartsEtcCheckLoginBonus::~CCBScenePartsEtcCheckLoginBonus() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBScenePartsEtcCheckLoginBonus::boundMembers()
 {
-    CC_SAFE_RELEASE(_ccbStampOverview);
+    return {
+        boundMember("_ccbStampOverview", _ccbStampOverview),
+    };
 }
 
 bool CCBScenePartsEtcCheckLoginBonus::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                                CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbStampOverview", CCBScenePartsStampOverview, _ccbStampOverview);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

@@ -26,6 +26,8 @@ public:
     void refresh(int kind);
 
 private:
+    BoundMembers boundMembers();
+
     engine::CCSprite* _ccbSpriteCharaGi = nullptr;
     engine::CCSprite* _ccbSpriteCharaGo = nullptr;
     engine::CCSprite* _ccbSpriteCharaSyoku = nullptr;

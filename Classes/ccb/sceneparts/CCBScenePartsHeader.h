@@ -65,7 +65,7 @@ public:
 
 private:
     template <class Header>
-    friend std::vector<PopMemberSlot> header_strip::stripSlots(Header* h);
+    friend BoundMembers header_strip::stripSlots(Header* h);
 
     // The save's player record with the clock's stamina, while live updates are on.
     static void refreshShownRecord();
@@ -90,6 +90,8 @@ private:
     engine::CCScale9Sprite* _ccbSpriteStaminaGaugeBase = nullptr;
     CCBGaugeBarObj* _ccbSpriteStaminaGauge = nullptr;
     TouchLayer* _ccbLayerHeader = nullptr;
+    BoundMembers boundMembers();
+
     engine::CCNode* _ccbStatusInfoLeft = nullptr;
     engine::CCScale9Sprite* _ccbLeftOutFrame = nullptr;
     engine::CCLabelBMFont* _ccbLeftLabelLevel = nullptr;

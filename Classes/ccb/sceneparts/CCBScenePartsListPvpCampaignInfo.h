@@ -24,6 +24,8 @@ public:
     engine::CCNode* getContent() const { return m_ccbContent; }
 
 private:
+    BoundMembers boundMembers();
+
     engine::CCNode* m_ccbContent = nullptr;  // bound, retained
 };
 

@@ -13,15 +13,19 @@
 
 using namespace engine;
 
-CCBScenePartsListQuestMission::~CCBScenePartsListQuestMission()
+CCBScenePartsListQuestMission::~CCBScenePartsListQuestMission() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBScenePartsListQuestMission::boundMembers()
 {
-    CC_SAFE_RELEASE(m_ccbContent);
+    return {
+        boundMember("m_ccbContent", m_ccbContent),
+    };
 }
 
 bool CCBScenePartsListQuestMission::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                               CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbContent", CCNode, m_ccbContent);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

@@ -42,6 +42,8 @@ protected:
     void popIn();
 
     bool m_hidden = true;
+    BoundMembers boundMembers();
+
     engine::CCSprite* _ccbIcon = nullptr;  // retained
 };
 

@@ -82,6 +82,8 @@ private:
     engine::CCNode* m_second = nullptr;
     bool m_alternating = false;
     CCBScenePartsLoginStampDelegate* m_delegate = nullptr;
+    BoundMembers boundMembers();
+
     engine::CCSprite* _ccbIcon = nullptr;  // retained
     MasterLoginBonusData m_data;
 };

@@ -59,6 +59,8 @@ public:
 
 private:
     CCBScenePartsMedalRewardDelegate* m_delegate = nullptr;
+    BoundMembers boundMembers();
+
     engine::CCLabelTTF* _ccbRewardName = nullptr;  // members, retained
     engine::CCLabelTTF* _ccbCountCount = nullptr;
     engine::CCLabelTTF* _ccbDateDate = nullptr;

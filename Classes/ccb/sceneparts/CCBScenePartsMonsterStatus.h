@@ -45,6 +45,8 @@ private:
     void show(const Shown& shown, bool withGain, int gainedExp, const char* belowMaxKey, const char* atMaxKey);
     void putIcon(engine::CCNode* icon);
 
+    BoundMembers boundMembers();
+
     engine::CCNode* _ccbMonsterName = nullptr;  // members, retained
     engine::CCNode* _ccbBaseIcon = nullptr;
     engine::CCScale9Sprite* _ccbSpriteGaugeExp = nullptr;

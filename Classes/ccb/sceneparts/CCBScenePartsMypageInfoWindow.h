@@ -29,6 +29,8 @@ public:
 private:
     static void setCount(engine::CCNode* currentLabel, engine::CCNode* maxLabel, int current, int max);
 
+    BoundMembers boundMembers();
+
     engine::CCNode* _ccbLabelCountMonsterCrt = nullptr;  // members, retained
     engine::CCNode* _ccbLabelCountMonsterMax = nullptr;
     engine::CCNode* _ccbLabelCountFriendCrt = nullptr;

@@ -103,6 +103,8 @@ private:
     RemoveCallback m_removeCallback = nullptr;
     bool m_scrollBarReady = false;
 
+    BoundMembers boundMembers();
+
     // Bound, retained.
     engine::CCNode* _ccbThumbnails = nullptr;
     engine::CCNode* _ccbStatusFrame = nullptr;

@@ -95,6 +95,8 @@ private:
     CCBScenePartsPopAgeConfirmDelegate* m_delegate = nullptr;
     engine::CCString* m_year = nullptr;
     engine::CCString* m_month = nullptr;
+    BoundMembers boundMembers();
+
     engine::CCNode* m_ccbLayoutYear = nullptr;
     engine::CCNode* m_ccbLayoutMonth = nullptr;
     engine::CCEditBox* m_editBoxYear = nullptr;   // owned by the node tree

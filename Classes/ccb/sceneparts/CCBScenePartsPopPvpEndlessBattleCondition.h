@@ -77,6 +77,8 @@ private:
     static void switchButton(CCSpriteButtonBase* button, bool enabled);
 
     CCBScenePartsPopPvpEndlessBattleConditionDelegate* m_delegate = nullptr;
+    BoundMembers boundMembers();
+
     engine::CCControlButton* m_ccbButtonOk = nullptr;  // bound members, retained
     CCSpriteButtonBase* _ccbSpriteButtonLeft = nullptr;
     CCSpriteButtonBase* _ccbSpriteButtonRight = nullptr;

@@ -46,6 +46,8 @@ private:
     static void toggle(engine::CCControl* mark);
 
     CCBScenePartsPopSupportDelegate* m_delegate = nullptr;
+    BoundMembers boundMembers();
+
     engine::CCControl* _ccbCheck1 = nullptr;  // members, retained
     engine::CCControl* _ccbCheck2 = nullptr;
     engine::CCControl* _ccbCheck3 = nullptr;

@@ -165,6 +165,8 @@ private:
     bool isAgePopupVisible() const;
     static void setShown(engine::CCNode* node, bool shown);
 
+    BoundMembers boundMembers();
+
     engine::CCNode* m_confirmWin = nullptr;
     engine::CCNode* m_confirmLastWin = nullptr;
     engine::CCNode* m_selectWin = nullptr;

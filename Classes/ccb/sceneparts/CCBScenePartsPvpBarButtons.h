@@ -61,6 +61,8 @@ private:
     void select(bool right);
     void run(const char* timeline);
 
+    BoundMembers boundMembers();
+
     engine::CCLabelTTF* _ccbTextLeft = nullptr;  // bound members, retained
     engine::CCLabelTTF* _ccbTextRight = nullptr;
     engine::CCControlButton* _ccbButtonLeft = nullptr;

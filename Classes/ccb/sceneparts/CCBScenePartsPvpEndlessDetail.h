@@ -38,6 +38,8 @@ private:
     void drawStamp_(float y);
     engine::CCNode* canvas();
 
+    BoundMembers boundMembers();
+
     engine::CCScale9Sprite* _ccbNodeOutFrame = nullptr;  // bound, retained
 };
 

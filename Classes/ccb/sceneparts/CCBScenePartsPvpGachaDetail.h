@@ -46,6 +46,8 @@ private:
     void addNotes(float y, const std::vector<const char*>& keys);
     void grow(float by);
 
+    BoundMembers boundMembers();
+
     engine::CCScale9Sprite* _ccbNodeOutFrame = nullptr;  // retained
 };
 

@@ -56,6 +56,8 @@ private:
     void press(Tab tab, DelegateOperation operation, engine::CCObject* sender, engine::CCControlEvent event);
     void run(const char* timeline);
 
+    BoundMembers boundMembers();
+
     engine::CCControlButton* _ccbButtonRankUpReward = nullptr;  // bound members, retained
     engine::CCControlButton* _ccbButtonGachaReward = nullptr;
     engine::CCControlButton* _ccbButtonAttendReward = nullptr;

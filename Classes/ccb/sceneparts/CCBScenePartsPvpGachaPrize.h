@@ -40,6 +40,8 @@ public:
     engine::CCLabelBMFont* getTitleText() const { return _ccbTitleText; }
 
 private:
+    BoundMembers boundMembers();
+
     engine::CCLabelBMFont* _ccbTitleText = nullptr;      // retained
     engine::CCScale9Sprite* _ccbNodeOutFrame = nullptr;  // retained
 };

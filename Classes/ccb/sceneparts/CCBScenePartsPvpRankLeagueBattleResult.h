@@ -62,6 +62,8 @@ private:
     // True when the mark has come in, or when a mark is missing.
     bool markHasComeIn() const;
 
+    BoundMembers boundMembers();
+
     engine::CCLabelBMFont* _UserLeaguePoint = nullptr;  // bound members, retained
     engine::CCLabelBMFont* _GetLeaguePoint = nullptr;
     engine::CCLabelBMFont* _NextLeaguePoint = nullptr;

@@ -44,6 +44,8 @@ public:
     CCBDialogBtnObj* getPanelButton() const { return _PanelButton; }
 
 private:
+    BoundMembers boundMembers();
+
     engine::CCLabelBMFont* _UserLeaguePoint = nullptr;  // bound members, retained
     engine::CCLabelBMFont* _NextLeagueLabel = nullptr;
     engine::CCLabelBMFont* _NextLeaguePoint = nullptr;

@@ -45,6 +45,8 @@ public:
 private:
     float createRecordLabelSet_(const CCBScenePvpRecord::BattleRecordLabelStruct& row, float y);
 
+    BoundMembers boundMembers();
+
     engine::CCScale9Sprite* _ccbNodeOutFrame = nullptr;  // bound members, retained
     engine::CCNode* _ccbCenterNode = nullptr;
     engine::CCNode* _btnPos = nullptr;

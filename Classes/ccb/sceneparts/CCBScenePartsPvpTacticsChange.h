@@ -58,6 +58,8 @@ private:
     bool m_secondTouch = false;
     bool m_touchRegistered = false;
 
+    BoundMembers boundMembers();
+
     // Bound, retained.
     engine::CCControlButton* _btn_Vehemo = nullptr;
     engine::CCControlButton* _btn_Steado = nullptr;

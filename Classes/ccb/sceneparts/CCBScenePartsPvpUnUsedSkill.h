@@ -39,6 +39,8 @@ public:
 private:
     engine::CCObject* m_target = nullptr;  // not retained
     engine::SEL_MenuHandler m_selector = nullptr;
+    BoundMembers boundMembers();
+
     engine::CCNode* m_holders[kSlotCount] = {};  // bound, retained
 };
 

@@ -80,6 +80,8 @@ public:
     std::string m_menuText;
     std::string m_locationId;
 
+    BoundMembers boundMembers();
+
     engine::CCNode* _offsetNode = nullptr;  // members, retained
     engine::CCNode* _ccbLargeNode = nullptr;
     engine::CCNode* _ccbSmallNode = nullptr;

@@ -34,6 +34,8 @@ public:
     void refresh(SaveTeamData* team, int slot);
     CCSaveCharacterData* getGuestData() const { return m_guest; }
 
+    BoundMembers boundMembers();
+
     engine::CCLabelBMFont* _ccbLabelLeaderSkillName = nullptr;  // members, retained
     engine::CCLabelBMFont* _ccbLabelLeaderSkillText = nullptr;
     engine::CCNode* _ccbNodeLeaderPos = nullptr;

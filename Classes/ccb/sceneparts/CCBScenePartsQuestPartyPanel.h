@@ -57,6 +57,8 @@ public:
     static std::vector<engine::CCNode*> placeNumbers(engine::CCNode* frame, float slotX, int hp, int mp,
                                                      engine::CCLabelBMFont* level);
 
+    BoundMembers boundMembers();
+
     engine::CCNode* _ccbThumbnails = nullptr;  // members, retained
     engine::CCNode* _ccbStatusFrame = nullptr;
     engine::CCNode* _ccbSkillFrame = nullptr;

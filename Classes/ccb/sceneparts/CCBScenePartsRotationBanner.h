@@ -107,6 +107,8 @@ private:
     bool m_turning = false;
     bool m_moved = false;
     bool m_acceptTaps = false;
+    BoundMembers boundMembers();
+
     engine::CCSprite* m_ccbBanner = nullptr;  // members, retained
     engine::CCSprite* m_ccbBannerWillBeFlicked = nullptr;
     TouchLayer* m_ccbTouchLayer = nullptr;

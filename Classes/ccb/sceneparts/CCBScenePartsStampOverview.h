@@ -86,6 +86,8 @@ private:
     engine::CCArray* m_rushStamps = nullptr;  // retained
     int m_pageCount = 0;
     int m_currentPage = -1;
+    BoundMembers boundMembers();
+
     engine::CCLabelBMFont* _ccbIterationNum = nullptr;  // members, retained
     engine::CCNode* _ccbRushRewards = nullptr;
     CCSpriteButtonBase* _ccbSpriteLeft = nullptr;

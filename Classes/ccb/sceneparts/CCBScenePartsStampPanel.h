@@ -45,6 +45,8 @@ private:
 
     CCBScenePartsStampPanelDelegate* m_delegate = nullptr;
     CCBScenePartsLoginStamp* m_today = nullptr;  // a cell of _ccbRushRewards
+    BoundMembers boundMembers();
+
     engine::CCLabelBMFont* _ccbIterationNum = nullptr;  // members, retained
     engine::CCNode* _ccbRushRewards = nullptr;
     engine::CCLabelBMFont* _ccbDebugRushDays = nullptr;

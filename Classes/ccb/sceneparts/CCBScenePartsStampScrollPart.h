@@ -50,6 +50,8 @@ public:
 private:
     using CCNode::init;
 
+    BoundMembers boundMembers();
+
     engine::CCNode* _ccbRewards = nullptr;  // retained
     engine::CCArray* m_stamps = nullptr;    // retained
     CCBScenePartsStampScrollPartDelegate* m_delegate = nullptr;

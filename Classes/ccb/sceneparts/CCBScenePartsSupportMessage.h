@@ -71,6 +71,8 @@ private:
     void setWindowPicture(const char* picture);
     void setPlateVisible(bool visible);
 
+    BoundMembers boundMembers();
+
     engine::CCLabelBMFont* m_message = nullptr;
     engine::CCLabelBMFont* m_naviName = nullptr;
     engine::CCSprite* m_window = nullptr;

@@ -36,6 +36,8 @@ public:
     engine::CCNode* getButtons() const { return m_buttons; }
 
 private:
+    BoundMembers boundMembers();
+
     engine::CCNode* m_buttons = nullptr;
     engine::CCObject* m_owner = nullptr;
     engine::SEL_CallFuncN m_callback = nullptr;

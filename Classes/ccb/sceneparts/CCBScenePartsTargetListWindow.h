@@ -61,6 +61,8 @@ private:
     static bool isSubstitute(int skillId);
     void addIcon(int monsterKind, float scale, bool masked);
 
+    BoundMembers boundMembers();
+
     engine::CCLabelTTF* m_caption = nullptr;
 };
 

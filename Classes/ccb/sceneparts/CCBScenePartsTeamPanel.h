@@ -53,6 +53,8 @@ private:
     void drawChart(const int values[6]);
 
     CCBSceneTeam* m_scene = nullptr;  // not retained
+    BoundMembers boundMembers();
+
     // Bound, retained. Slots: leader, members 1..4.
     engine::CCNode* m_slotNodes[5] = {};
     engine::CCLabelBMFont* m_levelLabels[5] = {};

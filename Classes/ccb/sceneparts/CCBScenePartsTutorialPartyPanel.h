@@ -56,6 +56,8 @@ private:
     CCBSceneTutorialParty* m_scene = nullptr;  // not retained
     bool m_placesTagged = false;
 
+    BoundMembers boundMembers();
+
     engine::CCNode* _ccbThumbnails = nullptr;  // bound, retained
     engine::CCNode* _ccbStatusFrame = nullptr;
     engine::CCNode* _ccbSkillFrame = nullptr;

@@ -49,6 +49,8 @@ private:
     SpriteButtonDelegate* m_scene = nullptr;  // not owned
     std::vector<engine::CCNode*> m_numbers;  // what the last refresh added to the status frame
 
+    BoundMembers boundMembers();
+
     engine::CCNode* _ccbThumbnails = nullptr;  // members, retained
     engine::CCNode* _ccbStatusFrame = nullptr;
     engine::CCNode* _ccbSkillFrame = nullptr;

@@ -62,6 +62,8 @@ protected:
     // The name label and "Lv: %4d" with the rank on the rank label.
     void showPlayer(engine::CCLabelBMFont* rankLabel, const std::string& name, int rank);
 
+    BoundMembers boundMembers();
+
     engine::CCNode* _ccbThumbnails = nullptr;  // bound, retained
     engine::CCNode* _ccbStatusFrame = nullptr;
     engine::CCNode* _ccbSkillFrame = nullptr;

@@ -103,6 +103,8 @@ protected:
     bool fill(engine::CCNode* dialog, const std::string& itemId, int skillId, engine::CCNode* icon,
               const char* nameKey);
 
+    BoundMembers boundMembers();
+
     engine::CCLabelBMFont* _ccbSkillName = nullptr;  // members, retained
     engine::CCLabelBMFont* _ccbSkillDesc = nullptr;
     engine::CCNode* _ccbSkillNone = nullptr;

@@ -139,6 +139,8 @@ private:
     std::string m_messagePrefix;
     bool m_touchOn = true;
 
+    BoundMembers boundMembers();
+
     engine::CCNode* _ccbLabelAppliVersion = nullptr;
     engine::CCNode* _ccbLabelMasterVersion = nullptr;
     engine::CCNode* _ccbLabelMasterBuild = nullptr;

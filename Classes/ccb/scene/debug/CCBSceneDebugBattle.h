@@ -88,6 +88,8 @@ private:
     DialogObj* m_dialog = nullptr;  // retained while open
     int m_number = 0;
 
+    BoundMembers boundMembers();
+
     CCBScrollbarObj* m_ccbScrollBar = nullptr;                 // bound, retained
     CCBScenePartsListScrollView* m_ccbScrollView = nullptr;    // bound, retained
     CCBScrollbarObj* m_ccbScrollBar2 = nullptr;                // bound, retained

@@ -44,6 +44,8 @@ private:
     // Chooses and stores a helper when the quest info has none.
     static void chooseHelper();
 
+    BoundMembers boundMembers();
+
     CCBScenePartsListScrollView* m_ccbScrollView = nullptr;  // bound, retained
     CCBScrollbarObj* m_ccbScrollBar = nullptr;               // bound, retained
 #endif

@@ -92,6 +92,8 @@ private:
     std::string m_nextScene;
     std::string m_lastCsvName;
 
+    BoundMembers boundMembers();
+
     engine::CCNode* _ccbDebugBase = nullptr;
     std::map<std::string, CCBDialogBtnObj*> m_buttons;  // children of the base
     engine::CCTableView* m_bgmList = nullptr;

@@ -99,12 +99,7 @@ CCBSceneEtc::~CCBSceneEtc()
         m_scrollDialog->setDelegate(nullptr);
     }
     CC_SAFE_RELEASE(m_scrollDialog);
-    CC_SAFE_RELEASE(m_ccbScrollView);
-    CC_SAFE_RELEASE(m_ccbScrollBar);
-    CC_SAFE_RELEASE(_ccbCaption);
-    for (CCControlButton*& button : m_debugButtons) {
-        CC_SAFE_RELEASE(button);
-    }
+    releaseBoundMembers(boundMembers());
 }
 
 std::string CCBSceneEtc::getEtcContentName(int index)
@@ -124,14 +119,20 @@ std::string CCBSceneEtc::getUsrIdFormat(int userId)
     return digits.substr(0, 3) + " " + digits.substr(3, 3) + " " + digits.substr(6, 3);
 }
 
+BoundMembers CCBSceneEtc::boundMembers()
+{
+    BoundMembers table = {
+        boundMember("m_ccbScrollView", m_ccbScrollView),
+        boundMember("m_ccbScrollBar", m_ccbScrollBar),
+        boundMember("_ccbCaption", _ccbCaption),
+    };
+    addBoundMembers(table, kDebugMembers, m_debugButtons);
+    return table;
+}
+
 bool CCBSceneEtc::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollView", CCBScenePartsListScrollView, m_ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    for (int i = 0; i < kDebugButtonCount; ++i) {
-        CCB_SCENE_MEMBER_GLUE(this, kDebugMembers[i], CCControlButton, m_debugButtons[i]);
-    }
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -107,6 +107,8 @@ private:
     inline static int m_eventButton = 0;
     inline static int m_friendInviteButton = 0;
 
+    BoundMembers boundMembers();
+
     CCBScenePartsListScrollView* m_ccbScrollView = nullptr;  // bound members, retained
     CCBScrollbarObj* m_ccbScrollBar = nullptr;
     CCBScenePartsCaption* _ccbCaption = nullptr;

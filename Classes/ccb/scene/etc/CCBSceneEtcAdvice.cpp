@@ -63,13 +63,7 @@ std::string stringOf(const picojson::object& object, const char* key)
 CCBSceneEtcAdvice::~CCBSceneEtcAdvice()
 {
     CC_SAFE_RELEASE(m_messageDialog);
-    CC_SAFE_RELEASE(_ccbScrollView);
-    CC_SAFE_RELEASE(m_ccbScrollBar);
-    CC_SAFE_RELEASE(m_ccbBackButton);
-    CC_SAFE_RELEASE(_ccbDebugButton);
-    CC_SAFE_RELEASE(_ccbCaption);
-    CC_SAFE_RELEASE(m_ccbScrollViewDetail);
-    CC_SAFE_RELEASE(m_ccbScrollBarDetail);
+    releaseBoundMembers(boundMembers());
 }
 
 SEL_CCControlHandler CCBSceneEtcAdvice::onResolveCCBCCControlSelector(CCObject* pTarget, const char* pSelectorName)
@@ -79,15 +73,22 @@ SEL_CCControlHandler CCBSceneEtcAdvice::onResolveCCBCCControlSelector(CCObject* 
     return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);
 }
 
+BoundMembers CCBSceneEtcAdvice::boundMembers()
+{
+    return {
+        boundMember("_ccbScrollView", _ccbScrollView),
+        boundMember("m_ccbScrollBar", m_ccbScrollBar),
+        boundMember("m_ccbBackButton", m_ccbBackButton),
+        boundMember("_ccbDebugButton", _ccbDebugButton),
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("m_ccbScrollViewDetail", m_ccbScrollViewDetail),
+        boundMember("m_ccbScrollBarDetail", m_ccbScrollBarDetail),
+    };
+}
+
 bool CCBSceneEtcAdvice::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsListScrollView, _ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbBackButton", CCNode, m_ccbBackButton);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbDebugButton", CCNode, _ccbDebugButton);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollViewDetail", CCScrollView, m_ccbScrollViewDetail);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBarDetail", CCBScrollbarObj, m_ccbScrollBarDetail);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -81,6 +81,8 @@ private:
     bool m_descended = false;
     bool m_scrollBarReady = false;
     DialogObj* m_messageDialog = nullptr;  // retained
+    BoundMembers boundMembers();
+
     CCBScenePartsListScrollView* _ccbScrollView = nullptr;
     CCBScrollbarObj* m_ccbScrollBar = nullptr;
     engine::CCNode* m_ccbBackButton = nullptr;

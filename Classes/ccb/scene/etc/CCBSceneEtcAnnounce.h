@@ -39,6 +39,8 @@ private:
     void onEnterAddLabel();
     void changeScene(const char* file);
 
+    BoundMembers boundMembers();
+
     engine::CCScrollView* m_ccbScrollView = nullptr;  // bound, retained
     CCBScrollbarObj* m_ccbScrollBar = nullptr;
     engine::CCLabelTTF* m_label = nullptr;  // a child of the scroll container

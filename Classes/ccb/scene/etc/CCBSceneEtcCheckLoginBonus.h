@@ -56,6 +56,8 @@ public:
 private:
     bool isShortScreen() const;
 
+    BoundMembers boundMembers();
+
     CCBScenePartsListScrollView* _ccbScrollView = nullptr;  // bound, retained
     CCBScrollbarObj* _ccbScrollBar = nullptr;
     CCBScenePartsStampOverview* _ccbStampOverview = nullptr;

@@ -55,6 +55,8 @@ private:
     void changeScene(const char* file);
 
     KvWebView* m_webView = nullptr;               // retained while shown
+    BoundMembers boundMembers();
+
     CCBScenePartsCaption* _ccbCaption = nullptr;  // bound, retained
     std::string m_nextSceneName;
     int m_pageMode = 0;

@@ -40,6 +40,8 @@ public:
     engine::CCLabelBMFont* getTotalGem() const { return m_ccbTotalGem; }
 
 private:
+    BoundMembers boundMembers();
+
     engine::CCLabelBMFont* m_ccbBuyGem = nullptr;  // bound, retained
     engine::CCLabelBMFont* m_ccbPresentGem = nullptr;
     engine::CCLabelBMFont* m_ccbTotalGem = nullptr;

@@ -43,6 +43,8 @@ public:
 private:
     void openResultDialog(const char* text, const char* button);
 
+    BoundMembers boundMembers();
+
     engine::CCNode* _menuGroup = nullptr;         // bound, retained
     CCBScenePartsCaption* _ccbCaption = nullptr;  // bound, retained
     DialogObj* m_resultDialog = nullptr;          // retained

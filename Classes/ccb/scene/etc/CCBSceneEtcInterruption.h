@@ -75,6 +75,8 @@ private:
     void enableChangeButtonForFirtPause(float dt);
     void setEditBoxEnabled(bool enabled);
 
+    BoundMembers boundMembers();
+
     CCBScenePartsCaption* _ccbCaption = nullptr;  // bound members, retained
     engine::CCNode* _ccbEditBoxNode = nullptr;
     engine::CCLabelTTF* _ccbNowMessage = nullptr;

@@ -41,6 +41,8 @@ private:
     void openEditDialog();
     void setBoxText(const std::string& text);
 
+    BoundMembers boundMembers();
+
     CCBScenePartsCaption* _ccbCaption = nullptr;  // bound, retained
     DialogObj* m_editDialog = nullptr;             // retained, built once
     std::string m_name;

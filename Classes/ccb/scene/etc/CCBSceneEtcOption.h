@@ -45,6 +45,8 @@ public:
 private:
     void createOptionNode();
 
+    BoundMembers boundMembers();
+
     engine::CCScrollView* m_ccbScrollView = nullptr;  // bound members, retained
     CCBScrollbarObj* m_ccbScrollBar = nullptr;
     CCBScenePartsCaption* _ccbCaption = nullptr;

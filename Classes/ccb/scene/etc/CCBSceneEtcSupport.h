@@ -48,6 +48,8 @@ private:
     void setButtonsEnabled(bool enabled);
     void closeForm();
 
+    BoundMembers boundMembers();
+
     engine::CCNode* _menuGroup = nullptr;  // bound, retained
     CCBScenePartsCaption* _ccbCaption = nullptr;
     CCBScenePartsPopSupport* _ccbPopSupport = nullptr;

@@ -65,6 +65,8 @@ private:
     void resetPosition();
     void leave(const std::string& target);
 
+    BoundMembers boundMembers();
+
     engine::CCNode* _friendList = nullptr;  // bound members, retained
     engine::CCNode* _mailList = nullptr;
     CCBScenePartsCaption* _ccbCaption = nullptr;

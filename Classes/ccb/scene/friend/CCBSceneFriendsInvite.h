@@ -65,6 +65,8 @@ private:
     DialogObj* newDialog();
     void openRewardDialog(class ThumbnailSprite* reward);
 
+    BoundMembers boundMembers();
+
     engine::CCScrollView* _ccbScrollView = nullptr;  // bound members, retained
     CCBScrollbarObj* m_ccbScrollBar = nullptr;
     CCBScenePartsCaption* _ccbCaption = nullptr;

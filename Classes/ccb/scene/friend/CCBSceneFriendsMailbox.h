@@ -200,6 +200,8 @@ private:
     void setDialogPosition(DialogObj* dialog);
     bool stopped(KvHttpResponseData& reply);
 
+    BoundMembers boundMembers();
+
     CCBScenePartsListScrollView* m_ccbScrollView = nullptr;  // bound, retained
     CCBScrollbarObj* m_ccbScrollBar = nullptr;
     CCBScenePartsCaption* _ccbCaption = nullptr;

@@ -90,9 +90,7 @@ CCBSceneFriendsSearch::~CCBSceneFriendsSearch()
         dropDialog(*slot);
     }
     CC_SAFE_RELEASE(m_statusParameter);
-    CC_SAFE_RELEASE(m_ccbReview);
-    CC_SAFE_RELEASE(_ccbCaption);
-    CC_SAFE_RELEASE(_ccbSearchMessageWindow);
+    releaseBoundMembers(boundMembers());
 }
 
 std::string CCBSceneFriendsSearch::getUsrIdFormat(int userId)
@@ -104,12 +102,19 @@ std::string CCBSceneFriendsSearch::getUsrIdFormat(int userId)
     return digits.substr(0, 3) + " " + digits.substr(3, 3) + " " + digits.substr(6, 3);
 }
 
+BoundMembers CCBSceneFriendsSearch::boundMembers()
+{
+    return {
+        boundMember("m_ccbReview", m_ccbReview),
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbSearchMessageWindow", _ccbSearchMessageWindow),
+    };
+}
+
 bool CCBSceneFriendsSearch::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                       CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbReview", CCNode, m_ccbReview);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSearchMessageWindow", CCNode, _ccbSearchMessageWindow);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

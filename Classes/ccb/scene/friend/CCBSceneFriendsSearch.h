@@ -79,6 +79,8 @@ private:
     void restoreAfterMessage();
     void pressedCaptionBack(engine::CCObject* sender);
 
+    BoundMembers boundMembers();
+
     engine::CCNode* m_ccbReview = nullptr;  // bound, retained
     CCBScenePartsCaption* _ccbCaption = nullptr;
     engine::CCNode* _ccbSearchMessageWindow = nullptr;

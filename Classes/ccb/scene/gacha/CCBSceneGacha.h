@@ -73,6 +73,8 @@ private:
     static void storeLayout(engine::CCDictionary* layout);
     void pressedCaptionBack(engine::CCObject* sender);
 
+    BoundMembers boundMembers();
+
     CCBScenePartsListScrollView* m_ccbScrollView = nullptr;
     CCBScrollbarObj* m_ccbScrollBar = nullptr;
     CCBScenePartsCaption* _ccbCaption = nullptr;

@@ -49,6 +49,8 @@ private:
     bool m_inputReady = false;
     bool m_leaving = false;
 
+    BoundMembers boundMembers();
+
     engine::CCLabelBMFont* _ccbCount = nullptr;
     engine::CCSprite* _ccbFrame = nullptr;
     engine::CCSprite* _ccbRarityIcon = nullptr;

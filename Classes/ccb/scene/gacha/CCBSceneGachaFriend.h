@@ -42,6 +42,8 @@ private:
 
     int m_buttonType = 0;
     int m_friendPoints = 0;
+
+    BoundMembers boundMembers();
 };
 
 CCB_DECLARE_LOADER(CCBSceneGachaFriendLoader, CCBSceneGachaFriend, engine::CCLayerLoader);

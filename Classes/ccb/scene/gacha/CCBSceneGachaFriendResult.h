@@ -101,6 +101,8 @@ private:
     void stopListening();
     void pressedCaptionBack(engine::CCObject* sender) { pressedBack(sender); }
 
+    BoundMembers boundMembers();
+
     CCBScenePartsCaption* _ccbCaption = nullptr;
     engine::CCLabelBMFont* _ccbMapName = nullptr;
     engine::CCSprite* _ccbFrame = nullptr;

@@ -67,6 +67,8 @@ private:
     int firstPage() const { return m_wraps ? 1 : 0; }
     void movePage(int by);
 
+    BoundMembers boundMembers();
+
     engine::CCLabelBMFont* m_ccbCaptionText = nullptr;  // members, retained
     engine::CCNode* m_ccbNodePanel = nullptr;
     engine::CCNode* m_ccbArrowL = nullptr;

@@ -30,6 +30,8 @@ public:
     bool isLeaving() const { return m_leaving; }
 
 private:
+    BoundMembers boundMembers();
+
     engine::CCScrollView* m_ccbScrollView = nullptr;
     CCBScrollbarObj* m_ccbScrollBar = nullptr;
     CCBScenePartsCaption* _ccbCaption = nullptr;

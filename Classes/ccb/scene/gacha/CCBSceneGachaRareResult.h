@@ -53,6 +53,8 @@ private:
     void showMap(int serialId);
     void pressedCaptionBack(engine::CCObject* sender) { pressedLeft(sender); }
 
+    BoundMembers boundMembers();
+
     engine::CCLabelBMFont* _ccbCount = nullptr;  // members, retained
     engine::CCLabelBMFont* _ccbGetMapDetail = nullptr;
     engine::CCSprite* _ccbFrame = nullptr;

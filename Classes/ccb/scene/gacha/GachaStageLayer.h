@@ -62,6 +62,8 @@ private:
     Style m_style;
     bool m_leaving = false;
     bool m_listening = false;
+    BoundMembers boundMembers();
+
     engine::CCNode* _ccbMapNode = nullptr;
     engine::CCSprite* _ccbMonster = nullptr;
     engine::CCSprite* _ccbMapBack01 = nullptr;

@@ -142,13 +142,6 @@ constexpr int kMessageShortGold = 29;
 constexpr int kMessagePowerUpButton = 31;
 const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
 
-template <class... T>
-void releaseMembers(T*&... members)
-{
-    ((members ? members->release() : void()), ...);
-    ((members = nullptr), ...);
-}
-
 std::string formatInt(const char* format, int value)
 {
     char text[64];
@@ -170,11 +163,7 @@ std::string localized(const char* key)
 
 } // namespace
 
-CCBScenePowerUp::~CCBScenePowerUp()
-{
-    releaseMembers(_ccbLabelNeedGoldOver, _ccbMessageExp, _ccbLabelNeedGoldLeft, _ccbLabelNeedGoldRight,
-                   _ccbAddAllButton, _ccbBottomWindow, _ccbTutorialArrowNode1, _ccbTutorialArrowNode2);
-}
+CCBScenePowerUp::~CCBScenePowerUp() { releaseBoundMembers(boundMembers()); }
 
 // ---- The static records ----
 
@@ -371,17 +360,24 @@ void CCBScenePowerUp::onHttpRequestCompleted(engine::CCNode* sender, void* respo
 
 // ---- The screen ----
 
+BoundMembers CCBScenePowerUp::boundMembers()
+{
+    return {
+        boundMember("_ccbMessageExp", _ccbMessageExp),
+        boundMember("_ccbLabelNeedGoldLeft", _ccbLabelNeedGoldLeft),
+        boundMember("_ccbLabelNeedGoldRight", _ccbLabelNeedGoldRight),
+        boundMember("_ccbAddAllButton", _ccbAddAllButton),
+        boundMember("_ccbBottomWindow", _ccbBottomWindow),
+        boundMember("_ccbTutorialArrowNode1", _ccbTutorialArrowNode1),
+        boundMember("_ccbTutorialArrowNode2", _ccbTutorialArrowNode2),
+        boundMember("_ccbLabelNeedGoldOver", _ccbLabelNeedGoldOver),
+    };
+}
+
 bool CCBScenePowerUp::assignOwnMember(engine::CCObject* pTarget, const char* pMemberVariableName,
                                       engine::CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMessageExp", engine::CCLabelTTF, _ccbMessageExp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelNeedGoldLeft", engine::CCLabelBMFont, _ccbLabelNeedGoldLeft);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelNeedGoldRight", engine::CCLabelBMFont, _ccbLabelNeedGoldRight);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbAddAllButton", engine::CCControlButton, _ccbAddAllButton);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBottomWindow", engine::CCNode, _ccbBottomWindow);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTutorialArrowNode1", engine::CCNode, _ccbTutorialArrowNode1);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTutorialArrowNode2", engine::CCNode, _ccbTutorialArrowNode2);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelNeedGoldOver", CCBCommonFade, _ccbLabelNeedGoldOver);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     static const Caption kCaptions[] = {
         {"_text_Lv", "MESSAGE_LEVEL_COLON"}, {"_text_HP", "MESSAGE_HP"},         {"_text_MP", "MESSAGE_MP"},
         {"_text_ATK", "MESSAGE_ATK_COLON"},  {"_text_DEF", "MESSAGE_DEF_COLON"}, {"_text_SPD", "MESSAGE_SPD_COLON"},

@@ -155,6 +155,8 @@ protected:
     CCBScenePartsSupportMessage* m_supportMessage = nullptr;  // a child, made on first use
     bool m_touchHandler = false;
 
+    BoundMembers boundMembers();
+
     CCBCommonFade* _ccbLabelNeedGoldOver = nullptr;
     engine::CCLabelTTF* _ccbMessageExp = nullptr;
     engine::CCLabelBMFont* _ccbLabelNeedGoldLeft = nullptr;

@@ -85,6 +85,8 @@ private:
     CCBScenePartsSupportMessage* m_supportMessage = nullptr;   // a child, made on first use
     bool m_touchHandler = false;
 
+    BoundMembers boundMembers();
+
     engine::CCNode* _ccbBaseNode = nullptr;
     engine::CCNode* _ccbUIDenjuMore = nullptr;
     engine::CCLabelBMFont* _confirmMessage = nullptr;

@@ -97,6 +97,8 @@ private:
     int m_pendingLevel = 0;
     bool m_ticking = false;
 
+    BoundMembers boundMembers();
+
     engine::CCNode* _ccbAdjustNode = nullptr;
     engine::CCNode* _ccbBase = nullptr;
     engine::CCNode* _ccbMaterial[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};

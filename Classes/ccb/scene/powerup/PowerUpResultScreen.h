@@ -58,6 +58,8 @@ protected:
 
     DialogObj* m_infoDialog = nullptr;  // a child, made on first use
 
+    BoundMembers boundMembers();
+
     engine::CCNode* _ccbNodeMonster = nullptr;
     engine::CCNode* _ccbNodeSrcStatus = nullptr;
     engine::CCNode* _ccbNodeDstStatus = nullptr;

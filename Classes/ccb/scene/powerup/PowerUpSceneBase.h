@@ -153,6 +153,8 @@ protected:
     DialogObj* m_warningDialog = nullptr;               // a child of the scene
     engine::CCDictionary* m_statusParameter = nullptr;  // retained
 
+    BoundMembers boundMembers();
+
     CCBScenePartsCaption* _ccbCaption = nullptr;
     engine::CCSprite* _ccbSpriteNextExp1 = nullptr;
     engine::CCSprite* _ccbSpriteNextExp2 = nullptr;

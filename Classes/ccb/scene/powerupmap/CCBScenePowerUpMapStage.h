@@ -70,6 +70,8 @@ private:
     int m_motion = 0;  // 1 and 2 while the skill motions run
     float m_growType = 0.f;
 
+    BoundMembers boundMembers();
+
     engine::CCNode* _ccbMonsterNode = nullptr;
     engine::CCNode* _ccbGaugeNode = nullptr;
     engine::CCNode* _ccbLevelNode = nullptr;

@@ -8,7 +8,6 @@
 #include "ccb/obj/CCBStatusUp.h"
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/powerupmap/CCBScenePowerUpMap.h"
-#include "ccb/sceneparts/BoundMemberTable.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
@@ -67,19 +66,21 @@ std::string messageLabel(const char* key)
 
 } // namespace
 
-CCBScenePowerUpResultMap::~CCBScenePowerUpResultMap()
+CCBScenePowerUpResultMap::~CCBScenePowerUpResultMap() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBScenePowerUpResultMap::boundMembers()
 {
-    CC_SAFE_RELEASE_NULL(_ccbNodeBg);
-    CC_SAFE_RELEASE_NULL(_ccbUIQuestComplete);
-    CC_SAFE_RELEASE_NULL(_ccbConfirmMessage);
+    return {
+        boundMember("_ccbNodeBg", _ccbNodeBg),
+        boundMember("_ccbUIQuestComplete", _ccbUIQuestComplete),
+        boundMember("_ccbConfirmMessage", _ccbConfirmMessage),
+    };
 }
 
 bool CCBScenePowerUpResultMap::assignOwnMember(engine::CCObject* pTarget, const char* pMemberVariableName,
                                                engine::CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeBg", engine::CCSprite, _ccbNodeBg);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbUIQuestComplete", engine::CCNode, _ccbUIQuestComplete);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbConfirmMessage", engine::CCLabelBMFont, _ccbConfirmMessage);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

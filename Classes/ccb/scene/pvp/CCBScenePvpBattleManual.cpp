@@ -75,13 +75,20 @@ void enableButtons(CCNode* node, bool on)
 CCBScenePvpBattleManual::~CCBScenePvpBattleManual()
 {
     CC_SAFE_RELEASE(m_errorDialog);
-    CC_SAFE_RELEASE(m_fellowList);
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers CCBScenePvpBattleManual::boundMembers()
+{
+    return {
+        boundMember("_ccbFellowList", m_fellowList),
+    };
 }
 
 bool CCBScenePvpBattleManual::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                         CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbFellowList", CCBScenePartsCommonListView, m_fellowList);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBScenePvpBattleRealTime::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -239,8 +239,15 @@ CCBScenePvpBattleOfflinePlayerConfirm::~CCBScenePvpBattleOfflinePlayerConfirm()
     for (DialogObj** slot : {&m_confirmDialog, &m_changedDialog, &m_ticketDialog, &m_staminaDialog}) {
         dropDialog(*slot);
     }
-    CC_SAFE_RELEASE(_txt_buttonNext);
-    CC_SAFE_RELEASE(_backGround);
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers CCBScenePvpBattleOfflinePlayerConfirm::boundMembers()
+{
+    return {
+        boundMember("_txt_buttonNext", _txt_buttonNext),
+        boundMember("_backGround", _backGround),
+    };
 }
 
 bool CCBScenePvpBattleOfflinePlayerConfirm::onAssignCCBMemberVariable(CCObject* pTarget,
@@ -249,8 +256,7 @@ bool CCBScenePvpBattleOfflinePlayerConfirm::onAssignCCBMemberVariable(CCObject* 
     if (PvpPartyConfirmScene::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_txt_buttonNext", CCLabelBMFont, _txt_buttonNext);
-    CCB_SCENE_MEMBER_GLUE(this, "_backGround", CCSprite, _backGround);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

@@ -57,6 +57,8 @@ private:
     void playSound(engine::CCNode* sender);
     void playJingle(engine::CCNode* sender);
 
+    BoundMembers boundMembers();
+
     CCBScenePartsCaption* _ccbCaption = nullptr;  // bound members, retained
     engine::CCSprite* _SpritePromoteBefore = nullptr;
     engine::CCSprite* _SpritePromoteAfter = nullptr;

@@ -39,6 +39,8 @@ public:
 private:
     void leave(const std::string& target);
 
+    BoundMembers boundMembers();
+
     CCBScenePartsCaption* _ccbCaption = nullptr;     // bound members, retained
     engine::CCScrollView* m_ccbScrollView = nullptr;
     CCBScrollbarObj* m_ccbScrollBar = nullptr;

@@ -92,6 +92,8 @@ private:
     // The selected event's first attend count; 0 without one.
     static int endlessStep_();
 
+    BoundMembers boundMembers();
+
     CCBScenePartsCaption* _ccbCaption = nullptr;  // bound members, retained
     engine::CCScrollView* _ccbScrollView = nullptr;
     CCBScrollbarObj* _ccbScrollBar = nullptr;

@@ -107,6 +107,8 @@ private:
     void setListTouch(bool enabled);
     void setBackEnabled(bool enabled);
 
+    BoundMembers boundMembers();
+
     CCBScenePartsCaption* _ccbCaption = nullptr;  // bound members, retained
     CCBScenePartsCommonListView* _ccbScrollView = nullptr;
     CCBScrollbarObj* m_ccbScrollBar = nullptr;

@@ -31,12 +31,19 @@ std::string text(const char* key) { return CCLocalizedString(key, ""); }
 
 } // namespace
 
-CCBScenePvpFreeSetting::~CCBScenePvpFreeSetting() { CC_SAFE_RELEASE(_ccbCaption); }
+CCBScenePvpFreeSetting::~CCBScenePvpFreeSetting() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBScenePvpFreeSetting::boundMembers()
+{
+    return {
+        boundMember("_ccbCaption", _ccbCaption),
+    };
+}
 
 bool CCBScenePvpFreeSetting::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                        CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -125,10 +125,17 @@ CCBScenePvpFriendsList::~CCBScenePvpFriendsList()
     for (DialogObj** slot : {&m_noticeDialog, &m_changedLeaderDialog, &m_ticketWarningDialog, &m_versusDialog}) {
         dropDialog(*slot);
     }
-    CC_SAFE_RELEASE(_backGround);
+    releaseBoundMembers(boundMembers());
 }
 
 // ---- Scene file ----
+
+BoundMembers CCBScenePvpFriendsList::boundMembers()
+{
+    return {
+        boundMember("_backGround", _backGround),
+    };
+}
 
 bool CCBScenePvpFriendsList::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                        CCNode* pNode)
@@ -136,8 +143,8 @@ bool CCBScenePvpFriendsList::onAssignCCBMemberVariable(CCObject* pTarget, const 
     if (CCBSceneButtonList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SLOTS_MEMBER_GLUE(this, listSlots());
-    CCB_SCENE_MEMBER_GLUE(this, "_backGround", CCSprite, _backGround);
+    CCB_MEMBER_TABLE_GLUE(this, listSlots());
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     MessageManager messages;
     return setLabel2NodeFromMessageLabel_("_text_FriendNum", "MESSAGE_FRIENDNUM", &messages, pTarget,
                                           pMemberVariableName, pNode);

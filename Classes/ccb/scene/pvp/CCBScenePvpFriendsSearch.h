@@ -67,6 +67,8 @@ private:
     void pressedCaptionBack(engine::CCObject* sender);
     std::string storedComment() const;
 
+    BoundMembers boundMembers();
+
     engine::CCNode* m_ccbReview = nullptr;  // bound, retained
     CCBScenePartsCaption* _ccbCaption = nullptr;
     engine::CCNode* _ccbSearchMessageWindow = nullptr;

@@ -59,6 +59,8 @@ private:
     void layOut();
     void leave(const std::string& file);
 
+    BoundMembers boundMembers();
+
     CCBScenePartsCaption* _ccbCaption = nullptr;  // bound members, retained
     CCBScenePartsCommonListView* _ccbScrollView = nullptr;
     CCBScrollbarObj* m_ccbScrollBar = nullptr;

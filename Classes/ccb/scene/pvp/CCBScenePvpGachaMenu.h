@@ -95,6 +95,8 @@ private:
     void openErrorDialog(int code);
     void changeScene(const std::string& file);
 
+    BoundMembers boundMembers();
+
     CCBScenePartsCaption* _ccbCaption = nullptr;  // bound members, retained
     CCBScenePartsListScrollView* _ccbScrollView = nullptr;
     CCBScrollbarObj* m_ccbScrollBar = nullptr;

@@ -97,6 +97,8 @@ private:
     void leave(const std::string& file);
     void registerTouches(bool on);
 
+    BoundMembers boundMembers();
+
     CCBScenePartsCaption* _ccbCaption = nullptr;  // bound members, retained
     engine::CCLabelBMFont* _ccbMapName = nullptr;
     engine::CCLabelBMFont* _ccbItemName = nullptr;

@@ -59,6 +59,8 @@ private:
     void playRoll(float dt);
     void setSinglePrize();
 
+    BoundMembers boundMembers();
+
     engine::CCNode* _ccbFingerNode = nullptr;  // bound members, retained
     engine::CCNode* _ccbArrowNode = nullptr;
     engine::CCNode* _ccbBallNode = nullptr;

@@ -48,6 +48,8 @@ public:
     CCBScenePartsPvpPartyHistoryPanel* getOpponentPanel() const { return _ccb_OpponentPanel; }
 
 private:
+    BoundMembers boundMembers();
+
     engine::CCLayerColor* _ccbLayerBlack = nullptr;  // bound members, retained
     CCBScenePartsCaption* _ccbCaption = nullptr;
     engine::CCControlButton* _buttonDecide = nullptr;

@@ -159,6 +159,8 @@ private:
     void setConfirmEnabled(bool enabled);
     bool isConfirmPending() const;
 
+    BoundMembers boundMembers();
+
     engine::CCNode* _ccbNodePanel = nullptr;  // bound, retained
     engine::CCLayerColor* _ccbLayerBlack = nullptr;
     engine::CCSprite* _ccbSpritePageOn[kSlotCount] = {};

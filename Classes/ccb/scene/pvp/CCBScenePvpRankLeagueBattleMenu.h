@@ -50,6 +50,8 @@ private:
     void selectButton_(const char* file);
     void leave(const std::string& file);
 
+    BoundMembers boundMembers();
+
     CCBScenePartsCaption* _ccbCaption = nullptr;  // bound members, retained
     CCBScenePartsCommonListView* _ccbScrollView = nullptr;
     CCBScrollbarObj* m_ccbScrollBar = nullptr;

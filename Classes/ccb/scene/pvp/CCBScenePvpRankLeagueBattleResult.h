@@ -71,6 +71,8 @@ private:
     void leaveLater();
     void leave(float dt);
 
+    BoundMembers boundMembers();
+
     CCBScenePartsCaption* _ccbCaption = nullptr;  // bound members, retained
     CCBScenePartsPvpRankLeagueBattleResult* _ccbResultPop = nullptr;
     engine::CCSprite* _backGround = nullptr;

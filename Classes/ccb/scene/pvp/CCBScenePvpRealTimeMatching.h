@@ -89,6 +89,8 @@ private:
     bool startReply(void* response);
     void leaveDelegate();
 
+    BoundMembers boundMembers();
+
     CCBScenePartsCaption* _ccbCaption = nullptr;  // bound members, retained
     engine::CCScrollView* _ccbScrollView = nullptr;
     DialogObj* m_successDialog = nullptr;  // dialog slots, retained

@@ -73,6 +73,8 @@ private:
     void openConfirmation_();
     void closeDialog_(DialogObj* dialog);
 
+    BoundMembers boundMembers();
+
     CCBScenePartsCaption* _ccbCaption = nullptr;  // bound members, retained
     engine::CCScrollView* _ccbScrollView = nullptr;
     DialogObj* m_selectDialog = nullptr;  // dialog slots, retained

@@ -51,6 +51,8 @@ protected:
     // The list at its top, this page its scroll delegate, the scroll bar on it and unlocked.
     void scrollToTop();
 
+    BoundMembers boundMembers();
+
     CCBScenePartsCaption* _ccbCaption = nullptr;  // bound members, retained
     CCBScenePartsPvpBarButtons* _ccbDetailButton = nullptr;
     CCBScenePartsCommonListView* _ccbScrollView = nullptr;

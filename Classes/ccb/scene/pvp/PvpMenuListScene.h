@@ -43,6 +43,8 @@ protected:
     // footer menu; false while leaving already.
     bool takeFooterScene(engine::CCObject* target);
 
+    BoundMembers boundMembers();
+
     engine::CCNode* _friendList = nullptr;  // bound members, retained
     engine::CCNode* _mailList = nullptr;
     CCBScenePartsCaption* _ccbCaption = nullptr;

@@ -60,6 +60,8 @@ protected:
     // shown as the still panel, no footer menu, the caption out, the out timeline, input off.
     void leaveWithChosenPage(const char* file);
 
+    BoundMembers boundMembers();
+
     engine::CCNode* _ccbNodePanel = nullptr;  // bound, retained
     engine::CCNode* _ccbPanels = nullptr;
     engine::CCLayerColor* _ccbLayerBlack = nullptr;

@@ -120,6 +120,8 @@ protected:
     // "pvp/load/getuserinfo" for the rival of the battle code.
     void requestRivalInfo(int rivalUserId, engine::SEL_CallFuncND completion);
 
+    BoundMembers boundMembers();
+
     CCBScenePartsCaption* _ccbCaption = nullptr;  // bound members, retained
     CCBScenePartsCommonListView* _ccbScrollView = nullptr;
     CCBScrollbarObj* m_ccbScrollBar = nullptr;

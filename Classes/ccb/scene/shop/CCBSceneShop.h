@@ -90,6 +90,8 @@ private:
     void pressedCaptionBack(engine::CCObject* sender);
     bool isPublisherBuild() const { return m_configValue == kPublisherBuild; }
 
+    BoundMembers boundMembers();
+
     engine::CCNode* _ccbButtonNode = nullptr;
     CCBNaviCharactor* _naviChara = nullptr;
     CCBScenePartsCaption* _ccbCaption = nullptr;

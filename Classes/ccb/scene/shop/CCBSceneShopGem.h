@@ -89,6 +89,8 @@ private:
     void setControlsEnabled(bool enabled);
     void pressedCaptionBack(engine::CCObject* sender);
 
+    BoundMembers boundMembers();
+
     CCBScenePartsListScrollView* m_ccbScrollView = nullptr;
     CCBScrollbarObj* m_ccbScrollBar = nullptr;
     CCBScenePartsCaption* _ccbCaption = nullptr;

@@ -73,6 +73,8 @@ private:
     void leaveWithError(const char* file);
     void pressedCaptionBack(engine::CCObject* sender);
 
+    BoundMembers boundMembers();
+
     CCBScenePartsCaption* _ccbCaption = nullptr;
     PaymentManager* m_payment = nullptr;  // retained
     ConnectStatus* m_status = nullptr;    // retained

@@ -68,6 +68,8 @@ private:
     void setSceneOut(const char* file);
     void pressedCaptionBack(engine::CCObject* sender);
 
+    BoundMembers boundMembers();
+
     engine::CCNode* _ccbButtonNode = nullptr;
     CCBScenePartsCaption* _ccbCaption = nullptr;
     CCBScenePartsListScrollView* _ccbScrollView = nullptr;

@@ -47,6 +47,8 @@ private:
     void setSceneOut(const char* file);
     void pressedCaptionBack(engine::CCObject* sender);
 
+    BoundMembers boundMembers();
+
     engine::CCNode* _ccbButtonNode = nullptr;
     CCBScenePartsCaption* _ccbCaption = nullptr;
     engine::CCLabelBMFont* _ccbLabelHaveCnt = nullptr;

@@ -27,7 +27,14 @@ CCBSceneShopMonthlyCard::~CCBSceneShopMonthlyCard()
 {
     dropDialog(m_dialog);
     CC_SAFE_RELEASE(m_status);
-    CC_SAFE_RELEASE(_ccbCaption);
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers CCBSceneShopMonthlyCard::boundMembers()
+{
+    return {
+        boundMember("_ccbCaption", _ccbCaption),
+    };
 }
 
 bool CCBSceneShopMonthlyCard::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -36,7 +43,7 @@ bool CCBSceneShopMonthlyCard::onAssignCCBMemberVariable(CCObject* pTarget, const
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

@@ -46,6 +46,8 @@ private:
     void createMonthlyCardDialog(const char* text, const char* buttonName);
     void setSceneOut(const char* file);
 
+    BoundMembers boundMembers();
+
     CCBScenePartsCaption* _ccbCaption = nullptr;  // member, retained
     DialogObj* m_dialog = nullptr;                // retained
     ConnectStatus* m_status = nullptr;            // retained

@@ -53,6 +53,8 @@ private:
     void fillSkills(const int skills[4]);
     void placeCursor();
 
+    BoundMembers boundMembers();
+
     CCBScenePartsCaption* _ccbCaption = nullptr;
     engine::CCLabelBMFont* _ccbMonsterName = nullptr;
     engine::CCNode* _ccbBaseIcon = nullptr;

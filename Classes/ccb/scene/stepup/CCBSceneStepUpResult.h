@@ -81,6 +81,8 @@ private:
     CCBScenePartsSupportMessage* m_supportMessage = nullptr;
     DialogObj* m_warningDialog = nullptr;
 
+    BoundMembers boundMembers();
+
     engine::CCNode* _ccbNodeMonster = nullptr;
     engine::CCNode* _ccbNodeSrcStatus = nullptr;
     engine::CCNode* _ccbNodeDstStatus = nullptr;

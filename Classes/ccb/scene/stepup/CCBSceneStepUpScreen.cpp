@@ -172,30 +172,61 @@ CCPoint dialogCentre()
 CCBSceneStepUp::~CCBSceneStepUp()
 {
     CC_SAFE_RELEASE(m_statusParameter);
-    CC_SAFE_RELEASE(_ccbBaseNode);
-    CC_SAFE_RELEASE(_ccbMatNode);
     for (CCSpriteButtonSkillTrans*& button : m_skillButtons) {
         CC_SAFE_RELEASE_NULL(button);
     }
-    for (Side* side : {&m_base, &m_material}) {
-        CCObject* members[] = {side->name,  side->icon,     side->nextExpText, side->gauge,   side->level,
-                               side->levelMax, side->exp,   side->nextExp,     side->step,    side->status,
-                               side->skills};
-        for (CCObject* member : members) {
-            CC_SAFE_RELEASE(member);
-        }
-        for (CCLabelBMFont* label : side->values) {
-            CC_SAFE_RELEASE(label);
-        }
-    }
-    CCObject* members[] = {_ccbCaption,          _ccbLabelNeedGold,    _ccbSkillBaseLabel,     _ccbSkillMatLabel,
-                           _ccbResultMonsterIconSkill, _ccbUseGoldSkill, _ccbDecideButtonSkill, _ccbSkillSelectIcons,
-                           _ccbSkillListIcons,   _ccbNoBaseSkillLabel, _ccbNoMatSkillLabel,    _ccbSwitchMenu,
-                           _ccbTokugiButton,     _ccbLeaderTokuseiButton, _ccbButtonPowerUp,   _ccbTutorialArrowNode1,
-                           _ccbTutorialArrowNode2, _ccbStepUpButton};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers CCBSceneStepUp::boundMembers()
+{
+    BoundMembers table = {
+        boundMember("_ccbMonsterName", m_base.name),
+        boundMember("_ccbMatMonsterName", m_material.name),
+        boundMember("_ccbBaseNode", _ccbBaseNode),
+        boundMember("_ccbMatNode", _ccbMatNode),
+        boundMember("_ccbBaseIcon", m_base.icon),
+        boundMember("_ccbMatBaseIcon", m_material.icon),
+        boundMember("_ccbTextBaseNextExp", m_base.nextExpText),
+        boundMember("_ccbTextMatNextExp", m_material.nextExpText),
+        boundMember("_ccbSpriteGaugeExp", m_base.gauge),
+        boundMember("_ccbSpriteMatGaugeExp", m_material.gauge),
+        boundMember("_ccbLabelLv", m_base.level),
+        boundMember("_ccbLabelMatLv", m_material.level),
+        boundMember("_ccbLabelLvMax", m_base.levelMax),
+        boundMember("_ccbLabelMatLvMax", m_material.levelMax),
+        boundMember("_ccbLabelExp", m_base.exp),
+        boundMember("_ccbLabelMatExp", m_material.exp),
+        boundMember("_ccbLabelNextExp", m_base.nextExp),
+        boundMember("_ccbLabelMatNextExp", m_material.nextExp),
+        boundMember("_ccbimgBaseStepLv", m_base.step),
+        boundMember("_ccbimgMatStepLv", m_material.step),
+        boundMember("_ccbBaseStatus", m_base.status),
+        boundMember("_ccbMatStatus", m_material.status),
+        boundMember("_ccbBaseSkill", m_base.skills),
+        boundMember("_ccbMatSkill", m_material.skills),
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbLabelNeedGold", _ccbLabelNeedGold),
+        boundMember("_ccbSkillBaseLabel", _ccbSkillBaseLabel),
+        boundMember("_ccbSkillMatLabel", _ccbSkillMatLabel),
+        boundMember("_ccbResultMonsterIconSkill", _ccbResultMonsterIconSkill),
+        boundMember("_ccbUseGoldSkill", _ccbUseGoldSkill),
+        boundMember("_ccbDecideButtonSkill", _ccbDecideButtonSkill),
+        boundMember("_ccbSkillSelectIcons", _ccbSkillSelectIcons),
+        boundMember("_ccbSkillListIcons", _ccbSkillListIcons),
+        boundMember("_ccbNoBaseSkillLabel", _ccbNoBaseSkillLabel),
+        boundMember("_ccbNoMatSkillLabel", _ccbNoMatSkillLabel),
+        boundMember("_ccbSwitchMenu", _ccbSwitchMenu),
+        boundMember("_ccbTokugiButton", _ccbTokugiButton),
+        boundMember("_ccbLeaderTokuseiButton", _ccbLeaderTokuseiButton),
+        boundMember("_ccbButtonPowerUp", _ccbButtonPowerUp),
+        boundMember("_ccbTutorialArrowNode1", _ccbTutorialArrowNode1),
+        boundMember("_ccbTutorialArrowNode2", _ccbTutorialArrowNode2),
+        boundMember("_ccbStepUpButton", _ccbStepUpButton),
+    };
+    addBoundMembers(table, kValueNames[0], m_base.values);
+    addBoundMembers(table, kValueNames[1], m_material.values);
+    return table;
 }
 
 bool CCBSceneStepUp::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
@@ -203,52 +234,7 @@ bool CCBSceneStepUp::onAssignCCBMemberVariable(CCObject* pTarget, const char* pM
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    for (int i = 0; i < 6; ++i) {
-        CCB_SCENE_MEMBER_GLUE(this, kValueNames[0][i], CCLabelBMFont, m_base.values[i]);
-        CCB_SCENE_MEMBER_GLUE(this, kValueNames[1][i], CCLabelBMFont, m_material.values[i]);
-    }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMonsterName", CCLabelBMFont, m_base.name);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMatMonsterName", CCLabelBMFont, m_material.name);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBaseNode", CCNode, _ccbBaseNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMatNode", CCNode, _ccbMatNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBaseIcon", CCNode, m_base.icon);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMatBaseIcon", CCNode, m_material.icon);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTextBaseNextExp", CCLabelBMFont, m_base.nextExpText);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTextMatNextExp", CCLabelBMFont, m_material.nextExpText);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteGaugeExp", CCScale9Sprite, m_base.gauge);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteMatGaugeExp", CCScale9Sprite, m_material.gauge);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelLv", CCLabelBMFont, m_base.level);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelMatLv", CCLabelBMFont, m_material.level);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelLvMax", CCLabelBMFont, m_base.levelMax);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelMatLvMax", CCLabelBMFont, m_material.levelMax);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelExp", CCLabelBMFont, m_base.exp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelMatExp", CCLabelBMFont, m_material.exp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelNextExp", CCLabelBMFont, m_base.nextExp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelMatNextExp", CCLabelBMFont, m_material.nextExp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbimgBaseStepLv", CCSprite, m_base.step);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbimgMatStepLv", CCSprite, m_material.step);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBaseStatus", CCNode, m_base.status);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMatStatus", CCNode, m_material.status);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBaseSkill", CCNode, m_base.skills);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMatSkill", CCNode, m_material.skills);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelNeedGold", CCLabelBMFont, _ccbLabelNeedGold);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSkillBaseLabel", CCLabelBMFont, _ccbSkillBaseLabel);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSkillMatLabel", CCLabelBMFont, _ccbSkillMatLabel);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbResultMonsterIconSkill", CCNode, _ccbResultMonsterIconSkill);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbUseGoldSkill", CCBScenePartsMessageText, _ccbUseGoldSkill);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbDecideButtonSkill", CCControlButton, _ccbDecideButtonSkill);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSkillSelectIcons", CCNode, _ccbSkillSelectIcons);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSkillListIcons", CCNode, _ccbSkillListIcons);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNoBaseSkillLabel", CCNode, _ccbNoBaseSkillLabel);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNoMatSkillLabel", CCNode, _ccbNoMatSkillLabel);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSwitchMenu", CCMenu, _ccbSwitchMenu);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTokugiButton", CCControlButton, _ccbTokugiButton);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLeaderTokuseiButton", CCControlButton, _ccbLeaderTokuseiButton);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonPowerUp", CCControlButton, _ccbButtonPowerUp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTutorialArrowNode1", CCNode, _ccbTutorialArrowNode1);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTutorialArrowNode2", CCNode, _ccbTutorialArrowNode2);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbStepUpButton", CCNode, _ccbStepUpButton);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

@@ -65,6 +65,8 @@ private:
     float m_soundWait = 0.f;
     bool m_followMotion = false;
 
+    BoundMembers boundMembers();
+
     engine::CCNode* _ccbBaseNode = nullptr;
     engine::CCNode* _ccbMaterialNode = nullptr;
 };

@@ -61,6 +61,8 @@ private:
     void closeDialog();
     bool isDialogShown() const;
 
+    BoundMembers boundMembers();
+
     engine::CCControlButton* _ccbButtonAgreement = nullptr;
     engine::CCControlButton* _ccbButtonOK = nullptr;
     engine::CCControlButton* _ccbButtonNG = nullptr;

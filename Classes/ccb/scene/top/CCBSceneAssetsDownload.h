@@ -106,6 +106,8 @@ private:
     void showProgress();
     void showPercentText(const char* text);
 
+    BoundMembers boundMembers();
+
     engine::CCNode* _ccbNodeCharacterPos = nullptr;
     engine::CCNode* _ccbNodeUnitL = nullptr;
     engine::CCNode* _ccbNodeUnitR = nullptr;

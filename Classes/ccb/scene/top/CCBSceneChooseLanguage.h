@@ -36,6 +36,8 @@ public:
     static void setChosenLanguage(int language);
 
 private:
+    BoundMembers boundMembers();
+
     engine::CCControlButton* _taiwenbutton = nullptr;
     engine::CCSprite* _thLanguage = nullptr;
     engine::CCSprite* _thBlack = nullptr;

@@ -397,21 +397,7 @@ CCBSceneLoginBonus::~CCBSceneLoginBonus()
 {
     CC_SAFE_RELEASE(_ccbHeaderTutorial);
     CC_SAFE_RELEASE(_ccbFooterTutorial);
-    CC_SAFE_RELEASE(_ccbLabel);
-    CC_SAFE_RELEASE(_windowBase);
-    CC_SAFE_RELEASE(_ccbMessageWindow);
-    CC_SAFE_RELEASE(_ccbNaviWindow);
-    CC_SAFE_RELEASE(_ccbRewardLayer);
-    for (CCNode*& layer : _ccbRewardLayers) {
-        CC_SAFE_RELEASE(layer);
-    }
-    CC_SAFE_RELEASE(_ccbIconTap);
-    CC_SAFE_RELEASE(_ccbStampPanel);
-    CC_SAFE_RELEASE(_ccbTitleLoginBonusTitle);
-    CC_SAFE_RELEASE(_ccbTitleLoginBonusCont);
-    CC_SAFE_RELEASE(_ccbTitleLoginBonusTotal);
-    CC_SAFE_RELEASE(_ccbTodayReward);
-    CC_SAFE_RELEASE(_ccbNextReward);
+    releaseBoundMembers(boundMembers());
     m_loginBonusData.clear();
 }
 
@@ -419,6 +405,26 @@ SEL_MenuHandler CCBSceneLoginBonus::onResolveCCBCCMenuItemSelector(CCObject* pTa
 {
     CCB_SELECTORRESOLVER_CCMENUITEM_GLUE(this, "tappedButtonSkip", CCBSceneLoginBonus::tappedButtonSkip);
     return CCBSceneLayer::onResolveCCBCCMenuItemSelector(pTarget, pSelectorName);
+}
+
+BoundMembers CCBSceneLoginBonus::boundMembers()
+{
+    BoundMembers table = {
+        boundMember("_ccbLabel", _ccbLabel),
+        boundMember("_windowBase", _windowBase),
+        boundMember("_ccbMessageWindow", _ccbMessageWindow),
+        boundMember("_ccbNaviWindow", _ccbNaviWindow),
+        boundMember("_ccbRewardLayer", _ccbRewardLayer),
+        boundMember("_ccbIconTap", _ccbIconTap),
+        boundMember("_ccbStampPanel", _ccbStampPanel),
+        boundMember("_ccbTitleLoginBonusTitle", _ccbTitleLoginBonusTitle),
+        boundMember("_ccbTitleLoginBonusCont", _ccbTitleLoginBonusCont),
+        boundMember("_ccbTitleLoginBonusTotal", _ccbTitleLoginBonusTotal),
+        boundMember("_ccbTodayReward", _ccbTodayReward),
+        boundMember("_ccbNextReward", _ccbNextReward),
+    };
+    addBoundMembers(table, kRewardLayerNames, _ccbRewardLayers);
+    return table;
 }
 
 bool CCBSceneLoginBonus::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
@@ -430,21 +436,7 @@ bool CCBSceneLoginBonus::onAssignCCBMemberVariable(CCObject* pTarget, const char
     if (dynamic_cast<CCBScenePartsTutorialFooter*>(pNode)) {
         CCB_SCENE_MEMBER_GLUE(this, "_ccbFooter", CCBScenePartsTutorialFooter, _ccbFooterTutorial);
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabel", CCLabelBMFont, _ccbLabel);
-    CCB_SCENE_MEMBER_GLUE(this, "_windowBase", CCSprite, _windowBase);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMessageWindow", CCNode, _ccbMessageWindow);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNaviWindow", CCNode, _ccbNaviWindow);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbRewardLayer", CCNode, _ccbRewardLayer);
-    for (int i = 0; i < 6; ++i) {
-        CCB_SCENE_MEMBER_GLUE(this, kRewardLayerNames[i], CCNode, _ccbRewardLayers[i]);
-    }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbIconTap", CCBIconTap, _ccbIconTap);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbStampPanel", CCBScenePartsStampPanel, _ccbStampPanel);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTitleLoginBonusTitle", CCBLoginBonusTitle, _ccbTitleLoginBonusTitle);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTitleLoginBonusCont", CCBLoginBonusCont, _ccbTitleLoginBonusCont);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTitleLoginBonusTotal", CCBLoginBonusTotal, _ccbTitleLoginBonusTotal);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTodayReward", CCBScenePartsLoginReaward, _ccbTodayReward);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNextReward", CCBScenePartsLoginReawardNext, _ccbNextReward);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

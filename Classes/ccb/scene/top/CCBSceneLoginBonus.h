@@ -103,6 +103,8 @@ private:
 
     CCBScenePartsTutorialHeader* _ccbHeaderTutorial = nullptr;  // bound as "_ccbHeader", retained
     CCBScenePartsTutorialFooter* _ccbFooterTutorial = nullptr;  // bound as "_ccbFooter"
+    BoundMembers boundMembers();
+
     engine::CCLabelBMFont* _ccbLabel = nullptr;
     engine::CCSprite* _windowBase = nullptr;
     engine::CCNode* _ccbMessageWindow = nullptr;

@@ -132,15 +132,7 @@ void CCBSceneSupportHistory::purgeSupportUserList() { CC_SAFE_RELEASE_NULL(s_sup
 
 CCBSceneSupportHistory::~CCBSceneSupportHistory()
 {
-    CC_SAFE_RELEASE(_ccbCaption);
-    CC_SAFE_RELEASE(_ccbWindowBase);
-    CC_SAFE_RELEASE(_ccbLabel);
-    CC_SAFE_RELEASE(_ccbNaviName);
-    CC_SAFE_RELEASE(_ccbIconTap);
-    CC_SAFE_RELEASE(_ccbScrollView);
-    CC_SAFE_RELEASE(_ccbScrollBar);
-    CC_SAFE_RELEASE(_ccbButtonSkip);
-    CC_SAFE_RELEASE(_ccbMessageWindowNodes);
+    releaseBoundMembers(boundMembers());
     CC_SAFE_RELEASE(m_statusParameter);
 }
 
@@ -150,18 +142,25 @@ SEL_MenuHandler CCBSceneSupportHistory::onResolveCCBCCMenuItemSelector(CCObject*
     return CCBSceneLayer::onResolveCCBCCMenuItemSelector(pTarget, pSelectorName);
 }
 
+BoundMembers CCBSceneSupportHistory::boundMembers()
+{
+    return {
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbWindowBase", _ccbWindowBase),
+        boundMember("_ccbLabel", _ccbLabel),
+        boundMember("_ccbNaviName", _ccbNaviName),
+        boundMember("_ccbIconTap", _ccbIconTap),
+        boundMember("_ccbScrollView", _ccbScrollView),
+        boundMember("_ccbScrollBar", _ccbScrollBar),
+        boundMember("_ccbButtonSkip", _ccbButtonSkip),
+        boundMember("_ccbMessageWindowNodes", _ccbMessageWindowNodes),
+    };
+}
+
 bool CCBSceneSupportHistory::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                        CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbWindowBase", CCSprite, _ccbWindowBase);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabel", CCLabelBMFont, _ccbLabel);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNaviName", CCLabelBMFont, _ccbNaviName);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbIconTap", CCBIconTap, _ccbIconTap);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsListScrollView, _ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollBar", CCBScrollbarObj, _ccbScrollBar);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonSkip", CCNode, _ccbButtonSkip);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMessageWindowNodes", CCNode, _ccbMessageWindowNodes);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -73,6 +73,8 @@ private:
 
     static engine::CCArray* s_supportUserList;
 
+    BoundMembers boundMembers();
+
     CCBScenePartsCaption* _ccbCaption = nullptr;  // bound, retained
     engine::CCSprite* _ccbWindowBase = nullptr;
     engine::CCLabelBMFont* _ccbLabel = nullptr;

@@ -94,6 +94,8 @@ private:
     // Whether the touch lies in the box of the icon's content size centred on its position.
     bool isTouchOnIcon(engine::CCNode* icon, engine::CCTouch* touch) const;
 
+    BoundMembers boundMembers();
+
     engine::CCLayer* _ccbBlackLayer = nullptr;
     engine::CCSprite* _ccbTouchStart = nullptr;
     engine::CCSprite* _ccbEIcon = nullptr;

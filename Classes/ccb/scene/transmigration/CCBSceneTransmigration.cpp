@@ -213,16 +213,41 @@ engine::CCArray* CCBSceneTransmigration::helperGetMaterialList(int monsterId, st
 CCBSceneTransmigration::~CCBSceneTransmigration()
 {
     CC_SAFE_RELEASE(m_statusParameter);
-    CCObject* members[] = {_ccbCaption,          _ccbBaseMonsterIcon,  _ccbResultMonsterIcon, _ccbResultMonsterIconSkill,
-                           _ccbBaseStatus,       _ccbTransStatus,      _ccbBaseSkill,         _ccbTransSkill,
-                           _ccbSkillListIcons,   _ccbMaterials,        _ccbDecideButton,      _ccbDecideButtonSkill,
-                           _ccbUseGold,          _ccbUseGoldSkill,     _ccbNeedGold,          _ccbNeedGoldOver,
-                           _ccbScenePartsPopItemStatus, _ccbDetails,   _ccbDetailsSkill,      _ccbTransStatusSkill,
-                           _ccbSkillMatLabel,    _ccbSkillBaseLabel,   _ccbSkillSelectIcons,  _ccbNoBaseSkillLabel,
-                           _ccbNoMatSkillLabel,  _ccbSwitchMenu,       _ccbTokugiButton,      _ccbLeaderTokuseiButton};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers CCBSceneTransmigration::boundMembers()
+{
+    return {
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbBaseMonsterIcon", _ccbBaseMonsterIcon),
+        boundMember("_ccbResultMonsterIcon", _ccbResultMonsterIcon),
+        boundMember("_ccbResultMonsterIconSkill", _ccbResultMonsterIconSkill),
+        boundMember("_ccbBaseStatus", _ccbBaseStatus),
+        boundMember("_ccbTransStatus", _ccbTransStatus),
+        boundMember("_ccbBaseSkill", _ccbBaseSkill),
+        boundMember("_ccbTransSkill", _ccbTransSkill),
+        boundMember("_ccbSkillListIcons", _ccbSkillListIcons),
+        boundMember("_ccbMaterials", _ccbMaterials),
+        boundMember("_ccbDecideButton", _ccbDecideButton),
+        boundMember("_ccbDecideButtonSkill", _ccbDecideButtonSkill),
+        boundMember("_ccbUseGold", _ccbUseGold),
+        boundMember("_ccbUseGoldSkill", _ccbUseGoldSkill),
+        boundMember("_ccbNeedGold", _ccbNeedGold),
+        boundMember("_ccbNeedGoldOver", _ccbNeedGoldOver),
+        boundMember("_ccbScenePartsPopItemStatus", _ccbScenePartsPopItemStatus),
+        boundMember("_ccbDetails", _ccbDetails),
+        boundMember("_ccbDetailsSkill", _ccbDetailsSkill),
+        boundMember("_ccbTransStatusSkill", _ccbTransStatusSkill),
+        boundMember("_ccbSkillMatLabel", _ccbSkillMatLabel),
+        boundMember("_ccbSkillBaseLabel", _ccbSkillBaseLabel),
+        boundMember("_ccbSkillSelectIcons", _ccbSkillSelectIcons),
+        boundMember("_ccbNoBaseSkillLabel", _ccbNoBaseSkillLabel),
+        boundMember("_ccbNoMatSkillLabel", _ccbNoMatSkillLabel),
+        boundMember("_ccbSwitchMenu", _ccbSwitchMenu),
+        boundMember("_ccbTokugiButton", _ccbTokugiButton),
+        boundMember("_ccbLeaderTokuseiButton", _ccbLeaderTokuseiButton),
+    };
 }
 
 bool CCBSceneTransmigration::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -231,34 +256,7 @@ bool CCBSceneTransmigration::onAssignCCBMemberVariable(CCObject* pTarget, const 
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBaseMonsterIcon", CCNode, _ccbBaseMonsterIcon);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbResultMonsterIcon", CCNode, _ccbResultMonsterIcon);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbResultMonsterIconSkill", CCNode, _ccbResultMonsterIconSkill);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBaseStatus", CCNode, _ccbBaseStatus);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTransStatus", CCNode, _ccbTransStatus);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBaseSkill", CCNode, _ccbBaseSkill);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTransSkill", CCNode, _ccbTransSkill);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSkillListIcons", CCNode, _ccbSkillListIcons);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMaterials", CCNode, _ccbMaterials);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbDecideButton", CCControlButton, _ccbDecideButton);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbDecideButtonSkill", CCControlButton, _ccbDecideButtonSkill);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbUseGold", CCBScenePartsMessageText, _ccbUseGold);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbUseGoldSkill", CCBScenePartsMessageText, _ccbUseGoldSkill);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNeedGold", CCNode, _ccbNeedGold);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNeedGoldOver", CCNode, _ccbNeedGoldOver);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScenePartsPopItemStatus", CCBScenePartsPopItemStatus, _ccbScenePartsPopItemStatus);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbDetails", CCNode, _ccbDetails);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbDetailsSkill", CCNode, _ccbDetailsSkill);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTransStatusSkill", CCNode, _ccbTransStatusSkill);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSkillMatLabel", CCNode, _ccbSkillMatLabel);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSkillBaseLabel", CCLabelBMFont, _ccbSkillBaseLabel);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSkillSelectIcons", CCNode, _ccbSkillSelectIcons);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNoBaseSkillLabel", CCNode, _ccbNoBaseSkillLabel);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNoMatSkillLabel", CCNode, _ccbNoMatSkillLabel);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSwitchMenu", CCMenu, _ccbSwitchMenu);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTokugiButton", CCMenuItem, _ccbTokugiButton);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLeaderTokuseiButton", CCMenuItem, _ccbLeaderTokuseiButton);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     MessageManager messages;
     static const char* const kCaptions[6][2] = {{"HP", "MESSAGE_HP"},          {"MP", "MESSAGE_MP"},
                                                 {"ATK", "MESSAGE_ATK_COLON"},  {"DEF", "MESSAGE_DEF_COLON"},

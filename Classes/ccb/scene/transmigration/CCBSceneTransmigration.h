@@ -176,6 +176,8 @@ private:
     inline static int m_selectMatId = -1;
     inline static bool skillMessageRaised = false;
 
+    BoundMembers boundMembers();
+
     CCBScenePartsCaption* _ccbCaption = nullptr;
     engine::CCNode* _ccbBaseMonsterIcon = nullptr;
     engine::CCNode* _ccbResultMonsterIcon = nullptr;

@@ -26,14 +26,20 @@ const char* const kFanfare = "me_0004";
 
 TransmigrationStageBase::~TransmigrationStageBase()
 {
-    CCObject* members[] = {_ccbGroupNode, _ccbBaseEffect, _ccbFilter};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
+    releaseBoundMembers(boundMembers());
     for (int i = 0; i < 5; ++i) {
         CC_SAFE_RELEASE(_ccbMaterial[i]);
         CC_SAFE_RELEASE(_ccbMaterialEffect[i]);
     }
+}
+
+BoundMembers TransmigrationStageBase::boundMembers()
+{
+    return {
+        boundMember("_ccbGroupNode", _ccbGroupNode),
+        boundMember("_ccbBaseEffect", _ccbBaseEffect),
+        boundMember("_ccbFilter", _ccbFilter),
+    };
 }
 
 bool TransmigrationStageBase::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -42,9 +48,7 @@ bool TransmigrationStageBase::onAssignCCBMemberVariable(CCObject* pTarget, const
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbGroupNode", CCNode, _ccbGroupNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBaseEffect", CCSprite, _ccbBaseEffect);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbFilter", CCLayerColor, _ccbFilter);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     if (assignMaterials(this, pTarget, pMemberVariableName, pNode, _ccbMaterial, _ccbMaterialEffect)) {
         return true;
     }

@@ -76,6 +76,8 @@ protected:
     void showResultDialog(const std::string (&lines)[3], int alignment, int indent);
     void logStep(const char* format, int value) const;
 
+    BoundMembers boundMembers();
+
     engine::CCNode* _ccbGroupNode = nullptr;  // members, retained
     engine::CCSprite* _ccbMaterial[5] = {};
     engine::CCSprite* _ccbBaseEffect = nullptr;

@@ -167,22 +167,7 @@ CCBSceneTransmigrationSkill::~CCBSceneTransmigrationSkill()
         CC_SAFE_RELEASE_NULL(button);
     }
     CC_SAFE_RELEASE(m_statusParameter);
-    CCObject* members[] = {_ccbCaption,          _ccbBaseMonsterIcon,
-                           _ccbResultMonsterIcon, _ccbResultMonsterIconSkill,
-                           _ccbBaseStatus,        _ccbTransStatus,
-                           _ccbBaseSkill,         _ccbTransSkill,
-                           _ccbSkillListIcons,    _ccbMaterials,
-                           _ccbDecideButton,      _ccbDecideButtonSkill,
-                           _ccbUseGold,           _ccbUseGoldSkill,
-                           _ccbScenePartsPopItemStatus, _ccbSkillBaseLabel,
-                           _ccbSkillSelectIcons,  _ccbNoBaseSkillLabel,
-                           _ccbNoMatSkillLabel,   m_ccbScrollView,
-                           _ccbSpriteLeft,        _ccbSpriteRight,
-                           _ccbSwitchMenu,        _ccbTokugiButton,
-                           _ccbLeaderTokuseiButton};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
+    releaseBoundMembers(boundMembers());
 }
 
 SEL_CCControlHandler CCBSceneTransmigrationSkill::onResolveCCBCCControlSelector(CCObject* pTarget,
@@ -197,38 +182,44 @@ SEL_CCControlHandler CCBSceneTransmigrationSkill::onResolveCCBCCControlSelector(
     return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);
 }
 
+BoundMembers CCBSceneTransmigrationSkill::boundMembers()
+{
+    return {
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbBaseMonsterIcon", _ccbBaseMonsterIcon),
+        boundMember("_ccbResultMonsterIcon", _ccbResultMonsterIcon),
+        boundMember("_ccbResultMonsterIconSkill", _ccbResultMonsterIconSkill),
+        boundMember("_ccbBaseStatus", _ccbBaseStatus),
+        boundMember("_ccbTransStatus", _ccbTransStatus),
+        boundMember("_ccbBaseSkill", _ccbBaseSkill),
+        boundMember("_ccbTransSkill", _ccbTransSkill),
+        boundMember("_ccbSkillListIcons", _ccbSkillListIcons),
+        boundMember("_ccbMaterials", _ccbMaterials),
+        boundMember("_ccbDecideButton", _ccbDecideButton),
+        boundMember("_ccbDecideButtonSkill", _ccbDecideButtonSkill),
+        boundMember("_ccbUseGold", _ccbUseGold),
+        boundMember("_ccbUseGoldSkill", _ccbUseGoldSkill),
+        boundMember("_ccbScenePartsPopItemStatus", _ccbScenePartsPopItemStatus),
+        boundMember("_ccbSkillBaseLabel", _ccbSkillBaseLabel),
+        boundMember("_ccbSkillSelectIcons", _ccbSkillSelectIcons),
+        boundMember("_ccbNoBaseSkillLabel", _ccbNoBaseSkillLabel),
+        boundMember("_ccbNoMatSkillLabel", _ccbNoMatSkillLabel),
+        boundMember("m_ccbScrollView", m_ccbScrollView),
+        boundMember("_ccbSpriteLeft", _ccbSpriteLeft),
+        boundMember("_ccbSpriteRight", _ccbSpriteRight),
+        boundMember("_ccbSwitchMenu", _ccbSwitchMenu),
+        boundMember("_ccbTokugiButton", _ccbTokugiButton),
+        boundMember("_ccbLeaderTokuseiButton", _ccbLeaderTokuseiButton),
+    };
+}
+
 bool CCBSceneTransmigrationSkill::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                            CCNode* pNode)
 {
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBaseMonsterIcon", CCNode, _ccbBaseMonsterIcon);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbResultMonsterIcon", CCNode, _ccbResultMonsterIcon);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbResultMonsterIconSkill", CCNode, _ccbResultMonsterIconSkill);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBaseStatus", CCNode, _ccbBaseStatus);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTransStatus", CCNode, _ccbTransStatus);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBaseSkill", CCNode, _ccbBaseSkill);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTransSkill", CCNode, _ccbTransSkill);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSkillListIcons", CCNode, _ccbSkillListIcons);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMaterials", CCNode, _ccbMaterials);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbDecideButton", CCControlButton, _ccbDecideButton);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbDecideButtonSkill", CCControlButton, _ccbDecideButtonSkill);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbUseGold", CCBScenePartsMessageText, _ccbUseGold);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbUseGoldSkill", CCBScenePartsMessageText, _ccbUseGoldSkill);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScenePartsPopItemStatus", CCBScenePartsPopItemStatus,
-                          _ccbScenePartsPopItemStatus);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSkillBaseLabel", CCLabelBMFont, _ccbSkillBaseLabel);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSkillSelectIcons", CCNode, _ccbSkillSelectIcons);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNoBaseSkillLabel", CCNode, _ccbNoBaseSkillLabel);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNoMatSkillLabel", CCNode, _ccbNoMatSkillLabel);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollView", CCBScenePartsCommonListView, m_ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteLeft", CCSpriteButtonBase, _ccbSpriteLeft);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteRight", CCSpriteButtonBase, _ccbSpriteRight);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSwitchMenu", CCMenu, _ccbSwitchMenu);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTokugiButton", CCControlButton, _ccbTokugiButton);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLeaderTokuseiButton", CCControlButton, _ccbLeaderTokuseiButton);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     MessageManager messages;
     static const char* const kCaptions[6][2] = {{"HP", "MESSAGE_HP"},         {"MP", "MESSAGE_MP"},
                                                 {"ATK", "MESSAGE_ATK_COLON"}, {"DEF", "MESSAGE_DEF_COLON"},

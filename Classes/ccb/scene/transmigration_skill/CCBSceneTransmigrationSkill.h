@@ -187,6 +187,8 @@ private:
     inline static bool levelDownFlag = false;
     inline static bool skillMessageRaised = false;
 
+    BoundMembers boundMembers();
+
     // Bound members, retained.
     CCBScenePartsCaption* _ccbCaption = nullptr;
     engine::CCNode* _ccbBaseMonsterIcon = nullptr;

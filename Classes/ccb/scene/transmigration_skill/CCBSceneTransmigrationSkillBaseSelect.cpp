@@ -132,14 +132,7 @@ CCBSceneTransmigrationSkillBaseSelect::CCBSceneTransmigrationSkillBaseSelect()
     CCBSceneTransmigrationSkill::initCompositeData();
 }
 
-CCBSceneTransmigrationSkillBaseSelect::~CCBSceneTransmigrationSkillBaseSelect()
-{
-    CCObject* members[] = {_ccbScrollView, _ccbScrollViewList, _ccbScrollBar, _ccbLabelHaveCnt, _ccbChangeButton,
-                           _ccbChangeButtonGroup, _ccbScenePartsPopItemStatus, _ccbCountNode};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
-}
+CCBSceneTransmigrationSkillBaseSelect::~CCBSceneTransmigrationSkillBaseSelect() { releaseBoundMembers(boundMembers()); }
 
 SEL_MenuHandler CCBSceneTransmigrationSkillBaseSelect::onResolveCCBCCMenuItemSelector(CCObject* pTarget,
                                                                                       const char* pSelectorName)
@@ -148,22 +141,28 @@ SEL_MenuHandler CCBSceneTransmigrationSkillBaseSelect::onResolveCCBCCMenuItemSel
     return CCBSceneIconList::onResolveCCBCCMenuItemSelector(pTarget, pSelectorName);
 }
 
+BoundMembers CCBSceneTransmigrationSkillBaseSelect::boundMembers()
+{
+    return {
+        boundMember("_ccbScrollView", _ccbScrollView),
+        boundMember("_ccbScrollViewList", _ccbScrollViewList),
+        boundMember("_ccbScrollBar", _ccbScrollBar),
+        boundMember("_ccbLabelHaveCnt", _ccbLabelHaveCnt),
+        boundMember("_ccbChangeButton", _ccbChangeButton),
+        boundMember("_ccbChangeButtonGroup", _ccbChangeButtonGroup),
+        boundMember("_ccbScenePartsPopItemStatus", _ccbScenePartsPopItemStatus),
+        boundMember("_ccbCountNode", _ccbCountNode),
+    };
+}
+
 bool CCBSceneTransmigrationSkillBaseSelect::onAssignCCBMemberVariable(CCObject* pTarget,
                                                                       const char* pMemberVariableName, CCNode* pNode)
 {
     if (CCBSceneIconList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsTransmigrationSkillMatSelectList, _ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollViewList", CCBScenePartsListScrollView, _ccbScrollViewList);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollBar", CCBScrollbarObj, _ccbScrollBar);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelHaveCnt", CCLabelBMFont, _ccbLabelHaveCnt);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbChangeButton", CCMenuItem, _ccbChangeButton);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbChangeButtonGroup", CCMenu, _ccbChangeButtonGroup);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScenePartsPopItemStatus", CCBScenePartsPopItemStatus,
-                          _ccbScenePartsPopItemStatus);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCountNode", CCNode, _ccbCountNode);
-    CCB_SLOTS_MEMBER_GLUE(this, listPartSlots());
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
+    CCB_MEMBER_TABLE_GLUE(this, listPartSlots());
     MessageManager messages;
     setLabel2NodeFromMessageLabel_("_text_PossessNum", "MESSAGE_POSSESS_NUM", &messages, pTarget, pMemberVariableName,
                                    pNode);

@@ -60,6 +60,8 @@ private:
     void fadeEnd();
     engine::CCNode* readAnimation();
 
+    BoundMembers boundMembers();
+
     engine::CCNode* _ccbGroupNode = nullptr;
     engine::CCNode* _ccbBase = nullptr;
     engine::CCSprite* _ccbMaterials[5] = {};

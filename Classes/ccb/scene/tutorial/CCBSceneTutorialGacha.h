@@ -66,6 +66,8 @@ private:
     void onUpdateCompleted(engine::CCNode* sender, void* response);
     void openNext();
 
+    BoundMembers boundMembers();
+
     CCBScenePartsListScrollView* m_ccbScrollView = nullptr;  // members, retained
     CCBScrollbarObj* m_ccbScrollBar = nullptr;
     CCBScenePartsCaption* _ccbCaption = nullptr;

@@ -50,6 +50,8 @@ private:
     // True when the base showed what went wrong or the new-assets dialog; the draw stops.
     bool stopsDraw(KvHttpResponseData* reply);
 
+    BoundMembers boundMembers();
+
     engine::CCControlButton* m_ccbBackButton = nullptr;  // members, retained
     engine::CCNode* m_ccbDialogNode = nullptr;
     CCBScenePartsCaption* _ccbCaption = nullptr;

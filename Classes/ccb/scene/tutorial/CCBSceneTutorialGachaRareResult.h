@@ -73,6 +73,8 @@ private:
     // Taps wait until the jingle of that length and 300 ms are over.
     void waitForSound(int jingleMilliseconds);
 
+    BoundMembers boundMembers();
+
     engine::CCLabelBMFont* _ccbResultText = nullptr;  // members, retained
     engine::CCLabelBMFont* _mapName = nullptr;
     CCBScenePartsCaption* _ccbCaption = nullptr;

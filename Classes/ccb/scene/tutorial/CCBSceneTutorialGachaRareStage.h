@@ -46,6 +46,8 @@ public:
     engine::CCSprite* getMonster() const { return _ccbMonster; }
 
 private:
+    BoundMembers boundMembers();
+
     engine::CCSprite* _ccbMap = nullptr;  // members, retained
     engine::CCSprite* _ccbMonster = nullptr;
     int m_rarity = 0;

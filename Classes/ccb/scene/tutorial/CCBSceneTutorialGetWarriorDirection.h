@@ -39,6 +39,8 @@ public:
 private:
     void setRarityObj();
 
+    BoundMembers boundMembers();
+
     engine::CCSprite* m_ccbCharacterSprite = nullptr;  // members, retained
     engine::CCSprite* m_ccbCharacterSpriteEffect = nullptr;
     engine::CCSprite* m_ccbCharacterSpriteBlur = nullptr;

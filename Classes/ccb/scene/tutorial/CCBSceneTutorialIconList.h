@@ -73,6 +73,8 @@ public:
     static int sortTargetOfButton(const std::string& name);
 
 protected:
+    BoundMembers boundMembers();
+
     engine::CCSprite* _ccbSpriteSortFavorite = nullptr;  // bound, retained
     engine::CCSprite* _ccbSpriteSortNo = nullptr;
     engine::CCSprite* _ccbSpriteSortGet = nullptr;

@@ -38,6 +38,8 @@ private:
     int m_page = 0;
     bool m_tapEnabled = false;
     bool m_touchRegistered = false;
+    BoundMembers boundMembers();
+
     engine::CCLabelBMFont* _ccbLabel = nullptr;     // bound, retained
     engine::CCLabelBMFont* _ccbNaviName = nullptr;  // bound, retained
     CCBIconTap* _ccbIconTap = nullptr;              // bound, retained

@@ -62,6 +62,8 @@ private:
     bool m_scrollBarReady = false;
     bool m_touchRegistered = false;
 
+    BoundMembers boundMembers();
+
     CCBScenePartsCommonListView* _ccbScrollView = nullptr;  // members, retained
     engine::CCNode* _caption = nullptr;
     CCBScenePartsCaption* _ccbCaption = nullptr;

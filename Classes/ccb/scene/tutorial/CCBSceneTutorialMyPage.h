@@ -76,6 +76,8 @@ private:
     bool m_partyDoneSent = false;
     CCBScenePartsTutorialHeader* _ccbHeaderTutorial = nullptr;  // bound as "_ccbHeader", retained
     CCBScenePartsTutorialFooter* _ccbFooterTutorial = nullptr;  // bound as "_ccbFooter", retained
+    BoundMembers boundMembers();
+
     engine::CCLabelBMFont* _ccbLabel = nullptr;                 // bound, retained
     engine::CCLabelBMFont* _ccbNaviName = nullptr;
     engine::CCSprite* _windowBase = nullptr;

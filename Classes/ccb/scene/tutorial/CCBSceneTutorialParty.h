@@ -126,6 +126,8 @@ private:
     DialogObj* m_resetDialog = nullptr;           // retained
     DialogObj* m_confirmDialog = nullptr;         // retained
 
+    BoundMembers boundMembers();
+
     engine::CCNode* _ccbNodePanel = nullptr;  // bound, retained
     engine::CCLayerColor* _ccbLayerBlack = nullptr;
     engine::CCSprite* _ccbSpritePageOn[kSlotCount] = {};

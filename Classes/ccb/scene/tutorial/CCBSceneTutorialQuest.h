@@ -135,6 +135,8 @@ private:
 
     CCBScenePartsTutorialHeader* _ccbHeaderTutorial = nullptr;  // bound as "_ccbHeader", retained
     CCBScenePartsTutorialFooter* _ccbFooterTutorial = nullptr;  // bound as "_ccbFooter", retained
+    BoundMembers boundMembers();
+
     CCBScenePartsCaption* _ccbCaption = nullptr;                // members, retained
     CCBScenePartsListScrollView* _ccbScrollView = nullptr;
     engine::CCNode* _ccbDialMenu = nullptr;

@@ -86,6 +86,8 @@ private:
     void showRevival();
     void setCanMove(bool canMove);
 
+    BoundMembers boundMembers();
+
     CCBScenePartsSupportMessage* _supportMessage = nullptr;  // retained
     CCBScenePartsTouchLeading* _touchLeading = nullptr;
     engine::CCNode* _pickUp = nullptr;

@@ -84,6 +84,8 @@ private:
 
     CCBScenePartsTutorialHeader* _ccbHeaderTutorial = nullptr;  // bound as "_ccbHeader", retained
     CCBScenePartsTutorialFooter* _ccbFooterTutorial = nullptr;  // bound as "_ccbFooter", retained
+    BoundMembers boundMembers();
+
     CCBScenePartsCaption* _ccbCaption = nullptr;
     engine::CCLabelBMFont* _ccbAreaName = nullptr;
     engine::CCLabelBMFont* _ccbQuestName = nullptr;

@@ -65,6 +65,8 @@ private:
     bool m_listReady = false;
     bool m_leaving = false;
 
+    BoundMembers boundMembers();
+
     engine::CCNode* _ccbButtonNode = nullptr;  // members, retained
     CCBNaviCharactor* _naviChara = nullptr;
     CCBScenePartsCaption* _ccbCaption = nullptr;
