@@ -94,6 +94,8 @@ CCBSceneMonster::~CCBSceneMonster()
     CC_SAFE_RELEASE(_caption);
 }
 
+int CCBSceneMonster::getFooterTab() const { return CCBScenePartsFooter::kMonster; }
+
 bool CCBSceneMonster::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
     CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsCommonListView, _ccbScrollView);

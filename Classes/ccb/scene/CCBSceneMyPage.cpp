@@ -94,6 +94,8 @@ CCBSceneMyPage::~CCBSceneMyPage()
     CC_SAFE_RELEASE(_ccbStatusWindow);
 }
 
+int CCBSceneMyPage::getFooterTab() const { return CCBScenePartsFooter::kMypage; }
+
 bool CCBSceneMyPage::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
     CCB_SCENE_MEMBER_GLUE(this, "_ccbInfoWindow", CCBScenePartsMypageInfoWindow, _ccbInfoWindow);

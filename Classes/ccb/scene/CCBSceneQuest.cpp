@@ -219,6 +219,8 @@ CCBSceneQuest::~CCBSceneQuest()
     CC_SAFE_RELEASE(_ccbQuestTicketNode);
 }
 
+int CCBSceneQuest::getFooterTab() const { return CCBScenePartsFooter::kQuest; }
+
 // ---- Scene file ----
 
 bool CCBSceneQuest::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)

@@ -107,6 +107,8 @@ CCBSceneEtc::~CCBSceneEtc()
     }
 }
 
+int CCBSceneEtc::getFooterTab() const { return CCBScenePartsFooter::kEtc; }
+
 std::string CCBSceneEtc::getEtcContentName(int index)
 {
     if (index < 0 || index >= CCBScenePartsListEtc::kEntryCount) {

@@ -109,6 +109,8 @@ CCBSceneShop::~CCBSceneShop()
     CC_SAFE_RELEASE(m_shopDialog);
 }
 
+int CCBSceneShop::getFooterTab() const { return CCBScenePartsFooter::kShop; }
+
 bool CCBSceneShop::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
