@@ -295,7 +295,7 @@ void MapLayer::showOpenMessage(CCObject* object)
         setButtonsEnabled(false);
         showPopupMessage(talk(locked ? "121003" : "121004"));
     }
-    m_mapState = 3;
+    m_mapState = MAP_STATE_BUSY;
 }
 
 void MapLayer::showMessage(CCObject* object)
@@ -361,7 +361,7 @@ void MapLayer::showMessage(CCObject* object)
             }
             battle->setTotalGetGold(total);
             saveLocally();
-            m_mapState = 2;
+            m_mapState = MAP_STATE_WALKING;
             return;
         }
         TOOL_PARAM param = box->getItemParam(record.itemId);
@@ -370,7 +370,7 @@ void MapLayer::showMessage(CCObject* object)
         m_tools.push_back(record.itemId);
         ToolManager::sharedToolManager()->addTool(record.itemId);
         if (m_itemPopupState == 0) {
-            m_mapState = 2;
+            m_mapState = MAP_STATE_WALKING;
         }
         saveLocally();
         return;
@@ -383,7 +383,7 @@ void MapLayer::showMessage(CCObject* object)
     } else {
         showPopupMessage(base + talk("121007"));
     }
-    m_mapState = 2;
+    m_mapState = MAP_STATE_WALKING;
     saveLocally();
 }
 
@@ -471,7 +471,7 @@ void MapLayer::releaseItemSequence()
 void MapLayer::doMoveOnBox()
 {
     m_itemPopupState = 0;
-    m_mapState = 2;
+    m_mapState = MAP_STATE_WALKING;
 }
 
 void MapLayer::doMoveInBoxEnd()

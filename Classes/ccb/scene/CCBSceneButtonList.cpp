@@ -2,11 +2,12 @@
 
 #include "ccb/dialog/DialogNodeUtil.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
+#include "data/FriendList.h"
 #include "engine/sprites/CCSprite.h"
 
 using namespace engine;
 
-std::vector<GuestUserData> CCBSceneButtonList::m_GuestList;
+std::vector<GuestUserData>& CCBSceneButtonList::m_GuestList = FriendList::shownList;
 
 CCBSceneButtonList::~CCBSceneButtonList() { releaseBoundMembers(boundMembers()); }
 

@@ -35,8 +35,8 @@ public:
     static int getFriendHelpSortTargetNext(int target);
     virtual engine::CCNode* getScrollViewContainer() { return nullptr; }
 
-    // The guests the list scenes share (the friend list's list too).
-    static std::vector<GuestUserData> m_GuestList;
+    // The guests the list scenes share (the friend list's list too): FriendList::shownList.
+    static std::vector<GuestUserData>& m_GuestList;
 
 protected:
     BoundMembers boundMembers();

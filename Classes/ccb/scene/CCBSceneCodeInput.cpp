@@ -6,6 +6,7 @@
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"
+#include "common/JsonRead.h"
 #include "data/KvHttpResponseData.h"
 #include "engine/base/CCLog.h"
 #include "engine/core/CCDirector.h"
@@ -244,10 +245,8 @@ void CCBSceneCodeInput::onHttpRequestRedeemCompleted(CCNode*, void* response)
         }
         picojson::object present;
         reply.getObject(present, "presentDetail");
-        auto message = present.find("message");
         m_state = kStateRedeemed;
-        const std::string granted =
-            message != present.end() && message->second.is<std::string>() ? message->second.get<std::string>() : "";
+        const std::string granted = JsonRead::str(present, "message");
         Log::writef(LogLevel::Info, "redeem", "present %s", granted.c_str());
         openMessageDialog(0, granted);
         return;

@@ -436,11 +436,11 @@ void CCBSceneExtraMapSellSelect::onHttpRequestCompleted(CCNode* sender, void* re
 void CCBSceneExtraMapSellSelect::saveLocalData(KvHttpResponseData* response)
 {
     KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
-    const picojson::value& root = response->getRoot();
-    if (root.is<picojson::object>() && root.contains("gold")) {
+    const picojson::object& root = JsonRead::asObject(response->getRoot());
+    if (JsonRead::has(root, "gold")) {
         SavePlayerData player;
         save->getPlayerData(&player);
-        player.coin = JsonRead::numOr(root.get<picojson::object>(), "gold", player.coin);
+        player.coin = JsonRead::numOr(root, "gold", player.coin);
         Achievement::unlockAchievementGold(player.coin);
         save->setPlayerData(&player);
     }

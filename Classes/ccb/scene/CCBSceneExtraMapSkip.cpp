@@ -492,8 +492,8 @@ void CCBSceneExtraMapSkip::saveLocalData(KvHttpResponseData* response)
     for (const picojson::value& id : used) {
         data->removeExtraQuestData(std::to_string(JsonRead::toInt(&id)));
     }
-    const picojson::value& root = response->getRoot();
-    const int gold = root.is<picojson::object>() && root.contains("gold") ? response->getIntegerObject("gold") : -1;
+    const bool hasGold = JsonRead::has(JsonRead::asObject(response->getRoot()), "gold");
+    const int gold = hasGold ? response->getIntegerObject("gold") : -1;
     if (gold >= 0) {
         SavePlayerData player;
         data->getPlayerData(&player);

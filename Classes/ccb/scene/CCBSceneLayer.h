@@ -98,6 +98,8 @@ public:
     bool isPaused() const { return m_paused; }
     // The footer's tab press, with the target scene file as a plain character string.
     virtual void pressedFooterMenu(engine::CCObject* target);
+    // The footer tab this scene stands for (a CCBScenePartsFooter::Tab); -1 for none.
+    virtual int getFooterTab() const { return -1; }
 
     // ---- What the scene manager hands over ----
     void setSceneName(const char* name);

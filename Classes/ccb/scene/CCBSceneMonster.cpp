@@ -101,6 +101,8 @@ BoundMembers CCBSceneMonster::boundMembers()
     };
 }
 
+int CCBSceneMonster::getFooterTab() const { return CCBScenePartsFooter::kMonster; }
+
 bool CCBSceneMonster::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
     CCB_MEMBER_TABLE_GLUE(this, boundMembers());

@@ -27,6 +27,7 @@ public:
 
     CCBSceneMonster() = default;
     ~CCBSceneMonster() override;
+    int getFooterTab() const override;
     CREATE_FUNC(CCBSceneMonster);
 
     bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,

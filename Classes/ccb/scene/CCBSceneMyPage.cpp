@@ -20,6 +20,7 @@
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
 #include "common/DataTextFormat.h"
+#include "common/JsonRead.h"
 #include "common/KvCommon.h"
 #include "data/BadgeData.h"
 #include "data/CampaignDataList.h"
@@ -100,6 +101,8 @@ BoundMembers CCBSceneMyPage::boundMembers()
         boundMember("_ccbStatusWindow", _ccbStatusWindow),
     };
 }
+
+int CCBSceneMyPage::getFooterTab() const { return CCBScenePartsFooter::kMypage; }
 
 bool CCBSceneMyPage::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
@@ -510,19 +513,9 @@ void CCBSceneMyPage::onHttpRequestCompleted(CCNode*, void* response)
         picojson::object information;
         reply.getObject(information, "information");
         if (!information.empty()) {
-            auto textOf = [&](const char* key) {
-                auto it = information.find(key);
-                return it != information.end() && it->second.is<std::string>() ? it->second.get<std::string>() : std::string();
-            };
-            auto it = information.find("announce_id");
-            int announce = 0;
-            if (it != information.end() && it->second.is<int64_t>()) {
-                announce = static_cast<int>(it->second.get<int64_t>());
-            } else if (it != information.end() && it->second.is<double>()) {
-                announce = static_cast<int>(it->second.get<double>());
-            }
-            CCBSceneInformation::m_htmlString = textOf("text");
-            CCBSceneInformation::m_baseUrlKey = textOf("dl");
+            const int announce = JsonRead::num(information, "announce_id");
+            CCBSceneInformation::m_htmlString = JsonRead::str(information, "text");
+            CCBSceneInformation::m_baseUrlKey = JsonRead::str(information, "dl");
             if (CCBSceneInformation::checkVersion(CCBSceneInformation::m_baseUrlKey.c_str()) ||
                 CCBSceneInformation::getViewTag() < announce) {
                 CCBSceneInformation::setViewTag(announce);

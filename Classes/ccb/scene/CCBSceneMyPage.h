@@ -31,6 +31,7 @@ public:
 
     CCBSceneMyPage() = default;
     ~CCBSceneMyPage() override;
+    int getFooterTab() const override;
     CREATE_FUNC(CCBSceneMyPage);
 
     bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,

@@ -17,6 +17,7 @@
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
 #include "ccb/sceneparts/CCBScenePartsPartyPanel.h"
 #include "common/CCLocalizedString.h"
+#include "common/JsonRead.h"
 #include "common/KvCommon.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvSaveDataManager.h"
@@ -940,8 +941,7 @@ void CCBSceneParty::onHttpRequestCompleted(CCNode* sender, void* response)
         return;
     }
     updateServerData(&reply);
-    storeSaveReply(reply.getRoot().is<picojson::object>() ? reply.getRoot().get<picojson::object>()
-                                                           : picojson::object());
+    storeSaveReply(JsonRead::asObject(reply.getRoot()));
     closeDialog(m_confirmDialog);
     setTouchEnabled(true);
     checkChanged();

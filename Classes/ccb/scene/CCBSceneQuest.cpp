@@ -202,6 +202,8 @@ CCBSceneQuest::~CCBSceneQuest()
     releaseBoundMembers(boundMembers());
 }
 
+int CCBSceneQuest::getFooterTab() const { return CCBScenePartsFooter::kQuest; }
+
 // ---- Scene file ----
 
 BoundMembers CCBSceneQuest::boundMembers()

@@ -63,6 +63,7 @@ public:
 
     CCBSceneQuest() = default;
     ~CCBSceneQuest() override;
+    int getFooterTab() const override;
     CREATE_FUNC(CCBSceneQuest);
 
     // ---- Scene file ----

@@ -16,6 +16,7 @@
 #include "ccb/scene/powerup/CCBScenePowerUp.h"
 #include "ccb/scene/pvp/CCBScenePvpPartyEdit.h"
 #include "common/CCLocalizedString.h"
+#include "common/JsonRead.h"
 #include "common/KvCommon.h"
 #include "common/QuorvathCommon.h"
 #include "data/ExtraQuestData.h"
@@ -321,9 +322,7 @@ void CCBScenePartsIconListView::addMasterMonsters(CCObject* delegate, int kind, 
             continue;
         }
         const picojson::object& row = entry.second.get<picojson::object>();
-        auto no = row.find("no");
-        int number = no != row.end() && no->second.is<double>() ? static_cast<int>(no->second.get<double>()) : 0;
-        byNumber.emplace(number, std::atoi(entry.first.c_str()));
+        byNumber.emplace(JsonRead::num(row, "no"), std::atoi(entry.first.c_str()));
     }
     if (kind == 700 || kind == 1600) {
         static const char* const kPictures[] = {

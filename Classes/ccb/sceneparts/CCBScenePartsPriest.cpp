@@ -7,7 +7,6 @@
 #include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBScrollbarObj.h"
-#include "ccb/scene/CCBSceneBattle.h"
 #include "ccb/scene/SceneServices.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsListButton.h"
@@ -338,29 +337,29 @@ void CCBScenePartsPriest::hideGemList()
 
 void CCBScenePartsPriest::askRebirth(REBIRTH_TYPE type)
 {
-    if (auto* battle = dynamic_cast<CCBSceneBattle*>(getParent())) {
-        battle->doPlayerInfoUpdate(type);
+    if (auto* host = dynamic_cast<CCBScenePartsPriestHost*>(getParent())) {
+        host->doPlayerInfoUpdate(type);
     }
 }
 
 void CCBScenePartsPriest::askPaymentCoin()
 {
-    if (auto* battle = dynamic_cast<CCBSceneBattle*>(getParent())) {
-        battle->doPaymentCoin();
+    if (auto* host = dynamic_cast<CCBScenePartsPriestHost*>(getParent())) {
+        host->doPaymentCoin();
     }
 }
 
 bool CCBScenePartsPriest::isAgePopupVisible() const
 {
-    auto* battle = dynamic_cast<CCBSceneBattle*>(getParent());
-    CCBScenePartsPopAgeConfirm* age = battle ? battle->getPopAgeConfirm() : nullptr;
+    auto* host = dynamic_cast<CCBScenePartsPriestHost*>(getParent());
+    CCBScenePartsPopAgeConfirm* age = host ? host->getPopAgeConfirm() : nullptr;
     return age && age->isVisible();
 }
 
 void CCBScenePartsPriest::setAgePopupVisible(bool visible)
 {
-    auto* battle = dynamic_cast<CCBSceneBattle*>(getParent());
-    if (CCBScenePartsPopAgeConfirm* age = battle ? battle->getPopAgeConfirm() : nullptr) {
+    auto* host = dynamic_cast<CCBScenePartsPriestHost*>(getParent());
+    if (CCBScenePartsPopAgeConfirm* age = host ? host->getPopAgeConfirm() : nullptr) {
         age->setVisible(visible);
     }
 }
@@ -830,7 +829,7 @@ void CCBScenePartsPriest::pressedListButton(CCBScenePartsListButton* button)
         showPopupWindow(kPriestPopupCoinLimit);
         return;
     }
-    if (!dynamic_cast<CCBSceneBattle*>(getParent())) {
+    if (!dynamic_cast<CCBScenePartsPriestHost*>(getParent())) {
         return;
     }
     const int volume = m_payment->getItemVolume() + m_payment->getItemVolumeFree();

@@ -235,7 +235,7 @@ TEST_F(TutorialQuestMapTest, TheZoomWaitsForMovesAndScalesTheHighlightFrame)
     ASSERT_NE(layer, nullptr);
     ASSERT_NE(map->getMiniMapLayer(), nullptr);
     host.advance(1.2f);  // the fade-in
-    ASSERT_EQ(layer->getMapState(), 2);
+    ASSERT_EQ(layer->getMapState(), MAP_STATE_WALKING);
     layer->setCanMove(false);
     map->pressedZoom(nullptr, 0);
     EXPECT_FALSE(map->isZoomed()) << "no zoom while moves are held";
@@ -259,7 +259,7 @@ TEST_F(TutorialQuestMapTest, TouchOnAppliesWhateverTheFloorsState)
     ASSERT_NE(footer, nullptr);
     auto* tactics = dynamic_cast<CCControlButton*>(footer->getChildByTag(2));
     ASSERT_NE(tactics, nullptr);
-    for (int state : {1, 5}) {
+    for (int state : {MAP_STATE_FADING_IN, MAP_STATE_RESUME_BATTLE}) {
         map->getMapLayer()->setMapState(state);
         map->setTouchEnabled(true);
         EXPECT_TRUE(map->isMenuButtonEnabled()) << state;

@@ -49,6 +49,7 @@ const SaveItemData g_addTutorialItemData[1] = {{"IT000005"}};
 #include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneTeam.h"
 #include "common/CCLocalizedString.h"
+#include "common/JsonRead.h"
 #include "common/KvCommon.h"
 #include "common/KvSettings.h"
 #include "data/KvHttpClient.h"
@@ -875,8 +876,7 @@ void CCBSceneDebug::sell()
     for (const auto& entry : owned) {
         const int inventoryId = toInt(entry.first);
         const picojson::value& record = entry.second;
-        const bool favourite = record.is<picojson::object>() && record.contains("favorite") &&
-                               record.get("favorite").is<double>() && record.get("favorite").get<double>() != 0;
+        const bool favourite = JsonRead::real(JsonRead::asObject(record), "favorite") != 0;
         if (CCBSceneTeam::checkMemberByInventoryId(inventoryId) || PvpSetupManager::isPvpPartyMember(inventoryId) ||
             favourite) {
             continue;

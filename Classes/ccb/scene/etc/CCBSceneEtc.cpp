@@ -11,6 +11,7 @@
 #include "ccb/sceneparts/CCBScenePartsListScrollView.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
+#include "common/JsonRead.h"
 #include "common/KvCommon.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
@@ -101,6 +102,8 @@ CCBSceneEtc::~CCBSceneEtc()
     CC_SAFE_RELEASE(m_scrollDialog);
     releaseBoundMembers(boundMembers());
 }
+
+int CCBSceneEtc::getFooterTab() const { return CCBScenePartsFooter::kEtc; }
 
 std::string CCBSceneEtc::getEtcContentName(int index)
 {
@@ -345,19 +348,12 @@ void CCBSceneEtc::onHttpRequestInformationCompleted(CCNode*, void* response)
     } else {
         picojson::object information;
         if (reply.getObject(information, "information") && !information.empty()) {
-            auto text = information.find("text");
-            if (text != information.end() && text->second.is<std::string>()) {
-                CCBSceneInformation::m_htmlString = text->second.get<std::string>();
-            }
-            std::string dl;
-            auto key = information.find("dl");
-            if (key != information.end() && key->second.is<std::string>()) {
-                dl = key->second.get<std::string>();
-                CCBSceneInformation::m_baseUrlKey = dl;
-            }
-            auto id = information.find("announce_id");
-            if (id != information.end() && id->second.is<double>()) {
-                const int announceId = static_cast<int>(id->second.get<double>());
+            CCBSceneInformation::m_htmlString = JsonRead::strOr(information, "text", CCBSceneInformation::m_htmlString);
+            const std::string dl = JsonRead::str(information, "dl");
+            CCBSceneInformation::m_baseUrlKey = JsonRead::strOr(information, "dl", CCBSceneInformation::m_baseUrlKey);
+            const picojson::value* id = JsonRead::get(information, "announce_id");
+            if (id != nullptr && id->is<double>()) {
+                const int announceId = JsonRead::toInt(id);
                 if (CCBSceneInformation::checkVersion(dl.c_str()) || CCBSceneInformation::getViewTag() < announceId) {
                     CCBSceneInformation::setViewTag(announceId);
                 }

@@ -37,6 +37,7 @@ public:
 
     CCBSceneEtc() = default;
     ~CCBSceneEtc() override;
+    int getFooterTab() const override;
     CREATE_FUNC(CCBSceneEtc);
 
     // The reply's switches of the menu entries; each parse stores and returns its value.

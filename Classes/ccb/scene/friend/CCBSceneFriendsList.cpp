@@ -206,10 +206,7 @@ void CCBSceneFriendsList::onHttpRequestCompleted(CCNode*, void* response)
         return;
     }
     updateServerData(&reply);
-    picojson::object friends;
-    if (reply.getRoot().is<picojson::object>()) {
-        friends = JsonRead::object(reply.getRoot().get<picojson::object>(), "friendlist");
-    }
+    const picojson::object& friends = JsonRead::object(reply.getRoot(), "friendlist");
     m_GuestList.clear();
     KvCommon::parseGuestUserData(m_GuestList, friends);
     for (GuestUserData& g : m_GuestList) {

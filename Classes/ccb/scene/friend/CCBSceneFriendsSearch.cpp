@@ -8,6 +8,7 @@
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"
+#include "common/JsonRead.h"
 #include "common/KvCommon.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvSaveDataManager.h"
@@ -394,13 +395,9 @@ void CCBSceneFriendsSearch::onHttpRequestSearchCompleted(CCNode*, void* response
     updateServerData(&reply);
     setKeypadEnabled(true);
     m_found.clear();
-    if (!noSuchPlayer && reply.getRoot().is<picojson::object>()) {
+    if (const picojson::value* found = JsonRead::get(reply.getRoot(), "friend"); found && !noSuchPlayer) {
         picojson::object wrapped;
-        const picojson::object& root = reply.getRoot().get<picojson::object>();
-        auto it = root.find("friend");
-        if (it != root.end()) {
-            wrapped["0"] = it->second;
-        }
+        wrapped["0"] = *found;
         KvCommon::parseGuestUserData(m_found, wrapped);
     }
     // A reply without a usable player reads as no such player.

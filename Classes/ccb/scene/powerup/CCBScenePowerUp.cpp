@@ -29,7 +29,6 @@
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
-#include "data/MasterFields.h"
 #include "data/MasterMonsterData.h"
 #include "data/MessageManager.h"
 #include "data/MonsterParameter.h"
@@ -93,7 +92,7 @@ bool isEmptySlot(int inventoryId)
 
 const picojson::array* arrayAt(const picojson::object& entry, const char* key)
 {
-    const picojson::value* v = masterdata::find(entry, key);
+    const picojson::value* v = JsonRead::get(entry, key);
     return v && v->is<picojson::array>() ? &v->get<picojson::array>() : nullptr;
 }
 
@@ -112,7 +111,7 @@ void applyMember(const picojson::object& member, savemonsterdata& record)
             skill = -1;
         }
         for (size_t i = 0; i < skills->size() && i < 4; ++i) {
-            record.skill[i] = masterdata::toInt(&(*skills)[i]);
+            record.skill[i] = JsonRead::toInt(&(*skills)[i]);
         }
     }
     skillstatereply::apply(member, record);
@@ -263,7 +262,7 @@ void CCBScenePowerUp::saveLocalData(KvHttpResponseData* response)
     if (!tutorial) {
         if (const picojson::array* removed = arrayAt(reply, "material")) {
             for (const picojson::value& id : *removed) {
-                save()->removeMonsterDataFromInventoryId(masterdata::toInt(&id));
+                save()->removeMonsterDataFromInventoryId(JsonRead::toInt(&id));
             }
         }
     }
@@ -271,8 +270,8 @@ void CCBScenePowerUp::saveLocalData(KvHttpResponseData* response)
     save()->getPlayerData(&player);
     player.coin = JsonRead::numOr(reply, "gold", player.coin);
     save()->setPlayerData(&player);
-    const picojson::value* success = masterdata::find(reply, "success");
-    calcCompositeResultData(success ? masterdata::toInt(success) : 1);
+    const picojson::value* success = JsonRead::get(reply, "success");
+    calcCompositeResultData(success ? JsonRead::toInt(success) : 1);
 }
 
 void CCBScenePowerUp::calcCompositeResultData(int success)
@@ -341,9 +340,8 @@ void CCBScenePowerUp::onHttpRequestCompleted(engine::CCNode* sender, void* respo
     }
     int* stage = CCBScenePowerUpStage::s_CompositeData;
     gatherStageKinds(stage);
-    const picojson::object* root = masterdata::asObject(&reply.getRoot());
-    const picojson::value* success = root ? masterdata::find(*root, "success") : nullptr;
-    stage[6] = success ? masterdata::toInt(success) : 1;
+    const picojson::object& root = JsonRead::asObject(reply.getRoot());
+    stage[6] = JsonRead::has(root, "success") ? JsonRead::num(root, "success") : 1;
     saveLocalData(&reply);
     for (int& id : m_compositeData.materialInventoryIds) {
         id = -1;

@@ -15,10 +15,10 @@
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"
+#include "common/JsonRead.h"
 #include "common/KvCommon.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvSaveDataManager.h"
-#include "data/MasterFields.h"
 #include "data/MessageManager.h"
 #include "data/MonsterParameter.h"
 #include "engine/base/CCDictionary.h"
@@ -262,22 +262,21 @@ void PowerUpSceneBase::putSlots(picojson::object& body, int baseInventoryId, con
 const picojson::object& PowerUpSceneBase::replyOf(KvHttpResponseData* response)
 {
     static const picojson::object kEmpty;
-    const picojson::object* root = response ? masterdata::asObject(&response->getRoot()) : nullptr;
-    return root ? *root : kEmpty;
+    return response ? JsonRead::asObject(response->getRoot()) : kEmpty;
 }
 
 bool PowerUpSceneBase::storeMembers(const picojson::object& reply, bool fresh, const savemonsterdata& after,
                                     const std::function<void(const picojson::object&, savemonsterdata&)>& apply)
 {
-    const picojson::object* members = masterdata::asObject(masterdata::find(reply, "powerup"));
-    if (!members) {
+    const picojson::value* members = JsonRead::get(reply, "powerup");
+    if (!members || !members->is<picojson::object>()) {
         return false;
     }
-    for (const auto& entry : *members) {
-        const picojson::object* member = masterdata::asObject(&entry.second);
-        if (!member) {
+    for (const auto& entry : members->get<picojson::object>()) {
+        if (!entry.second.is<picojson::object>()) {
             continue;
         }
+        const picojson::object& member = entry.second.get<picojson::object>();
         const int inventoryId = std::atoi(entry.first.c_str());
         savemonsterdata record;
         if (fresh || !save()->getMonsterDataFromInventoryId(inventoryId, &record, false)) {
@@ -285,7 +284,7 @@ bool PowerUpSceneBase::storeMembers(const picojson::object& reply, bool fresh, c
             record.step = 0;
         }
         record.inventoryId = inventoryId;
-        apply(*member, record);
+        apply(member, record);
         record.gettime = after.gettime;
         save()->setMonsterDataFromInventoryId(inventoryId, &record);
     }

@@ -1136,9 +1136,9 @@ void CCBScenePvpBattleOfflinePlayerConfirm::onHttpRequestCompletedManualBattle(C
         return;
     }
     const picojson::object& root = JsonRead::asObject(reply.getRoot());
-    const auto changed = root.find("changed_leader");
-    if (changed != root.end() && changed->second.is<picojson::object>()) {
-        const picojson::object& leader = changed->second.get<picojson::object>();
+    if (const picojson::value* changed = JsonRead::get(root, "changed_leader");
+        changed && changed->is<picojson::object>()) {
+        const picojson::object& leader = changed->get<picojson::object>();
         // The level under either of the two names the server has used for it.
         const int level = JsonRead::has(leader, "def_leader_level") ? JsonRead::num(leader, "def_leader_level")
                                                                      : JsonRead::num(leader, "def_leader_lv");

@@ -574,9 +574,9 @@ void CCBScenePvpFriendsList::onStartReply(CCNode*, void* response)
     m_pvp->setRetryMaintenanceFlag(false);
     updateServerData(&reply);
     const picojson::object& root = JsonRead::asObject(reply.getRoot());
-    auto changed = root.find("changed_leader");
-    if (changed != root.end() && changed->second.is<picojson::object>()) {
-        const picojson::object& leader = changed->second.get<picojson::object>();
+    if (const picojson::value* changed = JsonRead::get(root, "changed_leader");
+        changed && changed->is<picojson::object>()) {
+        const picojson::object& leader = changed->get<picojson::object>();
         m_pvp->updateRivalInfo(JsonRead::num(leader, "def_leader_sid"), JsonRead::num(leader, "def_leader_lv"));
         openChangedLeaderDialog();
         return;

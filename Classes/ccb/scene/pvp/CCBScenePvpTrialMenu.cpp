@@ -75,6 +75,8 @@ bool explained(int state) { return state == 20 || state == 30; }
 
 CCBScenePvpTrialMenu::~CCBScenePvpTrialMenu() = default;
 
+int CCBScenePvpTrialMenu::getFooterTab() const { return CCBScenePartsFooter::kPvp; }
+
 int CCBScenePvpTrialMenu::firstPvpState()
 {
     SavePlayerData player;

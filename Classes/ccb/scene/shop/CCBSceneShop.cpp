@@ -116,6 +116,8 @@ BoundMembers CCBSceneShop::boundMembers()
     };
 }
 
+int CCBSceneShop::getFooterTab() const { return CCBScenePartsFooter::kShop; }
+
 bool CCBSceneShop::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {

@@ -40,6 +40,7 @@ public:
 
     CCBSceneShop() : CCBScenePaymentLayer(AndroidPay::kTagShop) {}
     ~CCBSceneShop() override;
+    int getFooterTab() const override;
     CREATE_FUNC(CCBSceneShop);
 
     bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,

@@ -31,7 +31,6 @@
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
-#include "data/MasterFields.h"
 #include "data/MasterMonsterData.h"
 #include "data/MasterSkillData.h"
 #include "data/MessageManager.h"
@@ -120,7 +119,7 @@ void removeValue(std::vector<int>& list, int id)
 
 const picojson::array* arrayAt(const picojson::object& entry, const char* key)
 {
-    const picojson::value* v = masterdata::find(entry, key);
+    const picojson::value* v = JsonRead::get(entry, key);
     return v && v->is<picojson::array>() ? &v->get<picojson::array>() : nullptr;
 }
 
@@ -134,7 +133,7 @@ void applySkills(const picojson::object& member, savemonsterdata& record)
         }
         std::map<int, int> byFamily;
         for (const picojson::value& v : *skills) {
-            const int id = masterdata::toInt(&v);
+            const int id = JsonRead::toInt(&v);
             MasterSkillData skill;
             if (!master()->getSkillData(id, &skill)) {
                 continue;
@@ -1248,10 +1247,8 @@ void CCBSceneStepUp::createPostData(picojson::object& body) const
 void CCBSceneStepUp::saveLocalData(KvHttpResponseData* response)
 {
     calcCompositeBaseResultData();
-    const picojson::object* root = response ? masterdata::asObject(&response->getRoot()) : nullptr;
     static const picojson::object kEmpty;
-    const picojson::object& reply = root ? *root : kEmpty;
-    auto intAt = [&reply](const char* key) { return masterdata::toInt(masterdata::find(reply, key)); };
+    const picojson::object& reply = response ? JsonRead::asObject(response->getRoot()) : kEmpty;
 
     const int baseId = m_compositeData.baseInventoryId;
     savemonsterdata record = owned(baseId);
@@ -1261,17 +1258,15 @@ void CCBSceneStepUp::saveLocalData(KvHttpResponseData* response)
     record.lv = kept("lv", record.lv);
     record.exp = kept("exp", record.exp);
     savemonster::readPlusValuesKept(reply, record);
-    const int material = intAt("material");
-    if (const picojson::object* members = masterdata::asObject(masterdata::find(reply, "stepup"))) {
-        for (const auto& entry : *members) {
-            if (const picojson::object* member = masterdata::asObject(&entry.second)) {
-                applySkills(*member, record);
-            }
+    const int material = JsonRead::num(reply, "material");
+    for (const auto& entry : JsonRead::object(reply, "stepup")) {
+        if (entry.second.is<picojson::object>()) {
+            applySkills(entry.second.get<picojson::object>(), record);
         }
     }
     save()->setMonsterDataFromInventoryId(baseId, &record);
     if (m_isGuide) {
-        const int key = intAt("key_id");
+        const int key = JsonRead::num(reply, "key_id");
         savemonsterdata copy = record;
         copy.inventoryId = key;
         save()->setMonsterDataFromInventoryId(key, &copy);
@@ -1305,12 +1300,12 @@ void CCBSceneStepUp::onHttpRequestCompleted(CCNode*, void* response)
     }
     const int baseKind = owned(m_compositeData.baseInventoryId).serialid;
     const int materialKind = owned(m_compositeData.materialInventoryId).serialid;
-    const picojson::object* root = masterdata::asObject(&data.getRoot());
-    const picojson::value* success = root ? masterdata::find(*root, "success") : nullptr;
+    const picojson::object& root = JsonRead::asObject(data.getRoot());
+    const int success = JsonRead::has(root, "success") ? JsonRead::num(root, "success") : 1;
     saveLocalData(&data);
     CCBSceneStepUpStage::s_CompositeData.baseKindId = baseKind;
     CCBSceneStepUpStage::s_CompositeData.materialKindId = materialKind;
-    CCBSceneStepUpStage::s_CompositeData.success = success ? masterdata::toInt(success) : 1;
+    CCBSceneStepUpStage::s_CompositeData.success = success;
     const savemonsterdata& after = m_compositeResultData.monsters[StepUpResultData::kAfter];
     Log::writef(LogLevel::Info, "stepup", "saved %04d at step %d, material %04d removed",
                 m_compositeData.baseInventoryId, after.step, m_compositeData.materialInventoryId);

@@ -55,11 +55,8 @@ savemonsterdata leaderRecord(const picojson::object& leader)
     m.lv = JsonRead::num(leader, "lv");
     m.exp = JsonRead::num(leader, "exp");
     m.step = JsonRead::num(leader, "step");
-    const picojson::value* nick = JsonRead::get(leader, "nick_name");
-    m.nick_name = nick && nick->is<std::string>() ? nick->get<std::string>() : "";
-    const picojson::value* skills = JsonRead::get(leader, "skill_ids");
-    const picojson::array empty;
-    const picojson::array& ids = skills && skills->is<picojson::array>() ? skills->get<picojson::array>() : empty;
+    m.nick_name = JsonRead::str(leader, "nick_name");
+    const picojson::array& ids = JsonRead::array(leader, "skill_ids");
     for (int i = 0; i < 4; ++i) {
         m.skill[i] = i < static_cast<int>(ids.size()) ? JsonRead::toInt(&ids[i]) : -1;
     }

@@ -31,7 +31,6 @@
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
-#include "data/MasterFields.h"
 #include "data/MasterMonsterData.h"
 #include "data/MasterSkillData.h"
 #include "data/MessageManager.h"
@@ -153,12 +152,6 @@ MasterMonsterData kindOf(int monsterId)
     MasterMonsterData kind;
     master()->getMonsterData(monsterId, &kind);
     return kind;
-}
-
-const picojson::array* arrayAt(const picojson::object& object, const char* key)
-{
-    const picojson::value* value = masterdata::find(object, key);
-    return value && value->is<picojson::array>() ? &value->get<picojson::array>() : nullptr;
 }
 
 // The tutorial fills slots 0, 1 and 2 with these from steps 11, 12 and 15 on.
@@ -1427,65 +1420,55 @@ void CCBSceneTransmigration::onHttpRequestCompleted(CCNode*, void* response)
 
 void CCBSceneTransmigration::applyReply(KvHttpResponseData* reply)
 {
-    const picojson::object* root = masterdata::asObject(&reply->getRoot());
-    static const picojson::object kEmpty;
-    const picojson::object& body = root ? *root : kEmpty;
-    if (const picojson::object* library = masterdata::asObject(masterdata::find(body, "monsterLibrary"))) {
-        for (const auto& entry : *library) {
-            const picojson::object* fields = masterdata::asObject(&entry.second);
-            SaveMonsterLibraryData state;
-            state.state = fields ? masterdata::toInt(masterdata::find(*fields, "state")) : 0;
-            save()->setMonsterLibraryData(entry.first, &state);
-        }
+    const picojson::object& body = JsonRead::asObject(reply->getRoot());
+    for (const auto& entry : JsonRead::object(body, "monsterLibrary")) {
+        SaveMonsterLibraryData state;
+        state.state = JsonRead::num(JsonRead::asObject(entry.second), "state");
+        save()->setMonsterLibraryData(entry.first, &state);
     }
     int newInventoryId = -1;
     int newSerialId = 0;
-    if (const picojson::object* created = masterdata::asObject(masterdata::find(body, "transmigration"))) {
-        for (const auto& entry : *created) {
-            const picojson::object* fields = masterdata::asObject(&entry.second);
-            if (!fields) {
-                continue;
-            }
-            auto intAt = [fields](const char* key) { return masterdata::toInt(masterdata::find(*fields, key)); };
-            savemonsterdata record;
-            save()->initMonsterData(&record);
-            record.inventoryId = std::atoi(entry.first.c_str());
-            record.serialid = intAt("serialid");
-            record.lv = intAt("lv");
-            record.exp = intAt("exp");
-            record.hpPlus = intAt("plus_hp");
-            record.mpPlus = intAt("plus_mp");
-            record.atkPlus = intAt("plus_atk");
-            record.defPlus = intAt("plus_def");
-            record.spdPlus = intAt("plus_spd");
-            record.intPlus = intAt("plus_int");
-            record.getnew = intAt("getnew") != 0;
-            record.gettime = intAt("gettime");
-            record.name = kindOf(record.serialid).name;
-            record.step = 0;
-            const picojson::value* nick = masterdata::find(*fields, "nick_name");
-            record.nick_name = !m_isTutorial && nick && nick->is<std::string>() ? nick->get<std::string>() : "";
-            for (int& skill : record.skill) {
-                skill = -1;
-            }
-            if (const picojson::array* skills = arrayAt(*fields, "skills")) {
-                for (size_t i = 0; i < skills->size() && i < 4; ++i) {
-                    record.skill[i] = masterdata::toInt(&(*skills)[i]);
-                    if (!m_isTutorial) {
-                        Achievement::sendAchievementTransmigration(record.skill[i]);
-                    }
-                }
-            }
-            Achievement::unlockAchievementMonster(record.serialid, 3);
-            save()->setMonsterDataFromInventoryId(record.inventoryId, &record);
-            newInventoryId = record.inventoryId;
-            newSerialId = record.serialid;
+    for (const auto& entry : JsonRead::object(body, "transmigration")) {
+        if (!entry.second.is<picojson::object>()) {
+            continue;
         }
+        const picojson::object& fields = entry.second.get<picojson::object>();
+        savemonsterdata record;
+        save()->initMonsterData(&record);
+        record.inventoryId = std::atoi(entry.first.c_str());
+        record.serialid = JsonRead::num(fields, "serialid");
+        record.lv = JsonRead::num(fields, "lv");
+        record.exp = JsonRead::num(fields, "exp");
+        record.hpPlus = JsonRead::num(fields, "plus_hp");
+        record.mpPlus = JsonRead::num(fields, "plus_mp");
+        record.atkPlus = JsonRead::num(fields, "plus_atk");
+        record.defPlus = JsonRead::num(fields, "plus_def");
+        record.spdPlus = JsonRead::num(fields, "plus_spd");
+        record.intPlus = JsonRead::num(fields, "plus_int");
+        record.getnew = JsonRead::num(fields, "getnew") != 0;
+        record.gettime = JsonRead::num(fields, "gettime");
+        record.name = kindOf(record.serialid).name;
+        record.step = 0;
+        record.nick_name = m_isTutorial ? "" : JsonRead::str(fields, "nick_name");
+        for (int& skill : record.skill) {
+            skill = -1;
+        }
+        const picojson::array& skills = JsonRead::array(fields, "skills");
+        for (size_t i = 0; i < skills.size() && i < 4; ++i) {
+            record.skill[i] = JsonRead::toInt(&skills[i]);
+            if (!m_isTutorial) {
+                Achievement::sendAchievementTransmigration(record.skill[i]);
+            }
+        }
+        Achievement::unlockAchievementMonster(record.serialid, 3);
+        save()->setMonsterDataFromInventoryId(record.inventoryId, &record);
+        newInventoryId = record.inventoryId;
+        newSerialId = record.serialid;
     }
-    if (const picojson::object* player = masterdata::asObject(masterdata::find(body, "player"))) {
+    if (const picojson::value* player = JsonRead::get(body, "player"); player && player->is<picojson::object>()) {
         SavePlayerData data;
         save()->getPlayerData(&data);
-        data.coin = JsonRead::numOr(*player, "gold", data.coin);
+        data.coin = JsonRead::numOr(player->get<picojson::object>(), "gold", data.coin);
         save()->setPlayerData(&data);
     }
     if (m_isTutorial) {

@@ -18,6 +18,7 @@
 #include "ccb/sceneparts/CCBScenePartsTransmigrationSkill.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
+#include "common/JsonRead.h"
 #include "common/KvCommon.h"
 #include "common/KvMacro.h"
 #include "common/QuorvathCommon.h"
@@ -1166,10 +1167,7 @@ void CCBSceneTransmigrationSkill::onHttpRequestCompleted(CCNode*, void* response
         return;
     }
     Achievement::unlockAchievement("no_83");
-    const picojson::value& body = reply.getRoot();
-    if (body.is<picojson::object>()) {
-        applyReply(body.get<picojson::object>());
-    }
+    applyReply(JsonRead::asObject(reply.getRoot()));
     const savemonsterdata reborn = owned(m_inventoryId);
     CCBSceneTransmigrationSkillStage::s_SerialId_tran_skill = reborn.serialid;
     std::string removed;
@@ -1190,62 +1188,50 @@ void CCBSceneTransmigrationSkill::onHttpRequestCompleted(CCNode*, void* response
 
 void CCBSceneTransmigrationSkill::applyReply(const picojson::object& body)
 {
-    auto number = [](const picojson::object& o, const char* key, int fallback) {
-        auto it = o.find(key);
-        return it != o.end() && it->second.is<double>() ? static_cast<int>(it->second.get<double>()) : fallback;
-    };
-    auto records = body.find("transmigration");
-    if (records != body.end() && records->second.is<picojson::object>()) {
-        for (const auto& entry : records->second.get<picojson::object>()) {
-            if (!entry.second.is<picojson::object>()) {
-                continue;
-            }
-            const picojson::object& o = entry.second.get<picojson::object>();
-            savemonsterdata monster;
-            save()->initMonsterData(&monster);
-            monster.inventoryId = inventoryIdOfKey(entry.first);
-            monster.serialid = number(o, "serialid", monster.serialid);
-            monster.lv = number(o, "lv", monster.lv);
-            monster.exp = number(o, "exp", monster.exp);
-            monster.hpPlus = number(o, "plus_hp", monster.hpPlus);
-            monster.mpPlus = number(o, "plus_mp", monster.mpPlus);
-            monster.atkPlus = number(o, "plus_atk", monster.atkPlus);
-            monster.defPlus = number(o, "plus_def", monster.defPlus);
-            monster.spdPlus = number(o, "plus_spd", monster.spdPlus);
-            monster.intPlus = number(o, "plus_int", monster.intPlus);
-            monster.getnew = number(o, "getnew", 0) != 0;
-            monster.gettime = number(o, "gettime", monster.gettime);
-            monster.step = number(o, "step", monster.step);
-            MasterMonsterData kind;
-            if (master()->getMonsterData(monster.serialid, &kind)) {
-                monster.name = kind.name;
-            }
-            auto nick = o.find("nick_name");
-            monster.nick_name = nick != o.end() && nick->second.is<std::string>() ? nick->second.get<std::string>() : "";
-            auto skills = o.find("skills");
-            if (skills != o.end() && skills->second.is<picojson::array>()) {
-                const picojson::array& ids = skills->second.get<picojson::array>();
-                // The record has four skill slots: the first four ids fill them.
-                for (int k = 0; k < 4; ++k) {
-                    monster.skill[k] = k < static_cast<int>(ids.size()) && ids[k].is<double>()
-                                           ? static_cast<int>(ids[k].get<double>())
-                                           : -1;
-                    if (monster.skill[k] > 0) {
-                        Achievement::sendAchievementTransmigration(monster.skill[k]);
-                    }
+    for (const auto& entry : JsonRead::object(body, "transmigration")) {
+        if (!entry.second.is<picojson::object>()) {
+            continue;
+        }
+        const picojson::object& o = entry.second.get<picojson::object>();
+        savemonsterdata monster;
+        save()->initMonsterData(&monster);
+        monster.inventoryId = inventoryIdOfKey(entry.first);
+        monster.serialid = JsonRead::numOr(o, "serialid", monster.serialid);
+        monster.lv = JsonRead::numOr(o, "lv", monster.lv);
+        monster.exp = JsonRead::numOr(o, "exp", monster.exp);
+        monster.hpPlus = JsonRead::numOr(o, "plus_hp", monster.hpPlus);
+        monster.mpPlus = JsonRead::numOr(o, "plus_mp", monster.mpPlus);
+        monster.atkPlus = JsonRead::numOr(o, "plus_atk", monster.atkPlus);
+        monster.defPlus = JsonRead::numOr(o, "plus_def", monster.defPlus);
+        monster.spdPlus = JsonRead::numOr(o, "plus_spd", monster.spdPlus);
+        monster.intPlus = JsonRead::numOr(o, "plus_int", monster.intPlus);
+        monster.getnew = JsonRead::numOr(o, "getnew", 0) != 0;
+        monster.gettime = JsonRead::numOr(o, "gettime", monster.gettime);
+        monster.step = JsonRead::numOr(o, "step", monster.step);
+        MasterMonsterData kind;
+        if (master()->getMonsterData(monster.serialid, &kind)) {
+            monster.name = kind.name;
+        }
+        monster.nick_name = JsonRead::str(o, "nick_name");
+        const picojson::value* skills = JsonRead::get(o, "skills");
+        if (skills != nullptr && skills->is<picojson::array>()) {
+            const picojson::array& ids = skills->get<picojson::array>();
+            // The record has four skill slots: the first four ids fill them.
+            for (int k = 0; k < 4; ++k) {
+                monster.skill[k] = k < static_cast<int>(ids.size()) && ids[k].is<double>() ? JsonRead::toInt(&ids[k])
+                                                                                           : -1;
+                if (monster.skill[k] > 0) {
+                    Achievement::sendAchievementTransmigration(monster.skill[k]);
                 }
             }
-            save()->setMonsterDataFromInventoryId(monster.inventoryId, &monster);
         }
+        save()->setMonsterDataFromInventoryId(monster.inventoryId, &monster);
     }
-    auto player = body.find("player");
-    if (player != body.end() && player->second.is<picojson::object>()) {
-        const picojson::object& o = player->second.get<picojson::object>();
-        if (o.count("gold")) {
-            SavePlayerData data;
-            save()->getPlayerData(&data);
-            data.coin = number(o, "gold", data.coin);
-            save()->setPlayerData(&data);
-        }
+    const picojson::object& player = JsonRead::object(body, "player");
+    if (player.count("gold")) {
+        SavePlayerData data;
+        save()->getPlayerData(&data);
+        data.coin = JsonRead::numOr(player, "gold", data.coin);
+        save()->setPlayerData(&data);
     }
 }

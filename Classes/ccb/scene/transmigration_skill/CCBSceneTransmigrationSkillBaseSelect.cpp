@@ -18,6 +18,7 @@
 #include "ccb/sceneparts/CCBScenePartsTransmigrationSkillMatSelectList.h"
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
+#include "common/JsonRead.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
@@ -69,8 +70,8 @@ bool readPair(const picojson::value& pair, int* first, int* second)
     if (values.size() < 2 || !values.front().is<double>() || !values.back().is<double>()) {
         return false;
     }
-    *first = static_cast<int>(values.front().get<double>());
-    *second = static_cast<int>(values.back().get<double>());
+    *first = JsonRead::toInt(&values.front());
+    *second = JsonRead::toInt(&values.back());
     return true;
 }
 
