@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "SceneTest.h"
+#include "Classes/ccb/SceneTest.h"
 #include "common/KvCommon.h"
 #include "common/SystemErrorDialog.h"
 #include "engine/core/CCScene.h"

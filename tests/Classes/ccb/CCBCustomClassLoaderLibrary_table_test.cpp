@@ -14,7 +14,7 @@
 #include "engine/core/CCDirector.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "engine/labels/CCLabelBMFont.h"
-#include "RegistryTest.h"
+#include "Classes/ccb/RegistryTest.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "ccb/sceneparts/CCBScenePartsStepUpBaseSelectList.h"
 #include "ccb/sceneparts/CCBScenePartsStepUpMatSelectList.h"
 #include "engine/ccb/CCLayerLoader.h"
-#include "RegistryTest.h"
+#include "Classes/ccb/RegistryTest.h"
 
 namespace {
 
