@@ -35,6 +35,7 @@ private:
 
 class GachaTest : public WidgetTest {
 protected:
+    ~GachaTest() override { GachaResultData::initGachaState(-1, 0, 0); }
     // The stage file, with or without the action timeline, read and placed at (160, 240).
     CCBGachaObj* readStage(bool withAction)
     {
@@ -97,7 +98,6 @@ TEST_F(GachaTest, TheMachineBuildsItsBannerArrowAndOneFlightPerPrize)
     stage->setTouchEnable(false);
     EXPECT_FALSE(stage->getArrow()->isVisible());
     EXPECT_EQ(stage->getStageNo(), 1);
-    GachaResultData::initGachaState(-1, 0, 0);
 }
 
 TEST_F(GachaTest, APullWhileTheTouchIsOnRunsTheActionAndTellsItsEndOnce)

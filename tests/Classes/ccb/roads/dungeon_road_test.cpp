@@ -51,6 +51,11 @@ const char* const kFloor8 = R"({"battle_bg_image": "bg_02", "battle_bgm": "b1", 
 
 class DungeonEndToEndTest : public SceneServerTest {
 protected:
+    ~DungeonEndToEndTest() override
+    {
+        DungeonClearInfo::clear();
+        MapLayer::bTipsDisp = false;
+    }
     std::string moreServerSettings() const override { return ",\"exitNumberScramble\":" + std::to_string(kScramble); }
     void SetUp() override
     {
@@ -200,7 +205,6 @@ TEST_F(DungeonEndToEndTest, TheSettlementCarriesTheWholePlayerBlock)
     EXPECT_EQ(saved.stamina, 18);
     EXPECT_EQ(saved.rank, 12);
     EXPECT_EQ(saved.coin, 15200);
-    DungeonClearInfo::clear();
 }
 
 // A last floor whose boss escaped: the run counted no gold and no experience, and the server's
@@ -236,7 +240,6 @@ TEST_F(DungeonEndToEndTest, ASettlementOfNothingStillStepsTheResultOnToTheQuestS
         }
     }
     EXPECT_EQ(manager->getCurrentSceneName(), "CCBSceneQuest.ccbi") << ::testing::PrintToString(steps);
-    DungeonClearInfo::clear();
 }
 
 TEST_F(DungeonEndToEndTest, AMagicMapDepartureMustNameAnOwnedMap)
@@ -275,7 +278,6 @@ TEST_F(DungeonEndToEndTest, AClearsUsedMapAndNewMonsterStayInTheServersSave)
     EXPECT_EQ(state.find(R"("1":{"serialid":1,)"), std::string::npos) << state;
     EXPECT_NE(state.find(R"("0090":{"step":0,"favorite":0,"getnew":1,"serialid":100000002,"lv":1,"exp":0})"),
               std::string::npos) << state;
-    DungeonClearInfo::clear();
 }
 
 // The last floor's finish whose answer was lost is sent again by libcurl as it was: the server
@@ -291,7 +293,6 @@ TEST_F(DungeonEndToEndTest, AFinishSentAgainAfterItsAnswerWasLostGetsTheOneSettl
     const std::string state = server.command(R"({"cmd":"player","usrId":"10001"})");
     EXPECT_NE(state.find(R"("0090":{)"), std::string::npos) << state;
     EXPECT_EQ(state.find(R"("0091":{)"), std::string::npos) << state;
-    DungeonClearInfo::clear();
 }
 
 TEST_F(DungeonEndToEndTest, TheLoadReplysSavedRunResumes)
@@ -869,7 +870,6 @@ TEST_F(BattleEndToEndTest, GivingUpALostBattleSendsOneRetireAndEndsOnTheHomePage
     ASSERT_NE(first, std::string::npos);
     EXPECT_EQ(answered.find("\"api\":\"dungeon/escape\"", first + 1), std::string::npos);
     EXPECT_EQ(answered.find("refused"), std::string::npos);
-    MapLayer::bTipsDisp = false;
 }
 
 } // namespace

@@ -17,7 +17,10 @@ namespace {
 
 using namespace engine;
 
-class EvolutionRoadTest : public SceneServerTest {};
+class EvolutionRoadTest : public SceneServerTest {
+protected:
+    ~EvolutionRoadTest() override { CCBSceneEvolution::m_evomat = -1; }
+};
 
 TEST_F(EvolutionRoadTest, AnEvolutionIsAcceptedAndItsCompletionUpdatesTheSave)
 {
@@ -57,7 +60,6 @@ TEST_F(EvolutionRoadTest, AnEvolutionIsAcceptedAndItsCompletionUpdatesTheSave)
     EXPECT_TRUE(save->getItemDataFromInventoryId(2, &item));
     save->getPlayerData(&player);
     EXPECT_EQ(player.coin, coin - 40 * 100);
-    CCBSceneEvolution::m_evomat = -1;
 }
 
 } // namespace

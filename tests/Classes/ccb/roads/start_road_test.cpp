@@ -36,6 +36,7 @@ using namespace engine;
 
 class StartEndToEndTest : public SceneServerTest {
 protected:
+    ~StartEndToEndTest() override { KvCommon::saveSidData(""); }
     void SetUp() override
     {
         SceneServerTest::SetUp();
@@ -291,7 +292,6 @@ TEST_F(StartEndToEndTest, ARefusedMasterDownloadShowsTheRefusalsCode)
         EXPECT_EQ(said.find(scene->createErrorDialogCode(-1, place)), std::string::npos) << said;
     }
     EXPECT_FALSE(scene->isMasterDataLoaded());
-    KvCommon::saveSidData("");
 }
 
 TEST_F(StartEndToEndTest, TheFirstLaunchNameAndNewPlayerAgainstTheServer)

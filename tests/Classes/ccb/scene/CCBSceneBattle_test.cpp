@@ -91,6 +91,7 @@ protected:
         DungeonClearInfo::setCurrentLanguage(0);
         CCBSceneBattle::setSharedBattleSpeed(1);
         BattleManager::deleteBattleManager();
+        MapLayer::bTipsDisp = false;
     }
 
     // The battle over the running scene, as the map's encounter pushes it, with its party
@@ -448,7 +449,6 @@ TEST_F(BattleSceneTest, ALostQuestSendsOneRetireAndItsSuccessPopsOnceToTheResult
     const int number = KvMasterDataManager::sharedMasterDataManager()->getMonsterDataNo(kGoblin);
     ASSERT_TRUE(KvSaveDataManager::sharedSaveDataManager()->getMonsterLibraryData(std::to_string(number), &seen));
     EXPECT_EQ(seen.state, 1);
-    MapLayer::bTipsDisp = false;
 }
 
 TEST_F(BattleSceneTest, EscapeIsRefusedWithItsMessageAtRateZero)
@@ -1056,7 +1056,6 @@ TEST_F(BattleRevivalTest, TheConnectionErrorsOkAfterAFailedRetireSendsItAgain)
     EXPECT_EQ(count("dungeon/escape"), 2);
     EXPECT_FALSE(battle->isConnectionErrorDialogOpen());
     close();
-    MapLayer::bTipsDisp = false;
 }
 
 TEST_F(BattleRevivalTest, TheAgeConfirmationSendsTheBirthMonthAndStoresTheAgeGroup)

@@ -345,6 +345,7 @@ void writeResultScene(const testing_support::TempDir& res, float getMonstersLeng
 
 class SkipResultTest : public ExtraMapSkipTest {
 protected:
+    ~SkipResultTest() override { CriManager::resetState(); }
     Result* openResult(int monsters, float getMonstersLength = 1.f)
     {
         writeResultScene(res, getMonstersLength);
@@ -437,7 +438,6 @@ TEST_F(SkipResultTest, WhileMusicPlaysNothingMoves)
     EXPECT_EQ(scene->getState(), 1);
     sound->forceStopADXBGM();
     EXPECT_TRUE(reach(scene, Result::kIdleState, 0.5f));
-    CriManager::resetState();
 }
 
 } // namespace

@@ -98,6 +98,11 @@ protected:
         CCBScenePopUpInformation::parseAttention(picojson::object());
         CCBScenePopUpInformation::m_nNewMailCount = 0;
         CCBSceneEtc::parseEventButton(0);
+        CCBScenePopUpInformation::parseHelpCount(picojson::object());
+        CCBSceneInformation::m_htmlString.clear();
+        CCBSceneInformation::m_pvpUrl.clear();
+        CCBSceneInformation::m_baseUrlKey.clear();
+        CCBSceneInformation::clearViewTag();
     }
 
     CCBSceneLayer* open(const char* file)
@@ -228,7 +233,6 @@ TEST_F(AfterLoadTest, TheHelpCountDialogFillsItsSixBoxesAndWidensItsFrame)
         dialog->formationUpdate();
         EXPECT_FLOAT_EQ(widened, dialog->getFrameSize().width + 40.f) << "40 points wider than laid out";
     }
-    CCBScenePopUpInformation::parseHelpCount(picojson::object());
 }
 
 // ---- News page ----
@@ -263,8 +267,6 @@ TEST_F(AfterLoadTest, TheNewsPageShowsItsPageAndStoresTheItemOnce)
     EXPECT_EQ(current()->getSceneName(), "CCBSceneMyPage.ccbi");
     EXPECT_GE(web.removals, 1);
     EXPECT_EQ(sounds.back(), "se_00003");
-    CCBSceneInformation::m_htmlString.clear();
-    CCBSceneInformation::clearViewTag();
 }
 
 TEST_F(AfterLoadTest, WithoutHtmlTheLocalPageAndForAnEventThePvpAddress)
@@ -282,7 +284,6 @@ TEST_F(AfterLoadTest, WithoutHtmlTheLocalPageAndForAnEventThePvpAddress)
     EXPECT_EQ(shell::WebMailViews::webView().url, "http://pvp.example.com/event");
     open("CCBSceneMyPage.ccbi");
     EXPECT_EQ(CCBSceneInformation::m_openInfoId, 0) << "reset on exit";
-    CCBSceneInformation::m_pvpUrl.clear();
 }
 
 TEST_F(AfterLoadTest, ANewsPackageWithAnEntryOutsideTheCacheIsRefused)
@@ -299,7 +300,6 @@ TEST_F(AfterLoadTest, ANewsPackageWithAnEntryOutsideTheCacheIsRefused)
                                                         static_cast<unsigned>(bytes.size())));
     EXPECT_FALSE(std::filesystem::exists(cache.parent_path() / escaped));
     EXPECT_TRUE(CCBSceneInformation::checkVersion("pkg9")) << "the next check asks again";
-    CCBSceneInformation::m_baseUrlKey.clear();
 }
 
 TEST_F(AfterLoadTest, TheEventEntrySwitchedOffHidesTheInformationButton)
@@ -375,6 +375,7 @@ protected:
     {
         CCBSceneSupportHistory::purgeSupportUserList();
         CCBScenePopUpInformation::parseHelpCount(picojson::object());
+        CCEGLView::sharedOpenGLView()->setDesignResolutionSize(320, 480, kResolutionShowAll);
     }
 
     static void parse(const std::string& json)
@@ -521,7 +522,6 @@ TEST_F(SupportHistoryTest, TheViewHeightFollowsTheDesignHeight)
         ASSERT_NE(scene, nullptr);
         EXPECT_FLOAT_EQ(scene->getScrollView()->getViewSize().height, c.view) << c.design;
     }
-    CCEGLView::sharedOpenGLView()->setDesignResolutionSize(320, 480, kResolutionShowAll);
 }
 
 TEST_F(SupportHistoryTest, ALeaderOpensItsStatusAndTheReturnSkipsTheMessages)

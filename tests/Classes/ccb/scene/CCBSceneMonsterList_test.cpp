@@ -118,6 +118,7 @@ protected:
         Sell::m_sellSelectList.clear();
         Sell::clearSelectIds();
         StateManager::scroll_stateSaveFlag = false;
+        TutorialManager::sharedTutorialManager()->setFirstSellStep(0);
     }
 
     Sell* current() const
@@ -457,7 +458,6 @@ TEST_F(WarriorSellTest, TheFirstVisitGuidesAndReportsTheFlag)
     EXPECT_EQ(this->save()->getFirstTutorialState(FIRST_TUTORIAL_SELL), 1);
     EXPECT_TRUE(scene->isTouchEnabled());
     EXPECT_TRUE(scene->isKeypadEnabled());
-    TutorialManager::sharedTutorialManager()->setFirstSellStep(0);
 }
 
 class SaleEndToEndTest : public SaleTest<SceneServerTest> {

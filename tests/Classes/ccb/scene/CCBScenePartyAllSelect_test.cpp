@@ -378,6 +378,10 @@ protected:
         CCBSceneParty::m_selectCastType = 1;
         CCBSceneParty::m_selectMemberId = 2;
     }
+    ~PartySelectPopTest() override
+    {
+        CCEGLView::sharedOpenGLView()->setDesignResolutionSize(320, 480, kResolutionShowAll);
+    }
     CCBScenePartySelect* openSingle()
     {
         CCBSceneManager::sharedCCBSceneManager()->openScene("CCBScenePartySelect.ccbi", "SceneIn", nullptr);
@@ -491,7 +495,6 @@ TEST_F(PartySelectPopTest, TheListHeightFollowsTheScreenAndTheWholePartyListGrow
         EXPECT_FLOAT_EQ(whole->getList()->getViewSize().height, c.viewHeight);
         EXPECT_FLOAT_EQ(whole->getList()->getContainer()->getContentSize().height, plain + c.growth);
     }
-    CCEGLView::sharedOpenGLView()->setDesignResolutionSize(320, 480, kResolutionShowAll);
 }
 
 TEST_F(PartySelectPopTest, ThePopUpsStatusButtonsOpenTheCurrentMemberOrTheCandidate)

@@ -41,7 +41,11 @@ protected:
         loadMonsters(testing_support::slimeJson());
         reset();
     }
-    ~QuestFriendsHelpTest() override { reset(); }
+    ~QuestFriendsHelpTest() override
+    {
+        reset();
+        QuestFriendsHelpSubInfo::setBackScene("");
+    }
     static void reset()
     {
         FriendHelpList::clear();
@@ -168,7 +172,6 @@ TEST_F(QuestFriendsHelpTest, BackThroughTheDepartureLeadsToTheListTheQuestCameFr
         save()->setQuestInfoData(&quest);
         EXPECT_EQ(CCBSceneQuestFriendsHelp::getBackSceneFile(), c.expected) << c.back << " " << c.area;
     }
-    QuestFriendsHelpSubInfo::setBackScene("");
 }
 
 class QuestFriendsHelpServerTest : public SceneServerTest {

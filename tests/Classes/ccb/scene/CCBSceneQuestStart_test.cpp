@@ -99,6 +99,8 @@ protected:
         FriendHelpList::clear();
         FriendList::p_friendlist.clear();
         QuestFriendsHelpSubInfo::setBackScene("");
+        CCScrollLayer::m_bApplicationResume = false;
+        CriManager::resetState();
     }
     static GuestUserData helper(int userId, int friendType, const char* name)
     {
@@ -354,7 +356,6 @@ TEST_F(QuestStartTest, PagesFollowTheUsableFlagsAndOnlyTheShownPagesArrowsMove)
     scene->onApplicationResume();
     EXPECT_TRUE(CCScrollLayer::m_bApplicationResume);
     EXPECT_TRUE(scene->getPanel(1)->_ccbSpriteRight->isVisible());
-    CCScrollLayer::m_bApplicationResume = false;
 }
 
 TEST_F(QuestStartTest, TheBodyNamesThePartyTheHelperAndTheQuest)
@@ -723,7 +724,6 @@ TEST_F(QuestStartTest, TheDepartureWaitsForTheMusicToEnd)
         host.tick(1, 0.05f);
     }
     EXPECT_EQ(currentScene(), "CCBSceneQuestMap.ccbi");
-    CriManager::resetState();
 }
 
 TEST_F(QuestStartTest, BackReturnsToTheHelperSelectionMarkedAsComingFromHere)

@@ -226,6 +226,7 @@ protected:
         PvpSetupManager::deleteInstance();
         CCBSceneWarriorSellSelect::selledMonsterSpriteTag = -1;
         CCBSceneWarriorSellSelect::clearSelectIds();
+        CCBScenePowerUp::initCompositeData();
     }
 
     template <class Scene>
@@ -504,7 +505,6 @@ TEST_F(StatusPageTest, AFavouriteToggleClearsThePowerUpMaterialSlot)
     EXPECT_TRUE(record.favorite);
     EXPECT_FALSE(record.getnew);
     EXPECT_EQ(label(scene->getNodes(), "_ccbLabelFavorite"), "CCBSCENESTATUS_43_0");
-    CCBScenePowerUp::initCompositeData();
 }
 
 TEST_F(StatusPageTest, TheNicknameBoxTakesNineCharactersAndRefusesAnEqualsSign)

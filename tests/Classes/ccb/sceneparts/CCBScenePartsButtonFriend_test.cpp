@@ -274,7 +274,6 @@ TEST_F(FriendRowsTest, HelperTiesFallToTheKeyChainAndLastToTheLaterPosition)
         helpers->sortList(c.target);
         EXPECT_EQ(userOrder(helpers), c.order) << "target " << c.target;
     }
-    FriendHelpList::guestList.clear();
 }
 
 TEST_F(FriendRowsTest, TheMessageTakesTurnsWithTheLastActivityAndOnlyTheFirstStartCounts)

@@ -42,7 +42,16 @@ protected:
         writeScene("CCBSceneMonster.ccbi");
         CriManager::resetState();
     }
-    ~FooterTest() override { CriManager::resetState(); }
+    ~FooterTest() override
+    {
+        PvpActionInfoManager::deleteInstance();
+        PvpCSLogManager::deleteInstance();
+        PvpEndlessBattleInfoManager::deleteInstance();
+        PvpReplayInfoManager::deleteInstance();
+        BadgeData::setNewFriendsCount(0);
+        LabelMetrics::reset();
+        CriManager::resetState();
+    }
 
     // A footer on a screen of the given class, read from a file with six highlights, the
     // ticker's markers and the Monster and Shop badges.
@@ -157,10 +166,6 @@ TEST_F(FooterTest, OtherTabsKeepTheBattleRecordsAndPvpMakesFreshSetupState)
     EXPECT_EQ(pvpStateLeft(), 4) << "setup, reward, draw and league state dropped";
     EXPECT_EQ(posted.files, (std::vector<std::string>{"pvp/CCBScenePvpTrialMenu.ccbi", "CCBSceneEtc.ccbi"}));
     footer->unregisterObserver(&posted);
-    PvpActionInfoManager::deleteInstance();
-    PvpCSLogManager::deleteInstance();
-    PvpEndlessBattleInfoManager::deleteInstance();
-    PvpReplayInfoManager::deleteInstance();
 }
 
 TEST_F(FooterTest, WithAnObserverThePressIsPostedAndNoSceneOpens)
@@ -244,7 +249,6 @@ TEST_F(FooterTest, HighlightsBadgesBandAndTheScreenKind)
     EXPECT_EQ(scene.claims(), 0) << "the band swallows touches";
     host.tap(CCPoint(100, 200));
     EXPECT_EQ(scene.claims(), 1);
-    BadgeData::setNewFriendsCount(0);
 }
 
 TEST_F(FooterTest, OffTheTopScreensTheMenuStartsDisabled)
@@ -281,7 +285,6 @@ TEST_F(FooterTest, AWideTickerEntersPausesAndScrollsOutAtItsSpeed)
     EXPECT_NEAR(ticker->getPosition().x, 10.f - 384.f + 3.84f, 1.f) << "nearly out after 10 s";
     host.advance(0.2f);
     EXPECT_GT(ticker->getPosition().x, 10.f) << "back at the start and entering again";
-    LabelMetrics::reset();
 }
 
 TEST_F(FooterTest, AFooterDestroyedWithItsObserverLeavesTheNotificationCentre)

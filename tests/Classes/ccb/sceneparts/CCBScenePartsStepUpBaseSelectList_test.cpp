@@ -137,7 +137,6 @@ TEST_F(StepUpBaseListTest, PartyMembersAreMarkedAndNeverUsedUp)
         EXPECT_EQ(offered({{100000001, 1}, {100000001, 1}}, normal, "", c.sections), c.offered) << c.what;
         EXPECT_EQ(normal, 2) << c.what << ": both pass the second check";
     }
-    PvpSetupManager::s_UsingInventoryIds[0][2] = -1;
 }
 
 } // namespace

@@ -44,6 +44,7 @@ protected:
     {
         CCBSceneTeam::setLocalTeamData(0, SaveTeamData());
         CCBScenePowerUp::setCompositeData(PowerUpCompositeData());
+        CCBScenePartsThumbnailListView::g_sortTarget = 0;
     }
 
     CCBScenePartsThumbnailListView* makeList(int kind, bool remove = false)
@@ -160,7 +161,6 @@ TEST_F(ThumbnailGridTest, MarkedThumbnailsComeBeforeStrongerUnmarkedOnes)
     EXPECT_EQ(base.value[2], 99900);
     EXPECT_EQ(base.value[9], 100900);
     EXPECT_EQ(view->calcSortOrder(other, 1, 300).value[9], 900);
-    CCBScenePartsThumbnailListView::g_sortTarget = 0;
 }
 
 TEST_F(ThumbnailGridTest, SortChoicesAreStoredInTheOptionData)

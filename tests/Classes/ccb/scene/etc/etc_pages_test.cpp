@@ -108,6 +108,8 @@ protected:
         CCBSceneEtcFaq::m_isHttpError = false;
         CCBSceneEtcFaq::clearViewTag();
         CCBSceneEtcAdvice::m_advices.clear();
+        CCEGLView::sharedOpenGLView()->setFrameSize(320, 480);
+        CCEGLView::sharedOpenGLView()->setDesignResolutionSize(320, 480, kResolutionShowAll);
     }
     void writePage(const std::string& path, const char* rootClass, const std::function<void(SceneNode&)>& more)
     {
@@ -314,8 +316,6 @@ TEST_F(EtcHelpTest, TheFaqPageLiesBetweenTheCaptionAndTheFooterOnEveryFrame)
         EXPECT_EQ(CCBSceneEtcFaq::getViewTag(), 6);
         EXPECT_EQ(CCBSceneEtcFaq::m_NowInfomationId, -1);
     }
-    CCEGLView::sharedOpenGLView()->setFrameSize(320, 480);
-    CCEGLView::sharedOpenGLView()->setDesignResolutionSize(320, 480, kResolutionShowAll);
 }
 
 class FaqPackageTest : public EtcHelpTest {

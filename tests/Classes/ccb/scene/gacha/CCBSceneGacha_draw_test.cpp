@@ -103,6 +103,7 @@ protected:
         KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData().gachaMap.clear();
         GachaResultData::initGachaState(-1, 0, 0);
         GachaResultData::sDrowLimitedGacha = false;
+        DungeonClearInfo::setCurrentLanguage(0);
     }
     void setSave(int stone, int fstone, int maps = 0, int boxMapMax = 5)
     {
@@ -633,7 +634,6 @@ TEST_F(GachaResultTest, TheCountLineReadsMapOrMapsInEnglishOnly)
         ASSERT_NE(scene, nullptr);
         EXPECT_EQ(std::string(scene->getMapName()->getString()), c.text);
     }
-    DungeonClearInfo::setCurrentLanguage(0);
 }
 
 TEST_F(GachaResultTest, TheBonusDialogBlocksLeftRightAndAllButNotBack)

@@ -331,7 +331,6 @@ TEST_F(PowerUpSelectTest, TheSamplePacksScreensBindTheirMembersAndSlotTags)
     host.tick();
     host.advance(0.6f);
     EXPECT_EQ(currentScene(), "CCBScenePowerUpMatSelect.ccbi");
-    CCBScenePowerUp::setSelectIndex(-1);
 }
 
 TEST_F(PowerUpSelectTest, SortButtonStepsOrOpensTheDialogWhichTheBackKeyCloses)

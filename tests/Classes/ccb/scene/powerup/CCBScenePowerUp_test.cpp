@@ -51,7 +51,12 @@ protected:
         loadPlayer(100);
         CCBScenePowerUp::setCompositeData(PowerUpCompositeData());
     }
-    ~PowerUpSceneTest() override { CCBScenePowerUp::setCompositeData(PowerUpCompositeData()); }
+    ~PowerUpSceneTest() override
+    {
+        CCBScenePowerUp::setCompositeData(PowerUpCompositeData());
+        CCBScenePowerUp::setSelectIndex(-1);
+        TutorialManager::sharedTutorialManager()->setFirstPowerUpStep(0);
+    }
 
     void loadPlayer(int firstPowerUp)
     {
@@ -530,7 +535,6 @@ TEST_F(PowerUpScreenTest, DialogsHoldThePowerUpAndTheBackKeyAnswersThem)
     EXPECT_EQ(currentScene(), "CCBScenePowerUp.ccbi");
     pressSlot3();
     EXPECT_EQ(CCBScenePowerUp::getSelectIndex(), 2);
-    CCBScenePowerUp::setSelectIndex(-1);
 }
 
 TEST_F(PowerUpScreenTest, PowerUpRequestAndStaging)
@@ -649,7 +653,6 @@ TEST_F(PowerUpScreenTest, TutorialExplainsTheButtonAndSendsTheGuideBody)
     EXPECT_EQ(CCBScenePowerUpStage::s_CompositeData[0], CCBScenePowerUp::kTutorialBaseKind);
     EXPECT_EQ(CCBScenePowerUpStage::s_CompositeData[1], CCBScenePowerUp::kTutorialMaterialKind);
     EXPECT_EQ(player().coin, 50);
-    TutorialManager::sharedTutorialManager()->setFirstPowerUpStep(0);
 }
 
 } // namespace

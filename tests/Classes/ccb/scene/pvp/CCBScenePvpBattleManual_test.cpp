@@ -184,7 +184,6 @@ TEST_F(PvpBattleManualTest, ShortWindowsLeaveTheWinAndLoseEffectsAndRaiseTheKami
         EXPECT_FLOAT_EQ(y[2], tall[2] + c.kamiRise);
         EXPECT_FLOAT_EQ(y[3], tall[3] - 22.f);
     }
-    CCEGLView::sharedOpenGLView()->setDesignResolutionSize(320, 480, kResolutionShowAll);
 }
 
 TEST_F(PvpBattleManualTest, SpeedCyclesThroughFourScalesAndTheDoubleOptionLeavesTheLabel)

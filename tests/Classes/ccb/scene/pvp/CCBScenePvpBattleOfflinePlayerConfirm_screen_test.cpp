@@ -137,6 +137,7 @@ protected:
         }
         Confirm::m_nSlot = 0;
         KvHttpClient::sharedKvHttpClient()->setPhpRequestStat(0);
+        CCEGLView::sharedOpenGLView()->setDesignResolutionSize(320, 480, kResolutionShowAll);
     }
     // The scene opened as the menus open it (or with another parameter) and idle with its pager.
     Confirm* open(CCObject* parameter = CCInteger::create(10), const char* timeline = "SceneIn")

@@ -199,7 +199,6 @@ TEST_F(PvpBattleSceneTest, ShortWindowsPullTheLowerPanelsDownAndTheTimerSitsBelo
         EXPECT_FALSE(timerGroup->isVisible());
         EXPECT_EQ(timerGroup->getZOrder(), 90000);
     }
-    CCEGLView::sharedOpenGLView()->setDesignResolutionSize(320, 480, kResolutionShowAll);
 }
 
 TEST_F(PvpBattleSceneTest, TheOptionsTacticPickItsLabelAndTheEndlessTurnLabelIsItsOwn)

@@ -49,6 +49,7 @@ protected:
                        });
         writeScene("pvp/CCBScenePvpTrialMenu.ccbi");
     }
+    ~PvpCampaignInfoTest() override { CriManager::resetState(); }
     void addCampaign(const std::string& description, int64_t end)
     {
         PvpSetupManager* pvp = PvpSetupManager::getInstance() ? PvpSetupManager::getInstance()
@@ -147,7 +148,6 @@ TEST_F(PvpCampaignInfoTest, RunningMusicIsKeptAndOnlySilenceStartsTheArenaTheme)
     ASSERT_NE(open(), nullptr);
     frames(100);
     EXPECT_EQ(AudioKit::player(0).cue, "bg_0023");
-    CriManager::resetState();
 }
 
 } // namespace

@@ -466,7 +466,6 @@ TEST_F(PvpBattleMenuCodeTest, AShareLaunchesOnlyWithAPrefixAndItsReturnAsksForAF
     menu->onApplicationResume();
     EXPECT_FALSE(menu->isLeftForShare());
     EXPECT_EQ(sentCount("pvp/load/getBattleCode"), 1);
-    ShellBridge::remove("WebViewUtil", "urlScheme", signature);
 }
 
 } // namespace

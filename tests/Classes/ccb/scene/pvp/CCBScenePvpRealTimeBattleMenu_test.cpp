@@ -84,6 +84,8 @@ protected:
     }
     ~PvpRealTimeBattleMenuTest() override
     {
+        GameWebSocket::sharedManager()->setOpen(false);
+        CCDirector::sharedDirector()->setWinSizeOverride(CCSize());
         GameWebSocket::sharedManager()->setDelegate(nullptr);
         ConnectionStateManager::getinstance()->reset();
         Menu::m_bScrollSaveFlag = false;
@@ -185,7 +187,6 @@ TEST_F(PvpRealTimeBattleMenuTest, RowsAndTheBattleRewardPanelArePlacedByTheDesig
         EXPECT_FLOAT_EQ(items[4]->getPositionX(), 160.f) << c.height;
         EXPECT_FLOAT_EQ(menu->getListView()->getViewSize().height, c.viewHeight) << c.height;
     }
-    CCDirector::sharedDirector()->setWinSizeOverride(CCSize());
 }
 
 TEST_F(PvpRealTimeBattleMenuTest, EachRowSetsItsSessionValuesAndOpensItsRoad)
@@ -366,7 +367,6 @@ TEST_F(PvpRealTimeBattleMenuTest, PauseWithTheChannelOpenEndsTheSessionWith501)
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(itemText(dialog, "info_1"), "lost");
     EXPECT_EQ(GameWebSocket::sharedManager()->getDelegate(), nullptr);
-    GameWebSocket::sharedManager()->setOpen(false);
 }
 
 

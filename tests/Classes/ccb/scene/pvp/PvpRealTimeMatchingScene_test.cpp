@@ -76,6 +76,7 @@ protected:
     }
     ~PvpRealTimeMatchingTest() override
     {
+        KvSettings::reset();
         GameWebSocket::sharedManager()->setDelegate(nullptr);
         GameWebSocket::sharedManager()->setOpen(false);
         ConnectionStateManager::getinstance()->reset();
@@ -373,7 +374,6 @@ TEST_F(PvpRealTimeMatchingTest, WithoutAChannelAddressNothingConnectsAndTheWatch
         EXPECT_EQ(connects[0].args[0].asString(), c.host);
         EXPECT_EQ(GameWebSocket::sharedManager()->getDelegate(), road);
     }
-    KvSettings::reset();
 }
 
 // ---- The host's steps ----

@@ -405,7 +405,11 @@ protected:
             writeScene(next);
         }
     }
-    ~GachaSceneTest() override { CC_SAFE_RELEASE_NULL(CCBSceneGacha::selectedGachaLayout); }
+    ~GachaSceneTest() override
+    {
+        GachaLayoutDataManager::purgeSharedGachaLayoutManager();
+        CC_SAFE_RELEASE_NULL(CCBSceneGacha::selectedGachaLayout);
+    }
     CCBSceneGacha* open(int maps, int boxMapMax)
     {
         std::string magic;
@@ -551,7 +555,6 @@ TEST_F(GachaSceneTest, FourRowsSizeTheListAndAPressWhileItMovesIsIgnored)
     host.advance(3.f);
     draw(scene, 1);
     EXPECT_TRUE(scene->isLeaving());
-    GachaLayoutDataManager::purgeSharedGachaLayoutManager();
 }
 
 TEST_F(GachaSceneTest, BackLeadsToTheShop)

@@ -108,6 +108,7 @@ protected:
         }
         shell::StoreBilling::notifications().clear();
     }
+    ~ShopGemFamilyTest() override { shell::StoreBilling::notifications().clear(); }
     static void addTimelines(SceneFileWriter& file)
     {
         for (const char* name : {"SceneIn", "SceneIdle", "SceneOut", "SceneOutQuest", "SceneOutShop", "SceneInShop"}) {
@@ -486,7 +487,6 @@ TEST_F(GemPurchaseTest, TheErrorOkRoutesByTheFailedRequest)
     scene->keyBackClicked();
     host.advance(0.5f);
     EXPECT_EQ(currentScene(), "CCBSceneShop.ccbi");
-    shell::StoreBilling::notifications().clear();
 }
 
 TEST_F(GemPurchaseTest, AnOutcomeAfterTheFooterLeaveReachesNoOne)
@@ -920,6 +920,8 @@ protected:
     {
         MedalRewardDataList::clear();
         CCBSceneShopMedalExchange::m_bScrollSaveFlag = false;
+        ItemListDataList::clear();
+        CCEGLView::sharedOpenGLView()->setDesignResolutionSize(320, 480, kResolutionShowAll);
     }
     void setMedals(int medal)
     {
@@ -1177,7 +1179,6 @@ TEST_F(ShopMedalTest, TheCompletionExchangesReloadsAndWritesTheMedalsAsTheirItem
         host.advance(0.5f);
         EXPECT_EQ(currentScene(), "CCBSceneShopMedalExchange.ccbi");
     }
-    ItemListDataList::clear();
 }
 
 TEST_F(ShopMedalTest, TheMapNoticeCountsTheMapsAgainstTheBoxAndOffersThreeWaysOut)
@@ -1229,6 +1230,11 @@ TEST_F(ShopMedalTest, TheMapNoticeCountsTheMapsAgainstTheBoxAndOffersThreeWaysOu
 
 class ShopPagesServerTest : public SceneServerTest {
 protected:
+    ~ShopPagesServerTest() override
+    {
+        MedalRewardDataList::clear();
+        ItemListDataList::clear();
+    }
     void SetUp() override
     {
         SceneServerTest::SetUp();
@@ -1448,8 +1454,6 @@ TEST_F(ShopPagesServerTest, AMedalExchangeRunsListConfirmExchangeAndLoad)
     }
     const std::string checked = log();
     EXPECT_EQ(checked.find("refused"), std::string::npos) << checked;
-    MedalRewardDataList::clear();
-    ItemListDataList::clear();
 }
 
 } // namespace

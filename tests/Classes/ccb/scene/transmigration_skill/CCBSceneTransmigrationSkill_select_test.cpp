@@ -77,6 +77,7 @@ protected:
         CCBSceneTransmigrationSkill::initCompositeData();
         CCBSceneTransmigrationSkill::setSelectedMaterialSlot(-1, -1);
         TutorialManager::sharedTutorialManager()->setFirstTransmigrationSkillStep(-1);
+        CCBSceneTransmigrationSkill::m_inventoryId = -1;
     }
     void writeSelectScene(const std::string& name, const std::vector<const char*>& timelines)
     {
@@ -185,7 +186,6 @@ TEST_F(SkillRebirthSelectTest, OnlyMonstersWithARecordCanBeChosenAndATapOpensThe
     EXPECT_EQ(CCBSceneTransmigrationSkill::m_inventoryId, 1);
     settleFor(5);
     EXPECT_EQ(currentScene(), "CCBSceneTransmigrationSkill.ccbi");
-    CCBSceneTransmigrationSkill::m_inventoryId = -1;
 }
 
 TEST_F(SkillRebirthSelectTest, NewMonstersAreReportedOnTheWayToTheSkillRebirthOnly)
@@ -209,7 +209,6 @@ TEST_F(SkillRebirthSelectTest, NewMonstersAreReportedOnTheWayToTheSkillRebirthOn
         EXPECT_EQ(http->lastSent("box/check_monster") != nullptr, c.reported) << c.toStatus;
         EXPECT_EQ(currentScene(), c.toStatus ? "CCBSceneStatus.ccbi" : "CCBSceneTransmigrationSkill.ccbi");
     }
-    CCBSceneTransmigrationSkill::m_inventoryId = -1;
 }
 
 TEST_F(SkillRebirthSelectTest, TheFirstVisitLocksTheListsUntilTheFlagRequestSucceeds)

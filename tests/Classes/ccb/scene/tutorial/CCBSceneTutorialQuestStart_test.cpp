@@ -99,6 +99,7 @@ protected:
         BattleManager::sharedBattleManager()->setSupportFriendID(0);
         PlayingDungeonManager::sharedPlayingDungeonManager()->setSessionKey("");
     }
+    ~TutorialQuestStartTest() override { CriManager::resetState(); }
     void loadPlayer(int step, int stamina, int teamSlot = 1)
     {
         loadSave(R"({"player": {"usrId": 10001, "tutorial": )" + std::to_string(step) + R"(, "stamina": )" +
@@ -294,7 +295,6 @@ TEST_F(TutorialQuestStartTest, TheDungeonOpensOnlyOnceTheMusicHasStoppedAndTheFa
     host.advance(0.5f);
     EXPECT_EQ(currentScene(), "CCBSceneTutorialQuestMap.ccbi");
     EXPECT_TRUE(sentPaths() == std::vector<std::string>{"dungeon/start"}) << "no step request at 20";
-    CriManager::resetState();
 }
 
 TEST_F(TutorialQuestStartTest, AtStepsElevenAndThirtyTheStepRequestGoesFirst)
