@@ -13,6 +13,7 @@
 #include "common/KvRandom.h"
 #include "common/KvSettings.h"
 #include "data/ConnectionStateManager.h"
+#include "data/DungeonClearInfo.h"
 #include "data/GameWebSocket.h"
 #include "data/KvHttpClient.h"
 #include "data/KvHttpResponseData.h"
@@ -205,6 +206,10 @@ SceneTest::~SceneTest()
     CCBCustomClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
     CCNodeLoaderLibrary::purgeSharedCCNodeLoaderLibrary();
     KvCommon::reauth_flg = 0;
+    // The last run's quest outlives its settlement (the result screen reads it): later tests
+    // start without one.
+    DungeonClearInfo::questId = 0;
+    DungeonClearInfo::areaId = 0;
     // The PvP party table outlives scenes; later tests of the same process start without members.
     for (auto& row : PvpSetupManager::s_UsingInventoryIds) {
         std::fill(std::begin(row), std::end(row), -1);

@@ -59,6 +59,7 @@ protected:
     {
         SceneServerTest::TearDown();
         CCBSceneStepUp::setCompositeData(StepUpCompositeData());
+        CCBSceneStepUp::setCompositeResultData(StepUpResultData());
         TutorialManager::sharedTutorialManager()->setFirstStepupStep(-1);
     }
     static std::string current() { return CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(); }
