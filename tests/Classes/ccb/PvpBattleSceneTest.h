@@ -114,6 +114,7 @@ protected:
         PvpEndlessBattleInfoManager::deleteInstance();
         PvpRetryManager::setBattleStatusDefault();
         PvpRetryManager::s_NeedLoadOptionFlag = false;
+        CCEGLView::sharedOpenGLView()->setDesignResolutionSize(320, 480, kResolutionShowAll);
     }
 
     // Rivals of those sizes in the first slots; the others empty.

@@ -17,7 +17,10 @@ using testing_support::masterTable;
 using testing_support::MasterDataTest;
 using testing_support::TempDir;
 
-using MasterTreeTest = MasterDataTest;
+class MasterTreeTest : public MasterDataTest {
+protected:
+    ~MasterTreeTest() override { engine::CCFileUtils::purgeFileUtils(); }
+};
 
 TEST_F(MasterTreeTest, ALaterLoadReplacesEveryTable)
 {
@@ -73,7 +76,6 @@ TEST_F(MasterTreeTest, TheJsonStringAndTheMasterFileLoadTheSameWay)
     EXPECT_FALSE(master()->getItemData("IT1", &item));
     ASSERT_TRUE(master()->getItemData("IT9", &item));
     EXPECT_EQ(item.price, 9);
-    engine::CCFileUtils::purgeFileUtils();
 }
 
 // The full-size document, from the file as the load reads it and from the text: the tree

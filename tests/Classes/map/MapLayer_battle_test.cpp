@@ -77,6 +77,7 @@ protected:
     ~MapBattleTest() override
     {
         BattleManager::sharedBattleManager()->setTotalGetGold(0);
+        BattleManager::sharedBattleManager()->setIsStartingBattle(false);
         CCBCustomClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
     }
 
@@ -188,7 +189,6 @@ TEST_F(MapBattleTest, AResumedBattleStartsAfterThirtyFrames)
     ASSERT_TRUE(runUntilState(MAP_STATE_WALKING, 60));
     EXPECT_TRUE(BattleManager::sharedBattleManager()->getIsStartingBattle());
     EXPECT_EQ(BattleManager::sharedBattleManager()->getEscapeRate(), 0);  // kept when resuming
-    BattleManager::sharedBattleManager()->setIsStartingBattle(false);
 }
 
 TEST_F(MapBattleTest, EnemyLineUpPlacesLargeEnemiesAndLettersTwins)

@@ -59,6 +59,7 @@ protected:
         BattleManager::sharedBattleManager()->setTotalGetGold(0);
         ToolManager::sharedToolManager()->resetTools();
         CCLocalizedStringClear();
+        CCBCustomClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
     }
     static void CCLocalizedStringClear() { setClearFlag(true); }
 
@@ -117,7 +118,6 @@ TEST_F(MapFloorTest, AStairAsksAndTheYesSendsTheFloorAndOpensTheNextOne)
     host.tick();
     EXPECT_EQ(layer->getMapState(), MAP_STATE_LEAVING);
     EXPECT_FALSE(hasSideFile("D101.bin"));
-    CCBCustomClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
 }
 
 TEST_F(MapFloorTest, TheLastStairNeedsTheBossUnlessItIsTheFirstTutorialFloor)
@@ -180,7 +180,6 @@ TEST_F(MapFloorTest, TheClearRunsItsStatesWaitsForTheJingleAndFinishesTheDungeon
     EXPECT_EQ(CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(), "CCBSceneQuestResult.ccbi");
     EXPECT_FALSE(hasSideFile("D101.bin"));
     EXPECT_FALSE(hasSideFile("C001.bin"));
-    CCBCustomClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
 }
 
 TEST_F(MapFloorTest, APitfallFadesThePartyOutInFiveSteps)

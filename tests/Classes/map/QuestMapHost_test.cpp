@@ -13,6 +13,7 @@ namespace {
 
 class QuestMapHostTest : public MapLayerTest {
 protected:
+    ~QuestMapHostTest() override { MapLayer::bTipsDisp = false; }
     // The status-window switch of the footer (tag 4 shows the window) pressed.
     void pressShowStatus()
     {
@@ -175,7 +176,6 @@ TEST_F(QuestMapHostTest, TheBossNotBeatenDialogGivesTheMapBackOrEscapes)
     questMap->pressedDialogButtonName("dontBeatBoss_yes");
     EXPECT_TRUE(MapLayer::bTipsDisp);
     EXPECT_TRUE(questMap->getConnectStatus()->getFlag()) << "the escape request is in flight";
-    MapLayer::bTipsDisp = false;
 }
 
 TEST_F(QuestMapHostTest, TheFooterOpensTheCommandWindowsAndTheBackKeyClosesThem)
