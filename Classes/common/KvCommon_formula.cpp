@@ -5,11 +5,11 @@
 #include <cstring>
 #include <sstream>
 
-#include "battle/savemonsterdata.h"
 #include "common/KvCommon.h"
 #include "common/QuorvathCommon.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/savemonsterdata.h"
 #include "engine/base/CCClock.h"
 #include "engine/base/CCValue.h"
 #include "engine/labels/CCLabelBMFont.h"

@@ -1,6 +1,5 @@
 #include "data/MonsterParameter.h"
 
-#include "battle/savemonsterdata.h"
 #include "ccb/scene/friend/CCBSceneFriendsList.h"
 #include "common/KvCommon.h"
 #include "common/QuorvathCommon.h"
@@ -8,6 +7,7 @@
 #include "data/FriendHelpList.h"
 #include "data/FriendList.h"
 #include "data/KvSaveDataManager.h"
+#include "data/savemonsterdata.h"
 #include "engine/base/CCValue.h"
 
 namespace {

@@ -8,10 +8,10 @@
 
 #include "battle/BattleManager.h"
 #include "battle/ToolManager.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneQuestMap.h"
-#include "ccb/scene/ConnectStatus.h"
-#include "ccb/scene/SceneServices.h"
+#include "ccb/scenebase/CCBSceneManager.h"
+#include "ccb/scenebase/ConnectStatus.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "common/CriManager.h"
 #include "data/KvHttpClient.h"
 #include "data/KvMasterDataManager.h"

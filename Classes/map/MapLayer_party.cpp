@@ -6,7 +6,7 @@
 #include <string>
 
 #include "battle/LeaderSkillManager.h"
-#include "ccb/scene/SceneServices.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "common/CCLocalizedString.h"
 #include "common/KvCommon.h"
 #include "data/KvMasterDataManager.h"

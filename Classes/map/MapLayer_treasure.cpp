@@ -8,7 +8,7 @@
 #include "battle/BattleManager.h"
 #include "battle/ToolManager.h"
 #include "ccb/scene/CCBSceneQuestMap.h"
-#include "ccb/scene/SceneServices.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "common/DataTextFormat.h"
 #include "data/KvMasterDataManager.h"
 #include "data/MapMessage.h"

@@ -9,7 +9,7 @@
 #include "ccb/scene/BoxSceneSteps.h"
 #include "ccb/scene/CCBSceneExtraMapMonsterSelect.h"
 #include "ccb/scene/CCBSceneExtraMapSkip.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsExtMapSelectList.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"

@@ -13,7 +13,7 @@
 #include "ccb/obj/CCBQuestWorld.h"
 #include "ccb/obj/CCBScrollbarObj.h"
 #include "ccb/obj/CCBSwordCursor.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsListQuestMission.h"

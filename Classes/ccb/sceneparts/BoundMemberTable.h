@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstring>
 
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/core/CCNode.h"
 
 // Binds the node as a T into the slot whose name matches (retained, an earlier one released);

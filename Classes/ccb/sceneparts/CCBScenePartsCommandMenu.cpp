@@ -11,7 +11,7 @@
 #include "battle/PopupWindow.h"
 #include "battle/SkillManager.h"
 #include "battle/ToolManager.h"
-#include "ccb/scene/SceneServices.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
 #include "common/KvCommon.h"

@@ -3,8 +3,8 @@
 // without its close button.
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/top/LoginBonusData.h"
 #include "ccb/sceneparts/CCBScenePartslListContainer.h"
+#include "data/LoginBonusData.h"
 #include "engine/ccb/CCBAnimationManager.h"
 #include "engine/ccb/CCLayerLoader.h"
 

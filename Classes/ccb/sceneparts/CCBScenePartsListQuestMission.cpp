@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ccb/obj/CCBQuestMissionObj.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "data/BannerManager.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"

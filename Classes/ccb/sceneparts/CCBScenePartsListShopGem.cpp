@@ -1,6 +1,6 @@
 #include "ccb/sceneparts/CCBScenePartsListShopGem.h"
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsButtonShopGem.h"
 #include "common/PaymentManager.h"
 #include "common/QuorvathCommon.h"

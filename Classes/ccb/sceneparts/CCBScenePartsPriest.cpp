@@ -8,7 +8,7 @@
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBScrollbarObj.h"
 #include "ccb/scene/CCBSceneBattle.h"
-#include "ccb/scene/SceneServices.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsListButton.h"
 #include "ccb/sceneparts/CCBScenePartsListScrollView.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsQuestMenu.h"
 #include "ccb/sceneparts/QuestDialGeometry.h"
 #include "common/CCLocalizedString.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ccb/dialog/DialogItemBaseObj.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 
 namespace engine {
 class CCLabelBMFont;

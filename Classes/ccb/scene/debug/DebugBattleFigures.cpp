@@ -11,7 +11,7 @@
 #include "battle/BattleCharacter.h"
 #include "battle/BattleCharacterAnim.h"
 #include "battle/SkillEffect.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "data/KvMasterDataManager.h"
 #include "engine/base/CCArray.h"
 #include "engine/ccb/CCBAnimationManager.h"

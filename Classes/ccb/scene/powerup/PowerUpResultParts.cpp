@@ -8,7 +8,7 @@
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBStatusDown.h"
 #include "ccb/obj/CCBStatusUp.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
 #include "common/CCLocalizedString.h"
 #include "common/KvCommon.h"

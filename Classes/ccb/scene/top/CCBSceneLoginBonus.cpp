@@ -8,7 +8,7 @@
 #include "ccb/obj/CCBLoginBonusCont.h"
 #include "ccb/obj/CCBLoginBonusTitle.h"
 #include "ccb/obj/CCBLoginBonusTotal.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsLoginReaward.h"
 #include "ccb/sceneparts/CCBScenePartsLoginReawardNext.h"
 #include "ccb/sceneparts/CCBScenePartsStampPanel.h"

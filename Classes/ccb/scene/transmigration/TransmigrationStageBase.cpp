@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "ccb/dialog/DialogObj.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "common/CriManager.h"
 #include "data/KvMasterDataManager.h"
 #include "engine/actions/CCActionInstant.h"

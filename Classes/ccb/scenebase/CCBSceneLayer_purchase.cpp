@@ -4,7 +4,7 @@
 #include <cctype>
 #include <vector>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "common/KvCommon.h"
 #include "common/MyStoreHandler.h"
 #include "common/PaymentManager.h"
