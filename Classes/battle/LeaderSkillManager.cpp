@@ -4,6 +4,7 @@
 
 #include "battle/LeaderSkillManager209.h"
 #include "data/KvMasterDataManager.h"
+#include "data/MasterLeaderSkillData.h"
 #include "data/savemonsterdata.h"
 
 namespace {

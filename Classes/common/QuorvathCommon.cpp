@@ -7,6 +7,8 @@
 #include "data/DungeonSelect.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterMonsterData.h"
+#include "data/MasterSpecialAreaData.h"
 #include "data/savemonsterdata.h"
 
 std::vector<picojson::value> QuorvathCommon::m_exPowerupCalcStatus;

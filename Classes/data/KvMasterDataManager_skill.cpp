@@ -7,6 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "data/MasterConditionCancelData.h"
+#include "data/MasterConditionData.h"
+#include "data/MasterConditionMessageData.h"
+#include "data/MasterConditionNaturalCancelData.h"
+#include "data/MasterLeaderSkillData.h"
+#include "data/MasterPropertyData.h"
+#include "data/MasterSkillAttributeData.h"
+#include "data/MasterSkillAttributeResistanceData.h"
+#include "data/MasterSkillAttributeResistancePatternData.h"
+#include "data/MasterSkillData.h"
+#include "data/MasterSkillMessageData.h"
+#include "data/MasterSpecialAttackSkillData.h"
+
 namespace {
 
 // The keys "<prefix>0", "<prefix>1" ... made so far, kept: lookups ask for them again and again.

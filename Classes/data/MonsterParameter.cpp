@@ -7,6 +7,7 @@
 #include "data/FriendHelpList.h"
 #include "data/FriendList.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterMonsterData.h"
 #include "data/savemonsterdata.h"
 #include "engine/base/CCValue.h"
 

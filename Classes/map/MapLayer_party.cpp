@@ -11,6 +11,7 @@
 #include "common/KvCommon.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterMonsterData.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/core/CCDirector.h"
 #include "engine/labels/CCLabelTTF.h"

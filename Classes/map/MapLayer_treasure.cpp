@@ -12,6 +12,7 @@
 #include "common/DataTextFormat.h"
 #include "data/KvMasterDataManager.h"
 #include "data/MapMessage.h"
+#include "data/MasterMonsterData.h"
 #include "engine/actions/CCActionEase.h"
 #include "engine/actions/CCActionInstant.h"
 #include "engine/actions/CCActionInterval.h"

@@ -3,6 +3,7 @@
 #include "common/KvCommon.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterMonsterData.h"
 #include "data/MonsterParameter.h"
 #include "data/savemonsterdata.h"
 #include "engine/core/CCLayer.h"

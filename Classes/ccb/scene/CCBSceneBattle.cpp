@@ -28,6 +28,8 @@
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterMonsterData.h"
+#include "data/MasterQuestData.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCLog.h"
 #include "engine/core/CCDirector.h"

@@ -19,6 +19,7 @@
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterQuestData.h"
 #include "data/MessageManager.h"
 #include "data/QuestFriendsHelpSubInfo.h"
 #include "data/SavePlayerData.h"

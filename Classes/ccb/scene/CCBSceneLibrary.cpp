@@ -14,6 +14,7 @@
 #include "common/QuorvathCommon.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterMonsterData.h"
 #include "data/MasterSkillData.h"
 #include "data/savemonsterdata.h"
 #include "engine/base/CCDictionary.h"

@@ -28,6 +28,8 @@
 #include "data/GuerrillaTicketQuestList.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterAreaData.h"
+#include "data/MasterQuestData.h"
 #include "data/QuestFriendsHelpSubInfo.h"
 #include "data/QuestTicketDataList.h"
 #include "data/StateManager.h"

@@ -18,6 +18,7 @@
 #include "data/KvMasterDataManager.h"
 #include "data/MasterExtraQuestData.h"
 #include "data/MasterMonsterData.h"
+#include "data/MasterSkillData.h"
 #include "data/MonsterParameter.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCValue.h"

@@ -21,6 +21,7 @@
 #include "common/JsonRead.h"
 #include "data/JsonUtil.h"
 #include "data/KvHttpResponseData.h"
+#include "data/MasterMonsterData.h"
 #include "data/MasterSkillData.h"
 #include "data/SavePlayerData.h"
 #include "data/SaveTeamData.h"

@@ -9,6 +9,7 @@
 #include "common/MyStoreHandler.h"
 #include "common/PaymentManager.h"
 #include "data/KvMasterDataManager.h"
+#include "data/MasterProductData.h"
 #include "engine/platform/CCUserDefault.h"
 #include "platform/android/pdkt.h"
 

@@ -19,6 +19,7 @@
 #include "data/DungeonClearInfo.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterMonsterData.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCValue.h"
 #include "engine/core/CCLayer.h"

@@ -10,6 +10,7 @@
 #include "ccb/scenebase/CCBSceneHandler.h"
 #include "ccb/sceneparts/HeaderStrip.h"
 #include "ccb/sceneparts/TouchLayer.h"
+#include "data/MasterUserRankExpData.h"
 #include "data/SavePlayerData.h"
 #include "engine/core/CCNode.h"
 

@@ -7,6 +7,7 @@
 #include "data/BannerManager.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MissionData.h"
 #include "data/MissionGroupData.h"
 #include "data/MissionManager.h"
 #include "data/SaveQuestData.h"

@@ -5,6 +5,7 @@
 #include "common/PaymentManager.h"
 #include "common/QuorvathCommon.h"
 #include "data/KvMasterDataManager.h"
+#include "data/MasterProductData.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/base/CCValue.h"

@@ -14,6 +14,7 @@
 #include "data/GuerrillaTicketQuestList.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterAreaData.h"
 #include "data/MasterQuestData.h"
 #include "data/MissionGroupData.h"
 #include "data/MissionManager.h"

@@ -8,6 +8,7 @@
 #include "ccb/scenebase/SceneServices.h"
 #include "ccb/sceneparts/LoginStampRewards.h"
 #include "data/KvMasterDataManager.h"
+#include "data/MasterLoginBonusData.h"
 #include "data/MasterLoginBonusDataSet.h"
 #include "engine/base/CCArray.h"
 #include "engine/extensions/CCControlButton.h"

@@ -16,6 +16,7 @@
 #include "common/QuorvathCommon.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterMonsterData.h"
 #include "data/MessageManager.h"
 #include "engine/base/CCValue.h"
 #include "engine/core/CCDirector.h"

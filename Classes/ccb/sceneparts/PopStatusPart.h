@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ccb/scenebase/CCBSceneHandler.h"
+#include "data/MasterLeaderSkillData.h"
 #include "engine/core/CCNode.h"
 #include "engine/extensions/CCControl.h"
 

@@ -8,6 +8,7 @@
 
 #include "ccb/dialog/DialogItemBaseObj.h"
 #include "ccb/scenebase/CCBSceneHandler.h"
+#include "data/MasterMonsterData.h"
 
 namespace engine {
 class CCLabelBMFont;

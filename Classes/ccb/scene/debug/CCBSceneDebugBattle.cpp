@@ -23,6 +23,8 @@
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
 #include "data/KvMasterDataManager.h"
+#include "data/MasterMonsterData.h"
+#include "data/MasterSkillData.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCLog.h"
 #include "engine/core/CCDirector.h"

@@ -18,6 +18,7 @@
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterQuestData.h"
 #include "engine/base/CCValue.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCScene.h"

@@ -13,6 +13,7 @@
 #include "battle/SkillEffect.h"
 #include "ccb/scenebase/CCBSceneManager.h"
 #include "data/KvMasterDataManager.h"
+#include "data/MasterSkillData.h"
 #include "engine/base/CCArray.h"
 #include "engine/ccb/CCBAnimationManager.h"
 #include "engine/core/CCDirector.h"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ccb/scenebase/CCBSceneLayer.h"
+#include "data/MasterExtraQuestData.h"
 
 namespace engine {
 class CCSprite;

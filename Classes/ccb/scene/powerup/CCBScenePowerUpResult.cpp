@@ -28,6 +28,7 @@
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
 #include "data/MasterMonsterData.h"
+#include "data/MasterSkillData.h"
 #include "data/MessageManager.h"
 #include "data/MonsterParameter.h"
 #include "data/SavePlayerData.h"

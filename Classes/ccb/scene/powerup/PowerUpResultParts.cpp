@@ -12,6 +12,7 @@
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
 #include "common/CCLocalizedString.h"
 #include "common/KvCommon.h"
+#include "data/MasterSkillData.h"
 #include "data/MonsterParameter.h"
 #include "engine/base/CCValue.h"
 #include "engine/extensions/CCScale9Sprite.h"

@@ -17,6 +17,7 @@
 #include "common/DataTextFormat.h"
 #include "data/KvMasterDataManager.h"
 #include "data/MasterMonsterData.h"
+#include "data/MasterSkillData.h"
 #include "data/MessageManager.h"
 #include "data/TutorialManager.h"
 #include "engine/base/CCLog.h"

@@ -25,6 +25,7 @@
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
 #include "data/MasterMonsterData.h"
+#include "data/MasterSkillData.h"
 #include "data/SavePlayerData.h"
 #include "data/TutorialManager.h"
 #include "engine/base/CCLog.h"

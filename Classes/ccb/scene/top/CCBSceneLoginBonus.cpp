@@ -24,6 +24,7 @@
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterMonsterData.h"
 #include "data/MessageManager.h"
 #include "data/TutorialManager.h"
 #include "engine/core/CCDirector.h"

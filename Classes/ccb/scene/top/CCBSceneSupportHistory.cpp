@@ -23,6 +23,7 @@
 #include "data/CCSaveMonsterData.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterMonsterData.h"
 #include "data/MessageManager.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCDictionary.h"

@@ -33,6 +33,7 @@
 #include "data/MasterFields.h"
 #include "data/MasterMonsterData.h"
 #include "data/MasterSkillData.h"
+#include "data/MasterTransmigrationData.h"
 #include "data/MessageManager.h"
 #include "data/MonsterParameter.h"
 #include "data/SavePlayerData.h"

@@ -8,6 +8,7 @@
 #include "ccb/scenebase/CCBSceneManager.h"
 #include "common/CriManager.h"
 #include "data/KvMasterDataManager.h"
+#include "data/MasterTransmigrationData.h"
 #include "engine/actions/CCActionInstant.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/base/CCLog.h"

@@ -24,6 +24,7 @@
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
 #include "data/MasterMonsterData.h"
+#include "data/MasterTransmigrationSkillData.h"
 #include "data/MessageManager.h"
 #include "data/SavePlayerData.h"
 #include "data/TransmigrationSkillList.h"

@@ -32,6 +32,7 @@
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterAreaData.h"
 #include "data/MasterCoinCostData.h"
 #include "data/MasterQuestData.h"
 #include "data/SaveAreaData.h"

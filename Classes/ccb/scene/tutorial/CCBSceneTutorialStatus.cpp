@@ -26,6 +26,7 @@
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterMonsterData.h"
 #include "data/MasterSkillData.h"
 #include "data/SavePlayerData.h"
 #include "data/SaveTeamData.h"
