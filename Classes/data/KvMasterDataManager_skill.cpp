@@ -218,3 +218,56 @@ bool KvMasterDataManager::getConditionNaturalCancelData(int cancelType, int pass
     });
     return found;
 }
+
+// ---------------------------------------------------------------------------
+// The resets, also used by the battle engine on records it fills itself.
+
+void KvMasterDataManager::initSkillData(MasterSkillData* data)
+{
+    reset(data);
+}
+
+void KvMasterDataManager::initSpecialAttackSkillData(MasterSpecialAttackSkillData* data)
+{
+    reset(data);
+}
+
+void KvMasterDataManager::initSkillMessageData(MasterSkillMessageData* data)
+{
+    reset(data);
+}
+
+void KvMasterDataManager::initSkillAttributeResistanceData(MasterSkillAttributeResistanceData* data)
+{
+    reset(data);
+}
+
+void KvMasterDataManager::initSkillAttributeResistancePatternData(MasterSkillAttributeResistancePatternData* data)
+{
+    reset(data);
+}
+
+void KvMasterDataManager::initPropertyData(MasterPropertyData* data)
+{
+    reset(data);
+}
+
+void KvMasterDataManager::initConditionData(MasterConditionData* data)
+{
+    reset(data);
+}
+
+void KvMasterDataManager::initConditionMessageData(MasterConditionMessageData* data)
+{
+    reset(data);
+}
+
+void KvMasterDataManager::initConditionCancelData(MasterConditionCancelData* data)
+{
+    reset(data);
+}
+
+void KvMasterDataManager::initConditionNaturalCancelData(MasterConditionNaturalCancelData* data)
+{
+    reset(data);
+}
