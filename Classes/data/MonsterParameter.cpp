@@ -1,12 +1,13 @@
 #include "data/MonsterParameter.h"
 
-#include "battle/savemonsterdata.h"
 #include "common/KvCommon.h"
 #include "common/QuorvathCommon.h"
 #include "data/KvMasterDataManager.h"
 #include "data/FriendHelpList.h"
 #include "data/FriendList.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterMonsterData.h"
+#include "data/savemonsterdata.h"
 #include "engine/base/CCValue.h"
 
 namespace {

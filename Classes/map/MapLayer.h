@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "battle/StageInfo.h"
-#include "battle/savemonsterdata.h"
+#include "data/savemonsterdata.h"
 #include "engine/core/CCLayer.h"
 #include "map/DungeonMapRecords.h"
 

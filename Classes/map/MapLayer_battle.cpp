@@ -16,6 +16,7 @@
 #include "data/DungeonClearInfo.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterEnemyGroupData.h"
 #include "engine/actions/CCActionInstant.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/base/CCArray.h"

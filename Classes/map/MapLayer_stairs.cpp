@@ -1,9 +1,9 @@
 // The map layer's reading of room event ids: the start room, the entries and landing sites
 // that match the stair taken on the floor before, stairs, pitfalls and return stairs.
 
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneQuestMap.h"
-#include "ccb/scene/SceneServices.h"
+#include "ccb/scenebase/CCBSceneManager.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "common/CriManager.h"
 #include "data/KvSaveDataManager.h"
 #include "engine/actions/CCActionInstant.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "ccb/scene/CCBSceneQuestMap.h"
-#include "ccb/scene/SceneServices.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "common/CCLocalizedString.h"
 #include "common/KvCommon.h"
 #include "data/KvSaveDataManager.h"

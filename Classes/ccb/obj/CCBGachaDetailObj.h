@@ -3,7 +3,7 @@
 // labels "m_ccbName" and "m_ccbSkill".
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/core/CCNode.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "data/GachaResultData.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/platform/CCFileUtils.h"

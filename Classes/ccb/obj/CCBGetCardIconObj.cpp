@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "data/QuorvathAddCharacter.h"
 #include "engine/core/CCDirector.h"
 #include "engine/sprites/CCSprite.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "data/MasterExtraQuestData.h"
 #include "engine/core/CCDirector.h"
 #include "engine/sprites/CCSprite.h"

@@ -8,6 +8,7 @@
 
 #include "ccb/CCBNodeFactory.h"
 #include "ccb/obj/TimelineHandlerNode.h"
+#include "data/MasterExtraQuestData.h"
 
 struct MasterExtraQuestData;
 class CCBMapIconObj;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
 #include "common/CCLocalizedString.h"
 #include "data/CampaignDataList.h"

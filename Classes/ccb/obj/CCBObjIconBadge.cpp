@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "engine/labels/CCLabelTTF.h"
 

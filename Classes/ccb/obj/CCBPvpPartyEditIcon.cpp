@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "battle/savemonsterdata.h"
 #include "data/MonsterParameter.h"
+#include "data/savemonsterdata.h"
 #include "engine/core/CCLayer.h"
 #include "sprite/CCSpriteMonsterIcon.h"
 #include "sprite/IconPictures.h"

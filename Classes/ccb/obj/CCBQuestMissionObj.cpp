@@ -1,7 +1,7 @@
 #include "ccb/obj/CCBQuestMissionObj.h"
 
 #include "ccb/obj/BoundMembers.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "engine/labels/CCLabelTTF.h"
 #include "engine/sprites/CCSprite.h"
 #include "sprite/IconPictures.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "engine/sprites/CCSprite.h"
 #include "sprite/IconPictures.h"

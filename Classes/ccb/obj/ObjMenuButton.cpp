@@ -1,7 +1,7 @@
 #include "ccb/obj/ObjMenuButton.h"
 
 #include "ccb/obj/CCBObjIconBadge.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelTTF.h"
 

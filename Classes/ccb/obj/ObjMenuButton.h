@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/core/CCLayer.h"
 
 class CCBObjIconBadge;

@@ -29,7 +29,7 @@
 #include "battle/SkillManager.h"
 #include "battle/StageInfo.h"
 #include "battle/ToolManager.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsPopAgeConfirm.h"
 #include "ccb/sceneparts/CCBScenePartsPriest.h"
 #include "common/MyStoreHandler.h"

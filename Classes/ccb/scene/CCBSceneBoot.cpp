@@ -1,6 +1,6 @@
 #include "ccb/scene/CCBSceneBoot.h"
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "common/CCLocalizedString.h"
 #include "common/JsonRead.h"
 #include "common/CriManager.h"

@@ -14,8 +14,8 @@ void CCBSceneDebugReference::pressedItemButtonTop(engine::CCObject*, engine::CCC
 
 #include <cstdlib>
 
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneStatus.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "engine/base/CCDictionary.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"

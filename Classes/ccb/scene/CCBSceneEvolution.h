@@ -17,7 +17,7 @@
 #include <picojson.h>
 
 #include "ccb/navi/CCBNaviCharaControler.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsPopItemStatus.h"
 #include "data/SaveCharacterData.h"
 #include "sprite/SpriteButtonDelegate.h"

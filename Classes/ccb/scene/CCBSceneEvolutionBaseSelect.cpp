@@ -4,8 +4,8 @@
 
 #include "ccb/obj/CCBScrollbarObj.h"
 #include "ccb/scene/CCBSceneEvolution.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneStatus.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsEvolutionBaseSelectList.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"

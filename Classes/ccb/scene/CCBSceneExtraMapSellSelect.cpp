@@ -7,8 +7,8 @@
 
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBScrollbarObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/ExtraMapSteps.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsExtraMapSellList.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"

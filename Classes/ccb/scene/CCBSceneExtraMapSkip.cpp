@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/ExtraMapSteps.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
@@ -17,7 +17,7 @@
 #include "data/QuorvathAddCharacter.h"
 #include "data/SavePlayerData.h"
 #include "data/TutorialManager.h"
-#include "battle/savemonsterdata.h"
+#include "data/savemonsterdata.h"
 #include "engine/base/CCArray.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCEGLView.h"

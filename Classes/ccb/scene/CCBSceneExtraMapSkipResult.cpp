@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ccb/scene/CCBSceneExtraMapSkip.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
 #include "common/CCLocalizedString.h"

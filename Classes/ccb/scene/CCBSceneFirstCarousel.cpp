@@ -5,7 +5,7 @@
 #include "ccb/scene/CCBSceneFirstConfirm.h"
 #include "ccb/scene/CCBSceneFirstUserName.h"
 #include "ccb/obj/BoundMembers.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsFirstRecommend.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"

@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "lib/CCScrollLayer/CCScrollLayer.h"
-#include "ccb/scene/CCBSceneLayer.h"
 
 namespace engine {
 class CCControlButton;

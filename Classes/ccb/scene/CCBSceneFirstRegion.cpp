@@ -1,7 +1,7 @@
 #include "ccb/scene/CCBSceneFirstRegion.h"
 
 #include "ccb/scene/CCBSceneFirstConfirm.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "engine/base/CCValue.h"
 #include "engine/extensions/CCControlButton.h"
 

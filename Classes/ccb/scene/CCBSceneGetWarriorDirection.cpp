@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneStatus.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "common/CriManager.h"
 #include "data/GachaResultData.h"
 #include "data/KvMasterDataManager.h"

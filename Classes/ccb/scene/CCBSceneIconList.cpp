@@ -9,7 +9,7 @@
 #include "ccb/scene/IconListDialog.h"
 #include "ccb/scene/BoxSceneSteps.h"
 #include "ccb/scene/CCBSceneStatus.h"
-#include "ccb/scene/SceneServices.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsIconListView.h"

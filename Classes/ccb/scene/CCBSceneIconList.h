@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "ccb/scene/CCBSceneLayer.h"
 #include "ccb/scene/IconListDialog.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "ccb/sceneparts/PopStatusPart.h"
 #include "engine/extensions/CCScrollView.h"
 #include "sprite/SpriteButtonDelegate.h"

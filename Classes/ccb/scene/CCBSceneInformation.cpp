@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/etc/CCBSceneEtc.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"

@@ -13,7 +13,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "engine/extensions/CCScrollView.h"
 
 class CCBObjButtonMonster;

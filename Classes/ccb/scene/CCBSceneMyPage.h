@@ -6,7 +6,7 @@
 #include <string>
 
 #include "battle/CharacterTouchDelegate.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsAbandon.h"
 #include "ccb/sceneparts/CCBScenePartsRotationBanner.h"
 #include "ccb/sceneparts/CCBScenePartsStampOverview.h"

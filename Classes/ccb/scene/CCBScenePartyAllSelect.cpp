@@ -5,9 +5,9 @@
 #include <cstdio>
 
 #include "ccb/obj/CCBScrollbarObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneParty.h"
 #include "ccb/scene/CCBSceneStatus.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"

@@ -4,7 +4,7 @@
 
 #include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogObj.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"
 #include "common/JsonRead.h"

@@ -1,8 +1,8 @@
 #include "ccb/scene/CCBSceneQuestExtra.h"
 
 #include "ccb/obj/CCBMapSelecterObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneQuest.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsListScrollView.h"

@@ -2,7 +2,7 @@
 // Special-quest list: a caption with back and world buttons, an empty quest dial with its
 // tilting cursor, and a focus button that departs for helper selection with a fixed quest.
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "engine/extensions/CCScrollView.h"
 
 class CCBMapSelecterObj;

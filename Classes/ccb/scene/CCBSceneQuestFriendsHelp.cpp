@@ -5,13 +5,12 @@
 #include <string>
 
 #include "battle/BattleManager.h"
-#include "battle/savemonsterdata.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBQuestArea.h"
 #include "ccb/obj/CCBScrollbarObj.h"
-#include "ccb/scene/CCBSceneManager.h"
-#include "ccb/scene/ConnectStatus.h"
 #include "ccb/scene/top/CCBSceneAssetsDownload.h"
+#include "ccb/scenebase/CCBSceneManager.h"
+#include "ccb/scenebase/ConnectStatus.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsListScrollView.h"
@@ -30,6 +29,7 @@
 #include "data/QuestFriendsHelpSubInfo.h"
 #include "data/SavePlayerData.h"
 #include "data/SaveQuestData.h"
+#include "data/savemonsterdata.h"
 #include "engine/base/CCClock.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/base/CCLog.h"

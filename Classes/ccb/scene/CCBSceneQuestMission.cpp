@@ -4,9 +4,9 @@
 
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBScrollbarObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneQuestStart.h"
-#include "ccb/scene/ConnectStatus.h"
+#include "ccb/scenebase/CCBSceneManager.h"
+#include "ccb/scenebase/ConnectStatus.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsListQuestMission.h"

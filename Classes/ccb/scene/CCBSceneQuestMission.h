@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "engine/extensions/CCScrollView.h"
 
 namespace engine {

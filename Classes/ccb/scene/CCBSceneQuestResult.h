@@ -25,7 +25,7 @@
 #include "ccb/obj/CCBCountNumObj.h"
 #include "ccb/obj/CCBGaugeBarObj.h"
 #include "ccb/obj/CCBGetCardIconObj.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsAbandon.h"
 #include "data/MasterUserRankExpData.h"
 #include "data/SavePlayerData.h"

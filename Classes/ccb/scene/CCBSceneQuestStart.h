@@ -22,7 +22,7 @@
 #include <utility>
 #include <vector>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "data/SavePartyData.h"
 #include "engine/extensions/CCScrollView.h"
 #include "lib/CCScrollLayer/CCScrollLayer.h"

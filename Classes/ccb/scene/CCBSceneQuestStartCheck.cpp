@@ -4,9 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "battle/savemonsterdata.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneStatus.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsQuestPanel.h"
 #include "common/KvCommon.h"
@@ -16,7 +15,12 @@
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterAreaData.h"
+#include "data/MasterQuestData.h"
+#include "data/MasterSpecialAreaData.h"
+#include "data/MasterSpecialQuestData.h"
 #include "data/SavePlayerData.h"
+#include "data/savemonsterdata.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/core/CCDirector.h"

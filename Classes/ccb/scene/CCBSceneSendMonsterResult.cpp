@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "battle/CharacterManager.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneSendMonsterStart.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
@@ -18,6 +18,7 @@
 #include "data/KvMasterDataManager.h"
 #include "data/MasterExtraQuestData.h"
 #include "data/MasterMonsterData.h"
+#include "data/MasterSkillData.h"
 #include "data/MonsterParameter.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCValue.h"

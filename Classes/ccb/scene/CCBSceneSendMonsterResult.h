@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "ccb/navi/CCBNaviCharaControler.h"
-#include "ccb/scene/CCBSceneLayer.h"
 #include "ccb/scene/SlowedPace.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "data/MasterSkillData.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "ccb/scene/CCBSceneSendMonsterStart.h"
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsMonsterStatus.h"

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "battle/savemonsterdata.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
+#include "data/savemonsterdata.h"
 #include "sprite/SpriteButtonDelegate.h"
 
 namespace engine {

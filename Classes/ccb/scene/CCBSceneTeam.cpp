@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "ccb/dialog/DialogObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneStatus.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
 #include "ccb/sceneparts/CCBScenePartsTeamPanel.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "CCScrollLayer/CCScrollLayer.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "data/SaveTeamData.h"
 #include "sprite/ThumbnailSpriteDelegate.h"
 

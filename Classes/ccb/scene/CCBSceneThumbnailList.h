@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "engine/extensions/CCControl.h"
 #include "engine/extensions/CCScrollView.h"
 #include "sprite/ThumbnailSpriteDelegate.h"

@@ -1,6 +1,6 @@
 #include "ccb/scene/CCBSceneTitle.h"
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsTitleStart.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/sprites/CCSpriteFrameCache.h"

@@ -2,7 +2,7 @@
 // Title screen: a caution for 6 s or until the first press, then the title; the next press
 // opens the loading scene.
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 namespace engine {
 class CCLabelBMFont;

@@ -13,7 +13,7 @@ const char* const CCBSceneViewAreaEnemy::kHierarchyEnd = "_hierarcy_end";
 #include <algorithm>
 #include <cstdio>
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "common/CCLocalizedString.h"
 #include "data/KvMasterDataManager.h"
 #include "engine/base/CCDictionary.h"

@@ -7,7 +7,7 @@
 
 #include <picojson.h>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsListViewAreaEnemy.h"
 #include "engine/extensions/CCScrollView.h"
 

@@ -1,6 +1,6 @@
 #include "ccb/scene/CCBSceneWebView.h"
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "common/CCLocalizedString.h"
 #include "common/KvCommon.h"

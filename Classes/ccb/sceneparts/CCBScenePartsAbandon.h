@@ -3,7 +3,7 @@
 // title, text, picture and one button reported to the delegate.
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/core/CCNode.h"
 #include "engine/extensions/CCControl.h"
 

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cstring>
 
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "common/KvCommon.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/sprites/CCSprite.h"

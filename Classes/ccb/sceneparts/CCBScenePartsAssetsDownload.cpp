@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "engine/core/CCLayer.h"
 
 using namespace engine;

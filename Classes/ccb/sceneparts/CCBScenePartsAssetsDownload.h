@@ -3,7 +3,7 @@
 // one monster's animated scene file read into its layer.
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/core/CCNode.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "ccb/sceneparts/CCBScenePartsButtonEtc.h"
 
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/base/CCArray.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelBMFont.h"

@@ -4,8 +4,8 @@
 
 #include "battle/pvp/PvpUtils.h"
 #include "ccb/obj/BoundMembers.h"
-#include "ccb/scene/CCBSceneHandler.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "common/CCLocalizedString.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/core/CCLayer.h"

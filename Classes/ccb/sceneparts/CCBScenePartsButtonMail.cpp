@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "ccb/obj/BoundMembers.h"
-#include "ccb/scene/CCBSceneHandler.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/labels/CCLabelTTF.h"

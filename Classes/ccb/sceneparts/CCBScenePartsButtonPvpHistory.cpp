@@ -1,7 +1,7 @@
 #include "ccb/sceneparts/CCBScenePartsButtonPvpHistory.h"
 
 #include "battle/pvp/PvpUtils.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsPvpResultlistLose.h"
 #include "ccb/sceneparts/CCBScenePartsPvpResultlistWin.h"
 #include "common/CCLocalizedString.h"

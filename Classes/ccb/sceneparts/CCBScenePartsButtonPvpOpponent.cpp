@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "ccb/obj/BoundMembers.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
 #include "engine/actions/CCActionInterval.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "ccb/obj/BoundMembers.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/base/CCValue.h"
 #include "engine/ccb/CCBAnimationManager.h"

@@ -1,6 +1,6 @@
 #include "ccb/sceneparts/CCBScenePartsButtonShopGem.h"
 
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/core/CCLayer.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelBMFont.h"

@@ -4,7 +4,7 @@
 // delete and all receive, transmigration, transmigration main, party, mission, record,
 // information, daily-battle remainder). Every press goes to one target's slot for it.
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 namespace engine {
 class CCControlButton;

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/savemonsterdata.h"
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsCommonListView.h"
+#include "data/savemonsterdata.h"
 #include "engine/ccb/CCLayerLoader.h"
 #include "sprite/SpriteButtonDelegate.h"
 

@@ -1,6 +1,6 @@
 #include "ccb/sceneparts/CCBScenePartsCommonWindow.h"
 
-#include "ccb/scene/SceneServices.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "common/CCLocalizedString.h"
 #include "engine/base/CCArray.h"
 #include "engine/extensions/CCControlButton.h"

@@ -4,7 +4,7 @@
 // press (and every page turn, with no node) goes to the owner through one callback.
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "ccb/sceneparts/CCBScenePartsCommonListView.h"
 #include "engine/ccb/CCLayerLoader.h"
 #include "engine/core/CCLayer.h"

@@ -1,6 +1,6 @@
 #include "ccb/sceneparts/CCBScenePartsEtcCheckLoginBonus.h"
 
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "ccb/sceneparts/CCBScenePartsStampOverview.h"
 #include "engine/extensions/CCScrollView.h"
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/top/LoginBonusData.h"
 #include "ccb/sceneparts/CCBScenePartslListContainer.h"
+#include "data/LoginBonusData.h"
 #include "engine/ccb/CCBAnimationManager.h"
 #include "engine/ccb/CCLayerLoader.h"
 

@@ -3,7 +3,7 @@
 // one of three region characters by kind.
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/core/CCNode.h"
 
 namespace engine {

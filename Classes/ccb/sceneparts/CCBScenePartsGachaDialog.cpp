@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "ccb/sceneparts/CCBScenePartsListGachaInfo.h"
 #include "engine/extensions/CCControl.h"
 #include "engine/extensions/CCScrollView.h"

@@ -7,9 +7,10 @@
 // that animate a gain switch them off and set fixed records.
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "ccb/sceneparts/HeaderStrip.h"
 #include "ccb/sceneparts/TouchLayer.h"
+#include "data/MasterUserRankExpData.h"
 #include "data/SavePlayerData.h"
 #include "engine/core/CCNode.h"
 

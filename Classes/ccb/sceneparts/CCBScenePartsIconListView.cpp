@@ -9,12 +9,11 @@
 #include <string>
 
 #include "battle/pvp/PvpSetupManager.h"
-#include "battle/savemonsterdata.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneParty.h"
-#include "ccb/scene/SceneServices.h"
 #include "ccb/scene/powerup/CCBScenePowerUp.h"
 #include "ccb/scene/pvp/CCBScenePvpPartyEdit.h"
+#include "ccb/scenebase/CCBSceneManager.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "common/CCLocalizedString.h"
 #include "common/JsonRead.h"
 #include "common/KvCommon.h"
@@ -27,6 +26,7 @@
 #include "data/MasterSkillData.h"
 #include "data/MonsterParameter.h"
 #include "data/TutorialManager.h"
+#include "data/savemonsterdata.h"
 #include "engine/engine.h"
 #include "platform/android/Achievement.h"
 #include "sprite/CCSpriteMonsterIcon.h"

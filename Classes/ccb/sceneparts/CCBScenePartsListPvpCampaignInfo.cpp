@@ -5,7 +5,7 @@
 
 #include "battle/pvp/PvpSetupManager.h"
 #include "ccb/obj/CCBGachaPercentCaptionObj.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "common/CCLocalizedString.h"
 #include "common/KvCommon.h"
 #include "engine/base/CCArray.h"

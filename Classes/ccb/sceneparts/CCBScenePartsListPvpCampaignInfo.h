@@ -4,7 +4,7 @@
 // line. Colour and opacity are kept and passed on to the children that take them.
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/ccb/CCLayerLoader.h"
 #include "engine/core/CCLayer.h"
 

@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "ccb/obj/CCBQuestMissionObj.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "data/BannerManager.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MissionData.h"
 #include "data/MissionGroupData.h"
 #include "data/MissionManager.h"
 #include "data/SaveQuestData.h"

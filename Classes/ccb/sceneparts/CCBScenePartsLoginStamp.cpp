@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "ccb/scene/SceneServices.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "engine/actions/CCActionInstant.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/sprites/CCSprite.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "data/MasterLoginBonusData.h"
 #include "engine/core/CCNode.h"
 #include "engine/extensions/CCControl.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsIconMedalLimited.h"
 #include "ccb/sceneparts/MedalRewardPicture.h"
 #include "common/CCLocalizedString.h"

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <utility>
 
-#include "battle/savemonsterdata.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
 #include "common/KvCommon.h"
@@ -14,6 +13,7 @@
 #include "data/MasterMonsterData.h"
 #include "data/MessageManager.h"
 #include "data/MonsterParameter.h"
+#include "data/savemonsterdata.h"
 #include "engine/core/CCProtocols.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "engine/labels/CCLabelProtocol.h"

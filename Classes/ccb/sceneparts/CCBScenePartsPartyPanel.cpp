@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <string>
 
-#include "battle/savemonsterdata.h"
 #include "ccb/obj/CCBCommonFadeChange.h"
 #include "ccb/obj/CCBScrollbarObj.h"
 #include "ccb/obj/CCBTutorialNavigateCursor.h"
@@ -20,6 +19,7 @@
 #include "data/MasterLeaderSkillData.h"
 #include "data/MasterMonsterData.h"
 #include "data/MasterSkillData.h"
+#include "data/savemonsterdata.h"
 #include "engine/actions/CCActions.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelBMFont.h"

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "ccb/scene/SceneServices.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "common/KvCommon.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/base/CCValue.h"

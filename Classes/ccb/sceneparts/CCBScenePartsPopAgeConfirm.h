@@ -3,7 +3,7 @@
 // they are typed, then a confirmation step. Every press and timeline end goes to the delegate.
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/core/CCNode.h"
 #include "engine/extensions/CCControl.h"
 #include "engine/extensions/CCEditBox.h"

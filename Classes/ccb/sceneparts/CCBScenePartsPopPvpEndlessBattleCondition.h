@@ -7,7 +7,7 @@
 
 #include "battle/pvp/PvpRewardManager.h"
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/core/CCNode.h"
 #include "engine/extensions/CCControl.h"
 #include "sprite/SpriteButtonDelegate.h"

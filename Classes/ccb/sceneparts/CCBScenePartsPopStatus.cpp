@@ -4,7 +4,7 @@
 
 #include "battle/CharacterManager.h"
 #include "ccb/obj/BoundMembers.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "data/MonsterParameter.h"
 #include "engine/base/CCValue.h"
 #include "engine/extensions/CCControlButton.h"

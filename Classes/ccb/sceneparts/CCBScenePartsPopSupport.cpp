@@ -1,6 +1,6 @@
 #include "ccb/sceneparts/CCBScenePartsPopSupport.h"
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 using namespace engine;
 

@@ -5,7 +5,7 @@
 // support menu scene).
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/core/CCNode.h"
 #include "engine/extensions/CCControl.h"
 

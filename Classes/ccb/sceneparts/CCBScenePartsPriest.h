@@ -11,7 +11,7 @@
 #include "battle/EffectMotionEndedDelegate.h"
 #include "ccb/CCBNodeFactory.h"
 #include "ccb/dialog/DialogObjDelegate.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "ccb/sceneparts/CCBScenePartsListShopGem.h"
 #include "common/MyStoreHandler.h"
 #include "engine/ccb/CCLayerLoader.h"

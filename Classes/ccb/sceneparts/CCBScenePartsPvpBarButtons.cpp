@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "ccb/scene/SceneServices.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "engine/ccb/CCBAnimationManager.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelTTF.h"

@@ -6,7 +6,7 @@
 
 #include "battle/pvp/PvpEndlessBattleInfoManager.h"
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/ccb/CCLayerLoader.h"
 #include "engine/core/CCLayer.h"
 

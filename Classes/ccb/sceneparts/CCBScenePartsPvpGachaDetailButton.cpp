@@ -1,6 +1,6 @@
 #include "ccb/sceneparts/CCBScenePartsPvpGachaDetailButton.h"
 
-#include "ccb/scene/SceneServices.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelBMFont.h"
 

@@ -4,10 +4,10 @@
 
 #include "battle/pvp/PvpSetupManager.h"
 #include "battle/pvpbattledata.h"
-#include "battle/savemonsterdata.h"
 #include "ccb/obj/CCBPvpPartyEditIcon.h"
 #include "data/KvMasterDataManager.h"
 #include "data/MasterMonsterData.h"
+#include "data/savemonsterdata.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/sprites/CCSprite.h"
 

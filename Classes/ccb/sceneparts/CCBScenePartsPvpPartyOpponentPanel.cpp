@@ -1,7 +1,7 @@
 #include "ccb/sceneparts/CCBScenePartsPvpPartyOpponentPanel.h"
 
-#include "battle/savemonsterdata.h"
 #include "ccb/obj/CCBPvpPartyEditIcon.h"
+#include "data/savemonsterdata.h"
 #include "engine/labels/CCLabelBMFont.h"
 
 using namespace engine;

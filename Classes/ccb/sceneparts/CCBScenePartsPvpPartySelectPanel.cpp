@@ -5,13 +5,13 @@
 #include <string>
 
 #include "battle/pvp/PvpSetupManager.h"
-#include "battle/savemonsterdata.h"
 #include "ccb/obj/CCBPvpPartyEditIcon.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
 #include "common/QuorvathCommon.h"
 #include "data/KvMasterDataManager.h"
 #include "data/MasterMonsterData.h"
+#include "data/savemonsterdata.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "sprite/CCSpriteButtonBase.h"
 #include "sprite/CCSpriteGage.h"

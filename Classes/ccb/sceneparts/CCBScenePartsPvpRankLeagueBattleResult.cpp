@@ -5,8 +5,8 @@
 #include <string>
 
 #include "battle/pvp/PvpRankLeagueInfoManager.h"
-#include "ccb/scene/SceneServices.h"
 #include "ccb/scene/pvp/CCBScenePvpRankLeagueBattleResult.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "ccb/sceneparts/CCBScenePartsPvpResultdetailLose.h"
 #include "ccb/sceneparts/CCBScenePartsPvpResultdetailWin.h"
 #include "common/CCLocalizedString.h"

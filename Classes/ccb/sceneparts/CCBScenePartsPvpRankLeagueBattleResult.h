@@ -13,7 +13,7 @@
 // share `PvpRealTimeRewardPart` (campaign, texts, source path) and fill on entry.
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/ccb/CCLayerLoader.h"
 #include "engine/core/CCLayer.h"
 #include "engine/extensions/CCControl.h"

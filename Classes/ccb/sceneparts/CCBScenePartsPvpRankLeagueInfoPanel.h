@@ -7,7 +7,7 @@
 #include "battle/pvp/PvpRankLeagueInfoManager.h"
 #include "ccb/CCBNodeFactory.h"
 #include "ccb/dialog/CCBDialogBtnObj.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/ccb/CCLayerLoader.h"
 #include "engine/core/CCLayer.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "sprite/SpriteQuestDialDelegate.h"
 
 namespace engine {

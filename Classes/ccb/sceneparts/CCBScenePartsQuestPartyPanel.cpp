@@ -4,9 +4,8 @@
 #include <cstdio>
 
 #include "battle/BattleManager.h"
-#include "battle/savemonsterdata.h"
 #include "ccb/scene/CCBSceneQuestStart.h"
-#include "ccb/scene/SceneServices.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
 #include "common/KvCommon.h"
@@ -19,6 +18,7 @@
 #include "data/SaveFriendData.h"
 #include "data/SavePartyData.h"
 #include "data/SaveQuestInfoData.h"
+#include "data/savemonsterdata.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "sprite/CCSpriteGage.h"

@@ -1,6 +1,6 @@
 #include <cstring>
 
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "ccb/sceneparts/CCBScenePartsQuestArea.h"
 #include "ccb/sceneparts/CCBScenePartsQuestCaption.h"
 #include "ccb/sceneparts/CCBScenePartsQuestClear.h"

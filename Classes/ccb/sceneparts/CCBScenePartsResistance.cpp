@@ -1,6 +1,6 @@
 #include "ccb/sceneparts/CCBScenePartsResistance.h"
 
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/sprites/CCSprite.h"
 

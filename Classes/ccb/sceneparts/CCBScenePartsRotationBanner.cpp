@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "ccb/scene/CCBSceneInformation.h"
-#include "ccb/scene/CCBSceneManager.h"
-#include "ccb/scene/SceneServices.h"
+#include "ccb/scenebase/CCBSceneManager.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "common/KvCommon.h"
 #include "data/BannerManager.h"
 #include "data/KvMasterDataManager.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "ccb/sceneparts/TouchLayer.h"
 #include "data/BannerData.h"
 #include "engine/ccb/CCNodeLoader.h"

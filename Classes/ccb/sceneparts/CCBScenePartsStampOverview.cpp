@@ -4,10 +4,11 @@
 #include <cstdint>
 #include <string>
 
-#include "ccb/scene/CCBSceneManager.h"
-#include "ccb/scene/SceneServices.h"
+#include "ccb/scenebase/CCBSceneManager.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "ccb/sceneparts/LoginStampRewards.h"
 #include "data/KvMasterDataManager.h"
+#include "data/MasterLoginBonusData.h"
 #include "data/MasterLoginBonusDataSet.h"
 #include "engine/base/CCArray.h"
 #include "engine/extensions/CCControlButton.h"

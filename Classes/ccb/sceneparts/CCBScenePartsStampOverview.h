@@ -4,11 +4,11 @@
 // stamp asks the host for that day's reward; the close button asks the host to close.
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
-#include "ccb/scene/top/LoginBonusData.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "ccb/sceneparts/CCBScenePartsCommonListView.h"
 #include "ccb/sceneparts/CCBScenePartsLoginStamp.h"
 #include "ccb/sceneparts/CCBScenePartsStampScrollPart.h"
+#include "data/LoginBonusData.h"
 #include "engine/core/CCNode.h"
 #include "engine/extensions/CCControl.h"
 #include "sprite/SpriteButtonDelegate.h"

@@ -6,6 +6,7 @@
 #include "ccb/sceneparts/CCBScenePartsLoginStamp.h"
 #include "ccb/sceneparts/LoginStampRewards.h"
 #include "data/KvMasterDataManager.h"
+#include "data/MasterLoginBonusData.h"
 #include "data/MasterLoginBonusDataSet.h"
 #include "engine/labels/CCLabelBMFont.h"
 

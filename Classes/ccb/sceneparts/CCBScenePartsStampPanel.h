@@ -3,7 +3,7 @@
 // master rewards, the days before today taken and today's stamp pressed by animation.
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/core/CCNode.h"
 
 namespace engine {

@@ -6,6 +6,7 @@
 #include "ccb/sceneparts/LoginStampRewards.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
+#include "data/MasterLoginBonusData.h"
 #include "engine/base/CCArray.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/sprites/CCSprite.h"

@@ -5,9 +5,8 @@
 #include <cstring>
 
 #include "battle/CharacterManager.h"
-#include "battle/savemonsterdata.h"
-#include "ccb/scene/SceneServices.h"
 #include "ccb/scene/stepup/CCBSceneStepUp.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
 #include "common/CCLocalizedString.h"
 #include "common/KvCommon.h"
@@ -17,6 +16,7 @@
 #include "data/MasterMonsterData.h"
 #include "data/MasterSkillData.h"
 #include "data/MessageManager.h"
+#include "data/savemonsterdata.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/base/CCValue.h"
 #include "engine/labels/CCLabelBMFont.h"

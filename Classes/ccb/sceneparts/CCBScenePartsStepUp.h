@@ -9,7 +9,7 @@
 
 #include "ccb/CCBNodeFactory.h"
 #include "ccb/dialog/DialogItemBaseObj.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 
 namespace engine {
 class CCLabelBMFont;

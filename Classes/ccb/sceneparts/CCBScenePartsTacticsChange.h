@@ -4,7 +4,7 @@
 // _ccbButtons. Presses go to the owner through one callback.
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/ccb/CCLayerLoader.h"
 #include "engine/core/CCLayer.h"
 #include "engine/extensions/CCControl.h"

@@ -7,6 +7,7 @@
 #include "battle/CharacterManager.h"
 #include "battle/pvp/PvpActionInfoManager.h"
 #include "data/KvMasterDataManager.h"
+#include "data/MasterSkillData.h"
 #include "engine/base/CCArray.h"
 #include "engine/labels/CCLabelTTF.h"
 #include "sprite/CCSpriteQuestIcon.h"

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "battle/savemonsterdata.h"
 #include "ccb/CCBNodeFactory.h"
 #include "ccb/sceneparts/CCBScenePartsCommonWindow.h"
+#include "data/savemonsterdata.h"
 
 namespace engine {
 class CCArray;

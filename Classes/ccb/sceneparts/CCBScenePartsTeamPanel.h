@@ -4,7 +4,7 @@
 // red when over), the totals, a hexagon chart of the six totals, the leader skill and the page.
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "data/SaveTeamData.h"
 #include "engine/base/CCGeometry.h"
 #include "engine/core/CCNode.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "ccb/sceneparts/HeaderStrip.h"
 #include "ccb/sceneparts/TouchLayer.h"
 #include "data/SavePlayerData.h"

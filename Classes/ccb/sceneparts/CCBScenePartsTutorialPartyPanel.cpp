@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "battle/savemonsterdata.h"
 #include "ccb/obj/CCBTutorialNavigateCursor.h"
 #include "ccb/scene/tutorial/CCBSceneTutorialParty.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
 #include "common/KvCommon.h"
 #include "data/KvSaveDataManager.h"
+#include "data/savemonsterdata.h"
 #include "engine/core/CCDirector.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/sprites/CCSprite.h"

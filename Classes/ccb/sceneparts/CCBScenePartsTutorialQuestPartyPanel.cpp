@@ -5,7 +5,6 @@
 
 #include "battle/BattleManager.h"
 #include "battle/CharacterManager.h"
-#include "battle/savemonsterdata.h"
 #include "ccb/sceneparts/CCBScenePartsQuestPartyPanel.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
@@ -15,6 +14,7 @@
 #include "data/SaveFriendData.h"
 #include "data/SavePartyData.h"
 #include "data/SaveQuestInfoData.h"
+#include "data/savemonsterdata.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/sprites/CCSprite.h"
 #include "sprite/CCSpriteButtonBase.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/base/CCArray.h"
 #include "engine/sprites/CCSprite.h"
 

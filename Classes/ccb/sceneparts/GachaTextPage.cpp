@@ -1,6 +1,6 @@
 #include "ccb/sceneparts/GachaTextPage.h"
 
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 
 using namespace engine;
 

@@ -4,7 +4,7 @@
 
 #include "battle/SkillManager.h"
 #include "ccb/obj/CCBTutorialNavigateCursor.h"
-#include "ccb/scene/SceneServices.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "common/CCLocalizedString.h"
 #include "data/KvMasterDataManager.h"
 #include "data/MasterLeaderSkillData.h"

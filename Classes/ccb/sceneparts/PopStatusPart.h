@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
+#include "data/MasterLeaderSkillData.h"
 #include "engine/core/CCNode.h"
 #include "engine/extensions/CCControl.h"
 

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <string>
 
-#include "battle/savemonsterdata.h"
 #include "ccb/obj/CCBCommonFadeChange.h"
 #include "ccb/obj/CCBPvpPartyEditIcon.h"
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
@@ -14,6 +13,7 @@
 #include "data/KvMasterDataManager.h"
 #include "data/MasterMonsterData.h"
 #include "data/MasterLeaderSkillData.h"
+#include "data/savemonsterdata.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/sprites/CCSprite.h"
 #include "sprite/CCSpriteGage.h"

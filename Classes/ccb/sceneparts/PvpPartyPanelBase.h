@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/core/CCNode.h"
 #include "engine/extensions/CCScrollView.h"
 

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsFirstRecommend.h"
 #include "ccb/sceneparts/CCBScenePartsPopupCommand.h"
 #include "ccb/sceneparts/CCBScenePartsToEmptyButton.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "ccb/scene/SceneServices.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "ccb/dialog/DialogItemBaseObj.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
+#include "data/MasterMonsterData.h"
 
 namespace engine {
 class CCLabelBMFont;

@@ -6,7 +6,7 @@
 
 #include "ccb/CCBNodeFactory.h"
 #include "ccb/obj/CCBRankUpObj.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsPopItemStatus.h"
 #include "ccb/sceneparts/CCBScenePartsPowerUpStage.h"
 #include "ccb/sceneparts/CCBScenePartsRotationBanner.h"

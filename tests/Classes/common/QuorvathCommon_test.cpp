@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "battle/savemonsterdata.h"
 #include "common/KvCommon.h"
 #include "common/KvRandom.h"
 #include "common/QuorvathCommon.h"
 #include "data/DungeonSelect.h"
+#include "data/savemonsterdata.h"
 #include "support/GameDataTest.h"
 
 namespace {

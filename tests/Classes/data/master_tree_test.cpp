@@ -4,6 +4,16 @@
 #include <vector>
 
 #include "MasterDataTest.h"
+#include "data/MasterCoinCostData.h"
+#include "data/MasterDirectData.h"
+#include "data/MasterDirectSetData.h"
+#include "data/MasterEnemySkillData.h"
+#include "data/MasterItemData.h"
+#include "data/MasterLocationData.h"
+#include "data/MasterMetaData.h"
+#include "data/MasterProductData.h"
+#include "data/MasterSkillData.h"
+#include "data/MasterTransmigrationData.h"
 #include "engine/base/CCLog.h"
 #include "engine/platform/CCFileUtils.h"
 #include "engine/support/JsonParse.h"

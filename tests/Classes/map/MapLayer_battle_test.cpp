@@ -7,7 +7,7 @@
 
 #include "battle/BattleCharacter.h"
 #include "ccb/CCBCustomClassLoaderLibrary.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "data/DungeonClearInfo.h"
 #include "data/KvSaveDataManager.h"
 #include "engine/base/CCArray.h"

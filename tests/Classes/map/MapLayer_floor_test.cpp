@@ -7,8 +7,8 @@
 
 #include "battle/ToolManager.h"
 #include "ccb/CCBCustomClassLoaderLibrary.h"
-#include "ccb/scene/CCBSceneManager.h"
-#include "ccb/scene/ConnectStatus.h"
+#include "ccb/scenebase/CCBSceneManager.h"
+#include "ccb/scenebase/ConnectStatus.h"
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
 #include "engine/ccb/SceneFileWriter.h"

@@ -4,7 +4,7 @@
 #include "Classes/map/MapLayerTest.h"
 
 #include "ccb/dialog/DialogObj.h"
-#include "ccb/scene/ConnectStatus.h"
+#include "ccb/scenebase/ConnectStatus.h"
 #include "ccb/sceneparts/CCBScenePartsCommandMenu.h"
 #include "engine/core/CCNode.h"
 

@@ -13,7 +13,7 @@
 
 #ifdef GAME_DEBUG_TOOLS
 #include "ccb/dialog/DialogObjDelegate.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include <picojson.h>
 
 class DialogObj;

@@ -4,7 +4,7 @@
 
 #include <picojson.h>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "engine/extensions/CCScrollView.h"
 
 class CCBScenePartsListScrollView;

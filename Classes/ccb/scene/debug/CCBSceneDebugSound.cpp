@@ -68,7 +68,7 @@ const char* const g_SeName[137] = {
 
 #include <picojson.h>
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
 #include "common/KvCommon.h"

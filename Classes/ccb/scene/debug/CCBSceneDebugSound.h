@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 #ifdef GAME_DEBUG_TOOLS
 #include "ccb/dialog/CCBDialogBtnObj.h"

@@ -18,7 +18,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsListEtc.h"
 #include "engine/extensions/CCScrollView.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsListEtcAdvice.h"
 #include "engine/extensions/CCScrollView.h"
 

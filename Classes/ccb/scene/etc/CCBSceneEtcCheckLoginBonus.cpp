@@ -2,9 +2,9 @@
 
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBScrollbarObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/etc/EtcSceneOut.h"
 #include "ccb/scene/top/CCBSceneLoginBonus.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsEtcCheckLoginBonus.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"

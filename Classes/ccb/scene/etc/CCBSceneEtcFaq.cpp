@@ -1,7 +1,7 @@
 #include "ccb/scene/etc/CCBSceneEtcFaq.h"
 
 #include "ccb/scene/CCBSceneInformation.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"

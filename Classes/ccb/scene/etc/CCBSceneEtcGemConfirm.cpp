@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/top/CCBSceneAssetsDownload.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 class CCBScenePartsCaption;
 namespace engine {

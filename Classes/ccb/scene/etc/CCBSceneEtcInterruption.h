@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "engine/extensions/CCEditBox.h"
 
 class CCBScenePartsCaption;

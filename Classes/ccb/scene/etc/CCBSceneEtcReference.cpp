@@ -1,9 +1,9 @@
 #include "ccb/scene/etc/CCBSceneEtcReference.h"
 
 #include "ccb/obj/CCBScrollbarObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneStatus.h"
 #include "ccb/scene/etc/EtcSceneOut.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"

@@ -1,7 +1,7 @@
 #include "ccb/scene/etc/CCBSceneEtcSupport.h"
 
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/etc/EtcButtonGroup.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsPopSupport.h"

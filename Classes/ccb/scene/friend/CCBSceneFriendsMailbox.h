@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/savemonsterdata.h"
 #include "ccb/scene/CCBSceneButtonList.h"
 #include "ccb/sceneparts/CCBScenePartsListFriendsMailbox.h"
 #include "common/MailData.h"
+#include "data/savemonsterdata.h"
 #include "engine/extensions/CCScrollView.h"
 #include "platform/android/KvMailViewDelegater.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "common/GuestUserData.h"
 #include "sprite/ThumbnailSpriteDelegate.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsListGacha.h"
 #include "engine/extensions/CCScrollView.h"
 

@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-#include "ccb/scene/CCBSceneManager.h"
-#include "ccb/scene/ConnectStatus.h"
 #include "ccb/scene/gacha/CCBSceneGacha.h"
 #include "ccb/scene/gacha/CCBSceneGachaBox.h"
 #include "ccb/scene/gacha/GachaDrawParts.h"
+#include "ccb/scenebase/CCBSceneManager.h"
+#include "ccb/scenebase/ConnectStatus.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
 #include "ccb/scene/gacha/GachaDrawScene.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 class CCBSceneGachaFriend : public GachaDrawScene<CCBSceneLayer> {
 public:

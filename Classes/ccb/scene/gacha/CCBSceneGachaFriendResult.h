@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ccb/obj/CCBMapIconObj.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 namespace engine {
 class CCControlButton;

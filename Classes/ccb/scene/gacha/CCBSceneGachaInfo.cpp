@@ -1,6 +1,6 @@
 #include "ccb/scene/gacha/CCBSceneGachaInfo.h"
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsGachaInfoPanel.h"
 #include "common/CCLocalizedString.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "CCScrollLayer/CCScrollLayer.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "data/GachaLayoutElementData.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "ccb/scene/gacha/CCBSceneGachaRareResult.h"
 
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/gacha/CCBSceneGachaFriendResult.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "common/CriManager.h"
 #include "data/GachaResultData.h"
 #include "data/GachaResultDispInfo.h"

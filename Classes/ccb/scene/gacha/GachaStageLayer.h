@@ -6,7 +6,8 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
+#include "data/MasterExtraQuestData.h"
 
 namespace engine {
 class CCSprite;

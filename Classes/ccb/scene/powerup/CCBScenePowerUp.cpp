@@ -7,7 +7,6 @@
 #include <climits>
 #include <cstring>
 
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/powerup/CCBScenePowerUpStage.h"
 #include "ccb/scene/powerup/PowerUpGuide.h"
 #include "ccb/scene/powerup/PowerUpScreen.h"
@@ -18,6 +17,7 @@
 #include "ccb/obj/CCBCommonFade.h"
 #include "ccb/obj/CCBTutorialNavigateCursor.h"
 #include "ccb/scene/CCBSceneStatus.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"

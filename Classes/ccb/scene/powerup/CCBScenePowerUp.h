@@ -22,8 +22,8 @@
 
 #include <picojson.h>
 
-#include "battle/savemonsterdata.h"
 #include "ccb/scene/powerup/PowerUpSceneBase.h"
+#include "data/savemonsterdata.h"
 
 class CCBCommonFade;
 class CCBScenePartsCaption;

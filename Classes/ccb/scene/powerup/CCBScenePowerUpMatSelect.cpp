@@ -4,11 +4,11 @@
 #include <cstdio>
 
 #include "ccb/obj/CCBScrollbarObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneStatus.h"
 #include "ccb/scene/powerup/CCBScenePowerUp.h"
 #include "ccb/scene/powerup/PowerUpGuide.h"
 #include "ccb/scene/powerup/PowerUpScreen.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsPowerUpMatSelectList.h"

@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "battle/savemonsterdata.h"
 #include "ccb/scene/powerup/PowerUpResultScreen.h"
 #include "data/MasterSkillData.h"
+#include "data/savemonsterdata.h"
 
 class CCBScenePartsSupportMessage;
 

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "battle/CharacterManager.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/powerup/CCBScenePowerUp.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "common/CriManager.h"
 #include "common/KvCommon.h"
 #include "data/KvMasterDataManager.h"

@@ -6,8 +6,8 @@
 // Each scene keeps its entry, its columns and its buttons' targets.
 
 #include "ccb/navi/CCBNaviCharaControler.h"
-#include "ccb/scene/CCBSceneLayer.h"
 #include "ccb/scene/powerup/PowerUpResultParts.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 class CCBScenePartsCaption;
 class CCBScenePartsMessageText;

@@ -10,8 +10,8 @@
 #include <cstddef>
 #include <functional>
 
-#include "battle/savemonsterdata.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
+#include "data/savemonsterdata.h"
 #include "sprite/SpriteButtonDelegate.h"
 
 class CCBScenePartsCaption;

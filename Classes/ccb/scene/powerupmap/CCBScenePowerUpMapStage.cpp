@@ -7,8 +7,8 @@
 #include <string>
 
 #include "battle/CharacterManager.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/powerupmap/CCBScenePowerUpMap.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
 #include "common/KvCommon.h"

@@ -4,8 +4,8 @@
 
 #include "battle/pvp/PvpRankLeagueInfoManager.h"
 #include "battle/pvp/PvpSetupManager.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/pvp/PvpResultExit.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsSupportMessage.h"

@@ -7,7 +7,7 @@
 #include "battle/pvp/PvpEndlessBattleInfoManager.h"
 #include "battle/pvp/PvpRetryManager.h"
 #include "battle/pvp/PvpSetupManager.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"

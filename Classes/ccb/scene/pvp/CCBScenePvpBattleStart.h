@@ -11,7 +11,7 @@
 #include <string>
 
 #include "battle/CharacterTouchDelegate.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "data/GameWebSocket.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "battle/pvp/PvpRewardManager.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 namespace engine {
 class CCScrollView;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ccb/dialog/DialogObjDelegate.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 class CCBDialogConditionObj;
 class CCBScenePartsCaption;

@@ -14,7 +14,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsListPvpGacha.h"
 #include "engine/extensions/CCScrollView.h"
 

@@ -2,8 +2,8 @@
 
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBPvpGetCardIconObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/pvp/CCBScenePvpGachaMenu.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"

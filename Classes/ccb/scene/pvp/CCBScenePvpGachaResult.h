@@ -10,7 +10,7 @@
 
 #include "battle/pvp/PvpGachaManager.h"
 #include "ccb/obj/CCBMapIconObj.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 namespace engine {
 class CCArray;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "battle/pvp/PvpGachaManager.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "common/CriManager.h"
 #include "common/DataTextFormat.h"
 #include "data/GachaResultDispInfo.h"

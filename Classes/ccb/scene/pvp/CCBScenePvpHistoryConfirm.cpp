@@ -1,8 +1,8 @@
 #include "ccb/scene/pvp/CCBScenePvpHistoryConfirm.h"
 
 #include "battle/pvp/PvpSetupManager.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneStatus.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"

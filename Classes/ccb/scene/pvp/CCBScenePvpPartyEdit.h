@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "data/SavePvpTeamData.h"
 #include "lib/CCScrollLayer/CCScrollLayer.h"
 #include "sprite/SpriteButtonDelegate.h"

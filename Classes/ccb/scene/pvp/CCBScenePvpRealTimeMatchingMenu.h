@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ccb/dialog/DialogObjDelegate.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 class CCBDialogBtnObj;
 class CCBDialogConditionObj;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ccb/dialog/DialogObjDelegate.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "engine/extensions/CCScrollView.h"
 
 class CCBScenePartsCaption;

@@ -1,7 +1,7 @@
 #include "ccb/scene/pvp/PvpLeaguePage.h"
 
 #include "ccb/obj/CCBScrollbarObj.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsCommonListView.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"

@@ -5,7 +5,7 @@
 // and the way to a member's status page. Each confirmation keeps its own class-wide copy of
 // the five parties (handed in here), its rules, requests and dialogs.
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "data/SavePvpTeamData.h"
 #include "engine/extensions/CCControl.h"
 #include "lib/CCScrollLayer/CCScrollLayer.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "ccb/dialog/DialogObjDelegate.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "data/GameWebSocket.h"
 #include "engine/extensions/CCScrollView.h"
 

@@ -8,7 +8,7 @@
 #include "ccb/navi/CCBNaviCharactor.h"
 #include "ccb/obj/CCBObjIconBadge.h"
 #include "ccb/obj/CCBScrollbarObj.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsButtonBig.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsCommonListView.h"

@@ -20,7 +20,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsListShopGem.h"
 #include "ccb/sceneparts/CCBScenePartsPopAgeConfirm.h"
 #include "common/MyStoreHandler.h"

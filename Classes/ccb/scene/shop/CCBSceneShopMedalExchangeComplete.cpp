@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/shop/ShopSceneFlow.h"
 #include "ccb/scene/shop/CCBSceneShopMedalExchangeConfirm.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/JsonRead.h"

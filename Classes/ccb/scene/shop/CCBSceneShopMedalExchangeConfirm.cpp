@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/shop/ShopSceneFlow.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "data/KvSaveDataManager.h"

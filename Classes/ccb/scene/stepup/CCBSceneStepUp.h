@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/savemonsterdata.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
+#include "data/savemonsterdata.h"
 #include "sprite/SpriteButtonDelegate.h"
 
 class CCBScenePartsCaption;

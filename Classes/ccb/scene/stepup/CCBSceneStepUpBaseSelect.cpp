@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "ccb/obj/CCBScrollbarObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneStatus.h"
 #include "ccb/scene/powerup/PowerUpGuide.h"
 #include "ccb/scene/stepup/CCBSceneStepUp.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsPopStatus.h"

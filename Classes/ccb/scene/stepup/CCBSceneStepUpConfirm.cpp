@@ -4,12 +4,11 @@
 #include <cstdio>
 #include <string>
 
-#include "battle/savemonsterdata.h"
 #include "ccb/obj/CCBTutorialNavigateCursor.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneStatus.h"
 #include "ccb/scene/stepup/CCBSceneStepUp.h"
 #include "ccb/scene/stepup/StepUpWidgets.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"
@@ -21,6 +20,7 @@
 #include "data/MessageManager.h"
 #include "data/SavePlayerData.h"
 #include "data/TutorialManager.h"
+#include "data/savemonsterdata.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/base/CCValue.h"
 #include "engine/extensions/CCControlButton.h"

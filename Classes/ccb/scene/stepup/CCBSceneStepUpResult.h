@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ccb/navi/CCBNaviCharaControler.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "data/MasterSkillData.h"
 
 class CCBScenePartsCaption;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "battle/CharacterManager.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "common/CriManager.h"
 #include "engine/base/CCLog.h"
 

@@ -3,7 +3,7 @@
 // other, the base runs its skill motions and a fanfare plays; a tap skips the show, and once the
 // fanfare has been stopped a tap opens the result.
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 // The pair the staging shows: the two kinds and the reply's success.
 struct StepUpStageData {

@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "ccb/scene/CCBSceneBoot.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsAssetsDownload.h"
 #include "ccb/sceneparts/CCBScenePartsPopSupport.h"
 #include "common/CCLocalizedString.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "ccb/obj/CCBGaugeBarObj.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "data/KvAssetsManagerDelegate.h"
 #include "lib/CCScrollLayer/CCScrollLayer.h"
 

@@ -2,8 +2,8 @@
 
 #include "ccb/obj/BoundMembers.h"
 #include "ccb/scene/CCBSceneBoot.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/top/CCBSceneAssetsDownload.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "common/CCLocalizedString.h"
 #include "data/DungeonClearInfo.h"
 #include "data/KvHttpResponseData.h"

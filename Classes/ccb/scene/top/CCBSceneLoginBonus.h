@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
-#include "ccb/scene/top/LoginBonusData.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
+#include "data/LoginBonusData.h"
 
 namespace engine {
 class CCLabelBMFont;

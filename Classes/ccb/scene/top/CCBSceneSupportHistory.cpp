@@ -7,9 +7,9 @@
 
 #include "ccb/obj/CCBIconTap.h"
 #include "ccb/obj/CCBScrollbarObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBScenePopUpInformation.h"
 #include "ccb/scene/CCBSceneStatus.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
@@ -23,6 +23,7 @@
 #include "data/CCSaveMonsterData.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterMonsterData.h"
 #include "data/MessageManager.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCDictionary.h"

@@ -6,7 +6,7 @@
 
 #include <picojson.h>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsListSupportHistoryList.h"
 #include "engine/extensions/CCScrollView.h"
 

@@ -1,7 +1,7 @@
 #include "ccb/scene/top/CCBSceneTopLogin.h"
 
-#include "ccb/scene/CCBSceneManager.h"
-#include "ccb/scene/ConnectStatus.h"
+#include "ccb/scenebase/CCBSceneManager.h"
+#include "ccb/scenebase/ConnectStatus.h"
 #include "common/CriManager.h"
 #include "common/KvCommon.h"
 #include "common/KvSettings.h"

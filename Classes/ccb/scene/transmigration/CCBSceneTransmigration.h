@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsPopItemStatus.h"
 #include "data/MasterTransmigrationData.h"
 #include "sprite/SpriteButtonDelegate.h"

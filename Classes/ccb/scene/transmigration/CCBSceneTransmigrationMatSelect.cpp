@@ -4,15 +4,14 @@
 #include <climits>
 #include <cstring>
 
-#include "battle/savemonsterdata.h"
 #include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBScrollbarObj.h"
 #include "ccb/scene/BoxSceneSteps.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneStatus.h"
 #include "ccb/scene/powerup/PowerUpGuide.h"
 #include "ccb/scene/transmigration/CCBSceneTransmigration.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
@@ -24,6 +23,7 @@
 #include "data/MonsterParameter.h"
 #include "data/StateManager.h"
 #include "data/TutorialManager.h"
+#include "data/savemonsterdata.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/base/CCValue.h"

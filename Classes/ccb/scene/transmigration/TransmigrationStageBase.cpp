@@ -5,9 +5,10 @@
 #include <cstring>
 
 #include "ccb/dialog/DialogObj.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "common/CriManager.h"
 #include "data/KvMasterDataManager.h"
+#include "data/MasterTransmigrationData.h"
 #include "engine/actions/CCActionInstant.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/base/CCLog.h"

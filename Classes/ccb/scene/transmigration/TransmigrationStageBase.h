@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "data/MasterTransmigrationData.h"
 
 namespace engine {

@@ -4,14 +4,13 @@
 #include <cmath>
 #include <cstdio>
 
-#include "battle/savemonsterdata.h"
 #include "ccb/dialog/DialogObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneStatus.h"
 #include "ccb/scene/CCBSceneTeam.h"
 #include "ccb/scene/transmigration/TransmigrationMaterials.h"
 #include "ccb/scene/transmigration_skill/CCBSceneTransmigrationSkillBaseSelect.h"
 #include "ccb/scene/transmigration_skill/CCBSceneTransmigrationSkillStage.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
@@ -26,9 +25,11 @@
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
 #include "data/MasterMonsterData.h"
+#include "data/MasterTransmigrationSkillData.h"
 #include "data/MessageManager.h"
 #include "data/SavePlayerData.h"
 #include "data/TransmigrationSkillList.h"
+#include "data/savemonsterdata.h"
 #include "engine/actions/CCActions.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCDictionary.h"

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsCommonListView.h"
 #include "ccb/sceneparts/CCBScenePartsPopItemStatus.h"
 #include "data/MasterTransmigrationSkillData.h"

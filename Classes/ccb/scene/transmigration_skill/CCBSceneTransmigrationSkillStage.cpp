@@ -4,9 +4,9 @@
 
 #include "battle/CharacterManager.h"
 #include "ccb/dialog/DialogObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/transmigration/TransmigrationStageBase.h"
 #include "ccb/scene/transmigration_skill/CCBSceneTransmigrationSkill.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
 #include "common/DataTextFormat.h"

@@ -5,7 +5,6 @@
 
 #include "battle/BattleCharacter.h"
 #include "battle/BattleManager.h"
-#include "battle/savemonsterdata.h"
 #include "ccb/scene/CCBSceneBattleNodes.h"
 #include "ccb/obj/CCBTutorialNavigateCursor.h"
 #include "ccb/sceneparts/CCBScenePartsCommonWindow.h"
@@ -14,6 +13,7 @@
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
 #include "common/KvCommon.h"
+#include "data/savemonsterdata.h"
 #include "engine/base/CCLog.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCScheduler.h"

@@ -14,6 +14,7 @@
 #include "common/DataTextFormat.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterQuestData.h"
 #include "data/SavePlayerData.h"
 #include "data/SaveQuestInfoData.h"
 #include "engine/base/CCArray.h"

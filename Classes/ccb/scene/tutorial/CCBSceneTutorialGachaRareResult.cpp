@@ -4,9 +4,9 @@
 #include <initializer_list>
 
 #include "ccb/obj/CCBIconTap.h"
-#include "ccb/scene/CCBSceneManager.h"
-#include "ccb/scene/ConnectStatus.h"
 #include "ccb/scene/tutorial/TutorialBars.h"
+#include "ccb/scenebase/CCBSceneManager.h"
+#include "ccb/scenebase/ConnectStatus.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsTutorialFooter.h"
 #include "ccb/sceneparts/CCBScenePartsTutorialHeader.h"

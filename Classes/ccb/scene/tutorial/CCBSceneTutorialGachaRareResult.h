@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ccb/obj/CCBGetCardIconObj.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 namespace engine {
 class CCControlButton;

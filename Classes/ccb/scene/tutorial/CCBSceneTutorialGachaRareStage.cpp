@@ -1,7 +1,7 @@
 #include "ccb/scene/tutorial/CCBSceneTutorialGachaRareStage.h"
 
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/tutorial/TutorialRequestLog.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "common/CriManager.h"
 #include "data/GachaResultData.h"
 #include "data/KvMasterDataManager.h"

@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "common/CriManager.h"
 #include "data/GachaResultData.h"
 #include "data/KvMasterDataManager.h"

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
 #include "ccb/scene/IconListDialog.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "engine/extensions/CCScrollView.h"
 #include "sprite/SpriteButtonDelegate.h"
 

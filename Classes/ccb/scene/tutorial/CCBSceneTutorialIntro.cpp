@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "ccb/obj/CCBIconTap.h"
-#include "ccb/scene/CCBSceneManager.h"
-#include "ccb/scene/ConnectStatus.h"
 #include "ccb/scene/tutorial/CCBSceneTutorialNameInput.h"
 #include "ccb/scene/tutorial/TutorialRequestLog.h"
+#include "ccb/scenebase/CCBSceneManager.h"
+#include "ccb/scenebase/ConnectStatus.h"
 #include "common/CriManager.h"
 #include "common/DataTextFormat.h"
 #include "data/KvHttpResponseData.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Story intro: navigator pages, one per tap, then step 11 to the server and the tutorial home page.
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 class CCBIconTap;
 

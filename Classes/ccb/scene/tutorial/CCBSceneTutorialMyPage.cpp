@@ -5,11 +5,11 @@
 
 #include "battle/BattleCharacterAnim.h"
 #include "ccb/obj/CCBIconTap.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneMyPage.h"
-#include "ccb/scene/ConnectStatus.h"
 #include "ccb/scene/tutorial/CCBSceneTutorialNameInput.h"
 #include "ccb/scene/tutorial/TutorialRequestLog.h"
+#include "ccb/scenebase/CCBSceneManager.h"
+#include "ccb/scenebase/ConnectStatus.h"
 #include "ccb/sceneparts/CCBScenePartsTutorialFooter.h"
 #include "ccb/sceneparts/CCBScenePartsTutorialHeader.h"
 #include "common/CCLocalizedString.h"

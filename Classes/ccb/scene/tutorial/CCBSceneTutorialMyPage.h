@@ -3,7 +3,7 @@
 // pages navigator texts over the player's party, one per tap, then points the guide cursor at
 // a footer button or reports the next step to the server.
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 class CCBIconTap;
 class CCBScenePartsTutorialFooter;

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "battle/savemonsterdata.h"
 #include "ccb/scene/CCBSceneQuestMap.h"
+#include "data/savemonsterdata.h"
 #include "map/TutorialQuestSequenceDelegate.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 
 #include <picojson.h>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "data/SavePartyData.h"
 #include "lib/CCScrollLayer/CCScrollLayer.h"
 #include "sprite/SpriteButtonDelegate.h"

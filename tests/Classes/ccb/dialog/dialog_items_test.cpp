@@ -12,7 +12,7 @@
 #include "ccb/dialog/DialogItemSliderObj.h"
 #include "ccb/dialog/DialogItemSortGroupObj.h"
 #include "ccb/dialog/DialogItemToggleBox.h"
-#include "ccb/scene/SceneServices.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "engine/core/CCTouchInput.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelTTF.h"

@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "Classes/ccb/WidgetTest.h"
-#include "battle/savemonsterdata.h"
 #include "data/MasterExtraQuestData.h"
 #include "data/QuorvathAddCharacter.h"
 #include "ccb/obj/CCBCommonFadeChange.h"
@@ -20,6 +19,7 @@
 #include "ccb/obj/CCBPvpGetCardIconObj.h"
 #include "ccb/obj/CCBPvpPartyEditIcon.h"
 #include "ccb/obj/CCBQuestMissionObj.h"
+#include "data/savemonsterdata.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/labels/CCLabelTTF.h"

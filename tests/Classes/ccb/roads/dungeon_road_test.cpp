@@ -13,16 +13,16 @@
 #include <utility>
 
 #include "Classes/ccb/SceneServerTest.h"
+#include "ccb/scenebase/CCBSceneManager.h"
+#include "ccb/scenebase/ConnectStatus.h"
 #include "data/DungeonClearInfo.h"
 #include "data/ExtraQuestData.h"
 #include "battle/BattleCharacter.h"
 #include "battle/BattleManager.h"
 #include "ccb/CCBCustomClassLoaderLibrary.h"
 #include "ccb/scene/CCBSceneBattle.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneQuestMap.h"
 #include "ccb/scene/CCBSceneQuestResult.h"
-#include "ccb/scene/ConnectStatus.h"
 #include "engine/base/CCArray.h"
 #include "engine/ccb/SceneFileWriter.h"
 #include "engine/platform/CCFileUtils.h"

@@ -6,7 +6,7 @@
 
 #include "Classes/ccb/SceneServerTest.h"
 #include "ccb/scene/CCBSceneEvolution.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "data/KvSaveDataManager.h"
 #include "data/SaveItemData.h"
 #include "data/SavePlayerData.h"

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "Classes/ccb/SceneServerTest.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/gacha/CCBSceneGacha.h"
 #include "ccb/scene/gacha/CCBSceneGachaBox.h"
 #include "ccb/scene/gacha/CCBSceneGachaBoxResult.h"
 #include "ccb/scene/gacha/CCBSceneGachaCampaign.h"
 #include "ccb/scene/gacha/CCBSceneGachaFriend.h"
 #include "ccb/scene/gacha/CCBSceneGachaFriendResult.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "common/KvSettings.h"
 #include "data/GachaResultData.h"
 #include "data/KvSaveDataManager.h"

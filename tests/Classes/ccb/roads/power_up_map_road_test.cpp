@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "Classes/ccb/SceneServerTest.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/powerupmap/CCBScenePowerUpBaseSelectMap.h"
 #include "ccb/scene/powerupmap/CCBScenePowerUpMap.h"
 #include "ccb/scene/powerupmap/CCBScenePowerUpMapStage.h"
 #include "ccb/scene/powerupmap/CCBScenePowerUpResultMap.h"
 #include "ccb/scene/powerupmap/CCBScenePowerUpMatSelectMap.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsPowerUpBaseSelectMapList.h"
 #include "ccb/sceneparts/CCBScenePartsPowerUpMatSelectMapList.h"
 #include "ccb/sceneparts/CCBScenePartsSupportMessage.h"

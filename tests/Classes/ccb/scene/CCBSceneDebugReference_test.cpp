@@ -7,7 +7,7 @@
 
 #include "Classes/ccb/SceneTest.h"
 #include "ccb/scene/CCBSceneDebugReference.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsListDebugReference.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/core/CCScene.h"

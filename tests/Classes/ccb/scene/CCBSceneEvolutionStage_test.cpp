@@ -9,7 +9,7 @@
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/scene/CCBSceneEvolution.h"
 #include "ccb/scene/CCBSceneEvolutionStage.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "engine/ccb/SceneFileWriter.h"
 #include "support/TestImages.h"
 

@@ -9,7 +9,7 @@
 #include "Classes/ccb/SceneTest.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/scene/CCBSceneEvolution.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "common/KvSettings.h"
 #include "data/KvSaveDataManager.h"
 #include "data/SaveItemData.h"

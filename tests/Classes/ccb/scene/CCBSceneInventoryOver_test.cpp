@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "Classes/ccb/SceneTest.h"
-#include "battle/savemonsterdata.h"
 #include "ccb/scene/CCBSceneInventoryOver.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "data/SavePlayerData.h"
+#include "data/savemonsterdata.h"
 #include "engine/base/CCValue.h"
 
 namespace ccb_test {

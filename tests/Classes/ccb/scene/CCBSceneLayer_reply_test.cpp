@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/ccb/SceneTest.h"
-#include "ccb/scene/SceneServices.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "common/KvCommon.h"
 #include "data/KvHttpResponseData.h"
 #include "platform/android/BrowserLauncher.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/ccb/SceneTest.h"
-#include "ccb/scene/SceneServices.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
 #include "ccb/sceneparts/CCBScenePartsPopSupport.h"

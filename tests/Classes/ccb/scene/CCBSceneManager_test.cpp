@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/ccb/SceneTest.h"
-#include "ccb/scene/ConnectStatus.h"
+#include "ccb/scenebase/ConnectStatus.h"
 #include "data/KvHttpClient.h"
 #include "data/KvHttpResponseData.h"
 #include "engine/base/CCValue.h"

@@ -14,6 +14,7 @@
 #include "ccb/scene/CCBSceneMyPage.h"
 #include "ccb/scene/top/CCBSceneLoginBonus.h"
 #include "ccb/sceneparts/CCBScenePartsLoginStamp.h"
+#include "data/MasterLoginBonusData.h"
 #include "engine/core/CCDirector.h"
 #include "ccb/sceneparts/CCBScenePartsAbandon.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"

@@ -9,9 +9,9 @@
 
 #include "Classes/ccb/FingerTouch.h"
 #include "Classes/ccb/SceneTest.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneParty.h"
 #include "ccb/scene/CCBScenePartyAllSelect.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsListPartyAllSelect.h"
 #include "data/KvSaveDataManager.h"
 #include "data/StateManager.h"

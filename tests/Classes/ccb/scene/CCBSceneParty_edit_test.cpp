@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneParty.h"
 #include "ccb/scene/CCBSceneQuestStart.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "data/KvSaveDataManager.h"
 #include "data/SavePartyData.h"
 #include "sprite/CCSpriteMonsterIcon.h"

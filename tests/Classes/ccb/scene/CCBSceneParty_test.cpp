@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "Classes/ccb/SceneTest.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneParty.h"
 #include "ccb/scene/CCBScenePartyAllSelect.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsPartyPanel.h"
 #include "data/KvSaveDataManager.h"
 #include "data/SavePlayerData.h"

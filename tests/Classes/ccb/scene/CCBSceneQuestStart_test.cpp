@@ -19,7 +19,7 @@
 #include "ccb/scene/CCBSceneQuestFriendsHelp.h"
 #include "ccb/scene/CCBSceneQuestMission.h"
 #include "ccb/scene/CCBSceneQuestStart.h"
-#include "ccb/scene/ConnectStatus.h"
+#include "ccb/scenebase/ConnectStatus.h"
 #include "ccb/sceneparts/CCBScenePartsQuestPartyPanel.h"
 #include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
 #include "common/CriManager.h"

@@ -20,6 +20,7 @@
 #include "common/KvCommon.h"
 #include "data/ExtraQuestData.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterSkillData.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/base/CCValue.h"

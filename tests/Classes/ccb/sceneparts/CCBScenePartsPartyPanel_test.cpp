@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "Classes/ccb/WidgetTest.h"
-#include "battle/savemonsterdata.h"
 #include "ccb/obj/CCBCommonFadeChange.h"
 #include "ccb/obj/CCBTutorialNavigateCursor.h"
 #include "ccb/scene/CCBSceneParty.h"
@@ -15,6 +14,7 @@
 #include "ccb/sceneparts/CCBScenePartsCommonListView.h"
 #include "ccb/sceneparts/CCBScenePartsPartyPanel.h"
 #include "data/SavePartyData.h"
+#include "data/savemonsterdata.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "sprite/CCSpriteButtonBase.h"

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "Classes/ccb/WidgetTest.h"
-#include "battle/savemonsterdata.h"
 #include "ccb/sceneparts/CCBScenePartsQuestPanel.h"
 #include "ccb/sceneparts/CCBScenePartsQuestPartyPanel.h"
 #include "common/QuorvathCommon.h"
@@ -16,6 +15,7 @@
 #include "data/SavePartyData.h"
 #include "data/SaveQuestInfoData.h"
 #include "data/SaveTeamData.h"
+#include "data/savemonsterdata.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/base/CCValue.h"

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "Classes/ccb/WidgetTest.h"
-#include "battle/savemonsterdata.h"
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
 #include "ccb/scene/stepup/CCBSceneStepUp.h"
 #include "ccb/sceneparts/CCBScenePartsStepUp.h"
 #include "common/KvCommon.h"
+#include "data/savemonsterdata.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "sprite/CCSpriteMonsterIcon.h"
 

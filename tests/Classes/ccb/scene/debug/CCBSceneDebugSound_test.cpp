@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "Classes/ccb/SceneTest.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/debug/CCBSceneDebugSound.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "common/KvCommon.h"
 #include "data/KvSaveDataManager.h"
 #include "engine/core/CCScene.h"

@@ -14,6 +14,7 @@
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsListScrollView.h"
 #include "ccb/sceneparts/CCBScenePartsLoginStamp.h"
+#include "data/MasterLoginBonusData.h"
 #include "engine/base/CCArray.h"
 #include "engine/core/CCEGLView.h"
 #include "engine/core/CCScene.h"

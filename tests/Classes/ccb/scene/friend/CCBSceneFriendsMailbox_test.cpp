@@ -10,8 +10,8 @@
 
 #include "Classes/ccb/FriendSceneTest.h"
 #include "ccb/dialog/DialogObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/friend/CCBSceneFriendsMailbox.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsButtonMail.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "common/KvCommon.h"

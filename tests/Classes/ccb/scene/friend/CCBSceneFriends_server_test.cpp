@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "Classes/ccb/SceneServerTest.h"
-#include "battle/savemonsterdata.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/scene/friend/CCBSceneFriendsList.h"
 #include "ccb/scene/friend/CCBSceneFriendsMailbox.h"
@@ -23,6 +22,7 @@
 #include "data/QuestTicketDataList.h"
 #include "data/SaveItemData.h"
 #include "data/SavePlayerData.h"
+#include "data/savemonsterdata.h"
 #include "engine/core/CCScene.h"
 
 namespace ccb_test {

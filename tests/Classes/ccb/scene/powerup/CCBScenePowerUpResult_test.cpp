@@ -13,6 +13,7 @@
 #include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
 #include "common/KvCommon.h"
 #include "data/DungeonClearInfo.h"
+#include "data/MasterSkillData.h"
 #include "data/TutorialManager.h"
 #include "engine/base/CCArray.h"
 #include "engine/core/CCDirector.h"

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "Classes/ccb/SceneTest.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/powerupmap/CCBScenePowerUpBaseSelectMap.h"
 #include "ccb/scene/powerupmap/CCBScenePowerUpMap.h"
 #include "ccb/scene/powerupmap/CCBScenePowerUpMatSelectMap.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsPowerUpMatSelectMapList.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "support/TestImages.h"

@@ -11,6 +11,7 @@
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/scene/powerupmap/CCBScenePowerUpMap.h"
 #include "ccb/scene/powerupmap/CCBScenePowerUpMapStage.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "common/KvCommon.h"
 #include "data/ExtraQuestData.h"
 #include "data/KvHttpResponseData.h"
@@ -28,7 +29,6 @@
 #include "support/TestImages.h"
 #include "support/TestPaths.h"
 #include "engine/platform/CCFileUtils.h"
-#include "ccb/scene/CCBSceneManager.h"
 
 namespace ccb_test {
 namespace {

@@ -12,6 +12,7 @@
 #include "ccb/scene/powerupmap/CCBScenePowerUpMap.h"
 #include "ccb/scene/powerupmap/CCBScenePowerUpResultMap.h"
 #include "common/KvCommon.h"
+#include "data/MasterSkillData.h"
 #include "data/TutorialManager.h"
 #include "engine/base/CCArray.h"
 #include "engine/core/CCDirector.h"

@@ -12,9 +12,9 @@
 
 #include "Classes/ccb/SceneTest.h"
 #include "battle/pvp/PvpSetupManager.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/pvp/CCBScenePvpPartyAllSelect.h"
 #include "ccb/scene/pvp/CCBScenePvpPartyEdit.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsListPartyAllSelect.h"
 #include "data/KvHttpClient.h"

@@ -9,8 +9,8 @@
 
 #include "Classes/ccb/ShopFamilyTest.h"
 #include "ccb/dialog/DialogObj.h"
-#include "ccb/scene/ConnectStatus.h"
 #include "ccb/scene/shop/CCBSceneShopMonthlyCard.h"
+#include "ccb/scenebase/ConnectStatus.h"
 #include "engine/ccb/SceneFileWriter.h"
 
 namespace ccb_test {

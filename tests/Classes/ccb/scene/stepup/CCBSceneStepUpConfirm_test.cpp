@@ -8,9 +8,9 @@
 
 #include "Classes/ccb/FooterTabsFile.h"
 #include "Classes/ccb/SceneTest.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/stepup/CCBSceneStepUp.h"
 #include "ccb/scene/stepup/CCBSceneStepUpConfirm.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "data/KvSaveDataManager.h"
 #include "data/TutorialManager.h"
 #include "engine/ccb/SceneFileWriter.h"

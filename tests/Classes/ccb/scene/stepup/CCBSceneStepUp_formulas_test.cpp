@@ -6,10 +6,10 @@
 #include <string>
 
 #include "Classes/ccb/WidgetTest.h"
-#include "battle/savemonsterdata.h"
 #include "ccb/scene/stepup/CCBSceneStepUp.h"
 #include "data/StepUpAdjustData.h"
 #include "data/TutorialManager.h"
+#include "data/savemonsterdata.h"
 
 namespace ccb_test {
 namespace {

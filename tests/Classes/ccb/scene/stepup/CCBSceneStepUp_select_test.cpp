@@ -8,10 +8,10 @@
 
 #include "Classes/ccb/FooterTabsFile.h"
 #include "Classes/ccb/SceneTest.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/stepup/CCBSceneStepUp.h"
 #include "ccb/scene/stepup/CCBSceneStepUpBaseSelect.h"
 #include "ccb/scene/stepup/CCBSceneStepUpMatSelect.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsStepUpBaseSelectList.h"

@@ -9,8 +9,8 @@
 
 #include "Classes/ccb/SceneTest.h"
 #include "ccb/dialog/DialogObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/transmigration/CCBSceneTransmigrationStage.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "common/CriManager.h"
 #include "engine/ccb/SceneFileWriter.h"
 #include "shell/audio/AudioKit.h"

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "Classes/ccb/SceneTest.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/transmigration/CCBSceneTransmigrationTree.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsButtonTransmigration.h"
 #include "data/TransmigrationTreeList.h"
 #include "engine/ccb/SceneFileWriter.h"

@@ -10,11 +10,11 @@
 
 #include "Classes/ccb/FingerTouch.h"
 #include "Classes/ccb/SceneTest.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/transmigration_skill/CCBSceneTransmigrationSkill.h"
 #include "ccb/scene/transmigration_skill/CCBSceneTransmigrationSkillBaseSelect.h"
 #include "ccb/scene/transmigration_skill/CCBSceneTransmigrationSkillMatSelect.h"
 #include "ccb/scene/transmigration_skill/CCBSceneTransmigrationSkillStage.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
 #include "ccb/sceneparts/CCBScenePartsTransmigrationSkillMatSelectList.h"

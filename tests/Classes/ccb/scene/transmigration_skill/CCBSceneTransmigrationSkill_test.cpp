@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "Classes/ccb/SceneTest.h"
-#include "battle/savemonsterdata.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/transmigration_skill/CCBSceneTransmigrationSkill.h"
 #include "ccb/scene/transmigration_skill/CCBSceneTransmigrationSkillBaseSelect.h"
 #include "ccb/scene/transmigration_skill/CCBSceneTransmigrationSkillStage.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "data/SavePlayerData.h"
 #include "data/TransmigrationSkillList.h"
+#include "data/savemonsterdata.h"
 #include "engine/ccb/SceneFileWriter.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelBMFont.h"

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "Classes/ccb/SceneServerTest.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/tutorial/CCBSceneTutorialGacha.h"
 #include "ccb/scene/tutorial/CCBSceneTutorialGachaConfirm.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "common/JsonRead.h"
 #include "data/GachaLayoutDataManager.h"
 #include "data/GachaResultData.h"

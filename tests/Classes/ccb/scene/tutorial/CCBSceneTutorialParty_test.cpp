@@ -9,10 +9,10 @@
 
 #include "Classes/ccb/SceneServerTest.h"
 #include "ccb/obj/CCBTutorialNavigateCursor.h"
-#include "ccb/scene/CCBSceneManager.h"
-#include "ccb/scene/ConnectStatus.h"
 #include "ccb/scene/tutorial/CCBSceneTutorialParty.h"
 #include "ccb/scene/tutorial/CCBSceneTutorialPartySelect.h"
+#include "ccb/scenebase/CCBSceneManager.h"
+#include "ccb/scenebase/ConnectStatus.h"
 #include "ccb/sceneparts/CCBScenePartsPartyPanel.h"
 #include "ccb/sceneparts/CCBScenePartsPopCompStatus.h"
 #include "ccb/sceneparts/CCBScenePartsSupportMessage.h"

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "Classes/ccb/SceneTest.h"
-#include "ccb/scene/ConnectStatus.h"
 #include "ccb/scene/tutorial/CCBSceneTutorialQuestMap.h"
+#include "ccb/scenebase/ConnectStatus.h"
 #include "ccb/sceneparts/CCBScenePartsCommandMenu.h"
 #include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
 #include "data/SavePlayerData.h"

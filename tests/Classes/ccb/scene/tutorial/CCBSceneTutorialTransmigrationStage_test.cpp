@@ -10,8 +10,8 @@
 
 #include "Classes/ccb/SceneTest.h"
 #include "ccb/dialog/DialogObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/tutorial/CCBSceneTutorialTransmigrationStage.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "common/CriManager.h"
 #include "engine/ccb/CCNodeLoaderLibrary.h"
 #include "engine/ccb/SceneFileWriter.h"

@@ -1,4 +1,4 @@
-#include "ccb/scene/SceneServices.h"
+#include "ccb/scenebase/SceneServices.h"
 
 #include "battle/pvp/PvpSetupManager.h"
 #include "common/CriManager.h"

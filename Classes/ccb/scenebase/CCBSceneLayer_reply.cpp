@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
 #include "common/KvCommon.h"
 #include "data/KvHttpResponseData.h"

@@ -13,7 +13,7 @@
 
 #include "ccb/CCBNodeFactory.h"
 #include "ccb/dialog/DialogObjDelegate.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/ccb/CCBAnimationManager.h"
 #include "engine/ccb/CCBMemberVariableAssigner.h"
 #include "engine/ccb/CCBSelectorResolver.h"

@@ -1,4 +1,4 @@
-#include "battle/savemonsterdata.h"
+#include "data/savemonsterdata.h"
 
 void savemonsterdata::init()
 {

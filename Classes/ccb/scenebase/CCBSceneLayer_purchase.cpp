@@ -4,11 +4,12 @@
 #include <cctype>
 #include <vector>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "common/KvCommon.h"
 #include "common/MyStoreHandler.h"
 #include "common/PaymentManager.h"
 #include "data/KvMasterDataManager.h"
+#include "data/MasterProductData.h"
 #include "engine/platform/CCUserDefault.h"
 #include "platform/android/pdkt.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "battle/savemonsterdata.h"
+#include "data/savemonsterdata.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ccb/scene/ConnectStatus.h"
+#include "ccb/scenebase/ConnectStatus.h"
 
 ConnectStatus* ConnectStatus::create()
 {

@@ -1,4 +1,4 @@
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 
 #include <string>
 
@@ -105,7 +105,7 @@ void CCBSceneHandler::logBindingError(const char* file, const char* function, in
     // A source path is shown from the source root, which this file's own path gives.
     static const std::string root = [] {
         std::string own = __FILE__;
-        const std::string tail = "Classes/ccb/scene/CCBSceneHandler.cpp";
+        const std::string tail = "Classes/ccb/scenebase/CCBSceneHandler.cpp";
         return own.size() >= tail.size() && own.compare(own.size() - tail.size(), tail.size(), tail) == 0
                    ? own.substr(0, own.size() - tail.size())
                    : std::string();

@@ -1,9 +1,9 @@
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 
 #include <cstring>
 
-#include "ccb/scene/CCBSceneLayer.h"
-#include "ccb/scene/SceneServices.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "data/KvHttpClient.h"
 #include "engine/base/CCLog.h"
 #include "engine/base/CCValue.h"

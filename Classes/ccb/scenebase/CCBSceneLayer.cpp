@@ -1,12 +1,12 @@
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 #include <cstring>
 
 #include "ccb/dialog/DialogModalLayer.h"
 #include "ccb/dialog/DialogObj.h"
-#include "ccb/scene/CCBSceneManager.h"
-#include "ccb/scene/ConnectStatus.h"
-#include "ccb/scene/SceneServices.h"
+#include "ccb/scenebase/CCBSceneManager.h"
+#include "ccb/scenebase/ConnectStatus.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
