@@ -60,7 +60,6 @@ const Exception kExceptions[] = {
      "data/MissionManager.cpp data/ResumeSideFiles.*",
      "battle/* map/*", "the side files and session records save and restore a running battle and dungeon"},
     {"data/MonsterParameter.h", "battle/BattleKinds.h", "a monster's parameters use the battle's kinds"},
-    {"data/MonsterParameter.cpp", "ccb/scene/friend/CCBSceneFriendsList.h", "reads the friend list's guests"},
     {"data/TransmigrationTreeList.cpp", "ccb/scene/transmigration/CCBSceneTransmigration.h",
      "reads the transmigration screen's material list"},
     {"ccb/scenebase/CCBSceneLayer.cpp ccb/scenebase/CCBSceneLayer_dialogs.cpp ccb/scenebase/CCBSceneLayer_reply.cpp",
@@ -85,12 +84,7 @@ const Exception kExceptions[] = {
     {"map/*", "ccb/scene/CCBSceneBattle.h ccb/scene/CCBSceneQuestMap.h",
      "the floor layer is the dungeon scene's child and calls its menus and the battle scene"},
     // A part built for one screen reads and calls that screen back.
-    {"ccb/sceneparts/CCBScenePartsPriest.cpp", "ccb/scene/CCBSceneBattle.h", "the revival window's battle"},
     {"ccb/sceneparts/CCBScenePartsRotationBanner.cpp", "ccb/scene/CCBSceneInformation.h", "the banner's page"},
-    {"ccb/sceneparts/CCBScenePartsFooter.cpp",
-     "ccb/scene/CCBSceneMonster.h ccb/scene/CCBSceneMyPage.h ccb/scene/CCBSceneQuest.h ccb/scene/etc/CCBSceneEtc.h "
-     "ccb/scene/pvp/CCBScenePvpTrialMenu.h ccb/scene/shop/CCBSceneShop.h",
-     "the footer finds its tab from the running screen"},
     {"ccb/sceneparts/CCBScenePartsIconListView.cpp ccb/sceneparts/CCBScenePartsPartyPanel.cpp "
      "ccb/sceneparts/CCBScenePartsPartySelectList.cpp ccb/sceneparts/CCBScenePartsPopCompStatus.cpp "
      "ccb/sceneparts/CCBScenePartsPowerUpMatSelectList.cpp ccb/sceneparts/SelectListMarks.cpp "
