@@ -134,7 +134,8 @@
 // the power-up's experience, the step-up's and the skill rebirth's new values of their bases, and
 // with the monsters, items and maps of the mail rewards taken ("friend/readmail" of an unread
 // notice, "friend/receive_all_mail"), whose gold, friend points and free gems ("coin") join the
-// player too. The friend lists ("load/friendlist", the mailbox's, the home load's "friendlist")
+// player too. The saves' "quests" and "areas" follow the clears, departures and step animations
+// as the client writes them (progress.js). The friend lists ("load/friendlist", the mailbox's, the home load's "friendlist")
 // and the save's "friend" section lose the friends "friend/delete" named; an accepted request
 // ("friend/reply" "1") adds its sender to the lists.
 // Every gold an answer states (power-up, step-up, rebirths, sales, skips, evolution, box draws)
@@ -205,8 +206,9 @@
 // grants the reward by its "item_type" (1 gold, 2 friend points, 3 and 6 free gems, "item_count"
 // of them; 4 "item_count" monsters of kind "item_id", 7 maps of serial "item_id", 8 map keys).
 // "box/sell" checks each "%04d" id of "sell.character" against the fixture box (an id sold
-// before is refused) and "player.money" as a whole number; it answers "gold" with that money
-// and the sold ids. "box/check_monster" and "firsttutorial/update_first_sell_tutorial_flg"
+// before is refused) and "player.money" as the player's gold plus the sale's (each monster's
+// master "price" times its level, at most 9999999; else refused); it answers "gold" with that
+// money and the sold ids. "box/check_monster" and "firsttutorial/update_first_sell_tutorial_flg"
 // (body {"sell": 1}) answer a plain success. "box/favorite" and "box/nick_name_change" check
 // the named box monster and the flag or name (refusals 42 and 67 with a "checked" name come from
 // the stdin "result" command).
@@ -332,6 +334,7 @@ const assets = require("./assets");
 const { Faults, faultOption } = require("./faults");
 const { createPlayers, levelAfter, stepUpGains } = require("./state");
 const { createKept, DamagedState } = require("./kept");
+const { createProgress } = require("./progress");
 
 const API_NAME = "quorvath";
 const LOGIN_PATH = "alliance/zep_api/login";
@@ -495,6 +498,7 @@ function main() {
   const players = createPlayers({ savedata, master, medals: replies && replies.medal_exchange,
     league: replies && replies.api && replies.api["pvp/load/getLeagueBattleInfo"],
     prizeBox: replies && replies.pvp_gacha_box, tickets: replies && replies.tickets });
+  const progress = createProgress(masterData); // the quests' and areas' states, in the players' records
   let nextMapKey = 0; // the inventory id of the next drawn map
   const clearedTotals = new Set(); // user ids whose PvP totals "pvp/battle/resetTotalResult" cleared
 
@@ -751,6 +755,7 @@ function main() {
     const save = Object.assign({}, savedata, { player: Object.assign({}, savedata.player, flags) });
     if (parties) save.team = parties.team;
     if (joined) save.monster = Object.assign({}, savedata.monster, joined);
+    progress.applyTo(save, players.progressOf(userId));
     return withBoughtGems(userId, withBoxChanges(userId, save));
   }
 
@@ -1831,6 +1836,13 @@ function main() {
       if (!Number.isInteger(money) || money < 0 || money > 9999999) {
         return refusal(entry, 400, 0, "player.money is not a whole number up to 9999999");
       }
+      // The sale's gold: each monster's master price times its level, as the client counts it.
+      const kinds = ((masterData || {}).character || {}).monster_data || {};
+      const worth = ids.reduce((sum, id) => sum + Math.max(0, Number((kinds[String(owned[id].serialid)] || {}).price) || 0) *
+        Math.max(0, Number(owned[id].lv) || 0), 0);
+      if (money !== Math.min(players.of(userId).coin + worth, 9999999)) {
+        return refusal(entry, 400, 0, "player.money is not the sale's gold");
+      }
       ids.forEach((id) => sold.add(id));
       soldMonsters.set(userId, sold);
       players.of(userId).coin = money;
@@ -2533,6 +2545,7 @@ function main() {
       if (departure && !players.spendStamina(userId, body.dungeon.stamina_cost)) {
         return { body: Object.assign({ result_code: 6, servertime }, staminaFields(userId)) };
       }
+      if (departure) progress.depart(players.progressOf(userId), savedata, body.dungeon.quest_id, body.dungeon.area_id);
       const key = startRun(userId, 0, floors, { helper: departure ? body.help : null, quest: departure ? body.dungeon : null,
         team: departure ? departingTeam(userId, body.select_party) : null });
       if (departure && body.help && Number.isInteger(Number(body.help.usrId))) {
@@ -2635,7 +2648,7 @@ function main() {
     if (api === "gacha/exec") return drawVariantReply(entry, body, userId, servertime) || gachaExecReply(entry, body, userId, servertime);
     if (api === "gacha/box_gacha_reset" && body.gacha === "rare") return boxRefillReply(entry, body, userId, servertime);
     if (api === "gacha/box_gacha_reset") return boxResetReply(entry, body, userId, servertime);
-    if (api === "dungeon/stepanime") return stepAnimeReply(entry, body, servertime);
+    if (api === "dungeon/stepanime") return stepAnimeReply(entry, body, userId, servertime);
     const rivalList = pvpRivalListReply(entry, body, servertime);
     if (rivalList) return rivalList;
     const pvpSearch = pvpFriendIdReply(entry, body, servertime);
@@ -2660,11 +2673,12 @@ function main() {
   }
 
   // The finished area step animations: "stepanime" is a list of area id texts (digits).
-  function stepAnimeReply(entry, body, servertime) {
+  function stepAnimeReply(entry, body, userId, servertime) {
     const areas = body.stepanime;
     if (!Array.isArray(areas) || !areas.every((id) => typeof id === "string" && /^[0-9]+$/.test(id))) {
       return refusal(entry, 400, 0, "stepanime is not a list of area ids");
     }
+    progress.stepAnime(players.progressOf(userId), savedata, areas);
     return { body: { result_code: 1, servertime } };
   }
 
@@ -3240,8 +3254,13 @@ function main() {
 
   // What a settlement gives and takes stays in later saves, as the client stores it: the map of a
   // magic-map quest ("mapkeyid"; 0 names no map, so no owned map has inventory id 0) is used up,
-  // the monsters of "add_monster" join the box.
+  // the monsters of "add_monster" join the box, and a clear not escaped moves the quest and area
+  // states.
   function keepClearsGains(userId, result) {
+    if (result.escaped !== 1) {
+      const id = (v) => (Number.isInteger(v) ? v : 0);
+      progress.clear(players.progressOf(userId), savedata, id(result.quest_id), id(result.area_id));
+    }
     if (Number.isInteger(result.mapkeyid) && result.mapkeyid !== 0) {
       const used = usedMaps.get(userId) || new Set();
       used.add(result.mapkeyid);
