@@ -1622,7 +1622,9 @@ function main() {
     return [...(box.told || [])].filter((id) => box.mails[id] && box.mails[id].newmail === 1).length;
   }
 
-  // A notice with a reward that the server itself sends (a draw's bonus), unread, on top.
+  // A notice with a reward that the server itself sends (a draw's bonus), unread. Its id (from
+  // 900001) sorts after the fixture's mails, and the client lists a mailbox in id order, so it
+  // comes last.
   let sentMails = 0;
   function sendRewardMail(userId, text, reward, servertime) {
     const box = mailboxOf(userId);
@@ -3371,7 +3373,7 @@ function main() {
   const helpersChosen = new Map(); // user id -> Set of the helpers' user ids (texts)
   function nextLoadState(userId) {
     const save = withTestEdits(userId, withTutorialStep(userId, playerSave(userId)));
-    return Object.assign(pick(save || {}, ["player", "monster", "item", "magicmap", "team", "friend"]),
+    return Object.assign(pick(save || {}, ["player", "monster", "item", "magicmap", "team", "friend", "quests", "areas"]),
       { newmail_count: toldUnread(userId) },
       { pvp: players.of(userId).pvp, helpers: [...(helpersChosen.get(userId) || [])],
         questticket: players.of(userId).tickets });

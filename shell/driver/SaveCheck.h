@@ -16,6 +16,8 @@
 //   the parties: each slot's leader and members; the friends: the same ids both ways, but for
 //     the helpers the client chose for its quests (the server's "helpers"), which its friend
 //     section keeps too;
+//   the quests and areas: each record the server keeps on the client too (the client may open
+//     more of its own), and the records cleared (state 2) the same on both sides;
 //   the league record, once the client has heard it (its "pvp"): league points, wins, losses
 //     and tickets against the server's "pvp";
 //   what the screens show: the mail badge ("newmail") against the unread mails the server told

@@ -31,7 +31,9 @@ const char* const kClient =
     R"("monster":{"0001":{"serialid":100000001,"lv":8,"exp":640,"now_hp":300}},)"
     R"("item":{"0000":{"serialid":"IT0001","getnew":0}},"magicmap":{"1":{"serialid":1,"count":0}},)"
     R"("team":{"0000":{"leader":1,"member1":2,"member2":-1,"member3":-1,"member4":-1}},)"
-    R"("friend":{"20002":{"usrId":20002},"20004":{"usrId":20004}}}})";
+    R"("friend":{"20002":{"usrId":20002},"20004":{"usrId":20004}},)"
+    R"("quests":{"10010101":{"state":2},"10010201":{"state":1},"10020101":{"state":9}},)"
+    R"("areas":{"1":{"state":2},"2":{"state":0}}}})";
 const char* const kServer =
     R"({"pvp":{"rating":240,"win":3,"lose":1,"tickets":2,"winChain":1,"boxPoints":600},"helpers":[20004],)"
     R"("newmail_count":3,)"
@@ -40,7 +42,8 @@ const char* const kServer =
     R"("monster":{"0001":{"serialid":100000001,"lv":8,"exp":640,"step":0,"hpPlus":0}},)"
     R"("item":{"0000":{"serialid":"IT0001","getnew":1}},"magicmap":{"1":{"serialid":1,"count":1}},)"
     R"("team":{"0000":{"leader":1,"member1":2,"member2":-1,"member3":-1,"member4":-1}},)"
-    R"("friend":{"20002":{"usrId":20002}}})";
+    R"("friend":{"20002":{"usrId":20002}},)"
+    R"("quests":{"10010101":{"state":2},"10010201":{"state":9}},"areas":{"1":{"state":2}}})";
 
 std::string replaced(std::string text, const std::string& from, const std::string& to)
 {
@@ -52,8 +55,9 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 // What the two sides may differ in without a finding: the save's stored stamina (the live
 // points count), fields the server does not keep (absent reads as 0), the new flags, a drawn
 // map's count, the helpers the client chose in its friend section, the step-up guide's monsters,
-// the league record while the client has not heard it, and a level shown for experience the
-// monster no longer has.
+// the league record while the client has not heard it, a level shown for experience the
+// monster no longer has, and quests and areas the client opened alone or states other than
+// cleared.
 TEST(SaveCheckTest, AgreeingSidesHaveNoDifferences)
 {
     EXPECT_EQ(shell::SaveCheck::compare(json(kClient), json(kServer)), std::vector<std::string>());
@@ -102,6 +106,15 @@ TEST(SaveCheckTest, EachDifferenceNamesItsField)
         {false, "\"tickets\":2", "\"tickets\":1", {"league tickets: client 2, server 1"}},
         {true, "\"newmail\":3", "\"newmail\":0", {"unread mails: client 0, server 3"}},
         {true, "{\"lv\":8,\"exp\":640}", "{\"lv\":18,\"exp\":640}", {"monster 0001 level shown: client 18, server 8"}},
+        // Progress: the server's records on the client, and the same ones cleared.
+        {true, "\"10010101\":{\"state\":2},\"10010201\"", "\"10010101\":{\"state\":9},\"10010201\"",
+         {"quest 10010101 state: client 9, server 2"}},
+        {false, "\"10010201\":{\"state\":9}", "\"10010201\":{\"state\":2}", {"quest 10010201 state: client 1, server 2"}},
+        {true, "\"10020101\":{\"state\":9}", "\"10020101\":{\"state\":2}",
+         {"quest 10020101: client has it cleared, server does not"}},
+        {false, "\"areas\":{\"1\":{\"state\":2}}", "\"areas\":{\"1\":{\"state\":2},\"3\":{\"state\":0}}",
+         {"area 3: server has it, client does not"}},
+        {true, "\"areas\":{\"1\":{\"state\":2}", "\"areas\":{\"1\":{\"state\":1}", {"area 1 state: client 1, server 2"}},
     };
     for (const auto& c : cases) {
         const std::string client = c.client ? replaced(kClient, c.from, c.to) : kClient;
