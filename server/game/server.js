@@ -329,38 +329,23 @@ const fs = require("fs");
 const http = require("http");
 const path = require("path");
 const readline = require("readline");
-const zlib = require("zlib");
 const assets = require("./assets");
 const { Faults, faultOption } = require("./faults");
-const { createPlayers, levelAfter, stepUpGains } = require("./state");
 const { createKept, DamagedState } = require("./kept");
-const { createProgress } = require("./progress");
+const zlib = require("zlib");
+const { levelAfter, stepUpGains } = require("./state");
+const { createShared, emptySteer, KEPT_CONTAINERS, KEPT_VALUES, LOGIN_PATH, GOLD_CAP } = require("./shared");
+
+// The handler modules, each given the shared state and answering with its path -> handler table.
+// Where two name one path, the earlier module's handlers are tried first.
+const HANDLERS = [handlers];
 
 const API_NAME = "quorvath";
-const LOGIN_PATH = "alliance/zep_api/login";
 // Request bodies are small JSON objects; anything near this is not the client.
 const MAX_BODY = 1 << 20;
-const GOLD_CAP = 9999999;
-const PROGRESS_PATHS = ["dungeon/returnfloor", "dungeon/finish", "dungeon/escape"];
 const KEPT_ANSWERS = 16;
 const LOG_ENTRIES = 2000;
 const LOG_BYTES = 16 << 20;
-
-const emptySteer = () => ({
-  delay: new Map(),
-  fail: new Set(),
-  drop: new Set(),
-  answer49: new Set(),
-  result: new Map(),
-  reorder: 0,
-  master: "",
-  resume: false,
-  notices: [],
-  noAfterTicket: false,
-  finish: "",
-  gachaOmit: [],
-  pvpVariants: new Map(),
-});
 
 function parseArgs(argv) {
   const args = {
@@ -388,7 +373,6 @@ function parseArgs(argv) {
   return args;
 }
 
-const readJson = (file) => JSON.parse(fs.readFileSync(file, "utf8"));
 const sha1 = (text) => crypto.createHash("sha1").update(text, "latin1").digest("hex");
 const md5 = (text) => crypto.createHash("md5").update(text, "latin1").digest("hex");
 
@@ -459,233 +443,186 @@ function masterFile(fixtures, mode, changed) {
   return Buffer.concat([length, zlib.deflateSync(text)]);
 }
 
-function main() {
-  const args = parseArgs(process.argv.slice(2));
-  const settings = readJson(args.settings);
-  const offset = Number(settings.scramblerOffset) & 0xff;
-  const requestKey = String(settings.userIdRequestKey || "");
-  const salt = String(settings.sidSalt || "");
-  const savedata = readJson(path.join(args.fixtures, "savedata.json"));
-  const master = readJson(path.join(args.fixtures, "master.json"));
-  const replies = readJson(path.join(args.fixtures, "replies.json"));
-  const fixtureReplies = new Map(Object.entries((replies && replies.api) || {}));
-  const realTimeBattles = new Map(); // battle id -> {battle_id, reply, starts, finishes} of a real-time battle
-  const unmatchedRealTimeFinishes = []; // real-time finishes naming no battle this server started
-  let nextRealTimeBattleId = 7001;
-  const dungeon = (replies && replies.dungeon) || { floors: [] };
-  // The home page's sections of "load": running campaigns, banners and friends.
-  const homeSections = (replies && replies.home) || {};
-  let gachaMenuLayout = null;
-  const exitScramble = Number(settings.exitNumberScramble) || 0;
-  const runs = new Map(); // user id -> { key, floor, floors } of the dungeon run
-  let questFloors = null; // the floors of the fixture chosen by "quest"
-  let gameDay = 0;
-  const bonusDays = new Map(); // user id -> the game day whose login bonus was delivered
-  const mapKeyGuideDone = new Set(); // user ids whose map-key guide flag is stored
-  const soldMonsters = new Map(); // user id -> Set of inventory ids sold by "box/sell"
-  const pvpParties = new Map(); // user id -> the PvP parties and selected slot of "pvp/party/changeparty"
-  const tutorialParties = new Map(); // user id -> { team, teamSlot } stored by "box/changeparty" or a rebirth
-  const joinedMonsters = new Map(); // user id -> the monsters a tutorial quest's clear added, by inventory id
-  const usedMaps = new Map(); // user id -> Set of map inventory ids sold or skipped
-  const masterData = readJson(path.join(args.fixtures, "master.json"));
-  let masterChanged = false;  // a command altered masterData: "tool/resource" serves it
-  const evolvedItems = new Map(); // user id -> Set of item ids used up by "box/evolution"
-  const usedMaterials = new Map(); // user id -> Set of inventory ids used up by "box/powerup"
-  const skillRebirth = (replies && replies.skill_rebirth) || {};
-  const skillRebirthGuideDone = new Set(); // user ids whose skill-rebirth guide flag is stored
-  let powerUpSuccess = 1; // the "success" of the power-up answers, from the stdin "powerup"
-  // user id -> the player as the requests left it
-  const players = createPlayers({ savedata, master, medals: replies && replies.medal_exchange,
-    league: replies && replies.api && replies.api["pvp/load/getLeagueBattleInfo"],
-    prizeBox: replies && replies.pvp_gacha_box, tickets: replies && replies.tickets });
-  const progress = createProgress(masterData); // the quests' and areas' states, in the players' records
-  let nextMapKey = 0; // the inventory id of the next drawn map
-  const clearedTotals = new Set(); // user ids whose PvP totals "pvp/battle/resetTotalResult" cleared
+// The handlers not yet in a module of handlers/, given the shared state; answers with its path ->
+// handler table.
+function handlers(s) {
+  const { args, dungeon, master, masterData, players, refusal, runs, savedata, testCharacters, testItems, testMonsters, bonusDays, boxAdds, evolvedItems, firstGachaStates, friendChanges, helpersChosen, homeSections, joinedMonsters, mapKeyGuideDone, monsterEdits, pick, progress, replies, sessions, skillRebirth, skillRebirthGuideDone, soldMonsters, steer, tutorialParties, tutorialSteps, unusedSessions, usedMaps, usedMaterials, playerNames, exitScramble, monsterIdMarks, clearedTotals, fixtureReplies, prizeBoxes, pvpParties, realTimeBattles, unmatchedRealTimeFinishes, keysOf, mailboxes, boughtGems, boxDraws, medalsOf, settings, storeStarts } = s;
 
-  const sessions = new Map(); // user id -> issued session id
-  const unusedSessions = new Set(); // user ids whose issued session no request has carried yet
-  const tutorialSteps = new Map(); // user id -> tutorial step of "update/user_info"
-  const playerNames = new Map(); // user id -> name of "update/namechange" or "update/new_player"
-  const firstGachaStates = new Map(); // user id -> "gacha_state" of "firsttutorial/update_first_gacha_state"
-  const devices = new Map(); // user id -> bound device UUID
-  // The checked requests the "log" command prints: the latest LOG_ENTRIES, their bodies
-  // LOG_BYTES at most together, so that a long run or a flood keeps a bounded log.
-  const checked = [];
-  const loggedSizes = new WeakMap();
-  let loggedBytes = 0;
-  function logEntry(entry, bytes = 0) {
-    checked.push(entry);
-    loggedSizes.set(entry, bytes);
-    loggedBytes += bytes;
-    while (checked.length > LOG_ENTRIES || (loggedBytes > LOG_BYTES && checked.length > 1)) {
-      loggedBytes -= loggedSizes.get(checked.shift()) || 0;
+  // Test mode (--test-mode): the test and data-editing paths, the debug menu's commands and the
+  // quest selection tool's direct start. Its answer comes before any route (testModeReply).
+
+  // ---- Test mode: the developer tools' test and data-editing paths ----
+  const TEST_PATHS = ["update/add_data", "update/add_randomdata", "update/debug_stamina_heal"];
+  const isTestPath = (api) => api.startsWith("test/") || TEST_PATHS.includes(api);
+
+
+  // The save of a later "load" with what the test paths changed.
+  function withTestEdits(userId, save) {
+    if (!save || !save.player) return save;
+    let out = save;
+    if (testMonsters.has(userId)) {
+      out = Object.assign({}, out, { monster: Object.assign({}, out.monster || {}, testMonsters.get(userId)) });
     }
+    return withMenuEdits(userId, out);
   }
-  const answers = firstAnswers(KEPT_ANSWERS);
-  let steer = emptySteer();
-  const faults = new Faults(args.faultRate, args.faultSeed);
-  faults.now = players.now;
-  let held = [];
 
-  function send(res, reply) {
-    if (steer.reorder > 0) {
-      held.push([res, reply]);
-      if (held.length < steer.reorder) return;
-      const batch = held.reverse();
-      held = [];
-      steer.reorder = 0;
-      for (const [r, a] of batch) write(r, a);
-      return;
+  // "update/add_data": owned monsters take the posted level and experience change, new ids get a
+  // level-1 monster of the posted kind.
+  function addData(entry, body, userId, servertime) {
+    const isInt = Number.isInteger;
+    const posted = body.monster;
+    if (!posted || typeof posted !== "object" || Array.isArray(posted) || !Object.keys(posted).length) {
+      return refusal(entry, 400, 0, "monster is not an object of monsters");
     }
-    write(res, reply);
+    const kinds = ((masterData.character || {}).monster_data) || {};
+    const edits = Object.assign({}, testMonsters.get(userId) || {});
+    const answer = {};
+    for (const [id, fields] of Object.entries(posted)) {
+      if (!/^[0-9]{1,4}$/.test(id) || !fields || typeof fields !== "object" || !isInt(fields.serialid)) {
+        return refusal(entry, 400, 0, "monster " + id + " is not an id with a serialid");
+      }
+      if (("lv" in fields && !isInt(fields.lv)) || ("exp" in fields && !isInt(fields.exp))) {
+        return refusal(entry, 400, 0, "monster " + id + " lv or exp is not a number");
+      }
+      const key = String(Number(id)).padStart(4, "0");
+      const owned = edits[key] || ((savedata && savedata.monster) || {})[key];
+      if (owned) {
+        if (owned.serialid !== fields.serialid) return refusal(entry, 400, 0, "monster " + id + " is of another kind");
+        edits[key] = Object.assign({}, owned, { lv: "lv" in fields ? fields.lv : owned.lv,
+          exp: Math.max(0, owned.exp + (fields.exp || 0)) });
+      } else {
+        const kind = kinds[String(fields.serialid)];
+        if (!kind) return refusal(entry, 400, 0, "monster " + id + " names no master monster");
+        edits[key] = { serialid: fields.serialid, lv: 1, exp: 0, step: 0, name: kind.name || "", skill1: 0, skill2: 0,
+          skill3: 0, skill4: 0, skill_lv: 1, skill_exp: 0, hpPlus: 0, mpPlus: 0, atkPlus: 0, defPlus: 0, spdPlus: 0,
+          intPlus: 0, healPlus: 0, favorite: 0, getnew: 1, gettime: servertime };
+      }
+      answer[id] = { key_id: Number(id), gettime: edits[key].gettime || servertime };
+    }
+    testMonsters.set(userId, edits);
+    return { body: { result_code: 1, servertime, monster: answer } };
   }
 
-  let sentCount = 0;
-  function write(res, reply) {
-    if (reply.entry) reply.entry.sent = ++sentCount;
-    const body = Buffer.isBuffer(reply.body) ? reply.body : Buffer.from(JSON.stringify(reply.body));
-    // The result code in a header too: a download reads it there, not from a body it unpacks.
-    const code = !Buffer.isBuffer(reply.body) && reply.body ? reply.body.result_code : undefined;
-    const coded = Number.isInteger(code) ? { result_code: String(code) } : {};
-    res.writeHead(reply.status || 200, Object.assign({ "Content-Length": body.length }, coded, reply.headers || {}));
-    res.end(body);
+  // The answer to a test path; null for other paths.
+  function testModeReply(entry, body, userId, servertime) {
+    const api = entry.api;
+    if (args.testMode && api === "dungeon/start" && body.select_party !== undefined && !("mapkeyid" in body)) {
+      return directQuestStart(entry, body, userId, servertime);
+    }
+    if (!isTestPath(api)) return null;
+    if (!args.testMode) return refusal(entry, 404, 0, "test mode is off");
+    if (api === "update/debug_stamina_heal") {
+      const stamina = body.new_stamina;
+      if (!Number.isInteger(stamina) || stamina < 0 || stamina > 999) {
+        return refusal(entry, 400, 0, "new_stamina is not 0 to 999");
+      }
+      players.setStamina(userId, stamina);
+      return { body: Object.assign({ result_code: 1, servertime }, s.staminaFields(userId)) };
+    }
+    const menuAnswer = debugMenuReply(entry, body, userId, servertime);
+    if (menuAnswer) return menuAnswer;
+    if (api === "update/add_data") return addData(entry, body, userId, servertime);
+    return refusal(entry, 404, 0, "no test fixture for " + api);
   }
 
-  const apiOf = (req) => {
-    const url = req.url.split("?")[0];
-    const prefix = "/" + API_NAME + "/";
-    return url.startsWith(prefix) ? url.slice(prefix.length) : url;
-  };
-  const refusal = (entry, status, code, reason) => {
-    entry.refused = reason;
-    return { status, body: { result_code: code, error: reason } };
+  // ---- Test mode: the debug menu's commands ----
+  // Plain answers to the test commands (their bodies checked); "update/add_data" of "character"
+  // and "item" records ("%04d" free ids, text "serialid") kept for later "load" saves; an empty
+  // "monster" set (nothing to raise) answered without change.
+
+  const MENU_COMMANDS = {
+    "test/all_max": () => true,
+    "test/memcache_clear": () => true,
+    "test/skip_first_tutorial": () => true,
+    "test/set_pow_tutorial": () => true,
+    "test/getAllExtMap": (body) => Number.isInteger((body.player || {}).count),
+    "test/get_all_s_monsters": (body) => Number.isInteger(body.add_rank),
+    "update/add_randomdata": (body) => Number.isInteger(body.lv) && body.lv >= 1,
   };
 
-  // What the headers alone refuse, before any of the body is read; null when they pass.
-  function refuseByHeaders(req) {
-    const url = req.url.split("?")[0];
-    const entry = { api: apiOf(req) };
-    let out = null;
-    if (req.method !== "POST" || !url.startsWith("/" + API_NAME + "/")) out = refusal(entry, 404, 0, "no such api");
-    else if (unscramble(req.headers["http_quorvath_id"], offset) === null) out = refusal(entry, 403, 0, "id header");
-    else if (req.headers["device"] !== "2") out = refusal(entry, 403, 0, "device header");
-    else if (Number(req.headers["content-length"]) > MAX_BODY) out = refusal(entry, 413, 0, "body too large");
-    if (out) {
-      logEntry(entry);
-      out.entry = entry;
+  function withMenuEdits(userId, save) {
+    let out = save;
+    if (testCharacters.has(userId)) {
+      out = Object.assign({}, out, { character: Object.assign({}, out.character || {}, testCharacters.get(userId)) });
+    }
+    if (testItems.has(userId)) {
+      out = Object.assign({}, out, { item: Object.assign({}, out.item || {}, testItems.get(userId)) });
     }
     return out;
   }
 
-  // Binds the user's device; with --devices FILE the bound devices are written there whole
-  // (user id -> UUID), for the channel peer's signature check.
-  function bindDevice(userId, uuid) {
-    if (devices.get(userId) === uuid) return;
-    devices.set(userId, uuid);
-    if (!args.devices) return;
-    const temporary = args.devices + ".tmp";
-    fs.writeFileSync(temporary, JSON.stringify(Object.fromEntries(devices)));
-    fs.renameSync(temporary, args.devices);
+  // Records keyed "%04d" with a text "serialid" naming a master record; null when one is not.
+  function postedRecords(posted, known) {
+    if (posted === undefined) return {};
+    if (!posted || typeof posted !== "object" || Array.isArray(posted)) return null;
+    const records = {};
+    for (const [id, fields] of Object.entries(posted)) {
+      if (!/^[0-9]{4}$/.test(id) || !fields || typeof fields.serialid !== "string" || !known[fields.serialid]) {
+        return null;
+      }
+      records[id] = fields;
+    }
+    return records;
   }
 
-  // The guides' done flags: path -> the body's field that must be 1 (none: nothing checked) and
-  // the set of users whose guide it marks done in later answers (none: a plain success only).
-  const guideFlags = {
-    "firsttutorial/update_first_pause_flg": { field: "pause" },
-    "firsttutorial/update_first_sell_tutorial_flg": { field: "sell" },
-    "firsttutorial/update_first_transmigration_skill_flg": { field: "trans_skill", done: skillRebirthGuideDone },
-    "firsttutorial/update_first_friend_flg": { field: "first_friend" },
-    "firsttutorial/update_first_extra_map_skip_flg": { field: "extra_map_skip" },
-    "firsttutorial/update_first_venture_flg": { field: "venture" },
-    "firsttutorial/update_first_get_map_key_flg": { done: mapKeyGuideDone },
-  };
-  function guideFlagReply(entry, body, userId, servertime) {
-    if (!Object.prototype.hasOwnProperty.call(guideFlags, entry.api)) return null;
-    const flag = guideFlags[entry.api];
-    if (flag.field && body[flag.field] !== 1) return refusal(entry, 400, 0, flag.field + " is not 1");
-    if (flag.done) flag.done.add(userId);
+  function debugMenuReply(entry, body, userId, servertime) {
+    const api = entry.api;
+    const check = MENU_COMMANDS[api];
+    if (check) {
+      if (!check(body || {})) return refusal(entry, 400, 0, api + " body is not as expected");
+      return { body: { result_code: 1, servertime } };
+    }
+    if (api !== "update/add_data") return null;
+    const monster = body.monster;
+    if (monster && typeof monster === "object" && !Array.isArray(monster) && !Object.keys(monster).length) {
+      return { body: { result_code: 1, servertime, monster: {} } };
+    }
+    if (monster !== undefined || (body.character === undefined && body.item === undefined)) return null;
+    const tables = masterData.character || {};
+    const characters = postedRecords(body.character, tables.character_data || {});
+    const items = postedRecords(body.item, tables.item_data || {});
+    if (!characters) return refusal(entry, 400, 0, "character is not an object of known characters");
+    if (!items) return refusal(entry, 400, 0, "item is not an object of known items");
+    const owned = withTestEdits(userId, s.playerSave(userId)) || {};
+    const taken = Object.keys(characters).find((id) => (owned.character || {})[id]) ||
+      Object.keys(items).find((id) => (owned.item || {})[id]);
+    if (taken) return refusal(entry, 400, 0, "inventory id " + taken + " is taken");
+    const stamp = (records) => Object.fromEntries(Object.entries(records).map(([id, fields]) =>
+      [id, Object.assign({}, fields, { gettime: fields.gettime || servertime })]));
+    testCharacters.set(userId, Object.assign({}, testCharacters.get(userId) || {}, stamp(characters)));
+    testItems.set(userId, Object.assign({}, testItems.get(userId) || {}, stamp(items)));
     return { body: { result_code: 1, servertime } };
   }
 
-  // The answer to a checked request, or the reason it is refused.
-  function answer(req, raw) {
-    const url = req.url.split("?")[0];
-    const entry = { api: apiOf(req) };
-    logEntry(entry, raw.length);
-    const refuse = (status, code, reason) => refusal(entry, status, code, reason);
-    const uuid = unscramble(req.headers["http_quorvath_id"], offset);
-    let body;
-    try {
-      body = JSON.parse(raw.toString("latin1"));
-    } catch (e) {
-      return refuse(400, 0, "body is not JSON");
+  function directQuestStart(entry, body, userId, servertime) {
+    const isInt = Number.isInteger;
+    if (body.select_party !== "0000") return refusal(entry, 400, 0, "select_party is not 0000");
+    const save = s.withTutorialStep(userId, s.playerSave(userId));
+    if (!isInt(body.tutorial) || body.tutorial !== save.player.tutorial) {
+      return refusal(entry, 400, 0, "tutorial is not the player's step");
     }
-    if (!body || typeof body !== "object" || Array.isArray(body) || body.api !== API_NAME) {
-      return refuse(400, 0, "api word");
+    const dungeonBody = body.dungeon || {};
+    const quest = ((master.scenario || {}).quest_data || {})[String(dungeonBody.quest_id)];
+    if (!quest || dungeonBody.area_id !== quest.area_id || dungeonBody.stamina_cost !== quest.stamina_cost) {
+      return refusal(entry, 400, 0, "dungeon names no quest of its area at its cost");
     }
-    entry.body = body;
-    let userId = "";
-    if (body.usrId !== undefined) {
-      userId = decodeUserId(String(body.usrId), requestKey);
-      if (!userId) return refuse(403, 0, "usrId");
+    const help = body.help;
+    const leader = help && help.leader;
+    const numbers = ["key_id", "serialid", "lv", "exp", "hpPlus", "mpPlus", "atkPlus", "defPlus", "spdPlus", "favorite"];
+    if (!help || !isInt(help.usrId) || ![0, 1].includes(help.friendFlag) || !leader ||
+        !numbers.every((key) => isInt(leader[key])) || !Array.isArray(leader.skill_ids) ||
+        leader.skill_ids.length !== 4 || !leader.skill_ids.every(isInt)) {
+      return refusal(entry, 400, 0, "help is not a user with a leader monster");
     }
-    const fullUrl = "http://" + req.headers.host + url;
-    let signed = uuid + "+" + fullUrl + "?" + raw.toString("latin1");
-    if (userId && !fullUrl.includes(LOGIN_PATH)) signed += "&" + userId;
-    if (req.headers["http_quorvath_param"] !== "=====" + sha1(signed)) return refuse(403, 0, "param signature");
-
-    // A request sent again as it was gets its first answer before any further check: the
-    // first answer may be the one that issued the session the copy could not know yet.
-    const signature = req.headers["http_quorvath_param"];
-    const first = userId ? answers.first(userId, signature) : null;
-    if (first) {
-      entry.userId = userId;
-      entry.uuid = uuid;
-      entry.resent = true;
-      return first;
-    }
-
-    // The issued session, the user's own fallback, and no session at all while none is issued or
-    // no request has used the issued one yet (the answer that carried it may have been lost).
-    const issued = sessions.has(userId) ? sessions.get(userId) : "";
-    const sessionIds = [issued];
-    if (userId) sessionIds.push(userId + uuid);
-    if (issued && unusedSessions.has(userId)) sessionIds.push("");
-    if (!sessionIds.some((s) => req.headers["sid"] === md5(s + salt))) {
-      entry.refused = "sid";
-      return { body: { result_code: 82 } };
-    }
-    if (issued && req.headers["sid"] === md5(issued + salt)) unusedSessions.delete(userId);
-
-    entry.userId = userId;
-    entry.uuid = uuid;
-    const rid = req.headers["http_quorvath_rid"];
-    if (rid !== undefined) {
-      const fresh = unscramble(rid, offset);
-      if (fresh === null) return refuse(403, 0, "rid header");
-      entry.rid = fresh;
-      if (userId) bindDevice(userId, fresh);
-    } else if (userId && devices.has(userId) && devices.get(userId) !== uuid) {
-      entry.answered49 = true;
-      return { body: { result_code: 49 } };
-    } else if (userId && !devices.has(userId)) {
-      bindDevice(userId, uuid);
-    }
-    return answers.keep(userId, signature, steeredOrReplied(entry, body, userId, req.url));
+    const floors = s.questFloors || dungeon.floors;
+    if (!floors.length) return refusal(entry, 404, 0, "no dungeon fixture");
+    const key = s.startRun(userId, 0, floors, { helper: help, quest: dungeonBody });
+    return { body: { result_code: 1, servertime, dungeon_save: s.runFloor(runs.get(userId), floors[0]), session_key: key } };
   }
 
-  function steeredOrReplied(entry, body, userId, url) {
-    if (steer.answer49.delete(entry.api)) {
-      entry.answered49 = true;
-      return { body: { result_code: 49 } };
-    }
-    if (steer.result.has(entry.api)) {
-      const told = steer.result.get(entry.api);
-      steer.result.delete(entry.api);
-      return { body: Object.assign({ servertime: players.now() }, told.fields, { result_code: told.code }) };
-    }
-    return reply(entry, body, userId, url);
-  }
+  // Start-up: the publisher login, the account transfer, the boot, the downloads ("tool/resource",
+  // "assets") and the "load" answers with the player's save as the requests left it (the box's
+  // sales, uses, edits and gains, the tutorial step, the other test accounts).
 
   // The publisher login: the token names one of the fixture accounts; any other is refused
   // with result code 4.
@@ -710,7 +647,7 @@ function main() {
   // The sections of a "load" answer that are not empty objects.
   function loadSection(section) {
     if (Object.prototype.hasOwnProperty.call(homeSections, section)) return homeSections[section];
-    if (section === "friendlist") return friendFixture();
+    if (section === "friendlist") return s.friendFixture();
     if (section === "savedata") return savedata;
     if (section === "loginbonus") return { rush_count: 1, total_count: 1 };
     if (section === "transskillgold") return skillRebirth.gold || {};
@@ -726,9 +663,9 @@ function main() {
   function loginBonus(userId) {
     const day = (replies && replies.loginbonus) || {};
     const counters = { rush_count: day.rush_count || 1, total_count: day.total_count || 1 };
-    if (!bonusDays.has(userId)) bonusDays.set(userId, gameDay);
-    if (bonusDays.get(userId) === gameDay) return counters;
-    bonusDays.set(userId, gameDay);
+    if (!bonusDays.has(userId)) bonusDays.set(userId, s.gameDay);
+    if (bonusDays.get(userId) === s.gameDay) return counters;
+    bonusDays.set(userId, s.gameDay);
     const shown = [day.rush, ...(Array.isArray(day.total) ? day.total : []),
       ...(Array.isArray(day.campaign) ? day.campaign : [])];
     for (const reward of shown.filter((r) => r && typeof r === "object")) {
@@ -747,7 +684,7 @@ function main() {
     if (skillRebirthGuideDone.has(userId)) flags.first_transmigration_skill = 1;
     // Experience, rank, gold, gems, friend points and stamina as the requests left them.
     Object.assign(flags, players.saveFields(userId));
-    if ("friend_count" in savedata.player) flags.friend_count = Object.keys(friendsOf(userId, friendFixture())).length;
+    if ("friend_count" in savedata.player) flags.friend_count = Object.keys(s.friendsOf(userId, s.friendFixture())).length;
     // The parties a tutorial "box/changeparty" stored, with their selected slot.
     const parties = tutorialParties.get(userId);
     if (parties) flags.teamSlot = parties.teamSlot;
@@ -756,26 +693,25 @@ function main() {
     if (parties) save.team = parties.team;
     if (joined) save.monster = Object.assign({}, savedata.monster, joined);
     progress.applyTo(save, players.progressOf(userId));
-    return withBoughtGems(userId, withBoxChanges(userId, save));
+    return s.withBoughtGems(userId, withBoxChanges(userId, save));
   }
 
   // The player's box as its next "load" would carry it: the fixture's monsters with those the
   // requests added (draws, rewards, mails, rebirths, clears), less those sold or used up.
   function boxOf(userId) {
-    const save = withTestEdits(userId, withTutorialStep(userId, playerSave(userId)));
+    const save = s.withTestEdits(userId, withTutorialStep(userId, playerSave(userId)));
     return (save && save.monster) || {};
   }
 
   // The box as the requests left it: sold and used-up monsters, items and maps taken out, the
   // monsters a power-up, step-up or skill rebirth changed with their new values.
-  const monsterEdits = new Map(); // user id -> {"%04d" id: changed fields}
   function editMonster(userId, id, fields) {
     const key = String(id).padStart(4, "0");
     const edits = monsterEdits.get(userId) || {};
     edits[key] = Object.assign({}, edits[key], fields);
     monsterEdits.set(userId, edits);
   }
-  const boxAdds = new Map(); // user id -> { monster, item, magicmap } records that mails gave
+
   function withBoxChanges(userId, save) {
     const added = boxAdds.get(userId);
     for (const section of ["monster", "item", "magicmap"]) {
@@ -893,6 +829,117 @@ function main() {
     return fs.existsSync(file) ? fs.readFileSync(file) : null;
   }
 
+  // The start-up requests: the boot report and the language choice carry the boot post data's
+  // "device"; "update/user_info" keeps the posted tutorial step. Null for other paths.
+  function startUpReply(entry, body, userId, servertime) {
+    const api = entry.api;
+    const device = body.device && typeof body.device === "object" && !Array.isArray(body.device);
+    if (api === "tool/boot") {
+      return device ? { body: { result_code: 1, servertime } } : refusal(entry, 400, 0, "device is not an object");
+    }
+    if (api === "multi_languages/set_cur_language") {
+      if (!device) return refusal(entry, 400, 0, "device is not an object");
+      const language = body.current_language;
+      if (!Number.isInteger(language) || language < 0 || language > 3) {
+        return refusal(entry, 400, 0, "current_language is not 0 to 3");
+      }
+      return { body: { result_code: 1, servertime } };
+    }
+    if (api === "update/user_info") {
+      const step = body.player && body.player.tutorial;
+      if (step !== undefined && !Number.isInteger(step)) return refusal(entry, 400, 0, "tutorial is not a number");
+      if (step !== undefined) tutorialSteps.set(userId, step);
+      return { body: { result_code: 1, servertime } };
+    }
+    return null;
+  }
+
+  // What the player's next "load" save would carry of the state, with the PvP record and the
+  // helpers the player's departures chose (which the client keeps in its friend section).
+  function nextLoadState(userId) {
+    const save = s.withTestEdits(userId, withTutorialStep(userId, playerSave(userId)));
+    return Object.assign(pick(save || {}, ["player", "monster", "item", "magicmap", "team", "friend", "quests", "areas"]),
+      { newmail_count: s.toldUnread(userId) },
+      { pvp: players.of(userId).pvp, helpers: [...(helpersChosen.get(userId) || [])],
+        questticket: players.of(userId).tickets });
+  }
+
+  // "tool/resource": the news or layout package its "dl" names, else the master file.
+  function resourceReply(entry, body) {
+    const news = newsPackage(body.dl) || layoutPackage(body.dl);
+    if (news) return { headers: { result_code: "1", "Content-Type": "application/octet-stream" }, body: news };
+    const mode = steer.master;
+    steer.master = "";
+    return {
+      headers: { result_code: "1", "Content-Type": "application/octet-stream" },
+      body: masterFile(args.fixtures, mode, s.masterChanged ? masterData : null),
+    };
+  }
+
+  function loadReply(entry, body, userId, servertime) {
+    const cmd = body.cmd === undefined ? ["savedata"] : body.cmd;
+    if (!Array.isArray(cmd) || !cmd.every((c) => typeof c === "string")) {
+      return refusal(entry, 400, 0, "cmd is not a list of names");
+    }
+    const why = loadBodyRefusal(body) || inventoryIdRefusal(body);
+    if (why) return refusal(entry, 400, 0, why);
+    if (!sessions.has(userId)) {
+      sessions.set(userId, crypto.randomBytes(16).toString("hex"));
+      unusedSessions.add(userId);
+    }
+    const out = { result_code: 1, servertime, sid: sessions.get(userId), resource: replies.resource || 0 };
+    for (const section of cmd) out[section] = loadSection(section);
+    if (cmd.includes("friendlist")) out.friendlist = s.friendsOf(userId, out.friendlist);
+    if (cmd.includes("getnewcount")) out.getnewcount = s.newCounts(userId);
+    if (cmd.includes("loginbonus")) out.loginbonus = loginBonus(userId);
+    if (cmd.includes("gachalayout") && s.firstDrawLayout(userId)) out.gachalayout = s.firstDrawLayout(userId);
+    if (cmd.includes("savedata")) {
+      out.savedata = withTutorialStep(userId, playerSave(userId));
+      out.savedata = s.withTestEdits(userId, out.savedata);
+      out.savedata = asOtherPlayer(userId, out.savedata);
+    }
+    if (cmd.includes("savedata")) {
+      s.addSkillRebirthValues(out);
+      // The heal time and the points counted from it go together: a client keeps its live
+      // stamina as the points at the last heal time it was sent.
+      out.staminaheal_time = players.healTime(userId);
+      out.apiexecutedstamina = players.stamina(userId);
+    }
+    addNotices(out, cmd);
+    delete out.temporarysavedata;
+    const inPlay = runs.get(userId);
+    if (cmd.includes("temporarysavedata") && steer.resume && dungeon.resume) {
+      steer.resume = false;
+      out.temporarysavedata = { dungeon_save: dungeon.resume, session_key: s.resumeRun(userId) };
+    } else if (cmd.includes("temporarysavedata") && inPlay && inPlay.quest && inPlay.save) {
+      // A quest left in play (the app was killed on the way) resumes on the floor handed out last.
+      out.temporarysavedata = { dungeon_save: inPlay.save, session_key: inPlay.key };
+    }
+    return { body: out };
+  }
+
+  // The tutorial: the first launch's name and new player, the step chain, the guides' done flags,
+  // the two tutorial quests of area 999 and their clears.
+
+  // The guides' done flags: path -> the body's field that must be 1 (none: nothing checked) and
+  // the set of users whose guide it marks done in later answers (none: a plain success only).
+  const guideFlags = {
+    "firsttutorial/update_first_pause_flg": { field: "pause" },
+    "firsttutorial/update_first_sell_tutorial_flg": { field: "sell" },
+    "firsttutorial/update_first_transmigration_skill_flg": { field: "trans_skill", done: skillRebirthGuideDone },
+    "firsttutorial/update_first_friend_flg": { field: "first_friend" },
+    "firsttutorial/update_first_extra_map_skip_flg": { field: "extra_map_skip" },
+    "firsttutorial/update_first_venture_flg": { field: "venture" },
+    "firsttutorial/update_first_get_map_key_flg": { done: mapKeyGuideDone },
+  };
+  function guideFlagReply(entry, body, userId, servertime) {
+    if (!Object.prototype.hasOwnProperty.call(guideFlags, entry.api)) return null;
+    const flag = guideFlags[entry.api];
+    if (flag.field && body[flag.field] !== 1) return refusal(entry, 400, 0, flag.field + " is not 1");
+    if (flag.done) flag.done.add(userId);
+    return { body: { result_code: 1, servertime } };
+  }
+
   // The first-launch requests: the name check and the new player with its starters.
   function firstLaunchReply(entry, body, userId, servertime) {
     const api = entry.api;
@@ -928,7 +975,7 @@ function main() {
   // an empty code or one of the fixture's "invite_codes" and refuses others with code 88.
   // Null for other paths.
   function currentStep(userId) {
-    const save = withTutorialStep(userId, playerSave(userId));
+    const save = s.withTutorialStep(userId, s.playerSave(userId));
     return save && save.player && Number.isInteger(save.player.tutorial) ? save.player.tutorial : 0;
   }
   function tutorialReply(entry, body, userId, servertime) {
@@ -962,7 +1009,7 @@ function main() {
       if (step === 75 || step === 100) firstGachaStates.set(userId, 100);
       // The live stamina rides along with its heal time, as the home page's other answers carry
       // it, so that the tutorial quest dial checks the save's stamina.
-      return { body: Object.assign({ result_code: 1, servertime }, savedata && savedata.player ? staminaFields(userId) : {}) };
+      return { body: Object.assign({ result_code: 1, servertime }, savedata && savedata.player ? s.staminaFields(userId) : {}) };
     }
     // The draw menu's {"gacha_state": 1} closes the lesson talk: the state routes back to it (20).
     if (api === "firsttutorial/update_first_gacha_state" && body.gacha_state === 1 && body.player === undefined) {
@@ -1012,7 +1059,7 @@ function main() {
     }
     const floors = ((replies && replies[quest.fixture]) || {}).floors || [];
     if (!floors.length) return refusal(entry, 404, 0, "no tutorial floors");
-    const key = startRun(userId, 0, floors);
+    const key = s.startRun(userId, 0, floors);
     runs.get(userId).tutorialQuest = dungeonBody.quest_id;
     return { body: { result_code: 1, servertime, dungeon_save: floors[0], session_key: key } };
   }
@@ -1035,13 +1082,385 @@ function main() {
     joinedMonsters.set(userId, Object.assign({}, joinedMonsters.get(userId), JSON.parse(JSON.stringify(joins))));
   }
 
+  // Quests and dungeons: the departure and its checks, the floors of a run, its settlement, the
+  // battle's speed and revivals, quest tickets and the helpers offered.
+
+  // The "dungeon_results" variant the stdin command "finish" chose, once; none: no keys.
+  function finishVariant() {
+    const variants = (replies && replies.dungeon_results) || {};
+    const chosen = variants[steer.finish] || {};
+    steer.finish = "";
+    return JSON.parse(JSON.stringify(chosen));
+  }
+
+  // Why a departure's "mapkeyid" is refused: other than -1 (no map) it must name an owned map of
+  // the save fixture.
+  function mapKeyRefusal(body) {
+    if (!("mapkeyid" in body) || body.mapkeyid === -1) return "";
+    const maps = (savedata && savedata.magicmap) || {};
+    return Number.isInteger(body.mapkeyid) && maps[String(body.mapkeyid)] ? "" : "mapkeyid names no owned map";
+  }
+
+  // The quest result's and the magic-map list's requests; null for other paths.
+  function afterQuestReply(entry, body, userId, servertime) {
+    const api = entry.api;
+    if (api === "friend/request") {
+      const friend = body.friend;
+      if (!friend || typeof friend !== "object" || typeof friend.usrId !== "string" || !/^[0-9]+$/.test(friend.usrId)) {
+        return refusal(entry, 400, 0, "friend usrId is not a decimal id");
+      }
+      return { body: { result_code: 1, servertime } };
+    }
+    if (api === "box/check_map") return { body: { result_code: 1, servertime } };
+    return null;
+  }
+
+  // The finished area step animations: "stepanime" is a list of area id texts (digits).
+  function stepAnimeReply(entry, body, userId, servertime) {
+    const areas = body.stepanime;
+    if (!Array.isArray(areas) || !areas.every((id) => typeof id === "string" && /^[0-9]+$/.test(id))) {
+      return refusal(entry, 400, 0, "stepanime is not a list of area ids");
+    }
+    progress.stepAnime(players.progressOf(userId), savedata, areas);
+    return { body: { result_code: 1, servertime } };
+  }
+
+  // The helpers offered for a quest: the "helpers" fixture for a body with a positive
+  // "maxLv" and an integer "quest_id".
+  function helperList(entry, body, userId, servertime) {
+    if (!Number.isInteger(body.maxLv) || body.maxLv < 1) return refusal(entry, 400, 0, "maxLv is not a level");
+    if (!Number.isInteger(body.quest_id)) return refusal(entry, 400, 0, "quest_id is not a number");
+    const helpers = (replies && replies.helpers) || {};
+    return { body: { result_code: 1, servertime, userlist: helpers.userlist || {}, ex_enable: helpers.ex_enable || {} } };
+  }
+
+  // Why a departure's "dungeon/start" body is refused; "" when it names a party of the fixture
+  // save, a quest of the master fixture with its stamina cost, the player's tutorial step, and
+  // a helper whose leader and friend flag are those of the "helpers" fixture (when listed).
+  function departureRefusal(body, userId) {
+    const isInt = Number.isInteger;
+    const party = body.select_party;
+    if (typeof party !== "string" || !/^000[0-4]$/.test(party)) return "select_party is not 0000 to 0004";
+    if (!savedata.team || !savedata.team[party]) return "select_party names no party of the save";
+    if (![0, 1].includes(body.friendFlag)) return "friendFlag is not 0 or 1";
+    if (!isInt(body.mapkeyid)) return "mapkeyid is not a number";
+    const save = s.withTutorialStep(userId, s.playerSave(userId));
+    if (!isInt(body.tutorial) || body.tutorial !== save.player.tutorial) return "tutorial is not the player's step";
+    const dungeonBody = body.dungeon || {};
+    const quest = ((master.scenario || {}).quest_data || {})[String(dungeonBody.quest_id)];
+    if (!quest || dungeonBody.area_id !== quest.area_id) return "dungeon names no quest of its area";
+    if (dungeonBody.stamina_cost !== quest.stamina_cost) return "dungeon stamina_cost is not the quest's";
+    const help = body.help;
+    if (!help || typeof help !== "object" || !isInt(help.usrId) || ![0, 1].includes(help.friendFlag)) {
+      return "help is not a user and a friend flag";
+    }
+    const leader = help.leader;
+    const numbers = ["key_id", "serialid", "lv", "friend_lv", "friend_active", "exp", "step", "hpPlus", "mpPlus",
+      "atkPlus", "defPlus", "spdPlus", "intPlus", "favorite", "type"];
+    if (!leader || !numbers.every((key) => isInt(leader[key])) || typeof leader.friend_nm !== "string" ||
+        !Array.isArray(leader.skill_ids) || leader.skill_ids.length !== 4 || !leader.skill_ids.every(isInt)) {
+      return "help leader is not a monster record";
+    }
+    const listed = Object.values(((replies && replies.helpers) || {}).userlist || {}).find((u) => u.usrId === help.usrId);
+    if (listed && (listed.leader.serialid !== leader.serialid || listed.friend !== help.friendFlag)) {
+      return "help is not the listed helper";
+    }
+    return "";
+  }
+
+  // The battle's requests: speed, revival, the gem purchase's cancel, the birth.
+  function battleReply(entry, body, userId, servertime) {
+    const api = entry.api;
+    if (api === "dungeon/set_speed") {
+      if (typeof body.viewer_id !== "string") return refusal(entry, 400, 0, "viewer_id is not a text");
+      if (![1, 2, 4].includes(body.speed)) return refusal(entry, 400, 0, "speed");
+      return { body: { result_code: 1, servertime } };
+    }
+    if (api === "dungeon/retry") {
+      const run = runs.get(userId);
+      if (!run || body.session_key !== run.key) return refusal(entry, 400, 0, "session_key");
+      for (const key of ["retryFlag", "rebirth_flag"]) {
+        if (body[key] !== "0" && body[key] !== "1") return refusal(entry, 400, 0, key);
+      }
+      for (const key of ["uid", "access_token"]) {
+        if (typeof body[key] !== "string") return refusal(entry, 400, 0, key + " is not a text");
+      }
+      // One ally ("retryFlag" "0") costs coin cost record 6, the whole party ("1") record 7, free
+      // gems first. A defeat's revival is paid once: the same revival again (the posted run's
+      // "rebirth_count" says it was granted already, its answer was lost) is answered unpaid.
+      const byDefeat = body.rebirth_flag === "1";
+      const save = body.dungeon_save;
+      const counted = save && typeof save === "object" ? save.rebirth_count : undefined;
+      const repeated = byDefeat && Number.isInteger(counted) && counted < run.revivals;
+      if (!repeated) {
+        if (!s.payGems(userId, s.coinCost(body.retryFlag === "1" ? 7 : 6))) return refusal(entry, 400, 0, "not enough gems");
+        if (byDefeat) run.revivals += 1;
+      }
+      const owned = s.gemBalance(userId);
+      return { body: { result_code: 1, servertime, player: { coin: owned.paid, fcoin: owned.free } } };
+    }
+    if (api === "payment_android/cancel") return { body: { result_code: 1, servertime } };
+    if (api === "update/registerBirth") {
+      const birth = typeof body.birth === "string" ? body.birth : "";
+      if (!/^[0-9]{6}01$/.test(birth)) return refusal(entry, 400, 0, "birth");
+      const now = new Date(servertime * 1000);
+      const age = now.getUTCFullYear() - Number(birth.slice(0, 4)) -
+        (now.getUTCMonth() + 1 < Number(birth.slice(4, 6)) ? 1 : 0);
+      return { body: { result_code: 1, servertime, age_group: age < 16 ? 1 : age < 19 ? 2 : 3 } };
+    }
+    return null;
+  }
+
+  // One ticket of the area is used; the area stays open for a day.
+  function openTicket(userId, serialid, servertime) {
+    const left = players.useTicket(userId, serialid);
+    const out = { result_code: 1, servertime, serialid, commence_date: servertime, complete_date: servertime + 86400 };
+    if (steer.noAfterTicket) steer.noAfterTicket = false;
+    else out.after_ticket = { serialid, count: left };
+    return out;
+  }
+
+  // The quest's settlement: the departure's area and quest, the run's drops as the server counted
+  // them, granted unless the run was escaped, the player block before and after and the helper. A
+  // "dungeon_results" variant of the stdin command "finish" is laid over it, and the player
+  // record follows what was answered.
+  function dungeonResult(run, escaped, userId, postedParty) {
+    const result = { drop_gold: escaped ? 0 : run.gold, escaped: escaped ? 1 : 0 };
+    if (run.quest) Object.assign(result, { area_id: run.quest.area_id, quest_id: run.quest.quest_id });
+    const helper = run.helper;
+    const friendPt = !escaped && helper ? (helper.friendFlag === 1 ? 10 : 5) : 0;
+    result.player = players.settle(userId, escaped ? {} : { exp: run.exp, gold: run.gold, friendPt });
+    if (run.team) result.party = membersResult(run, escaped ? 0 : run.exp, postedParty, userId);
+    if (helper) {
+      const leader = helper.leader || {};
+      result.help = { usrId: helper.usrId, friendFlag: helper.friendFlag, friend_active: leader.friend_active || 0,
+        friend_nm: leader.friend_nm || "", friend_lv: leader.friend_lv || 0 };
+    }
+    const variant = finishVariant();
+    for (const key of ["player", "help"]) {
+      if (variant[key]) variant[key] = Object.assign({}, result[key], variant[key]);
+    }
+    Object.assign(result, variant);
+    players.follow(userId, result.player);
+    return result;
+  }
+
+  // The inventory ids of the departing party's places, leader first (-1 for an empty place).
+  function departingTeam(userId, slot) {
+    const team = ((s.withTestEdits(userId, s.withTutorialStep(userId, s.playerSave(userId))) || {}).team || {})[slot] || {};
+    return ["leader", "member1", "member2", "member3", "member4"].map((place) => (Number.isInteger(team[place]) ? team[place] : -1));
+  }
+
+  // The settlement's "party": each owned member of the departing party gains the run's
+  // experience and reaches its level as the result screen counts it (a level's total completes
+  // it); a member the last posted copy shows fallen (no HP), or one at its kind's maximum level,
+  // gains nothing. The box keeps the new values.
+  function membersResult(run, gain, postedParty, userId) {
+    const owned = s.boxOf(userId);
+    const kinds = ((masterData || {}).character || {}).monster_data || {};
+    const posted = postedParty && typeof postedParty === "object" ? postedParty : {};
+    const party = {};
+    run.team.forEach((id, i) => {
+      const monster = id >= 0 ? owned[String(id).padStart(4, "0")] : null;
+      if (!monster) return;
+      const kind = kinds[String(monster.serialid)] || {};
+      const member = posted["member" + i];
+      const fell = !!member && typeof member === "object" && typeof member.hp === "number" && member.hp <= 0;
+      const lv = Number(monster.lv) || 1;
+      const exp = Number(monster.exp) || 0;
+      const afterExp = fell || lv >= (Number(kind.max_level) || 1) ? exp : exp + gain;
+      const after = { after_lv: levelAfter(kind, lv, afterExp, true), after_exp: afterExp,
+        before_lv: lv, before_exp: exp, result: fell ? 1 : 0 };
+      party["member" + i] = Object.assign({ key_id: id }, after);
+      s.editMonster(userId, id, { lv: after.after_lv, exp: afterExp, before_lv: lv, before_exp: exp, result: after.result });
+    });
+    return party;
+  }
+
+  // What a settlement gives and takes stays in later saves, as the client stores it: the map of a
+  // magic-map quest ("mapkeyid"; 0 names no map, so no owned map has inventory id 0) is used up,
+  // the monsters of "add_monster" join the box, and a clear not escaped moves the quest and area
+  // states.
+  function keepClearsGains(userId, result) {
+    if (result.escaped !== 1) {
+      const id = (v) => (Number.isInteger(v) ? v : 0);
+      progress.clear(players.progressOf(userId), savedata, id(result.quest_id), id(result.area_id));
+    }
+    if (Number.isInteger(result.mapkeyid) && result.mapkeyid !== 0) {
+      const used = usedMaps.get(userId) || new Set();
+      used.add(result.mapkeyid);
+      usedMaps.set(userId, used);
+    }
+    const added = result.add_monster;
+    if (!added || typeof added !== "object" || "serialid" in added) return;
+    for (const [id, m] of Object.entries(added)) {
+      if (!m || typeof m !== "object") continue;
+      s.boxAddsOf(userId).monster[String(id).padStart(4, "0")] = Object.assign({ step: 0, favorite: 0, getnew: 1 },
+        pick(m, ["serialid", "lv", "exp", "gettime", "hpPlus", "mpPlus", "atkPlus", "defPlus", "spdPlus", "intPlus"]),
+        { serialid: Number(m.serialid) },
+        Array.isArray(m.skill_ids) ? Object.fromEntries([0, 1, 2, 3].map((i) => ["skill" + (i + 1), Number(m.skill_ids[i]) || -1])) : {});
+    }
+  }
+
+  // A floor of the run as the server hands it out: the run's totals so far, the helper chosen
+  // at the departure in the party, and the party's members as the last posted copy left them.
+  function runFloor(run, floor, postedParty) {
+    const save = Object.assign({}, floor, { drop_exp: run.exp, drop_gold: run.gold });
+    const party = Object.assign({}, floor.party);
+    // A member the player owns is at its level in the box, as the client keeps it after the run.
+    const owned = run.userId ? s.boxOf(run.userId) : {};
+    for (const [key, member] of Object.entries(party)) {
+      const mine = key !== "friend" && member && owned[String(member.key_id).padStart(4, "0")];
+      if (mine && Number.isInteger(Number(mine.lv))) party[key] = Object.assign({}, member, { lv: Number(mine.lv) });
+    }
+    if (postedParty && typeof postedParty === "object") {
+      for (const [key, member] of Object.entries(postedParty)) {
+        if (party[key] && member && typeof member === "object") {
+          party[key] = Object.assign({}, party[key], pick(member, ["hp", "mp", "dead_flag"]));
+        }
+      }
+    }
+    if (run.helper) party.friend = helperMember(run.helper, postedParty && postedParty.friend);
+    save.party = party;
+    return save;
+  }
+
+  // The party's "friend" of a departure's helper: its leader's kind, level, plus values, step
+  // and skills, full HP and MP of its kind at that level (the client corrects them on the first
+  // floor), or as the last posted copy left them.
+  function helperMember(helper, posted) {
+    const leader = helper.leader || {};
+    const kind = (((masterData || {}).character || {}).monster_data || {})[String(leader.serialid)] || {};
+    const level = Number(leader.lv) || 1;
+    const grown = (low, high) => {
+      const span = Math.max(1, (Number(kind.max_level) || 1) - 1);
+      return Math.round(Number(low || 0) + (Number(high || low || 0) - Number(low || 0)) * Math.min(1, (level - 1) / span));
+    };
+    const member = { usrId: helper.usrId, serialid: leader.serialid, lv: level };
+    for (const key of ["hpPlus", "mpPlus", "atkPlus", "defPlus", "spdPlus", "intPlus", "step"]) {
+      member[key] = Number(leader[key]) || 0;
+    }
+    member.friendFlag = helper.friendFlag;
+    member.hp = grown(kind.default_hp, kind.max_hp) + member.hpPlus;
+    member.mp = grown(kind.default_mp, kind.max_mp) + member.mpPlus;
+    member.skill_ids = Array.isArray(leader.skill_ids) ? leader.skill_ids.slice(0, 4) : [0, 0, 0, 0];
+    if (posted && typeof posted === "object") Object.assign(member, pick(posted, ["hp", "mp", "dead_flag"]));
+    return member;
+  }
+
+  // The player's stamina now, with its base time.
+  function staminaFields(userId) {
+    return { apiexecutedstamina: players.stamina(userId), staminaheal_time: players.healTime(userId) };
+  }
+
+  // A run's floor under a fresh key; a next floor goes on with the run's totals, helper and map.
+  function startRun(userId, floor, floors, from) {
+    const key = crypto.randomBytes(8).toString("hex");
+    const carried = from || {};
+    runs.set(userId, { key, userId, floor, floors: floors || dungeon.floors, exp: carried.exp || 0, gold: carried.gold || 0,
+      helper: carried.helper || null, quest: carried.quest || null, team: carried.team || null, mapKey: carried.mapKey,
+      tutorialQuest: carried.tutorialQuest, revivals: carried.revivals || 0, save: null });
+    return key;
+  }
+
+  // The saved run goes on from its first floor under the key of the run in progress, if any.
+  function resumeRun(userId) {
+    const run = runs.get(userId);
+    if (!run) return startRun(userId, 0);
+    run.floor = 0;
+    return run.key;
+  }
+
+  // Why a progress body is refused; null when it carries the run's key and a sound copy.
+  function progressRefusal(body, run) {
+    if (!run || body.session_key !== run.key) return "session_key";
+    const save = body.dungeon_save;
+    if (!save || typeof save !== "object" || save.init_flag !== 1) return "init_flag";
+    const stair = save.stair;
+    if (!Number.isInteger(stair) || stair < 0 || stair % 1000 < 100) return "stair";
+    const k = (Math.floor(stair / 1000) ^ ((stair % 1000) + exitScramble)) >>> 0;
+    // Decoded, the exit number is EXIT_BASE + k with k of four digits at most.
+    return k > 9999 ? "stair" : null;
+  }
+
+  function openTicketReply(entry, body, userId, servertime) {
+    if (typeof body.triggertime !== "number") return refusal(entry, 400, 0, "triggertime");
+    if (typeof body.serialid !== "string" || !/^[0-9]+$/.test(body.serialid)) {
+      return refusal(entry, 400, 0, "serialid");
+    }
+    return { body: openTicket(userId, body.serialid, servertime) };
+  }
+
+  // A departure (its body names "select_party") or the host's bare start.
+  function questStartReply(entry, body, userId, servertime) {
+    const departure = body.select_party !== undefined;
+    if (departure) {
+      const why = departureRefusal(body, userId);
+      if (why) return refusal(entry, 400, 0, why);
+    }
+    const floors = s.questFloors || dungeon.floors;
+    if (!floors.length) return refusal(entry, 404, 0, "no dungeon fixture");
+    const mapWhy = mapKeyRefusal(body);
+    if (mapWhy) return refusal(entry, 400, 0, mapWhy);
+    // Too little stamina is the game's refusal 6, which opens the client's stamina dialog.
+    if (departure && !players.spendStamina(userId, body.dungeon.stamina_cost)) {
+      return { body: Object.assign({ result_code: 6, servertime }, staminaFields(userId)) };
+    }
+    if (departure) progress.depart(players.progressOf(userId), savedata, body.dungeon.quest_id, body.dungeon.area_id);
+    const key = startRun(userId, 0, floors, { helper: departure ? body.help : null, quest: departure ? body.dungeon : null,
+      team: departure ? departingTeam(userId, body.select_party) : null });
+    if (departure && body.help && Number.isInteger(Number(body.help.usrId))) {
+      if (!helpersChosen.has(userId)) helpersChosen.set(userId, new Set());
+      helpersChosen.get(userId).add(String(body.help.usrId));
+    }
+    const run = runs.get(userId);
+    if ("mapkeyid" in body && body.mapkeyid !== -1) run.mapKey = body.mapkeyid;
+    run.save = runFloor(run, floors[0]);
+    return { body: Object.assign({ result_code: 1, servertime, dungeon_save: run.save,
+      session_key: key }, departure ? staminaFields(userId) : {}) };
+  }
+
+  // "dungeon/returnfloor", "dungeon/finish" and "dungeon/escape": the next floor, or the result.
+  function progressReply(entry, body, userId, servertime) {
+    const api = entry.api;
+    const run = runs.get(userId);
+    const why = progressRefusal(body, run);
+    if (why) return refusal(entry, 400, 0, why);
+    const next = run.floor + 1;
+    const drops = players.floorDrops(body.dungeon_save, api !== "dungeon/escape" && next >= run.floors.length);
+    run.exp += drops.exp;
+    run.gold += drops.gold;
+    if (api === "dungeon/escape" || next >= run.floors.length) {
+      runs.delete(userId);
+      const result = dungeonResult(run, api === "dungeon/escape", userId, body.dungeon_save.party);
+      if (run.mapKey !== undefined && api !== "dungeon/escape") result.mapkeyid = run.mapKey;
+      if (run.tutorialQuest && api === "dungeon/finish") {
+        Object.assign(result, s.tutorialClear(run.tutorialQuest, userId));
+        players.follow(userId, result.player);  // the player record says what the clear answered
+      } else {
+        keepClearsGains(userId, result);
+      }
+      return { body: { result_code: 1, servertime, dungeon_result: result } };
+    }
+    // The next floor begins where the party left this one: its save names the exit taken, and
+    // the party goes on as the posted copy left it.
+    const nextKey = startRun(userId, next, run.floors, run);
+    const nextSave = Object.assign(runFloor(run, run.floors[next], body.dungeon_save.party),
+      { stair: body.dungeon_save.stair });
+    runs.get(userId).save = nextSave;
+    return { body: { result_code: 1, servertime, dungeon_save: nextSave, session_key: nextKey } };
+  }
+
+  // The box and growth: sales, parties, favourites and names, power-up, step-up, rebirths,
+  // evolution, skill rebirth and the magic maps' sale, skip and power-up.
+
   // "box/favorite" ({"monster": {"%04d": {"favorite": 0 or 1, "getnew": 0}}} naming a fixture box
   // monster) and "box/nick_name_change" ({"inventory_id": "%04d", "nick_name": up to 9 characters,
   // no "="}); a refusal with a checked name comes from the stdin "result" command. Null for
   // other paths.
   function favoriteReply(entry, body, userId, servertime) {
     const api = entry.api;
-    const owned = boxOf(userId);
+    const owned = s.boxOf(userId);
     if (api === "box/favorite" && body.favorite && typeof body.favorite === "object") {
       // The tutorial status's form: {"favorite": {"character": {"%04d": 0 or 1}}}.
       const character = body.favorite.character && typeof body.favorite.character === "object"
@@ -1086,8 +1505,8 @@ function main() {
   // stored ones (at first the save's) and "select_party" becomes the stored "teamSlot", which
   // the save of later answers carries. Null for other paths and players.
   function tutorialChangePartyReply(entry, body, userId, servertime) {
-    if (entry.api !== "box/changeparty" || currentStep(userId) >= 100) return null;
-    const saved = withTutorialStep(userId, playerSave(userId)) || {};
+    if (entry.api !== "box/changeparty" || s.currentStep(userId) >= 100) return null;
+    const saved = s.withTutorialStep(userId, s.playerSave(userId)) || {};
     const owned = saved.monster || {};
     const slots = ["0000", "0001", "0002", "0003", "0004"];
     const places = ["leader", "member1", "member2", "member3", "member4"];
@@ -1120,7 +1539,7 @@ function main() {
   // reborn monster, in each of the slots "0000" to "0004" its first place (as the client does).
   function replaceInParties(userId, oldId, newId) {
     const stored = tutorialParties.get(userId);
-    const save = withTutorialStep(userId, playerSave(userId)) || {};
+    const save = s.withTutorialStep(userId, s.playerSave(userId)) || {};
     const team = JSON.parse(JSON.stringify(stored ? stored.team : save.team || {}));
     const places = ["leader", "member1", "member2", "member3", "member4"];
     for (const slot of ["0000", "0001", "0002", "0003", "0004"]) {
@@ -1138,7 +1557,7 @@ function main() {
   // the selected slot become the save's "team" and "teamSlot". Null for other paths.
   function changePartyReply(entry, body, userId, servertime) {
     if (entry.api !== "box/changeparty") return null;
-    const owned = boxOf(userId);
+    const owned = s.boxOf(userId);
     const slots = ["0000", "0001", "0002", "0003", "0004"];
     const places = ["leader", "member1", "member2", "member3", "member4"];
     const parties = body.changeparty && typeof body.changeparty === "object" ? body.changeparty : null;
@@ -1146,7 +1565,7 @@ function main() {
       return refusal(entry, 400, 0, "changeparty does not hold the slots 0000 to 0004");
     }
     const known = (id) => id === -1 || (Number.isInteger(id) && !!owned[String(id).padStart(4, "0")]);
-    const currentTeam = (withTestEdits(userId, withTutorialStep(userId, playerSave(userId))) || {}).team || {};
+    const currentTeam = (s.withTestEdits(userId, s.withTutorialStep(userId, s.playerSave(userId))) || {}).team || {};
     for (const slot of slots) {
       const party = parties[slot];
       if (!places.every((place) => known(party[place]))) {
@@ -1163,6 +1582,440 @@ function main() {
     tutorialParties.set(userId, { team, teamSlot: Number(body.select_party) });
     return { body: { result_code: 1, servertime, pvp_party_info: (replies && replies.pvp_party_info) || {} } };
   }
+  function newMonsterId(userId) {
+    const save = s.withTestEdits(userId, s.playerSave(userId)) || {};
+    const ids = [...Object.keys((savedata && savedata.monster) || {}), ...Object.keys(save.monster || {}),
+      ...Object.keys(s.boxAddsOf(userId).monster)].map(Number).filter(Number.isInteger);
+    const next = Math.max(monsterIdMarks.get(userId) || 0, ...ids) + 1;
+    monsterIdMarks.set(userId, next);
+    return next;
+  }
+  // A new monster of the kind joins the box at level 1 (fields laid over); answers its "%04d" id.
+  function addMonster(userId, serialid, servertime, fields = {}) {
+    const key = String(newMonsterId(userId)).padStart(4, "0");
+    s.boxAddsOf(userId).monster[key] = Object.assign({ serialid: Number(serialid), lv: 1, exp: 0, step: 0,
+      favorite: 0, getnew: 1, gettime: servertime }, fields);
+    return key;
+  }
+
+  // The monster box requests; null for other paths.
+  function boxReply(entry, body, userId, servertime) {
+    const api = entry.api;
+    if (api === "box/sell") {
+      const sell = body.sell && typeof body.sell === "object" ? body.sell : null;
+      const ids = sell && Array.isArray(sell.character) ? sell.character : null;
+      const money = body.player && body.player.money;
+      const owned = s.boxOf(userId);
+      const sold = soldMonsters.get(userId) || new Set();
+      if (!ids || !ids.length || !ids.every((id) => typeof id === "string" && /^[0-9]{4}$/.test(id))) {
+        return refusal(entry, 400, 0, "sell.character is not a list of inventory ids");
+      }
+      if (!ids.every((id) => owned[id] && !sold.has(id)) || new Set(ids).size !== ids.length) {
+        return refusal(entry, 400, 0, "sell.character names a monster not in the box");
+      }
+      if (!Number.isInteger(money) || money < 0 || money > 9999999) {
+        return refusal(entry, 400, 0, "player.money is not a whole number up to 9999999");
+      }
+      // The sale's gold: each monster's master price times its level, as the client counts it.
+      const kinds = ((masterData || {}).character || {}).monster_data || {};
+      const worth = ids.reduce((sum, id) => sum + Math.max(0, Number((kinds[String(owned[id].serialid)] || {}).price) || 0) *
+        Math.max(0, Number(owned[id].lv) || 0), 0);
+      if (money !== Math.min(players.of(userId).coin + worth, 9999999)) {
+        return refusal(entry, 400, 0, "player.money is not the sale's gold");
+      }
+      ids.forEach((id) => sold.add(id));
+      soldMonsters.set(userId, sold);
+      players.of(userId).coin = money;
+      return { body: { result_code: 1, servertime, gold: money, character: ids } };
+    }
+    if (api === "box/check_monster") return { body: { result_code: 1, servertime } };
+    const tutorialParty = tutorialChangePartyReply(entry, body, userId, servertime);
+    if (tutorialParty) return tutorialParty;
+    const changeParty = changePartyReply(entry, body, userId, servertime);
+    if (changeParty) return changeParty;
+    const favorite = favoriteReply(entry, body, userId, servertime);
+    if (favorite) return favorite;
+    return null;
+  }
+
+  // The power-up requests; null for other paths.
+  function powerUpReply(entry, body, userId, servertime) {
+    const api = entry.api;
+    const owned = s.boxOf(userId);
+    const coin = players.of(userId).coin;
+    const key = (id) => String(id).padStart(4, "0");
+    if (api === "box/tutorialPowerup") {
+      const material = body.material;
+      if (body.powerup !== -1 || !Array.isArray(material) || material.length !== 1 || material[0] !== 0) {
+        return refusal(entry, 400, 0, "not the guide's power-up");
+      }
+      if (!body.player || body.player.firstPowerup !== 1) return refusal(entry, 400, 0, "player.firstPowerup is not 1");
+      const guide = { serialid: 100000001, lv: 2, exp: 150, skill: [101010001], getnew: 1 };
+      return { body: { result_code: 1, servertime, success: 1, gold: coin, powerup: { "7": guide } } };
+    }
+    if (api !== "box/powerup") return null;
+    const base = body.powerup;
+    const ids = body.material;
+    const used = usedMaterials.get(userId) || new Set();
+    const isOwned = (id) => Number.isInteger(id) && owned[key(id)] && !used.has(id);
+    if (!isOwned(base)) return refusal(entry, 400, 0, "powerup is not a monster in the box");
+    if (!Array.isArray(ids) || ids.length < 1 || ids.length > 5 || new Set(ids).size !== ids.length) {
+      return refusal(entry, 400, 0, "material is not one to five inventory ids");
+    }
+    if (!ids.every((id) => isOwned(id) && id !== base)) {
+      return refusal(entry, 400, 0, "material names a monster not in the box");
+    }
+    if (!body.player || typeof body.player !== "object" || Object.keys(body.player).length) {
+      return refusal(entry, 400, 0, "player is not an empty object");
+    }
+    const kinds = (masterData && masterData.character && masterData.character.monster_data) || {};
+    const kindOf = (id) => kinds[String(owned[key(id)].serialid)] || {};
+    const baseMonster = owned[key(base)];
+    let exp = 0;
+    for (const id of ids) {
+      const gain = Number(kindOf(id).exp || 0) * Number(owned[key(id)].lv || 1);
+      exp += kindOf(id).type === kindOf(base).type ? Math.ceil(gain * 1.5) : gain;
+    }
+    exp = Math.round(exp * (s.powerUpSuccess === 3 ? 2 : s.powerUpSuccess === 2 ? 1.5 : 1));
+    ids.forEach((id) => used.add(id));
+    usedMaterials.set(userId, used);
+    const after = grownMonster(baseMonster, kindOf(base), exp);
+    const gold = Math.max(0, coin - Number(baseMonster.lv || 1) * 100 * ids.length);
+    players.of(userId).coin = gold;
+    s.editMonster(userId, base, { lv: after.lv, exp: after.exp });
+    return { body: { result_code: 1, servertime, success: s.powerUpSuccess, gold, material: ids, powerup: { [String(base)]: after } } };
+  }
+
+  // A power-up's base as answered: its experience with the gain, its level by that experience
+  // (a map power-up's level completes at its total).
+  function grownMonster(monster, kind, gain, atTotal = false) {
+    const exp = Number(monster.exp || 0) + gain;
+    return {
+      serialid: monster.serialid,
+      lv: levelAfter(kind, Number(monster.lv || 1), exp, atTotal),
+      exp,
+      skill: [monster.skill1, monster.skill2, monster.skill3, monster.skill4].filter((s) => s > 0),
+      favorite: monster.favorite || 0,
+    };
+  }
+
+  // The step-up requests; null for other paths.
+  function stepUpReply(entry, body, userId, servertime) {
+    const api = entry.api;
+    if (api !== "box/stepup" && api !== "box/tutorialStepup") return null;
+    const owned = s.boxOf(userId);
+    const coin = players.of(userId).coin;
+    if (!body.player || typeof body.player !== "object" || Object.keys(body.player).length) {
+      return refusal(entry, 400, 0, "player is not an empty object");
+    }
+    const skills = body.skill;
+    if (!Array.isArray(skills) || skills.length > 4 || !skills.every((id) => Number.isInteger(id) && id > 0)) {
+      return refusal(entry, 400, 0, "skill is not up to four skill ids");
+    }
+    if (api === "box/tutorialStepup") {
+      if (body.stepup !== 9998 || body.material !== 9999) return refusal(entry, 400, 0, "not the guide's step-up");
+      const guide = { skill: skills, skill_state: { levelup: [], learn: [] } };
+      return { body: { result_code: 1, servertime, success: 1, aftersteplv: 1, lv: 1, exp: 0, key_id: 7,
+        material: 9999, gold: coin, stepup: { "9998": guide } } };
+    }
+    const key = (id) => String(id).padStart(4, "0");
+    const used = usedMaterials.get(userId) || new Set();
+    const isOwned = (id) => Number.isInteger(id) && owned[key(id)] && !used.has(id);
+    const base = body.stepup;
+    const material = body.material;
+    if (!isOwned(base)) return refusal(entry, 400, 0, "stepup is not a monster in the box");
+    if (!isOwned(material) || material === base) return refusal(entry, 400, 0, "material is not another box monster");
+    const baseMonster = owned[key(base)];
+    if (owned[key(material)].serialid !== baseMonster.serialid) {
+      return refusal(entry, 400, 0, "material is not of the base's kind");
+    }
+    const steps = (masterData && masterData.character && masterData.character.power_up_data) || {};
+    const step = Number(baseMonster.step || 0) + 1;
+    if (step > Object.keys(steps).length) return refusal(entry, 400, 0, "stepup is at its maximum step");
+    const kinds = (masterData && masterData.character && masterData.character.monster_data) || {};
+    const rarity = Number((kinds[String(baseMonster.serialid)] || {}).rarity || 0);
+    used.add(material);
+    usedMaterials.set(userId, used);
+    // The new plus values are what the client's confirmation predicts: the old ones with the
+    // step-up shares of the base and the material.
+    const baseGains = stepUpGains(kinds[String(baseMonster.serialid)], baseMonster, steps);
+    const materialGains = stepUpGains(kinds[String(owned[key(material)].serialid)], owned[key(material)], steps);
+    const plus = (name) => Number(baseMonster[name] || 0) + baseGains[name] + materialGains[name];
+    players.of(userId).coin = Math.max(0, coin - rarity * step * 100);
+    s.editMonster(userId, base, { step, lv: 1, exp: 0, hpPlus: plus("hpPlus"), mpPlus: plus("mpPlus"),
+      atkPlus: plus("atkPlus"), defPlus: plus("defPlus"), spdPlus: plus("spdPlus"), intPlus: plus("intPlus") });
+    return { body: { result_code: 1, servertime, success: 1, aftersteplv: step, lv: 1, exp: 0,
+      hpPlus: plus("hpPlus"), mpPlus: plus("mpPlus"), atkPlus: plus("atkPlus"), defPlus: plus("defPlus"),
+      spdPlus: plus("spdPlus"), intPlus: plus("intPlus"), material,
+      gold: Math.max(0, coin - rarity * step * 100),
+      stepup: { [String(base)]: { skill: skills, skill_state: { levelup: [], learn: [] } } } } };
+  }
+
+  // The rebirth requests; null for other paths.
+  function rebirthReply(entry, body, userId, servertime) {
+    const api = entry.api;
+    const owned = s.boxOf(userId);
+    const coin = players.of(userId).coin;
+    const key = (id) => String(id).padStart(4, "0");
+    const kinds = (masterData && masterData.character && masterData.character.monster_data) || {};
+    const nextId = () => Math.max(0, ...Object.keys(owned).map(Number)) + 1;
+    const reborn = (id, serialid, skills) => ({
+      [String(id)]: { serialid, lv: 1, exp: 0, plus_hp: 0, plus_mp: 0, plus_atk: 0, plus_def: 0, plus_spd: 0,
+        plus_int: 0, getnew: 1, gettime: servertime, nick_name: "", skills },
+    });
+    if (api === "box/tutorialTransmigration") {
+      if ("transmigration" in body || "material" in body) return refusal(entry, 400, 0, "not the guide's rebirth");
+      return { body: { result_code: 1, servertime, player: { gold: coin }, transmigration: reborn(nextId(), 100000003, [101010001]) } };
+    }
+    if (api !== "box/transmigration") return null;
+    const request = body.transmigration;
+    const used = usedMaterials.get(userId) || new Set();
+    const isOwned = (id) => Number.isInteger(id) && owned[key(id)] && !used.has(id);
+    if (!request || typeof request !== "object" || !isOwned(request.inventoryid)) {
+      return refusal(entry, 400, 0, "transmigration.inventoryid is not a monster in the box");
+    }
+    const skills = request.skill;
+    if (!Array.isArray(skills) || skills.length > 4 || !skills.every((s) => Number.isInteger(s) && s > 0)) {
+      return refusal(entry, 400, 0, "transmigration.skill is not up to four skill ids");
+    }
+    const base = owned[key(request.inventoryid)];
+    const records = (masterData && masterData.character && masterData.character.transmigration_data) || {};
+    const record = records[String(base.serialid)];
+    const baseKind = kinds[String(base.serialid)] || {};
+    if (!record) return refusal(entry, 400, 0, "the base has no rebirth");
+    if (Number(base.lv) !== Number(baseKind.max_level)) return refusal(entry, 400, 0, "the base is below its maximum level");
+    const wanted = [1, 2, 3, 4, 5].map((n) => record["material_0" + n]).filter((m) => m > 0);
+    const ids = body.material;
+    if (!Array.isArray(ids) || ids.length !== wanted.length || new Set(ids).size !== ids.length) {
+      return refusal(entry, 400, 0, "material is not one id per material of the rebirth");
+    }
+    const noOf = (serialid) => (kinds[String(serialid)] || {}).no;
+    const fits = ids.every((id, i) => isOwned(id) && id !== request.inventoryid && noOf(owned[key(id)].serialid) === noOf(wanted[i]));
+    if (!fits) return refusal(entry, 400, 0, "material names a monster that does not fit its slot");
+    const target = kinds[String(record.trans_id)] || {};
+    [request.inventoryid, ...ids].forEach((id) => used.add(id));
+    usedMaterials.set(userId, used);
+    const gold = Math.max(0, coin - 200 * Number(target.rarity || 0));
+    players.of(userId).coin = gold;
+    // The reborn monster joins the box under a new id and takes the base's place in the parties.
+    const rebornId = newMonsterId(userId);
+    const answer = reborn(rebornId, record.trans_id, skills);
+    const slots = Object.fromEntries([0, 1, 2, 3].map((i) => ["skill" + (i + 1), skills[i] || -1]));
+    s.boxAddsOf(userId).monster[key(rebornId)] = Object.assign({ serialid: record.trans_id, lv: 1, exp: 0, step: 0,
+      favorite: 0, getnew: 1, gettime: servertime, nick_name: "", hpPlus: 0, mpPlus: 0, atkPlus: 0, defPlus: 0,
+      spdPlus: 0, intPlus: 0 }, slots);
+    replaceInParties(userId, request.inventoryid, rebornId);
+    return {
+      body: {
+        result_code: 1, servertime, player: { gold }, monsterLibrary: { [String(record.trans_id)]: { state: 2 } },
+        transmigration: answer,
+      },
+    };
+  }
+
+  // The load reply's skill-rebirth values.
+  function evolutionReply(entry, body, userId, servertime) {
+    if (entry.api !== "box/evolution") return null;
+    const characters = (savedata && savedata.character) || {};
+    const items = (savedata && savedata.item) || {};
+    const recipes = (masterData && masterData.character && masterData.character.composition) || {};
+    const evolution = body.evolution;
+    const keys = evolution && typeof evolution === "object" ? Object.keys(evolution) : [];
+    if (keys.length !== 1 || !characters[keys[0]]) {
+      return refusal(entry, 400, 0, "evolution does not name one owned character");
+    }
+    const before = characters[keys[0]];
+    const after = evolution[keys[0]];
+    const recipe = recipes[String(before.serialid)];
+    if (!recipe || !after || after.serialid !== recipe.evo_character_id || after.lv !== 1) {
+      return refusal(entry, 400, 0, "evolution is not the recipe's character at level 1");
+    }
+    const used = evolvedItems.get(userId) || new Set();
+    const materials = body.material;
+    if (!Array.isArray(materials) || new Set(materials).size !== materials.length ||
+        !materials.every((id) => typeof id === "string" && items[id] && !used.has(id))) {
+      return refusal(entry, 400, 0, "material is not a list of owned unused items");
+    }
+    const needed = [1, 2, 3, 4, 5].map((n) => recipe["material_" + n]).filter((m) => m && m !== "null").sort();
+    const given = materials.map((id) => items[id].serialid).sort();
+    if (JSON.stringify(needed) !== JSON.stringify(given)) {
+      return refusal(entry, 400, 0, "material does not match the recipe");
+    }
+    const player = body.player;
+    if (!player || !Number.isInteger(player.money) || player.money < 0) {
+      return refusal(entry, 400, 0, "player.money is not a balance of at least 0");
+    }
+    for (const id of materials) used.add(id);
+    evolvedItems.set(userId, used);
+    players.of(userId).coin = player.money;
+    return { body: { result_code: 1, servertime } };
+  }
+
+  function addSkillRebirthValues(out) {
+    out.transmigration_skill_open_rank = Number(skillRebirth.open_rank || 0);
+    out.transskillcampaign = Number(skillRebirth.campaign || 0);
+    out.transmigration_skill_special_eggs = Array.isArray(skillRebirth.special_eggs) ? skillRebirth.special_eggs : [];
+  }
+
+  // The skill-rebirth requests; null for other paths.
+  function skillRebirthReply(entry, body, userId, servertime) {
+    const api = entry.api;
+    if (api !== "box/transmigration_skill") return null;
+    const owned = s.boxOf(userId);
+    const key = (id) => String(id).padStart(4, "0");
+    const used = usedMaterials.get(userId) || new Set();
+    const isOwned = (id) => Number.isInteger(id) && owned[key(id)] && !used.has(id);
+    const request = body.transmigration;
+    if (!request || typeof request !== "object" || !isOwned(request.inventoryid)) {
+      return refusal(entry, 400, 0, "transmigration.inventoryid is not a monster in the box");
+    }
+    const skills = request.skill;
+    if (!Array.isArray(skills) || skills.length < 1 || skills.length > 4 || !skills.every(Number.isInteger)) {
+      return refusal(entry, 400, 0, "transmigration.skill is not one to four skill ids");
+    }
+    const base = owned[key(request.inventoryid)];
+    const character = (masterData && masterData.character) || {};
+    const recipe = (character.transmigration_skill_data || {})[String(base.serialid)];
+    if (!recipe) return refusal(entry, 400, 0, "the base has no skill rebirth");
+    if (Number(base.lv || 1) < 20) return refusal(entry, 400, 0, "the base is below level 20");
+    const needed = [1, 2, 3, 4, 5].map((n) => Number(recipe["material_0" + n] || 0)).filter((id) => id > 0);
+    const ids = body.material;
+    if (!Array.isArray(ids) || ids.length !== needed.length || new Set(ids).size !== ids.length) {
+      return refusal(entry, 400, 0, "material does not fill the recipe's slots");
+    }
+    if (!ids.every((id) => isOwned(id) && id !== request.inventoryid)) {
+      return refusal(entry, 400, 0, "material names a monster not in the box");
+    }
+    const kinds = character.monster_data || {};
+    const numberOf = (serialid) => Number((kinds[String(serialid)] || {}).no || serialid);
+    const eggs = Array.isArray(skillRebirth.special_eggs) ? skillRebirth.special_eggs : [];
+    const countsAs = (no) => {
+      for (const pair of eggs) if (Array.isArray(pair) && pair.length >= 2 && pair[pair.length - 1] === no) return pair[0];
+      return no;
+    };
+    if (!ids.every((id, i) => countsAs(numberOf(owned[key(id)].serialid)) === numberOf(needed[i]))) {
+      return refusal(entry, 400, 0, "material does not match the recipe");
+    }
+    const egg = ids.some((id) => eggs.some((p) => Array.isArray(p) && p[p.length - 1] === numberOf(owned[key(id)].serialid)));
+    const keepLevel = Number(skillRebirth.campaign || 0) === 1 || egg;
+    const rarity = String((kinds[String(base.serialid)] || {}).rarity || 0);
+    const gold = Object.values(skillRebirth.gold || {}).find((g) => String(g.rank) === rarity);
+    const coin = players.of(userId).coin;
+    ids.forEach((id) => used.add(id));
+    usedMaterials.set(userId, used);
+    const reborn = {
+      serialid: base.serialid,
+      lv: keepLevel ? base.lv : Math.ceil(Number(base.lv) / 2),
+      exp: 0,
+      step: base.step || 0,
+      plus_hp: base.hpPlus || 0, plus_mp: base.mpPlus || 0, plus_atk: base.atkPlus || 0,
+      plus_def: base.defPlus || 0, plus_spd: base.spdPlus || 0, plus_int: base.intPlus || 0,
+      getnew: 0,
+      gettime: base.gettime || 0,
+      nick_name: base.nick_name || "",
+      skills,
+    };
+    players.of(userId).coin = Math.max(0, coin - Number((gold && gold.cost) || 0));
+    s.editMonster(userId, request.inventoryid, Object.assign({ lv: reborn.lv, exp: 0 },
+      Object.fromEntries([0, 1, 2, 3].map((i) => ["skill" + (i + 1), skills[i] || -1]))));
+    return { body: { result_code: 1, servertime, transmigration: { [String(request.inventoryid)]: reborn },
+      player: { gold: players.of(userId).coin } } };
+  }
+
+  // The magic-map sale and skip: the maps must be owned maps of the save fixture not yet sold
+  // or skipped; a sale's "money" must be the fixture's coin plus the maps' "sale_price" (held
+  // to 9999999); a skip costs 500 gold a map and gives the first monsters of the "skip_map"
+  // fixture of replies.json, one a map, each joining the box under a new inventory id. Null for
+  // other paths.
+  function extraMapReply(entry, body, userId, servertime) {
+    const api = entry.api;
+    const maps = (savedata && savedata.magicmap) || {};
+    const kinds = (masterData && masterData.scenario && masterData.scenario.extra_data) || {};
+    const coin = players.of(userId).coin;
+    const used = usedMaps.get(userId) || new Set();
+    const usable = (ids) => new Set(ids).size === ids.length && ids.every((id) => maps[String(id)] && !used.has(String(id)));
+    if (api === "box/sell_map") {
+      const ids = body.sell && Array.isArray(body.sell.extramap) ? body.sell.extramap : null;
+      if (!ids || !ids.length || !ids.every((id) => typeof id === "string" && /^[0-9]+$/.test(id))) {
+        return refusal(entry, 400, 0, "sell.extramap is not a list of inventory ids");
+      }
+      if (!usable(ids)) return refusal(entry, 400, 0, "sell.extramap names a map not owned");
+      const worth = ids.reduce((sum, id) => sum + Number((kinds[String(maps[id].serialid)] || {}).sale_price || 0), 0);
+      const money = body.player && body.player.money;
+      if (money !== Math.min(coin + worth, 9999999)) return refusal(entry, 400, 0, "player.money is not the sale's gold");
+      ids.forEach((id) => used.add(id));
+      usedMaps.set(userId, used);
+      players.of(userId).coin = money;
+      return { body: { result_code: 1, servertime, gold: money, extramap: ids } };
+    }
+    if (api === "box/skip_map") {
+      const ids = body.skip_map;
+      if (!Array.isArray(ids) || ids.length < 1 || ids.length > 5 || !ids.every(Number.isInteger)) {
+        return refusal(entry, 400, 0, "skip_map is not a list of one to five inventory ids");
+      }
+      if (!usable(ids)) return refusal(entry, 400, 0, "skip_map names a map not owned");
+      if (coin < 500 * ids.length) return refusal(entry, 400, 0, "not enough gold for the skip");
+      ids.forEach((id) => used.add(String(id)));
+      usedMaps.set(userId, used);
+      // Each monster joins the box under a new inventory id, as the answer names it.
+      const monsters = ((replies && replies.skip_map && replies.skip_map.monsterdata) || []).slice(0, ids.length)
+        .map((m) => {
+          const skills = Array.isArray(m.skill) ? m.skill : [];
+          const fields = pick(m, ["lv", "exp", "getnew", "favorite", "hpPlus", "mpPlus", "atkPlus", "defPlus", "spdPlus", "intPlus"]);
+          [0, 1, 2, 3].forEach((i) => { fields["skill" + (i + 1)] = Number(skills[i]) || -1; });
+          const key = addMonster(userId, m.serialid, servertime, Object.assign(fields, { gettime: 0 }));
+          return Object.assign({}, m, { inventoryId: Number(key) });
+        });
+      players.of(userId).coin = coin - 500 * ids.length;
+      return { body: { result_code: 1, servertime, monsterdata: monsters, skip_map: ids, gold: coin - 500 * ids.length } };
+    }
+    return null;
+  }
+
+  // The magic-map power-up: "box/mappowerup" ({"powerup" an owned inventory id, "material" one
+  // to five owned maps of the save fixture not yet used, "player" {}, "type" true}) answers the
+  // base with the maps' "exp" added (half as much again, truncated, for a map whose monster
+  // shares the base's type; then times 1.5 for "success" 2 and 2 for 3, the stdin "powerup"
+  // command's kind) and its level by that experience, kept in later saves, the used map ids as
+  // "material"; the maps count as used. "firsttutorial/update_first_venture_flg" ({"venture":
+  // 1}) answers a plain success. Null for other paths.
+  function mapPowerUpReply(entry, body, userId, servertime) {
+    const api = entry.api;
+    if (api !== "box/mappowerup") return null;
+    const owned = s.boxOf(userId);
+    const maps = (savedata && savedata.magicmap) || {};
+    const baseMonster = owned[String(body.powerup).padStart(4, "0")];
+    if (!Number.isInteger(body.powerup) || !baseMonster) return refusal(entry, 400, 0, "powerup is not a monster in the box");
+    const ids = body.material;
+    const used = usedMaps.get(userId) || new Set();
+    if (!Array.isArray(ids) || ids.length < 1 || ids.length > 5 || new Set(ids).size !== ids.length ||
+        !ids.every((id) => Number.isInteger(id) && maps[String(id)] && !used.has(String(id)))) {
+      return refusal(entry, 400, 0, "material is not one to five owned maps");
+    }
+    if (!body.player || typeof body.player !== "object" || Object.keys(body.player).length) {
+      return refusal(entry, 400, 0, "player is not an empty object");
+    }
+    if (body.type !== true) return refusal(entry, 400, 0, "type is not true");
+    const kinds = (masterData && masterData.character && masterData.character.monster_data) || {};
+    const mapKinds = (masterData && masterData.scenario && masterData.scenario.extra_data) || {};
+    const baseType = (kinds[String(baseMonster.serialid)] || {}).type;
+    let exp = 0;
+    for (const id of ids) {
+      const kind = mapKinds[String(maps[String(id)].serialid)] || {};
+      const gain = Number(kind.exp || 0);
+      exp = (kinds[String(kind.monster_id)] || {}).type === baseType ? Math.trunc(exp + gain * 1.5) : exp + gain;
+    }
+    exp = Math.round(exp * (s.powerUpSuccess === 3 ? 2 : s.powerUpSuccess === 2 ? 1.5 : 1));
+    ids.forEach((id) => used.add(String(id)));
+    usedMaps.set(userId, used);
+    const after = grownMonster(baseMonster, kinds[String(baseMonster.serialid)], exp, true);
+    s.editMonster(userId, body.powerup, { lv: after.lv, exp: after.exp });
+    return { body: { result_code: 1, servertime, success: s.powerUpSuccess, material: ids,
+      powerup: { [String(body.powerup)]: after } } };
+  }
+
+  // PvP: parties, rival lists, the battles (offline, endless, league and real-time), records,
+  // totals and the prize box.
 
   // PvP parties: "pvp/party/changeparty" ({"changeparty": "0000" to "0004", each "leader",
   // "member1" to "member4" (box monster ids or -1), "strategy0" to "strategy4" and "unusedskill0"
@@ -1178,7 +2031,7 @@ function main() {
                        pvp_user_info: { partyslot: stored.slot } } };
     }
     if (api !== "pvp/party/changeparty") return null;
-    const owned = boxOf(userId);
+    const owned = s.boxOf(userId);
     const slots = ["0000", "0001", "0002", "0003", "0004"];
     const members = ["leader", "member1", "member2", "member3", "member4"];
     const parties = body.changeparty && typeof body.changeparty === "object" ? body.changeparty : null;
@@ -1203,78 +2056,13 @@ function main() {
     return { body: { result_code: 1, servertime } };
   }
 
-  // The friends menu: "load/friendlist" (an empty body) answers the "friends" fixture of
-  // replies.json (friends at each favourite state, one of them new); "friend/favorite" takes
-  // {"friend": {"<decimal id>": "0" or "1"}} and "pvp/party/get_party_list" answers the PvP
-  // parties and an empty rank record; "friend/idsearch" ({"friend": {"usrId": a decimal id
-  // text}}) answers the player of the "friends" fixture's "players" with that id, else result
-  // code 35. Refusals (25, 45, 46) come from the stdin "result" command. Null for other paths.
-  function friendsReply(entry, body, servertime) {
-    const api = entry.api;
-    if (api === "load/friendlist") {
-      return { body: { result_code: 1, servertime, friendlist: friendsOf(entry.userId, friendFixture()) } };
-    }
-    if (api === "friend/favorite") {
-      const friend = body.friend;
-      const ids = friend && typeof friend === "object" ? Object.keys(friend) : [];
-      if (ids.length !== 1 || !/^[0-9]+$/.test(ids[0]) || (friend[ids[0]] !== "0" && friend[ids[0]] !== "1")) {
-        return refusal(entry, 400, 0, "friend is not one decimal id with \"0\" or \"1\"");
-      }
-      return { body: { result_code: 1, servertime } };
-    }
-    if (api === "friend/idsearch") {
-      const friend = body.friend;
-      if (!friend || typeof friend !== "object" || typeof friend.usrId !== "string" || !/^[0-9]+$/.test(friend.usrId)) {
-        return refusal(entry, 400, 0, "friend usrId is not a decimal id");
-      }
-      const players = ((replies && replies.friends) || {}).players || {};
-      const found = players[String(Number(friend.usrId))];
-      return found ? { body: { result_code: 1, servertime, friend: found } } : { body: { result_code: 35, servertime } };
-    }
-    if (api === "pvp/party/get_party_list") {
-      return { body: { result_code: 1, servertime, pvp_party_info: (replies && replies.pvp_party_info) || {},
-                       pvp_user_info: {} } };
-    }
-    return null;
-  }
-
-  // The other menu's service pages: "load/faq" (an empty body) answers the "faq" object of the
-  // "etc_pages" fixture of replies.json (the page HTML, the page package key "dl" and
-  // "announce_id"); "load/coindata" answers its paid "coin" and free "fcoin" gems;
-  // "alliance/zep_api/bind_accounts" answers its "bind_result"; "tool/publishserialcode" answers
-  // its "serial_code" and the transfer password stored so far ("" before the first), which
-  // "load/savetransitionpassword" ({"serial_code", "password"}: strings, the issued code) stores.
-  // Refusals (76 to 78 for a password) come from the stdin "result" command. Null for other paths.
-  let transferPassword = "";
-  function etcPagesReply(entry, body, servertime) {
-    const pages = (replies && replies.etc_pages) || {};
-    if (entry.api === "load/faq") return { body: { result_code: 1, servertime, faq: pages.faq || {} } };
-    if (entry.api === "load/coindata") {
-      return { body: Object.assign({ result_code: 1, servertime }, pages.coindata || {}) };
-    }
-    if (entry.api === "tool/publishserialcode") {
-      return { body: { result_code: 1, servertime, serial_code: pages.serial_code || "", password: transferPassword } };
-    }
-    if (entry.api === "load/savetransitionpassword") {
-      if (typeof body.password !== "string" || body.serial_code !== pages.serial_code) {
-        return refusal(entry, 400, 0, "serial_code is not the issued code or password is not a string");
-      }
-      transferPassword = body.password;
-      return { body: { result_code: 1, servertime } };
-    }
-    if (entry.api === "alliance/zep_api/bind_accounts") {
-      return { body: { result_code: 1, servertime, bind_result: pages.bind_result === undefined ? 1 : pages.bind_result } };
-    }
-    return null;
-  }
-
   // The rival lists: "pvp/rival/get_freebattle_list" keeps the fixture rivals whose
   // "average_mon_level" and "leader_level" lie in the ranges of "condition_info" ("min_level" to
   // "max_level", "leader_min_level" to "leader_max_level"; a maximum of 0 is no limit), drawn from
   // the fixture list and the "pvp_free_rivals" rivals, and answers result code 35 when none does;
   // "pvp/rival/get_leaguebattle_list" takes "partyslot" 0 to 4.
   // Both answer the fixture otherwise. Null for other paths.
-  function pvpRivalListReply(entry, body, servertime) {
+  function pvpRivalListReply(entry, body, userId, servertime) {
     const api = entry.api;
     if (api === "pvp/rival/get_leaguebattle_list") {
       if (!Number.isInteger(body.partyslot) || body.partyslot < 0 || body.partyslot > 4) {
@@ -1299,7 +2087,7 @@ function main() {
   // fixture records and the "pvp_battle_records" ones whose "battle_kind" / 100 is one of the
   // kinds sent, with an empty "assetsList"; result code 35 comes from the stdin "result" command.
   // Null for other paths.
-  function pvpRecordListReply(entry, body, servertime) {
+  function pvpRecordListReply(entry, body, userId, servertime) {
     if (entry.api !== "pvp/battle/getRecordList") return null;
     const kinds = body.battle_kind_list;
     if (!Array.isArray(kinds) || !kinds.every(Number.isInteger)) {
@@ -1314,7 +2102,7 @@ function main() {
   // The PvP search by player id: "pvp/friend/get_friend_id" ({"targetid": an integer}) answers
   // the player of the "pvp_players" fixture with that id in "pvp_friend_list", an empty list for
   // an unknown id. Null for other paths.
-  function pvpFriendIdReply(entry, body, servertime) {
+  function pvpFriendIdReply(entry, body, userId, servertime) {
     if (entry.api !== "pvp/friend/get_friend_id") return null;
     if (!Number.isInteger(body.targetid)) return refusal(entry, 400, 0, "targetid is not an integer");
     const found = ((replies && replies.pvp_players) || {})[String(body.targetid)];
@@ -1435,7 +2223,7 @@ function main() {
       }
       const out = answer();
       for (const r of Array.isArray(out.campaign_bonus) ? out.campaign_bonus : []) {
-        grantReward(userId, Number(r.kind), r.id, Number(r.num), servertime);
+        s.grantReward(userId, Number(r.kind), r.id, Number(r.num), servertime);
       }
       return { body: Object.assign(out, { servertime }) };
     }
@@ -1475,8 +2263,179 @@ function main() {
       }
     }
     if (bonus.length) out.campaign_bonus = bonus;
-    for (const r of bonus) grantReward(userId, Number(r.kind), r.id, Number(r.num), servertime);
+    for (const r of bonus) s.grantReward(userId, Number(r.kind), r.id, Number(r.num), servertime);
     return { body: Object.assign(out, { servertime }) };
+  }
+
+  // The PvP top menu and the total record: "pvp/load/getPvpInfo" takes the first-PvP state
+  // ("first_pvp" 0, 20 or 30) and answers its fixture; "pvp/battle/getTotalResult" answers the
+  // fixture totals until "pvp/battle/resetTotalResult" clears them for that player, then none.
+  // Maintenance, a barred account and result code 35 come from the stdin "result" command.
+  // Null for other paths.
+  function pvpMenuReply(entry, body, userId, servertime) {
+    const api = entry.api;
+    if (api === "pvp/load/getPvpInfo") {
+      if (![0, 20, 30].includes(body.first_pvp)) return refusal(entry, 400, 0, "first_pvp is not 0, 20 or 30");
+      return { body: Object.assign({ servertime }, fixtureReplies.get(api) || { result_code: 1 }) };
+    }
+    if (api === "pvp/battle/getTotalResult") {
+      const totals = clearedTotals.has(userId) ? { result_code: 1, pvp_total_results: [] } : fixtureReplies.get(api);
+      return { body: Object.assign({ servertime }, totals || { result_code: 1 }) };
+    }
+    if (api === "pvp/battle/resetTotalResult") {
+      clearedTotals.add(userId);
+      return { body: { result_code: 1, servertime } };
+    }
+    return null;
+  }
+
+  // The PvP prize box: "pvp/gacha/get_summary", "pvp/gacha/execbox" ({"times" 1 to 10}),
+  // "pvp/gacha/exec_box_reset" and "pvp/load/get_summary_rewards", each with "viewer_id" the
+  // user id as a string, "box_gacha_id" the fixture box's id and "box_no" 1. The box of the
+  // "pvp_gacha_box" fixture is kept per user and its points in the player's PvP record: a draw
+  // takes the cost of each prize from the points and draws the undrawn prizes in key order, which
+  // join the player unless they are letters (gold, friend points, gems, monsters, maps; refused with
+  // result code 400 when the points or the prizes run short); a reset puts every prize back.
+  // Result codes 94 to 96 come from the stdin "result" command. Null for other paths.
+  function prizeBoxReply(entry, body, userId, servertime) {
+    const api = entry.api;
+    const paths = ["pvp/gacha/get_summary", "pvp/gacha/execbox", "pvp/gacha/exec_box_reset",
+                   "pvp/load/get_summary_rewards"];
+    if (!paths.includes(api)) return null;
+    const fixture = (replies && replies.pvp_gacha_box) || {};
+    if (body.viewer_id !== userId) return refusal(entry, 400, 0, "viewer_id is not the user id as a string");
+    if (body.box_gacha_id !== fixture.box_gacha_id) return refusal(entry, 400, 0, "box_gacha_id is not the box");
+    if (body.box_no !== 1) return refusal(entry, 400, 0, "box_no is not 1");
+    if (api === "pvp/load/get_summary_rewards") {
+      return { body: Object.assign({ result_code: 1, servertime }, fixture.summary_rewards || {}) };
+    }
+    if (!prizeBoxes.has(userId)) prizeBoxes.set(userId, { drawn: {} });
+    const box = prizeBoxes.get(userId);
+    const pvp = players.of(userId).pvp;
+    const rewards = fixture.rewards || {};
+    const keys = Object.keys(rewards).sort();
+    const summary = () => ({
+      total_point: pvp.boxPoints, can_reset: 1,
+      gacha_content: { rewards, rewards_drawn_status: Object.fromEntries(keys.map((k) => [k, box.drawn[k] || 0])) },
+    });
+    if (api === "pvp/gacha/get_summary") {
+      return { body: Object.assign({ result_code: 1, servertime, gacha_layout: fixture.gacha_layout || {} }, summary()) };
+    }
+    if (api === "pvp/gacha/exec_box_reset") {
+      box.drawn = {};
+      return { body: { result_code: 1, servertime, summary: summary() } };
+    }
+    const times = body.times;
+    if (!Number.isInteger(times) || times < 1 || times > 10) return refusal(entry, 400, 0, "times is not 1 to 10");
+    const cost = fixture.cost || 0;
+    const left = keys.flatMap((k) => Array(Math.max(0, rewards[k].max_num - (box.drawn[k] || 0))).fill(k));
+    if (left.length < times) return refusal(entry, 400, 0, "fewer prizes left than drawn");
+    if (pvp.boxPoints < times * cost) return refusal(entry, 400, 0, "too few points");
+    pvp.boxPoints -= times * cost;
+    const drawn = {};
+    left.slice(0, times).forEach((k, i) => {
+      box.drawn[k] = (box.drawn[k] || 0) + 1;
+      const r = rewards[k];
+      // The prize joins the player at once (a letter's prize comes by mail).
+      if (!r.is_letter) s.grantReward(userId, r.reward_type, r.reward_id, Math.max(0, Number(r.number) || 0), servertime);
+      drawn[String(i + 1).padStart(2, "0")] = {
+        name: r.name, type: r.reward_type, id: r.reward_id, num: r.number, count: 1,
+        prize_order: r.prize_order, is_letter: r.is_letter || 0,
+      };
+    });
+    return { body: { result_code: 1, servertime, draw_result: { rewards: drawn, magic_map: [] }, summary: summary() } };
+  }
+
+  // Real-time battles: "pvp/battle/startBattleRealTime" (the attacker) opens a battle record
+  // with a new "battle_id" and the fixture's seed, rounds and parties; "...Sub" (the defender)
+  // naming that id in "pvp_battle_history" gets the same reply, so both sides fight one battle;
+  // an unknown id is refused. "pvp/battle/finishBattleRealTime" is kept in the battle's record
+  // with its sender; one from a player who started no side of it, or naming another winner than
+  // a finish before it, is refused (result code 90). The "realtimebattles" command lists the records. Null for other paths.
+  // A "pvpvariant" of either start is laid over its reply (its "pvp_battle_history" over the
+  // reply's): "short" ends the battles after few rounds, a "...Sub" variant gives the defender
+  // another seed than the attacker's.
+  const RESULT_REFUSED = 90;  // a real-time result the server does not take
+  function realTimeBattleReply(entry, body, userId, servertime) {
+    const api = entry.api;
+    const history = (body && body.pvp_battle_history) || {};
+    const overlaid = (reply) => {
+      const variant = steer.pvpVariants.get(api);
+      if (!variant) return reply;
+      return Object.assign({}, reply, variant, {
+        pvp_battle_history: Object.assign({}, reply.pvp_battle_history, variant.pvp_battle_history) });
+    };
+    if (api === "pvp/battle/startBattleRealTime") {
+      if (!Number.isInteger(history.attacker_id) || !Number.isInteger(history.defender_id)) {
+        return refusal(entry, 400, 0, "pvp_battle_history names no attacker and defender");
+      }
+      const battleId = s.nextRealTimeBattleId++;
+      const fixture = overlaid(JSON.parse(JSON.stringify(fixtureReplies.get(api) || {})));
+      // Each battle its own seed (a rematch of a pair fights on a new one); the first the fixture's.
+      const baseSeed = Number((fixture.pvp_battle_history || {}).seed) || 0;
+      const seed = (baseSeed + (battleId - 7001) * 7919) % 100000;
+      fixture.pvp_battle_history = Object.assign({}, fixture.pvp_battle_history, { battle_id: battleId, seed,
+        attacker_id: history.attacker_id, defender_id: history.defender_id });
+      realTimeBattles.set(battleId, { battle_id: battleId, reply: fixture, starts: [userId], finishes: [] });
+      return { body: Object.assign({ servertime }, fixture) };
+    }
+    if (api === "pvp/battle/startBattleRealTimeSub") {
+      const record = realTimeBattles.get(history.battle_id);
+      if (!record) return refusal(entry, 400, 0, "battle_id names no battle");
+      record.starts.push(userId);
+      return { body: Object.assign({ servertime }, overlaid(record.reply)) };
+    }
+    if (api === "pvp/battle/finishBattleRealTime") {
+      const record = realTimeBattles.get(history.battle_id);
+      // A battle's result comes from its two players, and names one winner however often it comes.
+      if (record && !record.starts.includes(userId)) {
+        return refusal(entry, 200, RESULT_REFUSED, "the sender is not in that battle");
+      }
+      const claimed = record && record.finishes.find((f) => (f.body.pvp_battle_history || {}).winner_id !== history.winner_id);
+      if (claimed) return refusal(entry, 200, RESULT_REFUSED, "another winner was already reported");
+      if (record) record.finishes.push({ userId, body });
+      else unmatchedRealTimeFinishes.push({ userId, body });
+      return { body: Object.assign({ servertime }, fixtureReplies.get(api) || { result_code: 1 }) };
+    }
+    return null;
+  }
+
+  // Friends and mail: the friend lists as the requests changed them, the mailbox and the rewards
+  // its mails carry, which join the player.
+
+  // The friends menu: "load/friendlist" (an empty body) answers the "friends" fixture of
+  // replies.json (friends at each favourite state, one of them new); "friend/favorite" takes
+  // {"friend": {"<decimal id>": "0" or "1"}} and "pvp/party/get_party_list" answers the PvP
+  // parties and an empty rank record; "friend/idsearch" ({"friend": {"usrId": a decimal id
+  // text}}) answers the player of the "friends" fixture's "players" with that id, else result
+  // code 35. Refusals (25, 45, 46) come from the stdin "result" command. Null for other paths.
+  function friendsReply(entry, body, userId, servertime) {
+    const api = entry.api;
+    if (api === "load/friendlist") {
+      return { body: { result_code: 1, servertime, friendlist: friendsOf(entry.userId, friendFixture()) } };
+    }
+    if (api === "friend/favorite") {
+      const friend = body.friend;
+      const ids = friend && typeof friend === "object" ? Object.keys(friend) : [];
+      if (ids.length !== 1 || !/^[0-9]+$/.test(ids[0]) || (friend[ids[0]] !== "0" && friend[ids[0]] !== "1")) {
+        return refusal(entry, 400, 0, "friend is not one decimal id with \"0\" or \"1\"");
+      }
+      return { body: { result_code: 1, servertime } };
+    }
+    if (api === "friend/idsearch") {
+      const friend = body.friend;
+      if (!friend || typeof friend !== "object" || typeof friend.usrId !== "string" || !/^[0-9]+$/.test(friend.usrId)) {
+        return refusal(entry, 400, 0, "friend usrId is not a decimal id");
+      }
+      const players = ((replies && replies.friends) || {}).players || {};
+      const found = players[String(Number(friend.usrId))];
+      return found ? { body: { result_code: 1, servertime, friend: found } } : { body: { result_code: 35, servertime } };
+    }
+    if (api === "pvp/party/get_party_list") {
+      return { body: { result_code: 1, servertime, pvp_party_info: (replies && replies.pvp_party_info) || {},
+                       pvp_user_info: {} } };
+    }
+    return null;
   }
 
   // The mailbox, per player: "load/maillist" ({"count": 200}) answers the mails of the "mails"
@@ -1489,15 +2448,14 @@ function main() {
   // [ids]}}), "friend/reply" ({"friend": {"usrId": n, "reply": "1" or "2"}}) and
   // "friend/sendmail" ({"mail": {"usrId": n, "message": text}}) check their bodies. Refusals
   // (25, 42, 45) come from the stdin "result" command. Null for other paths.
-  const mailboxes = new Map(); // user id -> { mails, rewarded }
-  let generatedMails = 0;
+
   function mailboxOf(userId) {
     if (!mailboxes.has(userId)) {
       const fixture = (replies && replies.mails) || {};
       let mails = JSON.parse(JSON.stringify(fixture.maillist || {}));
-      if (generatedMails > 0) {
+      if (s.generatedMails > 0) {
         mails = {};
-        for (let i = 0; i < generatedMails; i++) {
+        for (let i = 0; i < s.generatedMails; i++) {
           mails[String(500000 + i)] = { type: 1, text: "Notice " + i, time: 1767200000, mail_id: String(500000 + i),
             newmail: 0, reward: 0, protect: 0 };
         }
@@ -1548,22 +2506,6 @@ function main() {
 
   // A new monster's inventory id: past every id the player's box has held, so that an id sold or
   // used up is never handed out again.
-  const monsterIdMarks = new Map(); // user id -> the highest inventory id handed out
-  function newMonsterId(userId) {
-    const save = withTestEdits(userId, playerSave(userId)) || {};
-    const ids = [...Object.keys((savedata && savedata.monster) || {}), ...Object.keys(save.monster || {}),
-      ...Object.keys(boxAddsOf(userId).monster)].map(Number).filter(Number.isInteger);
-    const next = Math.max(monsterIdMarks.get(userId) || 0, ...ids) + 1;
-    monsterIdMarks.set(userId, next);
-    return next;
-  }
-  // A new monster of the kind joins the box at level 1 (fields laid over); answers its "%04d" id.
-  function addMonster(userId, serialid, servertime, fields = {}) {
-    const key = String(newMonsterId(userId)).padStart(4, "0");
-    boxAddsOf(userId).monster[key] = Object.assign({ serialid: Number(serialid), lv: 1, exp: 0, step: 0,
-      favorite: 0, getnew: 1, gettime: servertime }, fields);
-    return key;
-  }
   // A reward of any kind joins the player: the currencies (1 gold, 2 friend points, 3 and 6 free
   // gems) "num" of them, 4 monsters of kind "id" and 7 maps of serial "id" ("num" of them, at
   // least one), 8 map keys of serial "id".
@@ -1571,9 +2513,9 @@ function main() {
     if (players.grant(userId, kind, num)) return;
     const count = Math.max(1, Number.isInteger(num) ? num : 1);
     if (kind === 4 && Number.isInteger(Number(id)) && Number(id) > 0) {
-      for (let i = 0; i < count; i++) addMonster(userId, id, servertime);
+      for (let i = 0; i < count; i++) s.addMonster(userId, id, servertime);
     } else if (kind === 7) {
-      newMaps(count, [Number(id)], servertime);
+      s.newMaps(count, [Number(id)], servertime);
     } else if (kind === 8) {
       const key = userId + ":" + id;
       keysOf.set(key, (keysOf.get(key) || 0) + count);
@@ -1582,7 +2524,6 @@ function main() {
 
   // The player's friends: a friend list of the fixtures less the friends deleted, with the
   // requests accepted.
-  const friendChanges = new Map(); // user id -> { removed: Set of user ids, added: {id: record} }
   function friendChangesOf(userId) {
     if (!friendChanges.has(userId)) friendChanges.set(userId, { removed: new Set(), added: {} });
     return friendChanges.get(userId);
@@ -1625,15 +2566,14 @@ function main() {
   // A notice with a reward that the server itself sends (a draw's bonus), unread. Its id (from
   // 900001) sorts after the fixture's mails, and the client lists a mailbox in id order, so it
   // comes last.
-  let sentMails = 0;
   function sendRewardMail(userId, text, reward, servertime) {
     const box = mailboxOf(userId);
-    const id = String(900000 + ++sentMails);
+    const id = String(900000 + ++s.sentMails);
     box.mails[id] = { type: 1, mail_id: id, time: servertime, newmail: 1, reward: 1, protect: 0, text };
     box.rewards[id] = reward;
   }
 
-  function mailReply(entry, body, servertime) {
+  function mailReply(entry, body, userId, servertime) {
     const api = entry.api;
     const rewards = Object.assign({}, ((replies && replies.mails) || {}).rewards, mailboxOf(entry.userId).rewards);
     const friends = friendFixture();
@@ -1709,6 +2649,46 @@ function main() {
     return null;
   }
 
+  function friendDeleteReply(entry, body, userId, servertime) {
+    const friend = body.friend;
+    if (!friend || typeof friend !== "object" || !Number.isInteger(friend.usrId)) {
+      return refusal(entry, 400, 0, "friend usrId is not a number");
+    }
+    unfriend(userId, friend.usrId);
+    return { body: { result_code: 1, servertime } };
+  }
+
+  // The other menu: its service pages, the invite code, redeeming and the profile message.
+
+  // The other menu's service pages: "load/faq" (an empty body) answers the "faq" object of the
+  // "etc_pages" fixture of replies.json (the page HTML, the page package key "dl" and
+  // "announce_id"); "load/coindata" answers its paid "coin" and free "fcoin" gems;
+  // "alliance/zep_api/bind_accounts" answers its "bind_result"; "tool/publishserialcode" answers
+  // its "serial_code" and the transfer password stored so far ("" before the first), which
+  // "load/savetransitionpassword" ({"serial_code", "password"}: strings, the issued code) stores.
+  // Refusals (76 to 78 for a password) come from the stdin "result" command. Null for other paths.
+  function etcPagesReply(entry, body, userId, servertime) {
+    const pages = (replies && replies.etc_pages) || {};
+    if (entry.api === "load/faq") return { body: { result_code: 1, servertime, faq: pages.faq || {} } };
+    if (entry.api === "load/coindata") {
+      return { body: Object.assign({ result_code: 1, servertime }, pages.coindata || {}) };
+    }
+    if (entry.api === "tool/publishserialcode") {
+      return { body: { result_code: 1, servertime, serial_code: pages.serial_code || "", password: s.transferPassword } };
+    }
+    if (entry.api === "load/savetransitionpassword") {
+      if (typeof body.password !== "string" || body.serial_code !== pages.serial_code) {
+        return refusal(entry, 400, 0, "serial_code is not the issued code or password is not a string");
+      }
+      s.transferPassword = body.password;
+      return { body: { result_code: 1, servertime } };
+    }
+    if (entry.api === "alliance/zep_api/bind_accounts") {
+      return { body: { result_code: 1, servertime, bind_result: pages.bind_result === undefined ? 1 : pages.bind_result } };
+    }
+    return null;
+  }
+
   // The other menu's requests. "campaign/publish_invite_code" answers the "invite" fixture of
   // replies.json (the code, the reward rows, three share texts); "campaign/redeem"
   // ({"serial_code": up to 16 characters}) answers the "redeem_codes" fixture's entry for the
@@ -1716,7 +2696,7 @@ function main() {
   // and "update/edit_message" take {"message": up to 16 characters} (the word filter's 42 and 66
   // with a "checked" text come from the stdin "result" command); "firsttutorial/
   // update_first_pause_flg" takes {"pause": 1}. Null for other paths.
-  function otherMenuReply(entry, body, servertime) {
+  function otherMenuReply(entry, body, userId, servertime) {
     const api = entry.api;
     const characters = (text) => Array.from(text).length;
     if (api === "campaign/publish_invite_code") {
@@ -1740,1012 +2720,8 @@ function main() {
     return null;
   }
 
-  // The PvP top menu and the total record: "pvp/load/getPvpInfo" takes the first-PvP state
-  // ("first_pvp" 0, 20 or 30) and answers its fixture; "pvp/battle/getTotalResult" answers the
-  // fixture totals until "pvp/battle/resetTotalResult" clears them for that player, then none.
-  // Maintenance, a barred account and result code 35 come from the stdin "result" command.
-  // Null for other paths.
-  function pvpMenuReply(entry, body, userId, servertime) {
-    const api = entry.api;
-    if (api === "pvp/load/getPvpInfo") {
-      if (![0, 20, 30].includes(body.first_pvp)) return refusal(entry, 400, 0, "first_pvp is not 0, 20 or 30");
-      return { body: Object.assign({ servertime }, fixtureReplies.get(api) || { result_code: 1 }) };
-    }
-    if (api === "pvp/battle/getTotalResult") {
-      const totals = clearedTotals.has(userId) ? { result_code: 1, pvp_total_results: [] } : fixtureReplies.get(api);
-      return { body: Object.assign({ servertime }, totals || { result_code: 1 }) };
-    }
-    if (api === "pvp/battle/resetTotalResult") {
-      clearedTotals.add(userId);
-      return { body: { result_code: 1, servertime } };
-    }
-    return null;
-  }
-
-  // The PvP prize box: "pvp/gacha/get_summary", "pvp/gacha/execbox" ({"times" 1 to 10}),
-  // "pvp/gacha/exec_box_reset" and "pvp/load/get_summary_rewards", each with "viewer_id" the
-  // user id as a string, "box_gacha_id" the fixture box's id and "box_no" 1. The box of the
-  // "pvp_gacha_box" fixture is kept per user and its points in the player's PvP record: a draw
-  // takes the cost of each prize from the points and draws the undrawn prizes in key order, which
-  // join the player unless they are letters (gold, friend points, gems, monsters, maps; refused with
-  // result code 400 when the points or the prizes run short); a reset puts every prize back.
-  // Result codes 94 to 96 come from the stdin "result" command. Null for other paths.
-  const prizeBoxes = new Map(); // user id -> { drawn: { key: count } }
-  function prizeBoxReply(entry, body, userId, servertime) {
-    const api = entry.api;
-    const paths = ["pvp/gacha/get_summary", "pvp/gacha/execbox", "pvp/gacha/exec_box_reset",
-                   "pvp/load/get_summary_rewards"];
-    if (!paths.includes(api)) return null;
-    const fixture = (replies && replies.pvp_gacha_box) || {};
-    if (body.viewer_id !== userId) return refusal(entry, 400, 0, "viewer_id is not the user id as a string");
-    if (body.box_gacha_id !== fixture.box_gacha_id) return refusal(entry, 400, 0, "box_gacha_id is not the box");
-    if (body.box_no !== 1) return refusal(entry, 400, 0, "box_no is not 1");
-    if (api === "pvp/load/get_summary_rewards") {
-      return { body: Object.assign({ result_code: 1, servertime }, fixture.summary_rewards || {}) };
-    }
-    if (!prizeBoxes.has(userId)) prizeBoxes.set(userId, { drawn: {} });
-    const box = prizeBoxes.get(userId);
-    const pvp = players.of(userId).pvp;
-    const rewards = fixture.rewards || {};
-    const keys = Object.keys(rewards).sort();
-    const summary = () => ({
-      total_point: pvp.boxPoints, can_reset: 1,
-      gacha_content: { rewards, rewards_drawn_status: Object.fromEntries(keys.map((k) => [k, box.drawn[k] || 0])) },
-    });
-    if (api === "pvp/gacha/get_summary") {
-      return { body: Object.assign({ result_code: 1, servertime, gacha_layout: fixture.gacha_layout || {} }, summary()) };
-    }
-    if (api === "pvp/gacha/exec_box_reset") {
-      box.drawn = {};
-      return { body: { result_code: 1, servertime, summary: summary() } };
-    }
-    const times = body.times;
-    if (!Number.isInteger(times) || times < 1 || times > 10) return refusal(entry, 400, 0, "times is not 1 to 10");
-    const cost = fixture.cost || 0;
-    const left = keys.flatMap((k) => Array(Math.max(0, rewards[k].max_num - (box.drawn[k] || 0))).fill(k));
-    if (left.length < times) return refusal(entry, 400, 0, "fewer prizes left than drawn");
-    if (pvp.boxPoints < times * cost) return refusal(entry, 400, 0, "too few points");
-    pvp.boxPoints -= times * cost;
-    const drawn = {};
-    left.slice(0, times).forEach((k, i) => {
-      box.drawn[k] = (box.drawn[k] || 0) + 1;
-      const r = rewards[k];
-      // The prize joins the player at once (a letter's prize comes by mail).
-      if (!r.is_letter) grantReward(userId, r.reward_type, r.reward_id, Math.max(0, Number(r.number) || 0), servertime);
-      drawn[String(i + 1).padStart(2, "0")] = {
-        name: r.name, type: r.reward_type, id: r.reward_id, num: r.number, count: 1,
-        prize_order: r.prize_order, is_letter: r.is_letter || 0,
-      };
-    });
-    return { body: { result_code: 1, servertime, draw_result: { rewards: drawn, magic_map: [] }, summary: summary() } };
-  }
-
-  // The monster box requests; null for other paths.
-  function boxReply(entry, body, userId, servertime) {
-    const api = entry.api;
-    if (api === "box/sell") {
-      const sell = body.sell && typeof body.sell === "object" ? body.sell : null;
-      const ids = sell && Array.isArray(sell.character) ? sell.character : null;
-      const money = body.player && body.player.money;
-      const owned = boxOf(userId);
-      const sold = soldMonsters.get(userId) || new Set();
-      if (!ids || !ids.length || !ids.every((id) => typeof id === "string" && /^[0-9]{4}$/.test(id))) {
-        return refusal(entry, 400, 0, "sell.character is not a list of inventory ids");
-      }
-      if (!ids.every((id) => owned[id] && !sold.has(id)) || new Set(ids).size !== ids.length) {
-        return refusal(entry, 400, 0, "sell.character names a monster not in the box");
-      }
-      if (!Number.isInteger(money) || money < 0 || money > 9999999) {
-        return refusal(entry, 400, 0, "player.money is not a whole number up to 9999999");
-      }
-      // The sale's gold: each monster's master price times its level, as the client counts it.
-      const kinds = ((masterData || {}).character || {}).monster_data || {};
-      const worth = ids.reduce((sum, id) => sum + Math.max(0, Number((kinds[String(owned[id].serialid)] || {}).price) || 0) *
-        Math.max(0, Number(owned[id].lv) || 0), 0);
-      if (money !== Math.min(players.of(userId).coin + worth, 9999999)) {
-        return refusal(entry, 400, 0, "player.money is not the sale's gold");
-      }
-      ids.forEach((id) => sold.add(id));
-      soldMonsters.set(userId, sold);
-      players.of(userId).coin = money;
-      return { body: { result_code: 1, servertime, gold: money, character: ids } };
-    }
-    if (api === "box/check_monster") return { body: { result_code: 1, servertime } };
-    const tutorialParty = tutorialChangePartyReply(entry, body, userId, servertime);
-    if (tutorialParty) return tutorialParty;
-    const changeParty = changePartyReply(entry, body, userId, servertime);
-    if (changeParty) return changeParty;
-    const favorite = favoriteReply(entry, body, userId, servertime);
-    if (favorite) return favorite;
-    return null;
-  }
-
-  // The power-up requests; null for other paths.
-  function powerUpReply(entry, body, userId, servertime) {
-    const api = entry.api;
-    const owned = boxOf(userId);
-    const coin = players.of(userId).coin;
-    const key = (id) => String(id).padStart(4, "0");
-    if (api === "box/tutorialPowerup") {
-      const material = body.material;
-      if (body.powerup !== -1 || !Array.isArray(material) || material.length !== 1 || material[0] !== 0) {
-        return refusal(entry, 400, 0, "not the guide's power-up");
-      }
-      if (!body.player || body.player.firstPowerup !== 1) return refusal(entry, 400, 0, "player.firstPowerup is not 1");
-      const guide = { serialid: 100000001, lv: 2, exp: 150, skill: [101010001], getnew: 1 };
-      return { body: { result_code: 1, servertime, success: 1, gold: coin, powerup: { "7": guide } } };
-    }
-    if (api !== "box/powerup") return null;
-    const base = body.powerup;
-    const ids = body.material;
-    const used = usedMaterials.get(userId) || new Set();
-    const isOwned = (id) => Number.isInteger(id) && owned[key(id)] && !used.has(id);
-    if (!isOwned(base)) return refusal(entry, 400, 0, "powerup is not a monster in the box");
-    if (!Array.isArray(ids) || ids.length < 1 || ids.length > 5 || new Set(ids).size !== ids.length) {
-      return refusal(entry, 400, 0, "material is not one to five inventory ids");
-    }
-    if (!ids.every((id) => isOwned(id) && id !== base)) {
-      return refusal(entry, 400, 0, "material names a monster not in the box");
-    }
-    if (!body.player || typeof body.player !== "object" || Object.keys(body.player).length) {
-      return refusal(entry, 400, 0, "player is not an empty object");
-    }
-    const kinds = (masterData && masterData.character && masterData.character.monster_data) || {};
-    const kindOf = (id) => kinds[String(owned[key(id)].serialid)] || {};
-    const baseMonster = owned[key(base)];
-    let exp = 0;
-    for (const id of ids) {
-      const gain = Number(kindOf(id).exp || 0) * Number(owned[key(id)].lv || 1);
-      exp += kindOf(id).type === kindOf(base).type ? Math.ceil(gain * 1.5) : gain;
-    }
-    exp = Math.round(exp * (powerUpSuccess === 3 ? 2 : powerUpSuccess === 2 ? 1.5 : 1));
-    ids.forEach((id) => used.add(id));
-    usedMaterials.set(userId, used);
-    const after = grownMonster(baseMonster, kindOf(base), exp);
-    const gold = Math.max(0, coin - Number(baseMonster.lv || 1) * 100 * ids.length);
-    players.of(userId).coin = gold;
-    editMonster(userId, base, { lv: after.lv, exp: after.exp });
-    return { body: { result_code: 1, servertime, success: powerUpSuccess, gold, material: ids, powerup: { [String(base)]: after } } };
-  }
-
-  // A power-up's base as answered: its experience with the gain, its level by that experience
-  // (a map power-up's level completes at its total).
-  function grownMonster(monster, kind, gain, atTotal = false) {
-    const exp = Number(monster.exp || 0) + gain;
-    return {
-      serialid: monster.serialid,
-      lv: levelAfter(kind, Number(monster.lv || 1), exp, atTotal),
-      exp,
-      skill: [monster.skill1, monster.skill2, monster.skill3, monster.skill4].filter((s) => s > 0),
-      favorite: monster.favorite || 0,
-    };
-  }
-
-  // The step-up requests; null for other paths.
-  function stepUpReply(entry, body, userId, servertime) {
-    const api = entry.api;
-    if (api !== "box/stepup" && api !== "box/tutorialStepup") return null;
-    const owned = boxOf(userId);
-    const coin = players.of(userId).coin;
-    if (!body.player || typeof body.player !== "object" || Object.keys(body.player).length) {
-      return refusal(entry, 400, 0, "player is not an empty object");
-    }
-    const skills = body.skill;
-    if (!Array.isArray(skills) || skills.length > 4 || !skills.every((id) => Number.isInteger(id) && id > 0)) {
-      return refusal(entry, 400, 0, "skill is not up to four skill ids");
-    }
-    if (api === "box/tutorialStepup") {
-      if (body.stepup !== 9998 || body.material !== 9999) return refusal(entry, 400, 0, "not the guide's step-up");
-      const guide = { skill: skills, skill_state: { levelup: [], learn: [] } };
-      return { body: { result_code: 1, servertime, success: 1, aftersteplv: 1, lv: 1, exp: 0, key_id: 7,
-        material: 9999, gold: coin, stepup: { "9998": guide } } };
-    }
-    const key = (id) => String(id).padStart(4, "0");
-    const used = usedMaterials.get(userId) || new Set();
-    const isOwned = (id) => Number.isInteger(id) && owned[key(id)] && !used.has(id);
-    const base = body.stepup;
-    const material = body.material;
-    if (!isOwned(base)) return refusal(entry, 400, 0, "stepup is not a monster in the box");
-    if (!isOwned(material) || material === base) return refusal(entry, 400, 0, "material is not another box monster");
-    const baseMonster = owned[key(base)];
-    if (owned[key(material)].serialid !== baseMonster.serialid) {
-      return refusal(entry, 400, 0, "material is not of the base's kind");
-    }
-    const steps = (masterData && masterData.character && masterData.character.power_up_data) || {};
-    const step = Number(baseMonster.step || 0) + 1;
-    if (step > Object.keys(steps).length) return refusal(entry, 400, 0, "stepup is at its maximum step");
-    const kinds = (masterData && masterData.character && masterData.character.monster_data) || {};
-    const rarity = Number((kinds[String(baseMonster.serialid)] || {}).rarity || 0);
-    used.add(material);
-    usedMaterials.set(userId, used);
-    // The new plus values are what the client's confirmation predicts: the old ones with the
-    // step-up shares of the base and the material.
-    const baseGains = stepUpGains(kinds[String(baseMonster.serialid)], baseMonster, steps);
-    const materialGains = stepUpGains(kinds[String(owned[key(material)].serialid)], owned[key(material)], steps);
-    const plus = (name) => Number(baseMonster[name] || 0) + baseGains[name] + materialGains[name];
-    players.of(userId).coin = Math.max(0, coin - rarity * step * 100);
-    editMonster(userId, base, { step, lv: 1, exp: 0, hpPlus: plus("hpPlus"), mpPlus: plus("mpPlus"),
-      atkPlus: plus("atkPlus"), defPlus: plus("defPlus"), spdPlus: plus("spdPlus"), intPlus: plus("intPlus") });
-    return { body: { result_code: 1, servertime, success: 1, aftersteplv: step, lv: 1, exp: 0,
-      hpPlus: plus("hpPlus"), mpPlus: plus("mpPlus"), atkPlus: plus("atkPlus"), defPlus: plus("defPlus"),
-      spdPlus: plus("spdPlus"), intPlus: plus("intPlus"), material,
-      gold: Math.max(0, coin - rarity * step * 100),
-      stepup: { [String(base)]: { skill: skills, skill_state: { levelup: [], learn: [] } } } } };
-  }
-
-  // The rebirth requests; null for other paths.
-  function rebirthReply(entry, body, userId, servertime) {
-    const api = entry.api;
-    const owned = boxOf(userId);
-    const coin = players.of(userId).coin;
-    const key = (id) => String(id).padStart(4, "0");
-    const kinds = (masterData && masterData.character && masterData.character.monster_data) || {};
-    const nextId = () => Math.max(0, ...Object.keys(owned).map(Number)) + 1;
-    const reborn = (id, serialid, skills) => ({
-      [String(id)]: { serialid, lv: 1, exp: 0, plus_hp: 0, plus_mp: 0, plus_atk: 0, plus_def: 0, plus_spd: 0,
-        plus_int: 0, getnew: 1, gettime: servertime, nick_name: "", skills },
-    });
-    if (api === "box/tutorialTransmigration") {
-      if ("transmigration" in body || "material" in body) return refusal(entry, 400, 0, "not the guide's rebirth");
-      return { body: { result_code: 1, servertime, player: { gold: coin }, transmigration: reborn(nextId(), 100000003, [101010001]) } };
-    }
-    if (api !== "box/transmigration") return null;
-    const request = body.transmigration;
-    const used = usedMaterials.get(userId) || new Set();
-    const isOwned = (id) => Number.isInteger(id) && owned[key(id)] && !used.has(id);
-    if (!request || typeof request !== "object" || !isOwned(request.inventoryid)) {
-      return refusal(entry, 400, 0, "transmigration.inventoryid is not a monster in the box");
-    }
-    const skills = request.skill;
-    if (!Array.isArray(skills) || skills.length > 4 || !skills.every((s) => Number.isInteger(s) && s > 0)) {
-      return refusal(entry, 400, 0, "transmigration.skill is not up to four skill ids");
-    }
-    const base = owned[key(request.inventoryid)];
-    const records = (masterData && masterData.character && masterData.character.transmigration_data) || {};
-    const record = records[String(base.serialid)];
-    const baseKind = kinds[String(base.serialid)] || {};
-    if (!record) return refusal(entry, 400, 0, "the base has no rebirth");
-    if (Number(base.lv) !== Number(baseKind.max_level)) return refusal(entry, 400, 0, "the base is below its maximum level");
-    const wanted = [1, 2, 3, 4, 5].map((n) => record["material_0" + n]).filter((m) => m > 0);
-    const ids = body.material;
-    if (!Array.isArray(ids) || ids.length !== wanted.length || new Set(ids).size !== ids.length) {
-      return refusal(entry, 400, 0, "material is not one id per material of the rebirth");
-    }
-    const noOf = (serialid) => (kinds[String(serialid)] || {}).no;
-    const fits = ids.every((id, i) => isOwned(id) && id !== request.inventoryid && noOf(owned[key(id)].serialid) === noOf(wanted[i]));
-    if (!fits) return refusal(entry, 400, 0, "material names a monster that does not fit its slot");
-    const target = kinds[String(record.trans_id)] || {};
-    [request.inventoryid, ...ids].forEach((id) => used.add(id));
-    usedMaterials.set(userId, used);
-    const gold = Math.max(0, coin - 200 * Number(target.rarity || 0));
-    players.of(userId).coin = gold;
-    // The reborn monster joins the box under a new id and takes the base's place in the parties.
-    const rebornId = newMonsterId(userId);
-    const answer = reborn(rebornId, record.trans_id, skills);
-    const slots = Object.fromEntries([0, 1, 2, 3].map((i) => ["skill" + (i + 1), skills[i] || -1]));
-    boxAddsOf(userId).monster[key(rebornId)] = Object.assign({ serialid: record.trans_id, lv: 1, exp: 0, step: 0,
-      favorite: 0, getnew: 1, gettime: servertime, nick_name: "", hpPlus: 0, mpPlus: 0, atkPlus: 0, defPlus: 0,
-      spdPlus: 0, intPlus: 0 }, slots);
-    replaceInParties(userId, request.inventoryid, rebornId);
-    return {
-      body: {
-        result_code: 1, servertime, player: { gold }, monsterLibrary: { [String(record.trans_id)]: { state: 2 } },
-        transmigration: answer,
-      },
-    };
-  }
-
-  // The load reply's skill-rebirth values.
-  function evolutionReply(entry, body, userId, servertime) {
-    if (entry.api !== "box/evolution") return null;
-    const characters = (savedata && savedata.character) || {};
-    const items = (savedata && savedata.item) || {};
-    const recipes = (masterData && masterData.character && masterData.character.composition) || {};
-    const evolution = body.evolution;
-    const keys = evolution && typeof evolution === "object" ? Object.keys(evolution) : [];
-    if (keys.length !== 1 || !characters[keys[0]]) {
-      return refusal(entry, 400, 0, "evolution does not name one owned character");
-    }
-    const before = characters[keys[0]];
-    const after = evolution[keys[0]];
-    const recipe = recipes[String(before.serialid)];
-    if (!recipe || !after || after.serialid !== recipe.evo_character_id || after.lv !== 1) {
-      return refusal(entry, 400, 0, "evolution is not the recipe's character at level 1");
-    }
-    const used = evolvedItems.get(userId) || new Set();
-    const materials = body.material;
-    if (!Array.isArray(materials) || new Set(materials).size !== materials.length ||
-        !materials.every((id) => typeof id === "string" && items[id] && !used.has(id))) {
-      return refusal(entry, 400, 0, "material is not a list of owned unused items");
-    }
-    const needed = [1, 2, 3, 4, 5].map((n) => recipe["material_" + n]).filter((m) => m && m !== "null").sort();
-    const given = materials.map((id) => items[id].serialid).sort();
-    if (JSON.stringify(needed) !== JSON.stringify(given)) {
-      return refusal(entry, 400, 0, "material does not match the recipe");
-    }
-    const player = body.player;
-    if (!player || !Number.isInteger(player.money) || player.money < 0) {
-      return refusal(entry, 400, 0, "player.money is not a balance of at least 0");
-    }
-    for (const id of materials) used.add(id);
-    evolvedItems.set(userId, used);
-    players.of(userId).coin = player.money;
-    return { body: { result_code: 1, servertime } };
-  }
-
-  function addSkillRebirthValues(out) {
-    out.transmigration_skill_open_rank = Number(skillRebirth.open_rank || 0);
-    out.transskillcampaign = Number(skillRebirth.campaign || 0);
-    out.transmigration_skill_special_eggs = Array.isArray(skillRebirth.special_eggs) ? skillRebirth.special_eggs : [];
-  }
-
-  // The skill-rebirth requests; null for other paths.
-  function skillRebirthReply(entry, body, userId, servertime) {
-    const api = entry.api;
-    if (api !== "box/transmigration_skill") return null;
-    const owned = boxOf(userId);
-    const key = (id) => String(id).padStart(4, "0");
-    const used = usedMaterials.get(userId) || new Set();
-    const isOwned = (id) => Number.isInteger(id) && owned[key(id)] && !used.has(id);
-    const request = body.transmigration;
-    if (!request || typeof request !== "object" || !isOwned(request.inventoryid)) {
-      return refusal(entry, 400, 0, "transmigration.inventoryid is not a monster in the box");
-    }
-    const skills = request.skill;
-    if (!Array.isArray(skills) || skills.length < 1 || skills.length > 4 || !skills.every(Number.isInteger)) {
-      return refusal(entry, 400, 0, "transmigration.skill is not one to four skill ids");
-    }
-    const base = owned[key(request.inventoryid)];
-    const character = (masterData && masterData.character) || {};
-    const recipe = (character.transmigration_skill_data || {})[String(base.serialid)];
-    if (!recipe) return refusal(entry, 400, 0, "the base has no skill rebirth");
-    if (Number(base.lv || 1) < 20) return refusal(entry, 400, 0, "the base is below level 20");
-    const needed = [1, 2, 3, 4, 5].map((n) => Number(recipe["material_0" + n] || 0)).filter((id) => id > 0);
-    const ids = body.material;
-    if (!Array.isArray(ids) || ids.length !== needed.length || new Set(ids).size !== ids.length) {
-      return refusal(entry, 400, 0, "material does not fill the recipe's slots");
-    }
-    if (!ids.every((id) => isOwned(id) && id !== request.inventoryid)) {
-      return refusal(entry, 400, 0, "material names a monster not in the box");
-    }
-    const kinds = character.monster_data || {};
-    const numberOf = (serialid) => Number((kinds[String(serialid)] || {}).no || serialid);
-    const eggs = Array.isArray(skillRebirth.special_eggs) ? skillRebirth.special_eggs : [];
-    const countsAs = (no) => {
-      for (const pair of eggs) if (Array.isArray(pair) && pair.length >= 2 && pair[pair.length - 1] === no) return pair[0];
-      return no;
-    };
-    if (!ids.every((id, i) => countsAs(numberOf(owned[key(id)].serialid)) === numberOf(needed[i]))) {
-      return refusal(entry, 400, 0, "material does not match the recipe");
-    }
-    const egg = ids.some((id) => eggs.some((p) => Array.isArray(p) && p[p.length - 1] === numberOf(owned[key(id)].serialid)));
-    const keepLevel = Number(skillRebirth.campaign || 0) === 1 || egg;
-    const rarity = String((kinds[String(base.serialid)] || {}).rarity || 0);
-    const gold = Object.values(skillRebirth.gold || {}).find((g) => String(g.rank) === rarity);
-    const coin = players.of(userId).coin;
-    ids.forEach((id) => used.add(id));
-    usedMaterials.set(userId, used);
-    const reborn = {
-      serialid: base.serialid,
-      lv: keepLevel ? base.lv : Math.ceil(Number(base.lv) / 2),
-      exp: 0,
-      step: base.step || 0,
-      plus_hp: base.hpPlus || 0, plus_mp: base.mpPlus || 0, plus_atk: base.atkPlus || 0,
-      plus_def: base.defPlus || 0, plus_spd: base.spdPlus || 0, plus_int: base.intPlus || 0,
-      getnew: 0,
-      gettime: base.gettime || 0,
-      nick_name: base.nick_name || "",
-      skills,
-    };
-    players.of(userId).coin = Math.max(0, coin - Number((gold && gold.cost) || 0));
-    editMonster(userId, request.inventoryid, Object.assign({ lv: reborn.lv, exp: 0 },
-      Object.fromEntries([0, 1, 2, 3].map((i) => ["skill" + (i + 1), skills[i] || -1]))));
-    return { body: { result_code: 1, servertime, transmigration: { [String(request.inventoryid)]: reborn },
-      player: { gold: players.of(userId).coin } } };
-  }
-
-  // The "dungeon_results" variant the stdin command "finish" chose, once; none: no keys.
-  function finishVariant() {
-    const variants = (replies && replies.dungeon_results) || {};
-    const chosen = variants[steer.finish] || {};
-    steer.finish = "";
-    return JSON.parse(JSON.stringify(chosen));
-  }
-
-  // Why a departure's "mapkeyid" is refused: other than -1 (no map) it must name an owned map of
-  // the save fixture.
-  function mapKeyRefusal(body) {
-    if (!("mapkeyid" in body) || body.mapkeyid === -1) return "";
-    const maps = (savedata && savedata.magicmap) || {};
-    return Number.isInteger(body.mapkeyid) && maps[String(body.mapkeyid)] ? "" : "mapkeyid names no owned map";
-  }
-
-  // The quest result's and the magic-map list's requests; null for other paths.
-  function afterQuestReply(entry, body, servertime) {
-    const api = entry.api;
-    if (api === "friend/request") {
-      const friend = body.friend;
-      if (!friend || typeof friend !== "object" || typeof friend.usrId !== "string" || !/^[0-9]+$/.test(friend.usrId)) {
-        return refusal(entry, 400, 0, "friend usrId is not a decimal id");
-      }
-      return { body: { result_code: 1, servertime } };
-    }
-    if (api === "box/check_map") return { body: { result_code: 1, servertime } };
-    return null;
-  }
-
-  // The magic-map sale and skip: the maps must be owned maps of the save fixture not yet sold
-  // or skipped; a sale's "money" must be the fixture's coin plus the maps' "sale_price" (held
-  // to 9999999); a skip costs 500 gold a map and gives the first monsters of the "skip_map"
-  // fixture of replies.json, one a map, each joining the box under a new inventory id. Null for
-  // other paths.
-  function extraMapReply(entry, body, userId, servertime) {
-    const api = entry.api;
-    const maps = (savedata && savedata.magicmap) || {};
-    const kinds = (masterData && masterData.scenario && masterData.scenario.extra_data) || {};
-    const coin = players.of(userId).coin;
-    const used = usedMaps.get(userId) || new Set();
-    const usable = (ids) => new Set(ids).size === ids.length && ids.every((id) => maps[String(id)] && !used.has(String(id)));
-    if (api === "box/sell_map") {
-      const ids = body.sell && Array.isArray(body.sell.extramap) ? body.sell.extramap : null;
-      if (!ids || !ids.length || !ids.every((id) => typeof id === "string" && /^[0-9]+$/.test(id))) {
-        return refusal(entry, 400, 0, "sell.extramap is not a list of inventory ids");
-      }
-      if (!usable(ids)) return refusal(entry, 400, 0, "sell.extramap names a map not owned");
-      const worth = ids.reduce((sum, id) => sum + Number((kinds[String(maps[id].serialid)] || {}).sale_price || 0), 0);
-      const money = body.player && body.player.money;
-      if (money !== Math.min(coin + worth, 9999999)) return refusal(entry, 400, 0, "player.money is not the sale's gold");
-      ids.forEach((id) => used.add(id));
-      usedMaps.set(userId, used);
-      players.of(userId).coin = money;
-      return { body: { result_code: 1, servertime, gold: money, extramap: ids } };
-    }
-    if (api === "box/skip_map") {
-      const ids = body.skip_map;
-      if (!Array.isArray(ids) || ids.length < 1 || ids.length > 5 || !ids.every(Number.isInteger)) {
-        return refusal(entry, 400, 0, "skip_map is not a list of one to five inventory ids");
-      }
-      if (!usable(ids)) return refusal(entry, 400, 0, "skip_map names a map not owned");
-      if (coin < 500 * ids.length) return refusal(entry, 400, 0, "not enough gold for the skip");
-      ids.forEach((id) => used.add(String(id)));
-      usedMaps.set(userId, used);
-      // Each monster joins the box under a new inventory id, as the answer names it.
-      const monsters = ((replies && replies.skip_map && replies.skip_map.monsterdata) || []).slice(0, ids.length)
-        .map((m) => {
-          const skills = Array.isArray(m.skill) ? m.skill : [];
-          const fields = pick(m, ["lv", "exp", "getnew", "favorite", "hpPlus", "mpPlus", "atkPlus", "defPlus", "spdPlus", "intPlus"]);
-          [0, 1, 2, 3].forEach((i) => { fields["skill" + (i + 1)] = Number(skills[i]) || -1; });
-          const key = addMonster(userId, m.serialid, servertime, Object.assign(fields, { gettime: 0 }));
-          return Object.assign({}, m, { inventoryId: Number(key) });
-        });
-      players.of(userId).coin = coin - 500 * ids.length;
-      return { body: { result_code: 1, servertime, monsterdata: monsters, skip_map: ids, gold: coin - 500 * ids.length } };
-    }
-    return null;
-  }
-
-  // The magic-map power-up: "box/mappowerup" ({"powerup" an owned inventory id, "material" one
-  // to five owned maps of the save fixture not yet used, "player" {}, "type" true}) answers the
-  // base with the maps' "exp" added (half as much again, truncated, for a map whose monster
-  // shares the base's type; then times 1.5 for "success" 2 and 2 for 3, the stdin "powerup"
-  // command's kind) and its level by that experience, kept in later saves, the used map ids as
-  // "material"; the maps count as used. "firsttutorial/update_first_venture_flg" ({"venture":
-  // 1}) answers a plain success. Null for other paths.
-  function mapPowerUpReply(entry, body, userId, servertime) {
-    const api = entry.api;
-    if (api !== "box/mappowerup") return null;
-    const owned = boxOf(userId);
-    const maps = (savedata && savedata.magicmap) || {};
-    const baseMonster = owned[String(body.powerup).padStart(4, "0")];
-    if (!Number.isInteger(body.powerup) || !baseMonster) return refusal(entry, 400, 0, "powerup is not a monster in the box");
-    const ids = body.material;
-    const used = usedMaps.get(userId) || new Set();
-    if (!Array.isArray(ids) || ids.length < 1 || ids.length > 5 || new Set(ids).size !== ids.length ||
-        !ids.every((id) => Number.isInteger(id) && maps[String(id)] && !used.has(String(id)))) {
-      return refusal(entry, 400, 0, "material is not one to five owned maps");
-    }
-    if (!body.player || typeof body.player !== "object" || Object.keys(body.player).length) {
-      return refusal(entry, 400, 0, "player is not an empty object");
-    }
-    if (body.type !== true) return refusal(entry, 400, 0, "type is not true");
-    const kinds = (masterData && masterData.character && masterData.character.monster_data) || {};
-    const mapKinds = (masterData && masterData.scenario && masterData.scenario.extra_data) || {};
-    const baseType = (kinds[String(baseMonster.serialid)] || {}).type;
-    let exp = 0;
-    for (const id of ids) {
-      const kind = mapKinds[String(maps[String(id)].serialid)] || {};
-      const gain = Number(kind.exp || 0);
-      exp = (kinds[String(kind.monster_id)] || {}).type === baseType ? Math.trunc(exp + gain * 1.5) : exp + gain;
-    }
-    exp = Math.round(exp * (powerUpSuccess === 3 ? 2 : powerUpSuccess === 2 ? 1.5 : 1));
-    ids.forEach((id) => used.add(String(id)));
-    usedMaps.set(userId, used);
-    const after = grownMonster(baseMonster, kinds[String(baseMonster.serialid)], exp, true);
-    editMonster(userId, body.powerup, { lv: after.lv, exp: after.exp });
-    return { body: { result_code: 1, servertime, success: powerUpSuccess, material: ids,
-      powerup: { [String(body.powerup)]: after } } };
-  }
-
-  // The start-up requests: the boot report and the language choice carry the boot post data's
-  // "device"; "update/user_info" keeps the posted tutorial step. Null for other paths.
-  function startUpReply(entry, body, userId, servertime) {
-    const api = entry.api;
-    const device = body.device && typeof body.device === "object" && !Array.isArray(body.device);
-    if (api === "tool/boot") {
-      return device ? { body: { result_code: 1, servertime } } : refusal(entry, 400, 0, "device is not an object");
-    }
-    if (api === "multi_languages/set_cur_language") {
-      if (!device) return refusal(entry, 400, 0, "device is not an object");
-      const language = body.current_language;
-      if (!Number.isInteger(language) || language < 0 || language > 3) {
-        return refusal(entry, 400, 0, "current_language is not 0 to 3");
-      }
-      return { body: { result_code: 1, servertime } };
-    }
-    if (api === "update/user_info") {
-      const step = body.player && body.player.tutorial;
-      if (step !== undefined && !Number.isInteger(step)) return refusal(entry, 400, 0, "tutorial is not a number");
-      if (step !== undefined) tutorialSteps.set(userId, step);
-      return { body: { result_code: 1, servertime } };
-    }
-    return null;
-  }
-
-  // ---- Test mode: the developer tools' test and data-editing paths ----
-  const TEST_PATHS = ["update/add_data", "update/add_randomdata", "update/debug_stamina_heal"];
-  const isTestPath = (api) => api.startsWith("test/") || TEST_PATHS.includes(api);
-  const testMonsters = new Map(); // user id -> {"%04d" id: monster record} set or added by "update/add_data"
-
-  // The save of a later "load" with what the test paths changed.
-  function withTestEdits(userId, save) {
-    if (!save || !save.player) return save;
-    let out = save;
-    if (testMonsters.has(userId)) {
-      out = Object.assign({}, out, { monster: Object.assign({}, out.monster || {}, testMonsters.get(userId)) });
-    }
-    return withMenuEdits(userId, out);
-  }
-
-  // "update/add_data": owned monsters take the posted level and experience change, new ids get a
-  // level-1 monster of the posted kind.
-  function addData(entry, body, userId, servertime) {
-    const isInt = Number.isInteger;
-    const posted = body.monster;
-    if (!posted || typeof posted !== "object" || Array.isArray(posted) || !Object.keys(posted).length) {
-      return refusal(entry, 400, 0, "monster is not an object of monsters");
-    }
-    const kinds = ((masterData.character || {}).monster_data) || {};
-    const edits = Object.assign({}, testMonsters.get(userId) || {});
-    const answer = {};
-    for (const [id, fields] of Object.entries(posted)) {
-      if (!/^[0-9]{1,4}$/.test(id) || !fields || typeof fields !== "object" || !isInt(fields.serialid)) {
-        return refusal(entry, 400, 0, "monster " + id + " is not an id with a serialid");
-      }
-      if (("lv" in fields && !isInt(fields.lv)) || ("exp" in fields && !isInt(fields.exp))) {
-        return refusal(entry, 400, 0, "monster " + id + " lv or exp is not a number");
-      }
-      const key = String(Number(id)).padStart(4, "0");
-      const owned = edits[key] || ((savedata && savedata.monster) || {})[key];
-      if (owned) {
-        if (owned.serialid !== fields.serialid) return refusal(entry, 400, 0, "monster " + id + " is of another kind");
-        edits[key] = Object.assign({}, owned, { lv: "lv" in fields ? fields.lv : owned.lv,
-          exp: Math.max(0, owned.exp + (fields.exp || 0)) });
-      } else {
-        const kind = kinds[String(fields.serialid)];
-        if (!kind) return refusal(entry, 400, 0, "monster " + id + " names no master monster");
-        edits[key] = { serialid: fields.serialid, lv: 1, exp: 0, step: 0, name: kind.name || "", skill1: 0, skill2: 0,
-          skill3: 0, skill4: 0, skill_lv: 1, skill_exp: 0, hpPlus: 0, mpPlus: 0, atkPlus: 0, defPlus: 0, spdPlus: 0,
-          intPlus: 0, healPlus: 0, favorite: 0, getnew: 1, gettime: servertime };
-      }
-      answer[id] = { key_id: Number(id), gettime: edits[key].gettime || servertime };
-    }
-    testMonsters.set(userId, edits);
-    return { body: { result_code: 1, servertime, monster: answer } };
-  }
-
-  // The answer to a test path; null for other paths.
-  function testModeReply(entry, body, userId, servertime) {
-    const api = entry.api;
-    if (args.testMode && api === "dungeon/start" && body.select_party !== undefined && !("mapkeyid" in body)) {
-      return directQuestStart(entry, body, userId, servertime);
-    }
-    if (!isTestPath(api)) return null;
-    if (!args.testMode) return refusal(entry, 404, 0, "test mode is off");
-    if (api === "update/debug_stamina_heal") {
-      const stamina = body.new_stamina;
-      if (!Number.isInteger(stamina) || stamina < 0 || stamina > 999) {
-        return refusal(entry, 400, 0, "new_stamina is not 0 to 999");
-      }
-      players.setStamina(userId, stamina);
-      return { body: Object.assign({ result_code: 1, servertime }, staminaFields(userId)) };
-    }
-    const menuAnswer = debugMenuReply(entry, body, userId, servertime);
-    if (menuAnswer) return menuAnswer;
-    if (api === "update/add_data") return addData(entry, body, userId, servertime);
-    return refusal(entry, 404, 0, "no test fixture for " + api);
-  }
-
-  // ---- Test mode: the debug menu's commands ----
-  // Plain answers to the test commands (their bodies checked); "update/add_data" of "character"
-  // and "item" records ("%04d" free ids, text "serialid") kept for later "load" saves; an empty
-  // "monster" set (nothing to raise) answered without change.
-  const testCharacters = new Map(); // user id -> {"%04d": character record}
-  const testItems = new Map(); // user id -> {"%04d": item record}
-  const MENU_COMMANDS = {
-    "test/all_max": () => true,
-    "test/memcache_clear": () => true,
-    "test/skip_first_tutorial": () => true,
-    "test/set_pow_tutorial": () => true,
-    "test/getAllExtMap": (body) => Number.isInteger((body.player || {}).count),
-    "test/get_all_s_monsters": (body) => Number.isInteger(body.add_rank),
-    "update/add_randomdata": (body) => Number.isInteger(body.lv) && body.lv >= 1,
-  };
-
-  function withMenuEdits(userId, save) {
-    let out = save;
-    if (testCharacters.has(userId)) {
-      out = Object.assign({}, out, { character: Object.assign({}, out.character || {}, testCharacters.get(userId)) });
-    }
-    if (testItems.has(userId)) {
-      out = Object.assign({}, out, { item: Object.assign({}, out.item || {}, testItems.get(userId)) });
-    }
-    return out;
-  }
-
-  // Records keyed "%04d" with a text "serialid" naming a master record; null when one is not.
-  function postedRecords(posted, known) {
-    if (posted === undefined) return {};
-    if (!posted || typeof posted !== "object" || Array.isArray(posted)) return null;
-    const records = {};
-    for (const [id, fields] of Object.entries(posted)) {
-      if (!/^[0-9]{4}$/.test(id) || !fields || typeof fields.serialid !== "string" || !known[fields.serialid]) {
-        return null;
-      }
-      records[id] = fields;
-    }
-    return records;
-  }
-
-  function debugMenuReply(entry, body, userId, servertime) {
-    const api = entry.api;
-    const check = MENU_COMMANDS[api];
-    if (check) {
-      if (!check(body || {})) return refusal(entry, 400, 0, api + " body is not as expected");
-      return { body: { result_code: 1, servertime } };
-    }
-    if (api !== "update/add_data") return null;
-    const monster = body.monster;
-    if (monster && typeof monster === "object" && !Array.isArray(monster) && !Object.keys(monster).length) {
-      return { body: { result_code: 1, servertime, monster: {} } };
-    }
-    if (monster !== undefined || (body.character === undefined && body.item === undefined)) return null;
-    const tables = masterData.character || {};
-    const characters = postedRecords(body.character, tables.character_data || {});
-    const items = postedRecords(body.item, tables.item_data || {});
-    if (!characters) return refusal(entry, 400, 0, "character is not an object of known characters");
-    if (!items) return refusal(entry, 400, 0, "item is not an object of known items");
-    const owned = withTestEdits(userId, playerSave(userId)) || {};
-    const taken = Object.keys(characters).find((id) => (owned.character || {})[id]) ||
-      Object.keys(items).find((id) => (owned.item || {})[id]);
-    if (taken) return refusal(entry, 400, 0, "inventory id " + taken + " is taken");
-    const stamp = (records) => Object.fromEntries(Object.entries(records).map(([id, fields]) =>
-      [id, Object.assign({}, fields, { gettime: fields.gettime || servertime })]));
-    testCharacters.set(userId, Object.assign({}, testCharacters.get(userId) || {}, stamp(characters)));
-    testItems.set(userId, Object.assign({}, testItems.get(userId) || {}, stamp(items)));
-    return { body: { result_code: 1, servertime } };
-  }
-
-  function directQuestStart(entry, body, userId, servertime) {
-    const isInt = Number.isInteger;
-    if (body.select_party !== "0000") return refusal(entry, 400, 0, "select_party is not 0000");
-    const save = withTutorialStep(userId, playerSave(userId));
-    if (!isInt(body.tutorial) || body.tutorial !== save.player.tutorial) {
-      return refusal(entry, 400, 0, "tutorial is not the player's step");
-    }
-    const dungeonBody = body.dungeon || {};
-    const quest = ((master.scenario || {}).quest_data || {})[String(dungeonBody.quest_id)];
-    if (!quest || dungeonBody.area_id !== quest.area_id || dungeonBody.stamina_cost !== quest.stamina_cost) {
-      return refusal(entry, 400, 0, "dungeon names no quest of its area at its cost");
-    }
-    const help = body.help;
-    const leader = help && help.leader;
-    const numbers = ["key_id", "serialid", "lv", "exp", "hpPlus", "mpPlus", "atkPlus", "defPlus", "spdPlus", "favorite"];
-    if (!help || !isInt(help.usrId) || ![0, 1].includes(help.friendFlag) || !leader ||
-        !numbers.every((key) => isInt(leader[key])) || !Array.isArray(leader.skill_ids) ||
-        leader.skill_ids.length !== 4 || !leader.skill_ids.every(isInt)) {
-      return refusal(entry, 400, 0, "help is not a user with a leader monster");
-    }
-    const floors = questFloors || dungeon.floors;
-    if (!floors.length) return refusal(entry, 404, 0, "no dungeon fixture");
-    const key = startRun(userId, 0, floors, { helper: help, quest: dungeonBody });
-    return { body: { result_code: 1, servertime, dungeon_save: runFloor(runs.get(userId), floors[0]), session_key: key } };
-  }
-
-  function reply(entry, body, userId, url) {
-    const api = entry.api;
-    const servertime = players.now();
-    const testAnswer = testModeReply(entry, body, userId, servertime);
-    if (testAnswer) return testAnswer;
-    if (api === LOGIN_PATH) return login(url, servertime);
-    if (api === "load/exectransition") return transfer(body, servertime);
-    const news = api === "tool/resource" ? newsPackage(body.dl) || layoutPackage(body.dl) : null;
-    if (news) return { headers: { result_code: "1", "Content-Type": "application/octet-stream" }, body: news };
-    if (api === "tool/resource") {
-      const mode = steer.master;
-      steer.master = "";
-      return {
-        headers: { result_code: "1", "Content-Type": "application/octet-stream" },
-        body: masterFile(args.fixtures, mode, masterChanged ? masterData : null),
-      };
-    }
-    if (api === "assets") {
-      return { body: { result_code: 1, servertime, assetsList: assets.listed() || {} } };
-    }
-    if (api === "load") {
-      const cmd = body.cmd === undefined ? ["savedata"] : body.cmd;
-      if (!Array.isArray(cmd) || !cmd.every((c) => typeof c === "string")) {
-        return refusal(entry, 400, 0, "cmd is not a list of names");
-      }
-      const why = loadBodyRefusal(body) || inventoryIdRefusal(body);
-      if (why) return refusal(entry, 400, 0, why);
-      if (!sessions.has(userId)) {
-        sessions.set(userId, crypto.randomBytes(16).toString("hex"));
-        unusedSessions.add(userId);
-      }
-      const out = { result_code: 1, servertime, sid: sessions.get(userId), resource: replies.resource || 0 };
-      for (const section of cmd) out[section] = loadSection(section);
-      if (cmd.includes("friendlist")) out.friendlist = friendsOf(userId, out.friendlist);
-      if (cmd.includes("getnewcount")) out.getnewcount = newCounts(userId);
-      if (cmd.includes("loginbonus")) out.loginbonus = loginBonus(userId);
-      if (cmd.includes("gachalayout") && firstDrawLayout(userId)) out.gachalayout = firstDrawLayout(userId);
-      if (cmd.includes("savedata")) {
-        out.savedata = withTutorialStep(userId, playerSave(userId));
-        out.savedata = withTestEdits(userId, out.savedata);
-        out.savedata = asOtherPlayer(userId, out.savedata);
-      }
-      if (cmd.includes("savedata")) {
-        addSkillRebirthValues(out);
-        // The heal time and the points counted from it go together: a client keeps its live
-        // stamina as the points at the last heal time it was sent.
-        out.staminaheal_time = players.healTime(userId);
-        out.apiexecutedstamina = players.stamina(userId);
-      }
-      addNotices(out, cmd);
-      delete out.temporarysavedata;
-      const inPlay = runs.get(userId);
-      if (cmd.includes("temporarysavedata") && steer.resume && dungeon.resume) {
-        steer.resume = false;
-        out.temporarysavedata = { dungeon_save: dungeon.resume, session_key: resumeRun(userId) };
-      } else if (cmd.includes("temporarysavedata") && inPlay && inPlay.quest && inPlay.save) {
-        // A quest left in play (the app was killed on the way) resumes on the floor handed out last.
-        out.temporarysavedata = { dungeon_save: inPlay.save, session_key: inPlay.key };
-      }
-      return { body: out };
-    }
-    if (api === "dungeon/openticketquest") {
-      if (typeof body.triggertime !== "number") return refusal(entry, 400, 0, "triggertime");
-      if (typeof body.serialid !== "string" || !/^[0-9]+$/.test(body.serialid)) {
-        return refusal(entry, 400, 0, "serialid");
-      }
-      return { body: openTicket(userId, body.serialid, servertime) };
-    }
-    const guideFlag = guideFlagReply(entry, body, userId, servertime);
-    if (guideFlag) return guideFlag;
-    const tutorialStart = tutorialQuestStart(entry, body, userId, servertime);
-    if (tutorialStart) return tutorialStart;
-    const departure = api === "dungeon/start" && body.select_party !== undefined;
-    if (departure) {
-      const why = departureRefusal(body, userId);
-      if (why) return refusal(entry, 400, 0, why);
-    }
-    if (api === "dungeon/start") {
-      const floors = questFloors || dungeon.floors;
-      if (!floors.length) return refusal(entry, 404, 0, "no dungeon fixture");
-      const mapWhy = mapKeyRefusal(body);
-      if (mapWhy) return refusal(entry, 400, 0, mapWhy);
-      // Too little stamina is the game's refusal 6, which opens the client's stamina dialog.
-      if (departure && !players.spendStamina(userId, body.dungeon.stamina_cost)) {
-        return { body: Object.assign({ result_code: 6, servertime }, staminaFields(userId)) };
-      }
-      if (departure) progress.depart(players.progressOf(userId), savedata, body.dungeon.quest_id, body.dungeon.area_id);
-      const key = startRun(userId, 0, floors, { helper: departure ? body.help : null, quest: departure ? body.dungeon : null,
-        team: departure ? departingTeam(userId, body.select_party) : null });
-      if (departure && body.help && Number.isInteger(Number(body.help.usrId))) {
-        if (!helpersChosen.has(userId)) helpersChosen.set(userId, new Set());
-        helpersChosen.get(userId).add(String(body.help.usrId));
-      }
-      const run = runs.get(userId);
-      if ("mapkeyid" in body && body.mapkeyid !== -1) run.mapKey = body.mapkeyid;
-      run.save = runFloor(run, floors[0]);
-      return { body: Object.assign({ result_code: 1, servertime, dungeon_save: run.save,
-        session_key: key }, departure ? staminaFields(userId) : {}) };
-    }
-    if (PROGRESS_PATHS.includes(api)) {
-      const run = runs.get(userId);
-      const why = progressRefusal(body, run);
-      if (why) return refusal(entry, 400, 0, why);
-      const next = run.floor + 1;
-      const drops = players.floorDrops(body.dungeon_save, api !== "dungeon/escape" && next >= run.floors.length);
-      run.exp += drops.exp;
-      run.gold += drops.gold;
-      if (api === "dungeon/escape" || next >= run.floors.length) {
-        runs.delete(userId);
-        const result = dungeonResult(run, api === "dungeon/escape", userId, body.dungeon_save.party);
-        if (run.mapKey !== undefined && api !== "dungeon/escape") result.mapkeyid = run.mapKey;
-        if (run.tutorialQuest && api === "dungeon/finish") {
-          Object.assign(result, tutorialClear(run.tutorialQuest, userId));
-          players.follow(userId, result.player);  // the player record says what the clear answered
-        } else {
-          keepClearsGains(userId, result);
-        }
-        return { body: { result_code: 1, servertime, dungeon_result: result } };
-      }
-      // The next floor begins where the party left this one: its save names the exit taken, and
-      // the party goes on as the posted copy left it.
-      const nextKey = startRun(userId, next, run.floors, run);
-      const nextSave = Object.assign(runFloor(run, run.floors[next], body.dungeon_save.party),
-        { stair: body.dungeon_save.stair });
-      runs.get(userId).save = nextSave;
-      return { body: { result_code: 1, servertime, dungeon_save: nextSave, session_key: nextKey } };
-    }
-    const battle = battleReply(entry, body, userId, servertime);
-    if (battle) return battle;
-    const startUp = startUpReply(entry, body, userId, servertime);
-    if (startUp) return startUp;
-    const pvpParty = pvpPartyReply(entry, body, userId, servertime);
-    if (pvpParty) return pvpParty;
-    const box = boxReply(entry, body, userId, servertime);
-    if (box) return box;
-    const powerUp = powerUpReply(entry, body, userId, servertime);
-    if (powerUp) return powerUp;
-    const skillRebirthAnswer = skillRebirthReply(entry, body, userId, servertime);
-    if (skillRebirthAnswer) return skillRebirthAnswer;
-    const stepUp = stepUpReply(entry, body, userId, servertime);
-    if (stepUp) return stepUp;
-    const rebirth = rebirthReply(entry, body, userId, servertime);
-    if (rebirth) return rebirth;
-    const evolution = evolutionReply(entry, body, userId, servertime);
-    if (evolution) return evolution;
-    const tutorial = tutorialReply(entry, body, userId, servertime);
-    if (tutorial) return tutorial;
-    const firstLaunch = firstLaunchReply(entry, body, userId, servertime);
-    if (firstLaunch) return firstLaunch;
-    const afterQuest = afterQuestReply(entry, body, servertime);
-    if (afterQuest) return afterQuest;
-    const extraMap = extraMapReply(entry, body, userId, servertime);
-    if (extraMap) return extraMap;
-    const mapPowerUp = mapPowerUpReply(entry, body, userId, servertime);
-    if (mapPowerUp) return mapPowerUp;
-    if (api === "load/userfriendlist") return helperList(entry, body, servertime);
-    const friends = friendsReply(entry, body, servertime);
-    if (friends) return friends;
-    const etcPages = etcPagesReply(entry, body, servertime);
-    if (etcPages) return etcPages;
-    const mail = mailReply(entry, body, servertime);
-    if (mail) return mail;
-    const otherMenu = otherMenuReply(entry, body, servertime);
-    if (otherMenu) return otherMenu;
-    const pvpMenu = pvpMenuReply(entry, body, userId, servertime);
-    if (pvpMenu) return pvpMenu;
-    const prizeBox = prizeBoxReply(entry, body, userId, servertime);
-    if (prizeBox) return prizeBox;
-    const purchase = staminaReply(entry, body, servertime);
-    if (purchase) return purchase;
-    if (api === "load/syn_zep_balance") return balanceSyncReply(userId, servertime);
-    const store = storePurchaseReply(entry, body, userId, servertime);
-    if (store) return store;
-    const medals = medalReply(entry, body, userId, servertime);
-    if (medals) return medals;
-    if (api === "tool/checkalive") return { body: { result_code: 1, servertime } };
-    if (api === "friend/delete") {
-      const friend = body.friend;
-      if (!friend || typeof friend !== "object" || !Number.isInteger(friend.usrId)) {
-        return refusal(entry, 400, 0, "friend usrId is not a number");
-      }
-      unfriend(userId, friend.usrId);
-      return { body: { result_code: 1, servertime } };
-    }
-    if (api === "gacha/getgachalayout") return gachaLayoutReply(entry, body, userId, servertime);
-    if (api === "gacha/exec" && body.gacha === "tutorial") return tutorialDrawReply(entry, body, userId, servertime);
-    if (api === "gacha/exec") return drawVariantReply(entry, body, userId, servertime) || gachaExecReply(entry, body, userId, servertime);
-    if (api === "gacha/box_gacha_reset" && body.gacha === "rare") return boxRefillReply(entry, body, userId, servertime);
-    if (api === "gacha/box_gacha_reset") return boxResetReply(entry, body, userId, servertime);
-    if (api === "dungeon/stepanime") return stepAnimeReply(entry, body, userId, servertime);
-    const rivalList = pvpRivalListReply(entry, body, servertime);
-    if (rivalList) return rivalList;
-    const pvpSearch = pvpFriendIdReply(entry, body, servertime);
-    if (pvpSearch) return pvpSearch;
-    const battleStart = pvpBattleStartCheck(entry, body);
-    if (battleStart) return battleStart;
-    const battleFinish = pvpBattleFinishCheck(entry, body);
-    if (battleFinish) return battleFinish;
-    const pvpBattle = pvpBattleReply(entry, body, userId, servertime);
-    if (pvpBattle) return pvpBattle;
-    const records = pvpRecordListReply(entry, body, servertime);
-    if (records) return records;
-    const realTime = realTimeBattleReply(entry, body, userId, servertime);
-    if (realTime) return realTime;
-    if (steer.pvpVariants.has(api)) return { body: Object.assign({ servertime }, steer.pvpVariants.get(api)) };
-    if (fixtureReplies.has(api)) {
-      // A fixture's stamina stands for the player's: the client takes it as its live points.
-      const fixture = fixtureReplies.get(api);
-      return { body: Object.assign({ servertime }, fixture, "apiexecutedstamina" in fixture ? staminaFields(userId) : {}) };
-    }
-    return { status: 404, body: { result_code: 0, error: "no fixture for " + api } };
-  }
-
-  // The finished area step animations: "stepanime" is a list of area id texts (digits).
-  function stepAnimeReply(entry, body, userId, servertime) {
-    const areas = body.stepanime;
-    if (!Array.isArray(areas) || !areas.every((id) => typeof id === "string" && /^[0-9]+$/.test(id))) {
-      return refusal(entry, 400, 0, "stepanime is not a list of area ids");
-    }
-    progress.stepAnime(players.progressOf(userId), savedata, areas);
-    return { body: { result_code: 1, servertime } };
-  }
-
-  // Real-time battles: "pvp/battle/startBattleRealTime" (the attacker) opens a battle record
-  // with a new "battle_id" and the fixture's seed, rounds and parties; "...Sub" (the defender)
-  // naming that id in "pvp_battle_history" gets the same reply, so both sides fight one battle;
-  // an unknown id is refused. "pvp/battle/finishBattleRealTime" is kept in the battle's record
-  // with its sender; one from a player who started no side of it, or naming another winner than
-  // a finish before it, is refused (result code 90). The "realtimebattles" command lists the records. Null for other paths.
-  // A "pvpvariant" of either start is laid over its reply (its "pvp_battle_history" over the
-  // reply's): "short" ends the battles after few rounds, a "...Sub" variant gives the defender
-  // another seed than the attacker's.
-  const RESULT_REFUSED = 90;  // a real-time result the server does not take
-  function realTimeBattleReply(entry, body, userId, servertime) {
-    const api = entry.api;
-    const history = (body && body.pvp_battle_history) || {};
-    const overlaid = (reply) => {
-      const variant = steer.pvpVariants.get(api);
-      if (!variant) return reply;
-      return Object.assign({}, reply, variant, {
-        pvp_battle_history: Object.assign({}, reply.pvp_battle_history, variant.pvp_battle_history) });
-    };
-    if (api === "pvp/battle/startBattleRealTime") {
-      if (!Number.isInteger(history.attacker_id) || !Number.isInteger(history.defender_id)) {
-        return refusal(entry, 400, 0, "pvp_battle_history names no attacker and defender");
-      }
-      const battleId = nextRealTimeBattleId++;
-      const fixture = overlaid(JSON.parse(JSON.stringify(fixtureReplies.get(api) || {})));
-      // Each battle its own seed (a rematch of a pair fights on a new one); the first the fixture's.
-      const baseSeed = Number((fixture.pvp_battle_history || {}).seed) || 0;
-      const seed = (baseSeed + (battleId - 7001) * 7919) % 100000;
-      fixture.pvp_battle_history = Object.assign({}, fixture.pvp_battle_history, { battle_id: battleId, seed,
-        attacker_id: history.attacker_id, defender_id: history.defender_id });
-      realTimeBattles.set(battleId, { battle_id: battleId, reply: fixture, starts: [userId], finishes: [] });
-      return { body: Object.assign({ servertime }, fixture) };
-    }
-    if (api === "pvp/battle/startBattleRealTimeSub") {
-      const record = realTimeBattles.get(history.battle_id);
-      if (!record) return refusal(entry, 400, 0, "battle_id names no battle");
-      record.starts.push(userId);
-      return { body: Object.assign({ servertime }, overlaid(record.reply)) };
-    }
-    if (api === "pvp/battle/finishBattleRealTime") {
-      const record = realTimeBattles.get(history.battle_id);
-      // A battle's result comes from its two players, and names one winner however often it comes.
-      if (record && !record.starts.includes(userId)) {
-        return refusal(entry, 200, RESULT_REFUSED, "the sender is not in that battle");
-      }
-      const claimed = record && record.finishes.find((f) => (f.body.pvp_battle_history || {}).winner_id !== history.winner_id);
-      if (claimed) return refusal(entry, 200, RESULT_REFUSED, "another winner was already reported");
-      if (record) record.finishes.push({ userId, body });
-      else unmatchedRealTimeFinishes.push({ userId, body });
-      return { body: Object.assign({ servertime }, fixtureReplies.get(api) || { result_code: 1 }) };
-    }
-    return null;
-  }
-
-  // The helpers offered for a quest: the "helpers" fixture for a body with a positive
-  // "maxLv" and an integer "quest_id".
-  function helperList(entry, body, servertime) {
-    if (!Number.isInteger(body.maxLv) || body.maxLv < 1) return refusal(entry, 400, 0, "maxLv is not a level");
-    if (!Number.isInteger(body.quest_id)) return refusal(entry, 400, 0, "quest_id is not a number");
-    const helpers = (replies && replies.helpers) || {};
-    return { body: { result_code: 1, servertime, userlist: helpers.userlist || {}, ex_enable: helpers.ex_enable || {} } };
-  }
+  // Draws and the shop: the gem, friend-point, campaign, box and tutorial draws, the stamina heal,
+  // gem balances and purchases, paid extensions and the medal exchange.
 
   // The gacha layout on the way back from the helper selection: a "cmd" list naming
   // "gachalayout" (and optionally "savedata"); the layout is the "gachalayout" fixture key.
@@ -2754,43 +2730,9 @@ function main() {
     if (!Array.isArray(cmd) || !cmd.every((c) => typeof c === "string") || !cmd.includes("gachalayout")) {
       return refusal(entry, 400, 0, "cmd does not name gachalayout");
     }
-    const out = { result_code: 1, servertime, gachalayout: gachaMenuLayout || (replies && replies.gachalayout) || {} };
-    if (cmd.includes("savedata")) out.savedata = withTutorialStep(userId, playerSave(userId));
+    const out = { result_code: 1, servertime, gachalayout: s.gachaMenuLayout || (replies && replies.gachalayout) || {} };
+    if (cmd.includes("savedata")) out.savedata = s.withTutorialStep(userId, s.playerSave(userId));
     return { body: out };
-  }
-
-  // Why a departure's "dungeon/start" body is refused; "" when it names a party of the fixture
-  // save, a quest of the master fixture with its stamina cost, the player's tutorial step, and
-  // a helper whose leader and friend flag are those of the "helpers" fixture (when listed).
-  function departureRefusal(body, userId) {
-    const isInt = Number.isInteger;
-    const party = body.select_party;
-    if (typeof party !== "string" || !/^000[0-4]$/.test(party)) return "select_party is not 0000 to 0004";
-    if (!savedata.team || !savedata.team[party]) return "select_party names no party of the save";
-    if (![0, 1].includes(body.friendFlag)) return "friendFlag is not 0 or 1";
-    if (!isInt(body.mapkeyid)) return "mapkeyid is not a number";
-    const save = withTutorialStep(userId, playerSave(userId));
-    if (!isInt(body.tutorial) || body.tutorial !== save.player.tutorial) return "tutorial is not the player's step";
-    const dungeonBody = body.dungeon || {};
-    const quest = ((master.scenario || {}).quest_data || {})[String(dungeonBody.quest_id)];
-    if (!quest || dungeonBody.area_id !== quest.area_id) return "dungeon names no quest of its area";
-    if (dungeonBody.stamina_cost !== quest.stamina_cost) return "dungeon stamina_cost is not the quest's";
-    const help = body.help;
-    if (!help || typeof help !== "object" || !isInt(help.usrId) || ![0, 1].includes(help.friendFlag)) {
-      return "help is not a user and a friend flag";
-    }
-    const leader = help.leader;
-    const numbers = ["key_id", "serialid", "lv", "friend_lv", "friend_active", "exp", "step", "hpPlus", "mpPlus",
-      "atkPlus", "defPlus", "spdPlus", "intPlus", "favorite", "type"];
-    if (!leader || !numbers.every((key) => isInt(leader[key])) || typeof leader.friend_nm !== "string" ||
-        !Array.isArray(leader.skill_ids) || leader.skill_ids.length !== 4 || !leader.skill_ids.every(isInt)) {
-      return "help leader is not a monster record";
-    }
-    const listed = Object.values(((replies && replies.helpers) || {}).userlist || {}).find((u) => u.usrId === help.usrId);
-    if (listed && (listed.leader.serialid !== leader.serialid || listed.friend !== help.friendFlag)) {
-      return "help is not the listed helper";
-    }
-    return "";
   }
 
   // A player's gems as the server keeps them: the save fixture's, then purchases and draws.
@@ -2804,11 +2746,11 @@ function main() {
     const serials = Array.isArray(serialList) && serialList.length ? serialList : [1];
     const extra = ((masterData && masterData.scenario) || {}).extra_data || {};
     savedata.magicmap = savedata.magicmap || {};
-    if (!nextMapKey) nextMapKey = Math.max(0, ...Object.keys(savedata.magicmap).map(Number).filter(isInt)) + 1;
+    if (!s.nextMapKey) s.nextMapKey = Math.max(0, ...Object.keys(savedata.magicmap).map(Number).filter(isInt)) + 1;
     const maps = {};
     for (let i = 0; i < count; i++) {
       const serialid = serials[i % serials.length];
-      const key = nextMapKey++;
+      const key = s.nextMapKey++;
       const map = { serialid, rarity: (extra[String(serialid)] || {}).rarity || 1, rank: 1, clear_count: 0, count: 1,
         getnew: 1, mapkeyid: key, gettime: servertime, deleteflg: 0 };
       maps[String(key)] = map;
@@ -2829,8 +2771,7 @@ function main() {
 
   // The friend-point, campaign and box draws: a friend body, or a gem body naming the gacha id of
   // the "gacha_campaign_exec" or "gacha_box_exec" fixture; null for the gem draw.
-  const boxDraws = new Map();       // user id -> box prizes drawn so far
-  const keysOf = new Map();         // user id + key serial id -> map keys won
+
   function drawVariantReply(entry, body, userId, servertime) {
     const isInt = Number.isInteger;
     const campaign = (replies && replies.gacha_campaign_exec) || {};
@@ -2939,7 +2880,7 @@ function main() {
       out.omake = { message: String(fixture.omake || "") };
       // The bonus the message announces comes as a mail.
       if (fixture.omake_reward && typeof fixture.omake_reward === "object") {
-        sendRewardMail(userId, String(fixture.omake || ""), fixture.omake_reward, servertime);
+        s.sendRewardMail(userId, String(fixture.omake || ""), fixture.omake_reward, servertime);
       }
     }
     return { body: out };
@@ -2951,8 +2892,8 @@ function main() {
   // No purchase brings more gems than this; a client that states more (or fewer than none) is refused.
   const MAX_PURCHASE_GEMS = 100000;
   const gemsInRange = (n) => Number.isInteger(n) && n >= 0 && n <= MAX_PURCHASE_GEMS;
-  const storeStarts = new Map();  // userId -> the started purchase's body
-  const boughtGems = new Map();   // userId -> { boxMax, boxMapMax, friendMax } added since the fixture
+
+
   function paymentRefusal(body) {
     const payment = body.payment;
     const player = body.player;
@@ -3039,7 +2980,6 @@ function main() {
   }
 
   // The medal exchange: the season's rewards and an exchange of medals for one of them.
-  const medalsOf = new Map();  // userId -> { taken: reward_id -> times }
   function medalAccount(userId) {
     if (!medalsOf.has(userId)) medalsOf.set(userId, { taken: new Map() });
     return medalsOf.get(userId);
@@ -3067,7 +3007,7 @@ function main() {
     if (player.medal < price) return refusal(entry, 400, 0, "not enough medals");
     player.medal -= price;
     account.taken.set(reward.reward_id, times + 1);
-    grantReward(userId, reward.item_type, reward.item_id, reward.item_count, servertime);
+    s.grantReward(userId, reward.item_type, reward.item_id, reward.item_count, servertime);
     return { body: { result_code: 1, servertime } };
   }
 
@@ -3091,7 +3031,7 @@ function main() {
       gachalayout: (replies && replies.gachalayout) || {},
       gachalayout2: { box_gacha_item_cnt: max, box_gacha_reset_cost: cost, box_gacha_max_item_count: max,
         description: String(fixture.description || "") } };
-    if (cmd.includes("savedata")) out.savedata = withTutorialStep(userId, playerSave(userId));
+    if (cmd.includes("savedata")) out.savedata = s.withTutorialStep(userId, s.playerSave(userId));
     return { body: out };
   }
 
@@ -3107,12 +3047,12 @@ function main() {
 
   // The publisher's gem balance as the shop menu syncs it: the save's paid and free gems.
   function balanceSyncReply(userId, servertime) {
-    const player = (playerSave(userId) || {}).player || {};
+    const player = (s.playerSave(userId) || {}).player || {};
     return { body: { result_code: 1, servertime, coin: player.stone || 0, fcoin: player.fstone || 0 } };
   }
 
   // The stamina heal with gems and the balance after a gem purchase; null for other paths.
-  function staminaReply(entry, body, servertime) {
+  function staminaReply(entry, body, userId, servertime) {
     const isInt = Number.isInteger;
     if (entry.api === "update/stamina_heal") {
       const coin = body.player && body.player.coin;
@@ -3145,220 +3085,313 @@ function main() {
     return null;
   }
 
-  // The battle's requests: speed, revival, the gem purchase's cancel, the birth.
-  function battleReply(entry, body, userId, servertime) {
-    const api = entry.api;
-    if (api === "dungeon/set_speed") {
-      if (typeof body.viewer_id !== "string") return refusal(entry, 400, 0, "viewer_id is not a text");
-      if (![1, 2, 4].includes(body.speed)) return refusal(entry, 400, 0, "speed");
-      return { body: { result_code: 1, servertime } };
-    }
-    if (api === "dungeon/retry") {
-      const run = runs.get(userId);
-      if (!run || body.session_key !== run.key) return refusal(entry, 400, 0, "session_key");
-      for (const key of ["retryFlag", "rebirth_flag"]) {
-        if (body[key] !== "0" && body[key] !== "1") return refusal(entry, 400, 0, key);
-      }
-      for (const key of ["uid", "access_token"]) {
-        if (typeof body[key] !== "string") return refusal(entry, 400, 0, key + " is not a text");
-      }
-      // One ally ("retryFlag" "0") costs coin cost record 6, the whole party ("1") record 7, free
-      // gems first. A defeat's revival is paid once: the same revival again (the posted run's
-      // "rebirth_count" says it was granted already, its answer was lost) is answered unpaid.
-      const byDefeat = body.rebirth_flag === "1";
-      const save = body.dungeon_save;
-      const counted = save && typeof save === "object" ? save.rebirth_count : undefined;
-      const repeated = byDefeat && Number.isInteger(counted) && counted < run.revivals;
-      if (!repeated) {
-        if (!payGems(userId, coinCost(body.retryFlag === "1" ? 7 : 6))) return refusal(entry, 400, 0, "not enough gems");
-        if (byDefeat) run.revivals += 1;
-      }
-      const owned = gemBalance(userId);
-      return { body: { result_code: 1, servertime, player: { coin: owned.paid, fcoin: owned.free } } };
-    }
-    if (api === "payment_android/cancel") return { body: { result_code: 1, servertime } };
-    if (api === "update/registerBirth") {
-      const birth = typeof body.birth === "string" ? body.birth : "";
-      if (!/^[0-9]{6}01$/.test(birth)) return refusal(entry, 400, 0, "birth");
-      const now = new Date(servertime * 1000);
-      const age = now.getUTCFullYear() - Number(birth.slice(0, 4)) -
-        (now.getUTCMonth() + 1 < Number(birth.slice(4, 6)) ? 1 : 0);
-      return { body: { result_code: 1, servertime, age_group: age < 16 ? 1 : age < 19 ? 2 : 3 } };
-    }
-    return null;
+  // "gacha/exec": the tutorial's draw, a friend-point, campaign or box draw, else the gem draw.
+  function drawReply(entry, body, userId, servertime) {
+    if (body.gacha === "tutorial") return tutorialDrawReply(entry, body, userId, servertime);
+    return drawVariantReply(entry, body, userId, servertime) || gachaExecReply(entry, body, userId, servertime);
   }
 
-  // One ticket of the area is used; the area stays open for a day.
-  function openTicket(userId, serialid, servertime) {
-    const left = players.useTicket(userId, serialid);
-    const out = { result_code: 1, servertime, serialid, commence_date: servertime, complete_date: servertime + 86400 };
-    if (steer.noAfterTicket) steer.noAfterTicket = false;
-    else out.after_ticket = { serialid, count: left };
+  // "gacha/box_gacha_reset": the box draw's own body refills the box, any other resets it.
+  function boxGachaResetReply(entry, body, userId, servertime) {
+    if (body.gacha === "rare") return boxRefillReply(entry, body, userId, servertime);
+    return boxResetReply(entry, body, userId, servertime);
+  }
+
+  Object.assign(s, { withTestEdits, testModeReply, boxOf, withTutorialStep, playerSave, editMonster, nextLoadState, currentStep, tutorialClear, joinTutorialMonsters, TUTORIAL_CHAIN, TUTORIAL_QUESTS, staminaFields, startRun, runFloor, resumeRun, addMonster, addSkillRebirthValues, boxAddsOf, sendRewardMail, grantReward, friendFixture, friendsOf, toldUnread, newCounts, newMaps, payGems, coinCost, gemBalance, withBoughtGems, firstDrawLayout });
+  return {
+    [LOGIN_PATH]: (entry, body, userId, servertime, url) => login(url, servertime),
+    "load/exectransition": (entry, body, userId, servertime) => transfer(body, servertime),
+    "tool/resource": resourceReply,
+    "assets": (entry, body, userId, servertime) => ({ body: { result_code: 1, servertime, assetsList: assets.listed() || {} } }),
+    "load": loadReply,
+    "tool/checkalive": (entry, body, userId, servertime) => ({ body: { result_code: 1, servertime } }),
+    "tool/boot": startUpReply,
+    "multi_languages/set_cur_language": startUpReply,
+    "update/user_info": startUpReply,
+    ...Object.fromEntries(Object.keys(guideFlags).map((api) => [api, guideFlagReply])),
+    "dungeon/start": [tutorialQuestStart, questStartReply],
+    "update/namechange": [tutorialReply, firstLaunchReply],
+    "campaign/exect_invite_code": tutorialReply,
+    "update/tutorial": tutorialReply,
+    "firsttutorial/update_first_gacha_state": tutorialReply,
+    "update/new_player": firstLaunchReply,
+    "dungeon/openticketquest": openTicketReply,
+    "dungeon/returnfloor": progressReply,
+    "dungeon/finish": progressReply,
+    "dungeon/escape": progressReply,
+    "load/userfriendlist": helperList,
+    "dungeon/stepanime": stepAnimeReply,
+    "dungeon/set_speed": battleReply,
+    "dungeon/retry": battleReply,
+    "payment_android/cancel": [battleReply, storePurchaseReply],
+    "update/registerBirth": [battleReply, storePurchaseReply],
+    "friend/request": afterQuestReply,
+    "box/check_map": afterQuestReply,
+    "box/sell": boxReply,
+    "box/check_monster": boxReply,
+    "box/changeparty": boxReply,
+    "box/favorite": boxReply,
+    "box/nick_name_change": boxReply,
+    "box/tutorialPowerup": powerUpReply,
+    "box/powerup": powerUpReply,
+    "box/transmigration_skill": skillRebirthReply,
+    "box/stepup": stepUpReply,
+    "box/tutorialStepup": stepUpReply,
+    "box/tutorialTransmigration": rebirthReply,
+    "box/transmigration": rebirthReply,
+    "box/evolution": evolutionReply,
+    "box/sell_map": extraMapReply,
+    "box/skip_map": extraMapReply,
+    "box/mappowerup": mapPowerUpReply,
+    "pvp/party/get_party_list": [pvpPartyReply, friendsReply],
+    "pvp/party/changeparty": pvpPartyReply,
+    "pvp/load/getPvpInfo": pvpMenuReply,
+    "pvp/battle/getTotalResult": pvpMenuReply,
+    "pvp/battle/resetTotalResult": pvpMenuReply,
+    "pvp/gacha/get_summary": prizeBoxReply,
+    "pvp/gacha/execbox": prizeBoxReply,
+    "pvp/gacha/exec_box_reset": prizeBoxReply,
+    "pvp/load/get_summary_rewards": prizeBoxReply,
+    "pvp/rival/get_leaguebattle_list": pvpRivalListReply,
+    "pvp/rival/get_freebattle_list": pvpRivalListReply,
+    "pvp/friend/get_friend_id": pvpFriendIdReply,
+    "pvp/battle/confirmBattle": pvpBattleStartCheck,
+    "pvp/battle/startBattle": [pvpBattleStartCheck, pvpBattleReply],
+    "pvp/battle/startBattleEndless": [pvpBattleStartCheck, pvpBattleReply],
+    "pvp/battle/finishBattle": [pvpBattleFinishCheck, pvpBattleReply],
+    "pvp/battle/finishBattleEndless": [pvpBattleFinishCheck, pvpBattleReply],
+    "pvp/battle/write_pvp_cs_log": pvpBattleFinishCheck,
+    "pvp/battle/write_pvp_action_log": pvpBattleFinishCheck,
+    "pvp/load/getEndlessBattleInfo": pvpBattleReply,
+    "pvp/load/getLeagueBattleInfo": pvpBattleReply,
+    "pvp/battle/enterLeagueBattle": pvpBattleReply,
+    "pvp/battle/getRecordList": pvpRecordListReply,
+    "pvp/battle/startBattleRealTime": realTimeBattleReply,
+    "pvp/battle/startBattleRealTimeSub": realTimeBattleReply,
+    "pvp/battle/finishBattleRealTime": realTimeBattleReply,
+    "friend/delete": friendDeleteReply,
+    "load/friendlist": friendsReply,
+    "friend/favorite": friendsReply,
+    "friend/idsearch": friendsReply,
+    "load/maillist": mailReply,
+    "friend/readmail": mailReply,
+    "friend/protect": mailReply,
+    "friend/deletemail": mailReply,
+    "friend/rewardlist": mailReply,
+    "friend/receive_all_mail": mailReply,
+    "friend/reply": mailReply,
+    "friend/sendmail": mailReply,
+    "load/faq": etcPagesReply,
+    "load/coindata": etcPagesReply,
+    "tool/publishserialcode": etcPagesReply,
+    "load/savetransitionpassword": etcPagesReply,
+    "alliance/zep_api/bind_accounts": etcPagesReply,
+    "campaign/publish_invite_code": otherMenuReply,
+    "campaign/redeem": otherMenuReply,
+    "update/edit_message": otherMenuReply,
+    "load/syn_zep_balance": (entry, body, userId, servertime) => balanceSyncReply(userId, servertime),
+    "gacha/getgachalayout": gachaLayoutReply,
+    "gacha/exec": drawReply,
+    "gacha/box_gacha_reset": boxGachaResetReply,
+    "update/stamina_heal": staminaReply,
+    "alliance/zep_balance/get_zep_balance_android": staminaReply,
+    "box/box_extend": storePurchaseReply,
+    "box/box_map_extend": storePurchaseReply,
+    "friend/friend_extend": storePurchaseReply,
+    "payment_android/start": storePurchaseReply,
+    "payment_android/finish": storePurchaseReply,
+    "medal/item_list": medalReply,
+    "medal/exchange": medalReply,
+  };
+}
+
+function main() {
+  const args = parseArgs(process.argv.slice(2));
+  const s = createShared(args);
+  const { settings, players, steer, replies, savedata, masterData, skillRebirth, fixtureReplies, mailboxes,
+    tutorialSteps, firstGachaStates, joinedMonsters, tutorialParties, realTimeBattles, unmatchedRealTimeFinishes,
+    sessions, unusedSessions, devices, refusal } = s;
+  const offset = Number(settings.scramblerOffset) & 0xff;
+  const requestKey = String(settings.userIdRequestKey || "");
+  const salt = String(settings.sidSalt || "");
+
+  // The checked requests the "log" command prints: the latest LOG_ENTRIES, their bodies
+  // LOG_BYTES at most together, so that a long run or a flood keeps a bounded log.
+  const checked = [];
+  const loggedSizes = new WeakMap();
+  let loggedBytes = 0;
+  function logEntry(entry, bytes = 0) {
+    checked.push(entry);
+    loggedSizes.set(entry, bytes);
+    loggedBytes += bytes;
+    while (checked.length > LOG_ENTRIES || (loggedBytes > LOG_BYTES && checked.length > 1)) {
+      loggedBytes -= loggedSizes.get(checked.shift()) || 0;
+    }
+  }
+  const answers = firstAnswers(KEPT_ANSWERS);
+  const faults = new Faults(args.faultRate, args.faultSeed);
+  faults.now = players.now;
+  let held = [];
+
+  function send(res, reply) {
+    if (steer.reorder > 0) {
+      held.push([res, reply]);
+      if (held.length < steer.reorder) return;
+      const batch = held.reverse();
+      held = [];
+      steer.reorder = 0;
+      for (const [r, a] of batch) write(r, a);
+      return;
+    }
+    write(res, reply);
+  }
+
+  let sentCount = 0;
+  function write(res, reply) {
+    if (reply.entry) reply.entry.sent = ++sentCount;
+    const body = Buffer.isBuffer(reply.body) ? reply.body : Buffer.from(JSON.stringify(reply.body));
+    // The result code in a header too: a download reads it there, not from a body it unpacks.
+    const code = !Buffer.isBuffer(reply.body) && reply.body ? reply.body.result_code : undefined;
+    const coded = Number.isInteger(code) ? { result_code: String(code) } : {};
+    res.writeHead(reply.status || 200, Object.assign({ "Content-Length": body.length }, coded, reply.headers || {}));
+    res.end(body);
+  }
+
+  const apiOf = (req) => {
+    const url = req.url.split("?")[0];
+    const prefix = "/" + API_NAME + "/";
+    return url.startsWith(prefix) ? url.slice(prefix.length) : url;
+  };
+  // What the headers alone refuse, before any of the body is read; null when they pass.
+  function refuseByHeaders(req) {
+    const url = req.url.split("?")[0];
+    const entry = { api: apiOf(req) };
+    let out = null;
+    if (req.method !== "POST" || !url.startsWith("/" + API_NAME + "/")) out = refusal(entry, 404, 0, "no such api");
+    else if (unscramble(req.headers["http_quorvath_id"], offset) === null) out = refusal(entry, 403, 0, "id header");
+    else if (req.headers["device"] !== "2") out = refusal(entry, 403, 0, "device header");
+    else if (Number(req.headers["content-length"]) > MAX_BODY) out = refusal(entry, 413, 0, "body too large");
+    if (out) {
+      logEntry(entry);
+      out.entry = entry;
+    }
     return out;
   }
 
-  // The quest's settlement: the departure's area and quest, the run's drops as the server counted
-  // them, granted unless the run was escaped, the player block before and after and the helper. A
-  // "dungeon_results" variant of the stdin command "finish" is laid over it, and the player
-  // record follows what was answered.
-  function dungeonResult(run, escaped, userId, postedParty) {
-    const result = { drop_gold: escaped ? 0 : run.gold, escaped: escaped ? 1 : 0 };
-    if (run.quest) Object.assign(result, { area_id: run.quest.area_id, quest_id: run.quest.quest_id });
-    const helper = run.helper;
-    const friendPt = !escaped && helper ? (helper.friendFlag === 1 ? 10 : 5) : 0;
-    result.player = players.settle(userId, escaped ? {} : { exp: run.exp, gold: run.gold, friendPt });
-    if (run.team) result.party = membersResult(run, escaped ? 0 : run.exp, postedParty, userId);
-    if (helper) {
-      const leader = helper.leader || {};
-      result.help = { usrId: helper.usrId, friendFlag: helper.friendFlag, friend_active: leader.friend_active || 0,
-        friend_nm: leader.friend_nm || "", friend_lv: leader.friend_lv || 0 };
+  // Binds the user's device; with --devices FILE the bound devices are written there whole
+  // (user id -> UUID), for the channel peer's signature check.
+  function bindDevice(userId, uuid) {
+    if (devices.get(userId) === uuid) return;
+    devices.set(userId, uuid);
+    if (!args.devices) return;
+    const temporary = args.devices + ".tmp";
+    fs.writeFileSync(temporary, JSON.stringify(Object.fromEntries(devices)));
+    fs.renameSync(temporary, args.devices);
+  }
+
+  // The answer to a checked request, or the reason it is refused.
+  function answer(req, raw) {
+    const url = req.url.split("?")[0];
+    const entry = { api: apiOf(req) };
+    logEntry(entry, raw.length);
+    const refuse = (status, code, reason) => refusal(entry, status, code, reason);
+    const uuid = unscramble(req.headers["http_quorvath_id"], offset);
+    let body;
+    try {
+      body = JSON.parse(raw.toString("latin1"));
+    } catch (e) {
+      return refuse(400, 0, "body is not JSON");
     }
-    const variant = finishVariant();
-    for (const key of ["player", "help"]) {
-      if (variant[key]) variant[key] = Object.assign({}, result[key], variant[key]);
+    if (!body || typeof body !== "object" || Array.isArray(body) || body.api !== API_NAME) {
+      return refuse(400, 0, "api word");
     }
-    Object.assign(result, variant);
-    players.follow(userId, result.player);
-    return result;
-  }
-
-  // The inventory ids of the departing party's places, leader first (-1 for an empty place).
-  function departingTeam(userId, slot) {
-    const team = ((withTestEdits(userId, withTutorialStep(userId, playerSave(userId))) || {}).team || {})[slot] || {};
-    return ["leader", "member1", "member2", "member3", "member4"].map((place) => (Number.isInteger(team[place]) ? team[place] : -1));
-  }
-
-  // The settlement's "party": each owned member of the departing party gains the run's
-  // experience and reaches its level as the result screen counts it (a level's total completes
-  // it); a member the last posted copy shows fallen (no HP), or one at its kind's maximum level,
-  // gains nothing. The box keeps the new values.
-  function membersResult(run, gain, postedParty, userId) {
-    const owned = boxOf(userId);
-    const kinds = ((masterData || {}).character || {}).monster_data || {};
-    const posted = postedParty && typeof postedParty === "object" ? postedParty : {};
-    const party = {};
-    run.team.forEach((id, i) => {
-      const monster = id >= 0 ? owned[String(id).padStart(4, "0")] : null;
-      if (!monster) return;
-      const kind = kinds[String(monster.serialid)] || {};
-      const member = posted["member" + i];
-      const fell = !!member && typeof member === "object" && typeof member.hp === "number" && member.hp <= 0;
-      const lv = Number(monster.lv) || 1;
-      const exp = Number(monster.exp) || 0;
-      const afterExp = fell || lv >= (Number(kind.max_level) || 1) ? exp : exp + gain;
-      const after = { after_lv: levelAfter(kind, lv, afterExp, true), after_exp: afterExp,
-        before_lv: lv, before_exp: exp, result: fell ? 1 : 0 };
-      party["member" + i] = Object.assign({ key_id: id }, after);
-      editMonster(userId, id, { lv: after.after_lv, exp: afterExp, before_lv: lv, before_exp: exp, result: after.result });
-    });
-    return party;
-  }
-
-  // What a settlement gives and takes stays in later saves, as the client stores it: the map of a
-  // magic-map quest ("mapkeyid"; 0 names no map, so no owned map has inventory id 0) is used up,
-  // the monsters of "add_monster" join the box, and a clear not escaped moves the quest and area
-  // states.
-  function keepClearsGains(userId, result) {
-    if (result.escaped !== 1) {
-      const id = (v) => (Number.isInteger(v) ? v : 0);
-      progress.clear(players.progressOf(userId), savedata, id(result.quest_id), id(result.area_id));
+    entry.body = body;
+    let userId = "";
+    if (body.usrId !== undefined) {
+      userId = decodeUserId(String(body.usrId), requestKey);
+      if (!userId) return refuse(403, 0, "usrId");
     }
-    if (Number.isInteger(result.mapkeyid) && result.mapkeyid !== 0) {
-      const used = usedMaps.get(userId) || new Set();
-      used.add(result.mapkeyid);
-      usedMaps.set(userId, used);
+    const fullUrl = "http://" + req.headers.host + url;
+    let signed = uuid + "+" + fullUrl + "?" + raw.toString("latin1");
+    if (userId && !fullUrl.includes(LOGIN_PATH)) signed += "&" + userId;
+    if (req.headers["http_quorvath_param"] !== "=====" + sha1(signed)) return refuse(403, 0, "param signature");
+
+    // A request sent again as it was gets its first answer before any further check: the
+    // first answer may be the one that issued the session the copy could not know yet.
+    const signature = req.headers["http_quorvath_param"];
+    const first = userId ? answers.first(userId, signature) : null;
+    if (first) {
+      entry.userId = userId;
+      entry.uuid = uuid;
+      entry.resent = true;
+      return first;
     }
-    const added = result.add_monster;
-    if (!added || typeof added !== "object" || "serialid" in added) return;
-    for (const [id, m] of Object.entries(added)) {
-      if (!m || typeof m !== "object") continue;
-      boxAddsOf(userId).monster[String(id).padStart(4, "0")] = Object.assign({ step: 0, favorite: 0, getnew: 1 },
-        pick(m, ["serialid", "lv", "exp", "gettime", "hpPlus", "mpPlus", "atkPlus", "defPlus", "spdPlus", "intPlus"]),
-        { serialid: Number(m.serialid) },
-        Array.isArray(m.skill_ids) ? Object.fromEntries([0, 1, 2, 3].map((i) => ["skill" + (i + 1), Number(m.skill_ids[i]) || -1])) : {});
+
+    // The issued session, the user's own fallback, and no session at all while none is issued or
+    // no request has used the issued one yet (the answer that carried it may have been lost).
+    const issued = sessions.has(userId) ? sessions.get(userId) : "";
+    const sessionIds = [issued];
+    if (userId) sessionIds.push(userId + uuid);
+    if (issued && unusedSessions.has(userId)) sessionIds.push("");
+    if (!sessionIds.some((s) => req.headers["sid"] === md5(s + salt))) {
+      entry.refused = "sid";
+      return { body: { result_code: 82 } };
     }
-  }
+    if (issued && req.headers["sid"] === md5(issued + salt)) unusedSessions.delete(userId);
 
-  // A floor of the run as the server hands it out: the run's totals so far, the helper chosen
-  // at the departure in the party, and the party's members as the last posted copy left them.
-  function runFloor(run, floor, postedParty) {
-    const save = Object.assign({}, floor, { drop_exp: run.exp, drop_gold: run.gold });
-    const party = Object.assign({}, floor.party);
-    // A member the player owns is at its level in the box, as the client keeps it after the run.
-    const owned = run.userId ? boxOf(run.userId) : {};
-    for (const [key, member] of Object.entries(party)) {
-      const mine = key !== "friend" && member && owned[String(member.key_id).padStart(4, "0")];
-      if (mine && Number.isInteger(Number(mine.lv))) party[key] = Object.assign({}, member, { lv: Number(mine.lv) });
+    entry.userId = userId;
+    entry.uuid = uuid;
+    const rid = req.headers["http_quorvath_rid"];
+    if (rid !== undefined) {
+      const fresh = unscramble(rid, offset);
+      if (fresh === null) return refuse(403, 0, "rid header");
+      entry.rid = fresh;
+      if (userId) bindDevice(userId, fresh);
+    } else if (userId && devices.has(userId) && devices.get(userId) !== uuid) {
+      entry.answered49 = true;
+      return { body: { result_code: 49 } };
+    } else if (userId && !devices.has(userId)) {
+      bindDevice(userId, uuid);
     }
-    if (postedParty && typeof postedParty === "object") {
-      for (const [key, member] of Object.entries(postedParty)) {
-        if (party[key] && member && typeof member === "object") {
-          party[key] = Object.assign({}, party[key], pick(member, ["hp", "mp", "dead_flag"]));
-        }
-      }
+    return answers.keep(userId, signature, steeredOrReplied(entry, body, userId, req.url));
+  }
+
+  function steeredOrReplied(entry, body, userId, url) {
+    if (steer.answer49.delete(entry.api)) {
+      entry.answered49 = true;
+      return { body: { result_code: 49 } };
     }
-    if (run.helper) party.friend = helperMember(run.helper, postedParty && postedParty.friend);
-    save.party = party;
-    return save;
-  }
-  const pick = (from, keys) => Object.fromEntries(keys.filter((k) => k in from).map((k) => [k, from[k]]));
-
-  // The party's "friend" of a departure's helper: its leader's kind, level, plus values, step
-  // and skills, full HP and MP of its kind at that level (the client corrects them on the first
-  // floor), or as the last posted copy left them.
-  function helperMember(helper, posted) {
-    const leader = helper.leader || {};
-    const kind = (((masterData || {}).character || {}).monster_data || {})[String(leader.serialid)] || {};
-    const level = Number(leader.lv) || 1;
-    const grown = (low, high) => {
-      const span = Math.max(1, (Number(kind.max_level) || 1) - 1);
-      return Math.round(Number(low || 0) + (Number(high || low || 0) - Number(low || 0)) * Math.min(1, (level - 1) / span));
-    };
-    const member = { usrId: helper.usrId, serialid: leader.serialid, lv: level };
-    for (const key of ["hpPlus", "mpPlus", "atkPlus", "defPlus", "spdPlus", "intPlus", "step"]) {
-      member[key] = Number(leader[key]) || 0;
+    if (steer.result.has(entry.api)) {
+      const told = steer.result.get(entry.api);
+      steer.result.delete(entry.api);
+      return { body: Object.assign({ servertime: players.now() }, told.fields, { result_code: told.code }) };
     }
-    member.friendFlag = helper.friendFlag;
-    member.hp = grown(kind.default_hp, kind.max_hp) + member.hpPlus;
-    member.mp = grown(kind.default_mp, kind.max_mp) + member.mpPlus;
-    member.skill_ids = Array.isArray(leader.skill_ids) ? leader.skill_ids.slice(0, 4) : [0, 0, 0, 0];
-    if (posted && typeof posted === "object") Object.assign(member, pick(posted, ["hp", "mp", "dead_flag"]));
-    return member;
+    return reply(entry, body, userId, url);
   }
 
-  // The player's stamina now, with its base time.
-  function staminaFields(userId) {
-    return { apiexecutedstamina: players.stamina(userId), staminaheal_time: players.healTime(userId) };
+  // path -> its handlers, tried in turn until one answers
+  const routes = new Map();
+  for (const install of HANDLERS) {
+    for (const [api, handlers] of Object.entries(install(s))) routes.set(api, (routes.get(api) || []).concat(handlers));
   }
 
-  // A run's floor under a fresh key; a next floor goes on with the run's totals, helper and map.
-  function startRun(userId, floor, floors, from) {
-    const key = crypto.randomBytes(8).toString("hex");
-    const carried = from || {};
-    runs.set(userId, { key, userId, floor, floors: floors || dungeon.floors, exp: carried.exp || 0, gold: carried.gold || 0,
-      helper: carried.helper || null, quest: carried.quest || null, team: carried.team || null, mapKey: carried.mapKey,
-      tutorialQuest: carried.tutorialQuest, revivals: carried.revivals || 0, save: null });
-    return key;
-  }
-
-  // The saved run goes on from its first floor under the key of the run in progress, if any.
-  function resumeRun(userId) {
-    const run = runs.get(userId);
-    if (!run) return startRun(userId, 0);
-    run.floor = 0;
-    return run.key;
-  }
-
-  // Why a progress body is refused; null when it carries the run's key and a sound copy.
-  function progressRefusal(body, run) {
-    if (!run || body.session_key !== run.key) return "session_key";
-    const save = body.dungeon_save;
-    if (!save || typeof save !== "object" || save.init_flag !== 1) return "init_flag";
-    const stair = save.stair;
-    if (!Number.isInteger(stair) || stair < 0 || stair % 1000 < 100) return "stair";
-    const k = (Math.floor(stair / 1000) ^ ((stair % 1000) + exitScramble)) >>> 0;
-    // Decoded, the exit number is EXIT_BASE + k with k of four digits at most.
-    return k > 9999 ? "stair" : null;
+  // Test mode's paths first, then the path's handlers, then a PvP variant or the path's fixture.
+  function reply(entry, body, userId, url) {
+    const api = entry.api;
+    const servertime = players.now();
+    const testAnswer = s.testModeReply(entry, body, userId, servertime);
+    if (testAnswer) return testAnswer;
+    for (const handler of routes.get(api) || []) {
+      const out = handler(entry, body, userId, servertime, url);
+      if (out) return out;
+    }
+    if (steer.pvpVariants.has(api)) return { body: Object.assign({ servertime }, steer.pvpVariants.get(api)) };
+    if (fixtureReplies.has(api)) {
+      // A fixture's stamina stands for the player's: the client takes it as its live points.
+      const fixture = fixtureReplies.get(api);
+      return { body: Object.assign({ servertime }, fixture, "apiexecutedstamina" in fixture ? s.staminaFields(userId) : {}) };
+    }
+    return { status: 404, body: { result_code: 0, error: "no fixture for " + api } };
   }
 
   // Answers at once and drops the connection, so that a body still coming is never read.
@@ -3368,24 +3401,13 @@ function main() {
     res.on("finish", () => res.socket && res.socket.destroy());
   }
 
-  // What the player's next "load" save would carry of the state, with the PvP record and the
-  // helpers the player's departures chose (which the client keeps in its friend section).
-  const helpersChosen = new Map(); // user id -> Set of the helpers' user ids (texts)
-  function nextLoadState(userId) {
-    const save = withTestEdits(userId, withTutorialStep(userId, playerSave(userId)));
-    return Object.assign(pick(save || {}, ["player", "monster", "item", "magicmap", "team", "friend", "quests", "areas"]),
-      { newmail_count: toldUnread(userId) },
-      { pvp: players.of(userId).pvp, helpers: [...(helpersChosen.get(userId) || [])],
-        questticket: players.of(userId).tickets });
-  }
-
   // GET /local/player?usrId=N (with --save-checks): the local server's own look at a player (not
   // an API of the client), the state the stdin command "player" prints, for the headless host's
   // check of its save.
   function localPlayer(req, res) {
     const userId = new URL(req.url, "http://local").searchParams.get("usrId") || "";
     const known = /^[0-9]+$/.test(userId);
-    const body = JSON.stringify(known ? nextLoadState(userId) : { error: "no such player" });
+    const body = JSON.stringify(known ? s.nextLoadState(userId) : { error: "no such player" });
     res.writeHead(known ? 200 : 404, { "Content-Type": "application/json", "Content-Length": Buffer.byteLength(body) });
     res.end(body);
   }
@@ -3393,18 +3415,10 @@ function main() {
   // The players, their sessions and devices, and what their requests changed, kept across runs
   // when a state folder is given.
   const kept = createKept(args.state);
-  kept.containers({ realTimeBattles, runs, bonusDays, mapKeyGuideDone, soldMonsters, pvpParties, tutorialParties,
-    joinedMonsters, usedMaps, evolvedItems, usedMaterials, skillRebirthGuideDone, clearedTotals, sessions,
-    unusedSessions, tutorialSteps, playerNames, firstGachaStates, devices, monsterEdits, boxAdds, mailboxes,
-    monsterIdMarks, friendChanges, prizeBoxes, testMonsters, testCharacters, testItems, boxDraws, keysOf,
-    storeStarts, boughtGems, medalsOf, helpersChosen, players: players.records });
+  kept.containers(Object.assign(Object.fromEntries(KEPT_CONTAINERS.map((name) => [name, s[name]])),
+    { players: players.records }));
   kept.value("clock", players.offset, players.setOffset);
-  kept.value("gameDay", () => gameDay, (v) => { gameDay = v; });
-  kept.value("nextRealTimeBattleId", () => nextRealTimeBattleId, (v) => { nextRealTimeBattleId = v; });
-  kept.value("nextMapKey", () => nextMapKey, (v) => { nextMapKey = v; });
-  kept.value("transferPassword", () => transferPassword, (v) => { transferPassword = v; });
-  kept.value("generatedMails", () => generatedMails, (v) => { generatedMails = v; });
-  kept.value("sentMails", () => sentMails, (v) => { sentMails = v; });
+  for (const name of KEPT_VALUES) kept.value(name, () => s[name], (v) => { s[name] = v; });
   kept.restore();
 
   const server = http.createServer((req, res) => {
@@ -3471,18 +3485,18 @@ function main() {
     else if (c.cmd === "master") steer.master = String(c.mode || "");
     else if (c.cmd === "resume") steer.resume = true;
     else if (c.cmd === "notices") steer.notices = Array.isArray(c.on) ? c.on.map(String) : [];
-    else if (c.cmd === "reset") steer = emptySteer();
+    else if (c.cmd === "reset") Object.assign(steer, emptySteer());
     else if (c.cmd === "quest") {
       const chosen = replies && replies[String(c.name)];
       if (!chosen || !Array.isArray(chosen.floors)) {
         process.stdout.write("error no such quest\n");
         return;
       }
-      questFloors = chosen.floors;
+      s.questFloors = chosen.floors;
     }
-    else if (c.cmd === "newday") gameDay += 1;
+    else if (c.cmd === "newday") s.gameDay += 1;
     else if (c.cmd === "ticket") steer.noAfterTicket = c.after === false;
-    else if (c.cmd === "powerup") powerUpSuccess = [1, 2, 3].includes(c.success) ? c.success : 1;
+    else if (c.cmd === "powerup") s.powerUpSuccess = [1, 2, 3].includes(c.success) ? c.success : 1;
     else if (c.cmd === "finish") steer.finish = String(c.name || "");
     else if (c.cmd === "pvpvariant") {
       const variants = ((replies && replies.pvp_variants) || {})[where] || {};
@@ -3510,7 +3524,7 @@ function main() {
     }
     else if (c.cmd === "gachamenu" && savedata && replies && replies.gacha_menu_layout) {
       savedata.player = Object.assign({}, savedata.player, { first_gacha_state: 100 });
-      gachaMenuLayout = replies.gacha_menu_layout;
+      s.gachaMenuLayout = replies.gacha_menu_layout;
     }
     else if (c.cmd === "firstgacha" && savedata && replies && replies.first_gacha_lesson) {
       const lesson = replies.first_gacha_lesson;
@@ -3536,10 +3550,10 @@ function main() {
       const extra = (replies && replies.rebirth_box) || {};
       Object.assign(savedata.monster, extra.monster || {});
       Object.assign(masterData.character.transmigration_data, extra.transmigration_data || {});
-      masterChanged = true;
+      s.masterChanged = true;
     }
     else if (c.cmd === "mails") {
-      generatedMails = Number(c.count) || 0;
+      s.generatedMails = Number(c.count) || 0;
       mailboxes.clear();
     }
     else if (c.cmd === "rebirthdone" && savedata) {
@@ -3553,13 +3567,13 @@ function main() {
       return;
     }
     else if (c.cmd === "tutorialstep") {
-      if (!/^[0-9]+$/.test(String(c.usrId)) || !TUTORIAL_CHAIN.includes(c.step)) {
+      if (!/^[0-9]+$/.test(String(c.usrId)) || !s.TUTORIAL_CHAIN.includes(c.step)) {
         process.stdout.write("error no such player or step\n");
         return;
       }
       const userId = String(c.usrId);
       tutorialSteps.set(userId, c.step);
-      if (c.step >= TUTORIAL_QUESTS[99990101].to) joinTutorialMonsters(userId, TUTORIAL_QUESTS[99990101].joins);
+      if (c.step >= s.TUTORIAL_QUESTS[99990101].to) s.joinTutorialMonsters(userId, s.TUTORIAL_QUESTS[99990101].joins);
       if (c.step >= 75) firstGachaStates.set(userId, 100);
     }
     else if (c.cmd === "clock") players.advance(c.advance);
@@ -3587,7 +3601,7 @@ function main() {
         process.stdout.write("error no such player\n");
         return;
       }
-      process.stdout.write("player " + JSON.stringify(nextLoadState(String(c.usrId))) + "\n");
+      process.stdout.write("player " + JSON.stringify(s.nextLoadState(String(c.usrId))) + "\n");
       return;
     }
     else if (c.cmd === "tutorialsteps") {
