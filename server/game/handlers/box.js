@@ -5,8 +5,8 @@
 const { levelAfter, stepUpGains } = require("../state");
 
 module.exports = function box(s) {
-  const { evolvedItems, masterData, monsterIdMarks, pick, players, refusal, replies, savedata, skillRebirth, soldMonsters, tutorialParties, usedMaps, usedMaterials } = s;
-
+  const { evolvedItems, masterData, monsterIdMarks, pick, players, refusal, replies, savedata, skillRebirth,
+    soldMonsters, tutorialParties, usedMaps, usedMaterials } = s;
 
   // "box/favorite" ({"monster": {"%04d": {"favorite": 0 or 1, "getnew": 0}}} naming a fixture box
   // monster) and "box/nick_name_change" ({"inventory_id": "%04d", "nick_name": up to 9 characters,

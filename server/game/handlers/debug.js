@@ -3,8 +3,8 @@
 "use strict";
 
 module.exports = function debug(s) {
-  const { args, dungeon, master, masterData, players, refusal, runs, savedata, testCharacters, testItems, testMonsters } = s;
-
+  const { args, dungeon, master, masterData, players, refusal, runs, savedata, testCharacters, testItems,
+    testMonsters } = s;
 
   // ---- Test mode: the developer tools' test and data-editing paths ----
   const TEST_PATHS = ["update/add_data", "update/add_randomdata", "update/debug_stamina_heal"];

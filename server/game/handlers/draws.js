@@ -3,8 +3,8 @@
 "use strict";
 
 module.exports = function draws(s) {
-  const { boughtGems, boxDraws, firstGachaStates, keysOf, master, masterData, medalsOf, players, refusal, replies, savedata, settings, steer, storeStarts } = s;
-
+  const { boughtGems, boxDraws, firstGachaStates, keysOf, master, masterData, medalsOf, players, refusal,
+    replies, savedata, settings, steer, storeStarts } = s;
 
   // The gacha layout on the way back from the helper selection: a "cmd" list naming
   // "gachalayout" (and optionally "savedata"); the layout is the "gachalayout" fixture key.

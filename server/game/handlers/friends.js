@@ -7,7 +7,6 @@ const { GOLD_CAP } = require("../shared");
 module.exports = function friends(s) {
   const { boxAdds, friendChanges, keysOf, mailboxes, players, refusal, replies } = s;
 
-
   // The friends menu: "load/friendlist" (an empty body) answers the "friends" fixture of
   // replies.json (friends at each favourite state, one of them new); "friend/favorite" takes
   // {"friend": {"<decimal id>": "0" or "1"}} and "pvp/party/get_party_list" answers the PvP

@@ -4,7 +4,6 @@
 module.exports = function menu(s) {
   const { refusal, replies } = s;
 
-
   // The other menu's service pages: "load/faq" (an empty body) answers the "faq" object of the
   // "etc_pages" fixture of replies.json (the page HTML, the page package key "dl" and
   // "announce_id"); "load/coindata" answers its paid "coin" and free "fcoin" gems;

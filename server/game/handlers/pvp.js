@@ -3,8 +3,8 @@
 "use strict";
 
 module.exports = function pvp(s) {
-  const { clearedTotals, fixtureReplies, players, prizeBoxes, pvpParties, realTimeBattles, refusal, replies, steer, unmatchedRealTimeFinishes } = s;
-
+  const { clearedTotals, fixtureReplies, players, prizeBoxes, pvpParties, realTimeBattles, refusal, replies,
+    steer, unmatchedRealTimeFinishes } = s;
 
   // PvP parties: "pvp/party/changeparty" ({"changeparty": "0000" to "0004", each "leader",
   // "member1" to "member4" (box monster ids or -1), "strategy0" to "strategy4" and "unusedskill0"

@@ -6,8 +6,8 @@ const crypto = require("crypto");
 const { levelAfter } = require("../state");
 
 module.exports = function quest(s) {
-  const { dungeon, exitScramble, helpersChosen, master, masterData, pick, players, progress, refusal, replies, runs, savedata, steer, usedMaps } = s;
-
+  const { dungeon, exitScramble, helpersChosen, master, masterData, pick, players, progress, refusal, replies,
+    runs, savedata, steer, usedMaps } = s;
 
   // The "dungeon_results" variant the stdin command "finish" chose, once; none: no keys.
   function finishVariant() {

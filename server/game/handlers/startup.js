@@ -21,8 +21,10 @@ function masterFile(fixtures, mode, changed) {
 }
 
 module.exports = function startup(s) {
-  const { args, bonusDays, boxAdds, dungeon, evolvedItems, firstGachaStates, friendChanges, helpersChosen, homeSections, joinedMonsters, mapKeyGuideDone, masterData, monsterEdits, pick, players, progress, refusal, replies, runs, savedata, sessions, skillRebirth, skillRebirthGuideDone, soldMonsters, steer, tutorialParties, tutorialSteps, unusedSessions, usedMaps, usedMaterials } = s;
-
+  const { args, bonusDays, boxAdds, dungeon, evolvedItems, firstGachaStates, friendChanges, helpersChosen,
+    homeSections, joinedMonsters, mapKeyGuideDone, masterData, monsterEdits, pick, players, progress, refusal,
+    replies, runs, savedata, sessions, skillRebirth, skillRebirthGuideDone, soldMonsters, steer,
+    tutorialParties, tutorialSteps, unusedSessions, usedMaps, usedMaterials } = s;
 
   // The publisher login: the token names one of the fixture accounts; any other is refused
   // with result code 4.

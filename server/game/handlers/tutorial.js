@@ -3,8 +3,8 @@
 "use strict";
 
 module.exports = function tutorial(s) {
-  const { firstGachaStates, joinedMonsters, mapKeyGuideDone, masterData, playerNames, players, refusal, replies, runs, savedata, skillRebirthGuideDone, tutorialSteps } = s;
-
+  const { firstGachaStates, joinedMonsters, mapKeyGuideDone, masterData, playerNames, players, refusal,
+    replies, runs, savedata, skillRebirthGuideDone, tutorialSteps } = s;
 
   // The guides' done flags: path -> the body's field that must be 1 (none: nothing checked) and
   // the set of users whose guide it marks done in later answers (none: a plain success only).
