@@ -5,7 +5,8 @@
 //                       [--fault-rate R] [--fault-seed S] [--state DIR] [--save-checks] [--devices FILE]
 //
 // --devices FILE: the devices bound to the users (user id -> UUID) are written to FILE whole
-// whenever one is bound, for the channel peer's signature check (its own --devices FILE).
+// whenever one is bound, for the channel peer's signature check (its own --devices FILE), with
+// the users' player ids ("players": user id -> the save's "usrId").
 //
 // --save-checks opens GET /local/player (a player's whole state, for the headless host's
 // "check server"); without it that path is not answered.
@@ -578,13 +579,15 @@ function main() {
   }
 
   // Binds the user's device; with --devices FILE the bound devices are written there whole
-  // (user id -> UUID), for the channel peer's signature check.
+  // (user id -> UUID), for the channel peer's signature check, with each user's player id as
+  // its saves name it ("players": user id -> the save's "usrId"), which its PvP messages claim.
   function bindDevice(userId, uuid) {
     if (devices.get(userId) === uuid) return;
     devices.set(userId, uuid);
     if (!args.devices) return;
     const temporary = args.devices + ".tmp";
-    fs.writeFileSync(temporary, JSON.stringify(Object.fromEntries(devices)));
+    const playerIds = Object.fromEntries([...devices.keys()].map((id) => [id, ((asOtherPlayer(id, savedata) || {}).player || {}).usrId]));
+    fs.writeFileSync(temporary, JSON.stringify(Object.assign(Object.fromEntries(devices), { players: playerIds })));
     fs.renameSync(temporary, args.devices);
   }
 
@@ -3374,7 +3377,7 @@ function main() {
   function nextLoadState(userId) {
     const save = withTestEdits(userId, withTutorialStep(userId, playerSave(userId)));
     return Object.assign(pick(save || {}, ["player", "monster", "item", "magicmap", "team", "friend", "quests", "areas"]),
-      { newmail_count: toldUnread(userId) },
+      { newmail_count: toldUnread(userId), friend_count: Object.keys(friendsOf(userId, friendFixture())).length },
       { pvp: players.of(userId).pvp, helpers: [...(helpersChosen.get(userId) || [])],
         questticket: players.of(userId).tickets });
   }
