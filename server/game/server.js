@@ -207,9 +207,9 @@
 // grants the reward by its "item_type" (1 gold, 2 friend points, 3 and 6 free gems, "item_count"
 // of them; 4 "item_count" monsters of kind "item_id", 7 maps of serial "item_id", 8 map keys).
 // "box/sell" checks each "%04d" id of "sell.character" against the fixture box (an id sold
-// before is refused) and "player.money" as the player's gold plus the sale's (each monster's
-// master "price" times its level, at most 9999999; else refused); it answers "gold" with that
-// money and the sold ids. "box/check_monster" and "firsttutorial/update_first_sell_tutorial_flg"
+// before is refused) and "player.money" as a whole number; it answers "gold" with its own count
+// (the player's gold plus each monster's master "price" times its level, at most 9999999; the
+// client's money is not taken) and the sold ids. "box/check_monster" and "firsttutorial/update_first_sell_tutorial_flg"
 // (body {"sell": 1}) answer a plain success. "box/favorite" and "box/nick_name_change" check
 // the named box monster and the flag or name (refusals 42 and 67 with a "checked" name come from
 // the stdin "result" command).
@@ -1841,17 +1841,16 @@ function main() {
       if (!Number.isInteger(money) || money < 0 || money > 9999999) {
         return refusal(entry, 400, 0, "player.money is not a whole number up to 9999999");
       }
-      // The sale's gold: each monster's master price times its level, as the client counts it.
+      // The gold is the server's count, whatever the client stated: each monster's master price
+      // times its level, as the client counts it, added to the player's.
       const kinds = ((masterData || {}).character || {}).monster_data || {};
       const worth = ids.reduce((sum, id) => sum + Math.max(0, Number((kinds[String(owned[id].serialid)] || {}).price) || 0) *
         Math.max(0, Number(owned[id].lv) || 0), 0);
-      if (money !== Math.min(players.of(userId).coin + worth, 9999999)) {
-        return refusal(entry, 400, 0, "player.money is not the sale's gold");
-      }
+      const gold = Math.min(players.of(userId).coin + worth, 9999999);
       ids.forEach((id) => sold.add(id));
       soldMonsters.set(userId, sold);
-      players.of(userId).coin = money;
-      return { body: { result_code: 1, servertime, gold: money, character: ids } };
+      players.of(userId).coin = gold;
+      return { body: { result_code: 1, servertime, gold, character: ids } };
     }
     if (api === "box/check_monster") return { body: { result_code: 1, servertime } };
     const tutorialParty = tutorialChangePartyReply(entry, body, userId, servertime);
