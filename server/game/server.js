@@ -5,7 +5,8 @@
 //                       [--fault-rate R] [--fault-seed S] [--state DIR] [--save-checks] [--devices FILE]
 //
 // --devices FILE: the devices bound to the users (user id -> UUID) are written to FILE whole
-// whenever one is bound, for the channel peer's signature check (its own --devices FILE).
+// whenever one is bound, for the channel peer's signature check (its own --devices FILE), with
+// the users' player ids ("players": user id -> the save's "usrId").
 //
 // --save-checks opens GET /local/player (a player's whole state, for the headless host's
 // "check server"); without it that path is not answered.
@@ -206,9 +207,9 @@
 // grants the reward by its "item_type" (1 gold, 2 friend points, 3 and 6 free gems, "item_count"
 // of them; 4 "item_count" monsters of kind "item_id", 7 maps of serial "item_id", 8 map keys).
 // "box/sell" checks each "%04d" id of "sell.character" against the fixture box (an id sold
-// before is refused) and "player.money" as the player's gold plus the sale's (each monster's
-// master "price" times its level, at most 9999999; else refused); it answers "gold" with that
-// money and the sold ids. "box/check_monster" and "firsttutorial/update_first_sell_tutorial_flg"
+// before is refused) and "player.money" as a whole number; it answers "gold" with its own count
+// (the player's gold plus each monster's master "price" times its level, at most 9999999; the
+// client's money is not taken) and the sold ids. "box/check_monster" and "firsttutorial/update_first_sell_tutorial_flg"
 // (body {"sell": 1}) answer a plain success. "box/favorite" and "box/nick_name_change" check
 // the named box monster and the flag or name (refusals 42 and 67 with a "checked" name come from
 // the stdin "result" command).
@@ -506,13 +507,15 @@ function main() {
   }
 
   // Binds the user's device; with --devices FILE the bound devices are written there whole
-  // (user id -> UUID), for the channel peer's signature check.
+  // (user id -> UUID), for the channel peer's signature check, with each user's player id as
+  // its saves name it ("players": user id -> the save's "usrId"), which its PvP messages claim.
   function bindDevice(userId, uuid) {
     if (devices.get(userId) === uuid) return;
     devices.set(userId, uuid);
     if (!args.devices) return;
     const temporary = args.devices + ".tmp";
-    fs.writeFileSync(temporary, JSON.stringify(Object.fromEntries(devices)));
+    const playerIds = Object.fromEntries([...devices.keys()].map((id) => [id, ((s.asOtherPlayer(id, savedata) || {}).player || {}).usrId]));
+    fs.writeFileSync(temporary, JSON.stringify(Object.assign(Object.fromEntries(devices), { players: playerIds })));
     fs.renameSync(temporary, args.devices);
   }
 

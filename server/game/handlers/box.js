@@ -170,17 +170,16 @@ module.exports = function box(s) {
       if (!Number.isInteger(money) || money < 0 || money > 9999999) {
         return refusal(entry, 400, 0, "player.money is not a whole number up to 9999999");
       }
-      // The sale's gold: each monster's master price times its level, as the client counts it.
+      // The gold is the server's count, whatever the client stated: each monster's master price
+      // times its level, as the client counts it, added to the player's.
       const kinds = ((masterData || {}).character || {}).monster_data || {};
       const worth = ids.reduce((sum, id) => sum + Math.max(0, Number((kinds[String(owned[id].serialid)] || {}).price) || 0) *
         Math.max(0, Number(owned[id].lv) || 0), 0);
-      if (money !== Math.min(players.of(userId).coin + worth, 9999999)) {
-        return refusal(entry, 400, 0, "player.money is not the sale's gold");
-      }
+      const gold = Math.min(players.of(userId).coin + worth, 9999999);
       ids.forEach((id) => sold.add(id));
       soldMonsters.set(userId, sold);
-      players.of(userId).coin = money;
-      return { body: { result_code: 1, servertime, gold: money, character: ids } };
+      players.of(userId).coin = gold;
+      return { body: { result_code: 1, servertime, gold, character: ids } };
     }
     if (api === "box/check_monster") return { body: { result_code: 1, servertime } };
     const tutorialParty = tutorialChangePartyReply(entry, body, userId, servertime);

@@ -261,7 +261,7 @@ module.exports = function startup(s) {
   function nextLoadState(userId) {
     const save = s.withTestEdits(userId, withTutorialStep(userId, playerSave(userId)));
     return Object.assign(pick(save || {}, ["player", "monster", "item", "magicmap", "team", "friend", "quests", "areas"]),
-      { newmail_count: s.toldUnread(userId) },
+      { newmail_count: s.toldUnread(userId), friend_count: Object.keys(s.friendsOf(userId, s.friendFixture())).length },
       { pvp: players.of(userId).pvp, helpers: [...(helpersChosen.get(userId) || [])],
         questticket: players.of(userId).tickets });
   }
@@ -320,7 +320,7 @@ module.exports = function startup(s) {
     return { body: out };
   }
 
-  Object.assign(s, { boxOf, withTutorialStep, playerSave, editMonster, nextLoadState });
+  Object.assign(s, { boxOf, withTutorialStep, playerSave, editMonster, nextLoadState, asOtherPlayer });
   return {
     [LOGIN_PATH]: (entry, body, userId, servertime, url) => login(url, servertime),
     "load/exectransition": (entry, body, userId, servertime) => transfer(body, servertime),

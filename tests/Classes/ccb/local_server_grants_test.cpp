@@ -432,26 +432,33 @@ TEST_F(LocalServerGrantsTest, EachRequestChangesTheKeptStateByWhatItAnswered)
     }
 }
 
-// A sale pays each monster's master price times its level: "player.money" is taken only as the
-// gold plus that worth; any other amount is refused and changes nothing.
+// A sale pays each monster's master price times its level, whatever gold the client states; a
+// stated amount that is not a whole number of gold is refused and changes nothing.
 TEST_F(LocalServerGrantsTest, ASaleIsPaidAtTheMastersPriceTimesTheLevel)
 {
-    const int gold = JsonRead::num(player(post("load", {{"cmd", list({"savedata"})}})), "coin");
-    const int worth = 200 * 15 + 100 * 8;  // 0003: kind 100000002 at level 15; 0001: 100000001 at 8
-    const auto sale = [this](double money) {
-        return post("box/sell", {{"sell", value(picojson::object{{"character", list({"0003", "0001"})}})},
-                                 {"player", value(picojson::object{{"money", value(money)}})}});
+    const auto gold = [this] { return JsonRead::num(player(post("load", {{"cmd", list({"savedata"})}})), "coin"); };
+    const auto sale = [this](const char* id, const value& money) {
+        return post("box/sell", {{"sell", value(picojson::object{{"character", list({id})}})},
+                                 {"player", value(picojson::object{{"money", money}})}});
     };
-    for (const double money : {9999999.0, double(gold), double(gold + worth + 1), double(gold + worth - 1), -1.0}) {
-        const value refused = sale(money);
-        EXPECT_EQ(JsonRead::num(refused, "result_code"), 0) << money << " " << JsonUtil::serialize(refused);
+    const int before = gold();
+    for (const value& money : {value(-1.0), value("9999999"), value()}) {
+        EXPECT_EQ(JsonRead::num(sale("0003", money), "result_code"), 0) << money.serialize();
     }
-    EXPECT_EQ(JsonRead::num(player(post("load", {{"cmd", list({"savedata"})}})), "coin"), gold);
-    const value sold = sale(gold + worth);
-    ASSERT_EQ(JsonRead::num(sold, "result_code"), 1) << JsonUtil::serialize(sold);
-    EXPECT_EQ(JsonRead::num(sold, "gold"), gold + worth);
-    EXPECT_EQ(JsonRead::array(sold.get<picojson::object>(), "character").size(), 2u);
-    EXPECT_EQ(JsonRead::num(player(post("load", {{"cmd", list({"savedata"})}})), "coin"), gold + worth);
+    EXPECT_EQ(gold(), before);
+    const struct {
+        const char* id;
+        double stated;
+        int worth;  // the kind's price times the level
+    } sales[] = {{"0003", 9999999, 200 * 15}, {"0001", 0, 100 * 8}};
+    int expected = before;
+    for (const auto& s : sales) {
+        const value sold = sale(s.id, value(s.stated));
+        ASSERT_EQ(JsonRead::num(sold, "result_code"), 1) << JsonUtil::serialize(sold);
+        expected += s.worth;
+        EXPECT_EQ(JsonRead::num(sold, "gold"), expected) << s.id;
+        EXPECT_EQ(gold(), expected) << s.id;
+    }
 }
 
 // A map skip's monsters join the box under new inventory ids, as its answer names them, so that
