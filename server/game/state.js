@@ -25,6 +25,9 @@
 // opening a ticket area takes one (`useTicket`), a mail's "quest_ticket" adds its count as the
 // client adds it to its list (`addTickets`: a serial id not held yet starts at the count).
 //
+// The quests' and areas' states (`progressOf`) are the records progress.js writes over the save
+// fixture's.
+//
 // A monster's level follows its experience as the client counts it (`levelAfter`): the total a
 // level needs is (level x 0.7851174618551707) ^ 2.6508875739644973 times the kind's "grow_type",
 // rounded in single precision, and the level rises while the experience is above its level's
@@ -146,9 +149,17 @@ function createPlayers({ savedata, master, medals, league, prizeBox, tickets }) 
           boxPoints: int(prizeBox && prizeBox.total_point),
           endless: {},  // campaign id -> { battle_no, win_chain, highest_win_chain }
         },
+        progress: { quests: {}, areas: {} },  // progress.js: the quest and area records written over the fixture's
       });
     }
     return records.get(userId);
+  }
+
+  // The player's quest and area records (a record kept by an earlier run may have none yet).
+  function progressOf(userId) {
+    const p = of(userId);
+    if (!p.progress) p.progress = { quests: {}, areas: {} };
+    return p.progress;
   }
 
   function stamina(userId) {
@@ -337,7 +348,7 @@ function createPlayers({ savedata, master, medals, league, prizeBox, tickets }) 
     paymentCredited: (userId, gems) => credit(userId, gems, "publisher", "client"),
     paymentReported: (userId, gems) => credit(userId, gems, "client", "publisher"),
     advance: (seconds) => { offset += Math.max(0, int(seconds)); held = null; },
-    of, stamina, setStamina, spendStamina, settle, follow, saveFields, floorDrops, rankFor,
+    of, progressOf, stamina, setStamina, spendStamina, settle, follow, saveFields, floorDrops, rankFor,
     healTime, grant, spendGold, leagueResult, endlessResult, useTicket, addTickets,
     // What a run keeps for the next (kept.js): the records and the clock's advance.
     records,

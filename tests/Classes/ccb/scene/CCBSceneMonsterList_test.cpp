@@ -481,13 +481,16 @@ TEST_F(SaleEndToEndTest, TwoMonstersAreSoldAndTheNewGoldIsKept)
     pressButton(scene->getSellDialog(), "yes");
     ASSERT_TRUE(waitFor([&] { return scene->getFinishDialog() != nullptr || scene->isConnectionErrorDialogOpen(); }));
     ASSERT_NE(scene->getFinishDialog(), nullptr);
-    EXPECT_EQ(coin(), 2000);
+    // The gold kept is the server's count of its own box: its 15,200 and monsters 0004 (price
+    // 300 at level 40) and 0006 (100 at level 20).
+    const int gold = 15200 + 300 * 40 + 100 * 20;
+    EXPECT_EQ(coin(), gold);
     EXPECT_EQ(save()->getMonsterDataNum(), 15);
     savemonsterdata gone;
     EXPECT_FALSE(save()->getMonsterDataFromInventoryId(4, &gone, false));
     // The server's state agrees: the gold of the sale, the two monsters out of its box.
     const std::string state = server.command(R"({"cmd":"player","usrId":"10001"})");
-    EXPECT_NE(state.find(R"("coin":2000,)"), std::string::npos) << state;
+    EXPECT_NE(state.find("\"coin\":" + std::to_string(gold) + ","), std::string::npos) << state;
     for (const char* sold : {R"("0004":)", R"("0006":)"}) {
         EXPECT_EQ(state.find(sold), std::string::npos) << sold << "\n" << state;
     }

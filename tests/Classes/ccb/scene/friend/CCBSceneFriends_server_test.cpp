@@ -148,7 +148,7 @@ TEST_F(FriendsServerTest, AMonsterTakenFromAMailCanBeSoldOnce)
     ASSERT_NE(reply.serialize().find(R"("0031":{)"), std::string::npos) << reply.serialize();
     const picojson::object sale{
         {"sell", picojson::value(picojson::object{{"character", picojson::value(picojson::array{picojson::value("0031")})}})},
-        {"player", picojson::value(picojson::object{{"money", picojson::value(16000.0)}})}};
+        {"player", picojson::value(picojson::object{{"money", picojson::value(15800.0)}})}};  // 0031: 200 x level 3
     EXPECT_EQ(JsonRead::num(post("box/sell", sale), "result_code"), 1);
     EXPECT_NE(JsonRead::num(post("box/sell", sale), "result_code"), 1) << "sold already";
     const std::string state = server.command(R"({"cmd":"player","usrId":"10001"})");
@@ -165,7 +165,7 @@ TEST_F(FriendsServerTest, ARequestSentAgainAfterItsAnswerWasLostIsAnsweredAndApp
     };
     const picojson::object sale{
         {"sell", picojson::value(picojson::object{{"character", picojson::value(picojson::array{picojson::value("0002")})}})},
-        {"player", picojson::value(picojson::object{{"money", picojson::value(15300.0)}})}};
+        {"player", picojson::value(picojson::object{{"money", picojson::value(15320.0)}})}};  // 0002: 100 x level 1
     const struct {
         const char* path;
         picojson::object body;
@@ -174,7 +174,7 @@ TEST_F(FriendsServerTest, ARequestSentAgainAfterItsAnswerWasLostIsAnsweredAndApp
     } cases[] = {
         {"friend/readmail", mail("7001"), R"("reward":{"gold":20})", R"("coin":15220,)"},
         {"friend/readmail", mail("7002"), R"("reward":{"friendpt":20})", R"("friendPt":370,)"},
-        {"box/sell", sale, R"("result_code":1)", R"("coin":15300,)"},
+        {"box/sell", sale, R"("result_code":1)", R"("coin":15320,)"},
     };
     // The request before each leaves its connection open for libcurl to use again.
     ASSERT_EQ(JsonRead::num(post("load/maillist", {{"count", picojson::value(200.0)}}), "result_code"), 1);

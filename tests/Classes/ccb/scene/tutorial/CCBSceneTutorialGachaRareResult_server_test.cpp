@@ -92,7 +92,9 @@ TEST_F(TutorialDrawServerTest, TheStatusClearsTheNewMarkAndSellsThroughTheServer
     EXPECT_FALSE(KvSaveDataManager::sharedSaveDataManager()->getMonsterDataFromInventoryId(3, &gone, false));
     SavePlayerData player;
     KvSaveDataManager::sharedSaveDataManager()->getPlayerData(&player);
-    EXPECT_EQ(player.coin, 15200) << "the price is 0: the money sent is the coins held";
+    // The scene's sell value is 0, so it sends the coins held; the gold kept is the server's
+    // count (kind 100000002's price 200 at level 15).
+    EXPECT_EQ(player.coin, 15200 + 200 * 15);
 }
 
 } // namespace
